@@ -1,0 +1,4 @@
+#include "veklib/platform/Object.h"
+
+i32 objectsCreated = 0;
+i32 objectsAlive = 0;
