@@ -1,0 +1,3 @@
+#include "shell/Shell.h"
+
+Shell* shell = nullptr;
