@@ -187,3 +187,20 @@ TEST_F(LogicalDeckTest, AddCardPutsACardBackOnTopAndNeverWritesOutsideTheDeck)
     EXPECT_EQ(g_asserts, 1);
     EXPECT_TRUE(empty.IsEmpty());
 }
+
+TEST_F(LogicalDeckTest, SetTopChoosesTheNextCardDealt)
+{
+    LogicalDeck deck;
+    deck.Create(DECK_52_ACEHIGH);
+    deck.SetTop(0);
+    EXPECT_FALSE(deck.IsEmpty());
+    EXPECT_EQ(deck.DealCard(), MakeCard(TWO, CLUBS));
+    EXPECT_TRUE(deck.IsEmpty());
+    deck.SetTop(13);
+    EXPECT_EQ(deck.DealCard(), MakeCard(TWO, DIAMONDS));
+    EXPECT_EQ(g_asserts, 0);
+    // A top beyond the cards' storage deals nothing rather than reading past it.
+    deck.SetTop(MAX_DECK_SIZE);
+    EXPECT_EQ(deck.DealCard(), EMPTY_CARD);
+    EXPECT_EQ(g_asserts, 1);
+}
