@@ -1,5 +1,5 @@
 #include "card/CardCodes.h"
-#include "veklib/platform/OSHelpers.h"
+#include "CardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,7 @@
 
 namespace {
 
-int g_asserts = 0;
-std::string g_lastExpression;
-void CountAssert(const char* expression, const char*, int)
-{
-    ++g_asserts;
-    g_lastExpression = expression;
-}
-
-class CardArray : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        g_asserts = 0;
-        g_lastExpression.clear();
-        SetAssertObserver(CountAssert);
-    }
-    void TearDown() override { SetAssertObserver(nullptr); }
-};
+using CardArray = AssertCounting;
 
 using Cards = std::vector<CardCode>;
 
@@ -46,10 +29,10 @@ TEST_F(CardArray, AddInsertRemove)
     AddCardToArray(cards.data(), 3, MakeCard(3, CLUBS));
     AddCardToArray(cards.data(), 3, MakeCard(4, CLUBS));
     EXPECT_EQ(cards, (Cards{MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(4, CLUBS)}));
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
     AddCardToArray(cards.data(), 3, MakeCard(5, CLUBS));
-    EXPECT_EQ(g_asserts, 1);
-    EXPECT_EQ(g_lastExpression, "false");
+    EXPECT_EQ(assertsSeen, 1);
+    EXPECT_EQ(lastAssertExpression, "false");
     EXPECT_EQ(cards, (Cards{MakeCard(2, CLUBS), MakeCard(3, CLUBS), MakeCard(4, CLUBS)}));
 
     // Removing a card that is not there changes nothing; removing the last card of a full array
@@ -73,10 +56,10 @@ TEST_F(CardArray, AddInsertRemove)
     EXPECT_EQ(row, (Cards{MakeCard(2, CLUBS), MakeCard(9, SPADES), MakeCard(3, CLUBS)}));
     InsertCardInArray(row.data(), 3, MakeCard(8, SPADES), 2);
     EXPECT_EQ(row, (Cards{MakeCard(2, CLUBS), MakeCard(9, SPADES), MakeCard(8, SPADES)}));
-    g_asserts = 0;
+    assertsSeen = 0;
     InsertCardInArray(row.data(), 3, MakeCard(7, SPADES), 3);
     InsertCardInArray(row.data(), 3, MakeCard(7, SPADES), -1);
-    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(assertsSeen, 2);
     EXPECT_EQ(row, (Cards{MakeCard(2, CLUBS), MakeCard(9, SPADES), MakeCard(8, SPADES)}));
 }
 
@@ -92,10 +75,10 @@ TEST_F(CardArray, FindingStopsAtTheEndMarker)
     EXPECT_FALSE(HasCard(hand.data(), 8, 3, 0));
     EXPECT_TRUE(ContainsCard(hand.data(), 8, MakeCard(2, SPADES)));
     EXPECT_FALSE(ContainsCard(hand.data(), 8, MakeCard(2, HEARTS)));
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
     // An empty card is reported and then matches any card.
     EXPECT_TRUE(ContainsCard(hand.data(), 8, EMPTY_CARD));
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
     Cards none(4, EMPTY_CARD);
     EXPECT_FALSE(ContainsCard(none.data(), 4, EMPTY_CARD));
 }
@@ -130,14 +113,14 @@ TEST_F(CardArray, NthHighestAndLowestInSuit)
     EXPECT_EQ(GetLowestRankInSuit(hand.data(), 6, HEARTS), 5);
     // The caller's array is left as it was.
     EXPECT_EQ(hand, Hand());
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
 
     EXPECT_EQ(GetNthHighestRankInSuit(0, hand.data(), 6, HEARTS), 0);
-    EXPECT_EQ(g_lastExpression, "n > 0");
+    EXPECT_EQ(lastAssertExpression, "n > 0");
     std::vector<CardCode> huge(MAX_DECK_SIZE + 1, MakeCard(4, HEARTS));
     EXPECT_EQ(GetNthLowestRankInSuit(1, huge.data(), MAX_DECK_SIZE + 1, HEARTS), 0);
-    EXPECT_EQ(g_lastExpression, "maxCount <= MAX_DECK_SIZE");
-    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(lastAssertExpression, "maxCount <= MAX_DECK_SIZE");
+    EXPECT_EQ(assertsSeen, 2);
     EXPECT_EQ(GetNthHighestRankInSuit(1, huge.data(), MAX_DECK_SIZE, HEARTS), 4);
 }
 
@@ -161,8 +144,8 @@ TEST_F(CardArray, SuitSortPositions)
         for (int pos = 0; pos < 4; ++pos)
             EXPECT_EQ(GetSuitSortPosition(c.order[pos], c.lastSuit, c.swapA, c.swapB), pos + 1)
                 << "last " << c.lastSuit << " swapA " << c.swapA << " swapB " << c.swapB;
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
     EXPECT_EQ(GetSuitSortPosition(TAROT_TRUMPS, CLUBS, false, false), 0);
     EXPECT_EQ(GetSuitSortPosition(NOSUIT, CLUBS, false, false), 0);
-    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(assertsSeen, 2);
 }

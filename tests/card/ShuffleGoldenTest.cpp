@@ -1,5 +1,6 @@
 #include "card/CardRandom.h"
 #include "card/LogicalDeck.h"
+#include "CardTestSupport.h"
 #include "veklib/platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@
 // Expected orders come from tests/data/card/golden_shuffles.py, an independent reference.
 
 namespace {
-
-std::vector<CardCode> DealAll(LogicalDeck& deck)
-{
-    std::vector<CardCode> dealt;
-    while (!deck.IsEmpty())
-        dealt.push_back(deck.DealCard());
-    return dealt;
-}
 
 const std::vector<CardCode> kKind0Seed12345 = {
     0x010A, 0x0102, 0x010D, 0x020D, 0x020C, 0x0203, 0x020A, 0x010B, 0x0209, 0x0103, 0x0304, 0x0302, 0x0305,
