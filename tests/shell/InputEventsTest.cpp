@@ -51,7 +51,8 @@ struct RecordingShell : ShellLink {
     void UpdateWindow() override { ++updates; }
     void HandleEvent(vekEvent& e) override
     {
-        seen.push_back({e.type, e.modifiers, e.x, e.y, e.wheelDelta, e.keyCode, e.plane, e.claimed, updates});
+        seen.push_back(
+            {e.type, e.modifiers, e.x, e.y, e.wheelDelta, e.keyCode, e.plane, e.claimed, updates});
         e.claimed = true;
     }
 

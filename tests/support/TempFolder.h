@@ -11,7 +11,8 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelbo-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zelbo-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data()))
             m_path = made;
     }

@@ -41,7 +41,8 @@ TEST(Random, GoldenNextValues)
 TEST(Random, GoldenDraws)
 {
     Random r(1);
-    const u32 expected[] = {19, 9, 40, 37, 4, 28, 29, 33, 16, 19, 22, 34, 36, 48, 43, 32, 36, 41, 42, 15};
+    const u32 expected[] = {19, 9,  40, 37, 4,  28, 29, 33, 16, 19,
+                            22, 34, 36, 48, 43, 32, 36, 41, 42, 15};
     for (u32 value : expected)
         EXPECT_EQ(r.GetRandom(52), value);
     Random s(12345);

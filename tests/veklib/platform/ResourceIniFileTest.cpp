@@ -12,7 +12,10 @@ int assertions = 0;
 void CountAssertion(const char*, const char*, int) { ++assertions; }
 
 // The text is held without a terminating zero, so a read past its end shows under ASan.
-std::vector<char> Bytes(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
+std::vector<char> Bytes(const std::string& text)
+{
+    return std::vector<char>(text.begin(), text.end());
+}
 
 std::string Read(ResourceIniFile& ini, const char* section, const char* key, int size = 64)
 {
