@@ -39,6 +39,9 @@ FreeSlot* freeLists[3] = {};
 void (*purgeHook)() = nullptr;
 bool (*reportWantedHook)() = nullptr;
 
+// Set while a log switch is on or may still latch on: every block then takes the slow path.
+bool slowPaths = false;
+
 // Guards against re-entry from the hooks, the debug printer and the message box.
 bool inReportHook = false;
 bool inPrint = false;
@@ -86,10 +89,20 @@ inline void NoteAlloc(size_t total, bool small)
 
 inline unsigned long Address(const void* p) { return static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)); }
 
-// Writes the header in front of the pointer handed out and counts the block as live.
-void* Stamp(void* raw, BlockHeader* header, size_t size, BlockKind kind)
+[[gnu::noinline]] void LogBlock(const char* format, const BlockHeader* header)
 {
-    *static_cast<u32*>(raw) = kBlockGuard;
+    ALLOCATOR_PRINT(format, static_cast<int>(header->allocNumber), static_cast<int>(header->size),
+                    Address(header + 1), Address(header->base));
+}
+
+constexpr const char* kAllocatedLine = "Block   Allocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n";
+constexpr const char* kDeallocatedLine = "Block DeAllocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n";
+constexpr const char* kLeakLine = "Memory Leak:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n";
+
+// Writes the header in front of the pointer handed out and counts the block as live. The raw
+// memory's first word is the header's guard unless the header had to move up for alignment.
+[[gnu::always_inline]] inline void* Stamp(void* raw, BlockHeader* header, size_t size, BlockKind kind)
+{
     header->guard = kBlockGuard;
     header->allocNumber = memoryStatistics.nextAllocNumber++;
     header->kind = kind;
@@ -100,16 +113,19 @@ void* Stamp(void* raw, BlockHeader* header, size_t size, BlockKind kind)
     if (bytesInUse > peakBytesInUse)
         peakBytesInUse = bytesInUse;
     ++allocationCount;
-    void* pointer = header + 1;
+    return header + 1;
+}
+
+void* StampAndLog(void* raw, BlockHeader* header, size_t size, BlockKind kind)
+{
+    void* pointer = Stamp(raw, header, size, kind);
     if (memoryStatistics.logAllocations)
-        ALLOCATOR_PRINT("Block   Allocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n",
-                        static_cast<int>(header->allocNumber), static_cast<int>(size), Address(pointer),
-                        Address(raw));
+        LogBlock(kAllocatedLine, header);
     return pointer;
 }
 
 // A new pool block for a size class, its slots chained in address order in front of the free list.
-bool MakePoolBlock(int sizeClass)
+[[gnu::noinline]] bool MakePoolBlock(int sizeClass)
 {
     const size_t slotSize = kSlotSizes[sizeClass];
     const size_t slots = kPoolBlockBytes / slotSize;
@@ -134,7 +150,7 @@ bool MakePoolBlock(int sizeClass)
 }
 
 // A heap block with its header placed so the pointer handed out has the given alignment.
-void* HeapBlockAlloc(size_t size, size_t alignment, BlockKind kind)
+[[gnu::noinline]] void* HeapBlockAlloc(size_t size, size_t alignment, BlockKind kind)
 {
     LatchLogSwitch(memoryStatistics.logAllocations);
     if (size > kLargestRequest || alignment > kLargestRequest - size)
@@ -145,8 +161,86 @@ void* HeapBlockAlloc(size_t size, size_t alignment, BlockKind kind)
     if (!raw)
         return nullptr;
     uintptr_t pointer = (reinterpret_cast<uintptr_t>(raw) + kBlockOverhead + alignment - 1) & ~(alignment - 1);
+    *reinterpret_cast<u32*>(raw) = kBlockGuard;
     NoteAlloc(total, kind == kHeapStandIn);
-    return Stamp(raw, reinterpret_cast<BlockHeader*>(pointer) - 1, size, kind);
+    return StampAndLog(raw, reinterpret_cast<BlockHeader*>(pointer) - 1, size, kind);
+}
+
+// Everything but a slot taken from a non-empty free list with no log switch to mind.
+[[gnu::noinline]] void* AllocSlow(size_t size)
+{
+    if (size > kLargestSlot - kBlockOverhead)
+        return HeapBlockAlloc(size, kHeapAlignment, kHeapBlock);
+    LatchLogSwitch(memoryStatistics.logAllocations);
+    const size_t total = size + kBlockOverhead;
+    const int sizeClass = SizeClassOf(total);
+    if (!freeLists[sizeClass] && !MakePoolBlock(sizeClass))
+        return nullptr;
+    FreeSlot* slot = freeLists[sizeClass];
+    freeLists[sizeClass] = slot->next;
+    NoteAlloc(total, true);
+    return StampAndLog(slot, reinterpret_cast<BlockHeader*>(slot), size, kPoolSlot);
+}
+
+// The fast paths are inlined into the named functions and into operator new and delete; they
+// make no calls but tail calls, so they need no stack frame.
+[[gnu::always_inline]] inline void* Alloc(size_t size)
+{
+    if (size > kLargestSlot - kBlockOverhead || slowPaths) [[unlikely]]
+        return AllocSlow(size);
+    const size_t total = size + kBlockOverhead;
+    const int sizeClass = SizeClassOf(total);
+    FreeSlot* slot = freeLists[sizeClass];
+    if (!slot) [[unlikely]]
+        return AllocSlow(size);
+    freeLists[sizeClass] = slot->next;
+    NoteAlloc(total, true);
+    return Stamp(slot, reinterpret_cast<BlockHeader*>(slot), size, kPoolSlot);
+}
+
+inline BlockHeader* HeaderOf(void* pointer)
+{
+    return reinterpret_cast<BlockHeader*>(reinterpret_cast<uintptr_t>(pointer) - sizeof(BlockHeader));
+}
+
+[[gnu::always_inline]] inline void Release(BlockHeader* header)
+{
+    const size_t size = header->size;
+    const u16 kind = header->kind;
+    bytesInUse -= static_cast<i64>(size);
+    --allocationCount;
+    if (kind != kHeapBlock) {
+        MemoryStatistics& s = memoryStatistics;
+        --s.liveSmall;
+        --s.liveInBucket[BucketOf(size + kBlockOverhead)];
+    }
+    if (kind == kPoolSlot) {
+        // A slot's header sits at the slot's start.
+        const int sizeClass = SizeClassOf(size + kBlockOverhead);
+        auto* slot = reinterpret_cast<FreeSlot*>(header);
+        *slot = {kFreeSlotMark, kFreeSlotLink, freeLists[sizeClass]};
+        freeLists[sizeClass] = slot;
+    } else {
+        SystemFree(header->base);
+    }
+}
+
+[[gnu::noinline]] void FreeSlow(void* pointer)
+{
+    LatchLogSwitch(memoryStatistics.logFrees);
+    if (!pointer)
+        return;
+    if (memoryStatistics.logFrees)
+        LogBlock(kDeallocatedLine, HeaderOf(pointer));
+    Release(HeaderOf(pointer));
+}
+
+[[gnu::always_inline]] inline void Free(void* pointer)
+{
+    if (slowPaths) [[unlikely]]
+        return FreeSlow(pointer);
+    if (pointer)
+        Release(HeaderOf(pointer));
 }
 
 void Pause500ms()
@@ -159,7 +253,11 @@ void Pause500ms()
 
 void SetResourcePurgeHook(void (*purge)()) { purgeHook = purge; }
 
-void SetMemoryReportHook(bool (*reportWanted)()) { reportWantedHook = reportWanted; }
+void SetMemoryReportHook(bool (*reportWanted)())
+{
+    reportWantedHook = reportWanted;
+    slowPaths = reportWanted || memoryStatistics.logAllocations || memoryStatistics.logFrees;
+}
 
 void* SystemAlloc(size_t size)
 {
@@ -184,49 +282,9 @@ void* SystemAlloc(size_t size)
 
 void SystemFree(void* pointer) { std::free(pointer); }
 
-void* BlockAlloc(size_t size)
-{
-    if (size > kLargestSlot - kBlockOverhead)
-        return HeapBlockAlloc(size, kHeapAlignment, kHeapBlock);
-    LatchLogSwitch(memoryStatistics.logAllocations);
-    const size_t total = size + kBlockOverhead;
-    const int sizeClass = SizeClassOf(total);
-    if (!freeLists[sizeClass] && !MakePoolBlock(sizeClass))
-        return nullptr;
-    FreeSlot* slot = freeLists[sizeClass];
-    freeLists[sizeClass] = slot->next;
-    NoteAlloc(total, true);
-    return Stamp(slot, reinterpret_cast<BlockHeader*>(slot), size, kPoolSlot);
-}
+void* BlockAlloc(size_t size) { return Alloc(size); }
 
-void BlockFree(void* pointer)
-{
-    LatchLogSwitch(memoryStatistics.logFrees);
-    if (!pointer)
-        return;
-    auto* header = reinterpret_cast<BlockHeader*>(reinterpret_cast<uintptr_t>(pointer) - sizeof(BlockHeader));
-    const size_t size = header->size;
-    void* base = header->base;
-    if (memoryStatistics.logFrees)
-        ALLOCATOR_PRINT("Block DeAllocated:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n",
-                        static_cast<int>(header->allocNumber), static_cast<int>(size), Address(pointer),
-                        Address(base));
-    bytesInUse -= static_cast<i64>(size);
-    --allocationCount;
-    if (header->kind != kHeapBlock) {
-        MemoryStatistics& s = memoryStatistics;
-        --s.liveSmall;
-        --s.liveInBucket[BucketOf(size + kBlockOverhead)];
-    }
-    if (header->kind == kPoolSlot) {
-        const int sizeClass = SizeClassOf(size + kBlockOverhead);
-        auto* slot = static_cast<FreeSlot*>(base);
-        *slot = {kFreeSlotMark, kFreeSlotLink, freeLists[sizeClass]};
-        freeLists[sizeClass] = slot;
-    } else {
-        SystemFree(base);
-    }
-}
+void BlockFree(void* pointer) { Free(pointer); }
 
 void ReportMemoryStatistics()
 {
@@ -250,8 +308,7 @@ void ReportMemoryStatistics()
             auto* header = reinterpret_cast<const BlockHeader*>(entry.block + offset);
             if (header->guard != kBlockGuard)
                 continue;
-            DebugPrintf("Memory Leak:\tAllocNumber %5i\tSize %5i\tPtr 0x%lx\tBase 0x%lx\r\n",
-                        static_cast<int>(header->allocNumber), static_cast<int>(header->size),
+            DebugPrintf(kLeakLine, static_cast<int>(header->allocNumber), static_cast<int>(header->size),
                         Address(header + 1), Address(header->base));
         }
     }
@@ -269,7 +326,7 @@ inline void* NewBlock(size_t size)
     return HeapBlockAlloc(size, kHeapAlignment, small ? kHeapStandIn : kHeapBlock);
 }
 #else
-inline void* NewBlock(size_t size) { return BlockAlloc(size); }
+inline void* NewBlock(size_t size) { return Alloc(size); }
 #endif
 
 inline void* NewAlignedBlock(size_t size, std::align_val_t alignment)
@@ -298,15 +355,15 @@ void* operator new[](size_t size, std::align_val_t a) { return OrThrow(NewAligne
 void* operator new(size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return NewAlignedBlock(size, a); }
 void* operator new[](size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return NewAlignedBlock(size, a); }
 
-void operator delete(void* p) noexcept { BlockFree(p); }
-void operator delete[](void* p) noexcept { BlockFree(p); }
-void operator delete(void* p, size_t) noexcept { BlockFree(p); }
-void operator delete[](void* p, size_t) noexcept { BlockFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { BlockFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { BlockFree(p); }
-void operator delete(void* p, std::align_val_t) noexcept { BlockFree(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { BlockFree(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { BlockFree(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { BlockFree(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { BlockFree(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { BlockFree(p); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete(void* p, size_t) noexcept { Free(p); }
+void operator delete[](void* p, size_t) noexcept { Free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Free(p); }
