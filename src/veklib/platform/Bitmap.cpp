@@ -40,14 +40,14 @@ void Bitmap::CopyRows(FrameBuffer& frameBuffer, i32 destX, i32 destY, i32 source
                    m_pixels + static_cast<size_t>(sourceY + i) * m_stride + sourceX * 4, width);
 }
 
-void Bitmap::DrawTo(FrameBuffer& frameBuffer, BlitRect dest, BlitRect source) const
+void Bitmap::DrawTo(FrameBuffer& frameBuffer, Rect dest, Rect source) const
 {
     if (!m_pixels || frameBuffer.GetBytesPerPixel() != 4)
         return;
     if (!ClipBlitRects(dest, {0, 0, frameBuffer.GetWidth(), frameBuffer.GetHeight()}, source,
                        {0, 0, m_width, m_height}))
         return;
-    CopyRows(frameBuffer, dest.left, dest.top, source.left, source.top, source.Width(), source.Height(),
+    CopyRows(frameBuffer, dest.left, dest.top, source.left, source.top, RectWidth(source), RectHeight(source),
              frameBuffer.GetPitch(), m_stride);
 }
 

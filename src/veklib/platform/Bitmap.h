@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Object.h"
 #include "veklib/platform/Types.h"
 
@@ -25,7 +25,7 @@ public:
     virtual void CopyRows(FrameBuffer& frameBuffer, i32 destX, i32 destY, i32 sourceX, i32 sourceY, i32 width,
                           i32 height, i32 frameBufferPitch, i32 bitmapStride) const;
 
-    void DrawTo(FrameBuffer& frameBuffer, BlitRect dest, BlitRect source) const;
+    void DrawTo(FrameBuffer& frameBuffer, Rect dest, Rect source) const;
     static void CopyPixels(u8* dest, const u8* source, i32 count);
     void FillRect(i32 left, i32 top, i32 right, i32 bottom, u32 colour);
     void CopyScaledTo(Bitmap& bitmap, double sx, double sy) const;
