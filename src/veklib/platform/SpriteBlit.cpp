@@ -67,19 +67,20 @@ inline void SkipRuns(const u8*& run, i32& skip)
 }
 
 // Walks the runs that hold the count pixels to draw, handing each stretch to draw(kind, payload,
-// first pixel in the run, pixels).
-template <class Draw> inline void WalkRuns(const u8* run, i32 skip, i32 count, Draw draw)
+// first pixel in the run, pixels); draw advances the destination itself.
+template <class Draw> inline void WalkRuns(const u8* run, i32 skip, i32 count, Draw&& draw)
 {
     SkipRuns(run, skip);
     while (count > 0) {
-        const u16 n = ReadU16(run + 1);
+        const i32 n = ReadU16(run + 1);
         if (n == 0)
             return;
-        const i32 take = std::min(n - skip, count);
-        draw(run[0], run + kTexRunHeaderSize, skip, take);
+        const u8 kind = run[0];
+        const i32 take = n - skip < count ? n - skip : count;
+        draw(kind, run + kTexRunHeaderSize, skip, take);
         count -= take;
         skip = 0;
-        run += kTexRunHeaderSize + TexRunPayloadSize(run[0], n);
+        run += kTexRunHeaderSize + TexRunPayloadSize(kind, static_cast<u32>(n));
     }
 }
 
@@ -178,61 +179,64 @@ void BlitLevelRow(u8* dest, const u8* runs, i32 skip, i32 count, const u32* pale
 
 void BlitCelPlain(u8* dest, const u8* runs, i32 skip, i32 count, const u32* palette, i32, i32)
 {
-    WalkRuns(runs, skip, count, [&](u8 kind, const u8* payload, i32 first, i32 take) {
+    WalkRuns(runs, skip, count, [&](u8 kind, const u8* __restrict payload, i32 first, i32 take) {
+        u8* __restrict out = dest;
         switch (kind) {
         case kRunTransparent:
             break;
-        case kRunOpaque:
+        case kRunOpaque: {
+            const u8* __restrict index = payload + first;
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, palette[payload[first + i]]);
+                Store32(out + i * 4, palette[index[i]]);
             break;
+        }
         case kRunRepeat: {
             const u32 value = palette[payload[0]];
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, value);
+                Store32(out + i * 4, value);
             break;
         }
         case kRunDirect:
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, DirectColor(payload + (first + i) * 3) | 0xFF000000u);
+                Store32(out + i * 4, DirectColor(payload + (first + i) * 3) | 0xFF000000u);
             break;
         case kRunDirectRepeat: {
             const u32 value = DirectColor(payload) | 0xFF000000u;
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, value);
+                Store32(out + i * 4, value);
             break;
         }
         case kRunAlpha:
             for (i32 i = 0; i < take; ++i) {
                 const u8* pair = payload + (first + i) * 2;
-                Store32(dest + i * 4, Blend(Load32(dest + i * 4), palette[pair[0]], pair[1]));
+                Store32(out + i * 4, Blend(Load32(out + i * 4), palette[pair[0]], pair[1]));
             }
             break;
         case kRunDirectAlpha:
             for (i32 i = 0; i < take; ++i) {
                 const u8* quad = payload + (first + i) * 4;
-                Store32(dest + i * 4, Blend(Load32(dest + i * 4), DirectColor(quad), quad[3]));
+                Store32(out + i * 4, Blend(Load32(out + i * 4), DirectColor(quad), quad[3]));
             }
             break;
         case kRunOverlay:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Overlay);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Overlay);
             break;
         case kRunScreen:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Screen);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Screen);
             break;
         case kRunAdd:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Add);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Add);
             break;
         case kRunMultiply:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Multiply);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Multiply);
             break;
         case kRunMultiplyAdd:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, MultiplyAdd);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, MultiplyAdd);
             break;
         default:
             break;
