@@ -5,13 +5,14 @@
 // remark flag of the table talk.
 #include "card/CardCodes.h"
 #include "shell/SpeechRequest.h"
+#include "veklib/vekObject.h"
 
 #include <initializer_list>
 
-class PitchAI {
+class PitchAI : public vekObject {
 public:
     PitchAI();
-    virtual ~PitchAI();
+    ~PitchAI() override;
 
     // Decisions for a computer seat, at skill 1 to 3 (3 strongest).
     int ChooseBid(int seat, int skill);

@@ -1,6 +1,6 @@
 #include "games/pitch/PitchAI.h"
 
-#include "games/pitch/PitchRandom.h"
+#include "shell/Util.h"
 #include "games/pitch/PitchState.h"
 #include "shell/DebugOutput.h"
 #include "shell/Shell.h"
@@ -81,13 +81,13 @@ bool PitchAI::UsesTopSkill(int seat) const
 bool PitchAI::SeemsVoid(int seat, int suit)
 {
     if (IsSkill1()) {
-        int flip = PitchRandomBelow(2);
+        int flip = RandomBelow(2);
         return flip != 0;
     }
     if (IsSkill2()) {
-        int chance = PitchRandomBelow(4);
+        int chance = RandomBelow(4);
         if (chance == 0) {
-            int flip = PitchRandomBelow(2);
+            int flip = RandomBelow(2);
             return flip != 0;
         }
     }
@@ -169,15 +169,15 @@ bool PitchAI::IsLowerCardOut(CardCode card)
         out = pitchState->IsCardOut(MakeCard(r, suit));
     if (rank > TWO) {
         if (IsSkill1()) {
-            int chance = PitchRandomBelow(3);
+            int chance = RandomBelow(3);
             if (chance > 0) {
-                int flip = PitchRandomBelow(2);
+                int flip = RandomBelow(2);
                 out = flip != 0;
             }
         } else if (IsSkill2()) {
-            int chance = PitchRandomBelow(4);
+            int chance = RandomBelow(4);
             if (chance == 0) {
-                int flip = PitchRandomBelow(2);
+                int flip = RandomBelow(2);
                 out = flip != 0;
             }
         }
@@ -472,7 +472,7 @@ int PitchAI::EvaluateBid()
             bid = 4;
     } else if (IsSkill2()) {
         bid = BidFromRow(B, ROW_SKILL2, 3);
-        int rare = PitchRandomBelow(25);
+        int rare = RandomBelow(25);
         if (rare == 0) {
             int raised = BidFromRow(B, ROW_SKILL2_RARE, 3);
             if (raised > bid)
@@ -485,13 +485,13 @@ int PitchAI::EvaluateBid()
         }
     } else if (IsSkill1()) {
         bid = BidFromRow(B, ROW_SKILL1, 4);
-        int rare = PitchRandomBelow(9);
+        int rare = RandomBelow(9);
         if (rare == 0) {
             int raised = BidFromRow(B, ROW_SKILL1_RARE, 4);
             if (raised > bid)
                 bid = raised;
         } else {
-            int drop = PitchRandomBelow(5);
+            int drop = RandomBelow(5);
             if (drop == 0) {
                 --bid;
                 if (bid < PITCH_MIN_BID)
@@ -513,7 +513,7 @@ int PitchAI::EvaluateBid()
             if (B > 2.65) {
                 bid = 3;
             } else if (B > 2.5) {
-                int chance = PitchRandomBelow(3);
+                int chance = RandomBelow(3);
                 if (chance == 0)
                     bid = 3;
             }

@@ -1,6 +1,6 @@
 #include "games/pitch/PitchAI.h"
 
-#include "games/pitch/PitchRandom.h"
+#include "shell/Util.h"
 #include "games/pitch/PitchState.h"
 
 namespace {
@@ -9,7 +9,7 @@ int Rank(CardCode card) { return GetRank(card); }
 
 bool CoinFlip()
 {
-    int coin = PitchRandomBelow(2);
+    int coin = RandomBelow(2);
     return coin == 0;
 }
 
@@ -69,11 +69,11 @@ CardCode PitchAI::LeadAsBidder()
 
     if (t == 0) {
         if (IsSkill1()) {
-            int chance = PitchRandomBelow(2);
+            int chance = RandomBelow(2);
             if (chance == 0)
                 return ChooseRandomLegalCard();
         } else if (IsSkill2()) {
-            int chance = PitchRandomBelow(5);
+            int chance = RandomBelow(5);
             if (chance == 0)
                 return ChooseRandomLegalCard();
         }
@@ -81,11 +81,11 @@ CardCode PitchAI::LeadAsBidder()
     }
 
     if (IsSkill1()) {
-        int chance = PitchRandomBelow(3);
+        int chance = RandomBelow(3);
         if (chance == 0)
             return ChooseRandomLegalCard();
     } else if (IsSkill2()) {
-        int chance = PitchRandomBelow(10);
+        int chance = RandomBelow(10);
         if (chance == 0)
             return ChooseRandomLegalCard();
     }
@@ -213,7 +213,7 @@ CardCode PitchAI::LeadAsDefender()
         for (int i = 0; i < PITCH_HAND_SIZE && Hand()[i] != EMPTY_CARD; ++i)
             if (allTrump || GetSuit(Hand()[i]) != T)
                 cards[count++] = Hand()[i];
-        return cards[PitchRandomBelow(count)];
+        return cards[RandomBelow(count)];
     }
 
     if (allTrump) {
@@ -251,7 +251,7 @@ CardCode PitchAI::LeadAsDefender()
     int left = CountCardsInSuit(copy, PITCH_HAND_SIZE, NOSUIT);
     if (left == 0)
         return EMPTY_CARD;
-    return copy[PitchRandomBelow(left)];
+    return copy[RandomBelow(left)];
 }
 
 CardCode PitchAI::ChooseHighLead()

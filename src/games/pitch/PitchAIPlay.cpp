@@ -1,6 +1,6 @@
 #include "games/pitch/PitchAI.h"
 
-#include "games/pitch/PitchRandom.h"
+#include "shell/Util.h"
 #include "games/pitch/PitchState.h"
 #include "veklib/platform/OSHelpers.h"
 
@@ -120,11 +120,11 @@ int PitchAI::GetTableGameValue()
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
         value += GameValue(pitchState->GetTableCard(seat));
     if (IsSkill1()) {
-        int chance = PitchRandomBelow(2);
+        int chance = RandomBelow(2);
         if (chance == 0)
             value += 2;
     } else if (IsSkill2()) {
-        int chance = PitchRandomBelow(4);
+        int chance = RandomBelow(4);
         if (chance == 0)
             value += 1;
     }
@@ -152,17 +152,17 @@ CardCode PitchAI::ChooseRandomLegalCard() const
     int left = CountCardsInSuit(copy, PITCH_HAND_SIZE, NOSUIT);
     if (left == 0)
         return EMPTY_CARD;
-    return copy[PitchRandomBelow(left)];
+    return copy[RandomBelow(left)];
 }
 
 CardCode PitchAI::ChooseDiscard()
 {
     if (IsSkill1()) {
-        int chance = PitchRandomBelow(2);
+        int chance = RandomBelow(2);
         if (chance == 0)
             return ChooseRandomLegalCard();
     } else if (IsSkill2()) {
-        int chance = PitchRandomBelow(10);
+        int chance = RandomBelow(10);
         if (chance == 0)
             return ChooseRandomLegalCard();
     }
@@ -204,7 +204,7 @@ CardCode PitchAI::ChooseDiscard()
             if (Rank(lo2) < TEN)
                 return lo2;
             if (IsSkill1()) {
-                int flip = PitchRandomBelow(2);
+                int flip = RandomBelow(2);
                 if (flip == 0)
                     return GetHighestCard(m_iSeat, T);
             }
@@ -237,7 +237,7 @@ CardCode PitchAI::DiscardWhenVoid()
             ++m;
     }
     auto flip = [] {
-        int coin = PitchRandomBelow(2);
+        int coin = RandomBelow(2);
         return coin == 0;
     };
 

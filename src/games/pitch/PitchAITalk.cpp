@@ -1,6 +1,6 @@
 #include "games/pitch/PitchAI.h"
 
-#include "games/pitch/PitchRandom.h"
+#include "shell/Util.h"
 #include "games/pitch/PitchSpeech.h"
 #include "games/pitch/PitchState.h"
 #include "shell/Shell.h"
@@ -9,14 +9,14 @@ namespace {
 
 bool CoinFlip()
 {
-    int coin = PitchRandomBelow(2);
+    int coin = RandomBelow(2);
     return coin == 0;
 }
 
 // The first of two situations, or the second when a draw of RandomBelow(2) comes out 0.
 int OneOf(int usual, int other)
 {
-    int coin = PitchRandomBelow(2);
+    int coin = RandomBelow(2);
     return coin != 0 ? usual : other;
 }
 
@@ -93,7 +93,7 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
             }
         }
         if (TrailsEveryoneBy6(e)) {
-            int chance = PitchRandomBelow(3);
+            int chance = RandomBelow(3);
             if (chance == 0) {
                 situation = human ? GENERIC_YOU_ARE_BEHIND : GENERIC_I_AM_BEHIND;
                 alternativeProbability = 0;
@@ -111,7 +111,7 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
             alternativeProbability = 0;
         }
         if (LeadsEveryoneBy6(e)) {
-            int chance = PitchRandomBelow(3);
+            int chance = RandomBelow(3);
             if (chance == 0) {
                 situation = human ? GENERIC_YOU_ARE_AHEAD : GENERIC_I_AM_AHEAD;
                 alternativeProbability = 0;

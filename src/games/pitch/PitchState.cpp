@@ -1,6 +1,6 @@
 #include "games/pitch/PitchState.h"
 
-#include "games/pitch/PitchRandom.h"
+#include "shell/Util.h"
 #include "games/pitch/PitchSettings.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
@@ -101,7 +101,7 @@ void PitchState::NewGame()
     r.gameOverHandled = 0;
     r.lastEvent = PITCH_EVENT_NONE;
     r.lastEventSeat = -1;
-    r.dealer = static_cast<i8>(PitchRandomBelow(PITCH_NUM_PLAYERS));
+    r.dealer = static_cast<i8>(RandomBelow(PITCH_NUM_PLAYERS));
     for (PitchSeatRecord& s : r.seats)
         s.score = 0;
     NewHand();

@@ -4,11 +4,12 @@
 // low, jack and game, to a target score.
 #include "card/CardCodes.h"
 #include "games/pitch/PitchStateRecord.h"
+#include "veklib/vekObject.h"
 
-class PitchState {
+class PitchState : public vekObject {
 public:
     PitchState();
-    virtual ~PitchState();
+    ~PitchState() override;
 
     // The current record, and the copy the game flow takes at the start of each step (a saved
     // game holds the copy).
