@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,4 +145,39 @@ protected:
     PitchTestShell testShell;
     PitchState state;
     PitchAI ai;
+};
+
+class PitchAITest : public PitchTest {
+protected:
+    // Gives the seat the hand and the other seats six cards each from the rest of the deck, so
+    // that the unseen counts are those of a real deal.
+    void DealAround(int seat, const std::string& hand)
+    {
+        std::vector<CardCode> mine = Cards(hand);
+        SetHand(seat, hand);
+        int next = 0;
+        for (int s = 0; s < 4; ++s) {
+            if (s == seat)
+                continue;
+            CardCode* h = state.GetHand(s);
+            for (int i = 0; i < PITCH_HAND_SIZE; ++i)
+                h[i] = EMPTY_CARD;
+            for (int i = 0; i < PITCH_HAND_SIZE; ++i) {
+                CardCode c;
+                do {
+                    c = MakeCard(2 + next % 13, 1 + next / 13);
+                    ++next;
+                } while (std::find(mine.begin(), mine.end(), c) != mine.end());
+                h[i] = c;
+            }
+        }
+    }
+
+    // The seat is the first to bid in a fresh hand (dealer the seat before it).
+    int FirstBid(int seat, const std::string& hand, int skill)
+    {
+        StartHand((seat + 3) % 4);
+        DealAround(seat, hand);
+        return ai.ChooseBid(seat, skill);
+    }
 };
