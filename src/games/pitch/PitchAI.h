@@ -94,6 +94,8 @@ private:
     CardCode FollowWithoutTrump();
     CardCode DiscardWhenVoid();
     CardCode TrumpStrengthChain(bool* decided);
+    bool IsJackWorthLeading() const;
+    bool DrawsRandomCard(int skill1Odds, int skill2Odds);
     CardCode LeadWithTrumps();
 
     int m_iSeat = 0;

@@ -41,6 +41,30 @@ CardCode PitchAI::TrumpStrengthChain(bool* decided)
     return EMPTY_CARD;
 }
 
+// Holding the jack of trump while two of the queen, king and ace are gone, or one of them after
+// two trump leads.
+bool PitchAI::IsJackWorthLeading() const
+{
+    if (!Holds(JACK, m_iTrump))
+        return false;
+    int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
+    return q >= 2 || (q >= 1 && pitchState->GetTricksLedInSuit(m_iTrump) >= 2);
+}
+
+// At skill 1 one time in skill1Odds, at skill 2 one time in skill2Odds.
+bool PitchAI::DrawsRandomCard(int skill1Odds, int skill2Odds)
+{
+    if (IsSkill1()) {
+        int chance = RandomBelow(skill1Odds);
+        return chance == 0;
+    }
+    if (IsSkill2()) {
+        int chance = RandomBelow(skill2Odds);
+        return chance == 0;
+    }
+    return false;
+}
+
 CardCode PitchAI::LeadAsBidder()
 {
     const int n = HandCount();
@@ -67,29 +91,9 @@ CardCode PitchAI::LeadAsBidder()
             return GetSecondHighestCard(m_iSeat, T);
     }
 
-    if (t == 0) {
-        if (IsSkill1()) {
-            int chance = RandomBelow(2);
-            if (chance == 0)
-                return ChooseRandomLegalCard();
-        } else if (IsSkill2()) {
-            int chance = RandomBelow(5);
-            if (chance == 0)
-                return ChooseRandomLegalCard();
-        }
-        return ChooseHighLead();
-    }
-
-    if (IsSkill1()) {
-        int chance = RandomBelow(3);
-        if (chance == 0)
-            return ChooseRandomLegalCard();
-    } else if (IsSkill2()) {
-        int chance = RandomBelow(10);
-        if (chance == 0)
-            return ChooseRandomLegalCard();
-    }
-    return LeadWithTrumps();
+    if (t == 0)
+        return DrawsRandomCard(2, 5) ? ChooseRandomLegalCard() : ChooseHighLead();
+    return DrawsRandomCard(3, 10) ? ChooseRandomLegalCard() : LeadWithTrumps();
 }
 
 CardCode PitchAI::LeadWithTrumps()
@@ -113,8 +117,7 @@ CardCode PitchAI::LeadWithTrumps()
         CardCode card = TrumpStrengthChain(&decided);
         if (decided)
             return card;
-        int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
-        if (Holds(JACK, T) && (q >= 2 || (q >= 1 && ledT >= 2)))
+        if (IsJackWorthLeading())
             return jack;
         return Holds(TEN, T) ? ten : lo;
     }
@@ -181,8 +184,7 @@ CardCode PitchAI::LeadWithTrumps()
         CardCode card = TrumpStrengthChain(&decided);
         if (decided)
             return card;
-        int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
-        if (Holds(JACK, T) && (q >= 2 || (q >= 1 && ledT >= 2)))
+        if (IsJackWorthLeading())
             return jack;
         if (Holds(TEN, T) && CountTakenOfTrump({JACK, QUEEN, KING, ACEHIGH}) >= 2)
             return ten;
@@ -221,8 +223,7 @@ CardCode PitchAI::LeadAsDefender()
         CardCode card = TrumpStrengthChain(&decided);
         if (decided)
             return card;
-        int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
-        if (Holds(JACK, T) && (q >= 2 || (q >= 1 && ledT >= 2)))
+        if (IsJackWorthLeading())
             return MakeCard(JACK, T);
         int q10 = CountTakenOfTrump({JACK, QUEEN, KING, ACEHIGH});
         if (Holds(TEN, T) && (q10 >= 2 || (q10 >= 1 && ledT >= 3)))

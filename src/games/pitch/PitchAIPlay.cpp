@@ -8,18 +8,6 @@ namespace {
 
 constexpr const char* SOURCE = "card\\pitchai";
 
-int GameValue(CardCode card)
-{
-    switch (GetRank(card)) {
-    case TEN: return 10;
-    case JACK: return 1;
-    case QUEEN: return 2;
-    case KING: return 3;
-    case ACEHIGH: return 4;
-    default: return 0;
-    }
-}
-
 int Rank(CardCode card) { return GetRank(card); }
 
 } // namespace
@@ -118,7 +106,7 @@ int PitchAI::GetTableGameValue()
 {
     int value = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-        value += GameValue(pitchState->GetTableCard(seat));
+        value += PitchState::GetCardGamePoints(pitchState->GetTableCard(seat));
     if (IsSkill1()) {
         int chance = RandomBelow(2);
         if (chance == 0)
@@ -137,7 +125,7 @@ int PitchAI::GetSuitGameValue(int seat, int suit) const
     const CardCode* hand = pitchState->GetHand(seat);
     for (int i = 0; i < PITCH_HAND_SIZE && hand[i] != EMPTY_CARD; ++i)
         if (GetSuit(hand[i]) == suit)
-            value += GameValue(hand[i]);
+            value += PitchState::GetCardGamePoints(hand[i]);
     return value;
 }
 
@@ -157,15 +145,8 @@ CardCode PitchAI::ChooseRandomLegalCard() const
 
 CardCode PitchAI::ChooseDiscard()
 {
-    if (IsSkill1()) {
-        int chance = RandomBelow(2);
-        if (chance == 0)
-            return ChooseRandomLegalCard();
-    } else if (IsSkill2()) {
-        int chance = RandomBelow(10);
-        if (chance == 0)
-            return ChooseRandomLegalCard();
-    }
+    if (DrawsRandomCard(2, 10))
+        return ChooseRandomLegalCard();
     const int T = m_iTrump;
     const int t = CountInSuit(T);
     CardCode lo = GetLowestCard(m_iSeat, T);
@@ -454,23 +435,12 @@ CardCode PitchAI::FollowWithTrump(int toComeVoid, int allVoid, bool* toStep3)
     if (L != T) {
         // Every card is trump.
         if (pos < 4) {
-            if (Holds(QUEEN, T) || Holds(KING, T) || Holds(ACEHIGH, T))
-                return high;
-            if (Rank(high) < TEN)
-                return high;
-            if (Rank(lo2) < TEN)
-                return lo2;
-            if (IsLowerCardOut(lo))
-                return lo;
-            if (Rank(lo) >= 6)
-                return lo;
-            if (Rank(GetSecondHighestCard(m_iSeat, T)) == TEN && Rank(high) == JACK)
-                return GetSecondHighestCard(m_iSeat, T);
-            if (Holds(JACK, T)) {
-                int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
-                if (q >= 2 || (q >= 1 && ledT >= 2))
-                    return MakeCard(JACK, T);
-            }
+            bool decided = false;
+            CardCode card = TrumpStrengthChain(&decided);
+            if (decided)
+                return card;
+            if (IsJackWorthLeading())
+                return MakeCard(JACK, T);
             return Holds(TEN, T) ? MakeCard(TEN, T) : lo;
         }
         if (IsLowerCardOut(lo)) {

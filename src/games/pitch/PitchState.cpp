@@ -41,18 +41,6 @@ template <typename F> void ChangeSettings(F change)
     s.Store(block);
 }
 
-int GamePointValue(CardCode card)
-{
-    switch (GetRank(card)) {
-    case TEN: return 10;
-    case JACK: return 1;
-    case QUEEN: return 2;
-    case KING: return 3;
-    case ACEHIGH: return 4;
-    default: return 0;
-    }
-}
-
 int SuitColor(int suit) { return GetCardColor(MakeCard(TWO, suit)); }
 
 } // namespace
@@ -447,7 +435,7 @@ CardCode PitchState::GetHighestInHand(int seat, int suit) const
     return rank ? MakeCard(rank, suit) : EMPTY_CARD;
 }
 
-CardCode PitchState::GetHighestTrumpTaken() const
+CardCode PitchState::FindTrumpTaken(bool highest) const
 {
     if (!HasTrickBeenTaken())
         return EMPTY_CARD;
@@ -455,23 +443,14 @@ CardCode PitchState::GetHighestTrumpTaken() const
     int best = 0;
     for (const PitchSeatRecord& s : m_current.seats)
         for (CardCode c : s.taken)
-            if (c != EMPTY_CARD && GetSuit(c) == trump && GetRank(c) > best)
+            if (c != EMPTY_CARD && GetSuit(c) == trump
+                && (best == 0 || (highest ? GetRank(c) > best : GetRank(c) < best)))
                 best = GetRank(c);
     return best ? MakeCard(best, trump) : EMPTY_CARD;
 }
 
-CardCode PitchState::GetLowestTrumpTaken() const
-{
-    if (!HasTrickBeenTaken())
-        return EMPTY_CARD;
-    int trump = m_current.trumpSuit;
-    int best = 0;
-    for (const PitchSeatRecord& s : m_current.seats)
-        for (CardCode c : s.taken)
-            if (c != EMPTY_CARD && GetSuit(c) == trump && (best == 0 || GetRank(c) < best))
-                best = GetRank(c);
-    return best ? MakeCard(best, trump) : EMPTY_CARD;
-}
+CardCode PitchState::GetHighestTrumpTaken() const { return FindTrumpTaken(true); }
+CardCode PitchState::GetLowestTrumpTaken() const { return FindTrumpTaken(false); }
 
 // Nobody holds high or low while no trump has been taken.
 int PitchState::GetHighTaker() const
@@ -488,12 +467,24 @@ int PitchState::GetLowTaker() const
 
 int PitchState::GetJackTaker() const { return GetCardTaker(MakeCard(JACK, m_current.trumpSuit)); }
 
+int PitchState::GetCardGamePoints(CardCode card)
+{
+    switch (GetRank(card)) {
+    case TEN: return 10;
+    case JACK: return 1;
+    case QUEEN: return 2;
+    case KING: return 3;
+    case ACEHIGH: return 4;
+    default: return 0;
+    }
+}
+
 int PitchState::GetGamePoints(int seat) const
 {
     int total = 0;
     for (CardCode c : m_current.seats[seat].taken)
         if (c != EMPTY_CARD)
-            total += GamePointValue(c);
+            total += GetCardGamePoints(c);
     return total;
 }
 

@@ -103,6 +103,8 @@ public:
     bool IsJackTaker(int seat) const { return GetJackTaker() == seat; }
     bool IsJackTaken() const { return GetJackTaker() != -1; }
     int GetGamePoints(int seat) const;
+    // What a card counts towards the game point: ten 10, jack 1, queen 2, king 3, ace 4.
+    static int GetCardGamePoints(CardCode card);
     bool IsPointCardOnTable() const;
     bool AreTwoPointCardsOnTable() const;
 
@@ -124,6 +126,7 @@ public:
 
 private:
     int CountPointCardsOnTable() const;
+    CardCode FindTrumpTaken(bool highest) const;
     void AddToScore(int seat, int delta);
     bool IsHandOverChecked(int line) const;
 
