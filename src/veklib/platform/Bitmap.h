@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Object.h"
 #include "veklib/platform/Types.h"
@@ -38,6 +40,10 @@ private:
     i32 m_stride = 0;
     i32 m_bytesPerPixel = 0;
 };
+
+// Copies the nearest pixel of a width x height picture (rows pitch bytes apart from row0) into
+// each pixel of dest's top-left corner, the picture scaled by sx and sy.
+void CopyScaledPixels(const u8* row0, std::ptrdiff_t pitch, i32 width, i32 height, Bitmap& dest, double sx, double sy);
 
 // Windows-bitmap RLE8 data ({count, value} pairs with the escapes 0 end of line, 1 end of picture,
 // 2 delta, 3..255 literal bytes padded to an even length) into a top-down buffer of height rows of
