@@ -229,7 +229,8 @@ char* FormatMoney(i32 amount, char* buffer)
     else if (amount < 1000000)
         std::sprintf(buffer, "$%d,%.3d", amount / 1000, amount % 1000);
     else if (amount < 1000000000)
-        std::sprintf(buffer, "$%d,%.3d,%.3d", amount / 1000000, amount / 1000 % 1000, amount % 1000);
+        std::sprintf(buffer, "$%d,%.3d,%.3d", amount / 1000000, amount / 1000 % 1000,
+                     amount % 1000);
     else
         std::sprintf(buffer, "$%d,%.3d,%.3d,%.3d", amount / 1000000000, amount / 1000000 % 1000,
                      amount / 1000 % 1000, amount % 1000);
@@ -359,7 +360,8 @@ void SendMouseWheelEvent(VWindow* window, i32 x, i32 y, i32 delta)
 
 void SendKeyEvent(VWindow* window, u8 character, bool down, bool up)
 {
-    SendKeyTypeEvent(window, TranslateKeyCode(character), character <= 26 ? kModControl : 0, down, up);
+    i32 modifiers = character <= 26 ? kModControl : 0;
+    SendKeyTypeEvent(window, TranslateKeyCode(character), modifiers, down, up);
 }
 
 void SendNavigationKeyEvent(VWindow* window, u32 virtualKey, bool down, bool up)

@@ -22,7 +22,10 @@ PlatformHooks platformHooks;
 
 namespace {
 
-bool KeyDown(u32 virtualKey) { return platformHooks.isKeyDown && platformHooks.isKeyDown(virtualKey); }
+bool KeyDown(u32 virtualKey)
+{
+    return platformHooks.isKeyDown && platformHooks.isKeyDown(virtualKey);
+}
 
 bool IsWebAddress(const char* target)
 {
@@ -101,7 +104,8 @@ u32 GetSystemMilliseconds()
 
 void SleepMs(u32 milliseconds)
 {
-    timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+    timespec left{static_cast<time_t>(milliseconds / 1000),
+                  static_cast<long>(milliseconds % 1000) * 1000000L};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
 }
@@ -138,7 +142,8 @@ void CopyFileData(std::FILE* destination, std::FILE* source, long count)
 {
     char buffer[16384];
     while (count > 0) {
-        size_t want = count < static_cast<long>(sizeof buffer) ? static_cast<size_t>(count) : sizeof buffer;
+        size_t want = count < static_cast<long>(sizeof buffer) ? static_cast<size_t>(count)
+                                                               : sizeof buffer;
         size_t got = std::fread(buffer, 1, want, source);
         std::fwrite(buffer, 1, got, destination);
         if (got < want)

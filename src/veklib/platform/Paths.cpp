@@ -53,12 +53,12 @@ void MakeFolders(const std::string& folder)
     }
 }
 
-std::string Resolve(const char* systemPath, const std::string& base)
+std::string Resolve(const char* systemPath, std::string (*base)())
 {
     std::string path = NativePath(systemPath);
     if (!path.empty() && path.front() == '/')
         return path;
-    return base + path;
+    return base() + path;
 }
 
 }  // namespace
@@ -98,10 +98,10 @@ std::string NativePath(const char* systemPath)
 
 std::string ResolveReadPath(const char* systemPath)
 {
-    return Resolve(systemPath, GetProgramFolder());
+    return Resolve(systemPath, GetProgramFolder);
 }
 
 std::string ResolveWritePath(const char* systemPath)
 {
-    return Resolve(systemPath, GetUserFolder());
+    return Resolve(systemPath, GetUserFolder);
 }

@@ -11,6 +11,11 @@ constexpr const char* kSource = "card\\veklib\\platform\\resourceinifile";
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
+const char* Find(const char* begin, const char* end, char c)
+{
+    return static_cast<const char*>(std::memchr(begin, c, static_cast<size_t>(end - begin)));
+}
+
 bool SameText(const char* a, size_t aLength, const char* b)
 {
     size_t bLength = std::strlen(b);
@@ -86,7 +91,7 @@ bool ResourceIniFile::SeekSection(const char* name)
             return false;
         if (*begin != '[')
             continue;
-        const char* close = static_cast<const char*>(std::memchr(begin, ']', static_cast<size_t>(end - begin)));
+        const char* close = Find(begin, end, ']');
         if (close && SameText(begin + 1, static_cast<size_t>(close - begin - 1), name)) {
             const char* dataEnd = m_pData + m_nSize;
             while (pos < dataEnd && IsBreak(*pos))
@@ -107,7 +112,7 @@ bool ResourceIniFile::ReadKey(const char* key, char* buffer, i32 size, i32* copi
             return false;
         if (*begin == ';')
             continue;
-        const char* eq = static_cast<const char*>(std::memchr(begin, '=', static_cast<size_t>(end - begin)));
+        const char* eq = Find(begin, end, '=');
         if (!eq)
             continue;
         const char* keyEnd = eq;

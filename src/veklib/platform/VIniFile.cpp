@@ -1,5 +1,6 @@
 #include "veklib/platform/VIniFile.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,27 @@ bool CopyName(char* destination, int size, const char* source)
         return false;
     std::memcpy(destination, source, length + 1);
     return true;
+}
+
+// The value of key read into a buffer of the given size (terminator included), the default
+// passed as text.
+template <typename T>
+std::array<char, 64> ReadText(VIniFile& ini, const char* key, const char* format, T defaultValue,
+                              i32 size)
+{
+    char def[64];
+    std::array<char, 64> buf{};
+    std::snprintf(def, sizeof def, format, defaultValue);
+    ini.GetString(key, def, buf.data(), size);
+    return buf;
+}
+
+template <typename T>
+void WriteText(VIniFile& ini, const char* key, const char* format, T value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    ini.WriteString(key, text);
 }
 
 }  // namespace
@@ -44,11 +66,7 @@ void VIniFile::SetSection(const char* name)
 
 i32 VIniFile::GetInt(const char* key, i32 defaultValue)
 {
-    char def[32];
-    char buf[31];
-    std::snprintf(def, sizeof def, "%d", defaultValue);
-    GetString(key, def, buf, sizeof buf);
-    return std::atoi(buf);
+    return std::atoi(ReadText(*this, key, "%d", defaultValue, 31).data());
 }
 
 bool VIniFile::GetBool(const char* key, bool defaultValue)
@@ -56,71 +74,47 @@ bool VIniFile::GetBool(const char* key, bool defaultValue)
     return GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
-void VIniFile::WriteInt(const char* key, i32 value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", value);
-    WriteString(key, text);
-}
+void VIniFile::WriteInt(const char* key, i32 value) { WriteText(*this, key, "%d", value); }
 
 void VIniFile::WriteBool(const char* key, bool value) { WriteInt(key, value ? 1 : 0); }
 
 i32 VIniFile::GetLong(const char* key, i32 defaultValue)
 {
     // 12 bytes, one more than the 11 once used, so that -2147483648 reads back whole.
-    char def[32];
-    char buf[12];
-    std::snprintf(def, sizeof def, "%d", defaultValue);
-    GetString(key, def, buf, sizeof buf);
-    return static_cast<i32>(std::atol(buf));
+    return static_cast<i32>(std::atol(ReadText(*this, key, "%d", defaultValue, 12).data()));
 }
 
 void VIniFile::WriteLong(const char* key, i32 value) { WriteInt(key, value); }
 
 i16 VIniFile::GetShort(const char* key, i16 defaultValue)
 {
-    char def[16];
-    char buf[6];
-    std::snprintf(def, sizeof def, "%u", static_cast<unsigned>(static_cast<u16>(defaultValue)));
-    GetString(key, def, buf, sizeof buf);
-    return static_cast<i16>(std::atoi(buf));
+    unsigned text = static_cast<u16>(defaultValue);
+    return static_cast<i16>(std::atoi(ReadText(*this, key, "%u", text, 6).data()));
 }
 
 void VIniFile::WriteShort(const char* key, i16 value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(static_cast<u16>(value)));
-    WriteString(key, text);
+    WriteText(*this, key, "%u", static_cast<unsigned>(static_cast<u16>(value)));
 }
 
 i8 VIniFile::GetChar(const char* key, i8 defaultValue)
 {
-    char def[16];
-    char buf[6];
-    std::snprintf(def, sizeof def, "%u", static_cast<unsigned>(static_cast<u8>(defaultValue)));
-    GetString(key, def, buf, sizeof buf);
-    return static_cast<i8>(std::atoi(buf));
+    unsigned text = static_cast<u8>(defaultValue);
+    return static_cast<i8>(std::atoi(ReadText(*this, key, "%u", text, 6).data()));
 }
 
 void VIniFile::WriteChar(const char* key, i8 value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-    WriteString(key, text);
+    WriteText(*this, key, "%d", static_cast<int>(value));
 }
 
 float VIniFile::GetFloat(const char* key, float defaultValue)
 {
-    char def[64];
-    char buf[64];
-    std::snprintf(def, sizeof def, "%f", static_cast<double>(defaultValue));
-    GetString(key, def, buf, sizeof buf);
-    return static_cast<float>(std::atof(buf));
+    double text = defaultValue;
+    return static_cast<float>(std::atof(ReadText(*this, key, "%f", text, 64).data()));
 }
 
 void VIniFile::WriteFloat(const char* key, float value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    WriteString(key, text);
+    WriteText(*this, key, "%f", static_cast<double>(value));
 }
