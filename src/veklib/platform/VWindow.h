@@ -1,7 +1,7 @@
 #pragma once
-#include "veklib/platform/List.h"
+#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/DirtyRects.h"
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Rect.h"
 #include "veklib/platform/Types.h"
 
 class FrameBuffer;
@@ -21,9 +21,9 @@ public:
     virtual void Create(i32 width, i32 height);
     virtual void Show();
     virtual void Hide();
-    virtual void EraseRect(const Rect& rect) = 0;
+    virtual void EraseRect(const BlitRect& rect) = 0;
     // Copies a frame-buffer rectangle to the screen; the rectangle is clipped in place.
-    virtual void PresentRect(Rect& rect) = 0;
+    virtual void PresentRect(BlitRect& rect) = 0;
     virtual void SetTitle(const char* text);
     virtual void EnterFullScreen() = 0;
     virtual void LeaveFullScreen(bool permanent) = 0;
@@ -33,17 +33,17 @@ public:
     virtual i32 GetWindowWidth() { return GetWidth(); }
     virtual i32 GetWindowHeight() { return GetHeight(); }
 
-    i32 GetWindowRectWidth() const { return m_rWindow.right - m_rWindow.left; }
-    i32 GetWindowRectHeight() const { return m_rWindow.bottom - m_rWindow.top; }
-    i32 GetClientWidth() const { return m_rClient.right - m_rClient.left; }
-    i32 GetClientHeight() const { return m_rClient.bottom - m_rClient.top; }
+    i32 GetWindowRectWidth() const { return m_rWindow.Width(); }
+    i32 GetWindowRectHeight() const { return m_rWindow.Height(); }
+    i32 GetClientWidth() const { return m_rClient.Width(); }
+    i32 GetClientHeight() const { return m_rClient.Height(); }
     // The drawing rectangle: the frame buffer's size.
-    i32 GetWidth() const { return m_rDrawing.right - m_rDrawing.left; }
-    i32 GetHeight() const { return m_rDrawing.bottom - m_rDrawing.top; }
-    const Rect& GetWindowRect() const { return m_rWindow; }
-    const Rect& GetClientRect() const { return m_rClient; }
+    i32 GetWidth() const { return m_rDrawing.Width(); }
+    i32 GetHeight() const { return m_rDrawing.Height(); }
+    const BlitRect& GetWindowRect() const { return m_rWindow; }
+    const BlitRect& GetClientRect() const { return m_rClient; }
     // Where the frame buffer lies in the client area.
-    const Rect& GetDrawingRect() const { return m_rDrawing; }
+    const BlitRect& GetDrawingRect() const { return m_rDrawing; }
     FrameBuffer* GetFrameBuffer() const { return m_poFrameBuffer; }
     const char* GetTitle() const { return m_pszTitle ? m_pszTitle : ""; }
 
@@ -61,30 +61,39 @@ public:
     bool GetMouseWhenInactive() const { return m_bMouseWhenInactive; }
 
     // Dirty rectangles, in drawing-area coordinates (the frame buffer's).
-    void AddDirtyRect(const Rect& rect);
-    void AddDirtyRectUnmerged(const Rect& rect);
-    void InvalidateAll();
-    void ClearDirtyRects();
+    void AddDirtyRect(const BlitRect& rect) { m_oDirtyRects.AddDirtyRect(rect); }
+    void AddDirtyRectUnmerged(const BlitRect& rect) { m_oDirtyRects.AddDirtyRectUnmerged(rect); }
+    void InvalidateAll() { m_oDirtyRects.InvalidateAll(); }
+    void ClearDirtyRects() { m_oDirtyRects.Clear(); }
     // Redraws and presents every dirty rectangle, oldest first; once per frame.
     void UpdateDirtyRects();
-    void UpdateRect(const Rect& rect);
+    // Brings the screen up to date, then presents rect as well.
+    void UpdateRect(const BlitRect& rect);
     void UpdateAll();
-    void RedrawDirtyRect(const Rect& rect);
-    void DrawRectHook(const Rect& rect) { (void)rect; }
-    List& GetDirtyRects() { return m_oDirtyRects; }
+    void RedrawDirtyRect(const BlitRect& rect);
+    void DrawRectHook(const BlitRect& rect) { (void)rect; }
+    const DirtyRectList& GetDirtyRects() const { return m_oDirtyRects; }
+
+    // How a window rectangle is redrawn into the frame buffer: the engine installs its walk
+    // through the planes; without one, nothing is drawn.
+    using RedrawFunction = void (*)(VWindow* window, const BlitRect& rect);
+    static void SetRedrawFunction(RedrawFunction redraw);
 
 protected:
-    Rect m_rWindow;
-    Rect m_rClient;
-    Rect m_rDrawing;
+    BlitRect m_rWindow;
+    BlitRect m_rClient;
+    BlitRect m_rDrawing;
     FrameBuffer* m_poFrameBuffer = nullptr;  // owned
     bool m_bRedrawOnDisplayChange = true;
     // When off, the click that activates the window is swallowed.
     bool m_bMouseWhenInactive = false;
     bool m_bWatchDataDisc = true;
     bool m_bQuitOnDiscRemoval = false;
-    List m_oDirtyRects;  // of VWindowRECT, owned, in the order added
+    DirtyRectList m_oDirtyRects;
     bool m_bShown = false;
     char* m_pszTitle = nullptr;  // owned
     bool m_bScreenUpdates = true;
 };
+
+// The colour factor from the setting "Gamma", read when the window is made (1.0 until then).
+extern double displayGamma;
