@@ -1,0 +1,9 @@
+#pragma once
+#include "veklib/platform/Types.h"
+
+// Connects the portable helpers to SDL: keyboard state, cursor position, leaving full screen,
+// and the system message box when a display exists.
+void InstallSdlPlatformHooks();
+
+// Whether message boxes can be shown on a display (not with the dummy or offscreen drivers).
+bool HasDisplay();
