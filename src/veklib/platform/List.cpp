@@ -45,24 +45,31 @@ void List::InsertAt(Object* element, i32 index)
     ++m_iCount;
 }
 
+// The search is a forward walk: it leaves the forward position on the element found (or at the
+// end, or at a null element, which ends it); the backward walk is left alone.
+bool List::FindForward(Object* element)
+{
+    for (m_iForward = 1; m_iForward <= m_iCount; ++m_iForward) {
+        Object* item = m_ppItems[m_iForward - 1];
+        if (!item)
+            return false;
+        if (item == element)
+            return true;
+    }
+    m_iForward = m_iCount;
+    return false;
+}
+
 void List::InsertAfter(Object* existing, Object* element)
 {
-    for (Object* item = First(); item; item = Next()) {
-        if (item == existing) {
-            InsertAt(element, m_iForward);
-            return;
-        }
-    }
+    if (FindForward(existing))
+        InsertAt(element, m_iForward);
 }
 
 void List::Remove(Object* element)
 {
-    for (Object* item = First(); item; item = Next()) {
-        if (item == element) {
-            RemoveAt(m_iForward - 1);
-            return;
-        }
-    }
+    if (FindForward(element))
+        RemoveAt(m_iForward - 1);
 }
 
 void List::RemoveAt(i32 index)

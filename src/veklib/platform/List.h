@@ -42,6 +42,7 @@ public:
 
 private:
     bool Grow();
+    bool FindForward(Object* element);
 
     i32 m_iCount = 0;
     Object** m_ppItems = nullptr;

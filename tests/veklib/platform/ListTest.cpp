@@ -157,6 +157,24 @@ TEST(List, WalksKeepSeparatePositions)
     EXPECT_EQ(empty.Prev(), nullptr);
 }
 
+TEST(List, RemoveDuringBackwardWalkKeepsTheWalk)
+{
+    List list;
+    for (i32 i = 1; i <= 5; ++i)
+        list.Add(new Tracked(i));
+    std::vector<i32> seen;
+    for (Object* o = list.Last(); o; o = list.Prev()) {
+        auto* t = static_cast<Tracked*>(o);
+        seen.push_back(t->m_tag);
+        if (t->m_tag % 2 == 0) {
+            list.Remove(t);
+            delete t;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<i32>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(Tags(list), (std::vector<i32>{1, 3, 5}));
+}
+
 TEST(List, NullElementEndsWalkEarly)
 {
     List list;
