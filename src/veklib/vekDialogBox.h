@@ -22,4 +22,7 @@ public:
     void DrawEtchedVLine(i32 x, i32 y, i32 length);
 
     bool claimsAllEvents = false;
+
+private:
+    void AddEtchedLine(i32 x, i32 y, i32 width, i32 height, i32 lightDx, i32 lightDy);
 };

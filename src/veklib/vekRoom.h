@@ -37,7 +37,6 @@ public:
     virtual void OnButtonRightClicked(i32 id) { (void)id; }
     virtual void OnCheckBoxChanged(i32 id) { (void)id; }
     virtual void OnSelectionChanged(i32 id) { (void)id; }
-    virtual bool CreateMenuBar();
     virtual bool HasMenuBar() { return false; }
     // Called after the bar's buttons are made.
     virtual bool CreateMenus() { return true; }
