@@ -2,7 +2,7 @@
 #include "veklib/platform/Types.h"
 
 // Connects the portable helpers to SDL: keyboard state, cursor position, leaving full screen,
-// and the system message box when a display exists.
+// the system message box when a display exists, and the desktop and sound probes.
 void InstallSdlPlatformHooks();
 
 // Whether message boxes can be shown on a display (not with the dummy or offscreen drivers).
