@@ -161,3 +161,10 @@ void InstallSdlPlatformHooks()
     systemProbes.desktop = Desktop;
     systemProbes.soundOutputBits = SoundOutputBits;
 }
+
+void ShutdownSdlPlatform()
+{
+    platformHooks = PlatformHooks();
+    systemProbes = SystemProbes();
+    SDL_Quit();
+}
