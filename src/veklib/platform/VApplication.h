@@ -22,6 +22,10 @@ public:
     VWindow* GetWindow() const { return m_poWindow; }
     void SetWindow(VWindow* window) { m_poWindow = window; }
 
+    // Makes the owned engine objects (timer, settings file, ...); Shutdown deletes them.
+    virtual void Init() {}
+    virtual void Shutdown() {}
+
     // Hands every pending input message to the event builders until none is left. Re-entrant:
     // a modal box pumps from inside an event handler.
     virtual void ProcessMessages() {}
