@@ -1,6 +1,7 @@
 #include "veklib/vekPlane.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
@@ -9,6 +10,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekProp.h"
+#include "veklib/vekRectHelpers.h"
 #include "veklib/vekRoom.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekView.h"
@@ -25,26 +27,6 @@ BlitRect Offset(const BlitRect& r, i32 dx, i32 dy) { return {r.left + dx, r.top 
 bool Overlaps(const BlitRect& a, const BlitRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The parts of a outside b, in the order top band, left, right, bottom band; 0 when they do not
-// overlap.
-i32 PartsOutside(const BlitRect& a, const BlitRect& b, BlitRect out[4])
-{
-    if (!Overlaps(a, b))
-        return 0;
-    i32 n = 0;
-    const i32 top = std::max(a.top, b.top);
-    const i32 bottom = std::min(a.bottom, b.bottom);
-    if (a.top < b.top)
-        out[n++] = {a.left, a.top, a.right, b.top};
-    if (a.left < b.left)
-        out[n++] = {a.left, top, b.left, bottom};
-    if (b.right < a.right)
-        out[n++] = {b.right, top, a.right, bottom};
-    if (b.bottom < a.bottom)
-        out[n++] = {a.left, b.bottom, a.right, a.bottom};
-    return n;
 }
 
 }  // namespace
@@ -535,7 +517,7 @@ bool vekPlane::UpdateRect(const BlitRect& rect, vekPlane* stopPlane)
         return false;
     // What this plane does not cover fully comes from the planes below.
     BlitRect parts[4];
-    const i32 count = PartsOutside(rect, m_rOpaque, parts);
+    const i32 count = SubtractRect(rect, m_rOpaque, parts);
     for (i32 i = 0; i < count; ++i)
         UpdateRectInPlanesBelow(m_poWindow, Offset(parts[i], m_iLeft, m_iTop), this);
     if (m_bHasBackgroundColor)

@@ -56,6 +56,18 @@ inline Bytes Palette()
 // The frame-buffer bytes blue, green, red of palette entry i.
 inline u32 PaletteBGR(u8 i) { return static_cast<u32>(255 - i) | static_cast<u32>(static_cast<u8>(i * 7)) << 8 | static_cast<u32>(i) << 16; }
 
+// What the level-and-scale blitter makes of colour s over d at level L, per channel.
+inline u32 MixBGR(u32 d, u32 s, i32 level)
+{
+    u32 out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const i32 dc = static_cast<i32>((d >> shift) & 0xFF);
+        const i32 sc = static_cast<i32>((s >> shift) & 0xFF);
+        out |= static_cast<u32>(dc - (((dc - sc) * level) >> 8)) << shift;
+    }
+    return out;
+}
+
 // Runs of kind 1 (transparent), 2 (opaque) and 4 (blended), one per stretch of equal kind.
 inline Bytes EncodeRow(const CelSpec& cel, i32 y)
 {
