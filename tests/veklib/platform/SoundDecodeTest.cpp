@@ -11,58 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/SoundTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Bytes = std::vector<u8>;
-
-void Put16(Bytes& b, u32 v)
-{
-    b.push_back(static_cast<u8>(v));
-    b.push_back(static_cast<u8>(v >> 8));
-}
-void Put32(Bytes& b, u32 v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
-void PutChunk(Bytes& b, const char* tag, const Bytes& body)
-{
-    PutTag(b, tag);
-    Put32(b, static_cast<u32>(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
-    if (body.size() & 1)
-        b.push_back(0);
-}
-Bytes Fmt(u16 channels, u32 rate, u16 bits)
-{
-    Bytes f;
-    const u16 align = static_cast<u16>(channels * bits / 8);
-    Put16(f, 1);
-    Put16(f, channels);
-    Put32(f, rate);
-    Put32(f, rate * align);
-    Put16(f, align);
-    Put16(f, bits);
-    return f;
-}
-// A RIFF WAVE of the given chunks, in order.
-Bytes Riff(const std::vector<std::pair<const char*, Bytes>>& chunks)
-{
-    Bytes form;
-    PutTag(form, "WAVE");
-    for (const auto& [tag, body] : chunks)
-        PutChunk(form, tag, body);
-    Bytes out;
-    PutChunk(out, "RIFF", form);
-    return out;
-}
-Bytes Wave(u16 channels, u32 rate, u16 bits, const Bytes& data)
-{
-    return Riff({{"fmt ", Fmt(channels, rate, bits)}, {"data", data}});
-}
+using namespace soundtest;
 
 // Independent IMA ADPCM reference: start at 0 / index 0, low nibble first, clamp to +-32767.
 std::vector<i16> ReferenceImaDecode(const Bytes& codes, size_t samples)
