@@ -20,6 +20,7 @@ constexpr const char* kSource = "card\\veklib\\platform\\WinOS\\SoundManager";
 constexpr i32 kDeviceChannels = 2;
 constexpr i32 kDeviceFrames = 1024;
 constexpr i32 kIdleReleaseTicks = 300;
+constexpr u64 kMaxRepeatBytes = 32u << 20;
 
 // What the audio thread and the program's thread share. The audio thread only reads the sample
 // handles, adds to the byte counts and posts events.
@@ -336,20 +337,40 @@ bool SoundManager::PlayOnMixer(VSound* sound, i32 channel, i32 sampleHandle)
         SDL_free(cvt.buf);
         return false;
     }
-    const u32 converted = static_cast<u32>(cvt.needed ? cvt.len_cvt : cvt.len) & ~3u;
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, converted ? converted : 4);
+    u32 converted = static_cast<u32>(cvt.needed ? cvt.len_cvt : cvt.len) & ~3u;
+    if (converted == 0)
+        converted = 4;
+    // The mixer misses the end of a looped chunk shorter than its buffer, so a counted repeat
+    // is played as one chunk holding every pass.
+    i32 mixerLoops = sound->m_iLoopCount;
+    Uint8* buffer = cvt.buf;
+    if (mixerLoops > 0 && static_cast<u64>(converted) * static_cast<u64>(mixerLoops + 1) <= kMaxRepeatBytes) {
+        const u32 passes = static_cast<u32>(mixerLoops) + 1;
+        buffer = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(converted) * passes));
+        if (!buffer) {
+            ReportError("out of memory");
+            SDL_free(cvt.buf);
+            return false;
+        }
+        for (u32 pass = 0; pass < passes; ++pass)
+            std::memcpy(buffer + static_cast<size_t>(pass) * converted, cvt.buf, converted);
+        SDL_free(cvt.buf);
+        converted *= passes;
+        mixerLoops = 0;
+    }
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, converted);
     if (!chunk) {
         ReportError(Mix_GetError());
-        SDL_free(cvt.buf);
+        SDL_free(buffer);
         return false;
     }
-    m_pChunks[channel] = {chunk, cvt.buf};
+    m_pChunks[channel] = {chunk, buffer};
     channelBytesProcessed[channel] = 0;
     channelSampleHandle[channel] = sampleHandle;
     Mix_RegisterEffect(channel, CountBytes, nullptr, nullptr);
     SetPan(channel, sound->m_iPan);
     Mix_Volume(channel, MIX_MAX_VOLUME * (kSampleVolume & 0xFFFF) / 0x7FFF);
-    if (Mix_PlayChannel(channel, chunk, sound->m_iLoopCount) < 0) {
+    if (Mix_PlayChannel(channel, chunk, mixerLoops) < 0) {
         ReportError(Mix_GetError());
         channelSampleHandle[channel] = 0;
         FreeChannelChunk(channel);
