@@ -2,6 +2,12 @@
 
 #include "veklib/platform/WaveFile.h"
 
+Song::Song(u32 number, ResourceManager* manager)
+    : Resource(MakeResourceType('W', 'A', 'V', ' '), number, manager, kResourceStream)
+{
+    ReadHeader();
+}
+
 Song::Song(u32 number, std::FILE* file, u32 offset, u32 length, bool fileOwned, ResourceManager* manager)
     : Resource(MakeResourceType('W', 'A', 'V', ' '), number, nullptr, 0, manager)
 {

@@ -8,6 +8,8 @@
 // blocks from the resource's file (a loose file, or the pack's shared file).
 class Song : public Resource {
 public:
+    // Opens the "WAV " resource of that number as a stream; a null manager is the main one.
+    Song(u32 number, ResourceManager* manager);
     // Over a stream that is already open: the resource's bytes are [offset, offset + length) of
     // file; fileOwned when the file was opened for this song alone (closed with it).
     Song(u32 number, std::FILE* file, u32 offset, u32 length, bool fileOwned, ResourceManager* manager);
@@ -20,9 +22,7 @@ public:
     static constexpr u16 kFlag8Bit = 0x8000;
 
     // Null when the resource was not found or cannot be streamed.
-    std::FILE* GetStreamFile() const { return m_streamFile; }
     u32 GetStreamStart() const { return m_streamOffset; }
-    u32 GetStreamLength() const { return m_streamLength; }
 
     u16 GetBitsPerSample() const { return m_uBits; }
     u16 GetChannels() const { return m_uChannels; }

@@ -23,6 +23,8 @@ i32 FormatOf(u16 bits, u16 channels)
 
 }  // namespace
 
+Sound::Sound(u32 number, ResourceManager* manager) : VSound(kResourceTypeWAV, number, manager) { Decode(); }
+
 Sound::Sound(u32 number, const void* data, size_t size, ResourceManager* manager)
     : VSound(kResourceTypeWAV, number, data, size, manager)
 {
@@ -46,6 +48,8 @@ void Sound::Decode()
     }
     FreeRawBytes();
 }
+
+SoundC::SoundC(u32 number, ResourceManager* manager) : VSound(kResourceTypeCMP, number, manager) { Decode(); }
 
 SoundC::SoundC(u32 number, const void* data, size_t size, ResourceManager* manager)
     : VSound(kResourceTypeCMP, number, data, size, manager)

@@ -5,6 +5,7 @@
 // WAVE leaves the sound without samples (format 0), and the sound manager does not play it.
 class Sound : public VSound {
 public:
+    Sound(u32 number, ResourceManager* manager);
     Sound(u32 number, const void* data, size_t size, ResourceManager* manager);
     ~Sound() override = default;
 
@@ -15,6 +16,7 @@ private:
 // A sound decoded from an IMA ADPCM ("CMP ") resource: 16-bit mono at 22050 Hz.
 class SoundC : public VSound {
 public:
+    SoundC(u32 number, ResourceManager* manager);
     SoundC(u32 number, const void* data, size_t size, ResourceManager* manager);
     ~SoundC() override = default;
 

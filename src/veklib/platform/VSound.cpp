@@ -1,12 +1,9 @@
 #include "veklib/platform/VSound.h"
 
 #include "shell/DebugOutput.h"
-#if __has_include("veklib/platform/ResourceManager.h")
 #include "veklib/platform/ResourceManager.h"
-#define VSOUND_HAS_MANAGER 1
-#endif
 
-i32 soundOutputBits = 0;
+u8 soundOutputBits = 0;
 
 i32 SoundFrameBytes(i32 format)
 {
@@ -23,6 +20,11 @@ i32 SoundFrameBytes(i32 format)
     }
 }
 
+VSound::VSound(u32 type, u32 number, ResourceManager* manager)
+    : Resource(type, number, manager, kResourceInMemory)
+{
+}
+
 VSound::VSound(u32 type, u32 number, const void* data, size_t size, ResourceManager* manager)
     : Resource(type, number, data, size, manager)
 {
@@ -32,10 +34,8 @@ VSound::~VSound() { delete[] m_pSamples; }
 
 void VSound::Release()
 {
-#ifdef VSOUND_HAS_MANAGER
     if (m_manager)
         m_manager->ReleaseResource(this);
-#endif
 }
 
 void VSound::SetSamples(u8* samples, i32 format, i32 rate, u32 frameCount)

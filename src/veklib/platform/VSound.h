@@ -3,7 +3,7 @@
 #include "veklib/platform/Types.h"
 
 // The output's sample depth found at start-up: 16, 8, or 0 when the check found none.
-extern i32 soundOutputBits;
+extern u8 soundOutputBits;
 
 constexpr u32 kResourceTypeWAV = MakeResourceType('W', 'A', 'V', ' ');
 constexpr u32 kResourceTypeCMP = MakeResourceType('C', 'M', 'P', ' ');
@@ -25,6 +25,8 @@ i32 SoundFrameBytes(i32 format);
 // once decoded; GetData answers the samples.
 class VSound : public Resource {
 public:
+    // Reads the whole resource; the subclass decodes it. A null manager is the main one.
+    VSound(u32 type, u32 number, ResourceManager* manager);
     // The resource's bytes are given (copied); the subclass decodes them.
     VSound(u32 type, u32 number, const void* data, size_t size, ResourceManager* manager);
     ~VSound() override;

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "veklib/platform/ResourceManager.h"
+#include "veklib/platform/Song.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VSound.h"
@@ -74,37 +76,20 @@ void VSoundManager::StopBySampleHandle(i32 sampleHandle, bool stop)
         }
 }
 
-// Until the resource manager is part of the build, no sound or song is found.
-#if __has_include("veklib/platform/ResourceManager.h")
-#include "veklib/platform/ResourceManager.h"
-#include "veklib/platform/Song.h"
-#define VSOUNDMANAGER_HAS_RESOURCES 1
-#endif
-
 namespace {
 
 VSound* FetchSound(ResourceManager* manager, i32 number)
 {
-#ifdef VSOUNDMANAGER_HAS_RESOURCES
     if (!manager && application)
         manager = application->GetResourceManager();
-    if (manager)
-        return static_cast<VSound*>(manager->GetResource(kResourceTypeWAV, static_cast<u32>(number)));
-#else
-    (void)manager;
-    (void)number;
-#endif
-    return nullptr;
-}
-
-Song* NewSong(i32 number)
-{
-#ifdef VSOUNDMANAGER_HAS_RESOURCES
-    return new Song(static_cast<u32>(number), nullptr);
-#else
-    (void)number;
-    return nullptr;
-#endif
+    if (!manager)
+        return nullptr;
+    Resource* resource = manager->GetResource(kResourceTypeWAV, static_cast<u32>(number));
+    // A manager that does not make sounds of "WAV " resources has nothing to play.
+    VSound* sound = dynamic_cast<VSound*>(resource);
+    if (resource && !sound)
+        manager->ReleaseResource(resource);
+    return sound;
 }
 
 }  // namespace
@@ -139,5 +124,5 @@ i32 VSoundManager::PlaySound(i32 number, ResourceManager* manager, i32 loopCount
 
 void VSoundManager::PlaySong(i32 number)
 {
-    PlayStream(number == 0 ? nullptr : NewSong(number));
+    PlayStream(number == 0 ? nullptr : new Song(static_cast<u32>(number), nullptr));
 }
