@@ -42,6 +42,7 @@ public:
     // States often delete their own script (through the owner's SetScript) while the script's
     // code is still on the stack. The destructor unlinks and wakes the caller at once; only the
     // memory is kept until the outermost script call has returned.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
     static void operator delete(void* memory, std::size_t size);
     static i32 PendingFrees();
 

@@ -104,6 +104,9 @@ public:
     vekPlane* GetPlane(i32 index) const;
     i32 GetPlaneCount() const { return planes.Size(); }
 
+    // Test hook: quit without asking once this many ticks have run (0: never).
+    void SetQuitAfterTicks(i32 ticks) { m_iQuitAfterTicks = ticks; }
+
     // Bottom to top; planes.At(0) is always pMainPlane. A plane's destructor takes it out.
     vekList planes;
     vekPlane* pMainPlane = nullptr;
@@ -118,6 +121,8 @@ protected:
     void DeleteDisposedPlanes();
     void ReportFrameRate();
     void UpdateMousePositionTexts();
+    // The debug texts show these lines once text objects can draw them.
+    void ShowDebugLine(vekText* text, const char* line);
 
     i32 m_iPreviousReading = 0;
     i32 m_iLastReading = 0;
@@ -132,6 +137,8 @@ protected:
     vekPlane* capturePlane = nullptr;
     i32 m_iWidth;
     i32 m_iHeight;
+    i32 m_iQuitAfterTicks = 0;
+    i32 m_iTicksRun = 0;
 };
 
 extern vekShell* VEKshell;

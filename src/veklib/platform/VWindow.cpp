@@ -8,6 +8,7 @@ double displayGamma = 1.0;
 
 namespace {
 VWindow::RedrawFunction g_redraw = nullptr;
+VWindow::CommandFunction g_command = nullptr;
 }
 
 VWindow::VWindow() { m_oDirtyRects.SetShown(false); }
@@ -20,6 +21,14 @@ VWindow::~VWindow()
 }
 
 void VWindow::SetRedrawFunction(RedrawFunction redraw) { g_redraw = redraw; }
+
+void VWindow::SetCommandFunction(CommandFunction command) { g_command = command; }
+
+void VWindow::SendCommand(i32 command)
+{
+    if (g_command)
+        g_command(command);
+}
 
 void VWindow::Create(i32 width, i32 height)
 {

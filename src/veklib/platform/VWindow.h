@@ -78,6 +78,11 @@ public:
     // through the planes; without one, nothing is drawn.
     using RedrawFunction = void (*)(VWindow* window, const BlitRect& rect);
     static void SetRedrawFunction(RedrawFunction redraw);
+    // Where the window's commands go (Alt+Enter is -100): the engine installs the current
+    // room's command entry; without one they are dropped.
+    using CommandFunction = void (*)(i32 command);
+    static void SetCommandFunction(CommandFunction command);
+    static void SendCommand(i32 command);
 
 protected:
     BlitRect m_rWindow;

@@ -5,8 +5,6 @@
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VirtualKeys.h"
 #include "veklib/platform/sdl/Window.h"
-// The room base handles window commands (Alt+Enter is -100).
-void DoMenuCommand(i32 commandId);
 
 #include <iterator>
 
@@ -104,7 +102,7 @@ void OnKeyDown(const SDL_KeyboardEvent& key)
     const u32 vk = VirtualKeyFromSdl(code, key.keysym.scancode, key.keysym.mod);
     if (IsSystemKey(key.keysym.mod, code)) {
         if (vk == VK_RETURN && CanToggleFullScreen())
-            DoMenuCommand(kFullScreenToggleCommand);
+            VWindow::SendCommand(kFullScreenToggleCommand);
         return;
     }
     if (vk == 0)

@@ -1,5 +1,6 @@
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/SystemProbes.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VirtualKeys.h"
 #include "veklib/platform/sdl/SdlEvents.h"
@@ -98,6 +99,46 @@ int MessageBox(const char* text, const char* caption, u32 flags)
     return answer;
 }
 
+bool Desktop(i32* width, i32* height, i32* bitsPerPixel)
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return false;
+    *width = mode.w;
+    *height = mode.h;
+    *bitsPerPixel = static_cast<i32>(SDL_BITSPERPIXEL(mode.format));
+    return true;
+}
+
+// Whether an output device takes 22,050 Hz mono samples of the given format.
+bool OpensAudio(SDL_AudioFormat format)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = 22050;
+    wanted.format = format;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained;
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
+i32 SoundOutputBits()
+{
+    const bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return 0;
+    i32 bits = OpensAudio(AUDIO_S16SYS) ? 16 : OpensAudio(AUDIO_U8) ? 8 : 0;
+    if (!started)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return bits;
+}
+
 }  // namespace
 
 bool HasDisplay()
@@ -117,4 +158,13 @@ void InstallSdlPlatformHooks()
     platformHooks.getDrawingAreaOffset = DrawingOffset;
     platformHooks.leaveFullScreen = LeaveFullScreen;
     platformHooks.messageBox = MessageBox;
+    systemProbes.desktop = Desktop;
+    systemProbes.soundOutputBits = SoundOutputBits;
+}
+
+void ShutdownSdlPlatform()
+{
+    platformHooks = PlatformHooks();
+    systemProbes = SystemProbes();
+    SDL_Quit();
 }
