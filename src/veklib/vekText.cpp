@@ -240,7 +240,8 @@ void vekText::SetFace(i32 font, const vekFontMetrics& row, i32 pointSize, u32 co
     VEK_ASSERT(font < 256, kSource);
     VEK_ASSERT(m_rFTFontInfo.iPointSize < 64, kSource);
     const u32 key = FontSpriteKey(font, info.iPointSize, info.bRed, info.bGreen, info.bBlue);
-    Resource* cached = manager->GetResource(kResourceTypeFNTS, key);
+    // Only the cache can hold a rendered face: nothing is looked for in folders or packs.
+    Resource* cached = manager->FindNode(kResourceTypeFNTS, key) ? manager->GetResource(kResourceTypeFNTS, key) : nullptr;
     auto* sprite = dynamic_cast<FontSprite*>(cached);
     if (sprite && sprite->GetData()) {
         m_poGlyphSprite = sprite;
@@ -252,7 +253,8 @@ void vekText::SetFace(i32 font, const vekFontMetrics& row, i32 pointSize, u32 co
             std::memcpy(&m_rFTFontInfo, faceInfo, sizeof m_rFTFontInfo);
         return;
     }
-    manager->FreeResource(cached);
+    if (cached)
+        manager->FreeResource(cached);
     vekFaceMeasures measures;
     m_poGlyphSprite = RenderFontSprite(m_hFTFace, key, info.bRed, info.bGreen, info.bBlue, info.bAntiAlias != 0,
                                        m_rFTFontInfo, manager, &measures);
