@@ -260,9 +260,15 @@ class RecordingRoom : public vekRoom {
 public:
     void OnButtonClicked(i32 id) override { log.push_back("click " + std::to_string(id)); }
     void OnButtonRightClicked(i32 id) override { log.push_back("right " + std::to_string(id)); }
-    void OnCheckBoxChanged(i32 id) override { log.push_back("check " + std::to_string(id)); }
+    void OnCheckBoxChanged(i32 id) override
+    {
+        log.push_back("check " + std::to_string(id));
+        if (onCheck)
+            onCheck(id);
+    }
 
     std::vector<std::string> log;
+    std::function<void(i32)> onCheck;
 };
 
 // A picture of 'count' cels of width x height whose outer 'border' pixels are transparent, cel c
