@@ -24,6 +24,13 @@ constexpr i32 kTitleBarRightMargin = 4;
 
 BlitRect Offset(const BlitRect& r, i32 dx, i32 dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
+BlitRect Intersect(const BlitRect& a, const BlitRect& b)
+{
+    const BlitRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                     std::min(a.bottom, b.bottom)};
+    return r.IsEmpty() ? BlitRect{} : r;
+}
+
 bool Overlaps(const BlitRect& a, const BlitRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -513,18 +520,17 @@ void vekPlane::InvalidateAll()
 
 bool vekPlane::UpdateRect(const BlitRect& rect, vekPlane* stopPlane)
 {
-    if (!m_bOpen || (!m_poBackgroundView && !m_bHasBackgroundColor) || !Overlaps(rect, m_rOpaque))
+    if (!m_bOpen || (!m_poBackgroundView && !m_bHasBackgroundColor))
+        return false;
+    const BlitRect opaque = Intersect(m_rOpaque, {0, 0, GetWidth(), GetHeight()});
+    if (!Overlaps(rect, opaque))
         return false;
     // What this plane does not cover fully comes from the planes below.
     BlitRect parts[4];
-    const i32 count = SubtractRect(rect, m_rOpaque, parts);
+    const i32 count = SubtractRect(rect, opaque, parts);
     for (i32 i = 0; i < count; ++i)
         UpdateRectInPlanesBelow(m_poWindow, Offset(parts[i], m_iLeft, m_iTop), this);
-    if (m_bHasBackgroundColor)
-        DrawBackground(rect.left, rect.top, rect.right, rect.bottom);
-    if (m_poBackgroundView)
-        m_poBackgroundView->Draw(rect);
-    DrawCast(rect, false);
+    DrawLayers(rect, true);
     UpdateRectInPlanesAbove(m_poWindow, Offset(rect, m_iLeft, m_iTop), this, stopPlane);
     return true;
 }
@@ -533,18 +539,29 @@ bool vekPlane::DrawCast(const BlitRect& rect, bool withBackground)
 {
     if (!m_bOpen)
         return false;
+    DrawLayers(rect, withBackground);
+    return true;
+}
+
+void vekPlane::DrawLayers(const BlitRect& rect, bool withBackground)
+{
+    // A plane draws only inside its own rectangle: what hangs over its edge would otherwise be
+    // left behind when the plane moves, closes or is redrawn as a whole.
+    const BlitRect area = Intersect(rect, {0, 0, GetWidth(), GetHeight()});
+    if (area.IsEmpty())
+        return;
     if (withBackground) {
         if (m_bHasBackgroundColor)
-            DrawBackground(rect.left, rect.top, rect.right, rect.bottom);
+            DrawBackground(area.left, area.top, area.right, area.bottom);
         if (m_poBackgroundView)
-            m_poBackgroundView->Draw(rect);
+            m_poBackgroundView->Draw(area);
     }
+    // Lowest priority first, so that higher priorities are drawn over it.
     for (i32 i = m_oCast.Size() - 1; i >= 0; --i) {
         auto* feature = static_cast<vekFeature*>(m_oCast.At(i));
         if (feature->IsVisible())
-            feature->Draw(rect);
+            feature->Draw(area);
     }
-    return true;
 }
 
 void vekPlane::RemapColors(double factor, i32 second)

@@ -150,6 +150,7 @@ private:
     struct EventSnapshot;
     void ClearSnapshotEntry(vekFeature* feature);
     void DragByTitleBar(vekEvent* event);
+    void DrawLayers(const BlitRect& rect, bool withBackground);
     void DeleteRemaining(const char* assertion);
 
     vekList m_aWidgets[kWidgetKindCount];

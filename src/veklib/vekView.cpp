@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/TexFormat.h"
@@ -29,6 +30,19 @@ BlitRect Intersect(const BlitRect& a, const BlitRect& b)
 }
 
 i32 CeilDiv(i32 value, i32 divisor) { return (value + divisor - 1) / divisor; }
+
+BlitRect Offset(const BlitRect& r, i32 dx, i32 dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Copies a rectangle of pixels between frame buffers of 4 bytes a pixel, clipped to both.
+void CopyPixels(const FrameBuffer& from, BlitRect source, FrameBuffer& to, BlitRect dest)
+{
+    if (!ClipBlitRects(dest, {0, 0, to.GetWidth(), to.GetHeight()}, source,
+                       {0, 0, from.GetWidth(), from.GetHeight()}))
+        return;
+    for (i32 y = 0; y < source.Height(); ++y)
+        std::memcpy(to.GetRow(dest.top + y) + dest.left * 4, from.GetRow(source.top + y) + source.left * 4,
+                    static_cast<size_t>(source.Width()) * 4);
+}
 
 // Which pixels of a cel count as opaque (alpha 255), row by row: one byte a pixel.
 class OpacityMask {
@@ -286,36 +300,43 @@ void vekView::Draw(const BlitRect& update)
     if (!m_poSprite || !m_poPlane || IsHidden() || m_uLevel == 0)
         return;
     VWindow* window = m_poPlane->GetWindow();
-    if (!window || !window->GetFrameBuffer())
+    FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
+    if (!frame)
         return;
     const BlitRect& r = m_rRect;
     const i32 s = m_iScale;
-    BlitRect dest;
-    BlitRect source;
-    if (s < 2) {
-        dest = Intersect(r, update);
-        source = dest;
-    } else {
-        const BlitRect scaled{r.left, r.top, r.left + r.Width() * s, r.top + r.Height() * s};
-        dest = Intersect(scaled, update);
-        if (!dest.IsEmpty()) {
-            const i32 width = CeilDiv(dest.Width(), s);
-            const i32 height = CeilDiv(dest.Height(), s);
-            source.left = r.left + (dest.left - r.left) / s;
-            source.top = r.top + (dest.top - r.top) / s;
-            source.right = source.left + width;
-            source.bottom = source.top + height;
-            dest.right = dest.left + width;
-            dest.bottom = dest.top + height;
-        }
-    }
-    if (dest.IsEmpty())
-        return;
-    source = {source.left - r.left, source.top - r.top, source.right - r.left, source.bottom - r.top};
     const i32 px = m_poPlane->GetX();
     const i32 py = m_poPlane->GetY();
-    dest = {dest.left + px, dest.top + py, dest.right + px, dest.bottom + py};
-    m_poSprite->Draw(m_iLoop, m_iCel, window->GetFrameBuffer(), dest, source, m_uLevel, s, 0);
+    if (s < 2) {
+        const BlitRect dest = Intersect(r, update);
+        if (dest.IsEmpty())
+            return;
+        const BlitRect source{dest.left - r.left, dest.top - r.top, dest.right - r.left, dest.bottom - r.top};
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, Offset(dest, px, py), source, m_uLevel, 1, 0);
+        return;
+    }
+    const BlitRect dest = Intersect({r.left, r.top, r.left + r.Width() * s, r.top + r.Height() * s}, update);
+    if (dest.IsEmpty())
+        return;
+    // The cel pixels whose blocks meet the update rectangle, and those blocks on the plane.
+    const BlitRect source{(dest.left - r.left) / s, (dest.top - r.top) / s, CeilDiv(dest.right - r.left, s),
+                          CeilDiv(dest.bottom - r.top, s)};
+    const BlitRect blocks{r.left + source.left * s, r.top + source.top * s, r.left + source.right * s,
+                          r.top + source.bottom * s};
+    const BlitRect unscaled{0, 0, source.Width(), source.Height()};
+    if (blocks == dest) {
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, Offset(unscaled, dest.left + px, dest.top + py), source, m_uLevel,
+                         s, 0);
+        return;
+    }
+    // The update rectangle cuts blocks: draw them whole over a copy of the screen there and
+    // bring back only the part inside the update rectangle, so nothing outside it changes.
+    FrameBuffer scratch(blocks.Width(), blocks.Height(), 4, true);
+    const BlitRect onWindow = Offset(blocks, px, py);
+    CopyPixels(*frame, onWindow, scratch, {0, 0, blocks.Width(), blocks.Height()});
+    m_poSprite->Draw(m_iLoop, m_iCel, &scratch, unscaled, source, m_uLevel, s, 0);
+    const BlitRect inner = Offset(dest, -blocks.left, -blocks.top);
+    CopyPixels(scratch, inner, *frame, Offset(dest, px, py));
 }
 
 void vekView::ReleaseSprite()

@@ -267,9 +267,13 @@ protected:
     std::vector<u32> Snapshot() const
     {
         std::vector<u32> out;
-        for (i32 y = 0; y < Frame()->GetHeight(); ++y)
-            for (i32 x = 0; x < Frame()->GetWidth(); ++x)
-                out.push_back(PixelAt(x, y));
+        const i32 width = Frame()->GetWidth();
+        out.reserve(static_cast<size_t>(width) * static_cast<size_t>(Frame()->GetHeight()));
+        for (i32 y = 0; y < Frame()->GetHeight(); ++y) {
+            const u8* p = Frame()->GetRow(y);
+            for (i32 x = 0; x < width; ++x, p += 4)
+                out.push_back(static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 | static_cast<u32>(p[2]) << 16);
+        }
         return out;
     }
     // The whole window drawn from scratch over a scrambled frame buffer.

@@ -5,6 +5,7 @@
 #include "veklib/vekCycleLoops.h"
 #include "veklib/vekMotion.h"
 #include "veklib/vekProp.h"
+#include "veklib/vekRect.h"
 #include "veklib/vekScript.h"
 
 using namespace scene;
@@ -185,6 +186,29 @@ TEST_F(ViewTest, LevelZeroDrawsNothingAndScaleDrawsBlocks)
     EXPECT_EQ(PixelAt(120, 77), PaletteBGR(200));
     EXPECT_EQ(PixelAt(119, 78), PaletteBGR(200));
     EXPECT_EQ(Snapshot(), FullRedraw());
+}
+
+TEST_F(ViewTest, APartialRedrawOfAScaledViewChangesNothingOutsideIt)
+{
+    bank.Add(500, MakeSprite({{{10, 10, 0, 0, [](i32 x, i32 y) {
+                                    return Pixel{static_cast<u8>(x * 10 + y), static_cast<u8>(x == 4 ? 128 : 255)};
+                                }}}}));
+    vekView view;
+    view.InitView(500, 101, 51, 1, -1);
+    view.SetScale(3);
+    view.Show();
+    vekRect cover;
+    cover.Init(20, 20, 110, 60, 5, -1);
+    cover.SetFillColor(9, 9, 9);
+    cover.Show();
+    Tick();
+    const std::vector<u32> whole = Snapshot();
+    const BlitRect updates[] = {{102, 52, 106, 58}, {111, 50, 140, 62}, {100, 79, 131, 82}, {104, 55, 105, 56}};
+    for (const BlitRect& update : updates) {
+        UpdateRectInAllPlanes(main->GetWindow(), update);
+        EXPECT_EQ(Snapshot(), whole) << update.left << "," << update.top << " .. " << update.right << ","
+                                     << update.bottom;
+    }
 }
 
 TEST_F(ViewTest, OpaqueRectangleCases)
