@@ -13,10 +13,9 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/TSprite.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
 #include "veklib/platform/TexTestData.h"
+#include "veklib/ShellFixture.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRoom.h"
 #include "veklib/vekShell.h"
@@ -178,42 +177,18 @@ private:
     std::map<i32, i32> m_holds;
 };
 
-class SceneApplication : public VApplication {
+// The cycle tests' application, with a generator for the random cyclers.
+class SceneApplication : public CycleApplication {
 public:
-    SceneApplication()
-    {
-        m_poTimer = &clock;
-        m_poRandom = &random;
-        application = this;
-    }
-    ~SceneApplication() override
-    {
-        m_poTimer = nullptr;
-        m_poRandom = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
+    SceneApplication() { m_poRandom = &random; }
+    ~SceneApplication() override { m_poRandom = nullptr; }
 
-    NullTimer clock;
     Random random{12345};
 };
 
-class SceneShell : public vekShell {
+// A shell whose game time a test may set, with dialog colours of its own.
+class SceneShell : public TestShell {
 public:
-    SceneShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s - %s"; }
-    const char* GetQuitMessage() override { return "%s"; }
-    const char* GetQuitTitle() override { return ""; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
     void GetDialogShadowColor(i32* r, i32* g, i32* b) override
     {
         *r = 40;
@@ -251,8 +226,7 @@ protected:
     void Tick(i32 count = 1)
     {
         for (i32 i = 0; i < count; ++i) {
-            const u32 tick = app.clock.GetTicks() + 1;
-            app.clock.SetMilliseconds((tick * 50u + 2u) / 3u);
+            app.SetTick(app.Tick() + 1);
             shell->Doit();
         }
     }
