@@ -61,6 +61,8 @@ public:
 
     // Passing: three cards for seat p, in the order the planner picked them.
     void ChoosePassCards(int p, int skill, u16 cards[3]);
+    // The pass value (0 keep .. 4 pass first) of each hand position of seat p.
+    void GetPassValues(int p, int values[13]);
 
     // Card play: the card seat p plays now; always legal unless no card is.
     u16 ChooseCard(int p, int skill);

@@ -108,13 +108,18 @@ int HeartsAI::PassValue(int position) const
     return v < 0 ? 0 : v;
 }
 
+void HeartsAI::GetPassValues(int p, int values[13])
+{
+    Analyse(p);
+    for (int i = 0; i < HEARTS_HAND_SIZE; ++i)
+        values[i] = PassValue(i);
+}
+
 void HeartsAI::ChoosePassCards(int p, int skill, u16 cards[3])
 {
     m_skill = skill;
     TrackMoon(p, p, skill);
-    Analyse(p);
-    for (int i = 0; i < HEARTS_HAND_SIZE; ++i)
-        m_passValue[i] = PassValue(i);
+    GetPassValues(p, m_passValue);
     m_pickedCount = 0;
     m_picked[0] = m_picked[1] = m_picked[2] = -1;
 
