@@ -1,5 +1,5 @@
 #include "card/CardCodes.h"
-#include "veklib/platform/OSHelpers.h"
+#include "CardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,7 @@
 
 namespace {
 
-int g_asserts = 0;
-std::string g_lastExpression;
-void CountAssert(const char* expression, const char*, int)
-{
-    ++g_asserts;
-    g_lastExpression = expression;
-}
-
-class CardCodes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        g_asserts = 0;
-        g_lastExpression.clear();
-        SetAssertObserver(CountAssert);
-    }
-    void TearDown() override { SetAssertObserver(nullptr); }
-};
+using CardCodes = AssertCounting;
 
 std::string Text(int rank, int suit, bool tarot)
 {
@@ -72,7 +55,7 @@ TEST_F(CardCodes, CardTexts)
         {70000, 0, false, "4464"}};
     for (auto c : cases)
         EXPECT_EQ(Text(c.rank, c.suit, c.tarot), c.text) << c.rank << " " << c.suit << " " << c.tarot;
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
 }
 
 TEST_F(CardCodes, TextsReadBackToTheSameCode)
@@ -111,7 +94,7 @@ TEST_F(CardCodes, TextsReadBackToTheSameCode)
     int r = -1, s = -1;
     EXPECT_TRUE(ParseCard(Text(1, EXCUSE, true).c_str(), 0, &r, &s));
     EXPECT_EQ(MakeCard(r, s), MakeCard(1, EXCUSE));
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
 }
 
 TEST_F(CardCodes, ParseCardExceptions)
@@ -127,7 +110,7 @@ TEST_F(CardCodes, ParseCardExceptions)
     EXPECT_FALSE(ParseCard("Jo", 0, &rank, &suit));
     EXPECT_EQ(rank, JOKER);
     EXPECT_EQ(suit, -1);
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
 }
 
 TEST_F(CardCodes, ParseCardWords)
@@ -155,7 +138,7 @@ TEST_F(CardCodes, ParseCardWords)
         EXPECT_EQ(rank, c.rank) << c.text << " " << c.word;
         EXPECT_EQ(suit, c.suit) << c.text << " " << c.word;
     }
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
 }
 
 TEST_F(CardCodes, ParseCardRefusesWhatIsNoCard)
@@ -175,12 +158,12 @@ TEST_F(CardCodes, ParseCardRefusesWhatIsNoCard)
     };
     for (auto c : cases) {
         int rank = -1, suit = -1;
-        g_asserts = 0;
+        assertsSeen = 0;
         EXPECT_FALSE(ParseCard(c.text, c.word, &rank, &suit)) << c.text;
         EXPECT_EQ(rank, c.rank) << c.text;
         EXPECT_EQ(suit, c.suit) << c.text;
-        EXPECT_GE(g_asserts, 1) << c.text;
-        EXPECT_EQ(g_lastExpression, "FALSE") << c.text;
+        EXPECT_GE(assertsSeen, 1) << c.text;
+        EXPECT_EQ(lastAssertExpression, "FALSE") << c.text;
     }
     int rank = -1, suit = -1;
     EXPECT_FALSE(ParseCard(nullptr, 0, &rank, &suit));

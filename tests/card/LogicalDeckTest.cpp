@@ -1,5 +1,5 @@
 #include "card/LogicalDeck.h"
-#include "veklib/platform/OSHelpers.h"
+#include "CardTestSupport.h"
 #include "veklib/platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +10,7 @@
 
 namespace {
 
-int g_asserts = 0;
-void CountAssert(const char*, const char*, int) { ++g_asserts; }
-
-class LogicalDeckTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        g_asserts = 0;
-        SetAssertObserver(CountAssert);
-    }
-    void TearDown() override { SetAssertObserver(nullptr); }
-};
-
-// Deals until the deck is empty; the order is the dealing order.
-std::vector<CardCode> DealAll(LogicalDeck& deck)
-{
-    std::vector<CardCode> dealt;
-    while (!deck.IsEmpty())
-        dealt.push_back(deck.DealCard());
-    return dealt;
-}
+using LogicalDeckTest = AssertCounting;
 
 using Multiset = std::map<CardCode, int>;
 
@@ -65,11 +45,11 @@ TEST_F(LogicalDeckTest, KindZeroUnshuffledDealsTheFillOrderBackwards)
     EXPECT_EQ(dealt[13], MakeCard(ACEHIGH, HEARTS));
     EXPECT_EQ(dealt.back(), MakeCard(TWO, CLUBS));
     EXPECT_TRUE(deck.IsEmpty());
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
     EXPECT_EQ(deck.DealCard(), EMPTY_CARD);
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
     EXPECT_EQ(deck.DealCard(), EMPTY_CARD);
-    EXPECT_EQ(g_asserts, 2);
+    EXPECT_EQ(assertsSeen, 2);
 }
 
 TEST_F(LogicalDeckTest, EveryKindHoldsItsCardsWithTheirMultiplicity)
@@ -117,7 +97,7 @@ TEST_F(LogicalDeckTest, EveryKindHoldsItsCardsWithTheirMultiplicity)
         EXPECT_EQ(static_cast<int>(dealt.size()), k.count) << "kind " << k.kind;
         EXPECT_EQ(Counted(dealt), k.cards) << "kind " << k.kind;
     }
-    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(assertsSeen, 0);
 }
 
 TEST_F(LogicalDeckTest, FillOrderOfTheOddKinds)
@@ -149,9 +129,9 @@ TEST_F(LogicalDeckTest, UnknownKindLeavesAnEmptyDeck)
 {
     for (int kind : {-1, 18, 1000}) {
         LogicalDeck deck;
-        g_asserts = 0;
+        assertsSeen = 0;
         deck.Create(kind);
-        EXPECT_EQ(g_asserts, 1) << kind;
+        EXPECT_EQ(assertsSeen, 1) << kind;
         EXPECT_EQ(deck.GetCount(), 0);
         EXPECT_EQ(deck.GetTop(), -1);
         EXPECT_TRUE(deck.IsEmpty());
@@ -164,12 +144,12 @@ TEST_F(LogicalDeckTest, AddCardPutsACardBackOnTopAndNeverWritesOutsideTheDeck)
     deck.Create(DECK_52_ACEHIGH);
     // A full deck has no room.
     deck.AddCard(5, HEARTS);
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
     EXPECT_EQ(deck.GetTop(), 51);
     EXPECT_EQ(deck.DealCard(), MakeCard(ACEHIGH, SPADES));
 
     deck.AddCard(5, HEARTS);
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
     EXPECT_EQ(deck.GetTop(), 51);
     EXPECT_EQ(deck.DealCard(), MakeCard(5, HEARTS));
 
@@ -182,8 +162,25 @@ TEST_F(LogicalDeckTest, AddCardPutsACardBackOnTopAndNeverWritesOutsideTheDeck)
     // A deck that holds nothing takes nothing.
     LogicalDeck empty;
     empty.Create(9);
-    g_asserts = 0;
+    assertsSeen = 0;
     empty.AddCard(7, CLUBS);
-    EXPECT_EQ(g_asserts, 1);
+    EXPECT_EQ(assertsSeen, 1);
     EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST_F(LogicalDeckTest, SetTopChoosesTheNextCardDealt)
+{
+    LogicalDeck deck;
+    deck.Create(DECK_52_ACEHIGH);
+    deck.SetTop(0);
+    EXPECT_FALSE(deck.IsEmpty());
+    EXPECT_EQ(deck.DealCard(), MakeCard(TWO, CLUBS));
+    EXPECT_TRUE(deck.IsEmpty());
+    deck.SetTop(13);
+    EXPECT_EQ(deck.DealCard(), MakeCard(TWO, DIAMONDS));
+    EXPECT_EQ(assertsSeen, 0);
+    // A top beyond the cards' storage deals nothing rather than reading past it.
+    deck.SetTop(MAX_DECK_SIZE);
+    EXPECT_EQ(deck.DealCard(), EMPTY_CARD);
+    EXPECT_EQ(assertsSeen, 1);
 }
