@@ -1,8 +1,8 @@
 #include "HeartsSim.h"
 
 #include "card/CardCodes.h"
-#include "card/CardRandom.h"
 #include "veklib/platform/Random.h"
+#include "veklib/platform/VApplication.h"
 #include "card/LogicalDeck.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
@@ -49,7 +49,24 @@ private:
 
 HeartsSimTotals* g_totals = nullptr;
 
-void SeedRandom(int seed) { CardRandomGenerator().Seed(seed); }
+// The application object as the simulator needs it: only the program's generator.
+class SimApplication : public VApplication {
+public:
+    explicit SimApplication(int seed)
+    {
+        m_poRandom = new Random(seed);
+        m_saved = application;
+        application = this;
+    }
+    ~SimApplication() override
+    {
+        application = m_saved;
+        delete m_poRandom;
+    }
+
+private:
+    VApplication* m_saved = nullptr;
+};
 
 void CountAssertion(const char* expression, const char* source, int line)
 {
@@ -438,7 +455,7 @@ bool RunHeartsSimulation(const HeartsSimOptions& options, HeartsSimTotals& total
     g_totals = &totals;
     SetAssertObserver(CountAssertion);
 
-    SeedRandom(options.seed);
+    SimApplication app(options.seed);
     state.Init();
     state.SetSkillLevel(options.skill);
     Simulator sim(options, totals);

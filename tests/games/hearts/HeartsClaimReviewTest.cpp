@@ -27,7 +27,7 @@ protected:
 TEST_F(HeartsClaimReviewTest, ClaimsAtTricksSixToTwelveRecordEveryTrick)
 {
     for (int from = 6; from <= 12; ++from) {
-        CardRandomGenerator().Seed(100 + from);
+        Seed(100 + from);
         state.NewGame();
         DealNewHand();
         PassAll();
@@ -68,7 +68,7 @@ TEST_F(HeartsClaimReviewTest, ClaimsAtTricksSixToTwelveRecordEveryTrick)
 
 TEST_F(HeartsClaimReviewTest, RewindThenEndReviewRestoresTheRecordByteForByte)
 {
-    CardRandomGenerator().Seed(7);
+    Seed(7);
     state.NewGame(); // passing to the next seat
     DealNewHand();
     HeartsStateRecord dealt = R();
@@ -106,7 +106,7 @@ TEST_F(HeartsClaimReviewTest, RewindThenEndReviewRestoresTheRecordByteForByte)
 TEST_F(HeartsClaimReviewTest, RewindOnAHoldHandAndAnUnplayedTrick)
 {
     state.SetPassingMode(HEARTS_PASS_NEVER);
-    CardRandomGenerator().Seed(8);
+    Seed(8);
     state.NewGame();
     DealNewHand();
     PassAll();

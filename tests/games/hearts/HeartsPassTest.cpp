@@ -91,7 +91,7 @@ TEST_F(HeartsPassTest, HeartAndMinorSuitValues)
 TEST_F(HeartsPassTest, QueenWithTwoLowSpadesIsPassed)
 {
     for (int seed = 1; seed <= 5; ++seed) {
-        CardRandomGenerator().Seed(seed);
+        Seed(seed);
         SetHand(1, "QS 2S 3S 3C 4C 5C 6C 2D 3D 4D 5D 2H 3H");
         std::vector<std::string> cards = Pass(1);
         EXPECT_EQ(cards[0], "QS");
@@ -105,7 +105,7 @@ TEST_F(HeartsPassTest, QueenWithTwoLowSpadesIsPassed)
 TEST_F(HeartsPassTest, ShortClubsAreVoided)
 {
     for (int seed = 1; seed <= 5; ++seed) {
-        CardRandomGenerator().Seed(seed);
+        Seed(seed);
         SetHand(1, "4C 7C 2D 3D 4D 5D 6D 2S 3S 4S 5S 2H 3H");
         std::vector<std::string> cards = Pass(1);
         EXPECT_EQ(cards[0], "4C");
@@ -128,7 +128,7 @@ TEST_F(HeartsPassTest, LongHighClubsAreThinnedAtRandom)
 {
     std::vector<std::string> seen;
     for (int seed = 1; seed <= 6; ++seed) {
-        CardRandomGenerator().Seed(seed);
+        Seed(seed);
         SetHand(1, "9C 10C JC QC KC 2D 3D 4D 5D 2S 3S 2H 3H");
         std::vector<std::string> cards = Pass(1);
         for (const std::string& c : cards)
@@ -144,7 +144,7 @@ TEST_F(HeartsPassTest, LongHighClubsAreThinnedAtRandom)
 TEST_F(HeartsPassTest, EveryDealGivesThreeDistinctCardsOfTheHand)
 {
     for (int seed = 1; seed <= 40; ++seed) {
-        CardRandomGenerator().Seed(seed);
+        Seed(seed);
         state.NewGame();
         DealNewHand();
         for (int p = 0; p < 4; ++p) {

@@ -1,7 +1,6 @@
 #pragma once
 // A shell double, the Hearts globals and helpers to set up positions from card texts.
 #include "card/CardCodes.h"
-#include "card/CardRandom.h"
 #include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
@@ -9,6 +8,7 @@
 #include "shell/SpeechRequest.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Random.h"
+#include "support/TestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,7 @@ inline std::string CardText(u16 c) { return CardsText(&c, 1); }
 
 class HeartsTest : public ::testing::Test {
 protected:
+    TestApplication app{nullptr, new Random(12345)};
     TestShell testShell;
     HeartsState state;
     HeartsAI ai;
@@ -115,8 +116,9 @@ protected:
         SetAssertObserver([](const char* expression, const char*, int) {
             assertTexts.push_back(expression);
         });
-        CardRandomGenerator().Seed(12345);
     }
+
+    void Seed(int seed) { application->GetRandom()->Seed(seed); }
     void TearDown() override
     {
         SetAssertObserver(nullptr);
