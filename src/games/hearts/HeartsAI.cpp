@@ -35,13 +35,14 @@ template <typename Accept> u16 LowestBySuitNumber(const bool mine[5][15], Accept
 u16 HeartsAI::ChooseCard(int p, int skill)
 {
     m_skill = skill;
+    m_rule = "";
     Analyse(p);
     for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)
         TrackMoonAnalysed(p, q, skill);
 
     if (m_hand[1] == EMPTY_CARD) {
         VEK_ASSERT(m_hand[0] != EMPTY_CARD, SRC);
-        return m_hand[0];
+        return Rule("last card", m_hand[0]);
     }
     m_lowSpades = 0;
     for (int r = 2; r < QUEEN; ++r)
@@ -51,7 +52,7 @@ u16 HeartsAI::ChooseCard(int p, int skill)
     if (m_cardsOnTable == 0) {
         if (m_trick == 1 && m_twoOfClubsLeads) {
             VEK_ASSERT(MyHandHasCard(TWO, CLUBS), SRC);
-            choice = MakeCard(TWO, CLUBS);
+            choice = Rule("lead: two of clubs", MakeCard(TWO, CLUBS));
         } else {
             ComputeLeadFeatures();
             choice = ChooseLead();
@@ -290,43 +291,52 @@ u16 HeartsAI::ChooseLead()
 
     const int pref = m_preferredLeadSuit;
     if (target != -1) {
-        if (m_sureWinnerSuit != NOSUIT)
-            return QueenPlayed() ? PickLead(m_sureWinnerSuit, 5) : PickLead(m_sureWinnerSuit, 6, 5);
-        if (m_surplusSuit != NOSUIT)
-            return SafeHigh(m_surplusSuit) ? PickLead(m_surplusSuit, 5) : PickLead(m_surplusSuit, 7);
+        const int sure = m_sureWinnerSuit;
+        if (sure != NOSUIT)
+            return QueenPlayed() ? Rule("lead defend: sure winner", PickLead(sure, 5))
+                                 : Rule("lead defend: sure winner, queen out", PickLead(sure, 6, 5));
+        const int surplus = m_surplusSuit;
+        if (surplus != NOSUIT)
+            return SafeHigh(surplus) ? Rule("lead defend: surplus high", PickLead(surplus, 5))
+                                     : Rule("lead defend: surplus low", PickLead(surplus, 7));
         if (pref == HEARTS) {
             bool holdsOthers = m_count[CLUBS] + m_count[DIAMONDS] + m_count[SPADES] > 0;
-            return holdsOthers ? PickLead(NOSUIT, 14) : PickLead(HEARTS, 7);
+            return holdsOthers ? Rule("lead defend: hearts preferred", PickLead(NOSUIT, 14))
+                               : Rule("lead defend: only hearts", PickLead(HEARTS, 7));
         }
         if (pref == SPADES && m_highestSpade == QUEEN)
-            return PickLead(SPADES, 7, 7, true);
-        return SafeHigh(pref) ? PickLead(pref, 5) : PickLead(NOSUIT, 14);
+            return Rule("lead defend: spades under the queen", PickLead(SPADES, 7, 7, true));
+        return SafeHigh(pref) ? Rule("lead defend: preferred high", PickLead(pref, 5))
+                              : Rule("lead defend: analysed", PickLead(NOSUIT, 14));
     }
 
     if (m_surplusSuit != NOSUIT) {
         const int s = m_surplusSuit;
         if (SafeHigh(s))
-            return s == HEARTS ? Lowest(HEARTS) : Highest(s);
+            return s == HEARTS ? Rule("lead: surplus hearts", Lowest(HEARTS))
+                               : Rule("lead: surplus high", Highest(s));
         int lowest = RankOf(Lowest(s));
         bool queenRisk = !QueenPlayed() && !HoldsQueen() && OutstandingBelow(s, lowest) > 0;
         bool highHearts = s == HEARTS && lowest >= 6;
         if (!queenRisk && !highHearts && (OutstandingAbove(s, lowest) > 0 || Outstanding(s) >= 8))
-            return PickLead(s, 7, 7, true);
+            return Rule("lead: surplus low", PickLead(s, 7, 7, true));
     }
     if (pref == HEARTS) {
         bool onlyHearts = m_count[CLUBS] + m_count[DIAMONDS] + m_count[SPADES] == 0;
-        return onlyHearts ? PickLead(HEARTS, 7) : PickLead(NOSUIT, 14);
+        return onlyHearts ? Rule("lead: only hearts", PickLead(HEARTS, 7))
+                          : Rule("lead: hearts preferred", PickLead(NOSUIT, 14));
     }
     if (pref == SPADES && m_highestSpade > JACK && RankOf(Lowest(SPADES)) < QUEEN &&
         OutstandingAbove(SPADES, RankOf(Lowest(SPADES))) > 0)
-        return PickLead(SPADES, 7, 7, true);
-    return SafeHighQueen(pref) ? PickLead(pref, 5) : PickLead(NOSUIT, 14);
+        return Rule("lead: spades under", PickLead(SPADES, 7, 7, true));
+    return SafeHighQueen(pref) ? Rule("lead: preferred high", PickLead(pref, 5))
+                               : Rule("lead: analysed", PickLead(NOSUIT, 14));
 }
 
 u16 HeartsAI::ChooseMoonLead()
 {
     if (CanCashHearts() && (m_pointsOnFirstTrick || m_trick >= 2))
-        return Highest(HEARTS);
+        return Rule("moon lead: cash hearts", Highest(HEARTS));
 
     if (m_suspectedByOther) {
         for (int i = 0; i < 4; ++i) {
@@ -334,24 +344,24 @@ u16 HeartsAI::ChooseMoonLead()
             if (!SafeHigh(s))
                 continue;
             if (s != HEARTS)
-                return Lowest(s);
+                return Rule("moon lead suspected: low of a safe suit", Lowest(s));
             if (i < 3 && SafeHigh(m_safeOrder[i + 1]))
-                return Lowest(m_safeOrder[i + 1]);
-            return Highest(HEARTS);
+                return Rule("moon lead suspected: low after hearts", Lowest(m_safeOrder[i + 1]));
+            return Rule("moon lead suspected: high heart", Highest(HEARTS));
         }
-        return Highest(m_safeOrder[3]);
+        return Rule("moon lead suspected: high of the last suit", Highest(m_safeOrder[3]));
     }
 
     const int a = m_safest;
     const int b = m_nextSafest;
     if (a == HEARTS) {
         if (b != NOSUIT && SafeHigh(b))
-            return PickLead(b, 7, 8, true);
-        return PickLead(HEARTS, 6);
+            return Rule("moon lead: low after hearts", PickLead(b, 7, 8, true));
+        return Rule("moon lead: second heart", PickLead(HEARTS, 6));
     }
     if (SafeHigh(a))
-        return PickLead(a, 7, 8, true);
-    return PickLead(a, 5, 6, true);
+        return Rule("moon lead: low of the safest", PickLead(a, 7, 8, true));
+    return Rule("moon lead: high of the safest", PickLead(a, 5, 6, true));
 }
 
 // ---- Following ----
@@ -571,126 +581,143 @@ u16 HeartsAI::ChooseFollowSuit()
     const bool Q = HoldsQueen();
     const bool spadesQ = L == SPADES && Q;
     const bool lastOrVoid = m_isLast || m_allLaterVoid;
+    const u16 QS = QUEEN_OF_SPADES;
 
     if (m_ledCount == 1)
-        return PickFollow(L, 5);
+        return Rule("follow: single card", PickFollow(L, 5));
     if (L == SPADES && m_trick <= 10 && m_tableHigh > QUEEN && Q)
-        return QUEEN_OF_SPADES;
+        return Rule("follow: queen under a top spade", QS);
 
     if (m_ledCount == m_cardsBelow) {
         if (t == m_p) {
             if (P == 0)
-                return PickFollow(L, 7, 8);
-            return spadesQ ? QUEEN_OF_SPADES : PickFollow(L, 5);
+                return Rule("below, moon: clean", PickFollow(L, 7, 8));
+            return spadesQ ? Rule("below, moon: queen", QS) : Rule("below, moon: high", PickFollow(L, 5));
         }
         if (t == -1)
-            return spadesQ ? QUEEN_OF_SPADES : PickFollow(L, 5);
+            return spadesQ ? Rule("below: queen", QS) : Rule("below: high", PickFollow(L, 5));
         if (P > 0) {
             if (m_winningSeat == t)
-                return PickFollow(L, 6, 7);
-            return spadesQ ? QUEEN_OF_SPADES : PickFollow(L, 5);
+                return Rule("below, shooter wins points: second high", PickFollow(L, 6, 7));
+            return spadesQ ? Rule("below, points: queen", QS) : Rule("below, points: high", PickFollow(L, 5));
         }
         if (m_winningSeat != t) {
             if (spadesQ)
-                return QUEEN_OF_SPADES;
-            return L == HEARTS ? PickFollow(HEARTS, 5) : PickFollow(L, 6, 5);
+                return Rule("below, clean: queen", QS);
+            return L == HEARTS ? Rule("below, clean: high heart", PickFollow(HEARTS, 5))
+                               : Rule("below, clean: second high", PickFollow(L, 6, 5));
         }
         if (spadesQ && m_spadeDanger)
-            return QUEEN_OF_SPADES;
-        return PickFollow(L, 6, 5);
+            return Rule("below, shooter wins clean: queen", QS);
+        return Rule("below, shooter wins clean: second high", PickFollow(L, 6, 5));
     }
 
     if (m_ledCount == m_cardsAbove) {
         if (t == m_p) {
             if (lastOrVoid)
-                return PickFollow(L, 7, 8);
-            if (!m_safeToWin || P > 0)
-                return PickFollow(L, 12, 5);
-            return PickFollow(L, 7, 8);
+                return Rule("above, moon: last or void", PickFollow(L, 7, 8));
+            if (!m_safeToWin)
+                return Rule("above, moon: unsafe", PickFollow(L, 12, 5));
+            if (P > 0)
+                return Rule("above, moon: points", PickFollow(L, 12, 5));
+            return Rule("above, moon: low", PickFollow(L, 7, 8));
         }
         if (t == -1) {
             if (P > 0) {
                 if (!lastOrVoid)
-                    return m_forcedWin ? PickFollow(L, 5, 6) : PickFollow(L, 7, 8);
-                return PickFollow(L, 5, 6);
+                    return m_forcedWin ? Rule("above, points: forced", PickFollow(L, 5, 6))
+                                       : Rule("above, points: low", PickFollow(L, 7, 8));
+                return Rule("above, points: last or void", PickFollow(L, 5, 6));
             }
             if (lastOrVoid)
-                return PickFollow(L, 5, 6);
+                return Rule("above, clean: last or void", PickFollow(L, 5, 6));
             if (!m_safeToWin)
-                return PickFollow(L, 7, 8);
-            return L == SPADES ? PickFollow(SPADES, 1, 5) : PickFollow(L, 5, 6);
+                return Rule("above, clean: unsafe", PickFollow(L, 7, 8));
+            return L == SPADES ? Rule("above, clean: spade under the queen", PickFollow(SPADES, 1, 5))
+                               : Rule("above, clean: high", PickFollow(L, 5, 6));
         }
         if (m_shooterPlayed) {
             if (P > 0)
-                return lastOrVoid ? PickFollow(L, 5, 6) : PickFollow(L, 7, 8);
+                return lastOrVoid ? Rule("above, shooter played, points: last or void", PickFollow(L, 5, 6))
+                                  : Rule("above, shooter played, points: low", PickFollow(L, 7, 8));
             if (!m_safeToWin)
-                return PickFollow(L, 7, 8);
-            return L == SPADES ? PickFollow(SPADES, 7, 8) : PickFollow(L, 5);
+                return Rule("above, shooter played, clean: unsafe", PickFollow(L, 7, 8));
+            return L == SPADES ? Rule("above, shooter played, clean: low spade", PickFollow(SPADES, 7, 8))
+                               : Rule("above, shooter played, clean: high", PickFollow(L, 5));
         }
         if (P > 0) {
             if (!m_highestBeatable)
-                return PickFollow(L, 6, 5);
+                return Rule("above, shooter to play, points: unbeatable", PickFollow(L, 6, 5));
             if (P > 12)
-                return m_pointsTaken[t] > 9 ? PickFollow(L, 5) : PickFollow(L, 7);
-            return PickFollow(L, 7, 8);
+                return m_pointsTaken[t] > 9 ? Rule("above, shooter to play, queen: high", PickFollow(L, 5))
+                                            : Rule("above, shooter to play, queen: low", PickFollow(L, 7));
+            return Rule("above, shooter to play, points: low", PickFollow(L, 7, 8));
         }
         if (!m_highestBeatable)
-            return PickFollow(L, 6, 5);
+            return Rule("above, shooter to play, clean: unbeatable", PickFollow(L, 6, 5));
         if (L != SPADES) {
             if (m_safeToWin)
-                return PickFollow(L, 6);
+                return Rule("above, shooter to play, clean: safe", PickFollow(L, 6));
             if (!QueenPlayed() && !Q)
-                return PickFollow(L, 7);
-            return PickFollow(L, 5);
+                return Rule("above, shooter to play, clean: queen out", PickFollow(L, 7));
+            return Rule("above, shooter to play, clean: high", PickFollow(L, 5));
         }
         if (QueenPlayed())
-            return PickFollow(SPADES, 5);
-        return Q ? PickFollow(SPADES, 12, 5) : PickFollow(SPADES, 1, 7);
+            return Rule("above, shooter to play, spades: queen gone", PickFollow(SPADES, 5));
+        return Q ? Rule("above, shooter to play, spades: holding the queen", PickFollow(SPADES, 12, 5))
+                 : Rule("above, shooter to play, spades: under the queen", PickFollow(SPADES, 1, 7));
     }
 
     // Some cards of the led suit below the table's highest and some above.
     if (t == m_p) {
         if (P == 0)
-            return m_safeToWin ? PickFollow(L, 7, 8) : PickFollow(L, 10, 5);
-        return lastOrVoid ? PickFollow(L, 10) : PickFollow(L, 12, 5);
+            return m_safeToWin ? Rule("mixed, moon, clean: safe", PickFollow(L, 7, 8))
+                               : Rule("mixed, moon, clean: win", PickFollow(L, 10, 5));
+        return lastOrVoid ? Rule("mixed, moon, points: last or void", PickFollow(L, 10))
+                          : Rule("mixed, moon, points: sure winner", PickFollow(L, 12, 5));
     }
     if (t == -1) {
         if (P > 0) {
             bool kingOrAce = Mine(SPADES, KING) || Mine(SPADES, ACEHIGH);
             if (L == SPADES && m_isLast && kingOrAce && !Q && m_lowSpades < 2 && P < 13 &&
                 !QueenPlayed())
-                return PickFollow(SPADES, 5, 6);
-            return PickFollow(L, 11);
+                return Rule("mixed, points: unload a top spade", PickFollow(SPADES, 5, 6));
+            return Rule("mixed, points: duck", PickFollow(L, 11));
         }
         if (!m_safeToWin)
-            return PickFollow(L, 11);
+            return Rule("mixed, clean: unsafe", PickFollow(L, 11));
         if (!lastOrVoid) {
             if (L != SPADES)
-                return PickFollow(L, 5, 6);
+                return Rule("mixed, clean: high", PickFollow(L, 5, 6));
             if (m_tableHigh > QUEEN)
-                return Q ? QUEEN_OF_SPADES : PickFollow(SPADES, 11);
-            return PickFollow(SPADES, 1, 5);
+                return Q ? Rule("mixed, clean: queen under a top spade", QS)
+                         : Rule("mixed, clean: duck the top spade", PickFollow(SPADES, 11));
+            return Rule("mixed, clean: spade under the queen", PickFollow(SPADES, 1, 5));
         }
         if (L == SPADES && m_tableHigh > QUEEN && Q)
-            return QUEEN_OF_SPADES;
-        return PickFollow(L, 5, 6);
+            return Rule("mixed, clean, last or void: queen", QS);
+        return Rule("mixed, clean, last or void: high", PickFollow(L, 5, 6));
     }
     if (m_shooterPlayed) {
         if (P == 0)
-            return m_winningSeat == t ? PickFollow(L, 10, 11) : PickFollow(L, 11, 10);
+            return m_winningSeat == t ? Rule("mixed, shooter played, clean: beat the shooter", PickFollow(L, 10, 11))
+                                      : Rule("mixed, shooter played, clean: duck", PickFollow(L, 11, 10));
         if (P <= 12)
-            return m_winningSeat == t ? PickFollow(L, 10) : PickFollow(L, 11);
-        return m_pointsPlayed == 26 ? PickFollow(L, 10) : PickFollow(L, 11);
+            return m_winningSeat == t ? Rule("mixed, shooter played, points: beat the shooter", PickFollow(L, 10))
+                                      : Rule("mixed, shooter played, points: duck", PickFollow(L, 11));
+        return m_pointsPlayed == 26 ? Rule("mixed, shooter played, queen: all played", PickFollow(L, 10))
+                                    : Rule("mixed, shooter played, queen: duck", PickFollow(L, 11));
     }
     if (P == 0)
-        return PickFollow(L, 11, 7);
+        return Rule("mixed, shooter to play, clean: duck", PickFollow(L, 11, 7));
     if (m_pointsPlayed > 23)
-        return PickFollow(L, 5);
+        return Rule("mixed, shooter to play: most points out", PickFollow(L, 5));
     if (P > 12)
-        return m_pointsPlayed > 24 ? PickFollow(L, 5) : PickFollow(L, 11);
+        return m_pointsPlayed > 24 ? Rule("mixed, shooter to play, queen: high", PickFollow(L, 5))
+                                   : Rule("mixed, shooter to play, queen: duck", PickFollow(L, 11));
     if (m_highestBeatable)
-        return PickFollow(L, 12, 5);
-    return PickFollow(L, 6, 5);
+        return Rule("mixed, shooter to play, points: sure winner", PickFollow(L, 12, 5));
+    return Rule("mixed, shooter to play, points: second high", PickFollow(L, 6, 5));
 }
 
 u16 HeartsAI::ChooseDiscard()
@@ -698,9 +725,10 @@ u16 HeartsAI::ChooseDiscard()
     const int p = m_p;
     const int t = heartsState->GetMoonTarget(p);
     const bool Q = HoldsQueen();
+    const u16 QS = QUEEN_OF_SPADES;
 
     if (t == p && m_pointsOnTable == 0 && m_hasSafeDiscard)
-        return PickFollow(m_discardSuit, 7);
+        return Rule("discard, moon: low of the discard suit", PickFollow(m_discardSuit, 7));
 
     if (t == -1) {
         if (m_trick == 1 && !m_pointsOnFirstTrick) {
@@ -712,47 +740,49 @@ u16 HeartsAI::ChooseDiscard()
                     suit = s;
                 }
             }
-            return suit == NOSUIT ? PickFollow(HEARTS, 5) : PickFollow(suit, 5, 6);
+            return suit == NOSUIT ? Rule("discard, first trick: only hearts", PickFollow(HEARTS, 5))
+                                  : Rule("discard, first trick: longest suit", PickFollow(suit, 5, 6));
         }
         if (Q)
-            return QUEEN_OF_SPADES;
+            return Rule("discard: queen", QS);
         if (m_spadeDanger)
-            return PickFollow(SPADES, 9);
+            return Rule("discard: spade danger", PickFollow(SPADES, 9));
         const int candidate = MoonCandidate();
         const bool otherMoon = MoonOnTrack() && candidate != p;
         if (m_heartsShedScore != 0)
-            return otherMoon && m_count[HEARTS] > 2 ? PickFollow(HEARTS, 6, 0)
-                                                    : PickFollow(HEARTS, 0);
+            return otherMoon && m_count[HEARTS] > 2
+                       ? Rule("discard: shed hearts, moon on track", PickFollow(HEARTS, 6, 0))
+                       : Rule("discard: shed hearts", PickFollow(HEARTS, 0));
         if (m_discardSuit == HEARTS && otherMoon)
             return OutstandingAbove(HEARTS, RankOf(Highest(HEARTS))) > 4
-                       ? PickFollow(HEARTS, 5)
-                       : PickFollow(HEARTS, 6, 5);
+                       ? Rule("discard: hearts, moon on track", PickFollow(HEARTS, 5))
+                       : Rule("discard: hearts, moon on track, few above", PickFollow(HEARTS, 6, 5));
         if (candidate != -1 && candidate != m_winningSeat && m_count[HEARTS] > 0)
-            return PickFollow(HEARTS, 0);
-        return PickFollow(m_discardSuit, 5);
+            return Rule("discard: hearts past the candidate", PickFollow(HEARTS, 0));
+        return Rule("discard: discard suit", PickFollow(m_discardSuit, 5));
     }
 
     if (!m_shooterPlayed) {
         if (!m_shooterMayTake) {
             if (Q)
-                return QUEEN_OF_SPADES;
+                return Rule("discard, shooter to play: queen", QS);
             if (m_count[HEARTS] > 0)
-                return PickFollow(HEARTS, 0);
+                return Rule("discard, shooter to play: high heart", PickFollow(HEARTS, 0));
         }
-        return PickFollow(m_longestSuit, 6);
+        return Rule("discard, shooter to play: longest suit", PickFollow(m_longestSuit, 6));
     }
 
     if (t == m_winningSeat) {
         if (!QueenPlayed() && m_longestSuit == SPADES && m_count[SPADES] == 1 &&
             m_pointsTaken[t] == 13)
-            return PickFollow(NOSUIT, 13);
-        return PickFollow(m_longestSuit, 6, 5);
+            return Rule("discard, shooter winning: lowest card", PickFollow(NOSUIT, 13));
+        return Rule("discard, shooter winning: longest suit", PickFollow(m_longestSuit, 6, 5));
     }
     if (m_spadeDanger)
-        return PickFollow(SPADES, 9);
+        return Rule("discard, shooter losing: spade danger", PickFollow(SPADES, 9));
     if (m_count[HEARTS] > 0)
-        return PickFollow(HEARTS, 0);
+        return Rule("discard, shooter losing: high heart", PickFollow(HEARTS, 0));
     if (Q)
-        return QUEEN_OF_SPADES;
-    return PickFollow(m_fallbackDiscardSuit, 5);
+        return Rule("discard, shooter losing: queen", QS);
+    return Rule("discard, shooter losing: fallback suit", PickFollow(m_fallbackDiscardSuit, 5));
 }

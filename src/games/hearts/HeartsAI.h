@@ -79,6 +79,8 @@ public:
     int GetSafety(int suit) const { return m_safety[suit]; }
     // Analyses the position from seat p's view (done by every decision).
     void Analyse(int p);
+    // The name of the rule that chose the last card (tests and tools read it).
+    const char* GetLastRule() const { return m_rule; }
 
 private:
     // ---- Knowledge of the deciding seat ----
@@ -112,6 +114,12 @@ private:
     u16 SecondHighest(int suit) const;
     int RankOf(u16 card) const;
     int ComputeSafety(int suit) const;
+
+    u16 Rule(const char* name, u16 card)
+    {
+        m_rule = name;
+        return card;
+    }
 
     // ---- Passing ----
     int PassValue(int position) const;
@@ -151,6 +159,7 @@ private:
     // Working values, recomputed at the start of every decision.
     int m_p = 0;
     int m_skill = 2;
+    const char* m_rule = "";
     int m_trick = 0;
     bool m_queenBreaksHearts = true;
     bool m_pointsOnFirstTrick = false;

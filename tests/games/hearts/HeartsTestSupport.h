@@ -154,6 +154,8 @@ protected:
         r.leader = static_cast<i8>(leader);
         r.passDirection = HEARTS_PASS_HOLD;
         for (HeartsSeatRecord& s : r.seats) {
+            std::memset(s.hand, 0, sizeof s.hand);
+            std::memset(s.passCards, 0, sizeof s.passCards);
             s.hasPassed = 1;
             s.cardPlayed = EMPTY_CARD;
             s.moonTarget = -1;
