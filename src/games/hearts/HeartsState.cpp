@@ -696,10 +696,9 @@ bool HeartsState::CannotHoldSuit(int p, int suit) const
 
 bool HeartsState::HoldsAllWinners(int p) const
 {
-    VEK_ASSERT(p >= 0 && p < HEARTS_NUM_PLAYERS, SRC);
-    VEK_ASSERT(GetPlayerCardPlayed(p) == EMPTY_CARD, SRC);
-    if (p < 0 || p >= HEARTS_NUM_PLAYERS)
+    if (!VEK_ASSERT(p >= 0 && p < HEARTS_NUM_PLAYERS, SRC))
         return false;
+    VEK_ASSERT(GetPlayerCardPlayed(p) == EMPTY_CARD, SRC);
     for (u16 c : m_current.seats[p].hand) {
         if (c == EMPTY_CARD)
             break;

@@ -1,5 +1,8 @@
 #include "HeartsTestSupport.h"
 
+#include "shell/MessageTexts.h"
+#include "support/TempFolder.h"
+
 namespace {
 
 class HeartsStateTest : public HeartsTest {};
@@ -186,6 +189,42 @@ TEST_F(HeartsStateTest, TrickWinnerPointsAndTheMoon)
     R().seats[1].score = 26;
     EXPECT_TRUE(state.IsTie());
     EXPECT_TRUE(state.IsWinner(0) && state.IsWinner(1) && state.IsWinner(3));
+}
+
+TEST_F(HeartsStateTest, TrickResultText)
+{
+    StartPlay(3, 0);
+    SetTrick(1, 1, "2C 3C AC 4H");
+    SetTrick(2, 3, "5D 6D 2D 3D");
+    struct Case {
+        const char* pattern;
+        int trick;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%s led and %s took %i point(s).", 1, "Bob led and Dan took 1 point(s)."},
+        {"%s led and %s took %i point(s).", 2, "Dan led and Ann took 0 point(s)."},
+        // Only the names and the points are filled in; nothing else in the text formats.
+        {"%s %s %s %n %x %d%%", 1, "Bob Dan %s %n %x 1%%"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        folder.Write("strings.txt", std::string("HEARTS_TRICK_RESULT 3103020 ") + c.pattern + "\n");
+        ASSERT_TRUE(LoadStringsFromFile(folder.File("strings.txt").c_str()));
+        char text[64];
+        int points = -1;
+        int winner = state.GetTrickResult(c.trick, text, sizeof text, &points);
+        EXPECT_EQ(winner, c.trick == 1 ? 3 : 0);
+        EXPECT_EQ(points, c.trick == 1 ? 1 : 0);
+        EXPECT_STREQ(text, c.expected);
+    }
+    char tiny[8];
+    state.GetTrickResult(1, tiny, sizeof tiny, nullptr);
+    EXPECT_STREQ(tiny, "Bob Dan") << "cut to the buffer";
+    FreeStrings();
+    EXPECT_EQ(state.GetTrickResult(5, tiny, sizeof tiny, nullptr), -1) << "not played";
+    EXPECT_STREQ(tiny, "");
+    EXPECT_TRUE(assertTexts.empty());
 }
 
 TEST_F(HeartsStateTest, HeartsBrokenAndKnownVoids)
