@@ -11,7 +11,7 @@ struct HeartsSimOptions {
     int games = 100;
     int seed = 1;
     int skill = 2;
-    int randomSeat = -1;            // a seat that passes and plays uniformly at random
+    int randomSeat = -1; // a seat that passes and plays uniformly at random
     std::FILE* transcript = nullptr;
 };
 
@@ -19,8 +19,8 @@ struct HeartsSimTotals {
     long games = 0;
     long hands = 0;
     long moons = 0;
-    long pointsTaken[4] = {};       // in tricks
-    long pointsAdded[4] = {};       // to the scores, after the moon rule
+    long pointsTaken[4] = {}; // in tricks
+    long pointsAdded[4] = {}; // to the scores, after the moon rule
     long wins[4] = {};
     long remarks = 0;
     long fallbacks[HEARTS_NUM_FALLBACK_KINDS] = {};

@@ -293,8 +293,9 @@ u16 HeartsAI::ChooseLead()
     if (target != -1) {
         const int sure = m_sureWinnerSuit;
         if (sure != NOSUIT)
-            return QueenPlayed() ? Rule("lead defend: sure winner", PickLead(sure, 5))
-                                 : Rule("lead defend: sure winner, queen out", PickLead(sure, 6, 5));
+            return QueenPlayed()
+                       ? Rule("lead defend: sure winner", PickLead(sure, 5))
+                       : Rule("lead defend: sure winner, queen out", PickLead(sure, 6, 5));
         const int surplus = m_surplusSuit;
         if (surplus != NOSUIT)
             return SafeHigh(surplus) ? Rule("lead defend: surplus high", PickLead(surplus, 5))
@@ -379,8 +380,8 @@ void HeartsAI::ComputeFollowFeatures()
     m_forcedWin = false;
     if (m_ledCount > 0) {
         int lowest = RankOf(Lowest(L));
-        m_forcedWin = lowest > m_tableHigh && (OutstandingAbove(L, lowest) == 0 ||
-                                               SeatsUnableToFollow(L) == SeatsToPlay());
+        m_forcedWin = lowest > m_tableHigh &&
+                      (OutstandingAbove(L, lowest) == 0 || SeatsUnableToFollow(L) == SeatsToPlay());
     }
 
     m_fallbackDiscardSuit = NOSUIT;
@@ -410,7 +411,8 @@ void HeartsAI::ComputeFollowFeatures()
     if (target == p) {
         m_discardSuit = NOSUIT;
         for (int s : {SPADES, CLUBS, DIAMONDS})
-            if (m_count[s] > 0 && (m_discardSuit == NOSUIT || m_safety[s] < m_safety[m_discardSuit]))
+            if (m_count[s] > 0 &&
+                (m_discardSuit == NOSUIT || m_safety[s] < m_safety[m_discardSuit]))
                 m_discardSuit = s;
         if (m_discardSuit == NOSUIT)
             m_discardSuit = HEARTS;
@@ -431,8 +433,9 @@ void HeartsAI::ComputeFollowFeatures()
             m_discardSuit = m_fallbackDiscardSuit;
     }
 
-    m_shooterMayTake = target != -1 && target != p &&
-                       (!CannotFollow(target, L) || OutstandingAbove(L, m_tableHigh) > m_cardsAbove);
+    m_shooterMayTake =
+        target != -1 && target != p &&
+        (!CannotFollow(target, L) || OutstandingAbove(L, m_tableHigh) > m_cardsAbove);
     m_isLast = SeatsToPlay() == 1;
     int needed = m_skill == 3 ? 6 : SeatsToPlay() - PointlessFollowers();
     m_safeToWin = m_isLast || (NobodyCanDump(L) && Outstanding(L) >= needed);
@@ -510,9 +513,8 @@ u16 HeartsAI::FollowMode(int suit, int mode) const
         }
         return Highest(suit);
     case 2:
-        return LowestBySuitNumber(m_mine, [](int s, int r) {
-            return s != HEARTS && !(s == SPADES && r == QUEEN);
-        });
+        return LowestBySuitNumber(
+            m_mine, [](int s, int r) { return s != HEARTS && !(s == SPADES && r == QUEEN); });
     case 3:
         return HoldsQueen() ? QUEEN_OF_SPADES : Highest(HEARTS);
     case 4:
@@ -592,14 +594,16 @@ u16 HeartsAI::ChooseFollowSuit()
         if (t == m_p) {
             if (P == 0)
                 return Rule("below, moon: clean", PickFollow(L, 7, 8));
-            return spadesQ ? Rule("below, moon: queen", QS) : Rule("below, moon: high", PickFollow(L, 5));
+            return spadesQ ? Rule("below, moon: queen", QS)
+                           : Rule("below, moon: high", PickFollow(L, 5));
         }
         if (t == -1)
             return spadesQ ? Rule("below: queen", QS) : Rule("below: high", PickFollow(L, 5));
         if (P > 0) {
             if (m_winningSeat == t)
                 return Rule("below, shooter wins points: second high", PickFollow(L, 6, 7));
-            return spadesQ ? Rule("below, points: queen", QS) : Rule("below, points: high", PickFollow(L, 5));
+            return spadesQ ? Rule("below, points: queen", QS)
+                           : Rule("below, points: high", PickFollow(L, 5));
         }
         if (m_winningSeat != t) {
             if (spadesQ)
@@ -633,24 +637,28 @@ u16 HeartsAI::ChooseFollowSuit()
                 return Rule("above, clean: last or void", PickFollow(L, 5, 6));
             if (!m_safeToWin)
                 return Rule("above, clean: unsafe", PickFollow(L, 7, 8));
-            return L == SPADES ? Rule("above, clean: spade under the queen", PickFollow(SPADES, 1, 5))
-                               : Rule("above, clean: high", PickFollow(L, 5, 6));
+            return L == SPADES
+                       ? Rule("above, clean: spade under the queen", PickFollow(SPADES, 1, 5))
+                       : Rule("above, clean: high", PickFollow(L, 5, 6));
         }
         if (m_shooterPlayed) {
             if (P > 0)
-                return lastOrVoid ? Rule("above, shooter played, points: last or void", PickFollow(L, 5, 6))
+                return lastOrVoid ? Rule("above, shooter played, points: last or void",
+                                         PickFollow(L, 5, 6))
                                   : Rule("above, shooter played, points: low", PickFollow(L, 7, 8));
             if (!m_safeToWin)
                 return Rule("above, shooter played, clean: unsafe", PickFollow(L, 7, 8));
-            return L == SPADES ? Rule("above, shooter played, clean: low spade", PickFollow(SPADES, 7, 8))
-                               : Rule("above, shooter played, clean: high", PickFollow(L, 5));
+            return L == SPADES
+                       ? Rule("above, shooter played, clean: low spade", PickFollow(SPADES, 7, 8))
+                       : Rule("above, shooter played, clean: high", PickFollow(L, 5));
         }
         if (P > 0) {
             if (!m_highestBeatable)
                 return Rule("above, shooter to play, points: unbeatable", PickFollow(L, 6, 5));
             if (P > 12)
-                return m_pointsTaken[t] > 9 ? Rule("above, shooter to play, queen: high", PickFollow(L, 5))
-                                            : Rule("above, shooter to play, queen: low", PickFollow(L, 7));
+                return m_pointsTaken[t] > 9
+                           ? Rule("above, shooter to play, queen: high", PickFollow(L, 5))
+                           : Rule("above, shooter to play, queen: low", PickFollow(L, 7));
             return Rule("above, shooter to play, points: low", PickFollow(L, 7, 8));
         }
         if (!m_highestBeatable)
@@ -664,8 +672,10 @@ u16 HeartsAI::ChooseFollowSuit()
         }
         if (QueenPlayed())
             return Rule("above, shooter to play, spades: queen gone", PickFollow(SPADES, 5));
-        return Q ? Rule("above, shooter to play, spades: holding the queen", PickFollow(SPADES, 12, 5))
-                 : Rule("above, shooter to play, spades: under the queen", PickFollow(SPADES, 1, 7));
+        return Q ? Rule("above, shooter to play, spades: holding the queen",
+                        PickFollow(SPADES, 12, 5))
+                 : Rule("above, shooter to play, spades: under the queen",
+                        PickFollow(SPADES, 1, 7));
     }
 
     // Some cards of the led suit below the table's highest and some above.
@@ -700,13 +710,17 @@ u16 HeartsAI::ChooseFollowSuit()
     }
     if (m_shooterPlayed) {
         if (P == 0)
-            return m_winningSeat == t ? Rule("mixed, shooter played, clean: beat the shooter", PickFollow(L, 10, 11))
-                                      : Rule("mixed, shooter played, clean: duck", PickFollow(L, 11, 10));
+            return m_winningSeat == t
+                       ? Rule("mixed, shooter played, clean: beat the shooter",
+                              PickFollow(L, 10, 11))
+                       : Rule("mixed, shooter played, clean: duck", PickFollow(L, 11, 10));
         if (P <= 12)
-            return m_winningSeat == t ? Rule("mixed, shooter played, points: beat the shooter", PickFollow(L, 10))
-                                      : Rule("mixed, shooter played, points: duck", PickFollow(L, 11));
-        return m_pointsPlayed == 26 ? Rule("mixed, shooter played, queen: all played", PickFollow(L, 10))
-                                    : Rule("mixed, shooter played, queen: duck", PickFollow(L, 11));
+            return m_winningSeat == t
+                       ? Rule("mixed, shooter played, points: beat the shooter", PickFollow(L, 10))
+                       : Rule("mixed, shooter played, points: duck", PickFollow(L, 11));
+        return m_pointsPlayed == 26
+                   ? Rule("mixed, shooter played, queen: all played", PickFollow(L, 10))
+                   : Rule("mixed, shooter played, queen: duck", PickFollow(L, 11));
     }
     if (P == 0)
         return Rule("mixed, shooter to play, clean: duck", PickFollow(L, 11, 7));
@@ -740,8 +754,9 @@ u16 HeartsAI::ChooseDiscard()
                     suit = s;
                 }
             }
-            return suit == NOSUIT ? Rule("discard, first trick: only hearts", PickFollow(HEARTS, 5))
-                                  : Rule("discard, first trick: longest suit", PickFollow(suit, 5, 6));
+            return suit == NOSUIT
+                       ? Rule("discard, first trick: only hearts", PickFollow(HEARTS, 5))
+                       : Rule("discard, first trick: longest suit", PickFollow(suit, 5, 6));
         }
         if (Q)
             return Rule("discard: queen", QS);
@@ -756,7 +771,8 @@ u16 HeartsAI::ChooseDiscard()
         if (m_discardSuit == HEARTS && otherMoon)
             return OutstandingAbove(HEARTS, RankOf(Highest(HEARTS))) > 4
                        ? Rule("discard: hearts, moon on track", PickFollow(HEARTS, 5))
-                       : Rule("discard: hearts, moon on track, few above", PickFollow(HEARTS, 6, 5));
+                       : Rule("discard: hearts, moon on track, few above",
+                              PickFollow(HEARTS, 6, 5));
         if (candidate != -1 && candidate != m_winningSeat && m_count[HEARTS] > 0)
             return Rule("discard: hearts past the candidate", PickFollow(HEARTS, 0));
         return Rule("discard: discard suit", PickFollow(m_discardSuit, 5));

@@ -12,14 +12,14 @@ struct SpeechRequest;
 // assertion observer can tell these apart from every other report.
 enum class HeartsFallback {
     None,
-    NoCardChosen,       // the decision tree found no card: the first legal card is played
-    IllegalChoice,      // the tree chose a card the rules refuse: the first legal card is played
-    NoLegalCard,        // no card of the hand is legal
-    MissingQueen,       // pick mode 4 without the queen of spades
-    MissingCardAbove,   // pick mode 10: no card above the table's highest
-    MissingCardBelow,   // pick mode 11: no card below the table's highest
-    MissingLowestCard,  // pick mode 13 with an empty hand
-    EmptyPassPosition,  // the passing planner drew an empty hand position
+    NoCardChosen,      // the decision tree found no card: the first legal card is played
+    IllegalChoice,     // the tree chose a card the rules refuse: the first legal card is played
+    NoLegalCard,       // no card of the hand is legal
+    MissingQueen,      // pick mode 4 without the queen of spades
+    MissingCardAbove,  // pick mode 10: no card above the table's highest
+    MissingCardBelow,  // pick mode 11: no card below the table's highest
+    MissingLowestCard, // pick mode 13 with an empty hand
+    EmptyPassPosition, // the passing planner drew an empty hand position
 };
 constexpr int HEARTS_NUM_FALLBACK_KINDS = 9;
 HeartsFallback HeartsAIReportingFallback();

@@ -70,7 +70,8 @@ void HeartsAI::TrackMoonAnalysed(int o, int p, int skill)
                 heartsState->SetMoonTarget(o, p);
             bool nobodyFollows = true;
             for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)
-                if (q != p && !(m_void[q][suit] || m_playedCount[suit] == 13 || SuitExhausted(suit)))
+                if (q != p &&
+                    !(m_void[q][suit] || m_playedCount[suit] == 13 || SuitExhausted(suit)))
                     nobodyFollows = false;
             if (nobodyFollows)
                 heartsState->SetMoonTarget(o, p);

@@ -408,7 +408,8 @@ bool HeartsState::IsLegalPlay(int p, u16 card, int* reason) const
             return false;
         }
         if (trick == 1 && !GetPointsOnFirstTrick()) {
-            int pointCards = hearts + (ContainsCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
+            int pointCards =
+                hearts + (ContainsCard(hand, HEARTS_HAND_SIZE, QUEEN_OF_SPADES) ? 1 : 0);
             if (pointCards < all) {
                 if (IsHeart(card)) {
                     why = HEARTS_NO_HEARTS_FIRST_TRICK;
@@ -508,8 +509,8 @@ int HeartsState::GetTrickResult(int trick, char* text, std::size_t textSize, int
     if (text && winner != -1) {
         const char* leaderName = shell ? shell->GetPlayerName(rec.leader) : "";
         const char* winnerName = shell ? shell->GetPlayerName(winner) : "";
-        FormatTrickResult(text, textSize, GetText(HEARTS_TEXT_TRICK_RESULT), leaderName,
-                          winnerName, sum);
+        FormatTrickResult(text, textSize, GetText(HEARTS_TEXT_TRICK_RESULT), leaderName, winnerName,
+                          sum);
     }
     return winner;
 }

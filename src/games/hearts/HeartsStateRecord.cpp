@@ -185,9 +185,9 @@ bool IsHeartsStateRecordSound(const HeartsStateRecord& r)
         return false;
     if (!IsSeat(r.dealer) || !IsSeat(r.leader) || r.passDirection < 0 || r.passDirection > 3)
         return false;
-    const u8 flags[] = {r.claimDone, r.handScored, r.gameEndHandled, r.standingsShown,
-                        r.passExchanged, r.trickTalkDone, r.sweepStarted, r.passDelayDone,
-                        r.playDelayDone};
+    const u8 flags[] = {r.claimDone,      r.handScored,    r.gameEndHandled,
+                        r.standingsShown, r.passExchanged, r.trickTalkDone,
+                        r.sweepStarted,   r.passDelayDone, r.playDelayDone};
     for (u8 f : flags)
         if (!IsFlag(f))
             return false;

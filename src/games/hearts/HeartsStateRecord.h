@@ -19,9 +19,9 @@ struct HeartsSeatRecord {
     u16 passCards[HEARTS_PASS_COUNT]; // chosen and not yet exchanged
     u8 hasPassed;
     u8 padding;
-    u16 cardPlayed;                // on the table in the current trick
-    u16 hand[HEARTS_HAND_SIZE];    // packed from the front, 0 after the last card
-    i32 moonTarget;                // believed shooter, -1 none
+    u16 cardPlayed;             // on the table in the current trick
+    u16 hand[HEARTS_HAND_SIZE]; // packed from the front, 0 after the last card
+    i32 moonTarget;             // believed shooter, -1 none
 };
 
 struct HeartsStateRecord {

@@ -43,19 +43,19 @@ TEST_F(HeartsPassTest, TopSpadeValuesByLowSpadesAndShortSuits)
         int value;
     };
     const Case cases[] = {
-        {"QS 2S 3S 4C 5D", "QS", 4},              // the queen alone with two low spades
-        {"QS 2S 3S 4S 4C 5D", "QS", 3},           // with three
-        {"QS 2S 3S 4S 5D", "QS", 2},              // with three, void in clubs
-        {"QS 2S 3S 4S 4C", "QS", 2},              // void in diamonds
-        {"QS 2S 3S 4S 2H", "QS", 1},              // void in both
-        {"QS 2S 3S 4S 5S 4C 5D", "QS", 0},        // with four
-        {"KS 2S 3S 4C 5D", "KS", 4},              // the king without the queen is class 1 too
-        {"QS KS 2S 4C 5D", "QS", 4},              // class 2: one low spade is fewer than two
-        {"QS AS 2S 3S 4C 5D", "AS", 3},           // class 2 with two
-        {"QS KS AS 4C 5D", "KS", 4},              // class 3 without low spades
-        {"QS KS AS 2S 4C 5D", "AS", 3},           // class 3 with one
-        {"QS KS AS 2S 3S 4C 5D", "QS", 0},
-        {"JS 2S 4C", "JS", 0},                    // below the queen
+        {"QS 2S 3S 4C 5D", "QS", 4},       // the queen alone with two low spades
+        {"QS 2S 3S 4S 4C 5D", "QS", 3},    // with three
+        {"QS 2S 3S 4S 5D", "QS", 2},       // with three, void in clubs
+        {"QS 2S 3S 4S 4C", "QS", 2},       // void in diamonds
+        {"QS 2S 3S 4S 2H", "QS", 1},       // void in both
+        {"QS 2S 3S 4S 5S 4C 5D", "QS", 0}, // with four
+        {"KS 2S 3S 4C 5D", "KS", 4},       // the king without the queen is class 1 too
+        {"QS KS 2S 4C 5D", "QS", 4},       // class 2: one low spade is fewer than two
+        {"QS AS 2S 3S 4C 5D", "AS", 3},    // class 2 with two
+        {"QS KS AS 4C 5D", "KS", 4},       // class 3 without low spades
+        {"QS KS AS 2S 4C 5D", "AS", 3},    // class 3 with one
+        {"QS KS AS 2S 3S 4C 5D", "QS", 0}, // class 3 with two
+        {"JS 2S 4C", "JS", 0},             // below the queen
     };
     for (const Case& c : cases) {
         SetHand(1, c.hand);

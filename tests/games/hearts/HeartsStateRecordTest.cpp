@@ -7,7 +7,8 @@ namespace {
 
 u32 U32At(const u8* b, size_t offset)
 {
-    return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 | static_cast<u32>(b[offset + 3]) << 24;
+    return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
+           static_cast<u32>(b[offset + 3]) << 24;
 }
 u16 U16At(const u8* b, size_t offset) { return static_cast<u16>(b[offset] | b[offset + 1] << 8); }
 
@@ -142,7 +143,7 @@ TEST_F(HeartsRecordTest, SettingsBlockLayoutAndFreshReads)
     u8 block[HEARTS_SETTINGS_SIZE];
     std::memset(block, 0xEE, sizeof block);
     InitHeartsSettings(block);
-    const u8 expected[HEARTS_SETTINGS_SIZE] = {1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2,   0, 0, 0,
+    const u8 expected[HEARTS_SETTINGS_SIZE] = {1, 0, 1, 0, 1, 0, 0, 0, 1,   0, 0, 0, 2, 0, 0, 0,
                                                0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(0, std::memcmp(block, expected, sizeof block));
 

@@ -148,8 +148,8 @@ TEST_F(HeartsStateTest, PassTargets)
 TEST_F(HeartsStateTest, TrickWinnerPointsAndTheMoon)
 {
     StartPlay(3, 0);
-    SetTrick(1, 1, "2C KC 3C 4H");   // seat 2 wins 1 point
-    SetTrick(2, 2, "5S QS AS 9H");   // seat 0 wins 14
+    SetTrick(1, 1, "2C KC 3C 4H"); // seat 2 wins 1 point
+    SetTrick(2, 2, "5S QS AS 9H"); // seat 0 wins 14
     EXPECT_EQ(state.GetPointsTaken(2), 1);
     EXPECT_EQ(state.GetPointsTaken(0), 14);
     const u16 cards[4] = {C("3D"), C("QD"), C("AS"), C("KD")};

@@ -108,7 +108,8 @@ TEST_F(HeartsTalkTest, StuckWithAHeart)
     testShell.kinds[3] = SEAT_HUMAN;
     testShell.randomComputerSeat = 1;
     state.SetSkillLevel(3);
-    ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 0, HEARTS_YOU_GET_STUCK_WITH_MY_HEART, GENERIC_GOOD_FOR_ME);
+    ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 0, HEARTS_YOU_GET_STUCK_WITH_MY_HEART,
+                 GENERIC_GOOD_FOR_ME);
     state.SetSkillLevel(2);
     Ask(HEARTS_REMARK_CARD_PLAYED, false);
 
@@ -150,10 +151,10 @@ TEST_F(HeartsTalkTest, TheEndOfATrick)
 
 TEST_F(HeartsTalkTest, TheMoon)
 {
-    const char* history[12] = {
-        "1:2C 3C 4C 5C", "1:AS QS 2S 3S", "1:AH 2H 3H 4H", "1:KH 5H 6H 7H",
-        "1:QH 8H 9H 10H", "1:AD 2D 3D 4D", "1:KD 5D 6D 7D", "1:QD 8D 9D 10D",
-        "1:JD 4S 5S 6S", "1:AC 6C 7C 8C", "1:KC 9C 10C JC", "1:QC 7S 8S 9S"};
+    const char* history[12] = {"1:2C 3C 4C 5C", "1:AS QS 2S 3S",  "1:AH 2H 3H 4H",
+                               "1:KH 5H 6H 7H", "1:QH 8H 9H 10H", "1:AD 2D 3D 4D",
+                               "1:KD 5D 6D 7D", "1:QD 8D 9D 10D", "1:JD 4S 5S 6S",
+                               "1:AC 6C 7C 8C", "1:KC 9C 10C JC", "1:QC 7S 8S 9S"};
     LastTrick(history, 1, "KS JH 10S JS");
     ASSERT_EQ(state.GetPointsTaken(1), 25);
     ExpectRemark(HEARTS_REMARK_TRICK_END, 1, HEARTS_I_SHOOT_MOON, -1);

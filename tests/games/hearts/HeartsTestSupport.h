@@ -113,9 +113,8 @@ protected:
         heartsState = &state;
         heartsAI = &ai;
         assertTexts.clear();
-        SetAssertObserver([](const char* expression, const char*, int) {
-            assertTexts.push_back(expression);
-        });
+        SetAssertObserver(
+            [](const char* expression, const char*, int) { assertTexts.push_back(expression); });
     }
 
     void Seed(int seed) { application->GetRandom()->Seed(seed); }
