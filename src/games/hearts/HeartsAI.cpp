@@ -144,9 +144,9 @@ void HeartsAI::ComputeLeadFeatures()
 
     if (spadesSafe && m_count[SPADES] > 0 && OutstandingAbove(SPADES, m_highestSpade) == 0)
         m_sureWinnerSuit = SPADES;
-    else if (LowestHasNothingAbove(CLUBS))
+    else if (HoldsTopOfSuit(CLUBS))
         m_sureWinnerSuit = CLUBS;
-    else if (LowestHasNothingAbove(DIAMONDS))
+    else if (HoldsTopOfSuit(DIAMONDS))
         m_sureWinnerSuit = DIAMONDS;
     else
         m_sureWinnerSuit = NOSUIT;
@@ -167,7 +167,7 @@ void HeartsAI::ComputeLeadFeatures()
 }
 
 // The suit's highest card in p's hand has nothing outstanding above it.
-bool HeartsAI::LowestHasNothingAbove(int suit) const
+bool HeartsAI::HoldsTopOfSuit(int suit) const
 {
     return m_count[suit] > 0 && OutstandingAbove(suit, RankOf(Highest(suit))) == 0;
 }

@@ -139,7 +139,7 @@ private:
     bool SafeHighQueen(int suit) const;
     bool CanCashHearts() const;
     int Surplus(int suit) const;
-    bool LowestHasNothingAbove(int suit) const;
+    bool HoldsTopOfSuit(int suit) const;
 
     // ---- Follow and discard ----
     void ComputeFollowFeatures();
