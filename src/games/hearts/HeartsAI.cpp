@@ -86,15 +86,11 @@ void HeartsAI::ComputeLeadFeatures()
     m_canLeadHearts = heartsState->WereHeartsBrokenBefore(m_trick) || m_count[HEARTS] == all ||
                       (m_queenBreaksHearts && HoldsQueen() && m_count[HEARTS] + 1 == all);
 
-    int honours = Mine(SPADES, QUEEN) + Mine(SPADES, KING) + Mine(SPADES, ACEHIGH);
-    int outSpades = Outstanding(SPADES);
-    int n = 0;
+    int spadeHolders = 0;
     for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)
         if (!(m_void[q][SPADES] || m_playedCount[SPADES] == 13))
-            ++n;
-    n = std::min(n, outSpades + 1);
-    int guards = m_lowSpades + (HoldsQueen() ? Mine(SPADES, KING) + Mine(SPADES, ACEHIGH) : 0);
-    m_spadeDanger = !QueenPlayed() && honours > 0 && n > 0 && outSpades / n >= guards;
+            ++spadeHolders;
+    m_spadeDanger = SpadeDanger(spadeHolders);
 
     m_longestSuit = NOSUIT;
     int best = 0;
@@ -164,6 +160,17 @@ void HeartsAI::ComputeLeadFeatures()
             m_surplusSuit = s;
         }
     }
+}
+
+// Whether a top spade of p's risks catching the queen: the outstanding spades shared among the
+// seats that may hold spades outnumber p's guards below it.
+bool HeartsAI::SpadeDanger(int spadeHolders) const
+{
+    int honours = Mine(SPADES, QUEEN) + Mine(SPADES, KING) + Mine(SPADES, ACEHIGH);
+    int outSpades = Outstanding(SPADES);
+    int n = std::min(spadeHolders, outSpades + 1);
+    int guards = m_lowSpades + (HoldsQueen() ? Mine(SPADES, KING) + Mine(SPADES, ACEHIGH) : 0);
+    return !QueenPlayed() && honours > 0 && n > 0 && outSpades / n >= guards;
 }
 
 // The suit's highest card in p's hand has nothing outstanding above it.
@@ -397,15 +404,11 @@ void HeartsAI::ComputeFollowFeatures()
     }
     m_heartsShedScore = ShedScore(HEARTS);
 
-    int honours = Mine(SPADES, QUEEN) + Mine(SPADES, KING) + Mine(SPADES, ACEHIGH);
-    int outSpades = Outstanding(SPADES);
-    int n = 1;
+    int spadeHolders = 1;
     for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)
         if (q != p && !m_hasPlayed[q] && !CannotFollow(q, SPADES))
-            ++n;
-    n = std::min(n, outSpades + 1);
-    int guards = m_lowSpades + (HoldsQueen() ? Mine(SPADES, KING) + Mine(SPADES, ACEHIGH) : 0);
-    m_spadeDanger = !QueenPlayed() && honours > 0 && n > 0 && outSpades / n >= guards;
+            ++spadeHolders;
+    m_spadeDanger = SpadeDanger(spadeHolders);
 
     const int target = heartsState->GetMoonTarget(p);
     if (target == p) {
@@ -523,13 +526,10 @@ u16 HeartsAI::FollowMode(int suit, int mode) const
         HEARTS_FALLBACK(MissingQueen);
         return EMPTY_CARD;
     case 5:
-        return Highest(suit);
     case 6:
-        return SecondHighest(suit);
     case 7:
-        return Lowest(suit);
     case 8:
-        return SecondLowest(suit);
+        return LeadMode(suit, mode);
     case 9:
         return HoldsQueen() ? QUEEN_OF_SPADES : Highest(SPADES);
     case 10:

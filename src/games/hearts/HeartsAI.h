@@ -108,10 +108,11 @@ private:
     int MoonCandidate() const;
     bool MoonOnTrack() const;
     int Count(int suit) const { return m_count[suit]; }
-    u16 Lowest(int suit) const;
-    u16 SecondLowest(int suit) const;
-    u16 Highest(int suit) const;
-    u16 SecondHighest(int suit) const;
+    u16 Lowest(int suit) const { return NthOfSuit(suit, false, 1); }
+    u16 SecondLowest(int suit) const { return NthOfSuit(suit, false, 2); }
+    u16 Highest(int suit) const { return NthOfSuit(suit, true, 1); }
+    u16 SecondHighest(int suit) const { return NthOfSuit(suit, true, 2); }
+    u16 NthOfSuit(int suit, bool fromTop, int nth) const;
     int RankOf(u16 card) const;
     int ComputeSafety(int suit) const;
 
@@ -140,6 +141,7 @@ private:
     bool CanCashHearts() const;
     int Surplus(int suit) const;
     bool HoldsTopOfSuit(int suit) const;
+    bool SpadeDanger(int spadeHolders) const;
 
     // ---- Follow and discard ----
     void ComputeFollowFeatures();

@@ -176,46 +176,20 @@ bool HeartsAI::MoonOnTrack() const
     return c != -1 && (m_pointsOnTable == 0 || !m_hasPlayed[c] || c == m_winningSeat);
 }
 
-u16 HeartsAI::Lowest(int suit) const
+// The nth card of the suit from the bottom or the top; a second card falls back to the first when
+// p holds only one.
+u16 HeartsAI::NthOfSuit(int suit, bool fromTop, int nth) const
 {
-    for (int r = 2; r <= ACEHIGH; ++r)
-        if (Mine(suit, r))
-            return MakeCard(r, suit);
-    return EMPTY_CARD;
-}
-
-u16 HeartsAI::SecondLowest(int suit) const
-{
-    u16 first = EMPTY_CARD;
-    for (int r = 2; r <= ACEHIGH; ++r) {
+    u16 found = EMPTY_CARD;
+    for (int i = 0; i <= ACEHIGH - 2; ++i) {
+        int r = fromTop ? ACEHIGH - i : 2 + i;
         if (!Mine(suit, r))
             continue;
-        if (first != EMPTY_CARD)
-            return MakeCard(r, suit);
-        first = MakeCard(r, suit);
+        found = MakeCard(r, suit);
+        if (--nth == 0)
+            break;
     }
-    return first;
-}
-
-u16 HeartsAI::Highest(int suit) const
-{
-    for (int r = ACEHIGH; r >= 2; --r)
-        if (Mine(suit, r))
-            return MakeCard(r, suit);
-    return EMPTY_CARD;
-}
-
-u16 HeartsAI::SecondHighest(int suit) const
-{
-    u16 first = EMPTY_CARD;
-    for (int r = ACEHIGH; r >= 2; --r) {
-        if (!Mine(suit, r))
-            continue;
-        if (first != EMPTY_CARD)
-            return MakeCard(r, suit);
-        first = MakeCard(r, suit);
-    }
-    return first;
+    return found;
 }
 
 int HeartsAI::RankOf(u16 card) const { return card == EMPTY_CARD ? 0 : GetRank(card); }

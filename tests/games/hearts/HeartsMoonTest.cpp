@@ -5,7 +5,7 @@ namespace {
 class HeartsMoonTest : public HeartsTest {
 protected:
     // Plays whole seeded hands at a skill level and calls `check` after every card.
-    template <typename Check> void PlayHands(int skill, int hands, Check check)
+    void PlayHands(int skill, int hands, const std::function<void()>& check)
     {
         state.SetSkillLevel(skill);
         for (int h = 0; h < hands; ++h) {
@@ -14,20 +14,7 @@ protected:
             DealNewHand();
             PassAll();
             check();
-            HeartsStateRecord& r = R();
-            while (r.trickNumber <= HEARTS_NUM_TRICKS) {
-                int p = state.GetNextPlayer();
-                if (p == -1) {
-                    int winner = state.GetCurrentTrickWinner();
-                    state.RecordTrick();
-                    r.leader = static_cast<i8>(winner);
-                    state.ClearCardsPlayed();
-                    r.trickNumber++;
-                    continue;
-                }
-                state.PlayCard(p, ai.ChooseCard(p, skill));
-                check();
-            }
+            PlayUntilTrick(HEARTS_NUM_TRICKS + 1, check);
         }
     }
 };

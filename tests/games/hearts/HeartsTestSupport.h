@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,8 +272,9 @@ protected:
             state.TakeStartOfHandCopy();
     }
 
-    // Plays computer cards (and ends tricks) until trick `trick` is about to be led.
-    void PlayUntilTrick(int trick)
+    // Plays computer cards (and ends tricks) until trick `trick` is about to be led, calling
+    // `afterCard` after every card.
+    void PlayUntilTrick(int trick, const std::function<void()>& afterCard = {})
     {
         HeartsStateRecord& r = R();
         while (r.trickNumber < trick && r.trickNumber <= HEARTS_NUM_TRICKS) {
@@ -286,6 +288,8 @@ protected:
                 continue;
             }
             state.PlayCard(p, ai.ChooseCard(p, state.GetSkillLevel()));
+            if (afterCard)
+                afterCard();
         }
     }
 };
