@@ -11,6 +11,7 @@
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRectArea.h"
 
 namespace {
 
@@ -20,28 +21,17 @@ vekSpriteSource g_spriteSource;
 
 i32 Clamp(i32 value, i32 low, i32 high) { return value < low ? low : (value > high ? high : value); }
 
-BlitRect Intersect(const BlitRect& a, const BlitRect& b)
-{
-    BlitRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-               std::min(a.bottom, b.bottom)};
-    if (r.IsEmpty())
-        return {};
-    return r;
-}
-
 i32 CeilDiv(i32 value, i32 divisor) { return (value + divisor - 1) / divisor; }
 
-BlitRect Offset(const BlitRect& r, i32 dx, i32 dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 // Copies a rectangle of pixels between frame buffers of 4 bytes a pixel, clipped to both.
-void CopyPixels(const FrameBuffer& from, BlitRect source, FrameBuffer& to, BlitRect dest)
+void CopyPixels(const FrameBuffer& from, Rect source, FrameBuffer& to, Rect dest)
 {
     if (!ClipBlitRects(dest, {0, 0, to.GetWidth(), to.GetHeight()}, source,
                        {0, 0, from.GetWidth(), from.GetHeight()}))
         return;
-    for (i32 y = 0; y < source.Height(); ++y)
+    for (i32 y = 0; y < RectHeight(source); ++y)
         std::memcpy(to.GetRow(dest.top + y) + dest.left * 4, from.GetRow(source.top + y) + source.left * 4,
-                    static_cast<size_t>(source.Width()) * 4);
+                    static_cast<size_t>(RectWidth(source)) * 4);
 }
 
 // Which pixels of a cel count as opaque (alpha 255), row by row: one byte a pixel.
@@ -295,7 +285,7 @@ void vekView::RemapColors(double factor, i32 second)
         Invalidate();
 }
 
-void vekView::Draw(const BlitRect& update)
+void vekView::Draw(const Rect& update)
 {
     if (!m_poSprite || !m_poPlane || IsHidden() || m_uLevel == 0)
         return;
@@ -303,40 +293,40 @@ void vekView::Draw(const BlitRect& update)
     FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
     if (!frame)
         return;
-    const BlitRect& r = m_rRect;
+    const Rect& r = m_rRect;
     const i32 s = m_iScale;
     const i32 px = m_poPlane->GetX();
     const i32 py = m_poPlane->GetY();
     if (s < 2) {
-        const BlitRect dest = Intersect(r, update);
-        if (dest.IsEmpty())
+        const Rect dest = IntersectRects(r, update);
+        if (IsRectEmpty(dest))
             return;
-        const BlitRect source{dest.left - r.left, dest.top - r.top, dest.right - r.left, dest.bottom - r.top};
-        m_poSprite->Draw(m_iLoop, m_iCel, frame, Offset(dest, px, py), source, m_uLevel, 1, 0);
+        const Rect source{dest.left - r.left, dest.top - r.top, dest.right - r.left, dest.bottom - r.top};
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, OffsetRect(dest, px, py), source, m_uLevel, 1, 0);
         return;
     }
-    const BlitRect dest = Intersect({r.left, r.top, r.left + r.Width() * s, r.top + r.Height() * s}, update);
-    if (dest.IsEmpty())
+    const Rect dest = IntersectRects({r.left, r.top, r.left + RectWidth(r) * s, r.top + RectHeight(r) * s}, update);
+    if (IsRectEmpty(dest))
         return;
     // The cel pixels whose blocks meet the update rectangle, and those blocks on the plane.
-    const BlitRect source{(dest.left - r.left) / s, (dest.top - r.top) / s, CeilDiv(dest.right - r.left, s),
+    const Rect source{(dest.left - r.left) / s, (dest.top - r.top) / s, CeilDiv(dest.right - r.left, s),
                           CeilDiv(dest.bottom - r.top, s)};
-    const BlitRect blocks{r.left + source.left * s, r.top + source.top * s, r.left + source.right * s,
+    const Rect blocks{r.left + source.left * s, r.top + source.top * s, r.left + source.right * s,
                           r.top + source.bottom * s};
-    const BlitRect unscaled{0, 0, source.Width(), source.Height()};
-    if (blocks == dest) {
-        m_poSprite->Draw(m_iLoop, m_iCel, frame, Offset(unscaled, dest.left + px, dest.top + py), source, m_uLevel,
+    const Rect unscaled{0, 0, RectWidth(source), RectHeight(source)};
+    if (RectsEqual(blocks, dest)) {
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, OffsetRect(unscaled, dest.left + px, dest.top + py), source, m_uLevel,
                          s, 0);
         return;
     }
     // The update rectangle cuts blocks: draw them whole over a copy of the screen there and
     // bring back only the part inside the update rectangle, so nothing outside it changes.
-    FrameBuffer scratch(blocks.Width(), blocks.Height(), 4, true);
-    const BlitRect onWindow = Offset(blocks, px, py);
-    CopyPixels(*frame, onWindow, scratch, {0, 0, blocks.Width(), blocks.Height()});
+    FrameBuffer scratch(RectWidth(blocks), RectHeight(blocks), 4, true);
+    const Rect onWindow = OffsetRect(blocks, px, py);
+    CopyPixels(*frame, onWindow, scratch, {0, 0, RectWidth(blocks), RectHeight(blocks)});
     m_poSprite->Draw(m_iLoop, m_iCel, &scratch, unscaled, source, m_uLevel, s, 0);
-    const BlitRect inner = Offset(dest, -blocks.left, -blocks.top);
-    CopyPixels(scratch, inner, *frame, Offset(dest, px, py));
+    const Rect inner = OffsetRect(dest, -blocks.left, -blocks.top);
+    CopyPixels(scratch, inner, *frame, OffsetRect(dest, px, py));
 }
 
 void vekView::ReleaseSprite()
@@ -397,14 +387,14 @@ void vekView::GetTransparentMargins(i32* left, i32* top, i32* right, i32* bottom
     *bottom = b;
 }
 
-void vekView::GetInnerRect(BlitRect* rect)
+void vekView::GetInnerRect(Rect* rect)
 {
     i32 left, top, right, bottom;
     GetTransparentMargins(&left, &top, &right, &bottom);
     *rect = {left, top, GetWidth() - right, GetHeight() - bottom};
 }
 
-void vekView::GetOpaqueRect(BlitRect* rect)
+void vekView::GetOpaqueRect(Rect* rect)
 {
     *rect = {};
     const i32 w = GetWidth();

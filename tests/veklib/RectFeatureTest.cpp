@@ -21,7 +21,7 @@ protected:
         background = PixelAt(0, 0);
     }
     // Redraws just the given window rectangle over a green frame buffer.
-    void RedrawOnly(const BlitRect& rect)
+    void RedrawOnly(const Rect& rect)
     {
         Frame()->FillRect(0, 0, 639, 479, 0xFF00FF00u, kMixBlend);
         UpdateRectInAllPlanes(main->GetWindow(), rect);
@@ -147,9 +147,9 @@ TEST_F(RectFeatureTest, FourSidedOutlineEdgesAndColours)
     outline.InitAt(10, 20, 4, -1);
     outline.SetColors(PackRGB(255, 0, 0), PackRGB(0, 255, 0), PackRGB(0, 0, 255), PackRGB(255, 255, 0));
     outline.Show();
-    const BlitRect expected[4] = {{10, 20, 11, 70}, {10, 20, 110, 21}, {110, 20, 111, 70}, {10, 70, 110, 71}};
+    const Rect expected[4] = {{10, 20, 11, 70}, {10, 20, 110, 21}, {110, 20, 111, 70}, {10, 70, 110, 71}};
     for (i32 i = 0; i < 4; ++i) {
-        EXPECT_EQ(outline.GetEdge(i)->GetRect(), expected[i]) << i;
+        EXPECT_EQ(Str(outline.GetEdge(i)->GetRect()), Str(expected[i])) << i;
         EXPECT_EQ(outline.GetEdge(i)->GetPriority(), 6);
         EXPECT_TRUE(outline.GetEdge(i)->IsVisible());
     }
@@ -157,7 +157,7 @@ TEST_F(RectFeatureTest, FourSidedOutlineEdgesAndColours)
     EXPECT_EQ(PixelAt(10, 40), kRedBGR);
     EXPECT_EQ(PixelAt(110, 40), kBlueBGR);
     outline.SetPosition(0, 0);
-    EXPECT_EQ(outline.GetEdge(2)->GetRect(), (BlitRect{100, 0, 101, 50}));
+    EXPECT_EQ(Str(outline.GetEdge(2)->GetRect()), Str(Rect{100, 0, 101, 50}));
     outline.Hide();
     EXPECT_TRUE(outline.GetEdge(3)->IsHidden());
 }

@@ -64,10 +64,10 @@ protected:
         room->SetPicture(1);
     }
     // Declared before the features put in it, so that it is deleted after them.
-    std::unique_ptr<vekDialogBox> Dialog(bool modal, BlitRect at)
+    std::unique_ptr<vekDialogBox> Dialog(bool modal, Rect at)
     {
         auto d = std::make_unique<vekDialogBox>(modal, nullptr);
-        d->SetSize(at.Width(), at.Height());
+        d->SetSize(RectWidth(at), RectHeight(at));
         d->MoveTo(at.left, at.top);
         d->Open();
         return d;
@@ -323,10 +323,10 @@ TEST_F(RoomBaseTest, EtchedLinesAreTwoRectanglesInTheDialogColours)
     dialog->DrawEtchedVLine(300, 20, 100);
     vekList& rects = dialog->GetWidgets(kWidgetRects);
     ASSERT_EQ(rects.Size(), 4);
-    const BlitRect expected[4] = {{10, 50, 210, 51}, {11, 51, 211, 52}, {300, 20, 301, 120}, {301, 20, 302, 120}};
+    const Rect expected[4] = {{10, 50, 210, 51}, {11, 51, 211, 52}, {300, 20, 301, 120}, {301, 20, 302, 120}};
     for (i32 i = 0; i < 4; ++i) {
         auto* rect = static_cast<vekRect*>(rects.At(i));
-        EXPECT_EQ(rect->GetRect(), expected[i]) << i;
+        EXPECT_EQ(Str(rect->GetRect()), Str(expected[i])) << i;
         EXPECT_EQ(rect->GetPriority(), 1);
         u32 colour;
         EXPECT_FALSE(rect->GetFillColor(&colour));

@@ -23,6 +23,13 @@
 
 namespace scene {
 
+// A rectangle as "left,top,right,bottom", for comparisons that print well.
+inline std::string Str(const Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
 using Bytes = std::vector<u8>;
 
 // One pixel of a test picture: alpha 0 is transparent, 255 opaque, anything else blended.
@@ -186,9 +193,23 @@ public:
     Random random{12345};
 };
 
-// A shell whose game time a test may set, with dialog colours of its own.
-class SceneShell : public TestShell {
+// A shell that asks for no room of its own; a test may set its game time.
+class SceneShell : public vekShell {
 public:
+    SceneShell() : vekShell(640, 480) {}
+    const char* GetMessageText(i32) override { return ""; }
+    const char* GetKeyName(char) override { return ""; }
+    const char* GetTitleFormat() override { return "%s - %s"; }
+    const char* GetQuitMessage() override { return "%s"; }
+    const char* GetQuitTitle() override { return ""; }
+    bool IsSoundOn() override { return false; }
+    i32 GetMenuItemView(i32) override { return 0; }
+    i32 GetSubMenuItemView(i32) override { return 0; }
+    i32 GetMenuFont() override { return 0; }
+    i32 GetMenuPressedFont() override { return 0; }
+    i32 GetMenuDisabledFont() override { return 0; }
+    i32 GetMenuItemIconView() override { return 0; }
+    i32 GetMenuItemMarkView() override { return 0; }
     void GetDialogShadowColor(i32* r, i32* g, i32* b) override
     {
         *r = 40;
