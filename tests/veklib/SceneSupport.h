@@ -60,7 +60,10 @@ inline Bytes Palette()
 }
 
 // The frame-buffer bytes blue, green, red of palette entry i.
-inline u32 PaletteBGR(u8 i) { return static_cast<u32>(255 - i) | static_cast<u32>(static_cast<u8>(i * 7)) << 8 | static_cast<u32>(i) << 16; }
+inline u32 PaletteBGR(u8 i)
+{
+    return static_cast<u32>(255 - i) | static_cast<u32>(static_cast<u8>(i * 7)) << 8 | static_cast<u32>(i) << 16;
+}
 
 // What the level-and-scale blitter makes of colour s over d at level L, per channel.
 inline u32 MixBGR(u32 d, u32 s, i32 level)
