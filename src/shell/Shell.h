@@ -28,6 +28,7 @@ public:
     virtual void SpeakLine(const SpeechRequest& request) = 0;
 
     // Games add the questions they need below, one per line.
+    virtual void SaveLoggedInPlayer() {}
 };
 
 extern Shell* shell;
