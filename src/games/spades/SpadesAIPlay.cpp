@@ -73,8 +73,8 @@ bool SpadesAI::IsVoid(int seat, int suit)
 int SpadesAI::UnplayedCount(int suit)
 {
     int n = 0;
-    while (n < 13 && GetNthHighestUnplayed(n + 1, suit) != EMPTY_CARD)
-        ++n;
+    for (int rank = TWO; rank <= ACEHIGH; ++rank)
+        n += IsUnplayed(MakeCard(rank, suit));
     if (skill == 1 && CardRandomBelow(2) == 0)
         n += CardRandomBelow(5) - 2;
     else if (skill == 2 && CardRandomBelow(4) == 0)
