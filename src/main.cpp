@@ -1,10 +1,13 @@
-// Entry point. Until the shell exists the program only loads its message texts and reports.
-#include "shell/DebugOutput.h"
+// Entry point. Until the shell exists the program loads its message texts, reports and ends.
+#include "shell/MessageTexts.h"
 
 #include <cstdio>
 
 int main()
 {
-    std::printf("Zelbo Card Games: the shell is not built yet.\n");
+    if (!LoadStrings())
+        return 1;
+    std::printf("%s: the message texts are loaded; the table opens in a later version.\n", GetText(3100000));
+    FreeStrings();
     return 0;
 }

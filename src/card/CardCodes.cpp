@@ -1,6 +1,6 @@
 #include "card/CardCodes.h"
 
-#include "card/CardRandom.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>
@@ -189,7 +189,7 @@ void ShuffleCards(CardCode* cards, int n)
 {
     for (int pass = 0; pass < 5 * n; ++pass)
         for (int i = 0; i < n - 1; ++i)
-            if (CardRandomBelow(2) == 0)
+            if (RandomBelow(2) == 0)
                 std::swap(cards[i], cards[i + 1]);
 }
 

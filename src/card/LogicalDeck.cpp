@@ -1,6 +1,6 @@
 #include "card/LogicalDeck.h"
 
-#include "card/CardRandom.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Random.h"
 
@@ -87,7 +87,7 @@ void LogicalDeck::Shuffle(bool resetTop, Random* generator)
     for (int pass = 0; pass < 5; ++pass) {
         for (int i = m_iCount - 1; i >= 1; --i) {
             int j = generator ? static_cast<int>(generator->GetRandom(static_cast<u32>(i + 1)))
-                              : CardRandomBelow(i + 1);
+                              : RandomBelow(i + 1);
             std::swap(m_aCards[i], m_aCards[j]);
         }
     }

@@ -1,4 +1,4 @@
-#include "card/CardRandom.h"
+#include "support/TestApplication.h"
 #include "card/LogicalDeck.h"
 #include "CardTestSupport.h"
 #include "veklib/platform/Random.h"
@@ -22,6 +22,9 @@ const std::vector<CardCode> kKind5Seed1 = {
     0x0101, 0x0107, 0x0304, 0x020A, 0x020D, 0x0206, 0x0109, 0x040D, 0x020B, 0x0405, 0x0108, 0x030D, 0x0306,
     0x030C, 0x0408, 0x0203, 0x0104, 0x040A, 0x0207, 0x0403, 0x0307, 0x0208, 0x0409, 0x040B, 0x030B, 0x0102,
     0x020C, 0x0209, 0x0106, 0x0204, 0x010D, 0x010C, 0x0308, 0x0404, 0x0303, 0x010A, 0x0301, 0x040C, 0x0105};
+
+// The application's generator, which card code draws from when given none.
+Random& AppGenerator() { return *application->GetRandom(); }
 
 } // namespace
 
@@ -61,6 +64,7 @@ TEST(ShuffleGolden, DeckShuffleDrawsFivePassesOfLimitsCountDownToTwo)
 
 TEST(ShuffleGolden, SameSeedSameDeckAndWithoutAGeneratorTheApplicationsOne)
 {
+    TestApplication app(nullptr, new Random(0));
     auto shuffled = [](i32 seed) {
         Random generator(seed);
         LogicalDeck deck;
@@ -71,7 +75,7 @@ TEST(ShuffleGolden, SameSeedSameDeckAndWithoutAGeneratorTheApplicationsOne)
     EXPECT_EQ(shuffled(99), shuffled(99));
     EXPECT_NE(shuffled(99), shuffled(100));
 
-    CardRandomGenerator().Seed(12345);
+    AppGenerator().Seed(12345);
     LogicalDeck deck;
     deck.Create(DECK_52_ACEHIGH);
     deck.Shuffle(true, nullptr);
@@ -97,29 +101,30 @@ TEST(ShuffleGolden, ShuffleKeepsOrResetsTheTop)
 
 TEST(ShuffleGolden, AdjacentSwapShuffleIsBitExact)
 {
+    TestApplication app(nullptr, new Random(0));
     std::vector<CardCode> spades;
     for (int rank = TWO; rank <= ACEHIGH; ++rank)
         spades.push_back(MakeCard(rank, SPADES));
-    CardRandomGenerator().Seed(777);
+    AppGenerator().Seed(777);
     ShuffleCards(spades.data(), static_cast<int>(spades.size()));
     EXPECT_EQ(spades, (std::vector<CardCode>{0x0402, 0x0409, 0x040C, 0x040D, 0x0403, 0x040E, 0x0404, 0x040A,
                                              0x0408, 0x040B, 0x0407, 0x0405, 0x0406}));
 
     // 5 x n passes of n-1 coin flips each, every flip one draw below 2.
     Random reference(31);
-    CardRandomGenerator().Seed(31);
+    AppGenerator().Seed(31);
     std::vector<CardCode> cards(20, MakeCard(3, HEARTS));
     ShuffleCards(cards.data(), 20);
     for (int k = 0; k < 5 * 20 * 19; ++k)
         reference.GetRandom(2);
-    EXPECT_EQ(CardRandomGenerator().Next(), reference.Next());
+    EXPECT_EQ(AppGenerator().Next(), reference.Next());
 
     // One card, or none: nothing to swap and nothing drawn.
-    CardRandomGenerator().Seed(8);
+    AppGenerator().Seed(8);
     reference.Seed(8);
     CardCode one = MakeCard(9, CLUBS);
     ShuffleCards(&one, 1);
     ShuffleCards(&one, 0);
     EXPECT_EQ(one, MakeCard(9, CLUBS));
-    EXPECT_EQ(CardRandomGenerator().Next(), reference.Next());
+    EXPECT_EQ(AppGenerator().Next(), reference.Next());
 }

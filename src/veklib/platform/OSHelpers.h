@@ -1,6 +1,8 @@
 #pragma once
 #include "veklib/platform/Types.h"
 
+#include <cstdio>
+
 // Reports a failed internal check and lets the program go on. Always answers true.
 bool Assert(const char* expression, const char* sourcePath, int line);
 
@@ -10,3 +12,57 @@ void SetAssertObserver(AssertObserver observer);
 
 // ASSERT_SRC(cond, "card\\shell\\util"): reports the condition's text with the given source name.
 #define VEK_ASSERT(cond, source) ((cond) ? true : (Assert(#cond, (source), __LINE__), false))
+
+// Message box flags and answers.
+constexpr u32 MB_OK = 0x0;
+constexpr u32 MB_OKCANCEL = 0x1;
+constexpr u32 MB_YESNO = 0x4;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// What the window layer supplies once it exists; every entry may stay null. Without them the
+// keys read as up, the cursor as (0, 0), there is no full screen to leave, and message boxes go
+// to stderr.
+struct PlatformHooks {
+    bool (*isKeyDown)(u32 virtualKey) = nullptr;           // the keyboard's state right now
+    void (*getCursorPoint)(i32* x, i32* y) = nullptr;      // screen coordinates
+    void (*screenPointToClient)(i32* x, i32* y) = nullptr; // to the application window's client
+    void (*getDrawingAreaOffset)(i32* x, i32* y) = nullptr;  // where the frame buffer is shown
+    void (*leaveFullScreen)() = nullptr;                   // nothing when in a window
+    // A box on the display; answers the pressed button (IDOK, IDYES, ...).
+    int (*messageBox)(const char* text, const char* caption, u32 flags) = nullptr;
+    // Starts the desktop's opener on one argument; null means xdg-open through posix_spawnp.
+    bool (*startOpener)(const char* argument) = nullptr;
+    // The system's millisecond count; null means GetProgramMilliseconds.
+    u32 (*milliseconds)() = nullptr;
+};
+extern PlatformHooks platformHooks;
+
+bool IsShiftKeyDown();
+bool IsControlKeyDown();
+bool IsAltKeyDown();
+u32 GetDoubleClickMs();
+u32 GetSystemMilliseconds();
+void SleepMs(u32 milliseconds);
+
+// File helpers take paths in the system's form; a relative one lies in the program folder.
+long GetOpenFileLength(std::FILE* file);
+long GetFileLength(const char* path);  // -1 when the file cannot be opened
+bool FileExists(const char* path);
+void CopyFileData(std::FILE* destination, std::FILE* source, long count);
+char* CleanPath(char* path);
+char* MakeFolderPath(char* path);
+
+void GetCursorPoint(i32* x, i32* y);
+void ScreenPointToClient(i32* x, i32* y);
+void RefreshMousePosition();
+
+// Opens a web address (http, https) or a file inside the program folder with the desktop's
+// default program; anything else is refused and logged. Answers whether the opener started.
+bool OpenDocument(const char* target);
+
+// The system's own message box (not the program's dialog). Without a display the text goes to
+// stderr and the answer comes from ZELBO_MESSAGEBOX_ANSWER, else the first button.
+int SystemMessageBox(const char* text, const char* caption, u32 flags);

@@ -1,0 +1,32 @@
+#pragma once
+// The speech situations the Pitch table talk asks for.
+constexpr int GENERIC_GOOD_FOR_ME = 1000;
+constexpr int GENERIC_GOOD_FOR_YOU = 1001;
+constexpr int GENERIC_BAD_FOR_ME = 1002;
+constexpr int GENERIC_BAD_FOR_YOU = 1003;
+constexpr int GENERIC_I_WON = 1004;
+constexpr int GENERIC_YOU_WON = 1005;
+constexpr int GENERIC_I_AM_AHEAD = 1006;
+constexpr int GENERIC_YOU_ARE_AHEAD = 1007;
+constexpr int GENERIC_I_AM_BEHIND = 1008;
+constexpr int GENERIC_YOU_ARE_BEHIND = 1009;
+constexpr int GENERIC_I_GET_SET = 1023;
+constexpr int GENERIC_I_MAKE_BID = 1024;
+constexpr int GENERIC_MY_MANY_POINTS_FOR_ROUND = 1026;
+constexpr int GENERIC_YOU_GET_SET = 1027;
+constexpr int GENERIC_YOU_MAKE_BID = 1032;
+constexpr int GENERIC_YOUR_MANY_POINTS_FOR_ROUND = 1035;
+constexpr int PITCH_I_BID_SMUDGE = 2139;
+constexpr int CARD_SHARED_SPADES = 2229;
+constexpr int CARD_SHARED_CLUBS = 2231;
+constexpr int CARD_SHARED_HEARTS = 2233;
+constexpr int CARD_SHARED_DIAMONDS = 2235;
+constexpr int CARD_SHARED_TWO = 2237;
+constexpr int CARD_SHARED_THREE = 2238;
+constexpr int CARD_SHARED_FOUR = 2239;
+constexpr int CARD_SHARED_I_PASS = 2249;
+constexpr int CARD_SHARED_I_WIN_CLOSE_GAME = 2252;
+constexpr int CARD_SHARED_YOU_WIN_CLOSE_GAME = 2253;
+constexpr int CARD_SHARED_POSITIVE = 2268;
+constexpr int CARD_SHARED_NEGATIVE = 2269;
+constexpr int CARD_SHARED_NO_BID_REDEAL = 2270;

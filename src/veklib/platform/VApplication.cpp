@@ -1,0 +1,3 @@
+#include "veklib/platform/VApplication.h"
+
+VApplication* application = nullptr;

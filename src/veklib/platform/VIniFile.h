@@ -1,0 +1,44 @@
+#pragma once
+#include "veklib/platform/Object.h"
+#include "veklib/platform/Types.h"
+
+// A settings file: key/value pairs in named sections, read and written as text. The typed
+// readers and writers are all built on GetString and WriteString.
+class VIniFile : public Object {
+public:
+    // Linux paths run longer than the 255 bytes a Windows path needed.
+    static constexpr int kFileNameSize = 4096;
+    static constexpr int kSectionSize = 257;
+
+    VIniFile();
+    ~VIniFile() override = default;
+
+    // Copies both names. A name that does not fit is refused (false) rather than cut, so that a
+    // cut path can never be written to.
+    virtual bool Open(const char* fileName, const char* section);
+    // Copies the value of key, or the default, into buffer (at most size - 1 characters, always
+    // terminated); answers the number of characters copied.
+    virtual i32 GetString(const char* key, const char* defaultValue, char* buffer, i32 size) = 0;
+    virtual bool WriteString(const char* key, const char* value) = 0;
+    virtual void SetSection(const char* name);
+
+    i32 GetInt(const char* key, i32 defaultValue);
+    bool GetBool(const char* key, bool defaultValue);
+    void WriteInt(const char* key, i32 value);
+    void WriteBool(const char* key, bool value);
+    i32 GetLong(const char* key, i32 defaultValue);
+    void WriteLong(const char* key, i32 value);
+    i16 GetShort(const char* key, i16 defaultValue);
+    void WriteShort(const char* key, i16 value);
+    i8 GetChar(const char* key, i8 defaultValue);
+    void WriteChar(const char* key, i8 value);
+    float GetFloat(const char* key, float defaultValue);
+    void WriteFloat(const char* key, float value);
+
+    const char* GetFileName() const { return m_szFileName; }
+    const char* GetSection() const { return m_szSection; }
+
+protected:
+    char m_szFileName[kFileNameSize];
+    char m_szSection[kSectionSize];
+};

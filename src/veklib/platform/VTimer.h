@@ -1,0 +1,13 @@
+#pragma once
+#include "veklib/platform/Object.h"
+#include "veklib/platform/Types.h"
+
+// The program's clock: milliseconds and ticks of 1/60 second.
+class VTimer : public Object {
+public:
+    virtual u32 GetTicks() = 0;
+    virtual u32 GetMilliseconds() = 0;
+};
+
+// The product wraps at 2^32 before the division, as the tick count always has.
+constexpr u32 TicksFromMilliseconds(u32 milliseconds) { return (milliseconds * 3u) / 50u; }

@@ -1,0 +1,202 @@
+#include "veklib/platform/IniFile.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const char* const kSettings =
+    "; Zelbo settings\r\n"
+    "[Settings]\r\n"
+    "Sound = 1\r\n"
+    "; music comes later\r\n"
+    "Gamma=1.5\r\n"
+    "Flag=yes\r\n"
+    "Two=2\r\n"
+    "Mixed=12ab\r\n"
+    "Quoted=\"a b \"\r\n"
+    "Padded =   spaced out   \r\n"
+    "Sound=99\r\n"
+    "\r\n"
+    "[Other]\r\n"
+    "Sound=7\r\n"
+    "[settings]\r\n"
+    "Late=3\r\n";
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder.Write("z.ini", kSettings); }
+    std::string Path() const { return folder.File("z.ini"); }
+    TempFolder folder;
+};
+
+TEST_F(IniFileTest, ReadsTypedValuesAsThePrivateProfileDoes)
+{
+    IniFile ini(Path().c_str(), "Settings");
+    struct Case {
+        const char* key;
+        int defaultValue;
+        int expected;
+    } cases[] = {
+        {"Sound", 5, 1},      // the first of two keys of that name wins
+        {"SOUND", 5, 1},      // keys match regardless of case
+        {"Missing", 5, 5},    // default
+        {"Mixed", 0, 12},     // the leading integer
+        {"Flag", 9, 0},       // a word is 0
+        {"Late", 4, 4},       // only the first section of a name counts
+        {"Gamma", 0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.GetInt(c.key, c.defaultValue), c.expected) << c.key;
+
+    EXPECT_TRUE(ini.GetBool("Missing", true));
+    EXPECT_FALSE(ini.GetBool("Missing", false));
+    EXPECT_FALSE(ini.GetBool("Flag", true));  // "yes" is not a number
+    EXPECT_TRUE(ini.GetBool("Two", false));
+    EXPECT_FLOAT_EQ(ini.GetFloat("gamma", 0.0f), 1.5f);
+
+    char buf[64];
+    EXPECT_EQ(ini.GetString("Padded", "", buf, sizeof buf), 10);
+    EXPECT_STREQ(buf, "spaced out");
+    ini.GetString("Quoted", "", buf, sizeof buf);
+    EXPECT_STREQ(buf, "a b ");
+
+    IniFile other(Path().c_str(), "OTHER");
+    EXPECT_EQ(other.GetInt("sound", 0), 7);
+}
+
+TEST_F(IniFileTest, ValueAndDefaultAreCutToTheBuffer)
+{
+    IniFile ini(Path().c_str(), "Settings");
+    char buf[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(ini.GetString("Padded", "", buf, sizeof buf), 3);
+    EXPECT_STREQ(buf, "spa");
+    EXPECT_EQ(ini.GetString("Missing", "default", buf, sizeof buf), 3);
+    EXPECT_STREQ(buf, "def");
+    EXPECT_EQ(ini.GetString("Missing", nullptr, buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaults)
+{
+    IniFile ini(folder.File("none.ini").c_str(), "Settings");
+    EXPECT_EQ(ini.GetInt("Sound", 42), 42);
+    EXPECT_TRUE(ini.GetBool("Sound", true));
+}
+
+TEST_F(IniFileTest, WriteReplacesTheValueInPlaceAndKeepsEveryOtherByte)
+{
+    IniFile ini(Path().c_str(), "settings");
+    ASSERT_TRUE(ini.WriteString("SOUND", "0"));
+    std::string expected = kSettings;
+    expected.replace(expected.find("Sound = 1"), 9, "Sound = 0");
+    EXPECT_EQ(folder.Read("z.ini"), expected);
+    EXPECT_EQ(ini.GetInt("Sound", 5), 0);
+    // Nothing is left behind by the temporary file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(IniFileTest, WriteAddsAMissingKeyAtTheEndOfItsSection)
+{
+    IniFile ini(Path().c_str(), "Other");
+    ASSERT_TRUE(ini.WriteString("Music", "1"));
+    std::string expected = kSettings;
+    expected.insert(expected.find("Sound=7\r\n") + 9, "Music=1\r\n");
+    EXPECT_EQ(folder.Read("z.ini"), expected);
+}
+
+TEST_F(IniFileTest, WriteCreatesFileAndSection)
+{
+    IniFile ini(folder.File("new.ini").c_str(), "Settings");
+    ini.WriteInt("Sound", 1);
+    ini.WriteBool("FullScreen", false);
+    EXPECT_EQ(folder.Read("new.ini"), "[Settings]\nSound=1\nFullScreen=0\n");
+
+    ini.SetSection("Second");
+    ini.WriteString("Key", "value");
+    EXPECT_EQ(folder.Read("new.ini"), "[Settings]\nSound=1\nFullScreen=0\n\n[Second]\nKey=value\n");
+    EXPECT_EQ(ini.GetInt("Sound", 7), 7);
+    ini.SetSection("settings");
+    EXPECT_EQ(ini.GetInt("Sound", 7), 1);
+}
+
+TEST_F(IniFileTest, WriteIntoAFileWithoutFinalLineBreak)
+{
+    folder.Write("short.ini", "[A]\nx=1");
+    IniFile ini(folder.File("short.ini").c_str(), "A");
+    ini.WriteString("y", "2");
+    EXPECT_EQ(folder.Read("short.ini"), "[A]\nx=1\ny=2\n");
+    ini.SetSection("B");
+    ini.WriteString("z", "3");
+    EXPECT_EQ(folder.Read("short.ini"), "[A]\nx=1\ny=2\n\n[B]\nz=3\n");
+}
+
+TEST_F(IniFileTest, AValueCannotAddLines)
+{
+    IniFile ini(Path().c_str(), "Other");
+    ini.WriteString("Sound", "8\r\n[Settings]\r\nSound=3");
+    EXPECT_EQ(ini.GetInt("Sound", 0), 8);
+    ini.SetSection("Settings");
+    EXPECT_EQ(ini.GetInt("Sound", 0), 1);
+}
+
+TEST_F(IniFileTest, SystemPathsAndRefusedWrites)
+{
+    std::filesystem::create_directory(folder.File("sub"));
+    std::string systemPath = folder.Path() + "\\sub\\b.ini";
+    IniFile ini(systemPath.c_str(), "S");
+    ASSERT_TRUE(ini.WriteString("k", "4"));
+    EXPECT_EQ(folder.Read("sub/b.ini"), "[S]\nk=4\n");
+
+    IniFile nowhere(folder.File("missing/folder/c.ini").c_str(), "S");
+    EXPECT_FALSE(nowhere.WriteString("k", "4"));
+    EXPECT_FALSE(folder.Exists("missing"));
+
+    IniFile unnamed;
+    EXPECT_FALSE(unnamed.WriteString("k", "4"));
+    char buf[8];
+    EXPECT_EQ(unnamed.GetString("k", "d", buf, sizeof buf), 1);
+
+    std::string tooLong(VIniFile::kFileNameSize, 'a');
+    IniFile refused;
+    EXPECT_FALSE(refused.Open(tooLong.c_str(), "S"));
+    EXPECT_STREQ(refused.GetFileName(), "");
+}
+
+TEST_F(IniFileTest, TypedWritersRoundTrip)
+{
+    IniFile ini(folder.File("typed.ini").c_str(), "T");
+    ini.WriteShort("short", -1);
+    ini.WriteChar("char", -2);
+    ini.WriteLong("long", -2147483647 - 1);
+    ini.WriteFloat("float", 0.25f);
+    EXPECT_EQ(folder.Read("typed.ini"),
+              "[T]\nshort=65535\nchar=-2\nlong=-2147483648\nfloat=0.250000\n");
+    EXPECT_EQ(ini.GetShort("short", 0), -1);
+    EXPECT_EQ(ini.GetChar("char", 0), -2);
+    EXPECT_EQ(ini.GetLong("long", 0), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(ini.GetFloat("float", 0.0f), 0.25f);
+    // Defaults travel as text the same way.
+    EXPECT_EQ(ini.GetShort("none", -3), -3);
+    EXPECT_EQ(ini.GetChar("none", -1), -1);
+    EXPECT_EQ(ini.GetLong("none", 123456789), 123456789);
+}
+
+TEST_F(IniFileTest, KeepsTheModeOfTheFileItReplaces)
+{
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    IniFile ini(Path().c_str(), "Settings");
+    ASSERT_TRUE(ini.WriteString("Sound", "0"));
+    EXPECT_EQ(std::filesystem::status(Path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+}
+
+}  // namespace
