@@ -3,10 +3,10 @@
 //   spades-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT]
 #include "SimTable.h"
 
-#include "card/CardRandom.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
+#include "shell/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>
@@ -59,8 +59,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!LoadStrings())
+        return 1;
     SetAssertObserver(CountAssertion);
-    CardRandomGenerator().Seed(static_cast<i32>(seed));
+    SpadesHeadlessApplication app(static_cast<i32>(seed));
 
     SpadesHeadlessShell headlessShell;
     SetSpadesSetting(headlessShell.settings, SPADES_SKILL, skill);
@@ -115,5 +117,6 @@ int main(int argc, char** argv)
     spadesGame = nullptr;
     spadesHost = nullptr;
     shell = nullptr;
+    FreeStrings();
     return otherAssertions == 0 && c.violations == 0 && !stalled ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // The computer player's picture of the table, the estimates every decision shares, and the bid.
 #include "games/spades/SpadesAI.h"
 
-#include "card/CardRandom.h"
 #include "games/spades/SpadesState.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <algorithm>
@@ -101,8 +101,8 @@ int SpadesAI::FindCard(int rank, int suit) const { return FindCardIndex(hand, SP
 
 bool SpadesAI::AreOthersOutOfSuit(int suit)
 {
-    if (skill == 1 || (skill == 2 && CardRandomBelow(4) == 0))
-        return CardRandomBelow(2) == 0;
+    if (skill == 1 || (skill == 2 && RandomBelow(4) == 0))
+        return RandomBelow(2) == 0;
     return CountInSuit(suit) + spadesState->CountCardsPlayed(suit) == 13;
 }
 
@@ -124,9 +124,9 @@ int SpadesAI::GetCardStanding(CardCode card)
         return s;
     }
     if (skill == 1)
-        s = std::clamp(s + 3 - CardRandomBelow(7), 1, 13);
+        s = std::clamp(s + 3 - RandomBelow(7), 1, 13);
     else if (skill == 2)
-        s = std::clamp(s + 1 - CardRandomBelow(3), 1, 13);
+        s = std::clamp(s + 1 - RandomBelow(3), 1, 13);
     return s;
 }
 
@@ -153,12 +153,12 @@ int SpadesAI::EvaluateBid()
             rounded = true;
         }
     } else {
-        if (f > 0.5 && CardRandomBelow(1000) / 1000.0 > f) {
+        if (f > 0.5 && RandomBelow(1000) / 1000.0 > f) {
             ++bid;
             rounded = true;
         }
-        if (CardRandomBelow(10) == 0)
-            bid += CardRandomBelow(4) == 0 ? 1 : -1;
+        if (RandomBelow(10) == 0)
+            bid += RandomBelow(4) == 0 ? 1 : -1;
     }
     if (skill >= 2 && leftBid != -1) {
         // Bidding last: keep the table's total in reach.
@@ -268,7 +268,7 @@ bool SpadesAI::ShouldBidNil()
                 return false;
         }
     }
-    return !(skill == 1 && CardRandomBelow(5) == 0);
+    return !(skill == 1 && RandomBelow(5) == 0);
 }
 
 double SpadesAI::SideTricks()
@@ -294,7 +294,7 @@ double SpadesAI::SideTricks()
             if (ace) {
                 tricks += w;
             } else if (queen) {
-                if (skill >= 2 || (n == 2 && CardRandomBelow(2) != 0))
+                if (skill >= 2 || (n == 2 && RandomBelow(2) != 0))
                     tricks += w;
             } else if (n == 2) {
                 tricks += (skill == 3 ? 0.8 : skill == 2 ? 0.75 : 0.5) * w;
@@ -302,7 +302,7 @@ double SpadesAI::SideTricks()
                 tricks += w;
             }
         }
-        if (skill == 1 && queen && n >= 3 && CardRandomBelow(2) != 0)
+        if (skill == 1 && queen && n >= 3 && RandomBelow(2) != 0)
             tricks += kingWeight / 2;
     }
     return tricks;

@@ -1,9 +1,9 @@
 // The computer player's play while its own nil is intact. Each side suit is rated by four scores
 // that pack several criteria into one integer, most important criterion in the highest bits; the
 // suit with the unique best score decides, falling back from one score to the next.
-#include "card/CardRandom.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <algorithm>
@@ -51,10 +51,10 @@ void SpadesAI::Invert(i32* scores)
 
 int SpadesAI::CountError(int count)
 {
-    if (skill == 1 && CardRandomBelow(2) == 0)
-        count += CardRandomBelow(5) - 2;
-    else if (skill == 2 && CardRandomBelow(4) == 0)
-        count += CardRandomBelow(3) - 1;
+    if (skill == 1 && RandomBelow(2) == 0)
+        count += RandomBelow(5) - 2;
+    else if (skill == 2 && RandomBelow(4) == 0)
+        count += RandomBelow(3) - 1;
     return std::max(count, 0);
 }
 

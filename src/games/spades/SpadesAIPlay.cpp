@@ -1,8 +1,8 @@
 // The computer player's choice of a card: the trick plan, taking or avoiding tricks, and the
 // decisions for leading, following suit and playing when void.
-#include "card/CardRandom.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <algorithm>
@@ -61,8 +61,8 @@ CardCode SpadesAI::DecideCard()
 bool SpadesAI::IsVoid(int seat, int suit)
 {
     const int trick = spadesState->GetTrickNumber();
-    if (skill == 1 || (skill == 2 && trick >= 2 && CardRandomBelow(4) == 0))
-        return CardRandomBelow(2) != 0;
+    if (skill == 1 || (skill == 2 && trick >= 2 && RandomBelow(4) == 0))
+        return RandomBelow(2) != 0;
     if (spadesState->HasShownVoid(seat, suit))
         return true;
     if (seat != me)
@@ -75,10 +75,10 @@ int SpadesAI::UnplayedCount(int suit)
     int n = 0;
     for (int rank = TWO; rank <= ACEHIGH; ++rank)
         n += IsUnplayed(MakeCard(rank, suit));
-    if (skill == 1 && CardRandomBelow(2) == 0)
-        n += CardRandomBelow(5) - 2;
-    else if (skill == 2 && CardRandomBelow(4) == 0)
-        n += CardRandomBelow(3) - 1;
+    if (skill == 1 && RandomBelow(2) == 0)
+        n += RandomBelow(5) - 2;
+    else if (skill == 2 && RandomBelow(4) == 0)
+        n += RandomBelow(3) - 1;
     return std::max(n, 0);
 }
 
@@ -304,9 +304,9 @@ int SpadesAI::RateCard(int slot)
         value = 90 - 10 * (st - 1);
     int played = spadesState->CountCardsPlayed(suit);
     if (skill == 1)
-        played = std::clamp(played + 3 - CardRandomBelow(7), 1, 13);
+        played = std::clamp(played + 3 - RandomBelow(7), 1, 13);
     else if (skill == 2)
-        played = std::clamp(played + 1 - CardRandomBelow(3), 1, 13);
+        played = std::clamp(played + 1 - RandomBelow(3), 1, 13);
     if (played > 6)
         value -= 5 * (played - 6);
     const int n = suitCount[suit];

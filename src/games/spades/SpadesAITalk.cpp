@@ -1,10 +1,10 @@
 // Table talk: whether a remark is due on a bid, a complete trick or a scored hand, who says it and
 // from which speech situation. It reads only the state and the shell's seat kinds.
-#include "card/CardRandom.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 namespace {
@@ -140,13 +140,13 @@ bool SpadesAI::ChooseTrickRemark(SpeechRequest* request)
     if (taken == bid && !teamNil) {
         if (!IsHuman(w)) {
             int situation = CARD_SHARED_POSITIVE;
-            if (CardRandomBelow(2) == 0)
+            if (RandomBelow(2) == 0)
                 situation = IsHuman(p) ? CARD_SHARED_WEPARTNERS_MADE_BID : CARD_SHARED_WEOPPONENTS_MADE_BID;
             Say(request, w, situation);
             return true;
         }
         if (!IsHuman(p)) {
-            Say(request, p, CardRandomBelow(2) != 0 ? CARD_SHARED_WEPARTNERS_MADE_BID : CARD_SHARED_POSITIVE);
+            Say(request, p, RandomBelow(2) != 0 ? CARD_SHARED_WEPARTNERS_MADE_BID : CARD_SHARED_POSITIVE);
             return true;
         }
     }
@@ -159,7 +159,7 @@ bool SpadesAI::ChooseTrickRemark(SpeechRequest* request)
         if (theirBid >= 8)
             situation = s.IsTeamHuman(o) ? CARD_SHARED_WEOPPONENTS_SET_YOU_BIG : CARD_SHARED_WEPARTNERS_SET_THEM_BIG;
         else
-            situation = CardRandomBelow(2) != 0 ? CARD_SHARED_WEOPPONENTS_SET_YOU : CARD_SHARED_WEPARTNERS_SET_THEM;
+            situation = RandomBelow(2) != 0 ? CARD_SHARED_WEOPPONENTS_SET_YOU : CARD_SHARED_WEPARTNERS_SET_THEM;
         Say(request, speaker, situation, CARD_SHARED_POSITIVE, 0.1);
         return true;
     }
@@ -201,11 +201,11 @@ bool SpadesAI::ChooseNilMadeRemark(SpeechRequest* request, bool blindOnly, int c
         const int left = SpadesState::GetNextPlayer(seat);
         const int right = SpadesState::GetNextPlayer(SpadesState::GetPartnerSeat(seat));
         const int partnerSeat = SpadesState::GetPartnerSeat(seat);
-        if (shell->IsPlayerAI(left) && CardRandomBelow(4) == 0) {
+        if (shell->IsPlayerAI(left) && RandomBelow(4) == 0) {
             Say(request, left, GENERIC_GOOD_FOR_YOU);
             return true;
         }
-        if (shell->IsPlayerAI(right) && CardRandomBelow(4) == 0) {
+        if (shell->IsPlayerAI(right) && RandomBelow(4) == 0) {
             Say(request, right, GENERIC_GOOD_FOR_YOU);
             return true;
         }

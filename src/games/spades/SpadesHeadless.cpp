@@ -1,14 +1,30 @@
 #include "games/spades/SpadesHeadless.h"
 
-#include "card/CardRandom.h"
 #include "card/LogicalDeck.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Random.h"
 
 namespace {
 constexpr const char* kSource = "card\\spadesheadless";
 }
+
+SpadesHeadlessApplication::SpadesHeadlessApplication(i32 seed)
+{
+    m_poRandom = new Random(seed);
+    application = this;
+}
+
+SpadesHeadlessApplication::~SpadesHeadlessApplication()
+{
+    if (application == this)
+        application = nullptr;
+    delete m_poRandom;
+}
+
+void SpadesHeadlessApplication::Seed(i32 seed) { m_poRandom->Seed(seed); }
 
 SpadesHeadlessShell::SpadesHeadlessShell()
 {
@@ -46,7 +62,7 @@ const char* SpadesHeadlessShell::GetPlayerName(int seat)
 int SpadesHeadlessShell::PickRandomComputerSeat()
 {
     for (int draw = 0; draw < 1000; ++draw) {
-        int seat = CardRandomBelow(SPADES_NUM_PLAYERS);
+        int seat = RandomBelow(SPADES_NUM_PLAYERS);
         if (!human[seat])
             return seat;
     }

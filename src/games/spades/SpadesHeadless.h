@@ -8,9 +8,18 @@
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
 #include "shell/Util.h"
+#include "veklib/platform/VApplication.h"
 
 #include <string>
 #include <vector>
+
+// The application's random numbers, from a seed.
+class SpadesHeadlessApplication : public VApplication {
+public:
+    explicit SpadesHeadlessApplication(i32 seed);
+    ~SpadesHeadlessApplication() override;
+    void Seed(i32 seed);
+};
 
 class SpadesHeadlessShell : public Shell {
 public:

@@ -1,10 +1,10 @@
 #include "games/spades/SpadesState.h"
 
-#include "card/CardRandom.h"
 #include "games/spades/SpadesHost.h"
 #include "games/spades/SpadesText.h"
 #include "shell/MessageTexts.h"
 #include "shell/Shell.h"
+#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstring>
@@ -77,7 +77,7 @@ void SpadesState::NewGame()
     SpadesRecord& r = m_current;
     ++r.gamesStarted;
     r.handNumber = 1;
-    r.dealer = static_cast<i8>(CardRandomBelow(SPADES_NUM_PLAYERS));
+    r.dealer = static_cast<i8>(RandomBelow(SPADES_NUM_PLAYERS));
     r.leader = static_cast<i8>(GetNextPlayer(r.dealer));
     for (int team = 0; team < 2; ++team) {
         r.teamScore[team] = 0;

@@ -1,7 +1,6 @@
 // The game flow driven step by step, as the room script drives it.
 #include "SpadesTestSupport.h"
 
-#include "card/CardRandom.h"
 #include "veklib/platform/Random.h"
 
 #include <algorithm>
@@ -46,7 +45,7 @@ public:
     {
         SpadesTable::SetUp();
         spadesHost = &recorder;
-        CardRandomGenerator().Seed(4242);
+        app.Seed(4242);
     }
     bool Logged(const std::string& entry) const
     {
@@ -235,7 +234,7 @@ TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
     std::vector<u8> block(SPADES_SAVE_BLOCK_SIZE);
     WriteSpadesSaveBlock(state.GetRecord(), state.GetHandStart(), block.data());
     const i32 seed = 99;
-    CardRandomGenerator().Seed(seed);
+    app.Seed(seed);
     recorder.Resume(0);
     RunUntil([&] { return R().trickNumber == 8; });
     const std::vector<u8> original = Bytes();
@@ -247,7 +246,7 @@ TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
     const char* error = nullptr;
     ASSERT_TRUE(ReadSpadesSaveBlock(block.data(), &current, &handStart, &error)) << error;
     restored.SetRecords(current, handStart);
-    CardRandomGenerator().Seed(seed);
+    app.Seed(seed);
     recorder.Resume(0);
     recorder.log.clear();
     ASSERT_TRUE(recorder.Step());

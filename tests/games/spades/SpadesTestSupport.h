@@ -7,9 +7,12 @@
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesHeadless.h"
 #include "games/spades/SpadesState.h"
+#include "shell/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +42,11 @@ class SpadesTable : public ::testing::Test {
 public:
     void SetUp() override
     {
+        static const bool textsLoaded = [] {
+            const char* source = std::getenv("ZELBO_SOURCE_DIR");
+            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
+        }();
+        ASSERT_TRUE(textsLoaded);
         spadesAssertsSeen = 0;
         spadesLastAssert.clear();
         SetAssertObserver([](const char* expression, const char*, int) {
@@ -142,6 +150,7 @@ public:
         return steps;
     }
 
+    SpadesHeadlessApplication app{1};
     SpadesHeadlessShell headlessShell;
     SpadesHeadlessTable table;
     SpadesState state;
