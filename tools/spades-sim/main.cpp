@@ -97,10 +97,7 @@ int main(int argc, char** argv)
         std::fclose(transcript);
 
     const SimCounts& c = table.counts;
-    int fallbacks = 0;
-    for (int kind = 0; kind < SPADES_NUM_FALLBACKS; ++kind)
-        fallbacks += ai.GetFallbackCount(static_cast<SpadesFallback>(kind));
-    const int otherAssertions = assertionsSeen - fallbacks;
+    const int otherAssertions = assertionsSeen - ai.GetFallbackAssertions();
     std::printf("games %d hands %d skill %d seed %ld random-seat %d\n", c.games, c.hands, skill, seed, randomSeat);
     std::printf("games won team0 %d team1 %d ties %d\n", c.teamWins[0], c.teamWins[1], c.ties);
     std::printf("nil bids %d made %d failed %d\n", c.nilBids, c.nilsMade, c.nilBids - c.nilsMade);

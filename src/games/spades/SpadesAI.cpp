@@ -17,6 +17,7 @@ constexpr const char* kSource = "card\\spadesai";
 void SpadesAI::Fallback(SpadesFallback kind, int line)
 {
     ++m_aFallbacks[kind];
+    ++m_iFallbackAssertions;
     Assert("false", kSource, line);
 }
 

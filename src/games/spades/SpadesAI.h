@@ -27,6 +27,8 @@ public:
     bool ChooseRemark(int kind, SpeechRequest* request, int seat, bool resultA, bool resultB);
 
     int GetFallbackCount(SpadesFallback kind) const { return m_aFallbacks[kind]; }
+    // Every assertion the fallbacks raised (a nil engine's "none" also trips the empty-card check).
+    int GetFallbackAssertions() const { return m_iFallbackAssertions; }
 
     // The decision steps, open to tests that check one branch at a time. Each expects
     // AnalyzeHand to have run for the position.
@@ -144,6 +146,7 @@ private:
     int cardPlan[SPADES_HAND_SIZE] = {};
 
     int m_aFallbacks[SPADES_NUM_FALLBACKS] = {};
+    int m_iFallbackAssertions = 0;
 };
 
 // The room makes it and keeps it here while it lives.

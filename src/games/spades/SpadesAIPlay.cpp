@@ -50,8 +50,11 @@ CardCode SpadesAI::DecideCard()
             Assert("spadesState->GetPlayerCardPlayed(spadesState->GetLeader()) != EMPTY_CARD", kSource, __LINE__);
         card = CountInSuit(ledSuit) > 0 ? ChooseFollow(mode) : ChooseDiscardOrTrump(mode, sure);
     }
-    if (card == EMPTY_CARD)
+    if (card == EMPTY_CARD) {
         Assert("card != EMPTY_CARD", kSource, __LINE__);
+        if (mode == MODE_NIL)
+            ++m_iFallbackAssertions;
+    }
     return card;
 }
 

@@ -183,6 +183,7 @@ TEST_F(SpadesPlay, ARefusedChoiceIsReplacedByTheFirstLegalCard)
     EXPECT_EQ(ai.ChooseCard(0, 3), Card("JC"));
     EXPECT_EQ(ai.GetFallbackCount(SPADES_FALLBACK_REFUSED_CARD), before + 1);
     EXPECT_EQ(spadesAssertsSeen, 1);
+    EXPECT_EQ(ai.GetFallbackAssertions(), 1);
     EXPECT_EQ(spadesLastAssert, "false");
 }
 
