@@ -85,7 +85,6 @@ private:
     bool IsWinning(int seat) const;
     int ShortestSideSuit() const;
     int TopSlot() const;
-    CardCode LowestCard(bool (SpadesAI::*accept)(CardCode) const) const;
     bool IsUnplanned(int slot) const { return cardPlan[slot] == 0; }
     bool IsLegal(CardCode card);
 

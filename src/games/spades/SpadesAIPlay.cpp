@@ -561,15 +561,6 @@ CardCode SpadesAI::ChooseFollow(int mode)
 // ---------------------------------------------------------------------------------------------
 // Void in the suit led
 
-CardCode SpadesAI::LowestCard(bool (SpadesAI::*accept)(CardCode) const) const
-{
-    int best = -1;
-    for (int slot = 0; slot < SPADES_HAND_SIZE && hand[slot] != EMPTY_CARD; ++slot)
-        if ((this->*accept)(hand[slot]) && (best < 0 || GetRank(hand[slot]) < GetRank(hand[best])))
-            best = slot;
-    return best < 0 ? EMPTY_CARD : hand[best];
-}
-
 CardCode SpadesAI::ChooseDiscardOrTrump(int mode, int sure)
 {
     const SpadesState& s = *spadesState;

@@ -340,3 +340,27 @@ TEST_F(SpadesRules, SeatHelpers)
     EXPECT_EQ(state.GetTeamBid(0), -1);
     EXPECT_EQ(state.GetTeamBid(3), 6);
 }
+
+TEST_F(SpadesRules, OptionsLiveInTheLoggedInPlayersBlock)
+{
+    state.SetPlayTo(750);
+    state.SetLoseAt(-100);
+    state.SetHandOrder(1);
+    state.SetSkillOption(1);
+    state.SetClaimsAllowed(false);
+    EXPECT_EQ(GetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO), 750);
+    EXPECT_EQ(GetSpadesSetting(headlessShell.settings, SPADES_LOSE_AT), -100);
+    EXPECT_EQ(state.GetHandOrder(), 1);
+    EXPECT_EQ(state.GetSkillOption(), 1);
+    EXPECT_FALSE(state.GetClaimsAllowed());
+    // Changed in the block, the option takes effect at the next question.
+    SetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO, 250);
+    EXPECT_EQ(state.GetPlayTo(), 250);
+    // Without a logged-in player's block: the defaults, and nothing is written.
+    shell = nullptr;
+    EXPECT_EQ(state.GetPlayTo(), 500);
+    EXPECT_TRUE(state.GetClaimsAllowed());
+    state.SetPlayTo(1000);
+    EXPECT_EQ(spadesAssertsSeen, 1);
+    shell = &headlessShell;
+}
