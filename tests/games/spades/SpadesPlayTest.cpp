@@ -43,6 +43,41 @@ public:
         ai.AnalyzeHand(0, 3);
         return ai.DecideCard();
     }
+
+    // A position: South's hand, the bids (South, West, North, East), the completed tricks
+    // ("leader:cards|leader:cards", cards in play order) and the trick on the table.
+    struct Position {
+        const char* rule;
+        const char* hand;
+        int bids[4];
+        const char* tricks;   // or null
+        int tableLeader;      // -1: South leads
+        const char* table;    // cards from the leader
+        const char* card;     // the card expected
+    };
+    void SetUpPosition(const Position& p)
+    {
+        Deal(p.hand, p.bids[0], p.bids[1], p.bids[2], p.bids[3]);
+        for (const char* t = p.tricks; t && *t;) {
+            const char* end = std::strchr(t, '|');
+            std::string trick(t, end ? end : t + std::strlen(t));
+            AddTrick(trick[0] - '0', trick.c_str() + 2);
+            t = end ? end + 1 : t + trick.size();
+        }
+        if (p.tableLeader >= 0)
+            OnTable(p.tableLeader, p.table);
+        else
+            R().leader = 0;
+    }
+    template <typename Choose>
+    void Check(const std::vector<Position>& positions, Choose choose)
+    {
+        for (const Position& p : positions) {
+            SetUpPosition(p);
+            EXPECT_EQ(choose(), Card(p.card)) << p.rule;
+        }
+        EXPECT_EQ(spadesAssertsSeen, 0);
+    }
 };
 
 } // namespace
@@ -133,38 +168,22 @@ TEST_F(SpadesPlay, LeadToTake)
 
 TEST_F(SpadesPlay, LeadToAvoid)
 {
-    // Nil at trick 1: the lowest rank, the shorter suit among equals.
-    Deal("2H 7H 9H 5C 6C 3S", 0, 3, 3, 3);
-    EXPECT_EQ(Lead(AVOID), Card("2H"));
-    Deal("2C 5C 7C 2H 9H 3S", 0, 3, 3, 3);
-    EXPECT_EQ(Lead(AVOID), Card("2H"));
-
-    // Partner needs tricks and is known void in hearts: give partner the ruff.
-    Deal("5H 9H 3C 4C 5D 6D 2S", 3, 3, 3, 3);
-    AddTrick(1, "2H 2C 3H 4H");
-    EXPECT_EQ(Lead(AVOID), Card("9H"));
-
-    // Everyone else has made: the lowest card that something still beats.
-    Deal("AC 3D 8D 4H", 4, 1, 1, 1);
-    AddTrick(1, "KC 2C 3C 4C"); // West's trick
-    AddTrick(1, "5H AH 6H 7H"); // North's
-    AddTrick(2, "2D KD 5D 6D"); // East's
-    EXPECT_EQ(Lead(AVOID), Card("3D"));
-
-    // The shortest side suit's lowest unplanned card.
-    Deal("5C 6C 7C 9D 8D 2H 3H 4H", 1, 2, 2, 2);
-    AddTrick(1, "2C 3C 4C AC");
-    EXPECT_EQ(Lead(AVOID), Card("8D"));
-
-    // Its cards all planned: the lowest unplanned side card.
-    Deal("5C 6C 7C KD QD 2H 3H 4H", 2, 2, 2, 2);
-    AddTrick(1, "AC 2C 3C 4C");
-    EXPECT_EQ(Lead(AVOID), Card("5C"));
-
-    // Only spades: the first slot.
-    Deal("2S 3S", 1, 3, 3, 3);
-    EXPECT_EQ(Lead(AVOID), Card("2S"));
-    EXPECT_EQ(spadesAssertsSeen, 0);
+    Check(
+        {
+            {"nil at trick 1: the lowest rank", "2H 7H 9H 5C 6C 3S", {0, 3, 3, 3}, nullptr, -1, nullptr, "2H"},
+            {"nil at trick 1: the shorter suit among equal ranks", "2C 5C 7C 2H 9H 3S", {0, 3, 3, 3}, nullptr, -1,
+             nullptr, "2H"},
+            {"partner needs tricks and is known void in hearts: give the ruff", "5H 9H 3C 4C 5D 6D 2S", {3, 3, 3, 3},
+             "1:2H 2C 3H 4H", -1, nullptr, "9H"},
+            {"everyone else has made: the lowest card something still beats", "AC 3D 8D 4H", {4, 1, 1, 1},
+             "1:KC 2C 3C 4C|1:5H AH 6H 7H|2:2D KD 5D 6D", -1, nullptr, "3D"},
+            {"the shortest side suit's lowest unplanned card", "5C 6C 7C 9D 8D 2H 3H 4H", {1, 2, 2, 2},
+             "1:2C 3C 4C AC", -1, nullptr, "8D"},
+            {"its cards all planned: the lowest unplanned side card", "5C 6C 7C KD QD 2H 3H 4H", {2, 2, 2, 2},
+             "1:AC 2C 3C 4C", -1, nullptr, "5C"},
+            {"only spades: the first slot", "2S 3S", {1, 3, 3, 3}, nullptr, -1, nullptr, "2S"},
+        },
+        [&] { return Lead(AVOID); });
 }
 
 TEST_F(SpadesPlay, ARefusedChoiceIsReplacedByTheFirstLegalCard)
@@ -190,67 +209,53 @@ TEST_F(SpadesPlay, ARefusedChoiceIsReplacedByTheFirstLegalCard)
 // ---------------------------------------------------------------------------------------------
 // Following suit
 
-TEST_F(SpadesPlay, FollowSuit)
+TEST_F(SpadesPlay, FollowSuitToTake)
 {
-    // Last to play with West's nil winning: the highest heart that leaves West the trick.
-    Deal("KH 8H 5H", 3, 0, 3, 3);
-    OnTable(1, "9H 2H 3H");
-    EXPECT_EQ(Follow(TAKE), Card("8H"));
+    Check(
+        {
+            {"West's nil is winning: the highest heart that leaves it the trick", "KH 8H 5H", {3, 0, 3, 3},
+             nullptr, 1, "9H 2H 3H", "8H"},
+            {"nobody to trump: the highest card when it beats the table", "KD 4D", {3, 3, 3, 3}, nullptr, 3, "5D",
+             "KD"},
+            {"a spade on the table: the lowest unplanned card of the suit", "KD 4D", {1, 3, 3, 3},
+             "1:5C 6C 7C AC", 1, "5D 2S 3D", "4D"},
+            {"every card planned: the lowest", "KD QD", {2, 3, 3, 3}, nullptr, 1, "5D 2S 3D", "QD"},
+        },
+        [&] { return Follow(TAKE); });
+}
 
-    // Partner's nil is winning: take it over even when avoiding.
-    Deal("AH 3H", 3, 3, 0, 3);
-    OnTable(2, "KH 2H");
-    EXPECT_EQ(Follow(AVOID), Card("AH"));
-
-    // Taking, nobody to trump: the highest card when it beats the table.
-    Deal("KD 4D", 3, 3, 3, 3);
-    OnTable(3, "5D");
-    EXPECT_EQ(Follow(TAKE), Card("KD"));
-    // A spade on the table: the lowest unplanned card of the suit.
-    Deal("KD 4D", 1, 3, 3, 3);
-    AddTrick(1, "5C 6C 7C AC"); // South has its one trick
-    OnTable(1, "5D 2S 3D");
-    EXPECT_EQ(Follow(TAKE), Card("4D"));
-    // Every card planned: the lowest.
-    Deal("KD QD", 2, 3, 3, 3);
-    OnTable(1, "5D 2S 3D");
-    EXPECT_EQ(Follow(TAKE), Card("QD"));
-
-    // Avoiding: the highest card that stays under the table.
-    Deal("KD 8D 5D", 3, 3, 3, 3);
-    OnTable(3, "9D");
-    EXPECT_EQ(Follow(AVOID), Card("8D"));
-    // Every card beats the table: the lowest, last to play or not.
-    Deal("9D KD", 3, 3, 3, 3);
-    OnTable(1, "2D 3D 4D");
-    EXPECT_EQ(Follow(AVOID), Card("9D"));
-    Deal("9D KD", 3, 3, 3, 3);
-    OnTable(3, "2D");
-    EXPECT_EQ(Follow(AVOID), Card("9D"));
-    // A spade on the table: rid the highest.
-    Deal("KD 5D", 3, 3, 3, 3);
-    OnTable(1, "2D 2S 3D");
-    EXPECT_EQ(Follow(AVOID), Card("KD"));
-    EXPECT_EQ(spadesAssertsSeen, 0);
+TEST_F(SpadesPlay, FollowSuitToAvoid)
+{
+    Check(
+        {
+            {"partner's nil is winning: take it over", "AH 3H", {3, 3, 0, 3}, nullptr, 2, "KH 2H", "AH"},
+            {"the highest card that stays under the table", "KD 8D 5D", {3, 3, 3, 3}, nullptr, 3, "9D", "8D"},
+            {"every card beats the table, last to play: the lowest", "9D KD", {3, 3, 3, 3}, nullptr, 1,
+             "2D 3D 4D", "9D"},
+            {"every card beats the table, not last: the lowest", "9D KD", {3, 3, 3, 3}, nullptr, 3, "2D", "9D"},
+            {"a spade on the table: rid the highest", "KD 5D", {3, 3, 3, 3}, nullptr, 1, "2D 2S 3D", "KD"},
+        },
+        [&] { return Follow(AVOID); });
 }
 
 TEST_F(SpadesPlay, YieldingToPartner)
 {
-    // Partner's ace leads and partner needs tricks: South yields with its lowest diamond.
-    Deal("KD 8D 2D", 4, 2, 3, 2);
-    OnTable(2, "AD 3D");
-    EXPECT_EQ(Decide(), Card("2D"));
-    EXPECT_TRUE(ai.GetYieldToPartner());
-    // Last to play, every card above partner's winning four: the highest.
-    Deal("9D KD", 4, 2, 3, 2);
-    OnTable(1, "2D 4D 3D");
-    EXPECT_EQ(Decide(), Card("KD"));
-    EXPECT_TRUE(ai.GetYieldToPartner());
-    // Partner's spade holds the trick: the lowest under it.
-    Deal("KD 5D", 4, 2, 3, 2);
-    OnTable(1, "2D 2S 3D");
-    EXPECT_EQ(Decide(), Card("5D"));
-    EXPECT_EQ(spadesAssertsSeen, 0);
+    // Partner leads or wins and still needs tricks: South's own plan gives way.
+    Check(
+        {
+            {"under partner's ace: the lowest diamond", "KD 8D 2D", {4, 2, 3, 2}, nullptr, 2, "AD 3D", "2D"},
+            {"last, every card above partner's four: the highest", "9D KD", {4, 2, 3, 2}, nullptr, 1, "2D 4D 3D",
+             "KD"},
+            {"partner's spade holds the trick: the lowest under it", "KD 5D", {4, 2, 3, 2}, nullptr, 1,
+             "2D 2S 3D", "5D"},
+            {"void: the lowest unplanned card under the table", "3S 9S 4C 7C", {2, 3, 3, 3}, nullptr, 2, "KH 2H",
+             "4C"},
+        },
+        [&] {
+            CardCode card = Decide();
+            EXPECT_TRUE(ai.GetYieldToPartner());
+            return card;
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,70 +263,36 @@ TEST_F(SpadesPlay, YieldingToPartner)
 
 TEST_F(SpadesPlay, DiscardOrTrumpToTake)
 {
-    // Partner's nil is winning: trump it, from the lowest spade that beats the table.
-    Deal("5S 9S 3C", 3, 3, 0, 3);
-    OnTable(2, "KH 2H");
-    EXPECT_EQ(Discard(AVOID), Card("5S"));
-    // Partner's nil still to play after South: the lowest spade, or the highest when partner
-    // is known void in the suit led.
-    Deal("3S 9S 4C", 3, 3, 0, 3);
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("3S"));
-    Deal("3S 9S 4C", 3, 3, 0, 3);
-    AddTrick(1, "2H 2D 3H 4H");
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("9S"));
-    // Few spades: the lowest that beats the table; many: the highest.
-    Deal("3S 9S 4C", 3, 3, 3, 3);
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("3S"));
-    Deal("3S 4S 5S 6S 7S 8S 9S", 3, 3, 3, 3);
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("9S"));
-    // No spade beats the table and little is needed: an unplanned spade under it.
-    Deal("3S 9S 4C 5D", 1, 2, 1, 2);
-    AddTrick(1, "2C 6C 7C AC");
-    OnTable(1, "5H 2H KS");
-    EXPECT_EQ(Discard(TAKE), Card("9S"));
-    // No spade at all: the shortest side suit's highest unplanned card.
-    Deal("4C 8C 5D", 1, 3, 3, 3);
-    AddTrick(1, "2C 6C 7C AC");
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("5D"));
-    // Its only card planned: the lowest unplanned card.
-    Deal("KD 4C 8C", 1, 3, 3, 3);
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(TAKE), Card("4C"));
-    EXPECT_EQ(spadesAssertsSeen, 0);
+    Check(
+        {
+            {"partner's nil still to play after South: the lowest spade", "3S 9S 4C", {3, 3, 0, 3}, nullptr, 3,
+             "5H", "3S"},
+            {"the same with partner known void in the suit led: the highest", "3S 9S 4C", {3, 3, 0, 3},
+             "1:2H 2D 3H 4H", 3, "5H", "9S"},
+            {"few spades: the lowest that beats the table", "3S 9S 4C", {3, 3, 3, 3}, nullptr, 3, "5H", "3S"},
+            {"many spades: the highest", "3S 4S 5S 6S 7S 8S 9S", {3, 3, 3, 3}, nullptr, 3, "5H", "9S"},
+            {"no spade beats the table, little needed: an unplanned spade under it", "3S 9S 4C 5D", {1, 2, 1, 2},
+             "1:2C 6C 7C AC", 1, "5H 2H KS", "9S"},
+            {"no spade: the shortest side suit's highest unplanned card", "4C 8C 5D", {1, 3, 3, 3},
+             "1:2C 6C 7C AC", 3, "5H", "5D"},
+            {"its only card planned: the lowest unplanned card", "KD 4C 8C", {1, 3, 3, 3}, nullptr, 3, "5H", "4C"},
+        },
+        [&] { return Discard(TAKE); });
 }
 
 TEST_F(SpadesPlay, DiscardOrTrumpToAvoid)
 {
-    // A discard that leaves West's nil winning turns a take into an avoid: the highest card
-    // under the table.
-    Deal("AS 4C", 3, 0, 3, 3);
-    OnTable(1, "9H 2H 3H");
-    EXPECT_EQ(Discard(TAKE), Card("4C"));
-    // A high spade under a higher one.
-    Deal("KS 3S 4C", 3, 3, 3, 3);
-    OnTable(1, "5H 2H AS");
-    EXPECT_EQ(Discard(AVOID), Card("KS"));
-    // A planned winner that would not win anyway.
-    Deal("KD 4C", 1, 3, 3, 3);
-    OnTable(1, "5H 2H 3H");
-    EXPECT_EQ(Discard(AVOID), Card("KD"));
-    // Any spade under the table.
-    Deal("5S 4C 8D", 1, 3, 3, 3);
-    AddTrick(1, "2C 6C 7C AC");
-    OnTable(1, "5H 2H AS");
-    EXPECT_EQ(Discard(AVOID), Card("5S"));
-    // Only spades, all above the table: the highest.
-    Deal("3S 9S", 3, 3, 3, 3);
-    OnTable(3, "5H");
-    EXPECT_EQ(Discard(AVOID), Card("9S"));
-    // Yielding to partner: the lowest unplanned card under the table.
-    Deal("3S 9S 4C 7C", 2, 3, 3, 3);
-    OnTable(2, "KH 2H");
-    EXPECT_EQ(Decide(), Card("4C"));
-    EXPECT_EQ(spadesAssertsSeen, 0);
+    Check(
+        {
+            {"partner's nil is winning: trump it after all", "5S 9S 3C", {3, 3, 0, 3}, nullptr, 2, "KH 2H", "5S"},
+            {"a high spade under a higher one", "KS 3S 4C", {3, 3, 3, 3}, nullptr, 1, "5H 2H AS", "KS"},
+            {"a planned winner that would not win anyway", "KD 4C", {1, 3, 3, 3}, nullptr, 1, "5H 2H 3H", "KD"},
+            {"any spade under the table", "5S 4C 8D", {1, 3, 3, 3}, "1:2C 6C 7C AC", 1, "5H 2H AS", "5S"},
+            {"only spades, all above the table: the highest", "3S 9S", {3, 3, 3, 3}, nullptr, 3, "5H", "9S"},
+        },
+        [&] { return Discard(AVOID); });
+    // A discard that leaves West's nil winning turns a take into an avoid: the highest card under
+    // the table.
+    Check({{"setting West's nil", "AS 4C", {3, 0, 3, 3}, nullptr, 1, "9H 2H 3H", "4C"}},
+          [&] { return Discard(TAKE); });
 }
