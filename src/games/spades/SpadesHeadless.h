@@ -58,7 +58,6 @@ public:
     int DoMessageBox(const char* text, const char* caption, u32 flags) override;
     bool IsReplaying() override { return replaying; }
     void SetReplaying(bool on) override { replaying = on; }
-    bool HasSettingsDialog() override { return false; }
 
     // Runs the flow's next step when it asked to be called again; false when it waits on a
     // human, the standings or nothing at all.

@@ -34,7 +34,6 @@ public:
     // The room's replay flag (review of tricks).
     virtual bool IsReplaying() = 0;
     virtual void SetReplaying(bool replaying) = 0;
-    virtual bool HasSettingsDialog() = 0;
 };
 
 // The room sets it while it lives.

@@ -547,7 +547,7 @@ int SpadesState::GetDisplaySeat(int index) const
 {
     if (index >= 0 && index < SPADES_NUM_PLAYERS)
         return index;
-    if (!spadesHost || !spadesHost->HasSettingsDialog())
+    if (!shell || !shell->IsSettingsDialogOpen())
         Assert("false", kSource, __LINE__);
     return 0;
 }
