@@ -239,7 +239,7 @@ void vekShell::UpdateMousePositionTexts()
     i32 clientX = screenX, clientY = screenY;
     ScreenPointToClient(&clientX, &clientY);
     if (application && application->GetWindow()) {
-        const BlitRect& drawing = application->GetWindow()->GetDrawingRect();
+        const Rect& drawing = application->GetWindow()->GetDrawingRect();
         clientX -= drawing.left;
         clientY -= drawing.top;
     }

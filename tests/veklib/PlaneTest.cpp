@@ -22,7 +22,7 @@ constexpr i32 kEmptyPicture = 4;   // a cel of no size
 class NotingFeature : public vekFeature {
 public:
     NotingFeature(std::string* log, char tag) : m_log(log), m_tag(tag) {}
-    void Draw(const BlitRect&) override { *m_log += m_tag; }
+    void Draw(const Rect&) override { *m_log += m_tag; }
     void OnLeftMouseDown(vekEvent* e) override
     {
         *m_log += m_tag;
@@ -66,11 +66,11 @@ protected:
         bank.Add(kEmptyPicture, MakeSprite({{{0, 0, 0, 0, Solid(0)}}}));
         room->SetPicture(kBackground);
     }
-    NotingFeature* Make(vekPlane* plane, char tag, i32 priority, BlitRect rect = {10, 10, 60, 40})
+    NotingFeature* Make(vekPlane* plane, char tag, i32 priority, Rect rect = {10, 10, 60, 40})
     {
         auto* f = new NotingFeature(&log, tag);
         f->AssignPlane(plane);
-        f->SetSize(rect.Width(), rect.Height());
+        f->SetSize(RectWidth(rect), RectHeight(rect));
         f->InitAt(rect.left, rect.top, priority, -1);
         f->Show();
         return f;
@@ -319,10 +319,10 @@ TEST_F(PlaneTest, BackgroundPicturePlacesAndSizesThePlane)
     EXPECT_EQ(dialog.GetY(), 60);
     EXPECT_EQ(dialog.GetWidth(), 440);
     EXPECT_EQ(dialog.GetHeight(), 360);
-    EXPECT_EQ(dialog.GetBackgroundView()->GetRect(), (BlitRect{0, 0, 440, 360}));
+    EXPECT_EQ(Str(dialog.GetBackgroundView()->GetRect()), Str(Rect{0, 0, 440, 360}));
     EXPECT_FALSE(dialog.IsInCast(dialog.GetBackgroundView()));
     // The opaque part leaves the cut corners out.
-    const BlitRect& opaque = dialog.GetOpaqueRect();
+    const Rect& opaque = dialog.GetOpaqueRect();
     EXPECT_GT(opaque.left, 0);
     EXPECT_GT(opaque.top, 0);
     EXPECT_LT(opaque.right, 440);

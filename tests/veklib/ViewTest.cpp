@@ -5,6 +5,7 @@
 #include "veklib/vekCycleLoops.h"
 #include "veklib/vekMotion.h"
 #include "veklib/vekProp.h"
+#include "veklib/vekRect.h"
 #include "veklib/vekScript.h"
 
 using namespace scene;
@@ -45,7 +46,7 @@ TEST_F(ViewTest, PlacementIsTheCelOffsetsTimesTheScale)
         i32 view;
         i32 scale;
         i32 x, y;
-        BlitRect rect;
+        Rect rect;
     } cases[] = {
         {kFiveCels, 1, 100, 50, {100, 50, 110, 60}},
         {kOffsetCel, 1, 100, 50, {90, 54, 110, 64}},
@@ -57,7 +58,7 @@ TEST_F(ViewTest, PlacementIsTheCelOffsetsTimesTheScale)
         vekView view;
         view.InitView(c.view, c.x, c.y, 1, -1);
         view.SetScale(c.scale);
-        EXPECT_EQ(view.GetRect(), c.rect) << "view " << c.view << " scale " << c.scale;
+        EXPECT_EQ(Str(view.GetRect()), Str(c.rect)) << "view " << c.view << " scale " << c.scale;
         EXPECT_EQ(view.GetX(), c.x);
         EXPECT_EQ(view.GetY(), c.y);
     }
@@ -145,7 +146,7 @@ TEST_F(ViewTest, AMissingSpriteKeepsTheLastRectangleAndHitsByIt)
     view.SetCel(2);
     view.SetView(4242);
     EXPECT_EQ(view.GetSprite(), nullptr);
-    EXPECT_EQ(view.GetRect(), (BlitRect{20, 20, 34, 26}));
+    EXPECT_EQ(Str(view.GetRect()), Str(Rect{20, 20, 34, 26}));
     EXPECT_EQ(view.GetCel(), 2);
     EXPECT_TRUE(view.ContainsPoint(34, 26));
     EXPECT_EQ(bank.Holds(kFiveCels), 0);  // the old sprite was handed back
@@ -187,13 +188,36 @@ TEST_F(ViewTest, LevelZeroDrawsNothingAndScaleDrawsBlocks)
     EXPECT_EQ(Snapshot(), FullRedraw());
 }
 
+TEST_F(ViewTest, APartialRedrawOfAScaledViewChangesNothingOutsideIt)
+{
+    bank.Add(500, MakeSprite({{{10, 10, 0, 0, [](i32 x, i32 y) {
+                                    return Pixel{static_cast<u8>(x * 10 + y), static_cast<u8>(x == 4 ? 128 : 255)};
+                                }}}}));
+    vekView view;
+    view.InitView(500, 101, 51, 1, -1);
+    view.SetScale(3);
+    view.Show();
+    vekRect cover;
+    cover.Init(20, 20, 110, 60, 5, -1);
+    cover.SetFillColor(9, 9, 9);
+    cover.Show();
+    Tick();
+    const std::vector<u32> whole = Snapshot();
+    const Rect updates[] = {{102, 52, 106, 58}, {111, 50, 140, 62}, {100, 79, 131, 82}, {104, 55, 105, 56}};
+    for (const Rect& update : updates) {
+        UpdateRectInAllPlanes(main->GetWindow(), update);
+        EXPECT_EQ(Snapshot(), whole) << update.left << "," << update.top << " .. " << update.right << ","
+                                     << update.bottom;
+    }
+}
+
 TEST_F(ViewTest, OpaqueRectangleCases)
 {
     struct Case {
         const char* name;
         i16 width, height;
         PixelFunction pixel;
-        BlitRect expected;
+        Rect expected;
         int assertions;
     } cases[] = {
         {"fully opaque", 100, 60, Solid(1), {0, 0, 99, 60}, 0},
@@ -212,9 +236,9 @@ TEST_F(ViewTest, OpaqueRectangleCases)
         vekView view;
         view.InitView(number++, 0, 0, 1, -1);
         AssertCounter asserts;
-        BlitRect rect{-1, -1, -1, -1};
+        Rect rect{-1, -1, -1, -1};
         view.GetOpaqueRect(&rect);
-        EXPECT_EQ(rect, c.expected) << c.name;
+        EXPECT_EQ(Str(rect), Str(c.expected)) << c.name;
         EXPECT_EQ(asserts.Count(), c.assertions) << c.name;
     }
 }
@@ -232,9 +256,9 @@ TEST_F(ViewTest, TransparentMarginsAndInnerRect)
     EXPECT_EQ(top, 2);
     EXPECT_EQ(right, 4);
     EXPECT_EQ(bottom, 2);
-    BlitRect inner;
+    Rect inner;
     view.GetInnerRect(&inner);
-    EXPECT_EQ(inner, (BlitRect{3, 2, 6, 8}));
+    EXPECT_EQ(Str(inner), Str(Rect{3, 2, 6, 8}));
 
     bank.Add(401, MakeSprite({{{6, 4, 0, 0, [](i32, i32) { return Pixel{0, 0}; }}}}));
     vekView empty;
