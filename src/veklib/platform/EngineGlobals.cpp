@@ -1,5 +1,6 @@
 #include "veklib/platform/EngineGlobals.h"
 
+#include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/ResourceManager.h"
 
 char mediaDriveLetter = 0;
@@ -16,4 +17,6 @@ void InitEngineGlobals()
     displayColorBits = 0;
     resourceMemoryLimit = kDefaultResourceMemoryLimit;
     resourceSwitches = ResourceSwitches();
+    SetShowDirtyRects(false);
+    SetShowColoredAlpha(false);
 }

@@ -44,11 +44,9 @@ Resource::Resource(u32 type, u32 number, ResourceManager* manager, i32 mode)
     Load(manager, mode);
 }
 
-Resource::Resource(u32 type, const char* name, ResourceManager* manager, i32 mode) : m_type(type)
+Resource::Resource(u32 type, const char* name, ResourceManager* manager, i32 mode)
 {
-    // A name that does not fit is not cut: a cut name could find another resource.
-    if (name && std::strlen(name) <= kResourceNameMax)
-        std::strcpy(m_name, name);
+    SetAddress(type, 0, name);
     Load(manager, mode);
 }
 
@@ -75,6 +73,19 @@ Resource::~Resource()
     FreeData();
     CloseStream();
     FreeUserBlocks();
+}
+
+bool Resource::SetAddress(u32 type, u32 number, const char* name)
+{
+    m_type = type;
+    m_number = number;
+    m_name[0] = 0;
+    // A name that does not fit is not cut: a cut name could find another resource.
+    if (name && std::strlen(name) > kResourceNameMax)
+        return false;
+    if (name)
+        std::strcpy(m_name, name);
+    return true;
 }
 
 void Resource::Load(ResourceManager* manager, i32 mode)
