@@ -76,6 +76,7 @@ protected:
     // Starts the application with these settings lines; its Init opens the registered packs.
     void StartApplication(const std::string& settings = "")
     {
+        m_app.reset();
         m_folder.Write("settings.ini", "[Settings]\n" + settings);
         m_app = std::make_unique<ResourceTestApplication>(m_folder.File("settings.ini"));
         m_app->Init();
