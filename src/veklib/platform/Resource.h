@@ -105,6 +105,7 @@ protected:
     i32 m_lockCount = 0;
 
 private:
+    void NotInPacks() const;
     void CloseStream();
     void FreeUserBlocks();
 };

@@ -1,12 +1,11 @@
 // The asset builder as the build runs it, and the packs it wrote into the program folder.
+#include "support/RunTool.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/PrfFile.h"
 #include "veklib/platform/ResourceType.h"
 #include "veklib/platform/TSprite.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,27 +26,6 @@ u32 Type(const char* text)
     u32 type = 0;
     PackResourceType(text, &type);
     return type;
-}
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun Tool(const char* tool, const std::string& arguments)
-{
-    std::string command = "'" + Env("ZELBO_PROGRAM_DIR") + "/tools/" + tool + "' " + arguments + " 2>&1";
-    ToolRun run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 // A sprite read from the pack, or none.
@@ -96,7 +74,7 @@ TEST(AssetgenTest, TheBuildWroteTheProductPack)
         EXPECT_EQ(colour >> 24, 255u);
     }
     // prftool lists every resource but the sentinel, after its summary line.
-    ToolRun list = Tool("prftool", "list '" + folder + "/Zelbo Card Games 5.prf'");
+    ToolRun list = RunTool("prftool", "list '" + folder + "/Zelbo Card Games 5.prf'");
     ASSERT_EQ(list.status, 0);
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), pack.GetEntryCount());
     EXPECT_NE(list.out.find("'TEX '\t2300004\t"), std::string::npos) << list.out;
@@ -121,7 +99,7 @@ protected:
     void Manifest(const std::string& text) { m_folder.Write("assets/manifests/small.txt", text); }
     ToolRun Run()
     {
-        return Tool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
+        return RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
     }
     std::filesystem::file_time_type PackTime() const
     {
