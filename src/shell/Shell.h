@@ -28,6 +28,9 @@ public:
     virtual void SpeakLine(const SpeechRequest& request) = 0;
 
     // Games add the questions they need below, one per line.
+    virtual bool IsCurrentRoomReplaying() { return false; } // Room::IsReplaying of the current room
+    virtual bool IsSettingsDialogOpen() { return false; }   // the settings dialog exists
+    virtual void SaveLoggedInPlayer() {}                    // writes the logged-in player's file
 };
 
 extern Shell* shell;

@@ -2,6 +2,7 @@
 // A temporary program setting for resource tests: a folder for loose files and packs, a
 // settings file, and an application whose Init makes the main resource manager. The resource
 // tables are emptied before and after, since they are process-wide.
+#include "shell/Startup.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"

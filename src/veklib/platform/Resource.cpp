@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "shell/DebugOutput.h"
-#include "veklib/platform/EngineGlobals.h"
+#include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"

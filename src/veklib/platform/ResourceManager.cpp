@@ -5,7 +5,7 @@
 
 #include "shell/DebugOutput.h"
 #include "shell/MemoryAllocator.h"
-#include "veklib/platform/EngineGlobals.h"
+#include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "shell/MemoryAllocator.h"
+#include "shell/Startup.h"
 #include "veklib/platform/DrawSwitches.h"
-#include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/List.h"
 #include "veklib/platform/Random.h"

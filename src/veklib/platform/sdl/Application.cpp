@@ -9,6 +9,9 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/Timer.h"
+#include "veklib/platform/sdl/SdlEvents.h"
+#include "veklib/platform/sdl/SdlPlatform.h"
+#include "veklib/platform/sdl/Window.h"
 
 i32 joystickCount = 0;
 JoystickReading* joystickReadings[2] = {nullptr, nullptr};
@@ -59,6 +62,7 @@ void CopySettingsTemplate(const char* fileName)
 
 Application::Application()
 {
+    InstallSdlPlatformHooks();
     // A joystick that does not answer simply does not count.
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
         return;
@@ -80,8 +84,7 @@ Application::~Application()
     joystickReadings[0] = joystickReadings[1] = nullptr;
     joystickPresent = nullptr;
     joystickCount = 0;
-    if (SDL_WasInit(SDL_INIT_JOYSTICK))
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    ShutdownSdlPlatform();
 }
 
 void Application::Init()
@@ -101,6 +104,12 @@ void Application::Shutdown()
     m_poSettingsFile = nullptr;
     VApplication::Shutdown();
 }
+
+void Application::ProcessMessages() { PumpSdlEvents(); }
+
+void Application::WaitForMessages(u32 milliseconds) { WaitForSdlEvents(milliseconds); }
+
+VWindow* Application::NewWindow() { return new Window; }
 
 VIniFile* Application::NewIniFile(const char* fileName, const char* section)
 {

@@ -12,16 +12,21 @@ extern i32 joystickCount;
 extern JoystickReading* joystickReadings[2];
 extern u8* joystickPresent;
 
-// The application on SDL: it makes the real clock and the settings file.
+// The application on SDL: it connects the portable helpers to SDL, makes the real clock and the
+// settings file, pumps SDL's events and makes SDL windows.
 class Application : public VApplication {
 public:
     Application();
+    // Ends SDL with the program.
     ~Application() override;
 
     // The clock, the settings file, then the base's engine objects.
     void Init() override;
     // The settings file and the clock, then the base's.
     void Shutdown() override;
+    void ProcessMessages() override;
+    void WaitForMessages(u32 milliseconds) override;
+    VWindow* NewWindow() override;
     VIniFile* NewIniFile(const char* fileName, const char* section) override;
     i32 GetJoystickCount() override;
 };

@@ -1,12 +1,14 @@
 #include "veklib/platform/sdl/Application.h"
 
 #include "shell/MessageTexts.h"
+#include "shell/Startup.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VTimer.h"
+#include "veklib/platform/sdl/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,17 @@ TEST_F(ApplicationTest, InitMakesTheClockAndTheSettingsFromTheTemplate)
     app.GetIniFile()->GetString("Sound", "", value, sizeof value);
     EXPECT_STREQ(value, "Off");
     app.Shutdown();
+    application = nullptr;
+}
+
+TEST_F(ApplicationTest, MakesSdlWindowsAndPumpsAnEmptyQueue)
+{
+    Application app;
+    application = &app;
+    app.ProcessMessages();  // nothing waiting: returns at once
+    VWindow* window = app.NewWindow();
+    EXPECT_NE(dynamic_cast<Window*>(window), nullptr);
+    delete window;
     application = nullptr;
 }
 
