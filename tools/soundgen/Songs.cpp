@@ -264,8 +264,12 @@ bool ReadSong(const std::string& path, Song* song, std::string* error)
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
-        if (const size_t hash = line.find('#'); hash != std::string::npos)
-            line.resize(hash);
+        // A comment starts with '#' at the start of a word ("F#5" is a note).
+        for (size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+                line.resize(i);
+                break;
+            }
         std::vector<std::string> w = Split(line);
         if (w.empty())
             continue;
@@ -360,6 +364,12 @@ bool ReadSong(const std::string& path, Song* song, std::string* error)
         auto it = sections.find(name);
         if (it == sections.end() || it->second.lengthBeats <= 0)
             return (*error = path + ": no section " + name), false;
+        const double melodyBeats =
+            it->second.melody.empty() ? 0 : it->second.melody.back().beat + it->second.melody.back().length;
+        if (std::fabs(melodyBeats - it->second.lengthBeats) > 1e-6)
+            return (*error = path + ": section " + name + " has " + std::to_string(melodyBeats) +
+                             " beats of melody for " + std::to_string(it->second.lengthBeats) + " of chords"),
+                   false;
         std::vector<SongNote> melody;
         for (const SongNote& n : it->second.melody)
             if (n.key >= 0)
@@ -381,6 +391,8 @@ std::vector<float> RenderSong(const Song& song, const std::string& soundFont, st
     fluid_settings_setint(settings, "synth.reverb.active", 1);
     fluid_settings_setint(settings, "synth.chorus.active", 1);
     fluid_settings_setint(settings, "synth.polyphony", 128);
+    // Only the instruments a song uses are decoded from the compressed soundfont.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     std::vector<float> out;
     if (!synth || fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {

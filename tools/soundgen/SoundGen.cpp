@@ -4,6 +4,7 @@
 // numbers and, optionally, "@seconds" (its start) and "xgain"; each FOLDER/<number>.song is a
 // song. Every resource becomes OUT/<number>.WAV.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Effects.h"
@@ -79,6 +81,34 @@ bool BuildEffects(const std::string& manifest, const std::string& out)
     return true;
 }
 
+bool BuildSong(const std::filesystem::path& file, const std::string& soundFont, const std::string& out,
+               std::string* report)
+{
+    Song song;
+    std::string error;
+    if (!ReadSong(file.string(), &song, &error)) {
+        *report = "soundgen: " + error;
+        return false;
+    }
+    std::vector<float> samples = RenderSong(song, soundFont, &error);
+    if (samples.empty()) {
+        *report = "soundgen: " + file.string() + ": " + error;
+        return false;
+    }
+    Normalise(samples, 0.25f, 0.89f);
+    const std::string path = out + "/" + file.stem().string() + ".WAV";
+    if (!WriteWave(path, samples, 2, kSongRate, 2)) {
+        *report = "soundgen: cannot write " + path;
+        return false;
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "soundgen: %s \"%s\", %.0f s", file.stem().string().c_str(), song.title.c_str(),
+                  static_cast<double>(samples.size()) / 2 / kSongRate);
+    *report = line;
+    return true;
+}
+
+// Songs render side by side, one synthesiser each.
 bool BuildSongs(const std::string& folder, const std::string& soundFont, const std::string& out)
 {
     std::vector<std::filesystem::path> files;
@@ -86,28 +116,24 @@ bool BuildSongs(const std::string& folder, const std::string& soundFont, const s
         if (entry.path().extension() == ".song")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        Song song;
-        std::string error;
-        if (!ReadSong(file.string(), &song, &error)) {
-            std::fprintf(stderr, "soundgen: %s\n", error.c_str());
-            return false;
-        }
-        std::vector<float> samples = RenderSong(song, soundFont, &error);
-        if (samples.empty()) {
-            std::fprintf(stderr, "soundgen: %s: %s\n", file.string().c_str(), error.c_str());
-            return false;
-        }
-        Normalise(samples, 0.25f, 0.89f);
-        const std::string path = out + "/" + file.stem().string() + ".WAV";
-        if (!WriteWave(path, samples, 2, kSongRate, 2)) {
-            std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
-            return false;
-        }
-        std::printf("soundgen: %s \"%s\", %.0f s\n", file.stem().string().c_str(), song.title.c_str(),
-                    static_cast<double>(samples.size()) / 2 / kSongRate);
+    std::vector<std::string> reports(files.size());
+    std::vector<char> ok(files.size(), 0);
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    const unsigned count = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8));
+    for (unsigned w = 0; w < count; ++w)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < files.size();)
+                ok[i] = BuildSong(files[i], soundFont, out, &reports[i]);
+        });
+    for (std::thread& t : workers)
+        t.join();
+    bool all = true;
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::fprintf(ok[i] ? stdout : stderr, "%s\n", reports[i].c_str());
+        all = all && ok[i];
     }
-    return true;
+    return all;
 }
 
 }  // namespace
