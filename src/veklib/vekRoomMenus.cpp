@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekMenu.h"
@@ -86,12 +88,16 @@ bool vekRoom::AddMenu(i32 menuId, i32 width, i32 where)
     } else {
         // The new button takes the place of the one at its index; each one after moves to its
         // successor's place, and the last one moves right by the width.
-        x = button(index)->GetX();
-        y = button(index)->GetY();
-        for (i32 i = count - 1; i >= index; --i) {
-            const i32 nx = i == count - 1 ? button(i)->GetX() + width : button(i + 1)->GetX();
-            const i32 ny = i == count - 1 ? button(i)->GetY() : button(i + 1)->GetY();
-            button(i)->SetPosition(nx, ny);
+        std::vector<std::pair<i32, i32>> places;
+        for (i32 i = 0; i < count; ++i)
+            places.emplace_back(button(i)->GetX(), button(i)->GetY());
+        x = places[static_cast<size_t>(index)].first;
+        y = places[static_cast<size_t>(index)].second;
+        for (i32 i = index; i < count; ++i) {
+            if (i == count - 1)
+                button(i)->SetPosition(places.back().first + width, places.back().second);
+            else
+                button(i)->SetPosition(places[static_cast<size_t>(i) + 1].first, places[static_cast<size_t>(i) + 1].second);
         }
     }
     InsertAt(menuBarButtons, index, MakeBarButton(menuId, entry.view, x, y));
