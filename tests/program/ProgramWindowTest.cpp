@@ -17,6 +17,7 @@
 #include <map>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,6 +59,10 @@ private:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
+        // Not on the test's output: a server left behind must not keep the test runner waiting
+        // for the end of that output. It also ends by itself once its last client has gone.
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         std::string fd = std::to_string(fds[1]);
         char program[] = "Xvfb";
         char displayfd[] = "-displayfd";
@@ -66,7 +71,8 @@ private:
         char mode[] = "1920x1080x24";
         char nolisten[] = "-nolisten";
         char tcp[] = "tcp";
-        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, nullptr};
+        char terminate[] = "-terminate";
+        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, terminate, nullptr};
         if (posix_spawnp(&m_pid, program, &actions, nullptr, argv, environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -102,6 +108,10 @@ bool HasXvfb()
             return true;
     return false;
 }
+
+// Windows may go while they are looked at (the program makes and drops some of its own); an
+// error about one is no reason to end the test.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 // The first mapped top-level window with this title (searched one level below the root, where
 // Xvfb without a window manager puts the program's window).
@@ -180,6 +190,7 @@ public:
             env[key] = value;
         output = folder.Path() + "/output.txt";
         pid = folder.Start(env, output);
+        XSetErrorHandler(IgnoreXError);
         for (int i = 0; i < 200 && !display; ++i) {
             display = XOpenDisplay(server.Name().c_str());
             if (!display)
@@ -291,8 +302,12 @@ TEST(ProgramWindow, ClosingAsksTheQuitQuestionAndYesEndsTheProgram)
         ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(exitCode, 0);
-        EXPECT_NE(program.Output().find("[Quit] Do you really want to leave Zelbo Card Games?"), std::string::npos)
-            << program.Output();
+        // Asked once for one close.
+        const std::string output = program.Output();
+        const std::string question = "[Quit] Do you really want to leave Zelbo Card Games?";
+        const size_t first = output.find(question);
+        EXPECT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(question, first + 1), std::string::npos) << output;
         if (c.ends)
             EXPECT_LT(seconds, 3.0);
         else

@@ -154,6 +154,9 @@ bool HasDisplay()
 
 void InstallSdlPlatformHooks()
 {
+    // A close request arrives once, as the window's own event; SDL's quit event for the last
+    // window would ask the quit question a second time.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     platformHooks.isKeyDown = KeyDown;
     platformHooks.getCursorPoint = CursorPoint;
     platformHooks.screenPointToClient = ScreenToClient;
