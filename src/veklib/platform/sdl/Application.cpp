@@ -12,6 +12,10 @@
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
+#if __has_include("veklib/platform/sdl/SoundManager.h")
+#include "veklib/platform/sdl/SoundManager.h"
+#define APPLICATION_HAS_SOUND 1
+#endif
 
 i32 joystickCount = 0;
 JoystickReading* joystickReadings[2] = {nullptr, nullptr};
@@ -93,11 +97,18 @@ void Application::Init()
     const char* fileName = GetText(3100004);
     CopySettingsTemplate(fileName);
     m_poSettingsFile = NewIniFile(fileName, "Settings");
+#ifdef APPLICATION_HAS_SOUND
+    m_poSoundManager = NewSoundManager();
+#endif
     VApplication::Init();
 }
 
 void Application::Shutdown()
 {
+#ifdef APPLICATION_HAS_SOUND
+    delete m_poSoundManager;
+    m_poSoundManager = nullptr;
+#endif
     delete m_poTimer;
     m_poTimer = nullptr;
     delete m_poSettingsFile;
