@@ -311,6 +311,8 @@ void vekShell::SwitchRoom(i32 roomNumber)
         while (pendingFeatures.Size() > 0)
             delete pendingFeatures.At(0);
     }
+    if (application)
+        application->PurgeResources(0);
     for (i32 i = 0; i < planes.Size(); ++i)
         if (VWindow* window = GetPlane(i)->GetWindow())
             window->ClearDirtyRects();
