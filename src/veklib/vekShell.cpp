@@ -1,4 +1,5 @@
 #include "veklib/vekShell.h"
+#include "veklib/platform/VSoundManager.h"
 #include "shell/MessageTexts.h"
 #include "shell/Util.h"
 #include "veklib/platform/DirtyRects.h"
@@ -304,6 +305,10 @@ void vekShell::ChangeRoom(i32 roomNumber)
 void vekShell::SwitchRoom(i32 roomNumber)
 {
     if (currentRoom) {
+        if (application && application->GetSoundManager()) {
+            application->GetSoundManager()->StopChannel(-1, true);
+            application->GetSoundManager()->StopStream();
+        }
         delete currentRoom;
         currentRoom = nullptr;
         if (roomNumber != -1 && pMainPlane)
