@@ -28,6 +28,13 @@ public:
     virtual void SpeakLine(const SpeechRequest& request) = 0;
 
     // Games add the questions they need below, one per line.
+    // Looks of the table: the card back and face set to draw with, and the debug switch that shows every hand.
+    virtual i32 GetCardBackView() { return 3100361; }
+    virtual i32 GetCardFaceSet() { return 2800; }
+    virtual i32 GetEffectiveCardFace() { return GetCardFaceSet(); }
+    virtual bool IsSingleViewCardFace(i32 faceSet) { return faceSet >= 3150000; }
+    virtual i32 GetJokerViewBase() { return 27300; }
+    virtual bool GetShowAllHands() { return false; }
 };
 
 extern Shell* shell;
