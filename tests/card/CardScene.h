@@ -20,9 +20,9 @@ protected:
             bank.AddSolid(view, kCardWidth, kCardHeight, static_cast<u8>(view % 200));
         std::vector<std::pair<i16, i16>> deck(52, {kCardWidth, kCardHeight});
         bank.AddCels(3150000, deck, 20);
-        bank.AddSolid(27629, 82, 102, 5);
-        bank.AddSolid(27630, 80, 102, 6);
-        bank.AddSolid(27631, 78, 102, 7);
+        // Pile pictures smaller than a card, so that a point can lie on the top card alone.
+        for (i32 view : {27629, 27630, 27631, 27754, 27755, 27756})
+            bank.AddSolid(view, 60, 60, static_cast<u8>(view % 100));
     }
 
     vekEvent Send(i32 type, i32 modifiers, i32 x, i32 y)
