@@ -98,7 +98,7 @@ private:
     std::uint32_t m_state;
 };
 
-void Set(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void Set(cairo_t* cr, Rgb c, double alpha = 1.0) { SetSource(cr, c, alpha); }
 
 void Circle(cairo_t* cr, double x, double y, double r)
 {

@@ -40,6 +40,22 @@ std::vector<FT_Face> g_ftFaces;
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
+Rgb Snapped(Rgb c)
+{
+    // Cells are 4 levels wide in red and green and 8 in blue.
+    auto centre = [](double v, int cell) {
+        const int level = std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255);
+        return (level / cell * cell + cell / 2) / 255.0;
+    };
+    return {centre(c.r, 4), centre(c.g, 4), centre(c.b, 8)};
+}
+
+void SetSource(cairo_t* cr, Rgb c, double alpha)
+{
+    const Rgb s = Snapped(c);
+    cairo_set_source_rgba(cr, s.r, s.g, s.b, alpha);
+}
+
 bool LoadFonts(std::string* error)
 {
     if (!g_faces.empty())
@@ -123,7 +139,7 @@ Image Canvas::Take() const
     return image;
 }
 
-void Canvas::Colour(Rgb c, double alpha) const { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, alpha); }
+void Canvas::Colour(Rgb c, double alpha) const { SetSource(m_cr, c, alpha); }
 
 void Canvas::SetFont(Font font, double size) const
 {

@@ -24,6 +24,10 @@ constexpr Rgb Hex(unsigned value)
     return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0};
 }
 Rgb Mix(Rgb a, Rgb b, double t);
+// Flat colours are moved onto the centres of the quantiser's histogram cells, where its palette
+// entries lie, so that large areas of one colour map exactly instead of being dithered.
+void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
+Rgb Snapped(Rgb c);
 
 enum class Font {
     SerifBold,

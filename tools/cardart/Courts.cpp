@@ -23,22 +23,22 @@ constexpr int kKing = 13;
 
 void Fill(cairo_t* cr, Rgb c, double alpha = 1.0)
 {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+    SetSource(cr, c, alpha);
     cairo_fill(cr);
 }
 
 void FillAndOutline(cairo_t* cr, Rgb fill, Rgb line, double width)
 {
-    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    SetSource(cr, fill);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, line.r, line.g, line.b);
+    SetSource(cr, line);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
 
 void Stroke(cairo_t* cr, Rgb c, double width)
 {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    SetSource(cr, c);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
@@ -544,7 +544,7 @@ void DrawHarlequin(cairo_t* cr, Rgb a, Rgb b, double x, double y, double w, doub
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, a.r, a.g, a.b);
+    SetSource(cr, a);
     cairo_paint(cr);
     const double ch = cell * 1.4;
     // Diamonds centred on the points of a half-cell grid whose coordinates add up to an even
@@ -560,7 +560,7 @@ void DrawHarlequin(cairo_t* cr, Rgb a, Rgb b, double x, double y, double w, doub
             cairo_line_to(cr, px - cell / 2, py);
             cairo_close_path(cr);
         }
-    cairo_set_source_rgb(cr, b.r, b.g, b.b);
+    SetSource(cr, b);
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -140,8 +140,9 @@ void DrawStock(const Canvas& canvas, const FaceStyle& style)
     cairo_t* cr = canvas.cr();
     RoundedRect(cr, 0.5, 0.5, kCardWidth - 1, kCardHeight - 1, 5.0);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, kCardHeight);
-    cairo_pattern_add_color_stop_rgb(fill, 0, style.stockTop.r, style.stockTop.g, style.stockTop.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, style.stockBottom.r, style.stockBottom.g, style.stockBottom.b);
+    const Rgb top = Snapped(style.stockTop), bottom = Snapped(style.stockBottom);
+    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);
