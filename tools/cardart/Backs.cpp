@@ -42,7 +42,7 @@ enum class Pattern {
 };
 
 struct Back {
-    BackDesign design;
+    int view;
     Pattern pattern;
     Rgb base;
     Rgb ink;
@@ -52,34 +52,35 @@ struct Back {
 };
 
 const Back kBacks[] = {
-    {{3100300, "Royal Blue Lattice"}, Pattern::Lattice, Hex(0x1E3A7B), Hex(0xDCE4F5), Hex(0xE8C15A), true, true},
-    {{3100301, "Crimson Rosette"}, Pattern::Medallion, Hex(0x9E1B2C), Hex(0xF4D9B0), Hex(0xE2B54A), true},
-    {{3100350, "Emerald Gingham"}, Pattern::Gingham, Hex(0xF7F2E4), Hex(0x1F7A4A), Hex(0x145A35), true},
-    {{3100351, "Sunburst"}, Pattern::Sunburst, Hex(0xD9661E), Hex(0xF2B33D), Hex(0xFFF1C9), true},
-    {{3100352, "Night Sky"}, Pattern::NightSky, Hex(0x14204A), Hex(0xF6F0D0), Hex(0x324A8C), false},
-    {{3100353, "Teal Scales"}, Pattern::Scales, Hex(0x11656B), Hex(0x7FCBC4), Hex(0xE9F5F2), true},
-    {{3100354, "Honeycomb"}, Pattern::Honeycomb, Hex(0xC98A16), Hex(0xFAD77A), Hex(0x7A4E0C), true},
-    {{3100355, "Ocean Waves"}, Pattern::Waves, Hex(0x1C5D99), Hex(0xBFE0F5), Hex(0x0E3A66), true},
-    {{3100356, "Burgundy Argyle"}, Pattern::Argyle, Hex(0x6E1A2E), Hex(0xA8A39A), Hex(0xF1E6D0), true},
-    {{3100357, "Highland Tartan"}, Pattern::Tartan, Hex(0xA3162A), Hex(0x184A2C), Hex(0xF0C94A), false},
-    {{3100358, "Violet Chevron"}, Pattern::Chevron, Hex(0x4B2A7B), Hex(0xB9A2E0), Hex(0xF2ECFA), true},
-    {{3100359, "Art Deco"}, Pattern::Fans, Hex(0x15171C), Hex(0xD6AE52), Hex(0x2A2D35), false},
-    {{3100360, "Cherry Dots"}, Pattern::Dots, Hex(0xC8203A), Hex(0xFFF4E6), Hex(0x8E1226), true},
-    {{3100361, "Classic Red"}, Pattern::Lattice, Hex(0xB3192B), Hex(0xF7D9D0), Hex(0xFFF3E8), true, true},
-    {{3100362, "Suit Parade"}, Pattern::Suits, Hex(0x1E6A3A), Hex(0xD6EBD9), Hex(0xF3D36A), true},
-    {{3100363, "Compass Rose"}, Pattern::Compass, Hex(0x183152), Hex(0xE3C36F), Hex(0xD7E2F0), true},
-    {{3100364, "Tweed"}, Pattern::Herringbone, Hex(0x6B4A2E), Hex(0xA8805A), Hex(0x3E2A19), true},
-    {{3100365, "Linked Rings"}, Pattern::Rings, Hex(0x0F6E78), Hex(0xE6F4F1), Hex(0xF2C14E), true},
-    {{3100366, "Rose Garden"}, Pattern::Flowers, Hex(0xE7A1B0), Hex(0xB8325A), Hex(0x3E8A4E), true},
-    {{3100367, "Blue Crosshatch"}, Pattern::Crosshatch, Hex(0x2C5BA8), Hex(0xCFE0F7), Hex(0x17346B), true},
-    {{3100368, "Forest Stripes"}, Pattern::Stripes, Hex(0x2E6B2F), Hex(0x8DBF6A), Hex(0x1B401C), true},
-    {{3100369, "Mosaic"}, Pattern::Mosaic, Hex(0x2F6E8E), Hex(0xE0A23A), Hex(0xB8463A), false},
-    {{3100370, "Golden Frames"}, Pattern::Frames, Hex(0x1D1A16), Hex(0xD2A84A), Hex(0x7E1F24), false},
-    {{3100371, "Plum Damask"}, Pattern::Quatrefoil, Hex(0x5A2150), Hex(0xC28BB8), Hex(0xF0DCEA), true},
-    {{3100372, "Checkerboard"}, Pattern::Checker, Hex(0x1B1B1E), Hex(0xB5152B), Hex(0xF2E6D0), true},
-    {{3100373, "Snowflakes"}, Pattern::Snowflakes, Hex(0x5E9BD1), Hex(0xFFFFFF), Hex(0x2D6BA6), true},
-    {{3100374, "Autumn Leaves"}, Pattern::Leaves, Hex(0x7A3B14), Hex(0xE08A2E), Hex(0xC9461F), true},
-    {{3100375, "Baize Lattice"}, Pattern::Lattice, Hex(0x1E5E3A), Hex(0xCFE6CF), Hex(0xE8C15A), true},
+    {3100300, Pattern::Lattice, Hex(0x1E3A7B), Hex(0xDCE4F5), Hex(0xE8C15A), true, true},
+    {3100301, Pattern::Medallion, Hex(0x9E1B2C), Hex(0xF4D9B0), Hex(0xE2B54A), true},
+    {3100350, Pattern::Gingham, Hex(0xF7F2E4), Hex(0x1F7A4A), Hex(0x145A35), true},
+    {3100351, Pattern::Sunburst, Hex(0xD9661E), Hex(0xF2B33D), Hex(0xFFF1C9), true},
+    {3100352, Pattern::NightSky, Hex(0x14204A), Hex(0xF6F0D0), Hex(0x324A8C), false},
+    {3100353, Pattern::Scales, Hex(0x11656B), Hex(0x7FCBC4), Hex(0xE9F5F2), true},
+    {3100354, Pattern::Honeycomb, Hex(0xC98A16), Hex(0xFAD77A), Hex(0x7A4E0C), true},
+    {3100355, Pattern::Waves, Hex(0x1C5D99), Hex(0xBFE0F5), Hex(0x0E3A66), true},
+    {3100356, Pattern::Argyle, Hex(0x6E1A2E), Hex(0xA8A39A), Hex(0xF1E6D0), true},
+    {3100357, Pattern::Tartan, Hex(0xA3162A), Hex(0x184A2C), Hex(0xF0C94A), false},
+    {3100358, Pattern::Chevron, Hex(0x4B2A7B), Hex(0xB9A2E0), Hex(0xF2ECFA), true},
+    {3100359, Pattern::Fans, Hex(0x15171C), Hex(0xD6AE52), Hex(0x2A2D35), false},
+    {3100360, Pattern::Dots, Hex(0xC8203A), Hex(0xFFF4E6), Hex(0x8E1226), true},
+    // The default back.
+    {3100361, Pattern::Lattice, Hex(0xB3192B), Hex(0xF7D9D0), Hex(0xFFF3E8), true, true},
+    {3100362, Pattern::Suits, Hex(0x1E6A3A), Hex(0xD6EBD9), Hex(0xF3D36A), true},
+    {3100363, Pattern::Compass, Hex(0x183152), Hex(0xE3C36F), Hex(0xD7E2F0), true},
+    {3100364, Pattern::Herringbone, Hex(0x6B4A2E), Hex(0xA8805A), Hex(0x3E2A19), true},
+    {3100365, Pattern::Rings, Hex(0x0F6E78), Hex(0xE6F4F1), Hex(0xF2C14E), true},
+    {3100366, Pattern::Flowers, Hex(0xE7A1B0), Hex(0xB8325A), Hex(0x3E8A4E), true},
+    {3100367, Pattern::Crosshatch, Hex(0x2C5BA8), Hex(0xCFE0F7), Hex(0x17346B), true},
+    {3100368, Pattern::Stripes, Hex(0x2E6B2F), Hex(0x8DBF6A), Hex(0x1B401C), true},
+    {3100369, Pattern::Mosaic, Hex(0x2F6E8E), Hex(0xE0A23A), Hex(0xB8463A), false},
+    {3100370, Pattern::Frames, Hex(0x1D1A16), Hex(0xD2A84A), Hex(0x7E1F24), false},
+    {3100371, Pattern::Quatrefoil, Hex(0x5A2150), Hex(0xC28BB8), Hex(0xF0DCEA), true},
+    {3100372, Pattern::Checker, Hex(0x1B1B1E), Hex(0xB5152B), Hex(0xF2E6D0), true},
+    {3100373, Pattern::Snowflakes, Hex(0x5E9BD1), Hex(0xFFFFFF), Hex(0x2D6BA6), true},
+    {3100374, Pattern::Leaves, Hex(0x7A3B14), Hex(0xE08A2E), Hex(0xC9461F), true},
+    {3100375, Pattern::Lattice, Hex(0x1E5E3A), Hex(0xCFE6CF), Hex(0xE8C15A), true},
 };
 
 const Rgb kCream = Hex(0xFBF6EA);
@@ -863,7 +864,7 @@ void DrawPattern(cairo_t* cr, const Back& b, double w, double h)
 const Back& BackOf(int view)
 {
     for (const Back& b : kBacks)
-        if (b.design.view == view)
+        if (b.view == view)
             return b;
     throw std::invalid_argument("no such card back: " + std::to_string(view));
 }
@@ -872,13 +873,12 @@ void CardEdgePath(cairo_t* cr, double x, double y) { RoundedRect(cr, x + 0.5, y 
 
 } // namespace
 
-const BackDesign* BackDesigns(int* count)
+std::vector<int> BackViews()
 {
-    static BackDesign designs[std::size(kBacks)];
-    for (size_t i = 0; i < std::size(kBacks); ++i)
-        designs[i] = kBacks[i].design;
-    *count = static_cast<int>(std::size(kBacks));
-    return designs;
+    std::vector<int> views;
+    for (const Back& b : kBacks)
+        views.push_back(b.view);
+    return views;
 }
 
 Image DrawBack(int view)

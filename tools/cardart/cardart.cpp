@@ -82,10 +82,8 @@ bool WriteFaces(const std::string& folder)
 
 bool WriteTable(const std::string& folder)
 {
-    int count = 0;
-    const BackDesign* backs = BackDesigns(&count);
-    for (int i = 0; i < count; ++i)
-        if (!WriteTex(folder, backs[i].view, {DrawBack(backs[i].view)}))
+    for (int view : BackViews())
+        if (!WriteTex(folder, view, {DrawBack(view)}))
             return false;
     // Layers under the top card: 6 for 11 cards and more, 4 for 6 to 10, 2 for 2 to 5.
     const struct {
