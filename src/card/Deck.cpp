@@ -58,6 +58,21 @@ i32 CheckedRank(i32 newRank, i32 newSuit, bool acesHigh)
 
 i32 FaceViewOf(i32 rank, i32 suit) { return GetCardViewNumber(MakeCard(rank, SuitFromOldSuit(suit)), false); }
 
+// The card at the top index; the index goes down by one.
+vekObject* TakeTop(const vekList& cards, i32& top)
+{
+    vekObject* card = cards.At(top);
+    --top;
+    return card;
+}
+
+template <class CardType> void SetAceRanks(const vekList& cards, i32 rank)
+{
+    for (i32 position : kAcePositions)
+        if (auto* card = dynamic_cast<CardType*>(cards.At(position)))
+            card->SetRank(rank);
+}
+
 } // namespace
 
 Deck::~Deck() { DeleteCards(); }
@@ -66,19 +81,9 @@ void Deck::Shuffle() { ShuffleList(*this); }
 
 void Deck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_poGenerator, n); }
 
-vekObject* Deck::DealCard()
-{
-    vekObject* card = At(m_iTop);
-    --m_iTop;
-    return card;
-}
+vekObject* Deck::DealCard() { return TakeTop(*this, m_iTop); }
 
-void Deck::SetAceRank(i32 rank)
-{
-    for (i32 position : kAcePositions)
-        if (auto* card = dynamic_cast<Card*>(At(position)))
-            card->SetRank(rank);
-}
+void Deck::SetAceRank(i32 rank) { SetAceRanks<Card>(*this, rank); }
 
 void Deck::SetCard(Card* card, i32 rank, i32 suit, bool acesHigh)
 {
@@ -122,19 +127,9 @@ void ZelboDeck::Shuffle() { ShuffleList(*this); }
 
 void ZelboDeck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_poGenerator, n); }
 
-ZelboCard* ZelboDeck::DealCard()
-{
-    vekObject* card = At(m_iTop);
-    --m_iTop;
-    return dynamic_cast<ZelboCard*>(card);
-}
+ZelboCard* ZelboDeck::DealCard() { return dynamic_cast<ZelboCard*>(TakeTop(*this, m_iTop)); }
 
-void ZelboDeck::SetAceRank(i32 rank)
-{
-    for (i32 position : kAcePositions)
-        if (auto* card = dynamic_cast<ZelboCard*>(At(position)))
-            card->SetRank(rank);
-}
+void ZelboDeck::SetAceRank(i32 rank) { SetAceRanks<ZelboCard>(*this, rank); }
 
 void ZelboDeck::SetCard(ZelboCard* card, i32 rank, i32 suit, bool acesHigh)
 {

@@ -101,6 +101,44 @@ private:
 
 void Set(cairo_t* cr, Rgb c, double alpha = 1.0) { SetSource(cr, c, alpha); }
 
+void Paint(cairo_t* cr, Rgb c)
+{
+    SetSource(cr, c);
+    cairo_paint(cr);
+}
+
+// Motifs on a grid whose every other row is shifted by half a column.
+template <class Draw> void Staggered(double w, double h, double dx, double dy, int firstRow, int firstCol, Draw draw)
+{
+    for (int row = firstRow; row * dy < h + dx; ++row)
+        for (int col = firstCol; col * dx < w + dx; ++col)
+            draw(col * dx + (row % 2 ? dx / 2 : 0), row * dy, row, col);
+}
+
+// From the base colour at the top to the accent at the bottom.
+void PaintSky(cairo_t* cr, const Back& b, double h)
+{
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, b.base.r, b.base.g, b.base.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, b.accent.r, b.accent.g, b.accent.b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+}
+
+void FillWith(cairo_t* cr, Rgb c, double alpha = 1.0)
+{
+    SetSource(cr, c, alpha);
+    cairo_fill(cr);
+}
+
+void StrokeWith(cairo_t* cr, Rgb c, double width, double alpha = 1.0)
+{
+    SetSource(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void Circle(cairo_t* cr, double x, double y, double r)
 {
     cairo_new_sub_path(cr);
@@ -124,8 +162,7 @@ void Star(cairo_t* cr, double x, double y, double outer, double inner, int point
 
 void Lattice(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 7.0;
     // Lines x - y and x + y at whole cells cross on the half-cell points whose coordinates add
     // up to an even number; the diamonds between them sit on the odd ones.
@@ -140,23 +177,19 @@ void Lattice(cairo_t* cr, const Back& b, double w, double h)
             cairo_line_to(cr, x - r, y);
             cairo_close_path(cr);
         }
-    Set(cr, Mix(b.base, Hex(0x000000), 0.2));
-    cairo_fill(cr);
+    FillWith(cr, Mix(b.base, Hex(0x000000), 0.2));
     for (double d = -2 * h; d < w + 2 * h; d += cell) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d + h, h);
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d - h, h);
     }
-    Set(cr, b.ink, 0.8);
-    cairo_set_line_width(cr, 0.75);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 0.75, 0.8);
     for (int j = 0; j * cell / 2 < h + cell; ++j)
         for (int i = 0; i * cell / 2 < w + cell; ++i)
             if ((i + j) % 2 == 0)
                 Circle(cr, i * cell / 2, j * cell / 2, 0.85);
-    Set(cr, b.accent);
-    cairo_fill(cr);
+    FillWith(cr, b.accent);
     if (!b.medallion)
         return;
     // An oval cartouche with the four suits.
@@ -168,29 +201,23 @@ void Lattice(cairo_t* cr, const Back& b, double w, double h)
     cairo_restore(cr);
     Set(cr, b.accent);
     cairo_fill_preserve(cr);
-    Set(cr, b.base);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.base, 1.6);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 12.5, 17.5);
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    Set(cr, b.base);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.base, 0.5);
     const double place[4][2] = {{0, -8}, {6, 0}, {0, 8}, {-6, 0}};
     for (int i = 0; i < 4; ++i) {
         SuitPath(cr, i + 1, SuitLook::Traditional, cx + place[i][0], cy + place[i][1], 7.0);
-        Set(cr, b.base);
-        cairo_fill(cr);
+        FillWith(cr, b.base);
     }
 }
 
 void Medallion(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cx = w / 2, cy = h / 2;
     // Fine radial rays behind a rosette of petals and rings.
     for (int i = 0; i < 72; ++i) {
@@ -198,14 +225,10 @@ void Medallion(cairo_t* cr, const Back& b, double w, double h)
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + 90 * std::cos(a), cy + 90 * std::sin(a));
     }
-    Set(cr, b.ink, 0.18);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 0.6, 0.18);
     for (double r : {27.0, 23.5}) {
         Circle(cr, cx, cy, r);
-        Set(cr, b.accent);
-        cairo_set_line_width(cr, r > 25 ? 1.2 : 0.6);
-        cairo_stroke(cr);
+        StrokeWith(cr, b.accent, r > 25 ? 1.2 : 0.6);
     }
     for (int i = 0; i < 12; ++i) {
         cairo_save(cr);
@@ -216,51 +239,42 @@ void Medallion(cairo_t* cr, const Back& b, double w, double h)
         cairo_curve_to(cr, -4.5, -17, -5.5, -8, 0, -3);
         cairo_restore(cr);
     }
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6 + M_PI / 12;
         Circle(cr, cx + 15 * std::cos(a), cy + 15 * std::sin(a), 1.6);
     }
     Circle(cr, cx, cy, 4.0);
-    Set(cr, b.accent);
-    cairo_fill(cr);
+    FillWith(cr, b.accent);
     // Corner fans.
     for (int corner = 0; corner < 4; ++corner) {
         const double x = corner % 2 ? w : 0, y = corner / 2 ? h : 0;
         for (double r = 6; r <= 14; r += 4) {
             Circle(cr, x, y, r);
-            Set(cr, b.ink, 0.7);
-            cairo_set_line_width(cr, 1.0);
-            cairo_stroke(cr);
+            StrokeWith(cr, b.ink, 1.0, 0.7);
         }
     }
 }
 
 void Gingham(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 6.0;
     for (double x = 0; x < w; x += cell * 2)
         cairo_rectangle(cr, x, 0, cell, h);
-    Set(cr, b.ink, 0.45);
-    cairo_fill(cr);
+    FillWith(cr, b.ink, 0.45);
     for (double y = 0; y < h; y += cell * 2)
         cairo_rectangle(cr, 0, y, w, cell);
-    Set(cr, b.ink, 0.45);
-    cairo_fill(cr);
+    FillWith(cr, b.ink, 0.45);
     for (double x = 0; x < w; x += cell * 2)
         for (double y = 0; y < h; y += cell * 2)
             cairo_rectangle(cr, x, y, cell, cell);
-    Set(cr, b.accent, 0.55);
-    cairo_fill(cr);
+    FillWith(cr, b.accent, 0.55);
 }
 
 void Sunburst(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cx = w / 2, cy = h / 2;
     for (int i = 0; i < 32; i += 2) {
         const double a0 = i * M_PI / 16, a1 = (i + 1) * M_PI / 16;
@@ -269,8 +283,7 @@ void Sunburst(cairo_t* cr, const Back& b, double w, double h)
         cairo_line_to(cr, cx + 90 * std::cos(a1), cy + 90 * std::sin(a1));
         cairo_close_path(cr);
     }
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, 22);
     cairo_pattern_add_color_stop_rgba(glow, 0, b.accent.r, b.accent.g, b.accent.b, 1);
     cairo_pattern_add_color_stop_rgba(glow, 1, b.accent.r, b.accent.g, b.accent.b, 0);
@@ -280,104 +293,79 @@ void Sunburst(cairo_t* cr, const Back& b, double w, double h)
     Star(cr, cx, cy, 11, 5, 8);
     Set(cr, b.accent);
     cairo_fill_preserve(cr);
-    Set(cr, b.base);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.base, 0.8);
 }
 
 void NightSky(cairo_t* cr, const Back& b, double w, double h)
 {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, b.base.r, b.base.g, b.base.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, b.accent.r, b.accent.g, b.accent.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    PaintSky(cr, b, h);
     Scatter scatter(7);
     for (int i = 0; i < 46; ++i) {
         const double x = scatter.Next() * w, y = scatter.Next() * h, r = 0.35 + scatter.Next() * 0.6;
         Circle(cr, x, y, r);
-        Set(cr, b.ink, 0.5 + scatter.Next() * 0.5);
-        cairo_fill(cr);
+        FillWith(cr, b.ink, 0.5 + scatter.Next() * 0.5);
     }
     for (const auto& s : {std::pair{12.0, 20.0}, std::pair{50.0, 14.0}, std::pair{18.0, 70.0}, std::pair{52.0, 78.0}}) {
         Star(cr, s.first, s.second, 3.2, 1.1, 4);
-        Set(cr, b.ink);
-        cairo_fill(cr);
+        FillWith(cr, b.ink);
     }
     // A crescent moon: a disc less an offset disc.
     cairo_save(cr);
     Circle(cr, w / 2 + 2, h / 2, 13);
     cairo_clip(cr);
     Circle(cr, w / 2 + 2, h / 2, 13);
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     Circle(cr, w / 2 + 8, h / 2 - 4, 11.5);
-    Set(cr, Mix(b.base, b.accent, 0.5));
-    cairo_fill(cr);
+    FillWith(cr, Mix(b.base, b.accent, 0.5));
     cairo_restore(cr);
 }
 
 void Scales(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double r = 5.0;
-    for (int row = 0; row * r * 0.9 < h + 2 * r; ++row)
-        for (int col = -1; col * 2 * r < w + 2 * r; ++col) {
-            const double x = col * 2 * r + (row % 2 ? r : 0), y = row * r * 0.9;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x, y, r, 0, M_PI);
-            Set(cr, Mix(b.base, b.ink, 0.25 + 0.15 * ((row + col) % 3)));
-            cairo_fill_preserve(cr);
-            Set(cr, b.accent, 0.9);
-            cairo_set_line_width(cr, 0.7);
-            cairo_stroke(cr);
-        }
+    Staggered(w, h, 2 * r, r * 0.9, 0, -1, [&](double x, double y, int row, int col) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, r, 0, M_PI);
+        Set(cr, Mix(b.base, b.ink, 0.25 + 0.15 * ((row + col) % 3)));
+        cairo_fill_preserve(cr);
+        StrokeWith(cr, b.accent, 0.7, 0.9);
+    });
 }
 
 void Honeycomb(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double s = 4.6, dx = s * std::sqrt(3.0), dy = s * 1.5;
-    for (int row = -1; row * dy < h + s; ++row)
-        for (int col = -1; col * dx < w + dx; ++col) {
-            const double x = col * dx + (row % 2 ? dx / 2 : 0), y = row * dy;
-            for (int i = 0; i < 6; ++i) {
-                const double a = M_PI / 6 + i * M_PI / 3;
-                const double px = x + (s - 0.6) * std::cos(a), py = y + (s - 0.6) * std::sin(a);
-                i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
-            }
-            cairo_close_path(cr);
+    Staggered(w, h, dx, dy, -1, -1, [&](double x, double y, int, int) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = M_PI / 6 + i * M_PI / 3;
+            const double px = x + (s - 0.6) * std::cos(a), py = y + (s - 0.6) * std::sin(a);
+            i ? cairo_line_to(cr, px, py) : cairo_move_to(cr, px, py);
         }
+        cairo_close_path(cr);
+    });
     Set(cr, b.ink);
     cairo_fill_preserve(cr);
-    Set(cr, b.accent, 0.6);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.accent, 0.6, 0.6);
 }
 
 void Waves(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     for (double y = -4; y < h + 6; y += 4.5) {
         const int row = static_cast<int>((y + 4) / 4.5);
         for (double x = 0; x <= w + 1; x += 1) {
             const double py = y + 1.8 * std::sin(x * 0.42 + row * 0.9);
             x == 0 ? cairo_move_to(cr, x, py) : cairo_line_to(cr, x, py);
         }
-        Set(cr, row % 3 == 0 ? b.ink : Mix(b.base, b.ink, 0.45), row % 3 == 0 ? 1.0 : 0.8);
-        cairo_set_line_width(cr, row % 3 == 0 ? 1.3 : 0.8);
-        cairo_stroke(cr);
+        StrokeWith(cr, row % 3 == 0 ? b.ink : Mix(b.base, b.ink, 0.45), row % 3 == 0 ? 1.3 : 0.8, row % 3 == 0 ? 1.0 : 0.8);
     }
 }
 
 void Argyle(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cw = 16.0, ch = 22.0;
     for (int row = -1; row * ch / 2 < h + ch; ++row)
         for (int col = -1; col * cw < w + cw; ++col) {
@@ -390,8 +378,7 @@ void Argyle(cairo_t* cr, const Back& b, double w, double h)
             cairo_line_to(cr, x - cw / 2, y);
             cairo_close_path(cr);
         }
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     const double dash[] = {2.0, 1.6};
     cairo_set_dash(cr, dash, 2, 0);
     for (double d = -2 * h; d < w + 2 * h; d += cw) {
@@ -400,16 +387,13 @@ void Argyle(cairo_t* cr, const Back& b, double w, double h)
         cairo_move_to(cr, d, h);
         cairo_line_to(cr, d + h * cw / ch, 0);
     }
-    Set(cr, b.accent);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.accent, 0.7);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void Tartan(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     struct Band {
         double at, width;
         Rgb colour;
@@ -421,26 +405,21 @@ void Tartan(cairo_t* cr, const Back& b, double w, double h)
     for (double offset = -repeat; offset < 100; offset += repeat)
         for (const Band& band : bands) {
             cairo_rectangle(cr, offset + band.at, 0, band.width, h);
-            Set(cr, band.colour, band.alpha * 0.75);
-            cairo_fill(cr);
+            FillWith(cr, band.colour, band.alpha * 0.75);
             cairo_rectangle(cr, 0, offset + band.at, w, band.width);
-            Set(cr, band.colour, band.alpha * 0.75);
-            cairo_fill(cr);
+            FillWith(cr, band.colour, band.alpha * 0.75);
         }
     // The twill shows as fine diagonal hatching.
     for (double d = -h; d < w + h; d += 2.0) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d + h, h);
     }
-    Set(cr, Hex(0x000000), 0.07);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    StrokeWith(cr, Hex(0x000000), 0.6, 0.07);
 }
 
 void Chevron(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double step = 9.0, peak = 5.0;
     int row = 0;
     for (double y = -step; y < h + step; y += step / 2, ++row) {
@@ -448,90 +427,66 @@ void Chevron(cairo_t* cr, const Back& b, double w, double h)
             x == -peak ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
             cairo_line_to(cr, x + peak, y - peak * 0.8);
         }
-        Set(cr, row % 2 ? b.ink : b.accent, row % 2 ? 1.0 : 0.8);
-        cairo_set_line_width(cr, row % 2 ? 2.2 : 0.9);
-        cairo_stroke(cr);
+        StrokeWith(cr, row % 2 ? b.ink : b.accent, row % 2 ? 2.2 : 0.9, row % 2 ? 1.0 : 0.8);
     }
 }
 
 void Fans(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double r = 8.0;
-    for (int row = 0; row * r * 0.75 < h + 2 * r; ++row)
-        for (int col = -1; col * 2 * r < w + 2 * r; ++col) {
-            const double x = col * 2 * r + (row % 2 ? r : 0), y = row * r * 0.75;
-            cairo_move_to(cr, x, y);
-            cairo_arc_negative(cr, x, y, r, 0, M_PI);
-            cairo_close_path(cr);
-            Set(cr, b.accent);
-            cairo_fill_preserve(cr);
-            Set(cr, b.ink);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
-            for (double rr = r * 0.35; rr < r; rr += r * 0.3) {
-                cairo_new_sub_path(cr);
-                cairo_arc_negative(cr, x, y, rr, 0, M_PI);
-            }
-            for (int i = 1; i < 6; ++i) {
-                const double a = -i * M_PI / 6;
-                cairo_move_to(cr, x, y);
-                cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-            }
-            Set(cr, b.ink, 0.8);
-            cairo_set_line_width(cr, 0.5);
-            cairo_stroke(cr);
+    Staggered(w, h, 2 * r, r * 0.75, 0, -1, [&](double x, double y, int, int) {
+        cairo_move_to(cr, x, y);
+        cairo_arc_negative(cr, x, y, r, 0, M_PI);
+        cairo_close_path(cr);
+        Set(cr, b.accent);
+        cairo_fill_preserve(cr);
+        StrokeWith(cr, b.ink, 0.8);
+        for (double rr = r * 0.35; rr < r; rr += r * 0.3) {
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, x, y, rr, 0, M_PI);
         }
+        for (int i = 1; i < 6; ++i) {
+            const double a = -i * M_PI / 6;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
+        }
+        StrokeWith(cr, b.ink, 0.5, 0.8);
+    });
 }
 
 void Dots(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 8.0;
-    for (int row = 0; row * cell / 2 < h + cell; ++row)
-        for (int col = 0; col * cell < w + cell; ++col) {
-            const double x = col * cell + (row % 2 ? cell / 2 : 0), y = row * cell / 2;
-            Circle(cr, x + 0.4, y + 0.5, 2.3);
-            Set(cr, b.accent, 0.6);
-            cairo_fill(cr);
-            Circle(cr, x, y, 2.3);
-            Set(cr, b.ink);
-            cairo_fill(cr);
-        }
+    Staggered(w, h, cell, cell / 2, 0, 0, [&](double x, double y, int, int) {
+        Circle(cr, x + 0.4, y + 0.5, 2.3);
+        FillWith(cr, b.accent, 0.6);
+        Circle(cr, x, y, 2.3);
+        FillWith(cr, b.ink);
+    });
 }
 
 void SuitsPattern(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 10.0;
-    int n = 0;
-    for (int row = 0; row * cell * 0.8 < h + cell; ++row)
-        for (int col = 0; col * cell < w + cell; ++col, ++n) {
-            const double x = col * cell + (row % 2 ? cell / 2 : 0), y = row * cell * 0.8;
-            SuitPath(cr, 1 + (row * 2 + col) % 4, SuitLook::Traditional, x, y, 5.2, row % 2 == 1);
-            Set(cr, (row + col) % 2 ? b.ink : b.accent);
-            cairo_fill(cr);
-        }
+    Staggered(w, h, cell, cell * 0.8, 0, 0, [&](double x, double y, int row, int col) {
+        SuitPath(cr, 1 + (row * 2 + col) % 4, SuitLook::Traditional, x, y, 5.2, row % 2 == 1);
+        FillWith(cr, (row + col) % 2 ? b.ink : b.accent);
+    });
 }
 
 void Compass(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cx = w / 2, cy = h / 2;
     for (double r = 4; r < 80; r += 6) {
         Circle(cr, cx, cy, r);
-        Set(cr, b.accent, 0.12);
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        StrokeWith(cr, b.accent, 0.7, 0.12);
     }
     Circle(cr, cx, cy, 25);
-    Set(cr, b.ink);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 1.0);
     for (int i = 0; i < 32; ++i) {
         const double a = i * M_PI / 16;
         cairo_move_to(cr, cx + 23 * std::cos(a), cy + 23 * std::sin(a));
@@ -539,11 +494,9 @@ void Compass(cairo_t* cr, const Back& b, double w, double h)
     }
     cairo_stroke(cr);
     Star(cr, cx, cy, 20, 4.5, 8, -M_PI / 2 + M_PI / 8);
-    Set(cr, b.accent);
-    cairo_fill(cr);
+    FillWith(cr, b.accent);
     Star(cr, cx, cy, 24, 4.5, 4);
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     // The light half of each point.
     for (int i = 0; i < 4; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 2;
@@ -552,17 +505,14 @@ void Compass(cairo_t* cr, const Back& b, double w, double h)
         cairo_line_to(cr, cx + 4.5 * std::cos(a + M_PI / 4), cy + 4.5 * std::sin(a + M_PI / 4));
         cairo_close_path(cr);
     }
-    Set(cr, Mix(b.ink, Hex(0xFFFFFF), 0.5));
-    cairo_fill(cr);
+    FillWith(cr, Mix(b.ink, Hex(0xFFFFFF), 0.5));
     Circle(cr, cx, cy, 2.2);
-    Set(cr, b.base);
-    cairo_fill(cr);
+    FillWith(cr, b.base);
 }
 
 void Herringbone(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double col = 6.0, step = 2.4;
     for (int c = 0; c * col < w + col; ++c)
         for (double y = -col; y < h + col; y += step) {
@@ -570,92 +520,72 @@ void Herringbone(cairo_t* cr, const Back& b, double w, double h)
             const int n = static_cast<int>((y + col) / step);
             cairo_move_to(cr, x, y);
             cairo_line_to(cr, x + col, y + (c % 2 ? col : -col) * 0.8);
-            Set(cr, n % 2 ? b.ink : b.accent, 0.85);
-            cairo_set_line_width(cr, 1.1);
-            cairo_stroke(cr);
+            StrokeWith(cr, n % 2 ? b.ink : b.accent, 1.1, 0.85);
         }
 }
 
 void Rings(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double r = 6.0;
     for (int row = -1; row * r < h + 2 * r; ++row)
         for (int col = -1; col * r < w + 2 * r; ++col) {
             Circle(cr, col * r, row * r, r);
         }
-    Set(cr, b.ink, 0.85);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 0.9, 0.85);
     for (int row = 0; row * r < h + r; ++row)
         for (int col = 0; col * r < w + r; ++col)
             if ((row + col) % 2 == 0)
                 Circle(cr, col * r, row * r, 1.1);
-    Set(cr, b.accent);
-    cairo_fill(cr);
+    FillWith(cr, b.accent);
 }
 
 void Flowers(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 14.0;
-    for (int row = 0; row * cell * 0.85 < h + cell; ++row)
-        for (int col = 0; col * cell < w + cell; ++col) {
-            const double x = col * cell + (row % 2 ? cell / 2 : 0), y = row * cell * 0.85;
-            for (int i = 0; i < 2; ++i) {
-                const double a = i * M_PI + 0.6;
-                cairo_save(cr);
-                cairo_translate(cr, x + 5 * std::cos(a), y + 5 * std::sin(a));
-                cairo_rotate(cr, a);
-                cairo_scale(cr, 2.6, 1.2);
-                Circle(cr, 0, 0, 1);
-                cairo_restore(cr);
-            }
-            Set(cr, b.accent);
-            cairo_fill(cr);
-            for (int i = 0; i < 5; ++i) {
-                const double a = i * 2 * M_PI / 5;
-                Circle(cr, x + 2.4 * std::cos(a), y + 2.4 * std::sin(a), 2.0);
-            }
-            Set(cr, b.ink);
-            cairo_fill(cr);
-            Circle(cr, x, y, 1.2);
-            Set(cr, Hex(0xF6D56A));
-            cairo_fill(cr);
+    Staggered(w, h, cell, cell * 0.85, 0, 0, [&](double x, double y, int, int) {
+        for (int i = 0; i < 2; ++i) {
+            const double a = i * M_PI + 0.6;
+            cairo_save(cr);
+            cairo_translate(cr, x + 5 * std::cos(a), y + 5 * std::sin(a));
+            cairo_rotate(cr, a);
+            cairo_scale(cr, 2.6, 1.2);
+            Circle(cr, 0, 0, 1);
+            cairo_restore(cr);
         }
+        FillWith(cr, b.accent);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * M_PI / 5;
+            Circle(cr, x + 2.4 * std::cos(a), y + 2.4 * std::sin(a), 2.0);
+        }
+        FillWith(cr, b.ink);
+        Circle(cr, x, y, 1.2);
+        FillWith(cr, Hex(0xF6D56A));
+    });
 }
 
 void Crosshatch(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     for (double d = -h; d < w + h; d += 2.6) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d + h, h);
         cairo_move_to(cr, d, h);
         cairo_line_to(cr, d + h, 0);
     }
-    Set(cr, b.ink, 0.45);
-    cairo_set_line_width(cr, 0.55);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 0.55, 0.45);
     RoundedRect(cr, 6, 6, w - 12, h - 12, 3);
-    Set(cr, b.ink);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 1.0);
     SuitPath(cr, kClubs, SuitLook::Traditional, w / 2, h / 2, 14);
     Set(cr, b.accent);
     cairo_fill_preserve(cr);
-    Set(cr, b.ink);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.ink, 0.8);
 }
 
 void Stripes(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     for (double d = -h; d < w + h; d += 8) {
         cairo_move_to(cr, d, 0);
         cairo_line_to(cr, d + 3.5, 0);
@@ -663,22 +593,18 @@ void Stripes(cairo_t* cr, const Back& b, double w, double h)
         cairo_line_to(cr, d + h * 0.6, h);
         cairo_close_path(cr);
     }
-    Set(cr, b.ink, 0.9);
-    cairo_fill(cr);
+    FillWith(cr, b.ink, 0.9);
     for (double d = -h; d < w + h; d += 8) {
         cairo_move_to(cr, d + 5.8, 0);
         cairo_line_to(cr, d + 5.8 + h * 0.6, h);
     }
-    Set(cr, b.accent, 0.9);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.accent, 0.8, 0.9);
 }
 
 void Mosaic(cairo_t* cr, const Back& b, double w, double h)
 {
     const Rgb tiles[] = {b.base, b.ink, b.accent, Mix(b.base, Hex(0xFFFFFF), 0.35), Mix(b.ink, Hex(0xFFFFFF), 0.4)};
-    Set(cr, Hex(0xF1E8D6));
-    cairo_paint(cr);
+    Paint(cr, Hex(0xF1E8D6));
     const double cell = 5.0;
     Scatter scatter(19);
     for (double y = 0; y < h; y += cell)
@@ -688,80 +614,64 @@ void Mosaic(cairo_t* cr, const Back& b, double w, double h)
             const int ring = static_cast<int>(d * 9);
             const int pick = ring < 4 ? ring % 3 : static_cast<int>(scatter.Next() * 5);
             cairo_rectangle(cr, x + 0.5, y + 0.5, cell - 1, cell - 1);
-            Set(cr, tiles[pick]);
-            cairo_fill(cr);
+            FillWith(cr, tiles[pick]);
         }
 }
 
 void Frames(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     for (int i = 0; i < 9; ++i) {
         const double inset = 3 + i * 3.5;
         RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 4);
-        Set(cr, i % 3 == 1 ? b.accent : b.ink, i % 3 == 2 ? 0.55 : 1.0);
-        cairo_set_line_width(cr, i % 3 == 0 ? 1.4 : 0.7);
-        cairo_stroke(cr);
+        StrokeWith(cr, i % 3 == 1 ? b.accent : b.ink, i % 3 == 0 ? 1.4 : 0.7, i % 3 == 2 ? 0.55 : 1.0);
     }
     cairo_move_to(cr, w / 2, h / 2 - 12);
     cairo_line_to(cr, w / 2 + 7, h / 2);
     cairo_line_to(cr, w / 2, h / 2 + 12);
     cairo_line_to(cr, w / 2 - 7, h / 2);
     cairo_close_path(cr);
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
 }
 
 void Quatrefoil(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 12.0;
-    for (int row = 0; row * cell < h + cell; ++row)
-        for (int col = 0; col * cell < w + cell; ++col) {
-            const double x = col * cell + (row % 2 ? cell / 2 : 0), y = row * cell;
-            for (int i = 0; i < 4; ++i) {
-                const double a = i * M_PI / 2;
-                Circle(cr, x + 2.5 * std::cos(a), y + 2.5 * std::sin(a), 2.6);
-            }
-            Set(cr, b.ink, 0.9);
-            cairo_fill(cr);
-            Circle(cr, x, y, 1.2);
-            Set(cr, b.accent);
-            cairo_fill(cr);
-            cairo_move_to(cr, x + cell / 2, y - 2);
-            cairo_line_to(cr, x + cell / 2 + 1.2, y);
-            cairo_line_to(cr, x + cell / 2, y + 2);
-            cairo_line_to(cr, x + cell / 2 - 1.2, y);
-            cairo_close_path(cr);
-            Set(cr, b.accent, 0.7);
-            cairo_fill(cr);
+    Staggered(w, h, cell, cell, 0, 0, [&](double x, double y, int, int) {
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2;
+            Circle(cr, x + 2.5 * std::cos(a), y + 2.5 * std::sin(a), 2.6);
         }
+        FillWith(cr, b.ink, 0.9);
+        Circle(cr, x, y, 1.2);
+        FillWith(cr, b.accent);
+        cairo_move_to(cr, x + cell / 2, y - 2);
+        cairo_line_to(cr, x + cell / 2 + 1.2, y);
+        cairo_line_to(cr, x + cell / 2, y + 2);
+        cairo_line_to(cr, x + cell / 2 - 1.2, y);
+        cairo_close_path(cr);
+        FillWith(cr, b.accent, 0.7);
+    });
 }
 
 void Checker(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     const double cell = 5.25;
     for (int row = 0; row * cell < h; ++row)
         for (int col = 0; col * cell < w; ++col)
             if ((row + col) % 2)
                 cairo_rectangle(cr, col * cell, row * cell, cell, cell);
-    Set(cr, b.ink);
-    cairo_fill(cr);
+    FillWith(cr, b.ink);
     RoundedRect(cr, w / 2 - 13, h / 2 - 13, 26, 26, 13);
     Set(cr, b.accent);
     cairo_fill_preserve(cr);
-    Set(cr, b.base);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    StrokeWith(cr, b.base, 1.2);
     for (int i = 0; i < 4; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 2;
         SuitPath(cr, 1 + i, SuitLook::Traditional, w / 2 + 6.2 * std::cos(a), h / 2 + 6.2 * std::sin(a), 7.0);
-        Set(cr, i % 2 ? b.ink : b.base);
-        cairo_fill(cr);
+        FillWith(cr, i % 2 ? b.ink : b.base);
     }
 }
 
@@ -784,18 +694,11 @@ void Snowflake(cairo_t* cr, double x, double y, double r)
 
 void Snowflakes(cairo_t* cr, const Back& b, double w, double h)
 {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, b.base.r, b.base.g, b.base.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, b.accent.r, b.accent.g, b.accent.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    PaintSky(cr, b, h);
     const double cell = 15.0;
-    for (int row = 0; row * cell * 0.9 < h + cell; ++row)
-        for (int col = 0; col * cell < w + cell; ++col) {
-            const double x = col * cell + (row % 2 ? cell / 2 : 0), y = row * cell * 0.9;
-            Snowflake(cr, x, y, (row + col) % 3 ? 4.2 : 5.5);
-        }
+    Staggered(w, h, cell, cell * 0.9, 0, 0, [&](double x, double y, int row, int col) {
+        Snowflake(cr, x, y, (row + col) % 3 ? 4.2 : 5.5);
+    });
     Set(cr, b.ink, 0.9);
     cairo_set_line_width(cr, 0.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -805,8 +708,7 @@ void Snowflakes(cairo_t* cr, const Back& b, double w, double h)
 
 void Leaves(cairo_t* cr, const Back& b, double w, double h)
 {
-    Set(cr, b.base);
-    cairo_paint(cr);
+    Paint(cr, b.base);
     Scatter scatter(31);
     const Rgb shades[] = {b.ink, b.accent, Hex(0xD9B23A), Mix(b.ink, b.base, 0.3)};
     for (int i = 0; i < 34; ++i) {
@@ -818,13 +720,10 @@ void Leaves(cairo_t* cr, const Back& b, double w, double h)
         cairo_move_to(cr, 0, -s);
         cairo_curve_to(cr, s * 0.8, -s * 0.4, s * 0.7, s * 0.5, 0, s);
         cairo_curve_to(cr, -s * 0.7, s * 0.5, -s * 0.8, -s * 0.4, 0, -s);
-        Set(cr, shades[i % 4]);
-        cairo_fill(cr);
+        FillWith(cr, shades[i % 4]);
         cairo_move_to(cr, 0, -s * 0.8);
         cairo_line_to(cr, 0, s * 1.25);
-        Set(cr, b.base, 0.7);
-        cairo_set_line_width(cr, 0.6);
-        cairo_stroke(cr);
+        StrokeWith(cr, b.base, 0.6, 0.7);
         cairo_restore(cr);
     }
 }
