@@ -63,28 +63,10 @@ bool CanRead(const std::string& path)
     return true;
 }
 
-// The texts hold the product title for their "%s" (the data text twice). They come from our
-// own strings.txt, but a text with other conversions is shown as it stands.
+// The texts hold the product title for their "%s" (the data text twice).
 void FormatWithTitle(char* buffer, i32 textNumber, const char* title)
 {
-    const char* text = GetText(textNumber);
-    i32 conversions = 0;
-    bool onlyStrings = true;
-    for (const char* p = text; *p; ++p) {
-        if (*p != '%')
-            continue;
-        if (p[1] == '%') {
-            ++p;
-            continue;
-        }
-        if (p[1] != 's')
-            onlyStrings = false;
-        ++conversions;
-    }
-    if (!onlyStrings || conversions > 2)
-        std::snprintf(buffer, kMessageSize, "%s", text);
-    else
-        std::snprintf(buffer, kMessageSize, text, title, title);
+    FormatTextWithStrings(buffer, kMessageSize, GetText(textNumber), title, title);
 }
 
 // The settings file lives in the user's folder; its first copy is the template the program

@@ -103,8 +103,8 @@ void vekFeature::InitAt(i32 x, i32 y, i32 priority, i32 id)
 
 void vekFeature::SetPosition(i32 x, i32 y)
 {
-    const i32 width = m_rRect.Width();
-    const i32 height = m_rRect.Height();
+    const i32 width = RectWidth(m_rRect);
+    const i32 height = RectHeight(m_rRect);
     m_rRect = {x, y, x + width, y + height};
 }
 
@@ -192,14 +192,14 @@ void vekFeature::Release(vekEvent* event)
         SetPosition(event->x - m_iDragOffsetX, event->y - m_iDragOffsetY);
 }
 
-void vekFeature::InvalidateRect(const BlitRect& rect)
+void vekFeature::InvalidateRect(const Rect& rect)
 {
     if (!m_poPlane)
         return;
-    BlitRect area = rect;
+    Rect area = rect;
     if (m_iScale > 1) {
-        area.right = area.left + rect.Width() * m_iScale;
-        area.bottom = area.top + rect.Height() * m_iScale;
+        area.right = area.left + RectWidth(rect) * m_iScale;
+        area.bottom = area.top + RectHeight(rect) * m_iScale;
     }
     m_poPlane->InvalidateRect(area);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
@@ -86,7 +86,7 @@ public:
     // Leaves the old plane's cast and, once initialised, joins the new one.
     virtual void SetPlane(vekPlane* plane);
     // Draws the part of the feature inside the update rectangle (plane coordinates).
-    virtual void Draw(const BlitRect& update) { (void)update; }
+    virtual void Draw(const Rect& update) { (void)update; }
     virtual void RemapColors(double factor, i32 second)
     {
         (void)factor;
@@ -111,20 +111,20 @@ public:
     bool IsHidden() const { return m_bHidden; }
     bool IsNotHidden() const { return !m_bHidden; }
     void SetWidth(i32 width) { m_rRect.right = m_rRect.left + width; }
-    i32 GetWidth() const { return m_rRect.Width(); }
+    i32 GetWidth() const { return RectWidth(m_rRect); }
     void SetHeight(i32 height) { m_rRect.bottom = m_rRect.top + height; }
-    i32 GetHeight() const { return m_rRect.Height(); }
+    i32 GetHeight() const { return RectHeight(m_rRect); }
     i32 GetScale() const { return m_iScale; }
     bool IsPaused() const { return m_bPaused; }
     void SetPaused(bool paused) { m_bPaused = paused; }
     void Invalidate() { InvalidateRect(m_rRect); }
     // Widened by the scale, handed to the plane as a dirty rectangle.
-    void InvalidateRect(const BlitRect& rect);
+    void InvalidateRect(const Rect& rect);
 
     vekPlane* GetPlane() const { return m_poPlane; }
     // Gives the plane before Init without joining it (the plane's add operations do this).
     void AssignPlane(vekPlane* plane) { m_poPlane = plane; }
-    const BlitRect& GetRect() const { return m_rRect; }
+    const Rect& GetRect() const { return m_rRect; }
     bool IsInitialised() const { return m_bInitialised; }
     bool IsPressed() const { return m_bPressed; }
     void SetPressed(bool pressed) { m_bPressed = pressed; }
@@ -136,7 +136,7 @@ protected:
     bool m_bPressed = false;
     bool m_bDraggable = false;
     i32 m_iId = -1;
-    BlitRect m_rRect;
+    Rect m_rRect;
     i32 m_iPriority = 0;
     bool m_bHidden = true;
     bool m_bInitialised = false;

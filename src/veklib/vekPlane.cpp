@@ -1,7 +1,9 @@
 #include "veklib/vekPlane.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "shell/Util.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
@@ -9,6 +11,8 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekProp.h"
+#include "veklib/vekRectArea.h"
+#include "veklib/vekRectHelpers.h"
 #include "veklib/vekRoom.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekView.h"
@@ -19,33 +23,6 @@ constexpr const char* kSource = "card\\veklib\\vekplane";
 constexpr i32 kMinSnapshot = 20;
 // The title bar ends this many columns short of the plane's right edge.
 constexpr i32 kTitleBarRightMargin = 4;
-
-BlitRect Offset(const BlitRect& r, i32 dx, i32 dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
-bool Overlaps(const BlitRect& a, const BlitRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// The parts of a outside b, in the order top band, left, right, bottom band; 0 when they do not
-// overlap.
-i32 PartsOutside(const BlitRect& a, const BlitRect& b, BlitRect out[4])
-{
-    if (!Overlaps(a, b))
-        return 0;
-    i32 n = 0;
-    const i32 top = std::max(a.top, b.top);
-    const i32 bottom = std::min(a.bottom, b.bottom);
-    if (a.top < b.top)
-        out[n++] = {a.left, a.top, a.right, b.top};
-    if (a.left < b.left)
-        out[n++] = {a.left, top, b.left, bottom};
-    if (b.right < a.right)
-        out[n++] = {b.right, top, a.right, bottom};
-    if (b.bottom < a.bottom)
-        out[n++] = {a.left, b.bottom, a.right, a.bottom};
-    return n;
-}
 
 }  // namespace
 
@@ -517,10 +494,10 @@ void vekPlane::FillRect(i32 left, i32 top, i32 right, i32 bottom, u32 colour, i3
                                                colour, mode);
 }
 
-void vekPlane::InvalidateRect(const BlitRect& rect)
+void vekPlane::InvalidateRect(const Rect& rect)
 {
     if (m_poWindow)
-        m_poWindow->AddDirtyRect(Offset(rect, m_iLeft, m_iTop));
+        m_poWindow->AddDirtyRect(OffsetRect(rect, m_iLeft, m_iTop));
 }
 
 void vekPlane::InvalidateAll()
@@ -529,40 +506,50 @@ void vekPlane::InvalidateAll()
         m_poWindow->AddDirtyRect({m_iLeft, m_iTop, m_iRight, m_iBottom});
 }
 
-bool vekPlane::UpdateRect(const BlitRect& rect, vekPlane* stopPlane)
+bool vekPlane::UpdateRect(const Rect& rect, vekPlane* stopPlane)
 {
-    if (!m_bOpen || (!m_poBackgroundView && !m_bHasBackgroundColor) || !Overlaps(rect, m_rOpaque))
+    if (!m_bOpen || (!m_poBackgroundView && !m_bHasBackgroundColor))
+        return false;
+    const Rect opaque = IntersectRects(m_rOpaque, {0, 0, GetWidth(), GetHeight()});
+    if (!RectsIntersect(rect, opaque))
         return false;
     // What this plane does not cover fully comes from the planes below.
-    BlitRect parts[4];
-    const i32 count = PartsOutside(rect, m_rOpaque, parts);
+    Rect parts[4];
+    const i32 count = SubtractRect(rect, opaque, parts);
     for (i32 i = 0; i < count; ++i)
-        UpdateRectInPlanesBelow(m_poWindow, Offset(parts[i], m_iLeft, m_iTop), this);
-    if (m_bHasBackgroundColor)
-        DrawBackground(rect.left, rect.top, rect.right, rect.bottom);
-    if (m_poBackgroundView)
-        m_poBackgroundView->Draw(rect);
-    DrawCast(rect, false);
-    UpdateRectInPlanesAbove(m_poWindow, Offset(rect, m_iLeft, m_iTop), this, stopPlane);
+        UpdateRectInPlanesBelow(m_poWindow, OffsetRect(parts[i], m_iLeft, m_iTop), this);
+    DrawLayers(rect, true);
+    UpdateRectInPlanesAbove(m_poWindow, OffsetRect(rect, m_iLeft, m_iTop), this, stopPlane);
     return true;
 }
 
-bool vekPlane::DrawCast(const BlitRect& rect, bool withBackground)
+bool vekPlane::DrawCast(const Rect& rect, bool withBackground)
 {
     if (!m_bOpen)
         return false;
+    DrawLayers(rect, withBackground);
+    return true;
+}
+
+void vekPlane::DrawLayers(const Rect& rect, bool withBackground)
+{
+    // A plane draws only inside its own rectangle: what hangs over its edge would otherwise be
+    // left behind when the plane moves, closes or is redrawn as a whole.
+    const Rect area = IntersectRects(rect, {0, 0, GetWidth(), GetHeight()});
+    if (IsRectEmpty(area))
+        return;
     if (withBackground) {
         if (m_bHasBackgroundColor)
-            DrawBackground(rect.left, rect.top, rect.right, rect.bottom);
+            DrawBackground(area.left, area.top, area.right, area.bottom);
         if (m_poBackgroundView)
-            m_poBackgroundView->Draw(rect);
+            m_poBackgroundView->Draw(area);
     }
+    // Lowest priority first, so that higher priorities are drawn over it.
     for (i32 i = m_oCast.Size() - 1; i >= 0; --i) {
         auto* feature = static_cast<vekFeature*>(m_oCast.At(i));
         if (feature->IsVisible())
-            feature->Draw(rect);
+            feature->Draw(area);
     }
-    return true;
 }
 
 void vekPlane::RemapColors(double factor, i32 second)
@@ -575,7 +562,7 @@ void vekPlane::RemapColors(double factor, i32 second)
 
 // ---- The redraw walk ----
 
-void UpdateRectInPlanesBelow(VWindow* window, const BlitRect& rect, vekPlane* startPlane)
+void UpdateRectInPlanesBelow(VWindow* window, const Rect& rect, vekPlane* startPlane)
 {
     if (!VEKshell)
         return;
@@ -587,12 +574,12 @@ void UpdateRectInPlanesBelow(VWindow* window, const BlitRect& rect, vekPlane* st
         auto* plane = static_cast<vekPlane*>(planes.At(i));
         if (plane->GetWindow() != window)
             continue;
-        if (plane->UpdateRect(Offset(rect, -plane->GetX(), -plane->GetY()), startPlane))
+        if (plane->UpdateRect(OffsetRect(rect, -plane->GetX(), -plane->GetY()), startPlane))
             return;
     }
 }
 
-void UpdateRectInPlanesAbove(VWindow* window, const BlitRect& rect, vekPlane* plane, vekPlane* stopPlane)
+void UpdateRectInPlanesAbove(VWindow* window, const Rect& rect, vekPlane* plane, vekPlane* stopPlane)
 {
     if (!VEKshell)
         return;
@@ -609,8 +596,8 @@ void UpdateRectInPlanesAbove(VWindow* window, const BlitRect& rect, vekPlane* pl
         if (above == stopPlane)
             return;
         if (above->GetWindow() == window)
-            above->DrawCast(Offset(rect, -above->GetX(), -above->GetY()), true);
+            above->DrawCast(OffsetRect(rect, -above->GetX(), -above->GetY()), true);
     }
 }
 
-void UpdateRectInAllPlanes(VWindow* window, const BlitRect& rect) { UpdateRectInPlanesBelow(window, rect, nullptr); }
+void UpdateRectInAllPlanes(VWindow* window, const Rect& rect) { UpdateRectInPlanesBelow(window, rect, nullptr); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
@@ -93,7 +93,7 @@ public:
     void SetBackgroundColor(u32 colour);
     void ClearBackgroundColor();
     // The part of the plane its background covers fully (plane coordinates).
-    const BlitRect& GetOpaqueRect() const { return m_rOpaque; }
+    const Rect& GetOpaqueRect() const { return m_rOpaque; }
 
     // Keeps the cast in descending priority; a feature goes behind those of its own priority.
     void AddToCast(vekFeature* feature);
@@ -118,12 +118,12 @@ public:
     void DrawHLine(i32 x1, i32 x2, i32 y, u32 colour, i32 mode);
     void DrawVLine(i32 x, i32 y1, i32 y2, u32 colour, i32 mode);
     void FillRect(i32 left, i32 top, i32 right, i32 bottom, u32 colour, i32 mode);
-    void InvalidateRect(const BlitRect& rect);
+    void InvalidateRect(const Rect& rect);
     void InvalidateAll();
     // Redraws r (plane coordinates) from the planes below through this plane and those above
     // up to the stop plane; false, drawing nothing, when this plane does not cover any of it.
-    bool UpdateRect(const BlitRect& rect, vekPlane* stopPlane);
-    bool DrawCast(const BlitRect& rect, bool withBackground);
+    bool UpdateRect(const Rect& rect, vekPlane* stopPlane);
+    bool DrawCast(const Rect& rect, bool withBackground);
     void RemapColors(double factor, i32 second = 0);
 
     // The widget lists (their add, find and remove operations come with the widgets).
@@ -150,6 +150,7 @@ private:
     struct EventSnapshot;
     void ClearSnapshotEntry(vekFeature* feature);
     void DragByTitleBar(vekEvent* event);
+    void DrawLayers(const Rect& rect, bool withBackground);
     void DeleteRemaining(const char* assertion);
 
     vekList m_aWidgets[kWidgetKindCount];
@@ -180,7 +181,7 @@ private:
     u32 m_uBackgroundColor = 0;
     bool m_bHasBackgroundColor = false;
     vekView* m_poBackgroundView = nullptr;  // owned, not in the cast
-    BlitRect m_rOpaque;
+    Rect m_rOpaque;
     bool m_bDisposed = false;
     vekPlane* m_poParent;
     VWindow* m_poWindow = nullptr;
@@ -190,6 +191,6 @@ private:
 // The redraw walk through the shell's planes (window coordinates). Below: from the plane just
 // under the start plane (the top plane when none) down, until one covers the rectangle. Above:
 // from the plane just over the given one (the bottom when none) up to the stop plane, excluded.
-void UpdateRectInPlanesBelow(VWindow* window, const BlitRect& rect, vekPlane* startPlane);
-void UpdateRectInPlanesAbove(VWindow* window, const BlitRect& rect, vekPlane* plane, vekPlane* stopPlane);
-void UpdateRectInAllPlanes(VWindow* window, const BlitRect& rect);
+void UpdateRectInPlanesBelow(VWindow* window, const Rect& rect, vekPlane* startPlane);
+void UpdateRectInPlanesAbove(VWindow* window, const Rect& rect, vekPlane* plane, vekPlane* stopPlane);
+void UpdateRectInAllPlanes(VWindow* window, const Rect& rect);

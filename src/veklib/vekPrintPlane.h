@@ -1,13 +1,13 @@
 #pragma once
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/Rect.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekPlane.h"
 
 // A frame buffer with a window's interface that never reaches the screen.
 class PrintCanvas : public VWindow {
 public:
-    void EraseRect(const BlitRect& rect) override { (void)rect; }
-    void PresentRect(BlitRect& rect) override { (void)rect; }
+    void EraseRect(const Rect& rect) override { (void)rect; }
+    void PresentRect(Rect& rect) override { (void)rect; }
     void EnterFullScreen() override {}
     void LeaveFullScreen(bool permanent) override { (void)permanent; }
     void ToggleFullScreen() override {}

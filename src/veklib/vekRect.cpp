@@ -116,14 +116,14 @@ bool vekRect::GetFillColor(u32* rgb) const
     return m_bHasFill;
 }
 
-void vekRect::Draw(const BlitRect& update)
+void vekRect::Draw(const Rect& update)
 {
     if (IsHidden() || !m_poPlane)
         return;
-    const BlitRect& r = m_rRect;
-    const BlitRect c{std::max(r.left, update.left), std::max(r.top, update.top), std::min(r.right, update.right),
+    const Rect& r = m_rRect;
+    const Rect c{std::max(r.left, update.left), std::max(r.top, update.top), std::min(r.right, update.right),
                      std::min(r.bottom, update.bottom)};
-    if (c.IsEmpty())
+    if (IsRectEmpty(c))
         return;
     if (m_bHasFill) {
         const u32 fill = WithLevel(m_aFill, m_uLevel);

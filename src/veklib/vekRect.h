@@ -20,7 +20,7 @@ public:
     void Hide() override;
     void Show() override;
     void SetSize(i32 width, i32 height) override;
-    void Draw(const BlitRect& update) override;
+    void Draw(const Rect& update) override;
 
     // InitAt, then SetSize.
     void Init(i32 width, i32 height, i32 x, i32 y, i32 priority, i32 id);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-i32 SubtractRect(const BlitRect& a, const BlitRect& b, BlitRect out[4])
+i32 SubtractRect(const Rect& a, const Rect& b, Rect out[4])
 {
-    const BlitRect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+    const Rect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                            std::min(a.bottom, b.bottom)};
-    if (overlap.IsEmpty())
+    if (IsRectEmpty(overlap))
         return 0;
     i32 count = 0;
-    auto put = [&](const BlitRect& piece) {
-        if (!piece.IsEmpty())
+    auto put = [&](const Rect& piece) {
+        if (!IsRectEmpty(piece))
             out[count++] = piece;
     };
     if (a.top < b.top)

@@ -205,6 +205,31 @@ void FormatFrameRateLine(char* buffer, i32 size, i32 doits, i32 elapsedTicks, bo
                   fullScreenRedraw ? "FS" : "DR", static_cast<long>(overdraw));
 }
 
+void FormatTextWithStrings(char* buffer, i32 size, const char* format, const char* first, const char* second)
+{
+    if (size <= 0)
+        return;
+    const char* fills[2] = {first ? first : "", second ? second : ""};
+    i32 used = 0, next = 0;
+    auto put = [&](char c) {
+        if (used < size - 1)
+            buffer[used++] = c;
+    };
+    for (const char* p = format ? format : ""; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's' && next < 2) {
+            for (const char* f = fills[next++]; *f; ++f)
+                put(*f);
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            put('%');
+            ++p;
+        } else {
+            put(*p);
+        }
+    }
+    buffer[used] = 0;
+}
+
 void vekShell::UpdateMousePositionTexts()
 {
     if (!mouseScreenText || !mouseClientText || !mouseDialogText)
@@ -214,7 +239,7 @@ void vekShell::UpdateMousePositionTexts()
     i32 clientX = screenX, clientY = screenY;
     ScreenPointToClient(&clientX, &clientY);
     if (application && application->GetWindow()) {
-        const BlitRect& drawing = application->GetWindow()->GetDrawingRect();
+        const Rect& drawing = application->GetWindow()->GetDrawingRect();
         clientX -= drawing.left;
         clientY -= drawing.top;
     }
@@ -253,7 +278,7 @@ bool vekShell::Quit(bool force)
         quitFlag = true;
     } else {
         char question[128];
-        std::snprintf(question, sizeof question, GetQuitMessage(), GetText(kProductTitleText));
+        FormatTextWithStrings(question, sizeof question, GetQuitMessage(), GetText(kProductTitleText));
         if (ShowMessageBox(question, GetQuitTitle(), MB_YESNO) == IDYES) {
             if (m_iCurrentRoom != kExitRoom)
                 NewRoom(kExitRoom);
@@ -358,7 +383,7 @@ void vekShell::SetWindowTitle(const char* name)
         return;
     char title[256];
     if (name)
-        std::snprintf(title, sizeof title, GetTitleFormat(), GetText(kWindowTitleText), name);
+        FormatTextWithStrings(title, sizeof title, GetTitleFormat(), GetText(kWindowTitleText), name);
     else
         std::snprintf(title, sizeof title, "%s", GetText(kWindowTitleText));
     application->GetWindow()->SetTitle(title);

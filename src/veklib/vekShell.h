@@ -166,6 +166,11 @@ extern vekText* mouseScreenText;
 extern vekText* mouseClientText;
 extern vekText* mouseDialogText;
 
+// Fills a message text's "%s" places with first and second, in turn ("%%" is a percent sign).
+// The texts come from a file, so nothing else in them is taken as a conversion.
+void FormatTextWithStrings(char* buffer, i32 size, const char* format, const char* first,
+                           const char* second = "");
+
 // "%d doits.   OD%s %li": doits per second over the report interval, "FS" or "DR", overdraw.
 void FormatFrameRateLine(char* buffer, i32 size, i32 doits, i32 elapsedTicks, bool fullScreenRedraw,
                          i64 redrawn, i64 sprites);

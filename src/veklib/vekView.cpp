@@ -4,12 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/TexFormat.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRectArea.h"
 
 namespace {
 
@@ -19,16 +21,18 @@ vekSpriteSource g_spriteSource;
 
 i32 Clamp(i32 value, i32 low, i32 high) { return value < low ? low : (value > high ? high : value); }
 
-BlitRect Intersect(const BlitRect& a, const BlitRect& b)
-{
-    BlitRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-               std::min(a.bottom, b.bottom)};
-    if (r.IsEmpty())
-        return {};
-    return r;
-}
-
 i32 CeilDiv(i32 value, i32 divisor) { return (value + divisor - 1) / divisor; }
+
+// Copies a rectangle of pixels between frame buffers of 4 bytes a pixel, clipped to both.
+void CopyPixels(const FrameBuffer& from, Rect source, FrameBuffer& to, Rect dest)
+{
+    if (!ClipBlitRects(dest, {0, 0, to.GetWidth(), to.GetHeight()}, source,
+                       {0, 0, from.GetWidth(), from.GetHeight()}))
+        return;
+    for (i32 y = 0; y < RectHeight(source); ++y)
+        std::memcpy(to.GetRow(dest.top + y) + dest.left * 4, from.GetRow(source.top + y) + source.left * 4,
+                    static_cast<size_t>(RectWidth(source)) * 4);
+}
 
 // Which pixels of a cel count as opaque (alpha 255), row by row: one byte a pixel.
 class OpacityMask {
@@ -281,41 +285,48 @@ void vekView::RemapColors(double factor, i32 second)
         Invalidate();
 }
 
-void vekView::Draw(const BlitRect& update)
+void vekView::Draw(const Rect& update)
 {
     if (!m_poSprite || !m_poPlane || IsHidden() || m_uLevel == 0)
         return;
     VWindow* window = m_poPlane->GetWindow();
-    if (!window || !window->GetFrameBuffer())
+    FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
+    if (!frame)
         return;
-    const BlitRect& r = m_rRect;
+    const Rect& r = m_rRect;
     const i32 s = m_iScale;
-    BlitRect dest;
-    BlitRect source;
-    if (s < 2) {
-        dest = Intersect(r, update);
-        source = dest;
-    } else {
-        const BlitRect scaled{r.left, r.top, r.left + r.Width() * s, r.top + r.Height() * s};
-        dest = Intersect(scaled, update);
-        if (!dest.IsEmpty()) {
-            const i32 width = CeilDiv(dest.Width(), s);
-            const i32 height = CeilDiv(dest.Height(), s);
-            source.left = r.left + (dest.left - r.left) / s;
-            source.top = r.top + (dest.top - r.top) / s;
-            source.right = source.left + width;
-            source.bottom = source.top + height;
-            dest.right = dest.left + width;
-            dest.bottom = dest.top + height;
-        }
-    }
-    if (dest.IsEmpty())
-        return;
-    source = {source.left - r.left, source.top - r.top, source.right - r.left, source.bottom - r.top};
     const i32 px = m_poPlane->GetX();
     const i32 py = m_poPlane->GetY();
-    dest = {dest.left + px, dest.top + py, dest.right + px, dest.bottom + py};
-    m_poSprite->Draw(m_iLoop, m_iCel, window->GetFrameBuffer(), dest, source, m_uLevel, s, 0);
+    if (s < 2) {
+        const Rect dest = IntersectRects(r, update);
+        if (IsRectEmpty(dest))
+            return;
+        const Rect source{dest.left - r.left, dest.top - r.top, dest.right - r.left, dest.bottom - r.top};
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, OffsetRect(dest, px, py), source, m_uLevel, 1, 0);
+        return;
+    }
+    const Rect dest = IntersectRects({r.left, r.top, r.left + RectWidth(r) * s, r.top + RectHeight(r) * s}, update);
+    if (IsRectEmpty(dest))
+        return;
+    // The cel pixels whose blocks meet the update rectangle, and those blocks on the plane.
+    const Rect source{(dest.left - r.left) / s, (dest.top - r.top) / s, CeilDiv(dest.right - r.left, s),
+                          CeilDiv(dest.bottom - r.top, s)};
+    const Rect blocks{r.left + source.left * s, r.top + source.top * s, r.left + source.right * s,
+                          r.top + source.bottom * s};
+    const Rect unscaled{0, 0, RectWidth(source), RectHeight(source)};
+    if (RectsEqual(blocks, dest)) {
+        m_poSprite->Draw(m_iLoop, m_iCel, frame, OffsetRect(unscaled, dest.left + px, dest.top + py), source, m_uLevel,
+                         s, 0);
+        return;
+    }
+    // The update rectangle cuts blocks: draw them whole over a copy of the screen there and
+    // bring back only the part inside the update rectangle, so nothing outside it changes.
+    FrameBuffer scratch(RectWidth(blocks), RectHeight(blocks), 4, true);
+    const Rect onWindow = OffsetRect(blocks, px, py);
+    CopyPixels(*frame, onWindow, scratch, {0, 0, RectWidth(blocks), RectHeight(blocks)});
+    m_poSprite->Draw(m_iLoop, m_iCel, &scratch, unscaled, source, m_uLevel, s, 0);
+    const Rect inner = OffsetRect(dest, -blocks.left, -blocks.top);
+    CopyPixels(scratch, inner, *frame, OffsetRect(dest, px, py));
 }
 
 void vekView::ReleaseSprite()
@@ -376,14 +387,14 @@ void vekView::GetTransparentMargins(i32* left, i32* top, i32* right, i32* bottom
     *bottom = b;
 }
 
-void vekView::GetInnerRect(BlitRect* rect)
+void vekView::GetInnerRect(Rect* rect)
 {
     i32 left, top, right, bottom;
     GetTransparentMargins(&left, &top, &right, &bottom);
     *rect = {left, top, GetWidth() - right, GetHeight() - bottom};
 }
 
-void vekView::GetOpaqueRect(BlitRect* rect)
+void vekView::GetOpaqueRect(Rect* rect)
 {
     *rect = {};
     const i32 w = GetWidth();

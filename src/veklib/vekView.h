@@ -31,7 +31,7 @@ public:
     void SetScale(i32 scale) override;
     bool ContainsPoint(i32 x, i32 y) override;
     bool ContainsEvent(vekEvent* event) override;
-    void Draw(const BlitRect& update) override;
+    void Draw(const Rect& update) override;
     void RemapColors(double factor, i32 second) override;
     // Before Init the cel is stored as given; after it, clamped to the loop's cels.
     virtual void SetCel(i32 cel);
@@ -64,9 +64,9 @@ public:
 
     // Measurements of the current cel's opaque pixels (alpha 255), relative to its corner.
     void GetTransparentMargins(i32* left, i32* top, i32* right, i32* bottom);
-    void GetInnerRect(BlitRect* rect);
+    void GetInnerRect(Rect* rect);
     // A rectangle in which every pixel is opaque; rounded or bevelled corners are cut off.
-    void GetOpaqueRect(BlitRect* rect);
+    void GetOpaqueRect(Rect* rect);
 
 protected:
     void LoadView();

@@ -52,10 +52,10 @@ vekEvent MakeEvent(i32 type, i32 modifiers, i32 x = 0, i32 y = 0)
 
 class FeatureTest : public SceneTest {
 protected:
-    RecordingFeature* Make(char tag, i32 priority, BlitRect rect = {10, 10, 60, 40})
+    RecordingFeature* Make(char tag, i32 priority, Rect rect = {10, 10, 60, 40})
     {
         auto* f = new RecordingFeature(&log, tag);
-        f->SetSize(rect.Width(), rect.Height());
+        f->SetSize(RectWidth(rect), RectHeight(rect));
         f->InitAt(rect.left, rect.top, priority, -1);
         f->Show();
         owned.emplace_back(f);
@@ -278,7 +278,7 @@ TEST_F(FeatureTest, InvalidateWidensByTheScale)
     f->SetScale(3);
     const DirtyRectList& dirty = main->GetWindow()->GetDirtyRects();
     ASSERT_EQ(dirty.Count(), 1u);
-    EXPECT_EQ(dirty.At(0).ToBlitRect(), (BlitRect{100, 50, 160, 80}));
+    EXPECT_EQ(Str(dirty.At(0).ToRect()), Str(Rect{100, 50, 160, 80}));
 }
 
 TEST_F(FeatureTest, SetPlaneMovesAnInitialisedFeatureBetweenCasts)

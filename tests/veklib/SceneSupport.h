@@ -13,16 +13,22 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/TSprite.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
 #include "veklib/platform/TexTestData.h"
+#include "veklib/ShellFixture.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRoom.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekView.h"
 
 namespace scene {
+
+// A rectangle as "left,top,right,bottom", for comparisons that print well.
+inline std::string Str(const Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
 
 using Bytes = std::vector<u8>;
 
@@ -54,7 +60,22 @@ inline Bytes Palette()
 }
 
 // The frame-buffer bytes blue, green, red of palette entry i.
-inline u32 PaletteBGR(u8 i) { return static_cast<u32>(255 - i) | static_cast<u32>(static_cast<u8>(i * 7)) << 8 | static_cast<u32>(i) << 16; }
+inline u32 PaletteBGR(u8 i)
+{
+    return static_cast<u32>(255 - i) | static_cast<u32>(static_cast<u8>(i * 7)) << 8 | static_cast<u32>(i) << 16;
+}
+
+// What the level-and-scale blitter makes of colour s over d at level L, per channel.
+inline u32 MixBGR(u32 d, u32 s, i32 level)
+{
+    u32 out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const i32 dc = static_cast<i32>((d >> shift) & 0xFF);
+        const i32 sc = static_cast<i32>((s >> shift) & 0xFF);
+        out |= static_cast<u32>(dc - (((dc - sc) * level) >> 8)) << shift;
+    }
+    return out;
+}
 
 // Runs of kind 1 (transparent), 2 (opaque) and 4 (blended), one per stretch of equal kind.
 inline Bytes EncodeRow(const CelSpec& cel, i32 y)
@@ -166,26 +187,16 @@ private:
     std::map<i32, i32> m_holds;
 };
 
-class SceneApplication : public VApplication {
+// The cycle tests' application, with a generator for the random cyclers.
+class SceneApplication : public CycleApplication {
 public:
-    SceneApplication()
-    {
-        m_poTimer = &clock;
-        m_poRandom = &random;
-        application = this;
-    }
-    ~SceneApplication() override
-    {
-        m_poTimer = nullptr;
-        m_poRandom = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
+    SceneApplication() { m_poRandom = &random; }
+    ~SceneApplication() override { m_poRandom = nullptr; }
 
-    NullTimer clock;
     Random random{12345};
 };
 
+// A shell that asks for no room of its own; a test may set its game time.
 class SceneShell : public vekShell {
 public:
     SceneShell() : vekShell(640, 480) {}
@@ -239,8 +250,7 @@ protected:
     void Tick(i32 count = 1)
     {
         for (i32 i = 0; i < count; ++i) {
-            const u32 tick = app.clock.GetTicks() + 1;
-            app.clock.SetMilliseconds((tick * 50u + 2u) / 3u);
+            app.SetTick(app.Tick() + 1);
             shell->Doit();
         }
     }
@@ -255,9 +265,13 @@ protected:
     std::vector<u32> Snapshot() const
     {
         std::vector<u32> out;
-        for (i32 y = 0; y < Frame()->GetHeight(); ++y)
-            for (i32 x = 0; x < Frame()->GetWidth(); ++x)
-                out.push_back(PixelAt(x, y));
+        const i32 width = Frame()->GetWidth();
+        out.reserve(static_cast<size_t>(width) * static_cast<size_t>(Frame()->GetHeight()));
+        for (i32 y = 0; y < Frame()->GetHeight(); ++y) {
+            const u8* p = Frame()->GetRow(y);
+            for (i32 x = 0; x < width; ++x, p += 4)
+                out.push_back(static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 | static_cast<u32>(p[2]) << 16);
+        }
         return out;
     }
     // The whole window drawn from scratch over a scrambled frame buffer.

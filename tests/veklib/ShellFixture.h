@@ -1,5 +1,6 @@
 #pragma once
 // A shell on the null back end with a clock the test sets: ticks advance only when told.
+#include "shell/PlaceholderShell.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
@@ -45,24 +46,9 @@ public:
 // Records what the cycle did, in order.
 extern std::vector<std::string> cycleLog;
 
-class TestShell : public vekShell {
+// The placeholder shell's answers, with rooms made by the test.
+class TestShell : public PlaceholderShell {
 public:
-    TestShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s - %s"; }
-    const char* GetQuitMessage() override { return "Quit %s?"; }
-    const char* GetQuitTitle() override { return "Quit"; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
-    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
-    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
     void SwitchRoom(i32 roomNumber) override
     {
         vekShell::SwitchRoom(roomNumber);

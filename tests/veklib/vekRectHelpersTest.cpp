@@ -5,22 +5,27 @@
 
 #include <vector>
 
-namespace {
-
-std::vector<BlitRect> Subtract(const BlitRect& a, const BlitRect& b)
+inline bool operator==(const Rect& a, const Rect& b)
 {
-    BlitRect out[4];
-    i32 n = SubtractRect(a, b, out);
-    return std::vector<BlitRect>(out, out + n);
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-i64 Area(const BlitRect& r) { return static_cast<i64>(r.Width()) * r.Height(); }
+namespace {
+
+std::vector<Rect> Subtract(const Rect& a, const Rect& b)
+{
+    Rect out[4];
+    i32 n = SubtractRect(a, b, out);
+    return std::vector<Rect>(out, out + n);
+}
+
+i64 Area(const Rect& r) { return static_cast<i64>(RectWidth(r)) * RectHeight(r); }
 
 TEST(SubtractRect, PiecesInOrderCoveringTheRest)
 {
     struct Case {
-        BlitRect a, b;
-        std::vector<BlitRect> pieces;
+        Rect a, b;
+        std::vector<Rect> pieces;
     };
     const std::vector<Case> cases = {
         {{0, 0, 100, 100}, {20, 30, 60, 70},
@@ -33,15 +38,15 @@ TEST(SubtractRect, PiecesInOrderCoveringTheRest)
         {{10, 10, 20, 20}, {0, 0, 100, 15}, {{10, 15, 20, 20}}},
     };
     for (const Case& c : cases) {
-        const std::vector<BlitRect> got = Subtract(c.a, c.b);
+        const std::vector<Rect> got = Subtract(c.a, c.b);
         EXPECT_EQ(got, c.pieces);
         // The pieces and the overlap add up to a.
         i64 sum = 0;
-        for (const BlitRect& p : got)
+        for (const Rect& p : got)
             sum += Area(p);
-        const BlitRect o{std::max(c.a.left, c.b.left), std::max(c.a.top, c.b.top), std::min(c.a.right, c.b.right),
+        const Rect o{std::max(c.a.left, c.b.left), std::max(c.a.top, c.b.top), std::min(c.a.right, c.b.right),
                          std::min(c.a.bottom, c.b.bottom)};
-        if (!o.IsEmpty()) {
+        if (!IsRectEmpty(o)) {
             EXPECT_EQ(sum + Area(o), Area(c.a));
         }
     }

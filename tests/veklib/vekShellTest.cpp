@@ -256,3 +256,32 @@ TEST(FrameRateLine, ReportsDoitsPerSecondTheRedrawModeAndOverdraw)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatTextWithStrings, FillsOnlyStringPlacesAndCuts)
+{
+    struct Row {
+        const char* format;
+        const char* first;
+        const char* second;
+        i32 size;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Do you really want to leave %s?", "Zelbo Card Games", "", 128, "Do you really want to leave Zelbo Card Games?"},
+        {"%s - %s", "Zelbo Card Games 5", "Anna", 256, "Zelbo Card Games 5 - Anna"},
+        {"100%% %s", "sure", "", 64, "100% sure"},
+        // Anything else stays as it stands: a damaged text cannot read or write memory.
+        {"%n%d %x %s %s %s", "a", "b", 64, "%n%d %x a b %s"},
+        {"%s", "a long title", "", 7, "a long"},
+        {"%", "a", "", 8, "%"},
+    };
+    for (const Row& row : rows) {
+        char buffer[256];
+        FormatTextWithStrings(buffer, row.size, row.format, row.first, row.second);
+        EXPECT_STREQ(buffer, row.expected) << row.format;
+    }
+}
+
+}  // namespace

@@ -40,14 +40,14 @@ void Bitmap::CopyRows(FrameBuffer& frameBuffer, i32 destX, i32 destY, i32 source
                    m_pixels + static_cast<size_t>(sourceY + i) * m_stride + sourceX * 4, width);
 }
 
-void Bitmap::DrawTo(FrameBuffer& frameBuffer, BlitRect dest, BlitRect source) const
+void Bitmap::DrawTo(FrameBuffer& frameBuffer, Rect dest, Rect source) const
 {
     if (!m_pixels || frameBuffer.GetBytesPerPixel() != 4)
         return;
     if (!ClipBlitRects(dest, {0, 0, frameBuffer.GetWidth(), frameBuffer.GetHeight()}, source,
                        {0, 0, m_width, m_height}))
         return;
-    CopyRows(frameBuffer, dest.left, dest.top, source.left, source.top, source.Width(), source.Height(),
+    CopyRows(frameBuffer, dest.left, dest.top, source.left, source.top, RectWidth(source), RectHeight(source),
              frameBuffer.GetPitch(), m_stride);
 }
 
@@ -65,25 +65,33 @@ void Bitmap::FillRect(i32 left, i32 top, i32 right, i32 bottom, u32 colour)
             std::memcpy(m_pixels + static_cast<size_t>(y) * m_stride + x * 4, &value, 4);
 }
 
-// As FrameBuffer::CopyScaledTo, between two bitmaps, reading whole pixels inside both.
-void Bitmap::CopyScaledTo(Bitmap& bitmap, double sx, double sy) const
+// Nearest-pixel reduction into the destination's top-left corner. Reads whole pixels (row and
+// column indices), so no factor can pick a value that straddles two pixels, and stays inside both
+// pictures whatever the factors.
+void CopyScaledPixels(const u8* row0, std::ptrdiff_t pitch, i32 width, i32 height, Bitmap& dest, double sx, double sy)
 {
-    if (!bitmap.m_pixels || !m_pixels || sx <= 0 || sy <= 0)
+    if (!row0 || !dest.GetPixels() || sx <= 0 || sy <= 0)
         return;
-    const double rows = bitmap.m_height * sy;
-    const double cols = bitmap.m_width * sx;
-    for (i32 y = 0; y < rows && y < bitmap.m_height; ++y) {
+    const double rows = dest.GetHeight() * sy;
+    const double cols = dest.GetWidth() * sx;
+    for (i32 y = 0; y < rows && y < dest.GetHeight(); ++y) {
         const i32 sourceY = static_cast<i32>(y / sy);
-        if (sourceY >= m_height)
+        if (sourceY >= height)
             break;
-        for (i32 x = 0; x < cols && x < bitmap.m_width; ++x) {
+        const u8* source = row0 + sourceY * pitch;
+        u8* out = dest.GetPixels() + static_cast<size_t>(y) * dest.GetStride();
+        for (i32 x = 0; x < cols && x < dest.GetWidth(); ++x) {
             const i32 sourceX = static_cast<i32>(x / sx);
-            if (sourceX >= m_width)
+            if (sourceX >= width)
                 break;
-            std::memcpy(bitmap.m_pixels + static_cast<size_t>(y) * bitmap.m_stride + x * 4,
-                        m_pixels + static_cast<size_t>(sourceY) * m_stride + sourceX * 4, 4);
+            std::memcpy(out + x * 4, source + sourceX * 4, 4);
         }
     }
+}
+
+void Bitmap::CopyScaledTo(Bitmap& bitmap, double sx, double sy) const
+{
+    CopyScaledPixels(m_pixels, m_stride, m_width, m_height, bitmap, sx, sy);
 }
 
 void Bitmap::Resize(i32 width, i32 height)

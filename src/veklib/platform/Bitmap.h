@@ -1,5 +1,7 @@
 #pragma once
-#include "veklib/platform/BlitRect.h"
+#include <cstddef>
+
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Object.h"
 #include "veklib/platform/Types.h"
 
@@ -25,7 +27,7 @@ public:
     virtual void CopyRows(FrameBuffer& frameBuffer, i32 destX, i32 destY, i32 sourceX, i32 sourceY, i32 width,
                           i32 height, i32 frameBufferPitch, i32 bitmapStride) const;
 
-    void DrawTo(FrameBuffer& frameBuffer, BlitRect dest, BlitRect source) const;
+    void DrawTo(FrameBuffer& frameBuffer, Rect dest, Rect source) const;
     static void CopyPixels(u8* dest, const u8* source, i32 count);
     void FillRect(i32 left, i32 top, i32 right, i32 bottom, u32 colour);
     void CopyScaledTo(Bitmap& bitmap, double sx, double sy) const;
@@ -38,6 +40,10 @@ private:
     i32 m_stride = 0;
     i32 m_bytesPerPixel = 0;
 };
+
+// Copies the nearest pixel of a width x height picture (rows pitch bytes apart from row0) into
+// each pixel of dest's top-left corner, the picture scaled by sx and sy.
+void CopyScaledPixels(const u8* row0, std::ptrdiff_t pitch, i32 width, i32 height, Bitmap& dest, double sx, double sy);
 
 // Windows-bitmap RLE8 data ({count, value} pairs with the escapes 0 end of line, 1 end of picture,
 // 2 delta, 3..255 literal bytes padded to an even length) into a top-down buffer of height rows of

@@ -94,9 +94,9 @@ bool DirtyRectList::MergeOnePair()
     return false;
 }
 
-void DirtyRectList::AddDirtyRect(const BlitRect& rect)
+void DirtyRectList::AddDirtyRect(const Rect& rect)
 {
-    if (rect.IsEmpty() || !m_shown)
+    if (IsRectEmpty(rect) || !m_shown)
         return;
     m_rects.push_back(new VWindowRECT(rect));
     // Merge pairs whose bounding box wastes less than an eighth of their summed area; each merge
@@ -109,9 +109,9 @@ void DirtyRectList::AddDirtyRect(const BlitRect& rect)
     }
 }
 
-void DirtyRectList::AddDirtyRectUnmerged(const BlitRect& rect)
+void DirtyRectList::AddDirtyRectUnmerged(const Rect& rect)
 {
-    if (rect.IsEmpty() || !m_shown)
+    if (IsRectEmpty(rect) || !m_shown)
         return;
     m_rects.push_back(new VWindowRECT(rect));
 }
@@ -123,19 +123,19 @@ void DirtyRectList::Clear()
     m_rects.clear();
 }
 
-bool DirtyRectList::TakeOldest(BlitRect& out)
+bool DirtyRectList::TakeOldest(Rect& out)
 {
     if (m_rects.empty())
         return false;
-    out = m_rects.front()->ToBlitRect();
+    out = m_rects.front()->ToRect();
     delete m_rects.front();
     m_rects.erase(m_rects.begin());
     return true;
 }
 
-void CountRedrawn(const BlitRect& rect) { redrawnArea += static_cast<i64>(rect.Width()) * rect.Height(); }
+void CountRedrawn(const Rect& rect) { redrawnArea += static_cast<i64>(RectWidth(rect)) * RectHeight(rect); }
 
-void DrawDirtyRectHatch(FrameBuffer& frameBuffer, const BlitRect& rect)
+void DrawDirtyRectHatch(FrameBuffer& frameBuffer, const Rect& rect)
 {
     g_hatchStep = (g_hatchStep + 1) % 15;
     if (g_hatchStep < 2)

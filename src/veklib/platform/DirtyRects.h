@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Object.h"
 #include "veklib/platform/Types.h"
 
@@ -15,7 +15,7 @@ class VWindowRECT : public Object {
 public:
     VWindowRECT() = default;
     VWindowRECT(i32 l, i32 t, i32 r, i32 b) : left(l), top(t), right(r), bottom(b) {}
-    explicit VWindowRECT(const BlitRect& r) : VWindowRECT(r.left, r.top, r.right, r.bottom) {}
+    explicit VWindowRECT(const Rect& r) : VWindowRECT(r.left, r.top, r.right, r.bottom) {}
     ~VWindowRECT() override = default;
 
     static void* operator new(size_t size);
@@ -35,7 +35,7 @@ public:
         return o.left >= left && o.right <= right && o.top >= top && o.bottom <= bottom;
     }
     bool IsInside(const VWindowRECT& o) const { return o.Contains(*this); }
-    BlitRect ToBlitRect() const { return {left, top, right, bottom}; }
+    Rect ToRect() const { return {left, top, right, bottom}; }
 
     i32 left = 0;
     i32 top = 0;
@@ -64,21 +64,21 @@ public:
     void SetShown(bool shown) { m_shown = shown; }
     bool IsShown() const { return m_shown; }
 
-    void AddDirtyRect(const BlitRect& rect);
-    void AddDirtyRectUnmerged(const BlitRect& rect);
+    void AddDirtyRect(const Rect& rect);
+    void AddDirtyRectUnmerged(const Rect& rect);
     void InvalidateAll() { AddDirtyRect({0, 0, m_clientWidth, m_clientHeight}); }
     void Clear();
 
     size_t Count() const { return m_rects.size(); }
     const VWindowRECT& At(size_t i) const { return *m_rects[i]; }
     // Removes the oldest rectangle into out; false when the list is empty.
-    bool TakeOldest(BlitRect& out);
+    bool TakeOldest(Rect& out);
 
     // Takes every rectangle, oldest first: redraw(rect) (which should call CountRedrawn and,
     // with "ShowDirtyRects", DrawDirtyRectHatch), then present(rect) unless presenting is off.
     template <class Redraw, class Present> void UpdateDirtyRects(Redraw redraw, Present present, bool screenUpdates)
     {
-        BlitRect rect;
+        Rect rect;
         while (TakeOldest(rect)) {
             redraw(rect);
             if (screenUpdates)
@@ -96,7 +96,7 @@ private:
 };
 
 // Adds a redrawn rectangle's area to redrawnArea.
-void CountRedrawn(const BlitRect& rect);
+void CountRedrawn(const Rect& rect);
 // Outlines a redrawn rectangle with red lines spaced 2, 3, ..., 14, 2, ... pixels apart from one
 // rectangle to the next.
-void DrawDirtyRectHatch(FrameBuffer& frameBuffer, const BlitRect& rect);
+void DrawDirtyRectHatch(FrameBuffer& frameBuffer, const Rect& rect);

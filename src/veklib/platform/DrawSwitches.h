@@ -1,7 +1,9 @@
 #pragma once
 
-// The drawing's debug switches ("ShowColoredAlpha", "ShowDirtyRects"), off until the application
-// reads them from its settings file at start-up; tests set them directly.
+// The drawing's debug switches ("ShowColoredAlpha", "ShowDirtyRects"), off by default. The
+// application reads them from its settings file once at start-up (ReadDrawSwitches); tests set
+// them directly.
+void ReadDrawSwitches();
 bool ShowColoredAlpha();
 void SetShowColoredAlpha(bool on);
 bool ShowDirtyRects();

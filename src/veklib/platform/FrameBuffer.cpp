@@ -87,26 +87,8 @@ void FrameBuffer::FillRect(i32 x1, i32 y1, i32 x2, i32 y2, u32 colour, i32 mode)
         DrawHLine(x1, x2, y, colour, mode);
 }
 
-// Nearest-pixel reduction into the bitmap's top-left corner. Reads whole pixels (row and column
-// indices), so no scale factor can pick a value that straddles two pixels, and stays inside both
-// pictures whatever the factors.
 void FrameBuffer::CopyScaledTo(Bitmap& bitmap, double sx, double sy) const
 {
-    if (!bitmap.GetPixels() || !m_memory || m_bytesPerPixel != 4 || sx <= 0 || sy <= 0)
-        return;
-    const double rows = bitmap.GetHeight() * sy;
-    const double cols = bitmap.GetWidth() * sx;
-    for (i32 y = 0; y < rows && y < bitmap.GetHeight(); ++y) {
-        const i32 sourceY = static_cast<i32>(y / sy);
-        if (sourceY >= m_height)
-            break;
-        const u8* source = GetRow(sourceY);
-        u8* dest = bitmap.GetPixels() + static_cast<size_t>(y) * bitmap.GetStride();
-        for (i32 x = 0; x < cols && x < bitmap.GetWidth(); ++x) {
-            const i32 sourceX = static_cast<i32>(x / sx);
-            if (sourceX >= m_width)
-                break;
-            std::memcpy(dest + x * 4, source + sourceX * 4, 4);
-        }
-    }
+    if (m_bytesPerPixel == 4)
+        CopyScaledPixels(m_row0, m_pitch, m_width, m_height, bitmap, sx, sy);
 }

@@ -15,74 +15,64 @@ constexpr i32 kRedCells = 64, kGreenCells = 64, kBlueCells = 32;
 constexpr i64 kRedStep = 120, kGreenStep = 236, kBlueStep = 88;
 constexpr i32 kRedWeight = 30, kGreenWeight = 59, kBlueWeight = 11;
 
+// A box of histogram cells, bounds inclusive, per dimension: 0 red, 1 green, 2 blue.
 struct ColorBox {
-    i32 r0, r1, g0, g1, b0, b1;
+    i32 lo[3];
+    i32 hi[3];
     i64 volume = 0;
     i64 colorCount = 0;
 };
 
 inline u32 Count(const u32* histogram, i32 r, i32 g, i32 b) { return histogram[r * 2048 + g * 32 + b]; }
 
-bool RedPlaneUsed(const u32* h, const ColorBox& box, i32 r)
+// Calls visit(r, g, b) for every cell of the box until it answers true; answers whether it did.
+template <class Visit> bool AnyCell(const ColorBox& box, Visit visit)
 {
-    for (i32 g = box.g0; g <= box.g1; ++g)
-        for (i32 b = box.b0; b <= box.b1; ++b)
-            if (Count(h, r, g, b))
-                return true;
+    for (i32 r = box.lo[0]; r <= box.hi[0]; ++r)
+        for (i32 g = box.lo[1]; g <= box.hi[1]; ++g)
+            for (i32 b = box.lo[2]; b <= box.hi[2]; ++b)
+                if (visit(r, g, b))
+                    return true;
     return false;
 }
 
-bool GreenPlaneUsed(const u32* h, const ColorBox& box, i32 g)
+bool PlaneUsed(const u32* h, const ColorBox& box, i32 dimension, i32 value)
 {
-    for (i32 r = box.r0; r <= box.r1; ++r)
-        for (i32 b = box.b0; b <= box.b1; ++b)
-            if (Count(h, r, g, b))
-                return true;
-    return false;
+    ColorBox plane = box;
+    plane.lo[dimension] = plane.hi[dimension] = value;
+    return AnyCell(plane, [&](i32 r, i32 g, i32 b) { return Count(h, r, g, b) != 0; });
 }
 
-bool BluePlaneUsed(const u32* h, const ColorBox& box, i32 b)
+i64 WeightedSpan(const ColorBox& box, i32 dimension)
 {
-    for (i32 r = box.r0; r <= box.r1; ++r)
-        for (i32 g = box.g0; g <= box.g1; ++g)
-            if (Count(h, r, g, b))
-                return true;
-    return false;
+    constexpr i64 kSteps[3] = {kRedStep, kGreenStep, kBlueStep};
+    return (box.hi[dimension] - box.lo[dimension]) * kSteps[dimension];
 }
 
 // Moves each bound inward to the first plane holding a count, red, green, then blue.
-template <class Used> void ShrinkDimension(const u32* h, ColorBox& box, i32& lo, i32& hi, Used used)
+void ShrinkBox(const u32* h, ColorBox& box)
 {
-    if (hi > lo) {
-        for (i32 v = lo; v <= hi; ++v)
-            if (used(h, box, v)) {
+    for (i32 d = 0; d < 3; ++d) {
+        i32& lo = box.lo[d];
+        i32& hi = box.hi[d];
+        for (i32 v = lo; hi > lo && v <= hi; ++v)
+            if (PlaneUsed(h, box, d, v)) {
                 lo = v;
                 break;
             }
-    }
-    if (hi > lo) {
-        for (i32 v = hi; v >= lo; --v)
-            if (used(h, box, v)) {
+        for (i32 v = hi; hi > lo && v >= lo; --v)
+            if (PlaneUsed(h, box, d, v)) {
                 hi = v;
                 break;
             }
     }
-}
-
-void ShrinkBox(const u32* h, ColorBox& box)
-{
-    ShrinkDimension(h, box, box.r0, box.r1, RedPlaneUsed);
-    ShrinkDimension(h, box, box.g0, box.g1, GreenPlaneUsed);
-    ShrinkDimension(h, box, box.b0, box.b1, BluePlaneUsed);
-    const i64 dr = (box.r1 - box.r0) * kRedStep;
-    const i64 dg = (box.g1 - box.g0) * kGreenStep;
-    const i64 db = (box.b1 - box.b0) * kBlueStep;
+    const i64 dr = WeightedSpan(box, 0), dg = WeightedSpan(box, 1), db = WeightedSpan(box, 2);
     box.volume = dr * dr + dg * dg + db * db;
     box.colorCount = 0;
-    for (i32 r = box.r0; r <= box.r1; ++r)
-        for (i32 g = box.g0; g <= box.g1; ++g)
-            for (i32 b = box.b0; b <= box.b1; ++b)
-                box.colorCount += Count(h, r, g, b) != 0;
+    AnyCell(box, [&](i32 r, i32 g, i32 b) {
+        box.colorCount += Count(h, r, g, b) != 0;
+        return false;
+    });
 }
 
 ColorBox* BiggestColorCount(std::vector<ColorBox>& boxes)
@@ -112,15 +102,14 @@ ColorBox* BiggestVolume(std::vector<ColorBox>& boxes)
 TexPaletteEntry BoxColor(const u32* h, const ColorBox& box)
 {
     u64 total = 0, red = 0, green = 0, blue = 0;
-    for (i32 r = box.r0; r <= box.r1; ++r)
-        for (i32 g = box.g0; g <= box.g1; ++g)
-            for (i32 b = box.b0; b <= box.b1; ++b) {
-                const u64 n = Count(h, r, g, b);
-                total += n;
-                red += static_cast<u64>(r * 4 + 2) * n;
-                green += static_cast<u64>(g * 4 + 2) * n;
-                blue += static_cast<u64>(b * 8 + 4) * n;
-            }
+    AnyCell(box, [&](i32 r, i32 g, i32 b) {
+        const u64 n = Count(h, r, g, b);
+        total += n;
+        red += static_cast<u64>(r * 4 + 2) * n;
+        green += static_cast<u64>(g * 4 + 2) * n;
+        blue += static_cast<u64>(b * 8 + 4) * n;
+        return false;
+    });
     if (total == 0)
         return {};
     return {static_cast<u8>((red + total / 2) / total), static_cast<u8>((green + total / 2) / total),
@@ -204,7 +193,7 @@ i32 TEX::MedianCut(TexPaletteEntry* palette, const u32* histogram)
 {
     std::vector<ColorBox> boxes;
     boxes.reserve(256);
-    boxes.push_back({0, kRedCells - 1, 0, kGreenCells - 1, 0, kBlueCells - 1});
+    boxes.push_back({{0, 0, 0}, {kRedCells - 1, kGreenCells - 1, kBlueCells - 1}});
     ShrinkBox(histogram, boxes[0]);
     while (boxes.size() < 256) {
         ColorBox* pick = boxes.size() * 2 <= 256 ? BiggestColorCount(boxes) : BiggestVolume(boxes);
@@ -212,27 +201,18 @@ i32 TEX::MedianCut(TexPaletteEntry* palette, const u32* histogram)
             break;
         ColorBox& old = *pick;
         ColorBox split = old;
-        const i64 dr = (old.r1 - old.r0) * kRedStep;
-        const i64 dg = (old.g1 - old.g0) * kGreenStep;
-        const i64 db = (old.b1 - old.b0) * kBlueStep;
-        // Ties go to green, then red; blue only when strictly longest.
-        i64 longest = dg;
-        i32 dimension = 1;
-        if (dr > longest) {
-            longest = dr;
-            dimension = 0;
-        }
-        if (db > longest)
-            dimension = 2;
-        i32& lo = dimension == 0 ? old.r0 : dimension == 1 ? old.g0 : old.b0;
-        i32& hi = dimension == 0 ? old.r1 : dimension == 1 ? old.g1 : old.b1;
-        i32& newLo = dimension == 0 ? split.r0 : dimension == 1 ? split.g0 : split.b0;
-        const i32 middle = (lo + hi) / 2;
-        hi = middle;
-        newLo = middle + 1;
+        // The longest weighted side; ties go to green, then red, blue only when strictly longest.
+        i32 d = 1;
+        if (WeightedSpan(old, 0) > WeightedSpan(old, d))
+            d = 0;
+        if (WeightedSpan(old, 2) > WeightedSpan(old, d))
+            d = 2;
+        const i32 middle = (old.lo[d] + old.hi[d]) / 2;
+        old.hi[d] = middle;
+        split.lo[d] = middle + 1;
         ShrinkBox(histogram, old);
         ShrinkBox(histogram, split);
-        boxes.push_back(split); // may move the vector: old is not used after this
+        boxes.push_back(split); // reserved: old stays valid, and is not used after this
     }
     for (size_t i = 0; i < boxes.size(); ++i)
         palette[i] = BoxColor(histogram, boxes[i]);

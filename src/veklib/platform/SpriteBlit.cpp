@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "veklib/platform/TexColor.h"
 #include "veklib/platform/TexFormat.h"
 
@@ -28,6 +32,44 @@ inline u32 Blend(u32 d, u32 s, u32 a)
     const u32 rb = (((d & 0xFF00FFu) * na + (s & 0xFF00FFu) * a + 0xFF00FFu) >> 8) & 0xFF00FFu;
     const u32 g = (((d & 0xFF00u) * na + (s & 0xFF00u) * a + 0xFF00u) >> 8) & 0xFF00u;
     return rb | g;
+}
+
+#if defined(__SSE2__)
+// Blend on four pixels at once, in 16-bit lanes: d x (256 - a) + s x a + 255 never passes 65,535.
+// aLow holds the alphas of pixels 0 and 1 (each in four lanes), aHigh those of pixels 2 and 3.
+inline __m128i Blend4(__m128i d, __m128i s, __m128i aLow, __m128i aHigh)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i k256 = _mm_set1_epi16(256);
+    auto half = [&](__m128i d16, __m128i s16, __m128i a) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(k256, a)), _mm_mullo_epi16(s16, a));
+        return _mm_srli_epi16(_mm_add_epi16(sum, k255), 8);
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), aLow);
+    const __m128i high = half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), aHigh);
+    return _mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(0x00FFFFFF));
+}
+#endif
+
+// Blends take destination pixels with sourceAt(i) by alphaAt(i), four at a time where it can.
+template <class Source, class Alpha> inline void BlendSpan(u8* out, i32 take, Source sourceAt, Alpha alphaAt)
+{
+    i32 i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= take; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i * 4));
+        const __m128i s = _mm_set_epi32(static_cast<int>(sourceAt(i + 3)), static_cast<int>(sourceAt(i + 2)),
+                                        static_cast<int>(sourceAt(i + 1)), static_cast<int>(sourceAt(i)));
+        const short a0 = static_cast<short>(alphaAt(i)), a1 = static_cast<short>(alphaAt(i + 1));
+        const short a2 = static_cast<short>(alphaAt(i + 2)), a3 = static_cast<short>(alphaAt(i + 3));
+        const __m128i aLow = _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0);
+        const __m128i aHigh = _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 4), Blend4(d, s, aLow, aHigh));
+    }
+#endif
+    for (; i < take; ++i)
+        Store32(out + i * 4, Blend(Load32(out + i * 4), sourceAt(i), alphaAt(i)));
 }
 
 // The effects, per colour byte; L is the level (255 for the plain forms). Lambdas, so that each
@@ -67,19 +109,20 @@ inline void SkipRuns(const u8*& run, i32& skip)
 }
 
 // Walks the runs that hold the count pixels to draw, handing each stretch to draw(kind, payload,
-// first pixel in the run, pixels).
-template <class Draw> inline void WalkRuns(const u8* run, i32 skip, i32 count, Draw draw)
+// first pixel in the run, pixels); draw advances the destination itself.
+template <class Draw> inline void WalkRuns(const u8* run, i32 skip, i32 count, Draw&& draw)
 {
     SkipRuns(run, skip);
     while (count > 0) {
-        const u16 n = ReadU16(run + 1);
+        const i32 n = ReadU16(run + 1);
         if (n == 0)
             return;
-        const i32 take = std::min(n - skip, count);
-        draw(run[0], run + kTexRunHeaderSize, skip, take);
+        const u8 kind = run[0];
+        const i32 take = n - skip < count ? n - skip : count;
+        draw(kind, run + kTexRunHeaderSize, skip, take);
         count -= take;
         skip = 0;
-        run += kTexRunHeaderSize + TexRunPayloadSize(run[0], n);
+        run += kTexRunHeaderSize + TexRunPayloadSize(kind, static_cast<u32>(n));
     }
 }
 
@@ -107,13 +150,22 @@ void BlitLevelRow(u8* dest, const u8* runs, i32 skip, i32 count, const u32* pale
     const u8* T = g_levels.table[g_levels.current];
     const u32 L = static_cast<u32>(level);
     // Each cel pixel is mixed into k destination pixels, each with its own background.
-    auto blend = [&](u32 s, u32 a) {
-        for (i32 r = 0; r < k; ++r, dest += 4)
-            Store32(dest, Blend(Load32(dest), s, a));
+    auto blend = [&](i32 take, auto sourceAt, auto alphaAt) {
+        if constexpr (!kScaled) {
+            BlendSpan(dest, take, sourceAt, alphaAt);
+            dest += static_cast<std::ptrdiff_t>(take) * 4;
+        } else {
+            for (i32 i = 0; i < take; ++i) {
+                const u32 s = sourceAt(i), a = alphaAt(i);
+                for (i32 r = 0; r < k; ++r, dest += 4)
+                    Store32(dest, Blend(Load32(dest), s, a));
+            }
+        }
     };
+    auto atLevel = [L](i32) { return L; };
     auto effect = [&](u32 s, auto fn) {
         for (i32 r = 0; r < k; ++r, dest += 4)
-            Mix3(dest, s, level, fn);
+            Mix3(dest, s, static_cast<i32>(L), fn);
     };
     WalkRuns(runs, skip, count, [&](u8 kind, const u8* payload, i32 first, i32 take) {
         switch (kind) {
@@ -121,32 +173,30 @@ void BlitLevelRow(u8* dest, const u8* runs, i32 skip, i32 count, const u32* pale
             dest += static_cast<std::ptrdiff_t>(take) * k * 4;
             break;
         case kRunOpaque:
-            for (i32 i = 0; i < take; ++i)
-                blend(palette[payload[first + i]], L);
+            blend(take, [&](i32 i) { return palette[payload[first + i]]; }, atLevel);
             break;
-        case kRunRepeat:
-            for (i32 i = 0; i < take; ++i)
-                blend(palette[payload[0]], L);
+        case kRunRepeat: {
+            const u32 value = palette[payload[0]];
+            blend(take, [value](i32) { return value; }, atLevel);
             break;
+        }
         case kRunDirect:
-            for (i32 i = 0; i < take; ++i)
-                blend(DirectColor(payload + (first + i) * 3), L);
+            blend(take, [&](i32 i) { return DirectColor(payload + (first + i) * 3); }, atLevel);
             break;
-        case kRunDirectRepeat:
-            for (i32 i = 0; i < take; ++i)
-                blend(DirectColor(payload), L);
+        case kRunDirectRepeat: {
+            const u32 value = DirectColor(payload);
+            blend(take, [value](i32) { return value; }, atLevel);
             break;
+        }
         case kRunAlpha:
-            for (i32 i = 0; i < take; ++i) {
-                const u8* pair = payload + (first + i) * 2;
-                blend(kSignal ? kSignalAlpha : palette[pair[0]], T[pair[1]]);
-            }
+            blend(
+                take, [&](i32 i) { return kSignal ? kSignalAlpha : palette[payload[(first + i) * 2]]; },
+                [&](i32 i) { return static_cast<u32>(T[payload[(first + i) * 2 + 1]]); });
             break;
         case kRunDirectAlpha:
-            for (i32 i = 0; i < take; ++i) {
-                const u8* quad = payload + (first + i) * 4;
-                blend(kSignal ? kSignalAlpha : DirectColor(quad), T[quad[3]]);
-            }
+            blend(
+                take, [&](i32 i) { return kSignal ? kSignalAlpha : DirectColor(payload + (first + i) * 4); },
+                [&](i32 i) { return static_cast<u32>(T[payload[(first + i) * 4 + 3]]); });
             break;
         case kRunOverlay:
             for (i32 i = 0; i < take; ++i)
@@ -178,61 +228,62 @@ void BlitLevelRow(u8* dest, const u8* runs, i32 skip, i32 count, const u32* pale
 
 void BlitCelPlain(u8* dest, const u8* runs, i32 skip, i32 count, const u32* palette, i32, i32)
 {
-    WalkRuns(runs, skip, count, [&](u8 kind, const u8* payload, i32 first, i32 take) {
+    WalkRuns(runs, skip, count, [&](u8 kind, const u8* __restrict payload, i32 first, i32 take) {
+        u8* __restrict out = dest;
         switch (kind) {
         case kRunTransparent:
             break;
-        case kRunOpaque:
+        case kRunOpaque: {
+            const u8* __restrict index = payload + first;
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, palette[payload[first + i]]);
+                Store32(out + i * 4, palette[index[i]]);
             break;
+        }
         case kRunRepeat: {
             const u32 value = palette[payload[0]];
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, value);
+                Store32(out + i * 4, value);
             break;
         }
         case kRunDirect:
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, DirectColor(payload + (first + i) * 3) | 0xFF000000u);
+                Store32(out + i * 4, DirectColor(payload + (first + i) * 3) | 0xFF000000u);
             break;
         case kRunDirectRepeat: {
             const u32 value = DirectColor(payload) | 0xFF000000u;
             for (i32 i = 0; i < take; ++i)
-                Store32(dest + i * 4, value);
+                Store32(out + i * 4, value);
             break;
         }
         case kRunAlpha:
-            for (i32 i = 0; i < take; ++i) {
-                const u8* pair = payload + (first + i) * 2;
-                Store32(dest + i * 4, Blend(Load32(dest + i * 4), palette[pair[0]], pair[1]));
-            }
+            BlendSpan(
+                out, take, [&](i32 i) { return palette[payload[(first + i) * 2]]; },
+                [&](i32 i) { return static_cast<u32>(payload[(first + i) * 2 + 1]); });
             break;
         case kRunDirectAlpha:
-            for (i32 i = 0; i < take; ++i) {
-                const u8* quad = payload + (first + i) * 4;
-                Store32(dest + i * 4, Blend(Load32(dest + i * 4), DirectColor(quad), quad[3]));
-            }
+            BlendSpan(
+                out, take, [&](i32 i) { return DirectColor(payload + (first + i) * 4); },
+                [&](i32 i) { return static_cast<u32>(payload[(first + i) * 4 + 3]); });
             break;
         case kRunOverlay:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Overlay);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Overlay);
             break;
         case kRunScreen:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Screen);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Screen);
             break;
         case kRunAdd:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Add);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Add);
             break;
         case kRunMultiply:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, Multiply);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, Multiply);
             break;
         case kRunMultiplyAdd:
             for (i32 i = 0; i < take; ++i)
-                Mix3(dest + i * 4, palette[payload[first + i]], 255, MultiplyAdd);
+                Mix3(out + i * 4, palette[payload[first + i]], 255, MultiplyAdd);
             break;
         default:
             break;

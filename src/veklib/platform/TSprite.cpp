@@ -125,7 +125,7 @@ namespace {
 i32 CeilDiv(i32 a, i32 k) { return a >= 0 ? (a + k - 1) / k : -(-a / k); }
 } // namespace
 
-void TSprite::Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, BlitRect dest, BlitRect source, i32 level,
+void TSprite::Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, Rect dest, Rect source, i32 level,
                    i32 scale, i32) const
 {
     const TexCel* c = GetCel(loop, cel);
@@ -134,34 +134,34 @@ void TSprite::Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, BlitRect dest, B
     const i32 k = std::max(scale, 1);
     const i32 fbWidth = frameBuffer->GetWidth();
     const i32 fbHeight = frameBuffer->GetHeight();
-    BlitRect celBounds{0, 0, c->width, c->height};
+    Rect celBounds{0, 0, c->width, c->height};
 
     const i32 sourceLeft = source.left;
     const i32 sourceTop = source.top;
     if (k > 1) {
-        dest.right = dest.left + dest.Width() * k;
-        dest.bottom = dest.top + dest.Height() * k;
-        source.right = source.left + source.Width() * k;
-        source.bottom = source.top + source.Height() * k;
+        dest.right = dest.left + RectWidth(dest) * k;
+        dest.bottom = dest.top + RectHeight(dest) * k;
+        source.right = source.left + RectWidth(source) * k;
+        source.bottom = source.top + RectHeight(source) * k;
         celBounds = {0, 0, c->width * k, c->height * k};
     }
     if (!ClipBlitRects(dest, {0, 0, fbWidth, fbHeight}, source, celBounds))
         return;
     if (k > 1) {
-        const i32 dx = dest.Width();
-        const i32 dy = dest.Height();
+        const i32 dx = RectWidth(dest);
+        const i32 dy = RectHeight(dest);
         dest.right = dest.left + CeilDiv(dx, k);
         dest.bottom = dest.top + CeilDiv(dy, k);
         source.left = sourceLeft + (source.left - sourceLeft) / k;
         source.top = sourceTop + (source.top - sourceTop) / k;
         source.right = source.left + CeilDiv(dx, k);
         source.bottom = source.top + CeilDiv(dy, k);
-        const i32 over = dest.top + dest.Height() * k - fbHeight;
+        const i32 over = dest.top + RectHeight(dest) * k - fbHeight;
         if (over > 0) {
             dest.bottom -= over;
             source.bottom -= over;
         }
-        if (dest.left + dest.Width() * k > fbWidth) {
+        if (dest.left + RectWidth(dest) * k > fbWidth) {
             dest.right -= 1;
             source.right -= 1;
         }
@@ -186,22 +186,22 @@ void TSprite::Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, BlitRect dest, B
     if (!(source.right <= celWidth))
         Assert("sourceRect.right <= GetWidth(loop, cel)", kSource, 181);
     if (k > 1) {
-        if (dest.left + dest.Width() * k > fbWidth) {
+        if (dest.left + RectWidth(dest) * k > fbWidth) {
             Assert("false", kSource, 184);
             return;
         }
-        if (dest.top + dest.Height() * k > fbHeight) {
+        if (dest.top + RectHeight(dest) * k > fbHeight) {
             Assert("false", kSource, 186);
             return;
         }
     }
 
-    spriteArea += static_cast<i64>(dest.Width()) * dest.Height();
+    spriteArea += static_cast<i64>(RectWidth(dest)) * RectHeight(dest);
 
     // The blitters trust their rows: never ask one for pixels outside the cel or the buffer,
     // whatever the rounding of a scaled clip left behind.
-    const i32 count = std::min({dest.Width(), celWidth - source.left, (fbWidth - dest.left) / k});
-    const i32 rows = std::min({dest.Height(), celHeight - source.top, (fbHeight - dest.top) / k});
+    const i32 count = std::min({RectWidth(dest), celWidth - source.left, (fbWidth - dest.left) / k});
+    const i32 rows = std::min({RectHeight(dest), celHeight - source.top, (fbHeight - dest.top) / k});
     if (count <= 0 || rows <= 0 || source.left < 0 || source.top < 0 || dest.left < 0 || dest.top < 0)
         return;
 

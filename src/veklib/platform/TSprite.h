@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/TexFormat.h"
 #include "veklib/platform/Types.h"
@@ -40,7 +40,7 @@ public:
     // Null for a loop or cel the data does not hold.
     const TexCel* GetCel(i32 loop, i32 cel) const;
 
-    void Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, BlitRect dest, BlitRect source, i32 level, i32 scale,
+    void Draw(i32 loop, i32 cel, FrameBuffer* frameBuffer, Rect dest, Rect source, i32 level, i32 scale,
               i32 unused = 0) const;
     void RemapColors(i32, i32) {}
 

@@ -1,32 +1,5 @@
 #include "veklib/platform/TexFormat.h"
 
-i32 TexRunPayloadSize(u8 kind, u32 count)
-{
-    switch (kind) {
-    case kRunTransparent:
-        return 0;
-    case kRunOpaque:
-    case kRunOverlay:
-    case kRunScreen:
-    case kRunAdd:
-    case kRunMultiply:
-    case kRunMultiplyAdd:
-        return static_cast<i32>(count);
-    case kRunAlpha:
-        return static_cast<i32>(count * 2);
-    case kRunRepeat:
-        return 1;
-    case kRunDirect:
-        return static_cast<i32>(count * 3);
-    case kRunDirectAlpha:
-        return static_cast<i32>(count * 4);
-    case kRunDirectRepeat:
-        return 3;
-    default:
-        return -1;
-    }
-}
-
 bool IsDirectColorKind(u8 kind) { return kind == kRunDirect || kind == kRunDirectAlpha || kind == kRunDirectRepeat; }
 
 namespace {

@@ -33,7 +33,32 @@ inline u16 ReadU16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
 inline i16 ReadI16(const u8* p) { return static_cast<i16>(ReadU16(p)); }
 
 // Payload bytes of a run; -1 for a kind that does not exist.
-i32 TexRunPayloadSize(u8 kind, u32 count);
+inline i32 TexRunPayloadSize(u8 kind, u32 count)
+{
+    switch (kind) {
+    case kRunTransparent:
+        return 0;
+    case kRunOpaque:
+    case kRunOverlay:
+    case kRunScreen:
+    case kRunAdd:
+    case kRunMultiply:
+    case kRunMultiplyAdd:
+        return static_cast<i32>(count);
+    case kRunAlpha:
+        return static_cast<i32>(count * 2);
+    case kRunRepeat:
+        return 1;
+    case kRunDirect:
+        return static_cast<i32>(count * 3);
+    case kRunDirectAlpha:
+        return static_cast<i32>(count * 4);
+    case kRunDirectRepeat:
+        return 3;
+    default:
+        return -1;
+    }
+}
 bool IsDirectColorKind(u8 kind);
 
 struct TexCel {

@@ -64,7 +64,7 @@ void VWindow::SetTitle(const char* text)
 
 void VWindow::UpdateDirtyRects()
 {
-    BlitRect rect;
+    Rect rect;
     while (m_oDirtyRects.TakeOldest(rect)) {
         DrawRectHook(rect);
         RedrawDirtyRect(rect);
@@ -73,18 +73,18 @@ void VWindow::UpdateDirtyRects()
     }
 }
 
-void VWindow::UpdateRect(const BlitRect& rect)
+void VWindow::UpdateRect(const Rect& rect)
 {
     UpdateDirtyRects();
     if (m_bScreenUpdates) {
-        BlitRect copy = rect;
+        Rect copy = rect;
         PresentRect(copy);
     }
 }
 
 void VWindow::UpdateAll() { UpdateRect({0, 0, GetClientWidth(), GetClientHeight()}); }
 
-void VWindow::RedrawDirtyRect(const BlitRect& rect)
+void VWindow::RedrawDirtyRect(const Rect& rect)
 {
     CountRedrawn(rect);
     if (g_redraw)

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/DirtyRects.h"
 #include "veklib/platform/Object.h"
 #include "veklib/platform/Types.h"
@@ -21,9 +21,9 @@ public:
     virtual void Create(i32 width, i32 height);
     virtual void Show();
     virtual void Hide();
-    virtual void EraseRect(const BlitRect& rect) = 0;
+    virtual void EraseRect(const Rect& rect) = 0;
     // Copies a frame-buffer rectangle to the screen; the rectangle is clipped in place.
-    virtual void PresentRect(BlitRect& rect) = 0;
+    virtual void PresentRect(Rect& rect) = 0;
     virtual void SetTitle(const char* text);
     virtual void EnterFullScreen() = 0;
     virtual void LeaveFullScreen(bool permanent) = 0;
@@ -33,17 +33,17 @@ public:
     virtual i32 GetWindowWidth() { return GetWidth(); }
     virtual i32 GetWindowHeight() { return GetHeight(); }
 
-    i32 GetWindowRectWidth() const { return m_rWindow.Width(); }
-    i32 GetWindowRectHeight() const { return m_rWindow.Height(); }
-    i32 GetClientWidth() const { return m_rClient.Width(); }
-    i32 GetClientHeight() const { return m_rClient.Height(); }
+    i32 GetWindowRectWidth() const { return RectWidth(m_rWindow); }
+    i32 GetWindowRectHeight() const { return RectHeight(m_rWindow); }
+    i32 GetClientWidth() const { return RectWidth(m_rClient); }
+    i32 GetClientHeight() const { return RectHeight(m_rClient); }
     // The drawing rectangle: the frame buffer's size.
-    i32 GetWidth() const { return m_rDrawing.Width(); }
-    i32 GetHeight() const { return m_rDrawing.Height(); }
-    const BlitRect& GetWindowRect() const { return m_rWindow; }
-    const BlitRect& GetClientRect() const { return m_rClient; }
+    i32 GetWidth() const { return RectWidth(m_rDrawing); }
+    i32 GetHeight() const { return RectHeight(m_rDrawing); }
+    const Rect& GetWindowRect() const { return m_rWindow; }
+    const Rect& GetClientRect() const { return m_rClient; }
     // Where the frame buffer lies in the client area.
-    const BlitRect& GetDrawingRect() const { return m_rDrawing; }
+    const Rect& GetDrawingRect() const { return m_rDrawing; }
     FrameBuffer* GetFrameBuffer() const { return m_poFrameBuffer; }
     const char* GetTitle() const { return m_pszTitle ? m_pszTitle : ""; }
 
@@ -61,22 +61,22 @@ public:
     bool GetMouseWhenInactive() const { return m_bMouseWhenInactive; }
 
     // Dirty rectangles, in drawing-area coordinates (the frame buffer's).
-    void AddDirtyRect(const BlitRect& rect) { m_oDirtyRects.AddDirtyRect(rect); }
-    void AddDirtyRectUnmerged(const BlitRect& rect) { m_oDirtyRects.AddDirtyRectUnmerged(rect); }
+    void AddDirtyRect(const Rect& rect) { m_oDirtyRects.AddDirtyRect(rect); }
+    void AddDirtyRectUnmerged(const Rect& rect) { m_oDirtyRects.AddDirtyRectUnmerged(rect); }
     void InvalidateAll() { m_oDirtyRects.InvalidateAll(); }
     void ClearDirtyRects() { m_oDirtyRects.Clear(); }
     // Redraws and presents every dirty rectangle, oldest first; once per frame.
     void UpdateDirtyRects();
     // Brings the screen up to date, then presents rect as well.
-    void UpdateRect(const BlitRect& rect);
+    void UpdateRect(const Rect& rect);
     void UpdateAll();
-    void RedrawDirtyRect(const BlitRect& rect);
-    void DrawRectHook(const BlitRect& rect) { (void)rect; }
+    void RedrawDirtyRect(const Rect& rect);
+    void DrawRectHook(const Rect& rect) { (void)rect; }
     const DirtyRectList& GetDirtyRects() const { return m_oDirtyRects; }
 
     // How a window rectangle is redrawn into the frame buffer: the engine installs its walk
     // through the planes; without one, nothing is drawn.
-    using RedrawFunction = void (*)(VWindow* window, const BlitRect& rect);
+    using RedrawFunction = void (*)(VWindow* window, const Rect& rect);
     static void SetRedrawFunction(RedrawFunction redraw);
     // Where the window's commands go (Alt+Enter is -100): the engine installs the current
     // room's command entry; without one they are dropped.
@@ -85,9 +85,9 @@ public:
     static void SendCommand(i32 command);
 
 protected:
-    BlitRect m_rWindow;
-    BlitRect m_rClient;
-    BlitRect m_rDrawing;
+    Rect m_rWindow;
+    Rect m_rClient;
+    Rect m_rDrawing;
     FrameBuffer* m_poFrameBuffer = nullptr;  // owned
     bool m_bRedrawOnDisplayChange = true;
     // When off, the click that activates the window is swallowed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -9,15 +10,18 @@
 
 namespace {
 
-std::vector<BlitRect> Contents(const DirtyRectList& list)
+// Rectangles as {left, top, right, bottom}, comparable.
+using Rects = std::vector<std::array<i32, 4>>;
+
+std::array<i32, 4> Corners(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+Rects Contents(const DirtyRectList& list)
 {
-    std::vector<BlitRect> out;
+    Rects out;
     for (size_t i = 0; i < list.Count(); ++i)
-        out.push_back(list.At(i).ToBlitRect());
+        out.push_back(Corners(list.At(i).ToRect()));
     return out;
 }
-
-using Rects = std::vector<BlitRect>;
 
 } // namespace
 
@@ -25,7 +29,7 @@ TEST(DirtyRects, MergeCases)
 {
     struct Case {
         const char* name;
-        Rects added;
+        std::vector<Rect> added;
         Rects expected;
     };
     const Case cases[] = {
@@ -45,7 +49,7 @@ TEST(DirtyRects, MergeCases)
     for (const Case& c : cases) {
         DirtyRectList list;
         list.SetClientSize(640, 480);
-        for (const BlitRect& r : c.added)
+        for (const Rect& r : c.added)
             list.AddDirtyRect(r);
         EXPECT_EQ(Contents(list), c.expected) << c.name;
     }
@@ -90,11 +94,11 @@ TEST(DirtyRects, UpdateTakesOldestFirstAndPresentsOnlyWhenEnabled)
     list.AddDirtyRect({100, 100, 120, 110});
     Rects redrawn, presented;
     redrawnArea = 0;
-    auto redraw = [&](const BlitRect& r) {
+    auto redraw = [&](const Rect& r) {
         CountRedrawn(r);
-        redrawn.push_back(r);
+        redrawn.push_back(Corners(r));
     };
-    auto present = [&](const BlitRect& r) { presented.push_back(r); };
+    auto present = [&](const Rect& r) { presented.push_back(Corners(r)); };
     list.UpdateDirtyRects(redraw, present, false);
     EXPECT_EQ(list.Count(), 0u);
     EXPECT_EQ(redrawn, (Rects{{0, 0, 10, 10}, {100, 100, 120, 110}}));

@@ -12,7 +12,9 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/SpriteBlit.h"
 #include "veklib/platform/TSprite.h"
+#include "veklib/platform/ResourceIniFile.h"
 #include "veklib/platform/TexColor.h"
+#include "veklib/platform/VApplication.h"
 
 using namespace textest;
 
@@ -364,7 +366,7 @@ TEST(SpriteDraw, ClippingAtEachEdgeStartsAtTheRightCelPixel)
     SpriteHolder sprite(MakeTex({{cel}}));
     struct Case {
         const char* edge;
-        BlitRect dest;
+        Rect dest;
         i32 fbX, fbY; // a frame pixel inside
         i32 celX, celY; // the cel pixel it must show
     };
@@ -467,4 +469,29 @@ TEST(SpriteDraw, ScaledDrawingStaysInsideTheCelAndTheBuffer)
         sprite->Draw(0, 0, &fb, {dl, dt, dl + w, dt + h}, {sl, st, sl + w, st + h}, static_cast<i32>(rng() % 256), k);
     }
     SetAssertObserver(nullptr);
+}
+
+namespace {
+class SettingsApplication : public VApplication {
+public:
+    explicit SettingsApplication(VIniFile* settings) { m_poSettingsFile = settings; }
+};
+} // namespace
+
+TEST(SpriteDraw, SwitchesComeFromTheSettingsFile)
+{
+    ReadDrawSwitches(); // no application: the defaults stay
+    EXPECT_FALSE(ShowColoredAlpha());
+    const char text[] = "[Settings]\nShowColoredAlpha=1\nShowDirtyRects=1\n";
+    ResourceIniFile settings(text, sizeof text - 1);
+    settings.SetSection("Settings");
+    SettingsApplication app(&settings);
+    VApplication* previous = application;
+    application = &app;
+    ReadDrawSwitches();
+    application = previous;
+    EXPECT_TRUE(ShowColoredAlpha());
+    EXPECT_TRUE(ShowDirtyRects());
+    SetShowColoredAlpha(false);
+    SetShowDirtyRects(false);
 }

@@ -193,6 +193,13 @@ TEST(TexBuilder, DirectColourRoundTripAndWideRows)
     // Direct colour is never hit.
     EXPECT_FALSE(sprite->HitTest(0, 0, 1, 0, 0));
 
+    // The pending path takes direct colour the same way.
+    Image pending = input;
+    TEX later;
+    later.AddImage(pending.data(), w, h, kTexModeDirect, false, false);
+    later.QuantizeGroup(kTexModeDirect);
+    EXPECT_EQ(later.GetGroup(0)[0].rows, tex.GetGroup(0)[0].rows);
+
     // Runs of equal direct colour of ten or more are stored once.
     Image flat(static_cast<size_t>(12) * 4);
     for (i32 x = 0; x < 12; ++x)

@@ -7,8 +7,8 @@
 // clips them), so that headless runs and tests can read back what reached the screen.
 class NullWindow : public VWindow {
 public:
-    void EraseRect(const BlitRect& rect) override { (void)rect; }
-    void PresentRect(BlitRect& rect) override;
+    void EraseRect(const Rect& rect) override { (void)rect; }
+    void PresentRect(Rect& rect) override;
     void EnterFullScreen() override { m_bFullScreen = true; }
     void LeaveFullScreen(bool permanent) override
     {
@@ -18,7 +18,7 @@ public:
     void ToggleFullScreen() override { m_bFullScreen = !m_bFullScreen; }
     bool IsFullScreen() override { return m_bFullScreen; }
 
-    const std::vector<BlitRect>& GetPresented() const { return m_presented; }
+    const std::vector<Rect>& GetPresented() const { return m_presented; }
     i64 GetPresentedArea() const { return m_presentedArea; }
     void ClearPresented()
     {
@@ -28,6 +28,6 @@ public:
 
 private:
     bool m_bFullScreen = false;
-    std::vector<BlitRect> m_presented;
+    std::vector<Rect> m_presented;
     i64 m_presentedArea = 0;
 };

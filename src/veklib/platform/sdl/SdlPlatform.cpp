@@ -89,7 +89,9 @@ int MessageBox(const char* text, const char* caption, u32 flags)
     box.numbuttons = count;
     box.buttons = buttons;
     int pressed = -1;
-    if (HasDisplay() && SDL_ShowMessageBox(&box, &pressed) == 0)
+    // A run that names its answer shows no box, so that nothing waits for a hand on a display.
+    const bool answerGiven = std::getenv("ZELBO_MESSAGEBOX_ANSWER") != nullptr;
+    if (!answerGiven && HasDisplay() && SDL_ShowMessageBox(&box, &pressed) == 0)
         return pressed > 0 ? pressed : buttons[count - 1].buttonid;  // closed: as Escape
     // No box could be shown: the portable answer (stderr and the environment's choice).
     auto hook = platformHooks.messageBox;

@@ -291,15 +291,15 @@ void Window::DrawingToWindow(i32* x, i32* y) const
     *y = m_rPictureInWindow.y + FloorDiv(static_cast<i64>(*y) * m_rPictureInWindow.h, GetHeight());
 }
 
-void Window::EraseRect(const BlitRect& rect)
+void Window::EraseRect(const Rect& rect)
 {
     if (!m_pTexture || !m_bScreenUpdates)
         return;
-    BlitRect clipped = rect, ignored = rect;
-    const BlitRect bounds{0, 0, GetWidth(), GetHeight()};
+    Rect clipped = rect, ignored = rect;
+    const Rect bounds{0, 0, GetWidth(), GetHeight()};
     if (!ClipBlitRects(clipped, bounds, ignored, bounds))
         return;
-    SDL_Rect area{clipped.left, clipped.top, clipped.Width(), clipped.Height()};
+    SDL_Rect area{clipped.left, clipped.top, RectWidth(clipped), RectHeight(clipped)};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0)
@@ -310,16 +310,16 @@ void Window::EraseRect(const BlitRect& rect)
     m_bPresentPending = true;
 }
 
-void Window::PresentRect(BlitRect& rect)
+void Window::PresentRect(Rect& rect)
 {
     if (!m_pTexture || !m_poFrameBuffer)
         return;
-    BlitRect source = rect;
-    const BlitRect drawing{0, 0, GetWidth(), GetHeight()};
-    const BlitRect buffer{0, 0, m_poFrameBuffer->GetWidth(), m_poFrameBuffer->GetHeight()};
+    Rect source = rect;
+    const Rect drawing{0, 0, GetWidth(), GetHeight()};
+    const Rect buffer{0, 0, m_poFrameBuffer->GetWidth(), m_poFrameBuffer->GetHeight()};
     if (!ClipBlitRects(rect, drawing, source, buffer))
         return;
-    SDL_Rect area{rect.left, rect.top, rect.Width(), rect.Height()};
+    SDL_Rect area{rect.left, rect.top, RectWidth(rect), RectHeight(rect)};
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0) {

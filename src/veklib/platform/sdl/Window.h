@@ -16,8 +16,8 @@ public:
     void Create(i32 width, i32 height) override;
     void Show() override;
     void Hide() override;
-    void EraseRect(const BlitRect& rect) override;
-    void PresentRect(BlitRect& rect) override;
+    void EraseRect(const Rect& rect) override;
+    void PresentRect(Rect& rect) override;
     void SetTitle(const char* text) override;
     void EnterFullScreen() override;
     void LeaveFullScreen(bool permanent) override;

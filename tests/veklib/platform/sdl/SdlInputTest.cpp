@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+inline bool operator==(const Rect& a, const Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 namespace {
 
 struct Seen {
@@ -429,9 +434,9 @@ TEST_F(WindowPresentTest, PresentsOnlyTheClippedRectangleWithRowsTheRightWayUp)
             p[2] = static_cast<u8>(y / 2);
             p[3] = 0;
         }
-    BlitRect rect{-10, 470, 50, 490};
+    Rect rect{-10, 470, 50, 490};
     window.PresentRect(rect);
-    EXPECT_EQ(rect, (BlitRect{0, 470, 50, 480}));  // the caller's rectangle is clipped in place
+    EXPECT_EQ(rect, (Rect{0, 470, 50, 480}));  // the caller's rectangle is clipped in place
     window.FlushPresent();
     EXPECT_EQ(Shown(0, 470), (235u << 16) | (0u << 8) | 0x40u);
     EXPECT_EQ(Shown(49, 479), (239u << 16) | (16u << 8) | 0x40u);

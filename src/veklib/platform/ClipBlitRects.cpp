@@ -1,17 +1,17 @@
-#include "veklib/platform/BlitRect.h"
+#include "veklib/platform/ClipBlitRects.h"
 
 #include <algorithm>
 
 namespace {
 
-BlitRect Intersect(const BlitRect& a, const BlitRect& b)
+Rect Intersect(const Rect& a, const Rect& b)
 {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
 }
 
 // Moves each edge of `other` by the amount the same edge moved from `before` to `after`.
-void MoveEdges(BlitRect& other, const BlitRect& before, const BlitRect& after)
+void MoveEdges(Rect& other, const Rect& before, const Rect& after)
 {
     other.left += after.left - before.left;
     other.top += after.top - before.top;
@@ -21,19 +21,19 @@ void MoveEdges(BlitRect& other, const BlitRect& before, const BlitRect& after)
 
 } // namespace
 
-bool ClipBlitRects(BlitRect& dest, const BlitRect& destBounds, BlitRect& source, const BlitRect& sourceBounds)
+bool ClipBlitRects(Rect& dest, const Rect& destBounds, Rect& source, const Rect& sourceBounds)
 {
-    BlitRect clipped = Intersect(source, sourceBounds);
-    if (clipped.IsEmpty()) {
-        dest = source = BlitRect{};
+    Rect clipped = Intersect(source, sourceBounds);
+    if (IsRectEmpty(clipped)) {
+        dest = source = Rect{};
         return false;
     }
     MoveEdges(dest, source, clipped);
     source = clipped;
 
     clipped = Intersect(dest, destBounds);
-    if (clipped.IsEmpty()) {
-        dest = source = BlitRect{};
+    if (IsRectEmpty(clipped)) {
+        dest = source = Rect{};
         return false;
     }
     MoveEdges(source, dest, clipped);
