@@ -22,7 +22,7 @@ public:
     void OnRightClick() override { *m_log += "right" + std::to_string(GetSeat()) + " "; }
     void OnLeftRelease() override
     {
-        const BlitRect& r = GetRect();
+        const Rect& r = GetRect();
         const bool inside = r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
         *m_log += (inside ? "played" : "back") + std::to_string(GetSeat()) + " ";
         if (!inside) {
@@ -32,7 +32,7 @@ public:
     }
 
     bool clickable = true;
-    BlitRect area{200, 150, 440, 330};
+    Rect area{200, 150, 440, 330};
 
 private:
     std::string* m_log;
