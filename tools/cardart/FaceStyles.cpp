@@ -25,8 +25,8 @@ const FaceStyle kStyles[] = {
       Hex(0x6B4524), Hex(0x5A3A1E), Hex(0x17181C), Hex(0xF4F7FA), Hex(0xC9CED6)},
      Border::Rule, Hex(0xB9C3CF)},
     // The single-view sets share one palette for 52 cards: their stock is flat, so that the
-// quantiser spends its colours on the pictures.
-// Large print: big indices in two corners, emblems on the courts.
+    // quantiser spends its colours on the pictures.
+    // Large print: big indices in two corners, emblems on the courts.
     {3150003, Hex(0xFFFDF6), Hex(0xFFFDF6), Hex(0x3A342C), {kBlack, Hex(0x141416), Hex(0xCC1530), Hex(0xCC1530), Hex(0x141416)},
      Font::SansBold, Font::SansCondensedBold, 24.0, 15.0, true, SuitLook::Traditional, 10.8, 30.0, CourtLook::Emblem,
      {{Hex(0x24479A), Hex(0xC21D31), Hex(0xE3AA30), Hex(0x222226)}, Hex(0xE6AE33), Hex(0xC21D31), Hex(0xF5D3B3),
