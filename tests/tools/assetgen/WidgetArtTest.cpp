@@ -174,7 +174,7 @@ TEST(WidgetArtRunTest, GlyphSheetRecordNeedsItsSheetAndOnlyDataGeneratorsMakeRec
     for (const char* manifest : bad) {
         SCOPED_TRACE(manifest);
         folder.Write("assets/manifests/f.txt", manifest);
-        ToolRun run = RunTool("assetgen/assetgen", "--assets '" + folder.File("assets") + "' --out '" + folder.File("out") + "'");
+        ToolRun run = RunTool("assetgen", "--assets '" + folder.File("assets") + "' --out '" + folder.File("out") + "'");
         EXPECT_EQ(run.status, 1) << run.out;
         EXPECT_NE(run.out.find("assetgen: "), std::string::npos) << run.out;
         EXPECT_FALSE(std::filesystem::exists(folder.File("out/f.prf")));
