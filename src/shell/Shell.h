@@ -30,6 +30,7 @@ public:
     // Games add the questions they need below, one per line.
     virtual bool IsCurrentRoomReplaying() { return false; } // Room::IsReplaying of the current room
     virtual bool IsSettingsDialogOpen() { return false; }   // the settings dialog exists
+    virtual void SaveLoggedInPlayer() {}                    // writes the logged-in player's file
 };
 
 extern Shell* shell;

@@ -1,5 +1,6 @@
 #pragma once
 #include "veklib/platform/Types.h"
+#include "veklib/vekObject.h"
 
 class vekPlane;
 
@@ -35,10 +36,10 @@ constexpr u8 kNavDelete = 23;
 
 // One input event, built on the stack and handed on at once; x and y are in the coordinates of
 // the plane it is being handed to.
-class vekEvent {
+class vekEvent : public vekObject {
 public:
     vekEvent() = default;
-    virtual ~vekEvent() = default;
+    ~vekEvent() override = default;
 
     bool claimed = false;
     i32 x = 0;

@@ -1,0 +1,167 @@
+// One busy frame of a card table: a full-screen background, 52 card-sized props of which 8 move
+// every tick, and 20 small framed boxes where the table's texts stand; each iteration is one
+// tick of the real cycle (the planes' work, the dirty-rectangle redraw and the present).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "veklib/platform/DirtyRects.h"
+#include "veklib/platform/TEX.h"
+#include "veklib/platform/TSprite.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/null/NullTimer.h"
+#include "veklib/platform/null/NullWindow.h"
+#include "veklib/vekProp.h"
+#include "veklib/vekRect.h"
+#include "veklib/vekRoom.h"
+#include "veklib/vekShell.h"
+
+namespace {
+
+constexpr i32 kBackground = 1;
+constexpr i32 kCard = 2;
+constexpr i32 kCardWidth = 71;
+constexpr i32 kCardHeight = 96;
+
+const TexPaletteEntry kPalette[] = {{20, 90, 40}, {30, 110, 50}, {250, 245, 230}, {200, 30, 30}, {10, 10, 10}};
+
+// A palette image drawn by the given function (palette index per pixel, -1 transparent).
+template <class Pixel> std::unique_ptr<TSprite> MakeSprite(i32 number, i32 width, i32 height, Pixel pixel)
+{
+    std::vector<u8> rgba(static_cast<size_t>(width) * height * 4);
+    for (i32 y = 0; y < height; ++y)
+        for (i32 x = 0; x < width; ++x) {
+            u8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            const i32 index = pixel(x, y);
+            const TexPaletteEntry& c = kPalette[index < 0 ? 0 : index];
+            p[0] = c.red;
+            p[1] = c.green;
+            p[2] = c.blue;
+            p[3] = index < 0 ? 0 : 255;
+        }
+    TEX tex;
+    tex.SetPalette(kPalette, static_cast<i32>(std::size(kPalette)));
+    tex.AddImageRGBA(rgba.data(), width, height, kTexModePalette, false);
+    std::vector<u8> data(tex.GetDataSize());
+    tex.WriteData(data.data());
+    return std::make_unique<TSprite>(kResourceTypeTEX, static_cast<u32>(number), data.data(), data.size(), nullptr);
+}
+
+std::unique_ptr<TSprite> g_sprites[3];
+
+TSprite* GetSprite(ResourceManager*, i32 number, const char*)
+{
+    return number > 0 && number < 3 ? g_sprites[number].get() : nullptr;
+}
+
+class BenchApplication : public VApplication {
+public:
+    BenchApplication()
+    {
+        m_poTimer = &clock;
+        application = this;
+    }
+    ~BenchApplication() override
+    {
+        m_poTimer = nullptr;
+        application = nullptr;
+    }
+    VWindow* NewWindow() override { return new NullWindow; }
+    NullTimer clock;
+};
+
+class BenchShell : public vekShell {
+public:
+    BenchShell() : vekShell(640, 480) {}
+    const char* GetMessageText(i32) override { return ""; }
+    const char* GetKeyName(char) override { return ""; }
+    const char* GetTitleFormat() override { return "%s %s"; }
+    const char* GetQuitMessage() override { return "%s"; }
+    const char* GetQuitTitle() override { return ""; }
+    bool IsSoundOn() override { return false; }
+    i32 GetMenuItemView(i32) override { return 0; }
+    i32 GetSubMenuItemView(i32) override { return 0; }
+    i32 GetMenuFont() override { return 0; }
+    i32 GetMenuPressedFont() override { return 0; }
+    i32 GetMenuDisabledFont() override { return 0; }
+    i32 GetMenuItemIconView() override { return 0; }
+    i32 GetMenuItemMarkView() override { return 0; }
+    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
+    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
+};
+
+void BusyFrame(benchmark::State& state)
+{
+    g_sprites[kBackground] = MakeSprite(kBackground, 640, 480, [](i32 x, i32 y) { return ((x / 8) ^ (y / 8)) & 1; });
+    g_sprites[kCard] = MakeSprite(kCard, kCardWidth, kCardHeight, [](i32 x, i32 y) {
+        const bool corner = (x < 2 || x >= kCardWidth - 2) && (y < 2 || y >= kCardHeight - 2);
+        if (corner)
+            return -1;
+        if (x == 0 || y == 0 || x == kCardWidth - 1 || y == kCardHeight - 1)
+            return 4;
+        return (x > 20 && x < 50 && y > 30 && y < 66) ? 3 : 2;
+    });
+    vekSpriteSource source;
+    source.get = &GetSprite;
+    SetSpriteSource(source);
+
+    BenchApplication app;
+    auto* shell = new BenchShell;
+    shell->Init();
+    auto* room = new vekRoom;
+    room->SetPicture(kBackground);
+    room->Init();
+
+    std::vector<std::unique_ptr<vekFeature>> features;
+    std::vector<vekProp*> movers;
+    for (i32 i = 0; i < 52; ++i) {
+        auto* card = new vekProp;
+        card->InitView(kCard, 20 + (i % 13) * 45, 40 + (i / 13) * 100, 10 + i, -1);
+        card->Show();
+        features.emplace_back(card);
+        if (i % 6 == 0 && movers.size() < 8)
+            movers.push_back(card);
+    }
+    for (i32 i = 0; i < 20; ++i) {
+        auto* box = new vekRect;
+        box->Init(100, 15, 10 + (i % 5) * 125, 440 + (i / 5) * 9, 100, -1);
+        box->SetFillColor(240, 235, 220);
+        box->SetFrameColor(60, 40, 20);
+        box->Show();
+        features.emplace_back(box);
+    }
+
+    u32 tick = app.clock.GetTicks();
+    auto runTick = [&] {
+        ++tick;
+        app.clock.SetMilliseconds((tick * 50u + 2u) / 3u);
+        shell->Doit();
+    };
+    runTick();
+    redrawnArea = 0;
+    i32 frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t m = 0; m < movers.size(); ++m) {
+            const double angle = (frame + static_cast<i32>(m) * 20) * 0.05;
+            movers[m]->SetPosition(280 + static_cast<i32>(200 * std::cos(angle)),
+                                   190 + static_cast<i32>(140 * std::sin(angle)));
+        }
+        runTick();
+    }
+    state.counters["redrawn px/tick"] =
+        benchmark::Counter(static_cast<double>(redrawnArea), benchmark::Counter::kAvgIterations);
+
+    features.clear();
+    delete shell;
+    SetSpriteSource({});
+    g_sprites[kBackground].reset();
+    g_sprites[kCard].reset();
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#include "shell/HelpTopic.h"
+#include "shell/Startup.h"
+#include "veklib/platform/OSHelpers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+void GetHelpTopicPath(i32 topicId, char* path, i32 size)
+{
+    std::string help = helpFilePath;
+    size_t slash = help.rfind('/');
+    std::string page = (slash == std::string::npos ? std::string() : help.substr(0, slash + 1)) +
+                       std::to_string(topicId) + ".html";
+    std::snprintf(path, static_cast<size_t>(size), "%s", FileExists(page.c_str()) ? page.c_str() : help.c_str());
+}
+
+void ShowHelpTopic(i32 topicId)
+{
+    char path[kStartupPathSize];
+    GetHelpTopicPath(topicId, path, sizeof path);
+    OpenDocument(path);
+}

@@ -1,0 +1,351 @@
+#include "shell/Startup.h"
+#include "shell/DebugOutput.h"
+#include "shell/MemoryAllocator.h"
+#include "shell/MessageTexts.h"
+#include "shell/PlaceholderShell.h"
+#include "shell/Util.h"
+#include "veklib/platform/IniFile.h"
+#include "veklib/platform/Paths.h"
+#include "veklib/platform/SystemProbes.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/vekShell.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+char programPath[kStartupPathSize] = "";
+char programFolder[kStartupPathSize] = "";
+char helpFilePath[kStartupPathSize] = "";
+u8 soundOutputBits = 0;
+u8 displayColorBits = 0;
+i64 resourceMemoryLimit = 32 * 1024 * 1024;
+bool lowMemory = false;
+char mediaDriveLetter = 0;
+bool dataInProgramFolder = false;
+bool applicationInitialized = false;
+
+namespace {
+
+constexpr i32 kMessageSize = 256;
+constexpr i32 kProductTitleText = 3100001;
+constexpr u64 kMiB = 1024u * 1024u;
+
+// Texts of the machine check.
+constexpr i32 kSoundWarningText = 500199;
+constexpr i32 kSmallDisplayText = 500200;
+constexpr i32 kColorDepthText = 500201;
+constexpr i32 kDataNotFoundText = 500202;
+constexpr i32 kWarningCaptionText = 500204;
+constexpr i32 kGoOnQuestionText = 500205;
+
+ProgramShell* shellObject = nullptr;
+// The last machine check ended the program for want of its data (not by the user's No).
+bool checkWasFatal = false;
+
+void CopyPath(char* destination, const std::string& source)
+{
+    std::snprintf(destination, kStartupPathSize, "%s", source.c_str());
+}
+
+bool CanRead(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+// The texts hold the product title for their "%s" (the data text twice).
+void FormatWithTitle(char* buffer, i32 textNumber, const char* title)
+{
+    FormatTextWithStrings(buffer, kMessageSize, GetText(textNumber), title, title);
+}
+
+// The settings file lives in the user's folder; its first copy is the template the program
+// folder holds.
+std::string SettingsFilePath(const char* fileName)
+{
+    std::string user = ResolveWritePath(fileName);
+    if (!CanRead(user)) {
+        std::FILE* in = std::fopen((std::string(programFolder) + fileName).c_str(), "rb");
+        if (in) {
+            std::string temporary = user + ".new";
+            if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
+                char block[4096];
+                size_t n;
+                bool ok = true;
+                while ((n = std::fread(block, 1, sizeof block, in)) > 0)
+                    ok = ok && std::fwrite(block, 1, n, out) == n;
+                ok = std::fflush(out) == 0 && ok;
+                std::fclose(out);
+                if (!ok || std::rename(temporary.c_str(), user.c_str()) != 0)
+                    std::remove(temporary.c_str());
+            }
+            std::fclose(in);
+        }
+    }
+    return user;
+}
+
+}  // namespace
+
+void ResetStartupFindings()
+{
+    programPath[0] = programFolder[0] = helpFilePath[0] = 0;
+    soundOutputBits = displayColorBits = 0;
+    resourceMemoryLimit = 32 * 1024 * 1024;
+    lowMemory = false;
+    mediaDriveLetter = 0;
+    dataInProgramFolder = false;
+    applicationInitialized = false;
+}
+
+i64 ResourceBudgetFor(u64 totalBytes)
+{
+    const u64 floor = 8 * kMiB;
+    u64 budget = totalBytes > 4 * kMiB ? totalBytes - 4 * kMiB : 0;
+    return static_cast<i64>(budget < floor ? floor : budget);
+}
+
+bool IsLowMemoryFor(u64 totalBytes) { return totalBytes < 15 * kMiB; }
+
+void SingleInstanceLock::LockPath(const char* name, char* path, i32 size)
+{
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (!folder || !*folder)
+        folder = "/tmp";
+    std::snprintf(path, static_cast<size_t>(size), "%s/%s.lock", folder, name);
+}
+
+bool SingleInstanceLock::Acquire(const char* name)
+{
+    Release();
+    char path[kStartupPathSize];
+    LockPath(name, path, sizeof path);
+    // Never through a link another user may have planted in a shared folder.
+    int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        DebugPrintf("Single-instance lock %s could not be made: %s\n", path, std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return false;
+        DebugPrintf("Single-instance lock %s could not be taken: %s\n", path, std::strerror(error));
+        return true;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void SingleInstanceLock::Release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+i32 QuitAfterTicksFromEnvironment()
+{
+    const char* value = std::getenv("ZELBO_QUIT_AFTER_TICKS");
+    if (!value || !*value)
+        return 0;
+    char* end = nullptr;
+    errno = 0;
+    long ticks = std::strtol(value, &end, 10);
+    if (errno != 0 || *end != 0 || ticks <= 0 || ticks > 0x7FFFFFFF)
+        return 0;
+    return static_cast<i32>(ticks);
+}
+
+void OnApplicationCreated() {}
+void OnShellCreated() {}
+void OnResourcesRegistered() {}
+void OnApplicationInitialized() {}
+void OnShellInitialized() {}
+void OnRunFinished() {}
+void OnApplicationShutdown() {}
+
+int InitProgramPaths()
+{
+    char path[kStartupPathSize];
+    ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) {
+        programPath[0] = 0;
+        programFolder[0] = 0;
+        return 2;
+    }
+    path[n] = 0;
+    CopyPath(programPath, path);
+    CopyPath(programFolder, GetProgramFolder());
+    return 0;
+}
+
+void FindHelpFilePath()
+{
+    const char* name = shellObject ? shellObject->GetHelpFileName() : "";
+    std::string inFolder = std::string(programFolder) + name;
+    CopyPath(helpFilePath, CanRead(inFolder) ? inFolder : std::string(name));
+}
+
+int CheckSoundCard()
+{
+    // Sound output never blocks its caller here, so there is nothing to warn about.
+    soundOutputBits = static_cast<u8>(systemProbes.soundOutputBits ? systemProbes.soundOutputBits() : 0);
+    return 0;
+}
+
+int CheckDisplay()
+{
+    i32 width = 0, height = 0, bits = 0;
+    if (!systemProbes.desktop || !systemProbes.desktop(&width, &height, &bits)) {
+        // No desktop to ask (a headless run): nothing to warn about.
+        displayColorBits = 32;
+        return 0;
+    }
+    displayColorBits = static_cast<u8>(bits);
+    return width < 640 || height < 480 ? 2 : 0;
+}
+
+int CheckMemory()
+{
+    u64 total = GetTotalMemory();
+    resourceMemoryLimit = ResourceBudgetFor(total);
+    lowMemory = IsLowMemoryFor(total);
+    return 0;
+}
+
+int FindMediaDrive(bool forceSearch)
+{
+    (void)forceSearch;
+    // The program folder is the full installation: it stands where the data disc stood.
+    const char* pack = shellObject ? shellObject->GetPrfName() : "";
+    if (CanRead(std::string(programFolder) + pack)) {
+        mediaDriveLetter = kProgramFolderDrive;
+        dataInProgramFolder = false;
+        return 0;
+    }
+    mediaDriveLetter = 0;
+    return 3;
+}
+
+bool SystemCheck()
+{
+    checkWasFatal = false;
+    const char* title = GetText(kProductTitleText);
+    char message[kMessageSize] = "";
+    int status = InitProgramPaths();
+    FindHelpFilePath();
+    if (CheckSoundCard() == 2) {
+        std::snprintf(message, sizeof message, "%s", GetText(kSoundWarningText));
+        status = 2;
+    }
+    if (CheckDisplay() == 2) {
+        FormatWithTitle(message, kSmallDisplayText, title);
+        status = 2;
+    }
+    if (displayColorBits < 16) {
+        FormatWithTitle(message, kColorDepthText, title);
+        status = 2;
+    }
+    CheckMemory();
+    {
+        IniFile settings(SettingsFilePath(shellObject->GetIniFileName()).c_str(), "Settings");
+        mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0));
+        bool forceSearch = settings.GetBool("ForceCDSearch", false);
+        if (FindMediaDrive(forceSearch) != 0) {
+            FormatWithTitle(message, kDataNotFoundText, title);
+            status = 3;
+        }
+    }
+    if (status == 0)
+        return true;
+    if (status == 2) {
+        char caption[kMessageSize];
+        FormatWithTitle(caption, kWarningCaptionText, title);
+        std::strncat(message, GetText(kGoOnQuestionText), sizeof message - std::strlen(message) - 1);
+        return ShowMessageBox(message, caption, MB_YESNO) == IDYES;
+    }
+    checkWasFatal = true;
+    ShowMessageBox(message, title, MB_OK);
+    return false;
+}
+
+bool InitApplication(ApplicationFactory makeApplication)
+{
+    if (!LoadStrings())
+        return false;
+    ResetStartupFindings();
+    application = makeApplication();
+    OnApplicationCreated();
+    shellObject = CreateShell();
+    OnShellCreated();
+    shellObject->CopyProductTexts();
+    return true;
+}
+
+int RunApplication()
+{
+    shellObject->AddResourceFolders();
+    shellObject->AddPrfFolders();
+    shellObject->AddPrfFiles();
+    OnResourcesRegistered();
+    application->Init();
+    applicationInitialized = true;
+    OnApplicationInitialized();
+    shellObject->Init();
+    OnShellInitialized();
+    shellObject->SetQuitAfterTicks(QuitAfterTicksFromEnvironment());
+    shellObject->Run();
+    OnRunFinished();
+    return 0;
+}
+
+bool ExitApplication()
+{
+    bool report = false;
+    if (shellObject) {
+        shellObject->DeleteGameObjects();
+        report = shellObject->IsMemoryReportWanted();
+        delete shellObject;
+        shellObject = nullptr;
+    }
+    if (application) {
+        if (applicationInitialized) {
+            application->Shutdown();
+            OnApplicationShutdown();
+        }
+        delete application;
+        application = nullptr;
+    }
+    FreeStrings();
+    if (report)
+        ReportMemoryStatistics();
+    return true;
+}
+
+int ProgramMain(ApplicationFactory makeApplication)
+{
+    // A program that cannot start says so in its exit code as well as in its box.
+    if (!InitApplication(makeApplication))
+        return 1;
+    SingleInstanceLock instance;
+    if (shellObject->IsSingleInstance() && !instance.Acquire(shellObject->GetPrfName()))
+        return 0;
+    if (!SystemCheck())
+        return checkWasFatal ? 1 : 0;
+    int result = RunApplication();
+    instance.Release();
+    ExitApplication();
+    return result;
+}

@@ -1,0 +1,360 @@
+#include "veklib/platform/sdl/Window.h"
+#include "shell/DebugOutput.h"
+#include "veklib/platform/FrameBuffer.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/VIniFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+WindowLayerState windowLayer;
+
+namespace {
+
+constexpr i32 kMaxWindows = 4;
+Window* g_windows[kMaxWindows] = {};
+// Room left for the caption and frame of a window the desktop decorates.
+constexpr i32 kDecorationHeight = 40;
+constexpr i32 kDecorationWidth = 8;
+
+VIniFile* Settings() { return application ? application->GetIniFile() : nullptr; }
+
+void Register(Window* window)
+{
+    for (Window*& slot : g_windows)
+        if (!slot) {
+            slot = window;
+            return;
+        }
+}
+
+void Unregister(Window* window)
+{
+    for (Window*& slot : g_windows)
+        if (slot == window)
+            slot = nullptr;
+}
+
+bool EnsureVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        DebugPrintf("SDL video could not start: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_Rect UsableDesktop()
+{
+    SDL_Rect area{0, 0, 640, 480};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0)
+        SDL_GetDisplayBounds(0, &area);
+    return area;
+}
+
+i32 FloorDiv(i64 a, i64 b)
+{
+    i64 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return static_cast<i32>(q);
+}
+
+}  // namespace
+
+Window::Window() { Register(this); }
+
+Window::~Window()
+{
+    Destroy();
+    Unregister(this);
+}
+
+Window* Window::FromId(u32 windowId)
+{
+    Window* fallback = nullptr;
+    for (Window* window : g_windows) {
+        if (!window)
+            continue;
+        if (windowId != 0 && window->GetSdlWindowId() == windowId)
+            return window;
+        if (!fallback || (application && application->GetWindow() == window))
+            fallback = window;
+    }
+    return fallback;
+}
+
+i32 Window::WholeScale(i32 width, i32 height, i32 areaWidth, i32 areaHeight)
+{
+    if (width <= 0 || height <= 0)
+        return 1;
+    return std::max(1, std::min(areaWidth / width, areaHeight / height));
+}
+
+SDL_Rect Window::FitPicture(i32 width, i32 height, i32 outW, i32 outH, bool whole)
+{
+    SDL_Rect r{0, 0, width, height};
+    if (width <= 0 || height <= 0 || outW <= 0 || outH <= 0)
+        return r;
+    if (whole) {
+        i32 scale = WholeScale(width, height, outW, outH);
+        r.w = width * scale;
+        r.h = height * scale;
+    } else if (static_cast<i64>(outW) * height <= static_cast<i64>(outH) * width) {
+        r.w = outW;
+        r.h = static_cast<i32>(static_cast<i64>(outW) * height / width);
+    } else {
+        r.h = outH;
+        r.w = static_cast<i32>(static_cast<i64>(outH) * width / height);
+    }
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
+    return r;
+}
+
+void Window::Create(i32 width, i32 height)
+{
+    VWindow::Create(width, height);
+    if (VIniFile* ini = Settings()) {
+        char gamma[5];
+        ini->GetString("Gamma", "1.5", gamma, sizeof gamma);
+        displayGamma = std::atof(gamma);
+        windowLayer.fullScreenSetting = ini->GetBool("FullScreen", false);
+    } else {
+        displayGamma = 1.5;
+    }
+    if (!EnsureVideo())
+        return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (windowLayer.fullScreenSetting)
+        EnterFullScreenMode();
+    else
+        LeaveFullScreenMode(true);
+    EraseRect(m_rDrawing);
+    SDL_StartTextInput();
+}
+
+bool Window::MakeWindow(bool fullScreen)
+{
+    if (m_pWindow) {
+        if (SDL_SetWindowFullscreen(m_pWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            return false;
+    } else {
+        const i32 w = GetWidth(), h = GetHeight();
+        u32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+        if (fullScreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        m_pWindow = SDL_CreateWindow(GetTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!m_pWindow) {
+            DebugPrintf("SDL window could not be made: %s\n", SDL_GetError());
+            return false;
+        }
+        m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_ACCELERATED);
+        if (!m_pRenderer)
+            m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
+        if (m_pRenderer)
+            m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!m_pTexture)
+            DebugPrintf("SDL renderer could not be made: %s\n", SDL_GetError());
+    }
+    if (!fullScreen) {
+        // The picture at the largest whole scale that fits the usable desktop.
+        SDL_Rect area = UsableDesktop();
+        i32 scale = WholeScale(GetWidth(), GetHeight(), area.w - kDecorationWidth, area.h - kDecorationHeight);
+        SDL_SetWindowSize(m_pWindow, GetWidth() * scale, GetHeight() * scale);
+        SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    UpdateWindowRects();
+    return true;
+}
+
+void Window::EnterFullScreenMode()
+{
+    bool ok = MakeWindow(true);
+    if (ok) {
+        m_bFullScreen = true;
+        windowLayer.fullScreenSetting = true;
+        windowLayer.programActive = true;
+        Show();
+    } else {
+        m_bFullScreen = false;
+        windowLayer.fullScreenSetting = false;
+        LeaveFullScreenMode(true);
+    }
+    WriteFullScreenSetting();
+}
+
+void Window::LeaveFullScreenMode(bool permanent)
+{
+    m_bFullScreen = false;
+    MakeWindow(false);
+    Show();
+    if (permanent) {
+        windowLayer.fullScreenSetting = false;
+        WriteFullScreenSetting();
+    }
+    windowLayer.reenterFullScreen = !permanent;
+}
+
+void Window::WriteFullScreenSetting()
+{
+    if (VIniFile* ini = Settings())
+        ini->WriteInt("FullScreen", windowLayer.fullScreenSetting ? 1 : 0);
+}
+
+void Window::EnterFullScreen()
+{
+    if (!m_bFullScreen)
+        EnterFullScreenMode();
+}
+
+void Window::LeaveFullScreen(bool permanent)
+{
+    if (m_bFullScreen)
+        LeaveFullScreenMode(permanent);
+}
+
+void Window::ToggleFullScreen()
+{
+    if (m_bFullScreen)
+        LeaveFullScreen(true);
+    else
+        EnterFullScreen();
+}
+
+void Window::Show()
+{
+    if (m_pWindow) {
+        if (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MINIMIZED)
+            SDL_RestoreWindow(m_pWindow);
+        VIniFile* ini = Settings();
+        bool maximise = m_bMainWindow && !m_bFullScreen &&
+                        ((ini && ini->GetBool("MaximizeWindow", false)) || UsableDesktop().h <= GetHeight());
+        SDL_ShowWindow(m_pWindow);
+        if (maximise)
+            SDL_MaximizeWindow(m_pWindow);
+        SDL_RaiseWindow(m_pWindow);
+        UpdateWindowRects();
+    }
+    VWindow::Show();
+}
+
+void Window::Hide()
+{
+    if (m_pWindow)
+        SDL_HideWindow(m_pWindow);
+    VWindow::Hide();
+}
+
+void Window::SetTitle(const char* text)
+{
+    if (!text || std::strcmp(text, GetTitle()) == 0)
+        return;
+    VWindow::SetTitle(text);
+    if (m_pWindow)
+        SDL_SetWindowTitle(m_pWindow, GetTitle());
+}
+
+void Window::UpdateWindowRects()
+{
+    if (!m_pWindow)
+        return;
+    i32 x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(m_pWindow, &x, &y);
+    SDL_GetWindowSize(m_pWindow, &w, &h);
+    m_rWindow = {x, y, x + w, y + h};
+    i32 outW = w, outH = h;
+    if (m_pRenderer)
+        SDL_GetRendererOutputSize(m_pRenderer, &outW, &outH);
+    m_rPicture = FitPicture(GetWidth(), GetHeight(), outW, outH, !m_bFullScreen);
+    m_rPictureInWindow = FitPicture(GetWidth(), GetHeight(), w, h, !m_bFullScreen);
+    m_bPresentPending = true;
+}
+
+void Window::WindowToDrawing(i32* x, i32* y) const
+{
+    if (m_rPictureInWindow.w <= 0 || m_rPictureInWindow.h <= 0)
+        return;
+    *x = FloorDiv(static_cast<i64>(*x - m_rPictureInWindow.x) * GetWidth(), m_rPictureInWindow.w);
+    *y = FloorDiv(static_cast<i64>(*y - m_rPictureInWindow.y) * GetHeight(), m_rPictureInWindow.h);
+}
+
+void Window::DrawingToWindow(i32* x, i32* y) const
+{
+    if (GetWidth() <= 0 || GetHeight() <= 0)
+        return;
+    *x = m_rPictureInWindow.x + FloorDiv(static_cast<i64>(*x) * m_rPictureInWindow.w, GetWidth());
+    *y = m_rPictureInWindow.y + FloorDiv(static_cast<i64>(*y) * m_rPictureInWindow.h, GetHeight());
+}
+
+void Window::EraseRect(const Rect& rect)
+{
+    if (!m_pTexture || !m_bScreenUpdates)
+        return;
+    Rect clipped = rect, ignored = rect;
+    const Rect bounds{0, 0, GetWidth(), GetHeight()};
+    if (!ClipBlitRects(clipped, bounds, ignored, bounds))
+        return;
+    SDL_Rect area{clipped.left, clipped.top, RectWidth(clipped), RectHeight(clipped)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0)
+        return;
+    for (i32 row = 0; row < area.h; ++row)
+        std::memset(static_cast<u8*>(pixels) + static_cast<ptrdiff_t>(row) * pitch, 0, static_cast<size_t>(area.w) * 4);
+    SDL_UnlockTexture(m_pTexture);
+    m_bPresentPending = true;
+}
+
+void Window::PresentRect(Rect& rect)
+{
+    if (!m_pTexture || !m_poFrameBuffer)
+        return;
+    Rect source = rect;
+    const Rect drawing{0, 0, GetWidth(), GetHeight()};
+    const Rect buffer{0, 0, m_poFrameBuffer->GetWidth(), m_poFrameBuffer->GetHeight()};
+    if (!ClipBlitRects(rect, drawing, source, buffer))
+        return;
+    SDL_Rect area{rect.left, rect.top, RectWidth(rect), RectHeight(rect)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0) {
+        DebugPrintf("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(area.w) * 4;
+    for (i32 row = 0; row < area.h; ++row)
+        std::memcpy(static_cast<u8*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
+                    m_poFrameBuffer->GetRow(source.top + row) + static_cast<ptrdiff_t>(source.left) * 4, bytes);
+    SDL_UnlockTexture(m_pTexture);
+    m_bPresentPending = true;
+}
+
+void Window::FlushPresent(bool always)
+{
+    if (!m_pRenderer || !m_pTexture || (!m_bPresentPending && !always))
+        return;
+    m_bPresentPending = false;
+    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_pRenderer);
+    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &m_rPicture);
+    SDL_RenderPresent(m_pRenderer);
+}
+
+void Window::Destroy()
+{
+    if (m_pTexture)
+        SDL_DestroyTexture(m_pTexture);
+    if (m_pRenderer)
+        SDL_DestroyRenderer(m_pRenderer);
+    if (m_pWindow)
+        SDL_DestroyWindow(m_pWindow);
+    m_pTexture = nullptr;
+    m_pRenderer = nullptr;
+    m_pWindow = nullptr;
+    m_bFullScreen = false;
+}

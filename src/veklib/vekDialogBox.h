@@ -1,0 +1,28 @@
+#pragma once
+#include "veklib/platform/Types.h"
+#include "veklib/vekPlane.h"
+
+// The plane every dialog derives from: a child of the main plane (or another plane), 640 x 480
+// until its picture sizes it, usually modal, centred on the main plane, with etched lines in
+// the shell's dialog colours.
+class vekDialogBox : public vekPlane {
+public:
+    // A null parent means the main plane.
+    vekDialogBox(bool modal, vekPlane* parent);
+    ~vekDialogBox() override = default;
+
+    // With claimsAllEvents set, every event handled is left claimed.
+    void HandleEvent(vekEvent* event) override;
+
+    void MoveTo(i32 x, i32 y) { vekPlane::MoveTo(x, y); }
+    // Centres on the main plane, moved by (dx, dy) taken as signed 16-bit values.
+    void Center(i32 dx, i32 dy);
+    // A dark line at (x, y) and a light one a pixel down and right, priority 1.
+    void DrawEtchedHLine(i32 x, i32 y, i32 length);
+    void DrawEtchedVLine(i32 x, i32 y, i32 length);
+
+    bool claimsAllEvents = false;
+
+private:
+    void AddEtchedLine(i32 x, i32 y, i32 width, i32 height, i32 lightDx, i32 lightDy);
+};
