@@ -252,3 +252,46 @@ protected:
 using WidgetTest = WidgetTestT<>;
 
 }  // namespace widgets
+
+namespace widgets {
+
+// A room that records what its planes forward to it, in order.
+class RecordingRoom : public vekRoom {
+public:
+    void OnButtonClicked(i32 id) override { log.push_back("click " + std::to_string(id)); }
+    void OnButtonRightClicked(i32 id) override { log.push_back("right " + std::to_string(id)); }
+    void OnCheckBoxChanged(i32 id) override
+    {
+        log.push_back("check " + std::to_string(id));
+        if (onCheck)
+            onCheck(id);
+    }
+
+    std::vector<std::string> log;
+    std::function<void(i32)> onCheck;
+};
+
+// A picture of 'count' cels of width x height whose outer 'border' pixels are transparent, cel c
+// painted in palette index base + c.
+inline Bytes MakeFramedCels(i32 count, i16 width, i16 height, i32 border, u8 base)
+{
+    std::vector<scene::CelSpec> cels;
+    for (i32 c = 0; c < count; ++c) {
+        const u8 index = static_cast<u8>(base + c);
+        cels.push_back({width, height, 0, 0, [=](i32 x, i32 y) {
+                            const bool inside = x >= border && y >= border && x < width - border && y < height - border;
+                            return inside ? scene::Pixel{index, 255} : scene::Pixel{0, 0};
+                        }});
+    }
+    return scene::MakeSprite({cels});
+}
+
+// Fixed-pitch image fonts for labels: 6 x 10 glyphs.
+inline void AddLabelFonts(std::initializer_list<i32> imageNumbers)
+{
+    for (i32 number : imageNumbers)
+        AddSprite(number, MakeCels(191, [](i32) { return static_cast<i16>(6); }, 10,
+                                   [](i32 c) { return static_cast<u8>(1 + c); }));
+}
+
+}  // namespace widgets

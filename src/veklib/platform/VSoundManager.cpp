@@ -49,6 +49,16 @@ i32 VSoundManager::FillChannel(i32 channel, VSound* sound, i32 sampleHandle)
     return c.playHandle;
 }
 
+bool VSoundManager::StopEachOrNone(i32 channel, bool stop)
+{
+    if (channel == -1) {
+        for (i32 i = 0; i < kChannelCount; ++i)
+            StopChannel(i, stop);
+        return true;
+    }
+    return channel < 0 || channel >= kChannelCount || !m_channels[channel].sound;
+}
+
 void VSoundManager::EmptyChannel(i32 channel)
 {
     Channel& c = m_channels[channel];

@@ -60,6 +60,9 @@ protected:
     virtual void UpdateChannels() {}
     // Fills a channel with a started sound and answers its new play handle.
     i32 FillChannel(i32 channel, VSound* sound, i32 sampleHandle);
+    // The common part of StopChannel: channel -1 stops each channel in turn, and a channel that
+    // is out of range or empty needs nothing. False when a busy channel is left to stop.
+    bool StopEachOrNone(i32 channel, bool stop);
     // Empties a channel and ends the use its start took.
     void EmptyChannel(i32 channel);
 

@@ -29,12 +29,7 @@ void NullSoundManager::StartSample(VSound* sound, i32 channel, i32* playHandle)
 
 void NullSoundManager::StopChannel(i32 channel, bool stop)
 {
-    if (channel == -1) {
-        for (i32 i = 0; i < kChannelCount; ++i)
-            StopChannel(i, stop);
-        return;
-    }
-    if (channel < 0 || channel >= kChannelCount || !m_channels[channel].sound)
+    if (StopEachOrNone(channel, stop))
         return;
     EmptyChannel(channel);
 }

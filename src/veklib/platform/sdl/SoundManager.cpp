@@ -449,12 +449,7 @@ void SoundManager::PlayWaveOut(VSound* sound, i32 channel)
 
 void SoundManager::StopChannel(i32 channel, bool stop)
 {
-    if (channel == -1) {
-        for (i32 i = 0; i < kChannelCount; ++i)
-            StopChannel(i, stop);
-        return;
-    }
-    if (channel < 0 || channel >= kChannelCount || !m_channels[channel].sound)
+    if (StopEachOrNone(channel, stop))
         return;
     channelSampleHandle[channel] = 0;
     if ((stop || m_bWaveOutMode) && m_bDeviceOpen)
