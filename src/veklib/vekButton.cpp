@@ -259,7 +259,7 @@ void vekButton::SetCels(i32 normal, i32 pressed, i32 disabled, i32 hover)
 
 void vekButton::InnerLabelBox(i32* x, i32* y, i32* width, i32* height)
 {
-    BlitRect inner;
+    Rect inner;
     GetInnerRect(&inner);
     m_aInnerRect[0] = inner.left;
     m_aInnerRect[1] = inner.top;

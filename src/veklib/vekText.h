@@ -40,7 +40,7 @@ public:
 
     void Init() override;
     using vekRect::Init;
-    void Draw(const BlitRect& update) override;
+    void Draw(const Rect& update) override;
     virtual void SetNumber(i32 number);
     // An equal string changes nothing; null or empty also puts the caret at 0.
     virtual void SetText(const char* text);
@@ -121,8 +121,8 @@ protected:
     i32 HorizontalOffset(i32 lineWidth) const;
     // The measured height as drawing fits it into the box.
     i32 FittedHeight(const char* string) const;
-    void DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const BlitRect& clip);
-    void DrawCaret(i32 caretX, i32 caretY, const BlitRect& clip);
+    void DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip);
+    void DrawCaret(i32 caretX, i32 caretY, const Rect& clip);
     void ReleaseFont();
     void SetImageFont(const vekFontMetrics& row);
     void SetGlyphSheet(i32 font);

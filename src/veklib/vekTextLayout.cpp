@@ -24,9 +24,9 @@ struct Line {
     i32 width;
 };
 
-BlitRect Intersection(const BlitRect& a, const BlitRect& b)
+Rect Intersection(const Rect& a, const Rect& b)
 {
-    BlitRect r;
+    Rect r;
     r.left = std::max(a.left, b.left);
     r.top = std::max(a.top, b.top);
     r.right = std::min(a.right, b.right);
@@ -243,10 +243,10 @@ i32 vekText::HorizontalOffset(i32 lineWidth) const
     return offset;
 }
 
-void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const BlitRect& clip)
+void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip)
 {
     const i32 glyph = MapChar(character);
-    BlitRect source;
+    Rect source;
     i32 cel = 0;
     bool draws = true;
     if (m_eKind == kFontGlyphSheet) {
@@ -270,12 +270,12 @@ void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const BlitRe
     const i32 sourceWidth = RectWidth(source);
     if (m_poGlyphSprite->GetNumCels(0) == 1)
         cel = 0;
-    BlitRect dest;
+    Rect dest;
     dest.left = m_rRect.left + x;
     dest.top = m_rRect.top + y;
     dest.right = dest.left + sourceWidth;
     dest.bottom = dest.top + RectHeight(source);
-    BlitRect celBounds;
+    Rect celBounds;
     celBounds.right = m_poGlyphSprite->GetWidth(0, cel);
     celBounds.bottom = m_poGlyphSprite->GetHeight(0, cel);
     VWindow* window = m_poPlane ? m_poPlane->GetWindow() : nullptr;
@@ -291,12 +291,12 @@ void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const BlitRe
     x += sourceWidth - m_oMetrics.widthPad + m_oMetrics.spacing;
 }
 
-void vekText::Draw(const BlitRect& update)
+void vekText::Draw(const Rect& update)
 {
     if (!IsDrawable())
         return;
     vekRect::Draw(update);
-    const BlitRect clip = Intersection(m_rRect, update);
+    const Rect clip = Intersection(m_rRect, update);
     if (IsRectEmpty(clip))
         return;
     const char* s = m_pszText;
@@ -351,7 +351,7 @@ void vekText::Draw(const BlitRect& update)
     DrawCaret(m_iCaretX, m_iCaretY, clip);
 }
 
-void vekText::DrawCaret(i32 caretX, i32 caretY, const BlitRect& clip)
+void vekText::DrawCaret(i32 caretX, i32 caretY, const Rect& clip)
 {
     if (!m_bCaretEnabled || !m_bCaretShown || !HasFocus())
         return;

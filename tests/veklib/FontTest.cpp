@@ -147,10 +147,14 @@ TEST_F(FontTest, MissingImageDrawsNothingAndMeasuresZero)
 {
     vekText* text = AddText("abc", 66, 10, 10);
     EXPECT_EQ(text->GetFontKind(), kFontImage);
-    EXPECT_EQ(text->GetGlyphSprite(), nullptr);
+    // The text holds the picture without data that the manager made for the missing number.
+    ASSERT_NE(text->GetGlyphSprite(), nullptr);
+    EXPECT_EQ(text->GetGlyphSprite()->GetNumLoops(), 0);
     EXPECT_EQ(text->CharWidth('a', -1), 0);
     EXPECT_EQ(text->GetTextWidth(), 0);
-    EXPECT_FALSE(text->IsDrawable());
+    const u32 before = PixelAt(10, 10);
+    Tick();
+    EXPECT_EQ(PixelAt(10, 10), before);
 }
 
 // A face row added for the test: "FNTF" 3000120 holds DejaVu Sans, default size 12.
