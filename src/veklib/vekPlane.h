@@ -226,6 +226,12 @@ public:
                            i32 textDy, i32 minimum, i32 maximum, i32 step, u32 alignment);
     vekSpinBox* GetSpinBox(i32 id);
     void RemoveSpinBox(vekSpinBox* box, i32 id);
+    // A null button makes one on the menu with open mode 2; a normal font of -1 makes no label.
+    vekDropListButton* AddDropListButton(vekDropListButton* button, i32 id, i32 viewNumber, i32 x, i32 y,
+                                         i32 priority, i32 menuNumber, bool showChoice, const char* label,
+                                         i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont);
+    vekDropListButton* GetDropListButton(i32 id);
+    void RemoveDropListButton(vekDropListButton* button, i32 id);
 
 protected:
     void UpdateBackground();

@@ -1,3 +1,4 @@
+#include "veklib/vekDropListButton.h"
 #include "veklib/vekEditBox.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekListBox.h"
@@ -132,3 +133,27 @@ vekSpinBox* vekPlane::AddSpinBox(vekSpinBox* box, i32 id, i32 background, i32 x,
 vekSpinBox* vekPlane::GetSpinBox(i32 id) { return static_cast<vekSpinBox*>(FindWidget(kWidgetSpinBoxes, id)); }
 
 void vekPlane::RemoveSpinBox(vekSpinBox* box, i32 id) { RemoveWidget(kWidgetSpinBoxes, box, id); }
+
+vekDropListButton* vekPlane::AddDropListButton(vekDropListButton* button, i32 id, i32 viewNumber, i32 x, i32 y,
+                                               i32 priority, i32 menuNumber, bool showChoice, const char* label,
+                                               i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont)
+{
+    if (!button)
+        button = new vekDropListButton(menuNumber, 2, showChoice);
+    AddWidget(kWidgetDropListButtons, button);
+    button->InitView(viewNumber, x, y, priority, id);
+    if (normalFont != -1)
+        button->SetLabel(label, normalFont, pressedFont, disabledFont, hoverFont, 0, 0);
+    button->Show();
+    return button;
+}
+
+vekDropListButton* vekPlane::GetDropListButton(i32 id)
+{
+    return static_cast<vekDropListButton*>(FindWidget(kWidgetDropListButtons, id));
+}
+
+void vekPlane::RemoveDropListButton(vekDropListButton* button, i32 id)
+{
+    RemoveWidget(kWidgetDropListButtons, button, id);
+}
