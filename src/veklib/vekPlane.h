@@ -6,10 +6,23 @@
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 
+class vekButton;
+class vekCheckBox;
+class vekDropListButton;
+class vekEditBox;
+class vekGroupBox;
+class vekListBox;
 class vekEvent;
 class vekFeature;
 class vekProp;
+class vekRadioButton;
+class vekRadioButtonGroup;
 class vekRect;
+class vekScrollBox;
+class vekSlider;
+class vekSpinBox;
+class vekTab;
+class vekTabGroup;
 class vekText;
 class vekView;
 class VWindow;
@@ -141,6 +154,84 @@ public:
     // out of the list, hides and deletes it.
     void RemoveWidget(vekWidgetKind kind, vekFeature* widget, i32 id);
     vekFeature* FindWidget(vekWidgetKind kind, i32 id);
+
+    // Views, buttons, check boxes, radio groups, tabs and texts: each add makes the widget when
+    // none is given, keeps it in its list, initialises and shows it.
+    vekView* AddView(vekView* view, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, i32 cel, u8 level,
+                     bool pixelHitTest);
+    vekView* GetView(i32 id);
+    void RemoveView(vekView* view, i32 id);
+    // A normal font of -1 makes no label.
+    vekButton* AddButton(vekButton* button, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, const char* label,
+                         i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont, char hotkey);
+    vekButton* GetButton(i32 id);
+    void RemoveButton(vekButton* button, i32 id);
+    vekCheckBox* AddCheckBox(vekCheckBox* box, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, const char* label,
+                             i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont, i32 labelDx, i32 labelDy);
+    vekCheckBox* GetCheckBox(i32 id);
+    void RemoveCheckBox(vekCheckBox* box, i32 id);
+    // Answer the group, found by its id or made.
+    vekRadioButtonGroup* AddRadioButton(vekRadioButton* button, vekRadioButtonGroup* group, i32 buttonId, i32 groupId,
+                                        i32 viewNumber, i32 x, i32 y, i32 priority, const char* label, i32 normalFont,
+                                        i32 pressedFont, i32 disabledFont, i32 hoverFont, i32 labelDx, i32 labelDy);
+    vekRadioButtonGroup* GetRadioButtonGroup(i32 id);
+    vekRadioButton* GetRadioButton(i32 buttonId, i32 groupId);
+    void RemoveRadioButtonGroup(vekRadioButtonGroup* group, i32 id);
+    vekTabGroup* AddTab(vekTab* tab, vekTabGroup* group, i32 tabId, i32 groupId, i32 viewNumber, i32 x, i32 y,
+                        i32 priority, const char* label, i32 normalFont, i32 pressedFont, i32 disabledFont,
+                        i32 hoverFont);
+    vekTabGroup* GetTabGroup(i32 id);
+    vekTab* GetTab(i32 tabId, i32 groupId);
+    // A line height of -1 keeps the font's.
+    vekText* AddText(vekText* text, i32 id, const char* string, i32 font, i32 width, i32 height, i32 x, i32 y,
+                     i32 priority, u32 alignment, i32 lineHeight);
+    vekText* GetText(i32 id);
+    void RemoveText(vekText* text, i32 id);
+    void SetTextString(i32 id, const char* string);
+
+    // Edit boxes, group boxes, sliders, scroll boxes, list boxes, spin boxes and drop-list
+    // buttons: the arguments after the id are those of the widget's own initialiser.
+    vekEditBox* AddEditBox(vekEditBox* box, i32 id, i32 background, i32 x, i32 y, const char* text, i32 font,
+                           i32 width, i32 height, i32 textDx, i32 textDy, i32 priority, i32 maxLength,
+                           u32 alignment);
+    vekEditBox* GetEditBox(i32 id);
+    void RemoveEditBox(vekEditBox* box, i32 id);
+    // Null when no edit box has the id.
+    const char* GetEditBoxString(i32 id);
+    void SetEditBoxString(i32 id, const char* string);
+    vekGroupBox* AddGroupBox(vekGroupBox* box, i32 id, const char* title, i32 font, i32 width, i32 height, i32 x,
+                             i32 y, i32 priority, u8 lightRed, u8 lightGreen, u8 lightBlue, u8 darkRed,
+                             u8 darkGreen, u8 darkBlue, bool filled);
+    vekGroupBox* GetGroupBox(i32 id);
+    void RemoveGroupBox(vekGroupBox* box, i32 id);
+    vekSlider* AddSlider(vekSlider* slider, i32 id, i32 rulerView, i32 x, i32 y, i32 priority, i32 thumbView,
+                         i32 thumbOffset, i32 rangeStart, i32 rangeEnd, i32 orientation, i32 minimum, i32 maximum);
+    vekSlider* GetSlider(i32 id);
+    vekScrollBox* AddScrollBox(vekScrollBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority,
+                               i32 orientation, i32 forwardView, i32 forwardDx, i32 forwardDy, i32 backwardView,
+                               i32 backwardDx, i32 backwardDy, i32 thumbView, i32 thumbCrossOffset, i32 rangeStart,
+                               i32 rangeEnd, i32 trackDx, i32 trackDy, i32 trackWidth, i32 trackHeight);
+    vekScrollBox* GetScrollBox(i32 id);
+    vekListBox* AddListBox(vekListBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority, i32 orientation,
+                           i32 forwardView, i32 forwardDx, i32 forwardDy, i32 backwardView, i32 backwardDx,
+                           i32 backwardDy, i32 thumbView, i32 thumbCrossOffset, i32 rangeStart, i32 rangeEnd,
+                           i32 trackDx, i32 trackDy, i32 trackWidth, i32 trackHeight, i32 textDx, i32 textDy,
+                           i32 rowWidth, i32 rowHeight, i32 rowCount, i32 normalFont, i32 selectedFont,
+                           i32 disabledFont, u8 selectedRed, u8 selectedGreen, u8 selectedBlue, i32 checkView);
+    vekListBox* GetListBox(i32 id);
+    void RemoveListBox(vekListBox* box, i32 id);
+    vekSpinBox* AddSpinBox(vekSpinBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority, i32 decrementView,
+                           i32 decrementDx, i32 decrementDy, i32 incrementView, i32 incrementDx, i32 incrementDy,
+                           const char* text, i32 font, i32 disabledFont, i32 textWidth, i32 textHeight, i32 textDx,
+                           i32 textDy, i32 minimum, i32 maximum, i32 step, u32 alignment);
+    vekSpinBox* GetSpinBox(i32 id);
+    void RemoveSpinBox(vekSpinBox* box, i32 id);
+    // A null button makes one on the menu with open mode 2; a normal font of -1 makes no label.
+    vekDropListButton* AddDropListButton(vekDropListButton* button, i32 id, i32 viewNumber, i32 x, i32 y,
+                                         i32 priority, i32 menuNumber, bool showChoice, const char* label,
+                                         i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont);
+    vekDropListButton* GetDropListButton(i32 id);
+    void RemoveDropListButton(vekDropListButton* button, i32 id);
 
 protected:
     void UpdateBackground();
