@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -193,10 +194,11 @@ public:
     int closed = 0;
 };
 
-// A user folder of its own, the message texts, and the boxes and assertions recorded.
-class SavedGameTestBase : public ::testing::Test {
-protected:
-    SavedGameTestBase() : userHome("XDG_DATA_HOME", folder.Path().c_str())
+// A user folder of its own, the message texts, the boxes and assertions recorded, and a table
+// of two humans and two computer players around the saver.
+class SavedGameWorld {
+public:
+    SavedGameWorld() : userHome("XDG_DATA_HOME", folder.Path().c_str())
     {
         const char* source = std::getenv("ZELBO_SOURCE_DIR");
         std::string root = source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
@@ -212,7 +214,7 @@ protected:
         shell.SeatHuman(2, "Bob", "user5.log");
         shell.SeatComputer(3, 7);
     }
-    ~SavedGameTestBase() override
+    ~SavedGameWorld()
     {
         platformHooks = PlatformHooks();
         SetAssertObserver(nullptr);
@@ -255,5 +257,24 @@ protected:
     FakeShell shell;
     GameSaver saver;
 };
+
+class SavedGameTestBase : public ::testing::Test, public SavedGameWorld {};
+
+// The date as the system's date command writes it in the C locale.
+inline std::string SystemDate(long when)
+{
+    std::string command = "LC_ALL=C date -d @" + std::to_string(when) + " '+%a %b %d, %Y, %I:%M%p'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "(no date)";
+    char line[256] = {};
+    if (!std::fgets(line, sizeof line, pipe))
+        line[0] = 0;
+    ::pclose(pipe);
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
 
 }  // namespace savetest

@@ -1,5 +1,7 @@
 #include "shell/SavedGame.h"
 
+#include "SavedGameFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -129,27 +131,11 @@ TEST(SavedGameTest, OnlyPlayerFileNamesAreUserFiles)
     EXPECT_FALSE(IsValidUserFileName(nullptr));
 }
 
-std::string SystemDate(long when)
-{
-    std::string command = "LC_ALL=C date -d @" + std::to_string(when) + " '+%a %b %d, %Y, %I:%M%p'";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return "(no date)";
-    char line[256] = {};
-    if (!std::fgets(line, sizeof line, pipe))
-        line[0] = 0;
-    ::pclose(pipe);
-    std::string text = line;
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
 TEST(SavedGameTest, TheDateReadsAsTheSystemWritesItInTheCLocale)
 {
     // Morning and afternoon, one- and two-digit days and hours, a leap day.
     for (long when : {0L, 951782400L, 1709150400L, 1709240820L, 1735689599L, 1700000000L}) {
-        const std::string expected = SystemDate(when);
+        const std::string expected = savetest::SystemDate(when);
         EXPECT_EQ(FormatSavedGameTime(static_cast<std::time_t>(when)), expected) << when;
         EXPECT_FALSE(expected.empty());
     }
