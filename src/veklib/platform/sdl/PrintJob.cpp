@@ -1,9 +1,9 @@
 #include "veklib/platform/sdl/PrintJob.h"
 #include "veklib/platform/FrameBuffer.h"
+#include "veklib/platform/PngFile.h"
 #include "veklib/platform/VWindow.h"
 
 #include <cups/cups.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,31 +63,6 @@ i32 CupsSubmit(const PrintDestination& destination, const std::vector<std::strin
 }
 
 i32 ToPixels(i32 hundredthsOfMm) { return static_cast<i32>(static_cast<i64>(hundredthsOfMm) * PrintJob::kPrinterDpi / 2540); }
-
-bool WritePng(const std::string& path, i32 width, i32 height, const std::vector<u8>& rgb)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        const png_uint_32 perMetre = static_cast<png_uint_32>(PrintJob::kPrinterDpi * 10000 / 254);
-        png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
-        png_write_info(png, info);
-        for (i32 y = 0; y < height; ++y)
-            png_write_row(png, rgb.data() + static_cast<size_t>(y) * width * 3);
-        png_write_end(png, nullptr);
-    } else {
-        ok = false;
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
-}
 
 std::string NewPageFile()
 {
@@ -160,7 +135,7 @@ bool PrintJob::StartPage()
 bool PrintJob::EndPage()
 {
     std::string file = m_bPage ? NewPageFile() : std::string();
-    if (file.empty() || !WritePng(file, m_iPaperWidth, m_iPaperHeight, m_aPage)) {
+    if (file.empty() || !WritePngFile(file, m_aPage.data(), m_iPaperWidth, m_iPaperHeight, 3, kPrinterDpi)) {
         if (!file.empty())
             std::remove(file.c_str());
         ReportPrintError("EndPage");
