@@ -8,6 +8,7 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
+#include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekProp.h"
@@ -276,6 +277,13 @@ void vekPlane::Open()
 
 void vekPlane::Close()
 {
+    // A closed plane gets no mouse move to take the hover look away later.
+    vekList& buttons = m_aWidgets[kWidgetButtons];
+    for (i32 i = 0; i < buttons.Size(); ++i) {
+        auto* button = dynamic_cast<vekButton*>(buttons.At(i));
+        if (button && button->GetState() == kButtonHover)
+            button->SetState(kButtonNormal);
+    }
     if (VEKshell) {
         if (m_bOpen && VEKshell->GetCapturePlane() == this)
             VEKshell->SetCapturePlane(nullptr);
