@@ -3,11 +3,14 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekShell.h"
+#include "veklib/vekText.h"
 
 namespace {
 constexpr i32 kDialogWidth = 640;
 constexpr i32 kDialogHeight = 480;
 constexpr i32 kEtchedLinePriority = 1;
+constexpr i32 kTitlePriority = 3;
+constexpr i32 kTitleHeight = 20;
 
 vekPlane* ParentOrMain(vekPlane* parent) { return parent ? parent : (VEKshell ? VEKshell->pMainPlane : nullptr); }
 
@@ -17,6 +20,22 @@ u8 Channel(i32 value) { return static_cast<u8>(value); }
 vekDialogBox::vekDialogBox(bool modal, vekPlane* parent)
     : vekPlane(modal, ParentOrMain(parent), kDialogWidth, kDialogHeight)
 {
+}
+
+vekDialogBox::~vekDialogBox()
+{
+    delete m_poTitle;
+    m_poTitle = nullptr;
+}
+
+void vekDialogBox::SetTitle(const char* text, i32 font, i32 x, i32 y)
+{
+    if (!m_poTitle)
+        m_poTitle = new vekText;
+    m_poTitle->SetPlane(this);
+    m_poTitle->InitText(text, font, GetWidth() - 20, kTitleHeight, x + 7, y + 3, kTitlePriority,
+                        kAlignLeft | kAlignVCenter, -1);
+    m_poTitle->Show();
 }
 
 void vekDialogBox::HandleEvent(vekEvent* event)
@@ -32,6 +51,8 @@ void vekDialogBox::Center(i32 dx, i32 dy)
     const i32 mainWidth = main ? main->GetWidth() : kDialogWidth;
     const i32 mainHeight = main ? main->GetHeight() : kDialogHeight;
     MoveTo((mainWidth - GetWidth()) / 2 + static_cast<i16>(dx), (mainHeight - GetHeight()) / 2 + static_cast<i16>(dy));
+    if (m_poTitle)
+        m_poTitle->SetWidth(GetWidth());
 }
 
 void vekDialogBox::DrawEtchedHLine(i32 x, i32 y, i32 length) { AddEtchedLine(x, y, length, 1, 1, 1); }

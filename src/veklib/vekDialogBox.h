@@ -2,6 +2,8 @@
 #include "veklib/platform/Types.h"
 #include "veklib/vekPlane.h"
 
+class vekText;
+
 // The plane every dialog derives from: a child of the main plane (or another plane), 640 x 480
 // until its picture sizes it, usually modal, centred on the main plane, with etched lines in
 // the shell's dialog colours.
@@ -9,14 +11,19 @@ class vekDialogBox : public vekPlane {
 public:
     // A null parent means the main plane.
     vekDialogBox(bool modal, vekPlane* parent);
-    ~vekDialogBox() override = default;
+    ~vekDialogBox() override;
 
     // With claimsAllEvents set, every event handled is left claimed.
     void HandleEvent(vekEvent* event) override;
 
     void MoveTo(i32 x, i32 y) { vekPlane::MoveTo(x, y); }
-    // Centres on the main plane, moved by (dx, dy) taken as signed 16-bit values.
+    // Centres on the main plane, moved by (dx, dy) taken as signed 16-bit values; a title
+    // then spans the dialog's width.
     void Center(i32 dx, i32 dy);
+    // The title line at (x + 7, y + 3), 20 rows high and 20 pixels narrower than the dialog,
+    // left-aligned and centred vertically. Called again, it re-initialises the same text.
+    void SetTitle(const char* text, i32 font, i32 x, i32 y);
+    vekText* GetTitle() const { return m_poTitle; }
     // A dark line at (x, y) and a light one a pixel down and right, priority 1.
     void DrawEtchedHLine(i32 x, i32 y, i32 length);
     void DrawEtchedVLine(i32 x, i32 y, i32 length);
@@ -24,5 +31,7 @@ public:
     bool claimsAllEvents = false;
 
 private:
+    vekText* m_poTitle = nullptr;  // owned
+
     void AddEtchedLine(i32 x, i32 y, i32 width, i32 height, i32 lightDx, i32 lightDy);
 };
