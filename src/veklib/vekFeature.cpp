@@ -1,5 +1,7 @@
 #include "veklib/vekFeature.h"
 
+#include "veklib/platform/VPrintJob.h"
+#include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
@@ -202,4 +204,42 @@ void vekFeature::InvalidateRect(const Rect& rect)
         area.bottom = area.top + RectHeight(rect) * m_iScale;
     }
     m_poPlane->InvalidateRect(area);
+}
+
+namespace {
+
+// The feature's rectangle with every field of the given source that is not negative.
+Rect PrintSource(const Rect& own, const Rect* source)
+{
+    Rect rect = own;
+    if (source) {
+        if (source->left >= 0)
+            rect.left = source->left;
+        if (source->top >= 0)
+            rect.top = source->top;
+        if (source->right >= 0)
+            rect.right = source->right;
+        if (source->bottom >= 0)
+            rect.bottom = source->bottom;
+    }
+    return rect;
+}
+
+}  // namespace
+
+void vekFeature::DrawTo(VPrintJob* job, Rect* page, i32 sizeMode, u32 alignment, const Rect* source)
+{
+    VWindow* window = m_poPlane ? m_poPlane->GetWindow() : nullptr;
+    if (!job || !window)
+        return;
+    const Rect rect = PrintSource(m_rRect, source);
+    // The print job reads the frame buffer, which must show everything drawn so far.
+    window->UpdateAll();
+    job->PrintWindowRect(window, rect, page, sizeMode, alignment);
+}
+
+void vekFeature::PrintTo(VPrintJob* job, Rect* page, i32 sizeMode, u32 alignment, const Rect* source)
+{
+    if (job)
+        job->MapRectToPage(PrintSource(m_rRect, source), page, sizeMode, alignment);
 }

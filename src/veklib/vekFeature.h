@@ -6,6 +6,7 @@
 
 class vekEvent;
 class vekPlane;
+class VPrintJob;
 
 // Every feature that has been made and not yet initialised, newest first. It does not own its
 // items; the shell deletes what is left in it at each room switch.
@@ -92,6 +93,11 @@ public:
         (void)factor;
         (void)second;
     }
+    // Prints the feature's rectangle of its window; each field of source that is >= 0 replaces
+    // the feature's.
+    virtual void DrawTo(VPrintJob* job, Rect* page, i32 sizeMode, u32 alignment, const Rect* source);
+    // Where DrawTo would put that rectangle on the page, written into page.
+    virtual void PrintTo(VPrintJob* job, Rect* page, i32 sizeMode, u32 alignment, const Rect* source);
 
     // Init, then SetPosition, SetPriority and SetId.
     void InitAt(i32 x, i32 y, i32 priority, i32 id);
