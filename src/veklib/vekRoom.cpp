@@ -10,6 +10,14 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekShell.h"
+#include "veklib/vekText.h"
+
+#include <cstdio>
+
+// The label the build-version box shows; a release build may define its own.
+#ifndef ZELBO_BUILD_LABEL
+#define ZELBO_BUILD_LABEL "Development build"
+#endif
 
 vekRoom* currentRoom = nullptr;
 
@@ -32,7 +40,60 @@ struct WindowPoint {
 
 vekFeature* AsFeature(vekObject* object) { return static_cast<vekFeature*>(object); }
 
+constexpr i32 kDebugTextPriority = 9999;
+constexpr i32 kDebugFont = 4;
+constexpr i32 kBuildVersionFont = 27;
+constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
+constexpr u32 kLeftCentred = kAlignLeft | kAlignVCenter;
+
+vekText* MakeDebugText(const char* string, i32 font, i32 width, i32 x, i32 y, u32 alignment)
+{
+    auto* text = new vekText;
+    text->InitText(string, font, width, 15, x, y, kDebugTextPriority, alignment, -1);
+    text->SetBackgroundColor(192, 192, 192);
+    text->Show();
+    return text;
+}
+
+void DeleteDebugText(vekText*& text)
+{
+    delete text;
+    text = nullptr;
+}
+
 }  // namespace
+
+void vekRoom::MakeDebugTexts()
+{
+    const vekPlane* main = VEKshell ? VEKshell->pMainPlane : nullptr;
+    const i32 width = main ? main->GetWidth() : 0;
+    const i32 height = main ? main->GetHeight() : 0;
+    frameRateText = engineSwitches.showFrameRate ? MakeDebugText("", kDebugFont, 100, 0, 0, kCentred) : nullptr;
+    buildVersionText = nullptr;
+    if (engineSwitches.showBuildVersion) {
+        char label[256];
+        std::snprintf(label, sizeof label, "%s\nBuilt: %s %s", ZELBO_BUILD_LABEL, __DATE__, __TIME__);
+        buildVersionText = MakeDebugText(label, kBuildVersionFont, 100, width - 100, 0, kCentred);
+        buildVersionText->SizeToText();
+        buildVersionText->SetWidth(buildVersionText->GetWidth() + 8);
+        buildVersionText->SetPosition(width - buildVersionText->GetWidth(), 0);
+    }
+    mouseScreenText = mouseClientText = mouseDialogText = nullptr;
+    if (engineSwitches.showMousePosition) {
+        mouseScreenText = MakeDebugText("", kDebugFont, 90, width - 270, height - 15, kLeftCentred);
+        mouseClientText = MakeDebugText("", kDebugFont, 90, width - 180, height - 15, kLeftCentred);
+        mouseDialogText = MakeDebugText("", kDebugFont, 90, width - 90, height - 15, kLeftCentred);
+    }
+}
+
+void vekRoom::DeleteDebugTexts()
+{
+    DeleteDebugText(frameRateText);
+    DeleteDebugText(buildVersionText);
+    DeleteDebugText(mouseScreenText);
+    DeleteDebugText(mouseClientText);
+    DeleteDebugText(mouseDialogText);
+}
 
 vekRoom::vekRoom()
 {
@@ -49,6 +110,7 @@ vekRoom::~vekRoom()
         openMenus.Remove(menu);
         delete menu;
     }
+    DeleteDebugTexts();
     if (VEKshell) {
         VEK_ASSERT(VEKshell->GetPlane(0) == VEKshell->pMainPlane, kSource);
         // A deleted plane leaves the list by itself.
@@ -70,6 +132,7 @@ void vekRoom::Init()
         VEKshell->pMainPlane->Open();
     }
     SetPicture(GetPicture());
+    MakeDebugTexts();
 }
 
 void vekRoom::SetPicture(i32 view)

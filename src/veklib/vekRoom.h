@@ -126,6 +126,10 @@ public:
     vekList& GetMenuBarButtons() { return menuBarButtons; }
 
 protected:
+    // The debug texts whose switches are on, in the main plane; deleted with the room.
+    void MakeDebugTexts();
+    void DeleteDebugTexts();
+
     vekScript* m_poScript = nullptr;  // owned
     vekList openMenus;                // owned menu planes
     vekList menuBarButtons;           // left to right; widgets of the main plane

@@ -14,6 +14,7 @@
 #include "veklib/vekRoom.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekShellLink.h"
+#include "veklib/vekText.h"
 
 #include <cstdio>
 
@@ -189,7 +190,9 @@ void vekShell::ReportFrameRate()
         char line[128];
         FormatFrameRateLine(line, sizeof line, doitCount, m_iLastReading - lastReportTick,
                             engineSwitches.fullScreenRedraw, redrawnArea, spriteArea);
-        ShowDebugLine(frameRateText, line);
+        frameRateText->SetText(line);
+        frameRateText->SetWidth(frameRateText->GetSingleLineWidth() + 8);
+        frameRateText->SetHeight(frameRateText->GetLineHeight() + 2);
         redrawnArea = 0;
         spriteArea = 0;
     }
@@ -246,22 +249,14 @@ void vekShell::UpdateMousePositionTexts()
     }
     char line[64];
     std::snprintf(line, sizeof line, " Screen: %i,%i", screenX, screenY);
-    ShowDebugLine(mouseScreenText, line);
+    mouseScreenText->SetText(line);
     std::snprintf(line, sizeof line, " Client: %i,%i", clientX, clientY);
-    ShowDebugLine(mouseClientText, line);
+    mouseClientText->SetText(line);
     if (dialog)
         std::snprintf(line, sizeof line, " Dialog: %i,%i", clientX - dialog->GetX(), clientY - dialog->GetY());
     else
         std::snprintf(line, sizeof line, " Dialog: %i,%i", clientX, clientY);
-    ShowDebugLine(mouseDialogText, line);
-}
-
-void vekShell::ShowDebugLine(vekText* text, const char* line)
-{
-    // The debug texts are made by the room once text objects can be drawn; nothing makes them
-    // before that, so there is nothing to hand the line to yet.
-    (void)text;
-    (void)line;
+    mouseDialogText->SetText(line);
 }
 
 void vekShell::HandleEvent(vekEvent* event)

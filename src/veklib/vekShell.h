@@ -121,8 +121,6 @@ protected:
     void DeleteDisposedPlanes();
     void ReportFrameRate();
     void UpdateMousePositionTexts();
-    // The debug texts show these lines once text objects can draw them.
-    void ShowDebugLine(vekText* text, const char* line);
 
     i32 m_iPreviousReading = 0;
     i32 m_iLastReading = 0;
