@@ -112,10 +112,10 @@ inline Bytes MakeMenuItemSprite(i16 width)
 
 // The widget fixture with a modal dialog open over the main plane; the dialog is deleted before
 // the shell.
-template <class Room = ListRoom>
-class DialogTestT : public WidgetTestT<WidgetShell, Room> {
+template <class Room = ListRoom, class Shell = WidgetShell>
+class DialogTestT : public WidgetTestT<Shell, Room> {
 protected:
-    using Base = WidgetTestT<WidgetShell, Room>;
+    using Base = WidgetTestT<Shell, Room>;
 
     void AddResources() override
     {

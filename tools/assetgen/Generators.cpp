@@ -2,6 +2,8 @@
 // dialog backgrounds and the table's felt.
 #include "Generators.h"
 
+#include "WidgetArt.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -290,5 +292,5 @@ Generator FindGenerator(const std::string& name)
     for (const Entry& entry : kGenerators)
         if (name == entry.name)
             return entry.generator;
-    return nullptr;
+    return FindWidgetGenerator(name);
 }
