@@ -306,7 +306,7 @@ bool Ruler(const ResourceSpec& spec, const Style& style, Rendered* out, std::str
     cairo_fill(cr);
     if (ticks >= 2) {
         cairo_set_line_width(cr, 1);
-        SetColour(cr, style.Palette("wood_dark"), 0.9);
+        SetColour(cr, style.Palette("wood_dark"));
         const double first = groove[0] + groove[3] / 2, last = groove[0] + groove[2] - groove[3] / 2;
         const double top = groove[1] + groove[3] + 2;
         for (int i = 0; i < ticks; ++i) {
