@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "veklib/platform/OSHelpers.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekMenu.h"
@@ -31,6 +32,34 @@ constexpr i32 kListX = 20;
 constexpr i32 kListY = 40;
 constexpr i16 kDropListHeight = 22;
 constexpr i16 kDropListOpaqueHeight = 18;
+
+// Counts the assertions reported while it lives and keeps the last as "expression source line".
+class AssertRecorder {
+public:
+    AssertRecorder()
+    {
+        s_active = this;
+        SetAssertObserver(&Observe);
+    }
+    ~AssertRecorder()
+    {
+        SetAssertObserver(nullptr);
+        s_active = nullptr;
+    }
+    AssertRecorder(const AssertRecorder&) = delete;
+    AssertRecorder& operator=(const AssertRecorder&) = delete;
+
+    i32 count = 0;
+    std::string last;
+
+private:
+    static void Observe(const char* expression, const char* source, int line)
+    {
+        ++s_active->count;
+        s_active->last = std::string(expression) + " " + source + " " + std::to_string(line);
+    }
+    static inline AssertRecorder* s_active = nullptr;
+};
 
 // Every notification, as "kind id" (a drop-list choice as "chosen item button").
 class RecordingDialog : public vekDialogBox {

@@ -4,31 +4,17 @@
 
 #include <cstring>
 
-#include "veklib/platform/OSHelpers.h"
 #include "veklib/vekEditBox.h"
 
 namespace {
 
 using namespace boxes;
 
-i32 assertCount = 0;
-std::string lastAssert;
-void CountAssert(const char* expression, const char* source, int line)
-{
-    ++assertCount;
-    lastAssert = std::string(expression) + " " + source + " " + std::to_string(line);
-}
-
 constexpr i32 kBoxX = 100;
 constexpr i32 kBoxY = 100;
 
 class EditBoxTest : public DialogTest {
 protected:
-    void TearDown() override
-    {
-        SetAssertObserver(nullptr);
-        DialogTest::TearDown();
-    }
     // A framed box of 120 x 16 whose text stands at (+5, +4); glyphs are 6 pixels wide.
     vekEditBox* AddBox(i32 id, i32 maxLength, const char* text = "", i32 priority = 10, i32 background = 0,
                        i32 x = kBoxX, i32 y = kBoxY)
@@ -72,22 +58,23 @@ TEST_F(EditBoxTest, CharacterPastTheLimitIsRefused)
         {0, 3, 0, 3}, {-1, 256, 254, 256},
     };
     for (const Case& c : cases) {
-        assertCount = 0;
-        SetAssertObserver(CountAssert);
         vekEditBox* box = AddBox(3, c.maxLength);
-        for (i32 i = 0; i < c.typed; ++i)
-            EXPECT_TRUE(Press(static_cast<u8>('a' + i % 26))) << c.maxLength << " " << i;
-        SetAssertObserver(nullptr);
+        i32 assertions = 0;
+        {
+            AssertRecorder asserts;
+            for (i32 i = 0; i < c.typed; ++i)
+                EXPECT_TRUE(Press(static_cast<u8>('a' + i % 26))) << c.maxLength << " " << i;
+            assertions = asserts.count;
+        }
         EXPECT_EQ(std::strlen(box->GetText()), c.kept) << c.maxLength;
-        EXPECT_EQ(assertCount, c.assertions) << c.maxLength;
+        EXPECT_EQ(assertions, c.assertions) << c.maxLength;
         EXPECT_EQ(box->GetCaretIndex(), static_cast<i32>(c.kept));
         dialog->RemoveEditBox(box, -1);
     }
-    assertCount = 0;
-    SetAssertObserver(CountAssert);
     AddBox(3, 0);
+    AssertRecorder asserts;
     Press('x');
-    EXPECT_EQ(lastAssert, "maxLength > 0 card\\veklib\\vekeditbox 142");
+    EXPECT_EQ(asserts.last, "maxLength > 0 card\\veklib\\vekeditbox 142");
 }
 
 TEST_F(EditBoxTest, KeysThatEditOrMoveAreClaimedAndEnterAndEscapeAreNot)
@@ -240,6 +227,14 @@ TEST_F(EditBoxTest, CaretBlinksOnlyWhileTheBoxHasTheFocus)
     EXPECT_FALSE(box->IsCaretShown());
     Tick(30);
     EXPECT_TRUE(box->IsCaretShown());
+    // Another dialog in front takes the caret away while it is open.
+    {
+        RecordingDialog front;
+        front.Open();
+        EXPECT_FALSE(box->HasFocus());
+        front.Close();
+    }
+    EXPECT_TRUE(box->HasFocus());
     // A read-only box gives the focus up and shows no caret.
     box->Deactivate();
     EXPECT_EQ(dialog->GetFocusText(), nullptr);

@@ -2,20 +2,11 @@
 // reports to the plane, a range of one value and a travel of no length.
 #include "BoxSupport.h"
 
-#include "veklib/platform/OSHelpers.h"
 #include "veklib/vekSlider.h"
 
 namespace {
 
 using namespace boxes;
-
-i32 assertCount = 0;
-std::string lastAssert;
-void CountAssert(const char* expression, const char* source, int line)
-{
-    ++assertCount;
-    lastAssert = std::string(expression) + " " + source + " " + std::to_string(line);
-}
 
 constexpr i32 kRulerX = 281;
 constexpr i32 kRulerY = 44;
@@ -23,11 +14,6 @@ constexpr i32 kThumbWidth = 18;
 
 class SliderTest : public DialogTest {
 protected:
-    void TearDown() override
-    {
-        SetAssertObserver(nullptr);
-        DialogTest::TearDown();
-    }
     vekSlider* AddHorizontal(i32 minimum, i32 maximum, i32 rangeStart = 0, i32 rangeEnd = 99)
     {
         return dialog->AddSlider(nullptr, 9, kRuler, kRulerX, kRulerY, 1, kSliderThumb, 20, rangeStart, rangeEnd, 1,
@@ -188,12 +174,10 @@ TEST_F(SliderTest, TravelOfNoLengthIsReportedAndKeepsTheValue)
 {
     vekSlider* slider = AddHorizontal(0, 10, 50, 49);
     slider->SetValue(3, false);
-    assertCount = 0;
-    SetAssertObserver(CountAssert);
+    AssertRecorder asserts;
     slider->UpdateValueFromThumb();
-    SetAssertObserver(nullptr);
-    EXPECT_EQ(assertCount, 1);
-    EXPECT_EQ(lastAssert, "false card\\veklib\\vekslider 178");
+    EXPECT_EQ(asserts.count, 1);
+    EXPECT_EQ(asserts.last, "false card\\veklib\\vekslider 178");
     EXPECT_EQ(slider->GetValue(), 3);
 }
 
