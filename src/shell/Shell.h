@@ -31,6 +31,12 @@ public:
     virtual bool IsCurrentRoomReplaying() { return false; } // Room::IsReplaying of the current room
     virtual bool IsSettingsDialogOpen() { return false; }   // the settings dialog exists
     virtual void SaveLoggedInPlayer() {}                    // writes the logged-in player's file
+    virtual i32 GetCardBackView() { return 3100361; }        // the room's fixed back, else the player's
+    virtual i32 GetCardFaceSet() { return 2800; }            // the logged-in player's face set
+    virtual i32 GetEffectiveCardFace() { return GetCardFaceSet(); } // the room's forced face set, else the player's
+    virtual bool IsSingleViewCardFace(i32 faceSet) { return faceSet >= 3150000; } // the whole deck in one view
+    virtual i32 GetJokerViewBase() { return 27300; }         // the first joker view
+    virtual bool GetShowAllHands() { return false; }         // the debug switch "ShowAllHands"
 };
 
 extern Shell* shell;

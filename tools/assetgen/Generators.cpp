@@ -1,8 +1,9 @@
 // The reusable drawings a manifest line names: panels, plaque buttons with their four states,
 // dialog backgrounds and the table's felt.
 #include "Generators.h"
-
-#include "WidgetArt.h"
+#include "FontGenerators.h"
+#include "WidgetGenerators.h"
+#include "BoxArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -282,7 +283,14 @@ struct Entry {
     Generator generator;
 };
 const Entry kGenerators[] = {
-    {"solid", SolidPanel}, {"gradient", GradientPanel}, {"button", Button}, {"dialog", Dialog}, {"felt", Felt},
+    {"solid", SolidPanel},          {"gradient", GradientPanel}, {"button", Button},
+    {"dialog", Dialog},             {"felt", Felt},              {"imagefont", ImageFont},
+    {"glyphsheet", GlyphSheet},     {"menuitem", MenuItem},      {"menubar", MenuBarButton},
+    {"checkbox", CheckBoxArt},      {"radio", RadioButtonArt},   {"tab", TabArt},
+    {"arrow", MenuArrow},           {"checkmark", CheckMark},
+    {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
+    {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
+    {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
 };
 
 }  // namespace
@@ -292,5 +300,5 @@ Generator FindGenerator(const std::string& name)
     for (const Entry& entry : kGenerators)
         if (name == entry.name)
             return entry.generator;
-    return FindWidgetGenerator(name);
+    return nullptr;
 }

@@ -3,6 +3,8 @@
 #include "shell/DebugOutput.h"
 #include "veklib/platform/ResourceManager.h"
 
+u8 soundOutputBits = 0;
+
 i32 SoundFrameBytes(i32 format)
 {
     switch (format) {

@@ -53,7 +53,7 @@ TEST(AssetgenTest, TheBuildWroteTheProductPack)
     };
     const Case cases[] = {
         {2300000, 1, 640, 480}, {2300004, 1, 640, 480}, {2300026, 1, 640, 480}, {3100050, 1, 640, 480},
-        {3300222, 4, 84, 28},   {3300229, 4, 84, 28},   {3300005, 4, 85, 25},
+        {3300222, 4, 84, 28},   {3300229, 4, 84, 28},   {3300005, 7, 130, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -99,7 +99,7 @@ protected:
     void Manifest(const std::string& text) { m_folder.Write("assets/manifests/small.txt", text); }
     ToolRun Run()
     {
-        return RunTool("assetgen/assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
+        return RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
     }
     std::filesystem::file_time_type PackTime() const
     {

@@ -20,13 +20,14 @@ public:
     // Ends SDL with the program.
     ~Application() override;
 
-    // The clock, the settings file, then the base's engine objects.
+    // The clock, the settings file and the sound manager, then the base's engine objects.
     void Init() override;
-    // The settings file and the clock, then the base's.
+    // The sound manager, the clock and the settings file, then the base's.
     void Shutdown() override;
     void ProcessMessages() override;
     void WaitForMessages(u32 milliseconds) override;
     VWindow* NewWindow() override;
+    VPrintJob* NewPrintJob() override;
     VIniFile* NewIniFile(const char* fileName, const char* section) override;
     i32 GetJoystickCount() override;
 };

@@ -1,7 +1,7 @@
 // The dialog widgets' pictures, in the house look: cream plaques with a wood rim and a gold
 // line, sunken cream fields, ink glyphs. Buttons have four cels: normal, pressed, disabled,
 // hover.
-#include "WidgetArt.h"
+#include "BoxArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,8 +129,10 @@ bool RectOption(const ResourceSpec& spec, const std::string& key, const double f
     return true;
 }
 
+}  // namespace
+
 // Four cels: a small square plaque with a triangle (dir=up, down, left or right).
-bool Arrow(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+bool ScrollArrow(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
     const std::string direction = spec.Option("dir", "up");
     Look looks[4];
@@ -152,7 +154,7 @@ bool Arrow(const ResourceSpec& spec, const Style& style, Rendered* out, std::str
 
 // One cel: the dragged plaque of a scroll bar with three grip lines across its travel
 // (axis=vertical or horizontal).
-bool Thumb(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+bool ListThumb(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
 {
     Look looks[4];
     ButtonLooks(style, looks);
@@ -182,7 +184,7 @@ bool Thumb(const ResourceSpec& spec, const Style& style, Rendered* out, std::str
 // Four cels: a wide plaque whose right end holds a box with a downward triangle; the label is
 // laid over the left part at run time. Every cel is opaque to its bottom row, where the list
 // opens.
-bool DropList(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+bool DropListArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
 {
     Look looks[4];
     ButtonLooks(style, looks);
@@ -251,7 +253,7 @@ bool ListFrame(const ResourceSpec& spec, const Style& style, Rendered* out, std:
 }
 
 // One cel: the bar behind a selected row, gold on cream.
-bool Highlight(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+bool RowHighlight(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
 {
     const double w = spec.width, h = spec.height;
     Canvas canvas(spec.width, spec.height);
@@ -288,7 +290,7 @@ bool SpinFrame(const ResourceSpec& spec, const Style& style, Rendered* out, std:
 
 // One cel: a slider's ruler, transparent but for a sunken groove (groove=x,y,w,h) and tick
 // marks under it (ticks=N, evenly from the groove's left end to its right end).
-bool Ruler(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+bool SliderRuler(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
     const double w = spec.width, h = spec.height;
     const double grooveDefault[4] = {4, std::floor(h / 2) - 2, std::max(1.0, w - 8), 5};
@@ -321,7 +323,7 @@ bool Ruler(const ResourceSpec& spec, const Style& style, Rendered* out, std::str
 }
 
 // One cel: a slider's thumb, a plaque whose lower end points down at the groove.
-bool Pointer(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+bool SliderThumbArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
 {
     Look looks[4];
     ButtonLooks(style, looks);
@@ -353,23 +355,4 @@ bool Pointer(const ResourceSpec& spec, const Style& style, Rendered* out, std::s
     cairo_stroke(cr);
     out->cels.push_back(canvas.ToImage());
     return true;
-}
-
-struct Entry {
-    const char* name;
-    Generator generator;
-};
-const Entry kWidgetGenerators[] = {
-    {"arrow", Arrow},         {"thumb", Thumb},         {"droplist", DropList}, {"listframe", ListFrame},
-    {"highlight", Highlight}, {"spinframe", SpinFrame}, {"ruler", Ruler},       {"pointer", Pointer},
-};
-
-}  // namespace
-
-Generator FindWidgetGenerator(const std::string& name)
-{
-    for (const Entry& entry : kWidgetGenerators)
-        if (name == entry.name)
-            return entry.generator;
-    return nullptr;
 }
