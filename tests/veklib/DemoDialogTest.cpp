@@ -1,20 +1,18 @@
-// A dialog holding every widget of the set, drawn with the product pack's art, worked by a
+// A dialog holding every widget of the set, drawn with the program's art and fonts, worked by a
 // scripted sequence of events; the screen it leaves is written as review/dialog-widgets.png in
 // the build folder.
 #include "BoxSupport.h"
-
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "veklib/platform/PngFile.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekEditBox.h"
-#include "veklib/vekFontTable.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekMenuItem.h"
 #include "veklib/vekListBox.h"
@@ -60,70 +58,35 @@ public:
     }
 };
 
-// The fonts the dialogs name, as DejaVu faces: 31 labels, 69 the selected or pressed look, 66
-// the greyed one, 72 titles.
-struct FaceFont {
-    i32 font;
-    u32 resource;
-    const char* file;
-    i16 points;
-};
-constexpr FaceFont kFaces[] = {
-    {31, 3000031, "DejaVuSans.ttf", 11},
-    {69, 3000069, "DejaVuSans-Bold.ttf", 11},
-    {66, 3000066, "DejaVuSansCondensed.ttf", 11},
-    {72, 3000072, "DejaVuSerif-Bold.ttf", 14},
-};
-
-bool WritePng(const FrameBuffer& frame, const std::string& path)
+// The frame buffer's rows (blue, green, red, unused) as an RGB picture, top row first.
+bool WriteScreen(const FrameBuffer& frame, const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool written = false;
-    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(frame.GetWidth()), static_cast<png_uint_32>(frame.GetHeight()),
-                     8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * 3);
-        for (i32 y = 0; y < frame.GetHeight(); ++y) {
-            const u8* bgrx = frame.GetRow(y);
-            for (i32 x = 0; x < frame.GetWidth(); ++x) {
-                rgb[x * 3 + 0] = bgrx[x * 4 + 2];
-                rgb[x * 3 + 1] = bgrx[x * 4 + 1];
-                rgb[x * 3 + 2] = bgrx[x * 4 + 0];
-            }
-            png_write_row(png, rgb.data());
+    std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
+    u8* out = rgb.data();
+    for (i32 y = 0; y < frame.GetHeight(); ++y) {
+        const u8* row = frame.GetRow(y);
+        for (i32 x = 0; x < frame.GetWidth(); ++x, out += 3) {
+            out[0] = row[x * 4 + 2];
+            out[1] = row[x * 4 + 1];
+            out[2] = row[x * 4];
         }
-        png_write_end(png, nullptr);
-        written = true;
     }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && written;
+    return WritePngFile(path, rgb.data(), frame.GetWidth(), frame.GetHeight(), 3);
 }
 
 class DemoDialogTest : public DialogTestT<ListRoom, DemoShell> {
 protected:
-    void AddExtraResources() override
+    // The program's own packs, and none of the fixture's made-up pictures and fonts.
+    void AddResources() override
     {
-        const std::string program = Env("ZELBO_PROGRAM_DIR");
         ResourceManager::ClearPrfFolders();
-        ResourceManager::AddPrfFolder(program.c_str());
+        ResourceManager::AddPrfFolder(Env("ZELBO_PROGRAM_DIR").c_str());
+        Manager()->OpenPrf("fonts.prf");
         Manager()->OpenPrf("Zelbo Card Games 5.prf");
-        for (const FaceFont& face : kFaces) {
-            m_savedRows.emplace_back(face.font, SetFontTableRow(face.font, {face.resource, 0, 0, face.points, -1}));
-            AddBytes(kResourceTypeFNTF, face.resource,
-                     ReadFile((std::string("/usr/share/fonts/truetype/dejavu/") + face.file).c_str()));
-        }
     }
     void TearDown() override
     {
         DialogTestT::TearDown();
-        for (const auto& [font, row] : m_savedRows)
-            SetFontTableRow(font, row);
         ResourceManager::ClearPrfFolders();
     }
     static bool HasArt(i32 number)
@@ -142,14 +105,13 @@ protected:
     {
         ClickAt(feature->GetLeft() + dx, feature->GetTop() + dy);
     }
-
-    std::vector<std::pair<i32, vekFontMetrics>> m_savedRows;
 };
 
 TEST_F(DemoDialogTest, EveryWidgetWorkedByEventsAndDrawnForReview)
 {
     for (i32 number : {kArrowUpView, kArrowDownView, kThumbView, kDropListView, kRulerView, kPointerView, kListView,
-                       kHighlightView, kSpinView, kDialogView, kOkView, kMenuView, kFelt})
+                       kHighlightView, kSpinView, kDialogView, kOkView, kMenuView, kFelt, 2100031, 2100069, 2100066,
+                       2100072})
         ASSERT_TRUE(HasArt(number)) << number << " is missing from the product pack";
 
     room->SetPicture(kFelt);
@@ -241,7 +203,7 @@ TEST_F(DemoDialogTest, EveryWidgetWorkedByEventsAndDrawnForReview)
     const std::string folder = Env("ZELBO_PROGRAM_DIR") + "/review";
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/dialog-widgets.png";
-    ASSERT_TRUE(WritePng(*Frame(), path)) << path;
+    ASSERT_TRUE(WriteScreen(*Frame(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 

@@ -62,7 +62,7 @@ TEST_F(BoxArtTest, EveryPictureHasItsCelsAndSize)
         i32 cels, width, height;
     };
     const Case cases[] = {
-        {3300203, 4, 16, 16},  {3300204, 4, 16, 16}, {3300207, 1, 16, 18},  {3300209, 4, 150, 22},
+        {3300203, 4, 16, 16},  {3300204, 4, 16, 16}, {3300207, 1, 16, 18},  {3300209, 4, 130, 22},
         {3300211, 1, 216, 42}, {3300212, 1, 18, 20}, {3300216, 1, 232, 130}, {3300217, 1, 200, 16},
         {3300231, 1, 64, 40},  {3300237, 1, 306, 230},
     };
@@ -113,7 +113,7 @@ TEST_F(BoxArtTest, OpaqueWhereTheWidgetsNeedIt)
     TSprite drop;
     ASSERT_TRUE(Read(3300209, &drop));
     for (i32 cel = 0; cel < 4; ++cel)
-        for (i32 x : {0, 75, 149})
+        for (i32 x : {0, 65, 129})
             EXPECT_EQ(Alpha(drop, cel, x, 21), 255) << cel << " " << x;
     // The ruler is transparent but for its groove and ticks, so the captions show through.
     TSprite ruler;
@@ -140,7 +140,7 @@ protected:
             std::filesystem::copy_file(assets + file, m_folder.File(std::string("assets/") + file),
                                        std::filesystem::copy_options::overwrite_existing);
         m_folder.Write("assets/manifests/boxes.txt", "pack boxes.prf\n" + line + "\n");
-        return RunTool("assetgen/assetgen",
+        return RunTool("assetgen",
                        "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "' --force");
     }
 
