@@ -409,7 +409,7 @@ bool Player::Save()
         std::vector<u8> block(static_cast<size_t>(size));
         if (size > 0 && GetGameBlock(game) && GetGameBlockSize(game) == size)
             std::memcpy(block.data(), GetGameBlock(game), block.size());
-        else if (shell)
+        else if (size > 0 && shell)
             shell->InitGameBlock(game, block.data());
         AppendU32(image, static_cast<u32>(size));
         image.insert(image.end(), block.begin(), block.end());
