@@ -13,11 +13,8 @@
 #include "veklib/platform/ResourceType.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/VApplication.h"
-#if __has_include("veklib/platform/Sound.h")
 #include "veklib/platform/Song.h"
 #include "veklib/platform/Sound.h"
-#define RESOURCEMANAGER_MAKES_SOUNDS 1
-#endif
 
 ResourceSwitches resourceSwitches;
 
@@ -192,7 +189,6 @@ Resource* ResourceManager::NewSprite(u32 number, const char* name)
     return sprite;
 }
 
-#ifdef RESOURCEMANAGER_MAKES_SOUNDS
 // Every "WAV " request tries the compressed sound of that number first; found, it is cached as
 // the "WAV " resource, so that later requests find it.
 Resource* ResourceManager::NewSound(u32 number)
@@ -205,7 +201,6 @@ Resource* ResourceManager::NewSound(u32 number)
     delete compressed;
     return new Sound(number, this);
 }
-#endif
 
 Resource* ResourceManager::GetResource(u32 type, u32 number)
 {
@@ -215,7 +210,6 @@ Resource* ResourceManager::GetResource(u32 type, u32 number)
     }
     if (type == kResourceTypeTEX)
         return Cache(NewSprite(number, nullptr));
-#ifdef RESOURCEMANAGER_MAKES_SOUNDS
     if (type == MakeResourceType('W', 'A', 'V', ' '))
         return Cache(NewSound(number));
     if (type == MakeResourceType('S', 'O', 'N', 'G')) {
@@ -224,7 +218,6 @@ Resource* ResourceManager::GetResource(u32 type, u32 number)
         song->SetType(type);
         return Cache(song);
     }
-#endif
     return Cache(new Resource(type, number, this, kResourceInMemory));
 }
 

@@ -9,12 +9,10 @@
 #include "veklib/platform/TexTestData.h"
 
 #include <gtest/gtest.h>
-#if __has_include("veklib/platform/Sound.h")
 #include "support/SoundTestSupport.h"
 #include "veklib/platform/Song.h"
 #include "veklib/platform/Sound.h"
 using soundtest::Bytes;
-#endif
 
 #include <cstring>
 #include <string>
@@ -264,7 +262,6 @@ TEST_F(ResourceManagerTest, ImagesBecomeParsedSprites)
     EXPECT_EQ(manager->GetResource(Type("TEX "), 41), damaged);
 }
 
-#if __has_include("veklib/platform/Sound.h")
 TEST_F(ResourceManagerTest, SoundsTryTheCompressedSoundFirst)
 {
     Bytes cmp(32, 0);
@@ -299,7 +296,6 @@ TEST_F(ResourceManagerTest, SoundsTryTheCompressedSoundFirst)
     // The song does not stand in for the sound of the same number.
     EXPECT_NE(dynamic_cast<Sound*>(manager->GetResource(Type("WAV "), 14)), nullptr);
 }
-#endif
 
 TEST_F(ResourceManagerTest, PackReportsFollowTheSwitch)
 {

@@ -12,10 +12,7 @@
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
-#if __has_include("veklib/platform/sdl/SoundManager.h")
 #include "veklib/platform/sdl/SoundManager.h"
-#define APPLICATION_HAS_SOUND 1
-#endif
 
 i32 joystickCount = 0;
 JoystickReading* joystickReadings[2] = {nullptr, nullptr};
@@ -97,18 +94,14 @@ void Application::Init()
     const char* fileName = GetText(3100004);
     CopySettingsTemplate(fileName);
     m_poSettingsFile = NewIniFile(fileName, "Settings");
-#ifdef APPLICATION_HAS_SOUND
     m_poSoundManager = NewSoundManager();
-#endif
     VApplication::Init();
 }
 
 void Application::Shutdown()
 {
-#ifdef APPLICATION_HAS_SOUND
     delete m_poSoundManager;
     m_poSoundManager = nullptr;
-#endif
     delete m_poTimer;
     m_poTimer = nullptr;
     delete m_poSettingsFile;
@@ -116,7 +109,12 @@ void Application::Shutdown()
     VApplication::Shutdown();
 }
 
-void Application::ProcessMessages() { PumpSdlEvents(); }
+void Application::ProcessMessages()
+{
+    PumpSdlEvents();
+    // The silent output reports finished sounds only when served.
+    ServiceSound();
+}
 
 void Application::WaitForMessages(u32 milliseconds) { WaitForSdlEvents(milliseconds); }
 

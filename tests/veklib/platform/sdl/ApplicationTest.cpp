@@ -51,9 +51,7 @@ TEST_F(ApplicationTest, InitMakesTheClockAndTheSettingsFromTheTemplate)
     EXPECT_TRUE(app.GetIniFile()->GetBool("ListResources", false));
     EXPECT_TRUE(resourceSwitches.listResources);
     ASSERT_NE(app.GetResourceManager(), nullptr);
-#if __has_include("veklib/platform/sdl/SoundManager.h")
     EXPECT_NE(app.GetSoundManager(), nullptr);
-#endif
 
     // The user's own file is never replaced by the template.
     app.GetIniFile()->WriteString("Sound", "Off");
