@@ -126,7 +126,8 @@ public:
     virtual i32 GetNumCardBacks() { return 28; }
     virtual i32 GetCardBack(i32 index);
     virtual i32 GetDefaultCardBack() { return 0; }
-    virtual i32 GetJokerViewBase() { return 0; }
+    // The card framework's own joker views, which the card tests' shells rely on.
+    virtual i32 GetJokerViewBase() { return 27300; }
     virtual const char* GetCardBackName(i32 view);
     virtual i32 GetNumCardFaces() { return 6; }
     virtual i32 GetCardFace(i32 index);
