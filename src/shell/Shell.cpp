@@ -11,6 +11,7 @@
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
 
 #include <cstdio>
@@ -34,6 +35,9 @@ constexpr i32 kIntroMovieRoom = 1001;
 constexpr i32 kSyncViewerRoom = 1004;
 constexpr i32 kTooFewHumansText = 93;
 constexpr i32 kTooFewHumansCaption = 94;
+constexpr i32 kFileMenu = 100000;
+constexpr i32 kQuitItem = 100002;
+constexpr i32 kSyncViewerItem = 100010;
 
 void CopyProductText(char* buffer, const char* text)
 {
@@ -225,8 +229,10 @@ void Shell::ChooseGame(i32 roomNumber)
 void Shell::HandleEvent(vekEvent* event)
 {
     if (event->type == kEventKeyUp && event->keyCode == 'w' &&
-        (event->modifiers & (kModControl | kModNavigation)) != 0)
+        (event->modifiers & (kModControl | kModNavigation)) != 0) {
         m_bAlternateMode = !m_bAlternateMode;
+        UpdateAlternateModeMenu();
+    }
     vekShell::HandleEvent(event);
 }
 
@@ -320,6 +326,17 @@ i32 Shell::GetFaceMakerButtonIndex()
 }
 
 bool Shell::IsCurrentRoomReplaying() { return room && room->IsReplaying(); }
+
+void UpdateAlternateModeMenu()
+{
+    vekMenu* menu = room ? room->GetMenu(kFileMenu) : nullptr;
+    if (!menu || !shell)
+        return;
+    if (shell->IsAlternateMode())
+        menu->UpdateItem(kSyncViewerItem, kQuitItem);
+    else
+        menu->UpdateItem(kQuitItem, kSyncViewerItem);
+}
 
 bool IsSpecialDebugModeActive() { return shell && shell->IsAlternateMode() && shell->IsSpecialDebugMode(); }
 

@@ -310,6 +310,11 @@ public:
     i32 FindHumanSeatByName(const char* name);
     virtual int PickRandomComputerSeat();
     void StopAllSpeech();
+    // The name with the marker on the name line and the text on the second line; when the
+    // marker does not fit beside the name, it leads the second line.
+    void SetNameTagText(const char* name, const char* text, vekText* nameText, vekText* secondText);
+    // The same on one two-line text object.
+    void SetTwoLineNameTagText(const char* name, const char* secondLine, vekText* text);
     void StopAllSpeechAndCue();
 
     // The logged-in player (seat 0) and its switches.
@@ -383,6 +388,8 @@ extern char productDataPackName[PRODUCT_TEXT_SIZE];
 extern char productHelpFileName[PRODUCT_TEXT_SIZE];
 extern char productMovieFileName[PRODUCT_TEXT_SIZE];
 
+// The quit item of menu 100000 names the lip-sync viewer while the alternate mode is on.
+void UpdateAlternateModeMenu();
 bool IsSpecialDebugModeActive();
 bool GetShowAllHands();
 
