@@ -13,6 +13,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekSound.h"
 
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,10 @@ Shell::Shell(i32 width, i32 height) : vekShell(width, height)
 Shell::~Shell()
 {
     Shell::SwitchRoom(-1);
+    for (vekSound*& sound : m_apoSounds) {
+        delete sound;
+        sound = nullptr;
+    }
     // The players were deleted at exit by DeleteGameObjects; a shell that never got there
     // still leaves nothing behind.
     for (i32 i = 0; i < m_iNumPlayers; ++i)
@@ -126,6 +131,11 @@ void Shell::Init()
         delete players[seat];
         players[seat] = CreatePlayer();
         players[seat]->Reset(seat, SEAT_KIND_EMPTY);
+    }
+    ResourceManager* manager = application ? application->GetResourceManager() : nullptr;
+    for (vekSound*& sound : m_apoSounds) {
+        delete sound;
+        sound = new vekSound(manager);
     }
     NewRoom(!m_bSkipMovie && HasIntroMovie() ? kIntroMovieRoom : GetMainScreenRoomNum());
 }
@@ -323,6 +333,11 @@ i32 Shell::GetFaceMakerButtonIndex()
         if (GetMainScreenButtonId(i) == 2001)
             return i;
     return 0;
+}
+
+vekSound* Shell::GetShellSound(i32 index) const
+{
+    return index >= 0 && index < NUM_SHELL_SOUNDS ? m_apoSounds[index] : nullptr;
 }
 
 bool Shell::IsCurrentRoomReplaying() { return room && room->IsReplaying(); }

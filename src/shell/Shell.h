@@ -13,12 +13,14 @@ class RoomInterface;
 class vekMenu;
 class vekPlane;
 class vekScript;
+class vekSound;
 class vekText;
 struct MenuItemRecord;
 struct SituationInstance;
 struct SituationRecord;
 struct SpeechRequest;
 
+constexpr i32 NUM_SHELL_SOUNDS = 10;
 constexpr i32 PRODUCT_TEXT_SIZE = 260;
 constexpr i32 PLAY_URL_SIZE = 100;
 constexpr i32 NUM_PLAYER_LIMITS = 7;
@@ -361,6 +363,9 @@ public:
     bool IsSpecialDebugMode() const { return m_bSpecialDebugMode; }
     virtual bool GetShowAllHands() { return m_bShowAllHands; }
 
+    // The shell's sound channels, made by Init; null outside 0 to 9.
+    vekSound* GetShellSound(i32 index) const;
+
     // What games ask of the current room.
     virtual bool IsCurrentRoomReplaying();
     virtual bool IsSettingsDialogOpen() { return false; }
@@ -368,6 +373,7 @@ public:
 protected:
     Player** players = nullptr;                     // owned, one per seat
     i32 m_iNumPlayers = 0;                          // entries of players
+    vekSound* m_apoSounds[NUM_SHELL_SOUNDS] = {};   // owned
     char m_szPlayURL[PLAY_URL_SIZE] = "";
     bool m_bSkipMovie = false;
     bool m_bSpecialDebugMode = false;
