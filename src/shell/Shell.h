@@ -371,6 +371,11 @@ public:
     virtual bool IsSettingsDialogOpen() { return false; }
 
 protected:
+    // The game's interface; a game outside the table is reported and answers null.
+    RoomInterface* GetKnownGame(i32 game);
+    // The game's interface when the game is valid and the block is given, else null.
+    RoomInterface* GetGameOfBlock(i32 game, u8* block);
+
     Player** players = nullptr;                     // owned, one per seat
     i32 m_iNumPlayers = 0;                          // entries of players
     vekSound* m_apoSounds[NUM_SHELL_SOUNDS] = {};   // owned
