@@ -3,6 +3,8 @@
 // makes rooms by number, starts games, registers where resources are found, picks the lines the
 // computer characters say and answers the product's questions. The product's `CardShell` gives
 // the product's values; this class gives the generic answers.
+#include "shell/GameSaver.h"
+#include "shell/ShellSaveHost.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekShell.h"
 
@@ -363,6 +365,9 @@ public:
     bool IsSpecialDebugMode() const { return m_bSpecialDebugMode; }
     virtual bool GetShowAllHands() { return m_bShowAllHands; }
 
+    // Saving and restoring the game in progress.
+    GameSaver& GetGameSaver() { return m_oGameSaver; }
+
     // The shell's sound channels, made by Init; null outside 0 to 9.
     vekSound* GetShellSound(i32 index) const;
 
@@ -376,6 +381,8 @@ protected:
     // The game's interface when the game is valid and the block is given, else null.
     RoomInterface* GetGameOfBlock(i32 game, u8* block);
 
+    ShellSaveHost m_oSaveHost{this};
+    GameSaver m_oGameSaver{&m_oSaveHost};
     Player** players = nullptr;                     // owned, one per seat
     i32 m_iNumPlayers = 0;                          // entries of players
     vekSound* m_apoSounds[NUM_SHELL_SOUNDS] = {};   // owned
