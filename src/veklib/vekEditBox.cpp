@@ -58,8 +58,6 @@ void vekEditBox::Init()
     }
 }
 
-void vekEditBox::SetPosition(i32 x, i32 y) { vekRect::SetPosition(x, y); }
-
 void vekEditBox::Show()
 {
     vekText::Show();

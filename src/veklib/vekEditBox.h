@@ -13,6 +13,7 @@ constexpr i32 kEditTypingLimit = 254;
 // The one-line text entry field of the dialogs: a text the user edits with the keys and the
 // mouse, with a blinking caret and a maximum length, over a background picture or a thin black
 // frame. Every change of its text is reported to its plane. There is no selection of a range.
+// Moving the box moves the text only; the background stays where it was placed.
 class vekEditBox : public vekText {
 public:
     vekEditBox();
@@ -26,8 +27,6 @@ public:
     bool CanKeyPress(vekEvent* event) override;
     void Init() override;
     using vekText::Init;
-    // Moves the text only; the background stays.
-    void SetPosition(i32 x, i32 y) override;
     void Hide() override;
     void Show() override;
     // Reported to the plane on every call, typed or not, changed or not.

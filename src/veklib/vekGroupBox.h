@@ -28,12 +28,10 @@ public:
 
     // Builds and places the outlines and the title.
     void Init() override;
-    void SetPosition(i32 x, i32 y) override { vekFeature::SetPosition(x, y); }
     void SetPriority(i32 priority) override;
     void Hide() override;
     // The title shows only when a title string is set.
     void Show() override;
-    void SetSize(i32 width, i32 height) override { vekFeature::SetSize(width, height); }
 
     void InitGroupBox(const char* title, i32 font, i32 width, i32 height, i32 x, i32 y, i32 priority, u8 lightRed,
                       u8 lightGreen, u8 lightBlue, u8 darkRed, u8 darkGreen, u8 darkBlue, bool filled, i32 id);

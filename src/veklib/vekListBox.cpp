@@ -141,8 +141,6 @@ void vekListBox::OnMouseWheel(vekEvent* event)
     event->claimed = true;
 }
 
-void vekListBox::SetPriority(i32 priority) { vekScrollBox::SetPriority(priority); }
-
 void vekListBox::Hide()
 {
     vekScrollBox::Hide();

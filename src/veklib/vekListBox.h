@@ -59,7 +59,7 @@ private:
 
 // A list of text items shown in a fixed number of rows, one of which the user may select with
 // the mouse; the scroll box supplies the arrows, the thumb, the selection and the first visible
-// item. There is no keyboard handling.
+// item. There is no keyboard handling. A new priority reaches the rows when they are next shown.
 class vekListBox : public vekScrollBox {
 public:
     vekListBox() = default;
@@ -67,7 +67,6 @@ public:
 
     bool AcceptsEvent(vekEvent* event) override;
     void OnMouseWheel(vekEvent* event) override;
-    void SetPriority(i32 priority) override;
     void Hide() override;
     void Show() override;
     void Enable() override;
