@@ -91,7 +91,8 @@ i32 Shell::GetMusic()
     Player* player = GetLoggedInPlayer();
     if (!player)
         return 0;
-    VEK_ASSERT(!player->IsEmpty(), "card\\shell\\player");
+    if (player->IsEmpty())
+        Assert("!IsEmpty()", "card\\shell\\player", __LINE__);
     const i32 song = player->GetGameSettings()->music;
     return song == -1 ? GetMusicTrack(RandomBelow(GetNumMusicTracks())) : song;
 }
