@@ -39,6 +39,7 @@ constexpr i32 kNumAICharacters = sizeof kAICharacters / sizeof kAICharacters[0];
 constexpr i32 kMusicTracks[] = {2405004, 2405010, 2405003, 2405002, 2405006, 2405005, 2405007,
                                 2405008, 2405001, 2405000, 2405015, 2405016, 2405017};
 constexpr i32 kNumMusicTracks = sizeof kMusicTracks / sizeof kMusicTracks[0];
+constexpr i32 kMainScreenMusicName = 2405012;
 
 constexpr i32 kMenuItemViews[] = {3300005, 3300006, 3300007, 3300008, 0};
 constexpr i32 kSubMenuItemViews[] = {3300005, 0};
@@ -193,6 +194,18 @@ i32 CardShell::GetMusicTrack(i32 index)
         return 0;
     }
     return kMusicTracks[index];
+}
+
+const char* CardShell::GetMusicTrackName(i32 song)
+{
+    return song == GetMainScreenMusic() ? GetText(kMainScreenMusicName) : Shell::GetMusicTrackName(song);
+}
+
+i32 CardShell::PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan)
+{
+    if (cardRoom)
+        cardRoom->NoteActivity();
+    return Shell::PlaySound(number, client, loopCount, volume, pan);
 }
 
 i32 CardShell::GetNumCardBacks() { return IsCurrentRoom(kTarotRoom) ? kNumTarotCardBacks : Shell::GetNumCardBacks(); }

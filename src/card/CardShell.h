@@ -49,6 +49,9 @@ public:
     i32 GetMusicTrack(i32 index) override;
     i32 GetCreditsMusic() override { return 2405010; }
     i32 GetMainScreenMusic() override { return 2405010; }
+    const char* GetMusicTrackName(i32 song) override;
+    // A sound counts as activity for the current card room's idle remark.
+    i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan) override;
 
     i32 GetNumCardBacks() override;
     i32 GetCardBack(i32 index) override;

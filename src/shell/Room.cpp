@@ -6,6 +6,8 @@
 void Room::Init()
 {
     vekRoom::Init();
+    if (shell)
+        shell->UpdateMusic();
     if (shell && shell->IsGameRoom(-1))
         shell->FillSeats();
 }

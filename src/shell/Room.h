@@ -9,8 +9,8 @@ class Player;
 
 class Room : public vekRoom {
 public:
-    // In a game room the seats are filled with the human players' figures and fresh computer
-    // characters.
+    // The room's music starts; in a game room the seats are filled with the human players'
+    // figures and fresh computer characters.
     void Init() override;
 
     // Whether the current game may be left; the room asks the player when something would be
@@ -27,6 +27,8 @@ public:
     virtual bool ShowsCharacters() { return true; }
     virtual bool HasFixedBackground() { return false; }
     virtual bool HasFixedCardBacks() { return false; }
+    // A room that wants silence: the shell's music stops while it is current.
+    virtual bool IsMusicSuppressed() { return false; }
     // 0: the player's card back applies.
     virtual i32 GetFixedCardBackView() { return 0; }
     virtual i32 GetSeatX(i32 seat) { (void)seat; return 0; }

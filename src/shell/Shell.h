@@ -371,6 +371,24 @@ public:
     // The shell's sound channels, made by Init; null outside 0 to 9.
     vekSound* GetShellSound(i32 index) const;
 
+    // Sound effects on the first free channel; with all busy, channel 0 is cut off. Answers the
+    // ticks until the sound ends, as vekSound::Play.
+    virtual i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan);
+    // Only the first channel still playing that number.
+    void StopSound(i32 number, bool cue);
+    void StopAllSounds(bool cue);
+
+    // Music.
+    void PlayMusic(i32 song);
+    void StopMusic();
+    bool IsMusicOn();
+    // The logged-in player's song, or a random track for the random choice.
+    i32 GetMusic();
+    // The song the current room calls for, or silence; other rooms keep what plays.
+    void UpdateMusic();
+    // A message text; null for a song without a name.
+    virtual const char* GetMusicTrackName(i32 song);
+
     // What games ask of the current room.
     virtual bool IsCurrentRoomReplaying();
     virtual bool IsSettingsDialogOpen() { return false; }

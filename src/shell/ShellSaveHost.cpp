@@ -4,7 +4,6 @@
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "veklib/vekSound.h"
 
 #include <cstdio>
 #include <cstring>
@@ -131,9 +130,4 @@ void ShellSaveHost::CreateSeatCharacter(i32 seat)
 
 void ShellSaveHost::StopAllSpeech() { m_poShell->StopAllSpeech(); }
 
-void ShellSaveHost::StopAllSounds()
-{
-    for (i32 i = 0; i < NUM_SHELL_SOUNDS; ++i)
-        if (vekSound* sound = m_poShell->GetShellSound(i); sound && !sound->IsDone())
-            sound->Stop(false);
-}
+void ShellSaveHost::StopAllSounds() { m_poShell->StopAllSounds(false); }

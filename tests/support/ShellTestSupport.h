@@ -15,6 +15,8 @@
 #include "veklib/platform/Random.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/VApplication.h"
+#include "veklib/platform/VSoundManager.h"
+#include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,9 @@ public:
     }
     ~ShellTestApplication() override
     {
+        delete m_poSoundManager;  // before the resources it holds uses of
+        m_poSoundManager = nullptr;
+        m_poTimer = nullptr;
         Shutdown();
         delete m_poSettingsFile;
         m_poSettingsFile = nullptr;
@@ -54,6 +59,16 @@ public:
     ShellTestApplication& operator=(const ShellTestApplication&) = delete;
 
     VWindow* NewWindow() override { return new NullWindow; }
+
+    // A sound output (owned from here on) and a clock that stands still until the test sets it.
+    void SetSoundManager(VSoundManager* manager)
+    {
+        delete m_poSoundManager;
+        m_poSoundManager = manager;
+    }
+    void UseTestClock() { m_poTimer = &clock; }
+
+    NullTimer clock;
 };
 
 // The card shell with some of its games replaced by a test's interfaces.
