@@ -1,3 +1,76 @@
 #include "veklib/platform/VApplication.h"
 
+#include <ctime>
+
+#include "shell/MemoryAllocator.h"
+#include "veklib/platform/EngineGlobals.h"
+#include "veklib/platform/IniFile.h"
+#include "veklib/platform/List.h"
+#include "veklib/platform/Random.h"
+#include "veklib/platform/ResourceManager.h"
+#include "veklib/platform/VIniFile.h"
+#if __has_include("veklib/platform/VSoundManager.h")
+#include "veklib/platform/VSoundManager.h"
+#define VAPPLICATION_HAS_SOUND 1
+#endif
+
 VApplication* application = nullptr;
+
+namespace {
+// The allocator purges through this when the heap refuses a large block.
+void PurgeAllResources()
+{
+    if (application)
+        application->PurgeResources(0);
+}
+}  // namespace
+
+void VApplication::Init()
+{
+    if (m_poSettingsFile) {
+        resourceSwitches.lookInPrfsOnly = m_poSettingsFile->GetBool("LookInPrfsOnly", false);
+        resourceSwitches.listPrfsFound = m_poSettingsFile->GetBool("ListPrfsFound", true);
+        resourceSwitches.listResources = m_poSettingsFile->GetBool("ListResources", false);
+    }
+    delete m_poRandom;
+    m_poRandom = new Random(static_cast<i32>(std::time(nullptr)));
+    delete m_poResourceManagers;
+    m_poResourceManagers = new List;
+    m_poResourceManager = new ResourceManager();
+    SetResourcePurgeHook(PurgeAllResources);
+}
+
+void VApplication::Shutdown()
+{
+    SetResourcePurgeHook(nullptr);
+    delete m_poRandom;
+    m_poRandom = nullptr;
+    delete m_poResourceManager;
+    m_poResourceManager = nullptr;
+    delete m_poResourceManagers;
+    m_poResourceManagers = nullptr;
+}
+
+VIniFile* VApplication::NewIniFile(const char* fileName, const char* section)
+{
+    return new IniFile(fileName, section);
+}
+
+void VApplication::PurgeResources(i64 limit)
+{
+    if (limit == -1)
+        limit = resourceMemoryLimit;
+    for (i32 i = 0; m_poResourceManagers && i < m_poResourceManagers->Count(); ++i) {
+        if (bytesInUse <= limit)
+            return;
+        static_cast<ResourceManager*>(m_poResourceManagers->At(i))->Purge(limit);
+    }
+}
+
+void VApplication::ServiceSound()
+{
+#ifdef VAPPLICATION_HAS_SOUND
+    if (m_poSoundManager)
+        m_poSoundManager->Service();
+#endif
+}
