@@ -1,4 +1,5 @@
 #pragma once
+#include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/Types.h"
 
 class VApplication;
@@ -14,13 +15,9 @@ extern char programPath[kStartupPathSize];
 extern char programFolder[kStartupPathSize];  // ends in '/'
 extern char helpFilePath[kStartupPathSize];
 extern u8 soundOutputBits;
-extern u8 displayColorBits;
-extern i64 resourceMemoryLimit;  // bytes; 64 bits so that large memories keep their budget
-extern bool lowMemory;
-// The data "disc": kProgramFolderDrive when the program folder holds the product's data, which
-// makes it the full installation; 0 when nothing does.
-extern char mediaDriveLetter;
-extern bool dataInProgramFolder;
+// displayColorBits, resourceMemoryLimit, lowMemory, mediaDriveLetter and dataInProgramFolder
+// are the platform's (EngineGlobals.h). The data "disc" is kProgramFolderDrive when the program
+// folder holds the product's data, which makes it the full installation; 0 when nothing does.
 extern bool applicationInitialized;
 
 constexpr char kProgramFolderDrive = 'P';
