@@ -6,10 +6,16 @@
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 
+class vekButton;
+class vekCheckBox;
 class vekEvent;
 class vekFeature;
 class vekProp;
+class vekRadioButton;
+class vekRadioButtonGroup;
 class vekRect;
+class vekTab;
+class vekTabGroup;
 class vekText;
 class vekView;
 class VWindow;
@@ -141,6 +147,40 @@ public:
     // out of the list, hides and deletes it.
     void RemoveWidget(vekWidgetKind kind, vekFeature* widget, i32 id);
     vekFeature* FindWidget(vekWidgetKind kind, i32 id);
+
+    // Views, buttons, check boxes, radio groups, tabs and texts: each add makes the widget when
+    // none is given, keeps it in its list, initialises and shows it.
+    vekView* AddView(vekView* view, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, i32 cel, u8 level,
+                     bool pixelHitTest);
+    vekView* GetView(i32 id);
+    void RemoveView(vekView* view, i32 id);
+    // A normal font of -1 makes no label.
+    vekButton* AddButton(vekButton* button, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, const char* label,
+                         i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont, char hotkey);
+    vekButton* GetButton(i32 id);
+    void RemoveButton(vekButton* button, i32 id);
+    vekCheckBox* AddCheckBox(vekCheckBox* box, i32 id, i32 viewNumber, i32 x, i32 y, i32 priority, const char* label,
+                             i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont, i32 labelDx, i32 labelDy);
+    vekCheckBox* GetCheckBox(i32 id);
+    void RemoveCheckBox(vekCheckBox* box, i32 id);
+    // Answer the group, found by its id or made.
+    vekRadioButtonGroup* AddRadioButton(vekRadioButton* button, vekRadioButtonGroup* group, i32 buttonId, i32 groupId,
+                                        i32 viewNumber, i32 x, i32 y, i32 priority, const char* label, i32 normalFont,
+                                        i32 pressedFont, i32 disabledFont, i32 hoverFont, i32 labelDx, i32 labelDy);
+    vekRadioButtonGroup* GetRadioButtonGroup(i32 id);
+    vekRadioButton* GetRadioButton(i32 buttonId, i32 groupId);
+    void RemoveRadioButtonGroup(vekRadioButtonGroup* group, i32 id);
+    vekTabGroup* AddTab(vekTab* tab, vekTabGroup* group, i32 tabId, i32 groupId, i32 viewNumber, i32 x, i32 y,
+                        i32 priority, const char* label, i32 normalFont, i32 pressedFont, i32 disabledFont,
+                        i32 hoverFont);
+    vekTabGroup* GetTabGroup(i32 id);
+    vekTab* GetTab(i32 tabId, i32 groupId);
+    // A line height of -1 keeps the font's.
+    vekText* AddText(vekText* text, i32 id, const char* string, i32 font, i32 width, i32 height, i32 x, i32 y,
+                     i32 priority, u32 alignment, i32 lineHeight);
+    vekText* GetText(i32 id);
+    void RemoveText(vekText* text, i32 id);
+    void SetTextString(i32 id, const char* string);
 
 protected:
     void UpdateBackground();

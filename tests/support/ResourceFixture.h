@@ -2,6 +2,7 @@
 // A temporary program setting for resource tests: a folder for loose files and packs, a
 // settings file, and an application whose Init makes the main resource manager. The resource
 // tables are emptied before and after, since they are process-wide.
+#include "shell/Startup.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
@@ -76,6 +77,7 @@ protected:
     // Starts the application with these settings lines; its Init opens the registered packs.
     void StartApplication(const std::string& settings = "")
     {
+        m_app.reset();
         m_folder.Write("settings.ini", "[Settings]\n" + settings);
         m_app = std::make_unique<ResourceTestApplication>(m_folder.File("settings.ini"));
         m_app->Init();

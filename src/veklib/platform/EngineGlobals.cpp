@@ -1,19 +1,13 @@
 #include "veklib/platform/EngineGlobals.h"
 
+#include "shell/Startup.h"
+#include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/ResourceManager.h"
-
-char mediaDriveLetter = 0;
-bool dataInProgramFolder = false;
-bool lowMemory = false;
-i32 displayColorBits = 0;
-i64 resourceMemoryLimit = kDefaultResourceMemoryLimit;
 
 void InitEngineGlobals()
 {
-    mediaDriveLetter = 0;
-    dataInProgramFolder = false;
-    lowMemory = false;
-    displayColorBits = 0;
-    resourceMemoryLimit = kDefaultResourceMemoryLimit;
+    ResetStartupFindings();
     resourceSwitches = ResourceSwitches();
+    SetShowDirtyRects(false);
+    SetShowColoredAlpha(false);
 }

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "shell/DebugOutput.h"
-#include "veklib/platform/EngineGlobals.h"
+#include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"
@@ -36,6 +36,20 @@ std::FILE* OpenRegularFile(const char* systemPath)
     return file;
 }
 
+// Asks the manager's packs in their search order until one takes the resource, giving the
+// sound manager a service call between packs; answers the pack that took it.
+template <typename Take>
+const PRF* SearchPacks(ResourceManager* manager, Take take)
+{
+    for (i32 i = 0; manager && i < manager->GetPrfCount(); ++i) {
+        if (i > 0 && application)
+            application->ServiceSound();
+        if (take(manager->GetPrf(i)))
+            return manager->GetPrf(i);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Resource::Resource(u32 type, u32 number, ResourceManager* manager, i32 mode)
@@ -44,11 +58,9 @@ Resource::Resource(u32 type, u32 number, ResourceManager* manager, i32 mode)
     Load(manager, mode);
 }
 
-Resource::Resource(u32 type, const char* name, ResourceManager* manager, i32 mode) : m_type(type)
+Resource::Resource(u32 type, const char* name, ResourceManager* manager, i32 mode)
 {
-    // A name that does not fit is not cut: a cut name could find another resource.
-    if (name && std::strlen(name) <= kResourceNameMax)
-        std::strcpy(m_name, name);
+    SetAddress(type, 0, name);
     Load(manager, mode);
 }
 
@@ -75,6 +87,19 @@ Resource::~Resource()
     FreeData();
     CloseStream();
     FreeUserBlocks();
+}
+
+bool Resource::SetAddress(u32 type, u32 number, const char* name)
+{
+    m_type = type;
+    m_number = number;
+    m_name[0] = 0;
+    // A name that does not fit is not cut: a cut name could find another resource.
+    if (name && std::strlen(name) > kResourceNameMax)
+        return false;
+    if (name)
+        std::strcpy(m_name, name);
+    return true;
 }
 
 void Resource::Load(ResourceManager* manager, i32 mode)
@@ -176,25 +201,23 @@ bool Resource::LoadFromFile()
 
 bool Resource::LoadFromPrf()
 {
-    for (i32 i = 0; m_manager && i < m_manager->GetPrfCount(); ++i) {
-        if (i > 0 && application)
-            application->ServiceSound();
-        PRF* pack = m_manager->GetPrf(i);
+    const PRF* pack = SearchPacks(m_manager, [this](PRF* candidate) {
         u8* data = nullptr;
         u32 size = 0;
-        if (pack->ReadResource(m_type, m_number, &data, &size)) {
-            m_data = data;
-            m_dataSize = size;
-            if (resourceSwitches.listResources)
-                DebugPrintf("Resource %d.%c%c%c%c loaded from %s", static_cast<int>(m_number),
-                            RESOURCE_TYPE_CHARS(m_type), pack->GetPath());
-            return true;
-        }
+        if (!candidate->ReadResource(m_type, m_number, &data, &size))
+            return false;
+        m_data = data;
+        m_dataSize = size;
+        return true;
+    });
+    if (resourceSwitches.listResources) {
+        if (pack)
+            DebugPrintf("Resource %d.%c%c%c%c loaded from %s", static_cast<int>(m_number),
+                        RESOURCE_TYPE_CHARS(m_type), pack->GetPath());
+        else
+            NotInPacks();
     }
-    if (resourceSwitches.listResources)
-        DebugPrintf("Resource %d.%c%c%c%c not found in .prf!", static_cast<int>(m_number),
-                    RESOURCE_TYPE_CHARS(m_type));
-    return false;
+    return pack != nullptr;
 }
 
 bool Resource::OpenStreamFromFile()
@@ -222,26 +245,31 @@ bool Resource::OpenStreamFromFile()
 
 bool Resource::OpenStreamFromPrf()
 {
-    for (i32 i = 0; m_manager && i < m_manager->GetPrfCount(); ++i) {
-        if (i > 0 && application)
-            application->ServiceSound();
-        PRF* pack = m_manager->GetPrf(i);
+    const PRF* pack = SearchPacks(m_manager, [this](PRF* candidate) {
         u32 offset = 0, length = 0;
-        if (std::FILE* file = pack->OpenResource(m_type, m_number, &offset, &length)) {
-            m_streamFile = file;
-            m_streamOffset = offset;
-            m_streamLength = length;
-            m_streamFileOwned = false;
-            if (resourceSwitches.listResources)
-                DebugPrintf("Resource %d.%c%c%c%c found in %s", static_cast<int>(m_number),
-                            RESOURCE_TYPE_CHARS(m_type), pack->GetPath());
-            return true;
-        }
+        std::FILE* file = candidate->OpenResource(m_type, m_number, &offset, &length);
+        if (!file)
+            return false;
+        m_streamFile = file;
+        m_streamOffset = offset;
+        m_streamLength = length;
+        m_streamFileOwned = false;
+        return true;
+    });
+    if (resourceSwitches.listResources) {
+        if (pack)
+            DebugPrintf("Resource %d.%c%c%c%c found in %s", static_cast<int>(m_number),
+                        RESOURCE_TYPE_CHARS(m_type), pack->GetPath());
+        else
+            NotInPacks();
     }
-    if (resourceSwitches.listResources)
-        DebugPrintf("Resource %d.%c%c%c%c not found in .prf!", static_cast<int>(m_number),
-                    RESOURCE_TYPE_CHARS(m_type));
-    return false;
+    return pack != nullptr;
+}
+
+void Resource::NotInPacks() const
+{
+    DebugPrintf("Resource %d.%c%c%c%c not found in .prf!", static_cast<int>(m_number),
+                RESOURCE_TYPE_CHARS(m_type));
 }
 
 void* Resource::GetData() { return m_data; }

@@ -49,6 +49,9 @@ public:
 
     // A null manager stands for the application's main one.
     void Load(ResourceManager* manager, i32 mode);
+    // Gives a resource made empty its address before it is loaded in place. A name that does not
+    // fit is refused (false), leaving the resource without a name.
+    bool SetAddress(u32 type, u32 number, const char* name);
 
     virtual void* GetData();
     size_t GetSize() const { return m_dataSize; }
@@ -102,6 +105,7 @@ protected:
     i32 m_lockCount = 0;
 
 private:
+    void NotInPacks() const;
     void CloseStream();
     void FreeUserBlocks();
 };

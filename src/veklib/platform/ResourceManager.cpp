@@ -5,12 +5,13 @@
 
 #include "shell/DebugOutput.h"
 #include "shell/MemoryAllocator.h"
-#include "veklib/platform/EngineGlobals.h"
+#include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/ResourceType.h"
+#include "veklib/platform/TSprite.h"
 #include "veklib/platform/VApplication.h"
 
 ResourceSwitches resourceSwitches;
@@ -176,12 +177,24 @@ Resource* ResourceManager::Cache(Resource* resource)
     return resource;
 }
 
+// Images are parsed where they were read.
+Resource* ResourceManager::NewSprite(u32 number, const char* name)
+{
+    auto* sprite = new TSprite();
+    sprite->SetAddress(kResourceTypeTEX, number, name);
+    sprite->Load(this, kResourceInMemory);
+    sprite->ParseData();
+    return sprite;
+}
+
 Resource* ResourceManager::GetResource(u32 type, u32 number)
 {
     if (ResourceNode* node = FindNode(type, number)) {
         ++node->m_iUseCount;
         return node->m_poResource;
     }
+    if (type == kResourceTypeTEX)
+        return Cache(NewSprite(number, nullptr));
     return Cache(new Resource(type, number, this, kResourceInMemory));
 }
 
@@ -191,6 +204,8 @@ Resource* ResourceManager::GetNamedResource(u32 type, const char* name)
         ++node->m_iUseCount;
         return node->m_poResource;
     }
+    if (type == kResourceTypeTEX)
+        return Cache(NewSprite(0, name));
     return Cache(new Resource(type, name, this, kResourceInMemory));
 }
 

@@ -82,6 +82,7 @@ public:
 
 private:
     Resource* Cache(Resource* resource);
+    Resource* NewSprite(u32 number, const char* name);
     void OpenPrfPath(const char* systemPath);
 
     List m_oPrfs;   // of PRF

@@ -3,7 +3,8 @@
 #include <ctime>
 
 #include "shell/MemoryAllocator.h"
-#include "veklib/platform/EngineGlobals.h"
+#include "shell/Startup.h"
+#include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/List.h"
 #include "veklib/platform/Random.h"
@@ -32,6 +33,7 @@ void VApplication::Init()
         resourceSwitches.listPrfsFound = m_poSettingsFile->GetBool("ListPrfsFound", true);
         resourceSwitches.listResources = m_poSettingsFile->GetBool("ListResources", false);
     }
+    ReadDrawSwitches();
     delete m_poRandom;
     m_poRandom = new Random(static_cast<i32>(std::time(nullptr)));
     delete m_poResourceManagers;

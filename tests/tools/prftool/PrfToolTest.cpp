@@ -1,9 +1,8 @@
 // Runs the built prftool as a user would.
+#include "support/RunTool.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,30 +11,9 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
 std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
-ToolRun Prftool(const std::string& arguments)
-{
-    const char* folder = std::getenv("ZELBO_PROGRAM_DIR");
-    std::string command = Quote(std::string(folder ? folder : ".") + "/tools/prftool") + " " +
-                          arguments + " 2>/dev/null";
-    ToolRun run = {-1, ""};
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[512];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun Prftool(const std::string& arguments) { return RunTool("prftool", arguments); }
 
 std::uint32_t Word(const std::string& bytes, size_t at)
 {

@@ -5,6 +5,8 @@
 #include "veklib/platform/List.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Resource.h"
+#include "veklib/platform/TSprite.h"
+#include "veklib/platform/TexTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +36,13 @@ int ResourceManagerTest::s_asserts = 0;
 TEST_F(ResourceManagerTest, UseCountsAndPurgeAtRoomSwitch)
 {
     const std::string big(200000, 'b');
-    m_folder.Write("res/7.TEX", big);
+    m_folder.Write("res/7.CDS", big);
     m_folder.Write("res/8.PAL", big);
     StartApplication();
     ResourceManager* manager = Manager();
 
-    Resource* first = manager->GetResource(Type("TEX "), 7);
-    Resource* second = manager->GetResource(Type("TEX "), 7);
+    Resource* first = manager->GetResource(Type("CDS "), 7);
+    Resource* second = manager->GetResource(Type("CDS "), 7);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(UseCount(first), 2);
@@ -53,8 +55,8 @@ TEST_F(ResourceManagerTest, UseCountsAndPurgeAtRoomSwitch)
     EXPECT_EQ(UseCount(first), 1);
     i64 before = bytesInUse;
     application->PurgeResources(0);
-    // The held sprite stays; the palette nobody holds is gone, and its bytes with it.
-    EXPECT_EQ(manager->FindNode(Type("TEX "), 7), manager->FindNodeOf(first));
+    // The held track stays; the palette nobody holds is gone, and its bytes with it.
+    EXPECT_EQ(manager->FindNode(Type("CDS "), 7), manager->FindNodeOf(first));
     EXPECT_EQ(manager->FindNode(Type("PAL "), 8), nullptr);
     EXPECT_LE(bytesInUse, before - static_cast<i64>(big.size()));
 
@@ -67,10 +69,10 @@ TEST_F(ResourceManagerTest, UseCountsAndPurgeAtRoomSwitch)
 
 TEST_F(ResourceManagerTest, ReleasingAndFreeing)
 {
-    m_folder.Write("res/1.TEX", "one");
+    m_folder.Write("res/1.FONT", "one");
     StartApplication();
     ResourceManager* manager = Manager();
-    Resource* one = manager->GetResource(Type("TEX "), 1);
+    Resource* one = manager->GetResource(Type("FONT"), 1);
     manager->ReleaseResource(one);
     manager->ReleaseResource(one);
     EXPECT_EQ(UseCount(one), 0);
@@ -115,34 +117,34 @@ TEST_F(ResourceManagerTest, MissingResourcesAreCachedEmpty)
 
 TEST_F(ResourceManagerTest, NamedResourcesAreCachedByName)
 {
-    m_folder.Write("res/felt.TEX", "felt");
+    m_folder.Write("res/felt.FNTF", "felt");
     StartApplication();
     ResourceManager* manager = Manager();
-    Resource* felt = manager->GetNamedResource(Type("TEX "), "felt");
+    Resource* felt = manager->GetNamedResource(Type("FNTF"), "felt");
     EXPECT_EQ(std::string(static_cast<char*>(felt->GetData()), felt->GetSize()), "felt");
-    EXPECT_EQ(manager->GetNamedResource(Type("TEX "), "felt"), felt);
+    EXPECT_EQ(manager->GetNamedResource(Type("FNTF"), "felt"), felt);
     ::testing::internal::CaptureStderr();
-    Resource* other = manager->GetNamedResource(Type("TEX "), "Felt");  // names match exactly
+    Resource* other = manager->GetNamedResource(Type("FNTF"), "Felt");  // names match exactly
     ::testing::internal::GetCapturedStderr();
     EXPECT_NE(other, felt);
     EXPECT_EQ(other->GetData(), nullptr);
-    EXPECT_EQ(manager->FindNamedNode(Type("TEX "), "felt"), manager->FindNodeOf(felt));
+    EXPECT_EQ(manager->FindNamedNode(Type("FNTF"), "felt"), manager->FindNodeOf(felt));
 }
 
 TEST_F(ResourceManagerTest, PreloadKeepsUntilTheNextPurge)
 {
-    m_folder.Write("res/5.TEX", "five");
+    m_folder.Write("res/5.PAL", "five");
     StartApplication();
     ResourceManager* manager = Manager();
-    manager->Preload(Type("TEX "), 5);
-    ResourceNode* node = manager->FindNode(Type("TEX "), 5);
+    manager->Preload(Type("PAL "), 5);
+    ResourceNode* node = manager->FindNode(Type("PAL "), 5);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->m_iUseCount, 0);
-    Resource* kept = manager->GetResource(Type("TEX "), 5);
+    Resource* kept = manager->GetResource(Type("PAL "), 5);
     EXPECT_EQ(UseCount(kept), 1);
     manager->ReleaseResource(kept);
     application->PurgeResources(0);
-    EXPECT_EQ(manager->FindNode(Type("TEX "), 5), nullptr);
+    EXPECT_EQ(manager->FindNode(Type("PAL "), 5), nullptr);
 }
 
 TEST_F(ResourceManagerTest, PurgeWithALimitStopsOnceBelowIt)
@@ -177,14 +179,14 @@ TEST_F(ResourceManagerTest, PurgeWithALimitStopsOnceBelowIt)
 
 TEST_F(ResourceManagerTest, PurgeReachesEveryManager)
 {
-    m_folder.Write("res/1.TEX", "main");
-    m_folder.Write("res/bob.prf/1.TEX", "bob");
+    m_folder.Write("res/1.CDS", "main");
+    m_folder.Write("res/bob.prf/1.CDS", "bob");
     StartApplication();
     ResourceManager bob("bob.prf");
     EXPECT_EQ(application->GetResourceManagers()->Count(), 2);
-    Resource* mine = bob.GetResource(Type("TEX "), 1);
+    Resource* mine = bob.GetResource(Type("CDS "), 1);
     EXPECT_EQ(std::string(static_cast<char*>(mine->GetData()), 3), "bob");
-    Manager()->Preload(Type("TEX "), 1);
+    Manager()->Preload(Type("CDS "), 1);
     bob.ReleaseResource(mine);
     application->PurgeResources(0);
     EXPECT_EQ(Manager()->GetNodeCount(), 0);
@@ -199,9 +201,9 @@ TEST_F(ResourceManagerTest, PacksOpenedAndReported)
     ResourceManager::AddPrfName("missing.prf");
     ResourceManager::AddPrfName("");       // ignored
     ResourceManager::AddPrfName(nullptr);  // ignored
-    WritePack("packs/a.prf", {{"TEX ", 1, "first a"}});
-    WritePack("packs/b.prf", {{"TEX ", 1, "first b"}});
-    WritePack("later/a.prf", {{"TEX ", 1, "later a"}, {"TEX ", 2, "later a two"}});
+    WritePack("packs/a.prf", {{"PAL ", 1, "first a"}});
+    WritePack("packs/b.prf", {{"PAL ", 1, "first b"}});
+    WritePack("later/a.prf", {{"PAL ", 1, "later a"}, {"PAL ", 2, "later a two"}});
     m_folder.Write("later/b.prf", "this is no pack at all, only text");
     const std::string packs = m_folder.File("packs/"), later = m_folder.File("later/");
 
@@ -215,7 +217,7 @@ TEST_F(ResourceManagerTest, PacksOpenedAndReported)
     ASSERT_EQ(manager->GetPrfCount(), 3);
     EXPECT_EQ(std::string(manager->GetPrf(0)->GetPath()), later + "a.prf");
     EXPECT_EQ(std::string(manager->GetPrf(2)->GetPath()), packs + "a.prf");
-    Resource* one = manager->GetResource(Type("TEX "), 1);
+    Resource* one = manager->GetResource(Type("PAL "), 1);
     EXPECT_EQ(std::string(static_cast<char*>(one->GetData()), one->GetSize()), "later a");
 
     // A manager with a pack name opens that one pack in every folder.
@@ -223,6 +225,37 @@ TEST_F(ResourceManagerTest, PacksOpenedAndReported)
     EXPECT_EQ(named.GetPrfCount(), 1);
     EXPECT_STREQ(named.GetPackName(), "b.prf");
     EXPECT_EQ(manager->GetPackName(), nullptr);
+}
+
+TEST_F(ResourceManagerTest, ImagesBecomeParsedSprites)
+{
+    textest::Bytes row;
+    textest::AddRun(row, kRunOpaque, 3, {1, 2, 3});
+    const textest::Bytes tex = textest::MakeSingleCel(3, 2, row);
+    WritePack("packs/a.prf", {{"TEX ", 40, std::string(tex.begin(), tex.end())}});
+    ResourceManager::AddPrfName("a.prf");
+    m_folder.Write("res/cursor.TEX", std::string(tex.begin(), tex.end()));
+    m_folder.Write("res/41.TEX", "not an image");
+    StartApplication();
+    ResourceManager* manager = Manager();
+
+    auto* packed = dynamic_cast<TSprite*>(manager->GetResource(Type("TEX "), 40));
+    ASSERT_NE(packed, nullptr);
+    EXPECT_EQ(packed->GetNumLoops(), 1);
+    EXPECT_EQ(packed->GetWidth(0, 0), 3);
+    auto* named = dynamic_cast<TSprite*>(manager->GetNamedResource(Type("TEX "), "cursor"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetHeight(0, 0), 2);
+    EXPECT_EQ(manager->GetNamedResource(Type("TEX "), "cursor"), named);
+
+    // Damaged data counts as missing, and stays cached like any missing resource.
+    ::testing::internal::CaptureStderr();
+    auto* damaged = dynamic_cast<TSprite*>(manager->GetResource(Type("TEX "), 41));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Resource 41.TEX  failed to load!\r\n");
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->GetData(), nullptr);
+    EXPECT_EQ(damaged->GetNumLoops(), 0);
+    EXPECT_EQ(manager->GetResource(Type("TEX "), 41), damaged);
 }
 
 TEST_F(ResourceManagerTest, PackReportsFollowTheSwitch)
