@@ -24,6 +24,11 @@ char programPath[kStartupPathSize] = "";
 char programFolder[kStartupPathSize] = "";
 char helpFilePath[kStartupPathSize] = "";
 u8 soundOutputBits = 0;
+u8 displayColorBits = 0;
+i64 resourceMemoryLimit = 32 * 1024 * 1024;
+bool lowMemory = false;
+char mediaDriveLetter = 0;
+bool dataInProgramFolder = false;
 bool applicationInitialized = false;
 
 namespace {

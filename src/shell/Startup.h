@@ -1,5 +1,4 @@
 #pragma once
-#include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/Types.h"
 
 class VApplication;
@@ -15,9 +14,13 @@ extern char programPath[kStartupPathSize];
 extern char programFolder[kStartupPathSize];  // ends in '/'
 extern char helpFilePath[kStartupPathSize];
 extern u8 soundOutputBits;
-// displayColorBits, resourceMemoryLimit, lowMemory, mediaDriveLetter and dataInProgramFolder
-// are the platform's (EngineGlobals.h). The data "disc" is kProgramFolderDrive when the program
-// folder holds the product's data, which makes it the full installation; 0 when nothing does.
+extern u8 displayColorBits;
+extern i64 resourceMemoryLimit;  // bytes; 64 bits so that large memories keep their budget
+extern bool lowMemory;
+// The data "disc": kProgramFolderDrive when the program folder holds the product's data, which
+// makes it the full installation; 0 when nothing does.
+extern char mediaDriveLetter;
+extern bool dataInProgramFolder;
 extern bool applicationInitialized;
 
 constexpr char kProgramFolderDrive = 'P';
