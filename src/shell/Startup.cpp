@@ -23,7 +23,6 @@
 char programPath[kStartupPathSize] = "";
 char programFolder[kStartupPathSize] = "";
 char helpFilePath[kStartupPathSize] = "";
-u8 soundOutputBits = 0;
 u8 displayColorBits = 0;
 i64 resourceMemoryLimit = 32 * 1024 * 1024;
 bool lowMemory = false;
