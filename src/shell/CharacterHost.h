@@ -1,0 +1,52 @@
+#pragma once
+// What a seat's character asks of the program around it: its player's record, the shell's
+// answers and the current room's hooks. The program installs one host; the answers given here
+// are those of the shell and room bases, so a host overrides only what its product changes.
+#include "veklib/platform/Types.h"
+
+class Character;
+class Plaque;
+class Player;
+class vekEvent;
+struct GameSettings;
+struct SpeechRequest;
+
+class CharacterHost {
+public:
+    virtual ~CharacterHost() = default;
+
+    // The seat's player: its record (Player::GetGameSettings) and its computer character id.
+    virtual GameSettings* GetPlayerSettings(Player* player);
+    virtual i32 GetPlayerCharacterId(Player* player);
+
+    // The shell.
+    virtual i32 GetCharacterView(i32 characterId, bool onLeftHalf);
+    virtual i32 GetPlayerPictureView(i32 picture, bool onLeftHalf);
+    virtual bool IsSpeechOn(bool effective);
+    virtual bool IgnoresSpeechSwitch(i32 characterId);
+    virtual i32 GetChattiness();
+    virtual bool RemapSituation(SpeechRequest* request);
+    virtual bool RemapAlternativeSituation(SpeechRequest* request);
+    virtual bool IsSituationAvailable(i32 characterId, i32 situation, i32 aboutCharacter);
+    virtual i32 PickSituationLine(i32 characterId, i32 situation, i32 aboutCharacter);
+    virtual bool IsGameRoom(i32 room);
+    virtual i32 GetPlaqueBlinkInterval();
+
+    // The current room.
+    virtual void OnCharacterLeftMouseDown(vekEvent* event, Character* character);
+    virtual void OnCharacterRightMouseDown(vekEvent* event, Character* character);
+    virtual void OnCharacterLeftMouseUp(vekEvent* event, Character* character);
+    virtual void OnCharacterRightMouseUp(vekEvent* event, Character* character);
+    virtual void OnPlaqueLeftMouseUp(vekEvent* event, Player* player);
+    virtual i32 GetPlaqueView(bool highlighted);
+    virtual i32 GetPlaqueNameFont();
+    virtual i32 GetPlaqueSecondLineFont();
+    virtual void PositionPlaque(Plaque* plaque, Character* character);
+    virtual void PositionPlaqueName(Plaque* plaque, Character* character);
+    virtual void PositionPlaqueSecondLine(Plaque* plaque, Character* character);
+    virtual Character* GetCharacterToMove();
+};
+
+// The installed host; a host of the base answers while none is installed.
+CharacterHost* GetCharacterHost();
+void SetCharacterHost(CharacterHost* host);
