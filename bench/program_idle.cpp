@@ -100,8 +100,17 @@ public:
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
+        // The number comes with a line feed, maybe in a write of its own: the pipe stays open
+        // until it has come.
         char number[16] = {};
-        if (m_pid > 0 && ::read(fds[0], number, sizeof number - 1) > 0)
+        size_t n = 0;
+        while (m_pid > 0 && n < sizeof number - 1 && !std::strchr(number, '\n')) {
+            ssize_t got = ::read(fds[0], number + n, sizeof number - 1 - n);
+            if (got <= 0)
+                break;
+            n += static_cast<size_t>(got);
+        }
+        if (std::strchr(number, '\n'))
             m_display = ":" + std::to_string(std::atoi(number));
         ::close(fds[0]);
     }

@@ -1,13 +1,11 @@
-// Entry point. Until the shell exists the program loads its message texts, reports and ends.
-#include "shell/MessageTexts.h"
-
-#include <cstdio>
+// Entry point: start-up, the run loop and the orderly end.
+#include "shell/Startup.h"
+#include "veklib/platform/sdl/Application.h"
+#include "veklib/platform/sdl/SdlPlatform.h"
 
 int main()
 {
-    if (!LoadStrings())
-        return 1;
-    std::printf("%s: the message texts are loaded; the table opens in a later version.\n", GetText(3100000));
-    FreeStrings();
-    return 0;
+    // Before anything else, so that even the first message box is shown on the display.
+    InstallSdlPlatformHooks();
+    return ProgramMain([]() -> VApplication* { return new Application; });
 }

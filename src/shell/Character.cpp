@@ -6,6 +6,7 @@
 #include "shell/FaceMakerFace.h"
 #include "shell/GameSettings.h"
 #include "shell/Plaque.h"
+#include "shell/Player.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/ResourceManager.h"
@@ -102,10 +103,7 @@ Character::~Character()
     delete m_poSpeechSound;
 }
 
-GameSettings* Character::GetSettings() const
-{
-    return m_poPlayer ? GetCharacterHost()->GetPlayerSettings(m_poPlayer) : nullptr;
-}
+GameSettings* Character::GetSettings() const { return m_poPlayer ? m_poPlayer->GetGameSettings() : nullptr; }
 
 i32 Character::GetSeatKind() const
 {
@@ -121,9 +119,11 @@ bool Character::IsHumanSeat() const
 
 bool Character::IsComputerSeat() const { return GetSeatKind() == SEAT_KIND_COMPUTER; }
 
-i32 Character::GetCharacterId() const
+i32 Character::GetCharacterId() const { return m_poPlayer ? m_poPlayer->GetCharacterId() : -1; }
+
+bool Character::IsShown() const
 {
-    return m_poPlayer ? GetCharacterHost()->GetPlayerCharacterId(m_poPlayer) : -1;
+    return m_poFigurePart && (m_poFigurePart->IsVisible() || m_poFace->IsVisible());
 }
 
 CharacterScript* Character::GetScript() const

@@ -2,6 +2,7 @@
 // The on-screen figure of one seat's player: a computer character drawn from a face part and a
 // figure part that idles, blinks, runs habits and speaks lip-synced lines, or a human's picture
 // or face-maker face; with its name plate and its speech sound.
+#include "shell/CharacterInfo.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekObject.h"
 #include "veklib/vekProp.h"
@@ -67,10 +68,13 @@ public:
     i32 GetPlaqueX();
     i32 GetPlaqueY();
     Plaque* GetPlaque() const { return m_poPlaque; }
+    // The figure, the picture or the face is on the screen.
+    bool IsShown() const;
 
     // Speech: whether and what to say, and the playing of one line. The requester is cued
     // once: with cueTicks when no line is spoken, with 0 when the line ends or is cut short.
-    void DoLipSyncComplete(SpeechRequest* request, vekScript* requester, i32 cueTicks, i32 aboutCharacter,
+    // The request is the game's: its situations are remapped on a copy.
+    void DoLipSyncComplete(const SpeechRequest* request, vekScript* requester, i32 cueTicks, i32 aboutCharacter,
                            bool flag);
     void PlayLine(i32 lineNumber, vekScript* requester, i32 cueTicks);
     // Animations of the script.

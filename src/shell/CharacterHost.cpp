@@ -2,8 +2,8 @@
 
 #include "shell/Character.h"
 #include "shell/CharacterInfo.h"
-#include "shell/GameSettings.h"
 #include "shell/Plaque.h"
+#include "shell/Shell.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
 
@@ -13,6 +13,8 @@ constexpr i32 kSyncViewerRoom = 1004;
 constexpr i32 kNumGameRooms = 18;
 constexpr i32 kSyncViewerPlaqueView = 3300222;
 constexpr i32 kPlaqueFont = 31;
+constexpr i32 kDefaultChattiness = 5;
+constexpr i32 kPlaqueBlinkInterval = 500;
 
 CharacterHost baseHost;
 CharacterHost* installedHost = nullptr;
@@ -23,77 +25,48 @@ CharacterHost* GetCharacterHost() { return installedHost ? installedHost : &base
 
 void SetCharacterHost(CharacterHost* host) { installedHost = host; }
 
-GameSettings* CharacterHost::GetPlayerSettings(Player* player)
-{
-    (void)player;
-    static GameSettings empty{};
-    empty = GameSettings{};
-    return &empty;
-}
-
-i32 CharacterHost::GetPlayerCharacterId(Player* player)
-{
-    (void)player;
-    return -1;
-}
-
 i32 CharacterHost::GetCharacterView(i32 characterId, bool onLeftHalf)
 {
-    return GetCharacterInfoView(characterId, onLeftHalf);
+    return shell ? shell->GetCharacterView(characterId, onLeftHalf) : GetCharacterInfoView(characterId, onLeftHalf);
 }
 
 i32 CharacterHost::GetPlayerPictureView(i32 picture, bool onLeftHalf)
 {
-    (void)picture;
-    (void)onLeftHalf;
-    return 0;
+    return shell ? shell->GetPlayerPictureView(picture, onLeftHalf) : 0;
 }
 
-bool CharacterHost::IsSpeechOn(bool effective)
-{
-    (void)effective;
-    return false;
-}
+bool CharacterHost::IsSpeechOn(bool effective) { return shell && shell->IsSpeechOn(effective); }
 
 bool CharacterHost::IgnoresSpeechSwitch(i32 characterId)
 {
-    (void)characterId;
-    return false;
+    return shell && shell->IgnoresSpeechSwitch(characterId);
 }
 
-i32 CharacterHost::GetChattiness() { return 5; }
+i32 CharacterHost::GetChattiness() { return shell ? shell->GetChattiness() : kDefaultChattiness; }
 
-bool CharacterHost::RemapSituation(SpeechRequest* request)
-{
-    (void)request;
-    return false;
-}
+bool CharacterHost::RemapSituation(SpeechRequest* request) { return shell && shell->RemapSituation(request); }
 
 bool CharacterHost::RemapAlternativeSituation(SpeechRequest* request)
 {
-    (void)request;
-    return false;
+    return shell && shell->RemapAlternativeSituation(request);
 }
 
 bool CharacterHost::IsSituationAvailable(i32 characterId, i32 situation, i32 aboutCharacter)
 {
-    (void)characterId;
-    (void)situation;
-    (void)aboutCharacter;
-    return false;
+    return shell && shell->IsSituationAvailable(characterId, situation, aboutCharacter);
 }
 
 i32 CharacterHost::PickSituationLine(i32 characterId, i32 situation, i32 aboutCharacter)
 {
-    (void)characterId;
-    (void)situation;
-    (void)aboutCharacter;
-    return -1;
+    return shell ? shell->PickSituationLine(characterId, situation, aboutCharacter) : -1;
 }
 
-bool CharacterHost::IsGameRoom(i32 room) { return room >= 0 && room < kNumGameRooms; }
+bool CharacterHost::IsGameRoom(i32 roomNumber)
+{
+    return shell ? shell->IsGameRoom(roomNumber) : roomNumber >= 0 && roomNumber < kNumGameRooms;
+}
 
-i32 CharacterHost::GetPlaqueBlinkInterval() { return 500; }
+i32 CharacterHost::GetPlaqueBlinkInterval() { return shell ? shell->GetPlaqueBlinkInterval() : kPlaqueBlinkInterval; }
 
 void CharacterHost::OnCharacterLeftMouseDown(vekEvent* event, Character* character)
 {

@@ -1,23 +1,18 @@
 #pragma once
-// What a seat's character asks of the program around it: its player's record, the shell's
-// answers and the current room's hooks. The program installs one host; the answers given here
-// are those of the shell and room bases, so a host overrides only what its product changes.
+// What a seat's character asks of the program around it: the shell's answers and the current
+// room's hooks. The base asks the program's shell where there is one (else answers as the
+// shell base would) and gives the room base's answers; tests install a host of their own.
 #include "veklib/platform/Types.h"
 
 class Character;
 class Plaque;
 class Player;
 class vekEvent;
-struct GameSettings;
 struct SpeechRequest;
 
 class CharacterHost {
 public:
     virtual ~CharacterHost() = default;
-
-    // The seat's player: its record (Player::GetGameSettings) and its computer character id.
-    virtual GameSettings* GetPlayerSettings(Player* player);
-    virtual i32 GetPlayerCharacterId(Player* player);
 
     // The shell.
     virtual i32 GetCharacterView(i32 characterId, bool onLeftHalf);
@@ -47,6 +42,6 @@ public:
     virtual Character* GetCharacterToMove();
 };
 
-// The installed host; a host of the base answers while none is installed.
+// The installed host, or the base host while none is installed.
 CharacterHost* GetCharacterHost();
 void SetCharacterHost(CharacterHost* host);

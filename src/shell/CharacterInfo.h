@@ -11,18 +11,21 @@ struct CharacterHabit {
     char name[32];
 };
 
+// The table lives in memory only; the fields the shell reads come first.
 struct CharacterInfo {
-    i32 id;                                 // -1 ends the table
-    char displayName[CHARACTER_NAME_SIZE];
-    char codeName[CHARACTER_NAME_SIZE];
-    i32 hasFacingViews;                     // 1: view base + 1 faces the other way
+    i32 id;           // -1 ends the table
+    i32 facingViews;  // 1: view base + 1 faces the other way
     i32 viewBase;
-    i32 blinkVariants;                      // blink tracks are view base + 0 .. count - 1
-    CharacterHabit habits[MAX_CHARACTER_HABITS];
+    i32 blinkVariants = 0;  // blink tracks are view base + 0 .. count - 1
+    char displayName[CHARACTER_NAME_SIZE] = "";
+    char codeName[CHARACTER_NAME_SIZE] = "";
+    CharacterHabit habits[MAX_CHARACTER_HABITS] = {};
 };
 
-// Ended by a record with id -1; the id is not the position.
-extern const CharacterInfo characterInfo[];
+// The characters' own table, ended by a record with id -1; the id is not the position.
+extern const CharacterInfo characterInfoTable[];
+// The table in use: the characters' own, or one a test puts in its place.
+extern const CharacterInfo* characterTable;
 
 // The record of a character id; null when the table has none.
 const CharacterInfo* FindCharacterInfo(i32 characterId);

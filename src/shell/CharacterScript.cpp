@@ -205,7 +205,7 @@ void CharacterScript::HabitFrame()
         return;
     }
     const CharacterInfo* info = FindCharacterInfo(m_poCharacter->GetCharacterId());
-    const bool otherFacing = info && info->hasFacingViews == 1 && !m_poCharacter->IsOnLeftHalf();
+    const bool otherFacing = info && info->facingViews == 1 && !m_poCharacter->IsOnLeftHalf();
     CharacterPart* figure = m_poCharacter->GetFigurePart();
     figure->SetView(m_iHabitView + (otherFacing ? 1 : 0));
     figure->SetCel(Cel(m_iFrameIndex));

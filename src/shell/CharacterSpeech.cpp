@@ -39,10 +39,16 @@ double AttitudeRatio(i32 chattiness, double importance)
 
 }  // namespace
 
-void Character::DoLipSyncComplete(SpeechRequest* request, vekScript* requester, i32 cueTicks, i32 aboutCharacter,
-                                  bool flag)
+void Character::DoLipSyncComplete(const SpeechRequest* gameRequest, vekScript* requester, i32 cueTicks,
+                                  i32 aboutCharacter, bool flag)
 {
     (void)flag;
+    if (!VEK_ASSERT(gameRequest, kCharacterSource)) {
+        CueRequester(requester, cueTicks);
+        return;
+    }
+    SpeechRequest copy = *gameRequest;
+    SpeechRequest* request = &copy;
     CharacterHost* host = GetCharacterHost();
     const bool remapped = host->RemapSituation(request);
     const bool remappedAlternative = host->RemapAlternativeSituation(request);

@@ -4,6 +4,7 @@
 #include "shell/MessageTexts.h"
 #include "shell/PlaceholderShell.h"
 #include "shell/Util.h"
+#include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/SystemProbes.h"
@@ -66,32 +67,6 @@ bool CanRead(const std::string& path)
 void FormatWithTitle(char* buffer, i32 textNumber, const char* title)
 {
     FormatTextWithStrings(buffer, kMessageSize, GetText(textNumber), title, title);
-}
-
-// The settings file lives in the user's folder; its first copy is the template the program
-// folder holds.
-std::string SettingsFilePath(const char* fileName)
-{
-    std::string user = ResolveWritePath(fileName);
-    if (!CanRead(user)) {
-        std::FILE* in = std::fopen((std::string(programFolder) + fileName).c_str(), "rb");
-        if (in) {
-            std::string temporary = user + ".new";
-            if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-                char block[4096];
-                size_t n;
-                bool ok = true;
-                while ((n = std::fread(block, 1, sizeof block, in)) > 0)
-                    ok = ok && std::fwrite(block, 1, n, out) == n;
-                ok = std::fflush(out) == 0 && ok;
-                std::fclose(out);
-                if (!ok || std::rename(temporary.c_str(), user.c_str()) != 0)
-                    std::remove(temporary.c_str());
-            }
-            std::fclose(in);
-        }
-    }
-    return user;
 }
 
 }  // namespace
@@ -259,7 +234,9 @@ bool SystemCheck()
     }
     CheckMemory();
     {
-        IniFile settings(SettingsFilePath(shellObject->GetIniFileName()).c_str(), "Settings");
+        // The user's settings (the application copies the template there on the first start;
+        // before that, the defaults answer).
+        IniFile settings(shellObject->GetIniFileName(), "Settings");
         mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0));
         bool forceSearch = settings.GetBool("ForceCDSearch", false);
         if (FindMediaDrive(forceSearch) != 0) {
@@ -284,7 +261,7 @@ bool InitApplication(ApplicationFactory makeApplication)
 {
     if (!LoadStrings())
         return false;
-    ResetStartupFindings();
+    InitEngineGlobals();
     application = makeApplication();
     OnApplicationCreated();
     shellObject = CreateShell();

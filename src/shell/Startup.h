@@ -13,7 +13,7 @@ constexpr i32 kStartupPathSize = 4096;
 extern char programPath[kStartupPathSize];
 extern char programFolder[kStartupPathSize];  // ends in '/'
 extern char helpFilePath[kStartupPathSize];
-extern u8 soundOutputBits;
+extern u8 soundOutputBits; // defined with the sound resources
 extern u8 displayColorBits;
 extern i64 resourceMemoryLimit;  // bytes; 64 bits so that large memories keep their budget
 extern bool lowMemory;

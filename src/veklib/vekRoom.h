@@ -6,6 +6,7 @@
 class vekEvent;
 class vekFeature;
 class vekMenu;
+class vekMenuItem;
 class vekPlane;
 class vekScript;
 struct vekMenuDef;
@@ -98,6 +99,30 @@ public:
     // The bar's buttons leave the main plane and are deleted, then every open menu.
     void DeleteMenus();
     vekList& GetOpenMenus() { return openMenus; }
+
+    // The menu bar and the menus, by menu id.
+    virtual bool CreateMenuBar();
+    // where: -1 first, -2 last, a menu id to follow it, minus a menu id to precede it.
+    bool AddMenu(i32 menuId, i32 width, i32 where);
+    bool RemoveMenu(i32 menuId);
+    vekMenu* GetMenu(i32 menuId);
+    // Keeps a menu of that id, kind and modality; any other of that id is replaced.
+    vekMenu* CreateMenu(i32 menuId, i32 kind, bool modal);
+    vekMenu* OpenMenuAt(i32 menuId, i32 x, i32 y, i32 mode, vekMenu* parentMenu, i32 kind);
+    void CloseMenu(i32 menuId);
+    void HideMenu(i32 menuId);
+    // Every item of that menu closes its submenu.
+    void CloseSubMenus(i32 menuId);
+    bool IsMenuOpen(i32 menuId);
+    // Items by command id, in every menu in order.
+    vekMenuItem* FindMenuItem(i32 id);
+    void EnableMenuItem(i32 id, bool enable);
+    void DisableMenuItem(i32 id);
+    bool GetMenuItemEnabled(i32 id);
+    void ShowMenuItemMark(i32 id);
+    void HideMenuItemMark(i32 id);
+    void ReplaceMenuItem(i32 newId, i32 oldId);
+    void ClearMenuItemMarks(i32 menuId);
     vekList& GetMenuBarButtons() { return menuBarButtons; }
 
 protected:

@@ -1,4 +1,5 @@
 #include "veklib/vekShell.h"
+#include "veklib/platform/VSoundManager.h"
 #include "shell/MessageTexts.h"
 #include "shell/Util.h"
 #include "veklib/platform/DirtyRects.h"
@@ -304,6 +305,10 @@ void vekShell::ChangeRoom(i32 roomNumber)
 void vekShell::SwitchRoom(i32 roomNumber)
 {
     if (currentRoom) {
+        if (application && application->GetSoundManager()) {
+            application->GetSoundManager()->StopChannel(-1, true);
+            application->GetSoundManager()->StopStream();
+        }
         delete currentRoom;
         currentRoom = nullptr;
         if (roomNumber != -1 && pMainPlane)
@@ -311,6 +316,8 @@ void vekShell::SwitchRoom(i32 roomNumber)
         while (pendingFeatures.Size() > 0)
             delete pendingFeatures.At(0);
     }
+    if (application)
+        application->PurgeResources(0);
     for (i32 i = 0; i < planes.Size(); ++i)
         if (VWindow* window = GetPlane(i)->GetWindow())
             window->ClearDirtyRects();

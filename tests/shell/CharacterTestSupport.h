@@ -7,6 +7,7 @@
 #include "shell/CharacterInfo.h"
 #include "shell/CharacterScript.h"
 #include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "shell/SpeechRequest.h"
 #include "support/SoundTestSupport.h"
 #include "veklib/SceneSupport.h"
@@ -32,18 +33,16 @@ namespace chartest {
 
 constexpr u32 kTrackType = MakeResourceType('C', 'D', 'S', ' ');
 
-// A seat's player as the host sees it; characters only hold its address.
+// A seat's player, with its record at hand.
 struct Seat {
-    GameSettings settings{};
-    i32 characterId = -1;
-    Player* AsPlayer() { return reinterpret_cast<Player*>(this); }
+    Player player;
+    GameSettings& settings = *player.GetGameSettings();
+    Player* AsPlayer() { return &player; }
 };
 
 // Answers of the shell and the room, set by each test, and a log of the room's hooks.
 class TestHost : public CharacterHost {
 public:
-    GameSettings* GetPlayerSettings(Player* player) override { return &Of(player)->settings; }
-    i32 GetPlayerCharacterId(Player* player) override { return Of(player)->characterId; }
     i32 GetPlayerPictureView(i32 picture, bool onLeftHalf) override { return 1012000 + picture + (onLeftHalf ? 0 : 500); }
     bool IsSpeechOn(bool) override { return speechOn; }
     i32 GetChattiness() override { return chattiness; }
@@ -89,9 +88,6 @@ public:
     Character* toMove = nullptr;
     std::vector<std::pair<std::string, Character*>> hooks;
     std::vector<Player*> plaqueClicks;
-
-private:
-    static Seat* Of(Player* player) { return reinterpret_cast<Seat*>(player); }
 };
 
 // Notes every cue it gets; a requester of a line, blink or habit.
@@ -222,7 +218,7 @@ protected:
     Character* Make(Seat& seat, i32 kind, i32 id = -1, bool showPlaque = true)
     {
         seat.settings.seatKind = kind;
-        seat.characterId = id;
+        seat.player.SetCharacter(id);
         std::snprintf(seat.settings.name, sizeof seat.settings.name, "%s", "Tester");
         characters.push_back(std::make_unique<Character>());
         Character* c = characters.back().get();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,10 @@ class WidgetShell : public scene::SceneShell {
 public:
     const char* GetMessageText(i32 number) override
     {
-        texts.push_back("text " + std::to_string(number));
+        if (number == 0)
+            return "";
+        auto known = textFor.find(number);
+        texts.push_back(known != textFor.end() ? known->second : "text " + std::to_string(number));
         return texts.back().c_str();
     }
     const char* GetKeyName(char key) override
@@ -151,7 +155,18 @@ public:
     i32 GetMenuItemIconView() override { return arrowView; }
     i32 GetMenuItemMarkView() override { return markView; }
     void OnButtonState(vekButton*, i32 state) override { buttonStates.push_back(state); }
+    bool OnMenuBarCreated() override
+    {
+        ++menuBarsCreated;
+        return true;
+    }
+    bool InitMenu(vekMenu*, i32 menuId) override
+    {
+        initialisedMenus.push_back(menuId);
+        return true;
+    }
 
+    std::map<i32, std::string> textFor;
     std::deque<std::string> texts;
     std::deque<std::string> keyNames;
     std::vector<i32> itemViews;
@@ -162,6 +177,8 @@ public:
     i32 arrowView = 0;
     i32 markView = 0;
     std::vector<i32> buttonStates;
+    i32 menuBarsCreated = 0;
+    std::vector<i32> initialisedMenus;
 };
 
 // The main plane's opaque background picture.

@@ -236,6 +236,8 @@ cairo_font_face_t* FontFace(const std::string& file)
 
 }  // namespace
 
+cairo_font_face_t* StyleFontFace(const Style& style, const std::string& role) { return FontFace(style.FontFile(role)); }
+
 double DrawText(cairo_t* cr, const Style& style, const std::string& role, double size, const std::string& text,
                 double x, double y, const Colour& colour, bool shadow)
 {

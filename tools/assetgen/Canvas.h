@@ -63,5 +63,7 @@ void FillWoodFrame(cairo_t* cr, const Style& style, i32 width, i32 height, doubl
 // when shadow is set. Answers the text's width.
 double DrawText(cairo_t* cr, const Style& style, const std::string& role, double size, const std::string& text,
                 double x, double y, const Colour& colour, bool shadow);
+// The Cairo face of a font role, kept until ReleaseFonts; null when the font cannot be read.
+cairo_font_face_t* StyleFontFace(const Style& style, const std::string& role);
 // Frees the fonts and Cairo's caches at the end of the run.
 void ReleaseFonts();

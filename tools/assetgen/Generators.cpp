@@ -1,6 +1,8 @@
 // The reusable drawings a manifest line names: panels, plaque buttons with their four states,
 // dialog backgrounds and the table's felt.
 #include "Generators.h"
+#include "FontGenerators.h"
+#include "WidgetGenerators.h"
 
 #include <cmath>
 #include <cstring>
@@ -280,7 +282,11 @@ struct Entry {
     Generator generator;
 };
 const Entry kGenerators[] = {
-    {"solid", SolidPanel}, {"gradient", GradientPanel}, {"button", Button}, {"dialog", Dialog}, {"felt", Felt},
+    {"solid", SolidPanel},          {"gradient", GradientPanel}, {"button", Button},
+    {"dialog", Dialog},             {"felt", Felt},              {"imagefont", ImageFont},
+    {"glyphsheet", GlyphSheet},     {"menuitem", MenuItem},      {"menubar", MenuBarButton},
+    {"checkbox", CheckBoxArt},      {"radio", RadioButtonArt},   {"tab", TabArt},
+    {"arrow", MenuArrow},           {"checkmark", CheckMark},
 };
 
 }  // namespace

@@ -66,10 +66,6 @@ bool CopyIfDifferent(const std::string& from, const std::string& to, bool* chang
 bool BuildResource(const ResourceSpec& spec, const Style& style, std::vector<u8>* bytes, Rendered* rendered,
                    std::string* error)
 {
-    if (spec.type != kTypeTEX) {
-        *error = spec.where + ": only \"TEX \" resources are made so far";
-        return false;
-    }
     Generator generator = FindGenerator(spec.generator);
     if (!generator) {
         *error = spec.where + ": no generator \"" + spec.generator + "\"";
@@ -77,12 +73,25 @@ bool BuildResource(const ResourceSpec& spec, const Style& style, std::vector<u8>
     }
     if (!generator(spec, style, rendered, error))
         return false;
+    if (spec.type != kTypeTEX) {
+        if (rendered->bytes.empty() || !rendered->cels.empty()) {
+            *error = spec.where + ": generator \"" + spec.generator + "\" makes no data of this type";
+            return false;
+        }
+        *bytes = rendered->bytes;
+        return true;
+    }
+    if (rendered->cels.empty()) {
+        *error = spec.where + ": generator \"" + spec.generator + "\" makes no picture";
+        return false;
+    }
 
     // Everything clicked or drawn as a background is a palette image: the engine treats direct
     // colour as transparent.
     TEX tex;
     for (Image& cel : rendered->cels)
-        tex.AddImage(cel.rgba.data(), cel.width, cel.height, kTexModePalette, false, false);
+        tex.AddImage(cel.rgba.data(), cel.width, cel.height, kTexModePalette, rendered->placedByMargins,
+                     rendered->placedByMargins);
     tex.QuantizeGroup(kTexModePalette);
     bytes->assign(tex.GetDataSize(), 0);
     if (bytes->empty() || tex.WriteData(bytes->data()) != bytes->size()) {

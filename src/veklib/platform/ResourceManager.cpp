@@ -13,6 +13,8 @@
 #include "veklib/platform/ResourceType.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/VApplication.h"
+#include "veklib/platform/Song.h"
+#include "veklib/platform/Sound.h"
 
 ResourceSwitches resourceSwitches;
 
@@ -187,6 +189,19 @@ Resource* ResourceManager::NewSprite(u32 number, const char* name)
     return sprite;
 }
 
+// Every "WAV " request tries the compressed sound of that number first; found, it is cached as
+// the "WAV " resource, so that later requests find it.
+Resource* ResourceManager::NewSound(u32 number)
+{
+    auto* compressed = new SoundC(number, this);
+    if (compressed->GetData()) {
+        compressed->SetType(MakeResourceType('W', 'A', 'V', ' '));
+        return compressed;
+    }
+    delete compressed;
+    return new Sound(number, this);
+}
+
 Resource* ResourceManager::GetResource(u32 type, u32 number)
 {
     if (ResourceNode* node = FindNode(type, number)) {
@@ -195,6 +210,14 @@ Resource* ResourceManager::GetResource(u32 type, u32 number)
     }
     if (type == kResourceTypeTEX)
         return Cache(NewSprite(number, nullptr));
+    if (type == MakeResourceType('W', 'A', 'V', ' '))
+        return Cache(NewSound(number));
+    if (type == MakeResourceType('S', 'O', 'N', 'G')) {
+        // Streamed from the "WAV " resource, but cached as the song that was asked for.
+        auto* song = new Song(number, this);
+        song->SetType(type);
+        return Cache(song);
+    }
     return Cache(new Resource(type, number, this, kResourceInMemory));
 }
 

@@ -83,6 +83,7 @@ public:
 private:
     Resource* Cache(Resource* resource);
     Resource* NewSprite(u32 number, const char* name);
+    Resource* NewSound(u32 number);
     void OpenPrfPath(const char* systemPath);
 
     List m_oPrfs;   // of PRF

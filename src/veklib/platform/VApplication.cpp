@@ -10,10 +10,7 @@
 #include "veklib/platform/Random.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/VIniFile.h"
-#if __has_include("veklib/platform/VSoundManager.h")
 #include "veklib/platform/VSoundManager.h"
-#define VAPPLICATION_HAS_SOUND 1
-#endif
 
 VApplication* application = nullptr;
 
@@ -71,8 +68,6 @@ void VApplication::PurgeResources(i64 limit)
 
 void VApplication::ServiceSound()
 {
-#ifdef VAPPLICATION_HAS_SOUND
     if (m_poSoundManager)
         m_poSoundManager->Service();
-#endif
 }

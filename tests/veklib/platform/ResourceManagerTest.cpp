@@ -9,6 +9,10 @@
 #include "veklib/platform/TexTestData.h"
 
 #include <gtest/gtest.h>
+#include "support/SoundTestSupport.h"
+#include "veklib/platform/Song.h"
+#include "veklib/platform/Sound.h"
+using soundtest::Bytes;
 
 #include <cstring>
 #include <string>
@@ -256,6 +260,41 @@ TEST_F(ResourceManagerTest, ImagesBecomeParsedSprites)
     EXPECT_EQ(damaged->GetData(), nullptr);
     EXPECT_EQ(damaged->GetNumLoops(), 0);
     EXPECT_EQ(manager->GetResource(Type("TEX "), 41), damaged);
+}
+
+TEST_F(ResourceManagerTest, SoundsTryTheCompressedSoundFirst)
+{
+    Bytes cmp(32, 0);
+    cmp[8] = 4;  // two decoded samples
+    cmp.push_back(0x07);
+    const auto text = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    m_folder.Write("res/12.CMP", text(cmp));
+    m_folder.Write("res/12.WAV", text(soundtest::Wave(1, 22050, 8, Bytes(100, 140))));
+    m_folder.Write("res/13.WAV", text(soundtest::Wave(1, 22050, 8, Bytes(50, 140))));
+    Bytes song = soundtest::Wave(1, 22050, 8, Bytes(200, 140));
+    m_folder.Write("res/14.WAV", text(song));
+    StartApplication();
+    ResourceManager* manager = Manager();
+
+    auto* both = dynamic_cast<SoundC*>(manager->GetResource(Type("WAV "), 12));
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->GetFrameCount(), 2u);
+    EXPECT_EQ(manager->GetResource(Type("WAV "), 12), both);  // found again under "WAV "
+    auto* wave = dynamic_cast<Sound*>(manager->GetResource(Type("WAV "), 13));
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->GetFrameCount(), 50u);
+    ::testing::internal::CaptureStderr();
+    auto* neither = dynamic_cast<Sound*>(manager->GetResource(Type("WAV "), 15));
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(neither, nullptr);
+    EXPECT_EQ(neither->GetData(), nullptr);
+
+    auto* streamed = dynamic_cast<Song*>(manager->GetResource(Type("SONG"), 14));
+    ASSERT_NE(streamed, nullptr);
+    EXPECT_NE(streamed->GetStreamFile(), nullptr);
+    EXPECT_EQ(manager->GetResource(Type("SONG"), 14), streamed);
+    // The song does not stand in for the sound of the same number.
+    EXPECT_NE(dynamic_cast<Sound*>(manager->GetResource(Type("WAV "), 14)), nullptr);
 }
 
 TEST_F(ResourceManagerTest, PackReportsFollowTheSwitch)

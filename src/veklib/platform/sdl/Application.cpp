@@ -12,6 +12,7 @@
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
+#include "veklib/platform/sdl/SoundManager.h"
 
 i32 joystickCount = 0;
 JoystickReading* joystickReadings[2] = {nullptr, nullptr};
@@ -93,11 +94,14 @@ void Application::Init()
     const char* fileName = GetText(3100004);
     CopySettingsTemplate(fileName);
     m_poSettingsFile = NewIniFile(fileName, "Settings");
+    m_poSoundManager = NewSoundManager();
     VApplication::Init();
 }
 
 void Application::Shutdown()
 {
+    delete m_poSoundManager;
+    m_poSoundManager = nullptr;
     delete m_poTimer;
     m_poTimer = nullptr;
     delete m_poSettingsFile;
@@ -105,7 +109,12 @@ void Application::Shutdown()
     VApplication::Shutdown();
 }
 
-void Application::ProcessMessages() { PumpSdlEvents(); }
+void Application::ProcessMessages()
+{
+    PumpSdlEvents();
+    // The silent output reports finished sounds only when served.
+    ServiceSound();
+}
 
 void Application::WaitForMessages(u32 milliseconds) { WaitForSdlEvents(milliseconds); }
 

@@ -20,9 +20,9 @@ public:
     // Ends SDL with the program.
     ~Application() override;
 
-    // The clock, the settings file, then the base's engine objects.
+    // The clock, the settings file and the sound manager, then the base's engine objects.
     void Init() override;
-    // The settings file and the clock, then the base's.
+    // The sound manager, the clock and the settings file, then the base's.
     void Shutdown() override;
     void ProcessMessages() override;
     void WaitForMessages(u32 milliseconds) override;

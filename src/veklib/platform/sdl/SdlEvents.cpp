@@ -1,4 +1,5 @@
 #include "veklib/platform/sdl/SdlEvents.h"
+#include "veklib/platform/sdl/SoundManager.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
@@ -385,6 +386,8 @@ void TranslateSdlEvent(const SDL_Event& event)
         RedrawAll(EventWindow(0));
         break;
     default:
+        // The sound output's notices arrive as user events posted from the audio thread.
+        DispatchSoundEvent(event);
         break;
     }
 }

@@ -121,7 +121,8 @@ bool OpensAudio(SDL_AudioFormat format)
     wanted.freq = 22050;
     wanted.format = format;
     wanted.channels = 1;
-    wanted.samples = 1024;
+    // A short buffer: closing the device waits for its thread to finish one.
+    wanted.samples = 128;
     SDL_AudioSpec obtained;
     SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0)
@@ -154,6 +155,9 @@ bool HasDisplay()
 
 void InstallSdlPlatformHooks()
 {
+    // A close request arrives once, as the window's own event; SDL's quit event for the last
+    // window would ask the quit question a second time.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     platformHooks.isKeyDown = KeyDown;
     platformHooks.getCursorPoint = CursorPoint;
     platformHooks.screenPointToClient = ScreenToClient;

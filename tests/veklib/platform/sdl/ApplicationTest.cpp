@@ -51,6 +51,7 @@ TEST_F(ApplicationTest, InitMakesTheClockAndTheSettingsFromTheTemplate)
     EXPECT_TRUE(app.GetIniFile()->GetBool("ListResources", false));
     EXPECT_TRUE(resourceSwitches.listResources);
     ASSERT_NE(app.GetResourceManager(), nullptr);
+    EXPECT_NE(app.GetSoundManager(), nullptr);
 
     // The user's own file is never replaced by the template.
     app.GetIniFile()->WriteString("Sound", "Off");
@@ -58,6 +59,7 @@ TEST_F(ApplicationTest, InitMakesTheClockAndTheSettingsFromTheTemplate)
     EXPECT_EQ(app.GetTimer(), nullptr);
     EXPECT_EQ(app.GetIniFile(), nullptr);
     EXPECT_EQ(app.GetResourceManager(), nullptr);
+    EXPECT_EQ(app.GetSoundManager(), nullptr);
     app.Init();
     char value[8];
     app.GetIniFile()->GetString("Sound", "", value, sizeof value);

@@ -1,0 +1,22 @@
+#pragma once
+// The flight of a classic card: above everything else (priority 1000) until it lands on its
+// goal and gets its own priority back.
+#include "veklib/platform/Types.h"
+#include "veklib/vekMotion.h"
+
+class CardMotion : public vekMotion {
+public:
+    explicit CardMotion(vekScript* caller) : vekMotion(caller) {}
+    ~CardMotion() override = default;
+
+    void Init(vekActor* actor) override;
+    void MotionDone() override;
+
+    // Whether the caller's wait ends on arrival (default yes).
+    void SetCueOnArrival(bool cue) { m_bCueOnArrival = cue; }
+    bool GetCueOnArrival() const { return m_bCueOnArrival; }
+
+protected:
+    bool m_bCueOnArrival = true;
+    i32 m_iSavedPriority = 0;
+};

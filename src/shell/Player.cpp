@@ -1,0 +1,423 @@
+#include "shell/Player.h"
+
+#include "shell/AtomicFile.h"
+#include "shell/Character.h"
+#include "shell/LittleEndian.h"
+#include "shell/MessageTexts.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
+#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Paths.h"
+#include "veklib/platform/VWindow.h"
+#include "veklib/vekShell.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSource = "card\\shell\\player";
+// A player file is a few kilobytes; anything this large is not one.
+constexpr long kMaxPlayerFileSize = 1 << 20;
+
+i32 NumGameRooms() { return shell ? shell->GetNumGameRooms() : 0; }
+
+i32 GameSettingsSize(i32 game) { return shell ? shell->GetGameSettingsSize(game) : 0; }
+
+i32 ProductSettingsSize() { return shell ? shell->GetSizeOfProductSpecificSettings() : 0; }
+
+const char* ProductTitle() { return productTitle[0] ? productTitle : GetText(3100001); }
+
+void ShowFileMessage(i32 textNumber, const char* fileName)
+{
+    char message[512];
+    FormatTextWithStrings(message, sizeof message, GetText(textNumber), fileName);
+    ShowMessageBox(message, ProductTitle(), MB_OK);
+}
+
+bool ReadWholeFile(std::FILE* file, std::vector<u8>& bytes)
+{
+    u8 chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > static_cast<size_t>(kMaxPlayerFileSize))
+            return false;
+    }
+    return std::ferror(file) == 0;
+}
+
+// The parts of a player file, found and checked before anything is taken from it.
+struct FileParts {
+    u32 settingsSize = 0;
+    size_t settingsAt = 0;
+    u32 productSize = 0;
+    size_t productAt = 0;
+    std::vector<u32> blockSizes;
+    std::vector<size_t> blocksAt;
+};
+
+// Walks the size words; false when the file ends before its own sizes say, or when the record
+// it holds cannot be a player's.
+bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
+{
+    size_t pos = 0;
+    auto take = [&](u32& size, size_t& at) {
+        if (bytes.size() - pos < 4)
+            return false;
+        size = LittleEndianReader(bytes.data() + pos).U32();
+        pos += 4;
+        if (bytes.size() - pos < size)
+            return false;
+        at = pos;
+        pos += size;
+        return true;
+    };
+    if (!take(parts.settingsSize, parts.settingsAt) || !take(parts.productSize, parts.productAt))
+        return false;
+    parts.blockSizes.resize(static_cast<size_t>(numGames));
+    parts.blocksAt.resize(static_cast<size_t>(numGames));
+    for (i32 game = 0; game < numGames; ++game)
+        if (!take(parts.blockSizes[game], parts.blocksAt[game]))
+            return false;
+    if (parts.settingsSize != GAME_SETTINGS_SIZE)
+        return true;
+    const u8* record = bytes.data() + parts.settingsAt;
+    if (!AreStoredNamesTerminated(record))
+        return false;
+    GameSettings settings;
+    LoadGameSettings(record, settings);
+    return settings.seatKind >= SEAT_KIND_EMPTY && settings.seatKind <= SEAT_KIND_HUMAN_FACE &&
+           std::isfinite(settings.colorFactor);
+}
+
+void AppendU32(std::vector<u8>& out, u32 value)
+{
+    u8 word[4];
+    LittleEndianWriter(word).U32(value);
+    out.insert(out.end(), word, word + 4);
+}
+
+}  // namespace
+
+Player::Player() { std::memset(&m_oSettings, 0, sizeof m_oSettings); }
+
+Player::~Player()
+{
+    delete m_poCharacter;
+    m_poCharacter = nullptr;
+    FreeSettings();
+}
+
+void Player::Reset(i32 seat, i32 kind)
+{
+    m_iSeat = seat;
+    m_iCharacterId = -1;
+    m_iPictureOverride = -1;
+    m_szUserFileName[0] = 0;
+    SetDefaultSettings();
+    m_oSettings.seatKind = kind;
+    for (i32 game = 0; game < NumGameRooms(); ++game)
+        SetDefaultGameSettings(game);
+    delete[] m_pProductBlock;
+    m_iProductBlockSize = ProductSettingsSize();
+    m_pProductBlock = new u8[static_cast<size_t>(m_iProductBlockSize)]();
+    SetDefaultProductSettings();
+}
+
+void Player::SetDefaultSettings()
+{
+    std::memset(&m_oSettings, 0, offsetof(GameSettings, blockReferences));
+    GameSettings& s = m_oSettings;
+    s.animationsOn = 1;
+    s.soundOn = 1;
+    s.speechOn = 1;
+    s.playDelay = 3;
+    s.colorFactor = displayGamma;
+    s.chattiness = 5;
+    for (i32 game = 0; game < NumGameRooms() && game < MAX_POSSIBLE_GAMES; ++game) {
+        s.playerCount[game] = static_cast<i8>(shell->GetMinPlayers(game));
+        s.showGettingStarted[game] = 1;
+    }
+    s.musicOn = 1;
+    s.music = shell ? shell->GetMusicTrack(0) : 0;
+    s.cardBack = shell ? shell->GetDefaultCardBack() : 0;
+    s.cardFace = shell ? shell->GetDefaultCardFace() : 0;
+    s.background = -1;
+}
+
+void Player::MakeBlockArray()
+{
+    if (m_ppGameBlocks)
+        return;
+    m_iNumGameBlocks = NumGameRooms();
+    m_ppGameBlocks = new u8*[static_cast<size_t>(m_iNumGameBlocks)]();
+    m_piGameBlockSizes = new i32[static_cast<size_t>(m_iNumGameBlocks)]();
+}
+
+void Player::SetDefaultGameSettings(i32 game)
+{
+    MakeBlockArray();
+    if (!VEK_ASSERT(game >= 0 && game < m_iNumGameBlocks, kSource))
+        return;
+    delete[] m_ppGameBlocks[game];
+    i32 size = GameSettingsSize(game);
+    if (size < 0)
+        size = 0;
+    m_ppGameBlocks[game] = new u8[static_cast<size_t>(size)]();
+    m_piGameBlockSizes[game] = size;
+    if (shell)
+        shell->InitGameBlock(game, m_ppGameBlocks[game]);
+}
+
+void Player::FreeBlocks()
+{
+    delete[] m_pProductBlock;
+    m_pProductBlock = nullptr;
+    m_iProductBlockSize = 0;
+    for (i32 game = 0; game < m_iNumGameBlocks; ++game)
+        delete[] m_ppGameBlocks[game];
+    delete[] m_ppGameBlocks;
+    delete[] m_piGameBlockSizes;
+    m_ppGameBlocks = nullptr;
+    m_piGameBlockSizes = nullptr;
+    m_iNumGameBlocks = 0;
+}
+
+bool Player::FreeSettings()
+{
+    FreeBlocks();
+    std::memset(&m_oSettings, 0, sizeof m_oSettings);
+    return true;
+}
+
+Player* Player::Assign(const Player& other)
+{
+    if (&other == this)
+        return this;
+    m_iSeat = other.m_iSeat;
+    m_iCharacterId = other.m_iCharacterId;
+    SetUserFileName(other.m_szUserFileName);
+    DeleteCharacter();
+    if (m_szUserFileName[0] == 0) {
+        FreeBlocks();
+        m_oSettings = other.m_oSettings;
+        std::memset(m_oSettings.blockReferences, 0, sizeof m_oSettings.blockReferences);
+    } else {
+        Load(m_szUserFileName);
+    }
+    return this;
+}
+
+u8* Player::GetGameBlock(i32 game)
+{
+    if (game == -1 && shell)
+        game = shell->GetCurrentRoomNum();
+    if (!m_ppGameBlocks || game < 0 || game >= m_iNumGameBlocks)
+        return nullptr;
+    return m_ppGameBlocks[game];
+}
+
+i32 Player::GetGameBlockSize(i32 game) const
+{
+    if (!m_ppGameBlocks || game < 0 || game >= m_iNumGameBlocks)
+        return 0;
+    return m_piGameBlockSizes[game];
+}
+
+void Player::CopyGameSettingsToGame(i32 game)
+{
+    if (game == -1 && shell)
+        game = shell->GetCurrentRoomNum();
+    if (shell)
+        shell->CopyGameSettings(game, GetGameBlock(game));
+}
+
+void Player::CreateCharacter(i32 characterId, vekPlane* plane, bool showPlaque)
+{
+    if (!plane && shell)
+        plane = shell->pMainPlane;
+    if (characterId != -1)
+        m_oSettings.seatKind = SEAT_KIND_COMPUTER;
+    SetCharacter(characterId);
+    DeleteCharacter();
+    m_poCharacter = new Character;
+    m_poCharacter->Init(this, plane, showPlaque);
+    i32 x = 0;
+    i32 y = 0;
+    if (shell && room && shell->IsGameRoom(-1)) {
+        i32 limits[NUM_PLAYER_LIMITS] = {};
+        shell->GetPlayerLimits(shell->GetCurrentRoomNum(), limits, -1);
+        if (m_iSeat >= 0 && m_iSeat < limits[LIMIT_PLAYERS_MAX]) {
+            x = room->GetSeatX(m_iSeat);
+            y = room->GetSeatY(m_iSeat);
+        }
+    }
+    m_poCharacter->SetPosition(x, y);
+    if (room && room->ShowsCharacters())
+        m_poCharacter->Show(false, 0);
+}
+
+void Player::DeleteCharacter()
+{
+    if (!m_poCharacter)
+        return;
+    m_poCharacter->Hide(true);
+    delete m_poCharacter;
+    m_poCharacter = nullptr;
+}
+
+bool Player::IsCharacterTalking()
+{
+    return m_poCharacter && IsComputer() && m_poCharacter->IsTalking();
+}
+
+void Player::SetPlaqueText(const char* text)
+{
+    // The plaque's second line shows the text once plaques carry text lines.
+    (void)text;
+    VEK_ASSERT(m_poCharacter && m_poCharacter->GetPlaque(), kSource);
+}
+
+void Player::SetCharacter(i32 characterId)
+{
+    if (m_poCharacter)
+        m_poCharacter->StopSpeech(true);
+    m_iCharacterId = characterId;
+    if (characterId != -1 && shell)
+        shell->CopyCharacterName(characterId, m_oSettings.name, sizeof m_oSettings.name);
+}
+
+void Player::SetCharacterPreferred(i32 characterId, bool preferred)
+{
+    i32 index = shell ? shell->GetAICharacterIndex(characterId) : 0;
+    if (index >= 0 && index < MAX_POSSIBLE_CHARACTERS)
+        m_oSettings.preferredCharacter[index] = preferred ? 1 : 0;
+}
+
+bool Player::IsCharacterPreferred(i32 characterId)
+{
+    VEK_ASSERT(!IsEmpty(), kSource);
+    i32 index = shell ? shell->GetAICharacterIndex(characterId) : 0;
+    return index >= 0 && index < MAX_POSSIBLE_CHARACTERS && m_oSettings.preferredCharacter[index] != 0;
+}
+
+void Player::SetUserFileName(const char* fileName)
+{
+    std::snprintf(m_szUserFileName, sizeof m_szUserFileName, "%s", fileName ? fileName : "");
+}
+
+bool Player::IsUserFileName(const char* fileName)
+{
+    if (!fileName || std::strncmp(fileName, "user", 4) != 0)
+        return false;
+    const char* digits = fileName + 4;
+    size_t count = 0;
+    while (digits[count] >= '0' && digits[count] <= '9')
+        ++count;
+    if (count == 0 || count > 2 || (count == 2 && digits[0] == '0'))
+        return false;
+    return std::strcmp(digits + count, ".log") == 0;
+}
+
+bool Player::Load(const char* fileName)
+{
+    if (!VEK_ASSERT(IsUserFileName(fileName), kSource))
+        return false;
+    std::string path = ResolveWritePath(fileName);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::vector<u8> bytes;
+    bool readWhole = ReadWholeFile(file, bytes);
+    std::fclose(file);
+    if (readWhole && bytes.empty()) {
+        // An empty file holds nothing that could be lost.
+        std::remove(path.c_str());
+        return false;
+    }
+    i32 numGames = NumGameRooms();
+    FileParts parts;
+    if (!readWhole || !FindParts(bytes, numGames, parts)) {
+        ShowFileMessage(TEXT_PLAYER_FILE_DAMAGED, fileName);
+        return false;
+    }
+
+    char name[USER_FILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", fileName);
+    FreeSettings();
+    SetUserFileName(name);
+
+    if (parts.settingsSize == GAME_SETTINGS_SIZE) {
+        LoadGameSettings(bytes.data() + parts.settingsAt, m_oSettings);
+    } else {
+        SetDefaultSettings();
+        Assert("i == sizeof(GameSettings)", kSource, __LINE__);
+    }
+
+    m_iProductBlockSize = ProductSettingsSize();
+    m_pProductBlock = new u8[static_cast<size_t>(m_iProductBlockSize)]();
+    if (parts.productSize == static_cast<u32>(m_iProductBlockSize)) {
+        std::memcpy(m_pProductBlock, bytes.data() + parts.productAt, parts.productSize);
+    } else {
+        SetDefaultProductSettings();
+        Assert("i == shell->GetSizeOfProductSpecificSettings()", kSource, __LINE__);
+    }
+
+    MakeBlockArray();
+    bool rewrite = false;
+    for (i32 game = 0; game < numGames; ++game) {
+        i32 size = GameSettingsSize(game);
+        if (parts.blockSizes[game] == static_cast<u32>(size)) {
+            m_ppGameBlocks[game] = new u8[static_cast<size_t>(size)];
+            m_piGameBlockSizes[game] = size;
+            std::memcpy(m_ppGameBlocks[game], bytes.data() + parts.blocksAt[game], static_cast<size_t>(size));
+        } else {
+            // This game's block changed size: only its options and statistics start over.
+            SetDefaultGameSettings(game);
+            rewrite = true;
+        }
+    }
+    if (rewrite)
+        Save();
+    return true;
+}
+
+bool Player::Save()
+{
+    if (!VEK_ASSERT(IsUserFileName(m_szUserFileName), kSource))
+        return false;
+    std::vector<u8> image;
+    AppendU32(image, GAME_SETTINGS_SIZE);
+    size_t at = image.size();
+    image.resize(at + GAME_SETTINGS_SIZE);
+    StoreGameSettings(m_oSettings, image.data() + at);
+
+    i32 productSize = ProductSettingsSize();
+    AppendU32(image, static_cast<u32>(productSize));
+    for (i32 i = 0; i < productSize; ++i)
+        image.push_back(m_pProductBlock && i < m_iProductBlockSize ? m_pProductBlock[i] : 0);
+
+    for (i32 game = 0; game < NumGameRooms(); ++game) {
+        i32 size = GameSettingsSize(game);
+        if (size < 0)
+            size = 0;
+        std::vector<u8> block(static_cast<size_t>(size));
+        if (size > 0 && GetGameBlock(game) && GetGameBlockSize(game) == size)
+            std::memcpy(block.data(), GetGameBlock(game), block.size());
+        else if (size > 0 && shell)
+            shell->InitGameBlock(game, block.data());
+        AppendU32(image, static_cast<u32>(size));
+        image.insert(image.end(), block.begin(), block.end());
+    }
+
+    AtomicFileWriter writer(ResolveWritePath(m_szUserFileName));
+    bool saved = writer.Open() && writer.Write(image.data(), image.size()) && writer.Commit();
+    if (!saved)
+        ShowFileMessage(TEXT_PLAYER_FILE_NOT_SAVED, m_szUserFileName);
+    return saved;
+}

@@ -1,0 +1,318 @@
+// The real program on an X server (Xvfb): its window opens with the product's title, shows the
+// first room, and a screenshot of it is kept in the build folder.
+#include "ProgramHarness.h"
+#include "shell/MessageTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// An X server of its own for the test's lifetime.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        // Servers started at the same moment may race for a display number; the loser ends,
+        // and another try finds the next free one.
+        for (int attempt = 0; attempt < 5 && m_name.empty(); ++attempt)
+            Start();
+    }
+    ~VirtualDisplay()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    bool IsUp() const { return !m_name.empty(); }
+    const std::string& Name() const { return m_name; }
+
+private:
+    void Start()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        // Not on the test's output: a server left behind must not keep the test runner waiting
+        // for the end of that output. It also ends by itself once its last client has gone.
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string fd = std::to_string(fds[1]);
+        char program[] = "Xvfb";
+        char displayfd[] = "-displayfd";
+        char screen[] = "-screen";
+        char zero[] = "0";
+        char mode[] = "1920x1080x24";
+        char nolisten[] = "-nolisten";
+        char tcp[] = "tcp";
+        char terminate[] = "-terminate";
+        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, terminate, nullptr};
+        if (posix_spawnp(&m_pid, program, &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        // The number comes with a line feed, maybe in a write of its own: closing the pipe
+        // before that would end the server.
+        char number[16] = {};
+        ssize_t n = 0;
+        while (m_pid > 0 && n < static_cast<ssize_t>(sizeof number) - 1 && !std::strchr(number, '\n')) {
+            ssize_t got = ::read(fds[0], number + n, sizeof number - 1 - static_cast<size_t>(n));
+            if (got <= 0)
+                break;
+            n += got;
+        }
+        ::close(fds[0]);
+        if (std::strchr(number, '\n')) {
+            m_name = ":" + std::to_string(std::atoi(number));
+        } else if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+    pid_t m_pid = -1;
+    std::string m_name;
+};
+
+bool HasXvfb()
+{
+    for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
+        if (::access((std::string(dir) + "Xvfb").c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+// Windows may go while they are looked at (the program makes and drops some of its own); an
+// error about one is no reason to end the test.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The first mapped top-level window with this title (searched one level below the root, where
+// Xvfb without a window manager puts the program's window).
+Window FindWindow(Display* display, const std::string& title)
+{
+    Window root = DefaultRootWindow(display), parent, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (title == name && XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool WritePng(const std::string& path, XImage* image)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info && setjmp(png_jmpbuf(png)) == 0;
+    if (ok) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, image->width, image->height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<png_byte> row(static_cast<size_t>(image->width) * 3);
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                unsigned long pixel = XGetPixel(image, x, y);
+                row[x * 3] = static_cast<png_byte>((pixel >> 16) & 0xFF);
+                row[x * 3 + 1] = static_cast<png_byte>((pixel >> 8) & 0xFF);
+                row[x * 3 + 2] = static_cast<png_byte>(pixel & 0xFF);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return ok;
+}
+
+// The program on the test's X server, with its window found.
+class ProgramOnDisplay {
+public:
+    explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra)
+    {
+        if (!server.IsUp() || !folder.IsReady())
+            return;
+        const std::string programDir = std::getenv("ZELBO_PROGRAM_DIR") ? std::getenv("ZELBO_PROGRAM_DIR") : ".";
+        if (!LoadStringsFromFile((programDir + "/strings.txt").c_str()))
+            return;
+        title = GetText(3100002);
+        FreeStrings();
+        // The X libraries keep a few blocks to the end of the process (some in modules already
+        // unloaded), which the leak check would count against the program; the headless runs
+        // check the program's own memory.
+        std::map<std::string, std::string> env = {{"DISPLAY", server.Name()},
+                                                  {"SDL_VIDEODRIVER", "x11"},
+                                                  {"SDL_AUDIODRIVER", "dummy"},
+                                                  {"ASAN_OPTIONS", "detect_leaks=0"}};
+        for (const auto& [key, value] : extra)
+            env[key] = value;
+        output = folder.Path() + "/output.txt";
+        pid = folder.Start(env, output);
+        XSetErrorHandler(IgnoreXError);
+        for (int i = 0; i < 200 && !display; ++i) {
+            display = XOpenDisplay(server.Name().c_str());
+            if (!display)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (display && !window && std::chrono::steady_clock::now() < deadline) {
+            window = FindWindow(display, title);
+            if (!window)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ProgramOnDisplay(const ProgramOnDisplay&) = delete;
+    ProgramOnDisplay& operator=(const ProgramOnDisplay&) = delete;
+    ~ProgramOnDisplay()
+    {
+        if (display)
+            XCloseDisplay(display);
+        int ignored;
+        if (pid > 0 && !ended)
+            ProgramFolder::Wait(pid, 1, &ignored);
+    }
+    // Waits for the end; false when it did not come in time.
+    bool End(int seconds, int* exitCode)
+    {
+        ended = true;
+        return ProgramFolder::Wait(pid, seconds, exitCode);
+    }
+    std::string Output() const { return ReadFile(output); }
+
+    VirtualDisplay server;
+    ProgramFolder folder;
+    std::string title;
+    std::string output;
+    int pid = -1;
+    bool ended = false;
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+TEST(ProgramWindow, OpensWithTheTitleShowsTheFirstRoomAndKeepsAScreenshot)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}});
+    ASSERT_TRUE(program.server.IsUp());
+    ASSERT_NE(program.display, nullptr);
+    ASSERT_NE(program.window, 0u) << "no window titled \"" << program.title << "\"\n" << program.Output();
+    Display* display = program.display;
+    Window window = program.window;
+    // A few frames for the first room to be drawn and presented.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+    // The table at the largest whole scale that fits a 1920 x 1080 desktop.
+    EXPECT_EQ(attributes.width, 1280);
+    EXPECT_EQ(attributes.height, 960);
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    const char* built = std::getenv("ZELBO_PROGRAM_DIR");
+    const std::string artefacts = std::string(built ? built : ".") + "/artefacts";
+    std::filesystem::create_directories(artefacts);
+    EXPECT_TRUE(WritePng(artefacts + "/first-room.png", image));
+    // The placeholder room is the felt green all over.
+    unsigned long centre = XGetPixel(image, attributes.width / 2, attributes.height / 2);
+    unsigned long corner = XGetPixel(image, 2, 2);
+    XDestroyImage(image);
+    EXPECT_EQ(centre & 0xFFFFFF, 0x1F5E38u);
+    EXPECT_EQ(corner & 0xFFFFFF, 0x1F5E38u);
+
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+    EXPECT_EQ(exitCode, 0) << program.Output();
+}
+
+// Asks the window to close, as the window manager's close button does.
+void CloseWindow(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+TEST(ProgramWindow, ClosingAsksTheQuitQuestionAndYesEndsTheProgram)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    struct Case {
+        const char* answer;
+        bool ends;
+    };
+    for (const Case& c : {Case{"6", true}, Case{"7", false}}) {
+        SCOPED_TRACE(c.answer);
+        // Long enough that only the answer can end the program early.
+        ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "300"},
+                                                                    {"ZELBO_MESSAGEBOX_ANSWER", c.answer}});
+        ASSERT_NE(program.window, 0u) << program.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto start = std::chrono::steady_clock::now();
+        CloseWindow(program.display, program.window);
+        int exitCode = -1;
+        ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(exitCode, 0);
+        // Asked once for one close.
+        const std::string output = program.Output();
+        const std::string question = "[Quit] Do you really want to leave Zelbo Card Games?";
+        const size_t first = output.find(question);
+        EXPECT_NE(first, std::string::npos) << output;
+        EXPECT_EQ(output.find(question, first + 1), std::string::npos) << output;
+        if (c.ends)
+            EXPECT_LT(seconds, 3.0);
+        else
+            EXPECT_GT(seconds, 3.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// Player files: the bytes a save writes, loading them back, repairing a block of the wrong size,
+// refusing damaged files and keeping the old file when a save fails.
+#include "games/hearts/HeartsSettings.h"
+#include "games/pitch/PitchSettings.h"
+#include "games/spades/SpadesRecord.h"
+#include "shell/AtomicFile.h"
+#include "support/ShellTestSupport.h"
+#include "veklib/platform/VWindow.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Offsets in the file: the record follows its size word.
+constexpr size_t kRecord = 4;
+constexpr size_t kProductSizeWord = kRecord + GAME_SETTINGS_SIZE;
+constexpr size_t kFirstBlockSizeWord = kProductSizeWord + 4 + 1;
+
+u32 U32At(const std::string& bytes, size_t at)
+{
+    u32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<u32>(static_cast<u8>(bytes.at(at + i))) << (8 * i);
+    return v;
+}
+
+void PutU32(std::string& bytes, size_t at, u32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes.at(at + i) = static_cast<char>(v >> (8 * i));
+}
+
+double F64At(const std::string& bytes, size_t at)
+{
+    u64 bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<u64>(static_cast<u8>(bytes.at(at + i))) << (8 * i);
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// Where game g's size word lies in a file whose blocks have the given sizes.
+size_t BlockSizeWordAt(const std::vector<u32>& sizes, i32 game)
+{
+    size_t at = kFirstBlockSizeWord;
+    for (i32 g = 0; g < game; ++g)
+        at += 4 + sizes[g];
+    return at;
+}
+
+std::vector<u32> ProductBlockSizes()
+{
+    std::vector<u32> sizes(NUM_GAMES, 0);
+    sizes[7] = HEARTS_SETTINGS_SIZE;
+    sizes[11] = PITCH_SETTINGS_SIZE;
+    sizes[15] = SPADES_SETTINGS_SIZE;
+    return sizes;
+}
+
+ino_t Inode(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+class PlayerFileTest : public ShellTest {
+protected:
+    void TearDown() override { ResetAtomicFileOps(); }
+
+    std::string SavedNewPlayer()
+    {
+        MakeShell();
+        Player& ann = LogIn("Ann", "user3.log");
+        EXPECT_TRUE(ann.Save());
+        return ReadUserFile("user3.log");
+    }
+
+    std::string UserPath(const std::string& name) const { return m_folder.File("data/" + UserFile(name)); }
+};
+
+TEST_F(PlayerFileTest, NewPlayerIsWrittenFieldByFieldAtItsOffsets)
+{
+    std::string file = SavedNewPlayer();
+    const std::vector<u32> sizes = ProductBlockSizes();
+    size_t expectedSize = kFirstBlockSizeWord;
+    for (u32 size : sizes)
+        expectedSize += 4 + size;
+    ASSERT_EQ(file.size(), expectedSize);
+
+    EXPECT_EQ(U32At(file, 0), 864u);
+    EXPECT_EQ(U32At(file, kRecord + 0), 2u);  // a human with a picture
+    EXPECT_EQ(file.substr(kRecord + 4, 4), std::string("Ann\0", 4));
+    EXPECT_EQ(file.substr(kRecord + 20, 28), std::string(28, '\0'));
+    EXPECT_EQ(U32At(file, kRecord + 48), 0u);
+    EXPECT_EQ(file.substr(kRecord + 52, 4), std::string("\x01\x01\x01\x03", 4));
+    EXPECT_EQ(F64At(file, kRecord + 56), 1.0);  // no window: the engine's factor
+    EXPECT_EQ(file.at(kRecord + 64), 5);
+    for (i32 game = 0; game < 256; ++game) {
+        // Each game's fewest players: Memory Match and Solitaire 1, the two-handed games 2, Skat 3,
+        // Poker 8, the rest 4.
+        static const i8 fewest[NUM_GAMES] = {4, 4, 4, 2, 4, 2, 4, 4, 1, 4, 4, 4, 8, 3, 1, 4, 4, 2};
+        i32 expectedCount = game < NUM_GAMES ? fewest[game] : 0;
+        EXPECT_EQ(file.at(kRecord + 65 + game), expectedCount) << "player count of game " << game;
+        EXPECT_EQ(file.at(kRecord + 321 + game), 0) << "preference " << game;
+        EXPECT_EQ(file.at(kRecord + 584 + game), game < NUM_GAMES ? 1 : 0) << "getting started " << game;
+    }
+    EXPECT_EQ(file.at(kRecord + 577), 1);
+    EXPECT_EQ(file.substr(kRecord + 578, 2), std::string(2, '\0'));
+    EXPECT_EQ(U32At(file, kRecord + 580), 2405004u);
+    EXPECT_EQ(U32At(file, kRecord + 840), 3100361u);
+    EXPECT_EQ(U32At(file, kRecord + 844), 2800u);
+    EXPECT_EQ(U32At(file, kRecord + 848), 0xFFFFFFFFu);
+    EXPECT_EQ(file.substr(kRecord + 852, 12), std::string(12, '\0'));
+
+    EXPECT_EQ(U32At(file, kProductSizeWord), 1u);
+    u8 hearts[HEARTS_SETTINGS_SIZE] = {};
+    InitHeartsSettings(hearts);
+    for (i32 game = 0; game < NUM_GAMES; ++game) {
+        size_t at = BlockSizeWordAt(sizes, game);
+        EXPECT_EQ(U32At(file, at), sizes[game]) << "size word of game " << game;
+        if (game == 7) {
+            EXPECT_EQ(file.substr(at + 4, sizes[game]), std::string(reinterpret_cast<char*>(hearts), sizeof hearts));
+        }
+    }
+}
+
+TEST_F(PlayerFileTest, ColourFactorFollowsTheDisplayOnceAWindowHasReadIt)
+{
+    double saved = displayGamma;
+    displayGamma = 1.5;
+    std::string file = SavedNewPlayer();
+    displayGamma = saved;
+    EXPECT_EQ(F64At(file, kRecord + 56), 1.5);
+}
+
+TEST_F(PlayerFileTest, SaveLoadSaveIsByteIdenticalAndLoadingDoesNotRewrite)
+{
+    std::string first = SavedNewPlayer();
+    Player& ann = *m_shell->GetLoggedInPlayer();
+    ann.GetGameSettings()->chattiness = 9;
+    ann.GetGameSettings()->preferredCharacter[4] = 1;
+    std::snprintf(ann.GetGameSettings()->faceFile, FACE_FILE_NAME_SIZE, "%s", "smiley.fac");
+    ann.GetGameBlock(11)[3] = 0x5A;
+    ASSERT_TRUE(ann.Save());
+    std::string saved = ReadUserFile("user3.log");
+    ino_t before = Inode(UserPath("user3.log"));
+
+    Player copy;
+    ASSERT_TRUE(copy.Load("user3.log"));
+    EXPECT_EQ(Inode(UserPath("user3.log")), before) << "a sound file is not rewritten";
+    EXPECT_STREQ(copy.GetGameSettings()->name, "Ann");
+    EXPECT_STREQ(copy.GetGameSettings()->faceFile, "smiley.fac");
+    EXPECT_EQ(copy.GetGameBlock(11)[3], 0x5A);
+    ASSERT_TRUE(copy.Save());
+    EXPECT_EQ(ReadUserFile("user3.log"), saved);
+    EXPECT_NE(saved, first);
+}
+
+TEST_F(PlayerFileTest, ABlockOfTheWrongSizeResetsThatGameOnlyAndTheFileIsRepaired)
+{
+    std::string file = SavedNewPlayer();
+    std::vector<u32> sizes = ProductBlockSizes();
+    // Pitch's stored options differ from its defaults, so that reading them as stored shows.
+    size_t pitchAt = BlockSizeWordAt(sizes, 11) + 4;
+    file[pitchAt + 2] = 0x33;
+    // Hearts' block is four bytes longer than Hearts now uses.
+    size_t heartsAt = BlockSizeWordAt(sizes, 7);
+    PutU32(file, heartsAt, HEARTS_SETTINGS_SIZE + 4);
+    file.replace(heartsAt + 4, HEARTS_SETTINGS_SIZE, std::string(HEARTS_SETTINGS_SIZE + 4, '\x77'));
+    WriteUserFile("user3.log", file);
+
+    Player loaded;
+    ASSERT_TRUE(loaded.Load("user3.log"));
+    u8 hearts[HEARTS_SETTINGS_SIZE] = {};
+    InitHeartsSettings(hearts);
+    EXPECT_EQ(std::memcmp(loaded.GetGameBlock(7), hearts, sizeof hearts), 0);
+    EXPECT_EQ(loaded.GetGameBlock(11)[2], 0x33);
+    EXPECT_STREQ(loaded.GetGameSettings()->name, "Ann");
+    std::string repaired = ReadUserFile("user3.log");
+    EXPECT_EQ(repaired.size() + 4, file.size());
+    EXPECT_EQ(U32At(repaired, heartsAt), HEARTS_SETTINGS_SIZE);
+    EXPECT_TRUE(recordedBoxes.empty());
+}
+
+TEST_F(PlayerFileTest, ARecordOfAnotherSizeGivesTheDefaultsWithoutRewriting)
+{
+    std::string file = SavedNewPlayer();
+    // A record 8 bytes longer, with the rest of the file as it was.
+    PutU32(file, 0, GAME_SETTINGS_SIZE + 8);
+    file.insert(kProductSizeWord, std::string(8, '\x11'));
+    WriteUserFile("user3.log", file);
+    ino_t before = Inode(UserPath("user3.log"));
+
+    Player loaded;
+    ASSERT_TRUE(loaded.Load("user3.log"));
+    EXPECT_TRUE(loaded.IsEmpty());
+    EXPECT_STREQ(loaded.GetGameSettings()->name, "");
+    EXPECT_EQ(Asserts("i == sizeof(GameSettings)"), 1);
+    EXPECT_EQ(Inode(UserPath("user3.log")), before);
+}
+
+TEST_F(PlayerFileTest, DamagedFilesAreRefusedWithAMessageAndLeftAsTheyAre)
+{
+    const std::string good = SavedNewPlayer();
+    const std::vector<u32> sizes = ProductBlockSizes();
+    struct Damage {
+        const char* what;
+        std::function<void(std::string&)> apply;
+    };
+    const Damage damages[] = {
+        {"three bytes", [](std::string& f) { f.resize(3); }},
+        {"cut inside the record", [](std::string& f) { f.resize(kRecord + 400); }},
+        {"cut before the product block", [](std::string& f) { f.resize(kProductSizeWord + 2); }},
+        {"cut inside a game block",
+         [&](std::string& f) { f.resize(BlockSizeWordAt(sizes, 7) + 4 + HEARTS_SETTINGS_SIZE / 2); }},
+        {"last size word missing", [&](std::string& f) { f.resize(BlockSizeWordAt(sizes, 17)); }},
+        {"record size word past the end", [](std::string& f) { PutU32(f, 0, 0xFFFFFFF0u); }},
+        {"name not terminated", [](std::string& f) { f.replace(kRecord + 4, 16, std::string(16, 'A')); }},
+        {"face file not terminated", [](std::string& f) { f.replace(kRecord + 20, 28, std::string(28, 'F')); }},
+        {"unknown seat kind", [](std::string& f) { PutU32(f, kRecord, 9); }},
+        {"colour factor not a number",
+         [](std::string& f) {
+             double nan = std::numeric_limits<double>::quiet_NaN();
+             u64 bits = 0;
+             std::memcpy(&bits, &nan, sizeof bits);
+             for (int i = 0; i < 8; ++i)
+                 f[kRecord + 56 + i] = static_cast<char>(bits >> (8 * i));
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::string bad = good;
+        damage.apply(bad);
+        WriteUserFile("user5.log", bad);
+        recordedBoxes.clear();
+
+        Player player;
+        player.Reset(2, SEAT_KIND_HUMAN_PICTURE);
+        std::snprintf(player.GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", "Before");
+        EXPECT_FALSE(player.Load("user5.log"));
+        EXPECT_STREQ(player.GetGameSettings()->name, "Before");
+        EXPECT_STREQ(player.GetUserFileName(), "");
+        ASSERT_EQ(recordedBoxes.size(), 1u);
+        EXPECT_NE(recordedBoxes[0].text.find("user5.log"), std::string::npos) << recordedBoxes[0].text;
+        EXPECT_EQ(ReadUserFile("user5.log"), bad);
+    }
+}
+
+TEST_F(PlayerFileTest, AnEmptyFileIsDeletedAndAMissingOneLeavesThePlayerAsItWas)
+{
+    MakeShell();
+    WriteUserFile("user6.log", "");
+    Player player;
+    player.Reset(1, SEAT_KIND_HUMAN_PICTURE);
+    EXPECT_FALSE(player.Load("user6.log"));
+    EXPECT_FALSE(UserFileExists("user6.log"));
+    EXPECT_FALSE(player.Load("user7.log"));
+    EXPECT_EQ(player.GetGameSettings()->seatKind, SEAT_KIND_HUMAN_PICTURE);
+    EXPECT_TRUE(recordedBoxes.empty());
+}
+
+TEST_F(PlayerFileTest, AFailedSaveAnswersFalseAndKeepsThePreviousFile)
+{
+    const std::string previous = SavedNewPlayer();
+    Player& ann = *m_shell->GetLoggedInPlayer();
+    ann.GetGameSettings()->chattiness = 1;
+    struct Fault {
+        const char* what;
+        void (*install)();
+    };
+    const Fault faults[] = {
+        {"write", [] { atomicFileOps.write = [](const void*, size_t, size_t, std::FILE*) -> size_t { return 0; }; }},
+        {"flush", [] { atomicFileOps.flush = [](std::FILE*) { return -1; }; }},
+        {"rename", [] { atomicFileOps.rename = [](const char*, const char*) { return -1; }; }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        recordedBoxes.clear();
+        fault.install();
+        EXPECT_FALSE(ann.Save());
+        ResetAtomicFileOps();
+        EXPECT_EQ(ReadUserFile("user3.log"), previous);
+        ASSERT_EQ(recordedBoxes.size(), 1u);
+        EXPECT_NE(recordedBoxes[0].text.find("user3.log"), std::string::npos);
+    }
+    EXPECT_TRUE(ann.Save());
+    EXPECT_NE(ReadUserFile("user3.log"), previous);
+}
+
+TEST_F(PlayerFileTest, OnlyUserFileNamesAreLoadedOrSaved)
+{
+    for (const char* good : {"user0.log", "user9.log", "user10.log", "user99.log"})
+        EXPECT_TRUE(Player::IsUserFileName(good)) << good;
+    for (const char* bad : {"", "user.log", "user100.log", "user07.log", "user-1.log", "user1.log.bak", "user1.logx",
+                            "../user1.log", "sub/user1.log", "User1.log", "user1.LOG"})
+        EXPECT_FALSE(Player::IsUserFileName(bad)) << bad;
+    MakeShell();
+    Player player;
+    player.Reset(0, SEAT_KIND_HUMAN_PICTURE);
+    EXPECT_FALSE(player.Load("../user1.log"));
+    player.SetUserFileName("../x.log");
+    EXPECT_FALSE(player.Save());
+    EXPECT_FALSE(m_folder.Exists("data/x.log"));
+}
+
+TEST_F(PlayerFileTest, FindUserFileMatchesTheExactName)
+{
+    MakeShell();
+    LogIn("Walter", "user4.log").Save();
+    LogIn("Ann", "user12.log").Save();
+    char found[USER_FILE_NAME_SIZE] = "junk";
+    EXPECT_TRUE(FindUserFile("Ann", found));
+    EXPECT_STREQ(found, "user12.log");
+    EXPECT_FALSE(FindUserFile("ann", found));
+    EXPECT_STREQ(found, "");
+    EXPECT_FALSE(FindUserFile(nullptr, found));
+}
+
+}  // namespace
