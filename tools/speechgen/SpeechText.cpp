@@ -101,8 +101,8 @@ bool SpeechText::LoadVoices(const std::string& path, std::string* error)
         std::stringstream in(lines[n]);
         for (std::string field; std::getline(in, field, '|');)
             fields.push_back(Trim(field));
-        if (fields.size() != 7) {
-            *error = path + ":" + std::to_string(n + 1) + ": expected 7 fields";
+        if (fields.size() != 7 && fields.size() != 8) {
+            *error = path + ":" + std::to_string(n + 1) + ": expected 7 or 8 fields";
             return false;
         }
         VoiceManner v;
@@ -113,7 +113,9 @@ bool SpeechText::LoadVoices(const std::string& path, std::string* error)
         v.wordsPerMinute = std::atoi(fields[4].c_str());
         v.openers = Split(fields[5], ";");
         v.closers = Split(fields[6], ";");
-        if (GetSpeechBase(v.characterId) == 0 || v.voice.empty() || v.openers.empty() || v.closers.empty()) {
+        v.lineViewOffset = fields.size() == 8 ? std::atoi(fields[7].c_str()) : 0;
+        if (GetSpeechBase(v.characterId) == 0 || v.voice.empty() || v.openers.empty() || v.closers.empty() ||
+            v.lineViewOffset < 0 || v.lineViewOffset > 7) {
             *error = path + ":" + std::to_string(n + 1) + ": not a speaking character's voice";
             return false;
         }

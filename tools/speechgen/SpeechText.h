@@ -13,6 +13,7 @@ struct VoiceManner {
     int wordsPerMinute = 160;
     std::vector<std::string> openers;
     std::vector<std::string> closers;
+    int lineViewOffset = 0;  // the character's lines are shown from view base + this
 };
 
 struct SituationRemarks {

@@ -141,7 +141,8 @@ int main(int argc, char** argv)
                 const std::string stem = o.out + "/" + std::to_string(row.firstLine + k);
                 if (!WriteFile(stem + ".CMP", EncodeCmp(line.samples)) ||
                     !WriteFile(stem + ".CDS",
-                               MakeTrack(line.phonemes, static_cast<int>(line.samples.size()), synth.GetRate()))) {
+                               MakeTrack(line.phonemes, static_cast<int>(line.samples.size()), synth.GetRate(),
+                                         voice->lineViewOffset))) {
                     std::fprintf(stderr, "speechgen: cannot write %s\n", stem.c_str());
                     return 1;
                 }

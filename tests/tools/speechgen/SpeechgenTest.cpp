@@ -62,12 +62,13 @@ void ExpectSpokenLine(const std::string& stem)
     const i32 soundTicks = static_cast<i32>(decoded / 2 * 60 / 22050);
     i32 holds = 0;
     for (size_t i = 0; i < track.size(); i += 2) {
-        EXPECT_LE(track[i], 8) << "frame " << i / 2;
+        EXPECT_LE(track[i] & 31, 8) << "frame " << i / 2;
+        EXPECT_EQ(track[i] >> 5, track[0] >> 5) << "one view for the whole line";
         holds += track[i + 1];
     }
     EXPECT_LE(holds, soundTicks + 1);
     EXPECT_GE(holds, soundTicks - 2);
-    EXPECT_EQ(track[track.size() - 2], 0) << "the mouth closes at the end";
+    EXPECT_EQ(track[track.size() - 2] & 31, 0) << "the mouth closes at the end";
 }
 
 }  // namespace
