@@ -9,6 +9,7 @@
 #include "shell/SpeechRequest.h"
 #include "shell/SpeechSituations.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/vekMenu.h"
 
 CardShell* cardShell = nullptr;
 CardRoom* cardRoom = nullptr;
@@ -20,6 +21,10 @@ constexpr i32 kSolitaireLobbyRoom = 19;
 constexpr i32 kTarotRoom = 16;
 constexpr i32 kMainScreenRoom = 1000;
 constexpr i32 kLeaveForMainScreenItem = 3100001;
+constexpr i32 kViewMenu = 100017;
+constexpr i32 kEnvironmentItem = 100018;
+constexpr i32 kBackgroundsItem = 100023;
+constexpr i32 kCardBacksItem = 100024;
 // The French Tarot room shows its own eight backs, always the same one on its cards.
 constexpr i32 kFirstTarotCardBack = 3117050;
 constexpr i32 kNumTarotCardBacks = 8;
@@ -212,6 +217,18 @@ void CardShell::SetCardBackView(i32 view)
     // A back chosen in the French Tarot room is not kept.
     if (!IsCurrentRoom(kTarotRoom))
         Shell::SetCardBackView(view);
+}
+
+bool CardShell::InitMenu(vekMenu* menu, i32 menuId)
+{
+    if (!menu || menuId != kViewMenu || !IsGameRoom(-1))
+        return true;
+    // Each goes directly after the environment item, so the backgrounds end up above the backs.
+    if (!room || !room->HasFixedCardBacks())
+        menu->AddItemByID(kCardBacksItem, -1, kEnvironmentItem, false);
+    if (!room || !room->HasFixedBackground())
+        menu->AddItemByID(kBackgroundsItem, -1, kEnvironmentItem, false);
+    return true;
 }
 
 i32 CardShell::GetMenuItemView(i32 index)

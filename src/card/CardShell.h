@@ -60,6 +60,8 @@ public:
     i32 GetDefaultCardFace() override { return 2800; }
     i32 GetDefaultBackground() override { return 2300004; }
 
+    // In a game room the view menu offers the backgrounds and card backs the room lets change.
+    bool InitMenu(vekMenu* menu, i32 menuId) override;
     i32 GetMenuItemView(i32 index) override;
     i32 GetSubMenuItemView(i32 index) override;
     i32 GetMenuFont() override { return 31; }

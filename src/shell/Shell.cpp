@@ -11,7 +11,9 @@
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekSound.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,9 @@ constexpr i32 kIntroMovieRoom = 1001;
 constexpr i32 kSyncViewerRoom = 1004;
 constexpr i32 kTooFewHumansText = 93;
 constexpr i32 kTooFewHumansCaption = 94;
+constexpr i32 kFileMenu = 100000;
+constexpr i32 kQuitItem = 100002;
+constexpr i32 kSyncViewerItem = 100010;
 
 void CopyProductText(char* buffer, const char* text)
 {
@@ -71,6 +76,10 @@ Shell::Shell(i32 width, i32 height) : vekShell(width, height)
 Shell::~Shell()
 {
     Shell::SwitchRoom(-1);
+    for (vekSound*& sound : m_apoSounds) {
+        delete sound;
+        sound = nullptr;
+    }
     // The players were deleted at exit by DeleteGameObjects; a shell that never got there
     // still leaves nothing behind.
     for (i32 i = 0; i < m_iNumPlayers; ++i)
@@ -122,6 +131,11 @@ void Shell::Init()
         delete players[seat];
         players[seat] = CreatePlayer();
         players[seat]->Reset(seat, SEAT_KIND_EMPTY);
+    }
+    ResourceManager* manager = application ? application->GetResourceManager() : nullptr;
+    for (vekSound*& sound : m_apoSounds) {
+        delete sound;
+        sound = new vekSound(manager);
     }
     NewRoom(!m_bSkipMovie && HasIntroMovie() ? kIntroMovieRoom : GetMainScreenRoomNum());
 }
@@ -225,8 +239,10 @@ void Shell::ChooseGame(i32 roomNumber)
 void Shell::HandleEvent(vekEvent* event)
 {
     if (event->type == kEventKeyUp && event->keyCode == 'w' &&
-        (event->modifiers & (kModControl | kModNavigation)) != 0)
+        (event->modifiers & (kModControl | kModNavigation)) != 0) {
         m_bAlternateMode = !m_bAlternateMode;
+        UpdateAlternateModeMenu();
+    }
     vekShell::HandleEvent(event);
 }
 
@@ -319,7 +335,23 @@ i32 Shell::GetFaceMakerButtonIndex()
     return 0;
 }
 
+vekSound* Shell::GetShellSound(i32 index) const
+{
+    return index >= 0 && index < NUM_SHELL_SOUNDS ? m_apoSounds[index] : nullptr;
+}
+
 bool Shell::IsCurrentRoomReplaying() { return room && room->IsReplaying(); }
+
+void UpdateAlternateModeMenu()
+{
+    vekMenu* menu = room ? room->GetMenu(kFileMenu) : nullptr;
+    if (!menu || !shell)
+        return;
+    if (shell->IsAlternateMode())
+        menu->UpdateItem(kSyncViewerItem, kQuitItem);
+    else
+        menu->UpdateItem(kQuitItem, kSyncViewerItem);
+}
 
 bool IsSpecialDebugModeActive() { return shell && shell->IsAlternateMode() && shell->IsSpecialDebugMode(); }
 

@@ -3,6 +3,8 @@
 // makes rooms by number, starts games, registers where resources are found, picks the lines the
 // computer characters say and answers the product's questions. The product's `CardShell` gives
 // the product's values; this class gives the generic answers.
+#include "shell/GameSaver.h"
+#include "shell/ShellSaveHost.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekShell.h"
 
@@ -13,12 +15,14 @@ class RoomInterface;
 class vekMenu;
 class vekPlane;
 class vekScript;
+class vekSound;
 class vekText;
 struct MenuItemRecord;
 struct SituationInstance;
 struct SituationRecord;
 struct SpeechRequest;
 
+constexpr i32 NUM_SHELL_SOUNDS = 10;
 constexpr i32 PRODUCT_TEXT_SIZE = 260;
 constexpr i32 PLAY_URL_SIZE = 100;
 constexpr i32 NUM_PLAYER_LIMITS = 7;
@@ -310,6 +314,11 @@ public:
     i32 FindHumanSeatByName(const char* name);
     virtual int PickRandomComputerSeat();
     void StopAllSpeech();
+    // The name with the marker on the name line and the text on the second line; when the
+    // marker does not fit beside the name, it leads the second line.
+    void SetNameTagText(const char* name, const char* text, vekText* nameText, vekText* secondText);
+    // The same on one two-line text object.
+    void SetTwoLineNameTagText(const char* name, const char* secondLine, vekText* text);
     void StopAllSpeechAndCue();
 
     // The logged-in player (seat 0) and its switches.
@@ -356,13 +365,27 @@ public:
     bool IsSpecialDebugMode() const { return m_bSpecialDebugMode; }
     virtual bool GetShowAllHands() { return m_bShowAllHands; }
 
+    // Saving and restoring the game in progress.
+    GameSaver& GetGameSaver() { return m_oGameSaver; }
+
+    // The shell's sound channels, made by Init; null outside 0 to 9.
+    vekSound* GetShellSound(i32 index) const;
+
     // What games ask of the current room.
     virtual bool IsCurrentRoomReplaying();
     virtual bool IsSettingsDialogOpen() { return false; }
 
 protected:
+    // The game's interface; a game outside the table is reported and answers null.
+    RoomInterface* GetKnownGame(i32 game);
+    // The game's interface when the game is valid and the block is given, else null.
+    RoomInterface* GetGameOfBlock(i32 game, u8* block);
+
+    ShellSaveHost m_oSaveHost{this};
+    GameSaver m_oGameSaver{&m_oSaveHost};
     Player** players = nullptr;                     // owned, one per seat
     i32 m_iNumPlayers = 0;                          // entries of players
+    vekSound* m_apoSounds[NUM_SHELL_SOUNDS] = {};   // owned
     char m_szPlayURL[PLAY_URL_SIZE] = "";
     bool m_bSkipMovie = false;
     bool m_bSpecialDebugMode = false;
@@ -383,6 +406,8 @@ extern char productDataPackName[PRODUCT_TEXT_SIZE];
 extern char productHelpFileName[PRODUCT_TEXT_SIZE];
 extern char productMovieFileName[PRODUCT_TEXT_SIZE];
 
+// The quit item of menu 100000 names the lip-sync viewer while the alternate mode is on.
+void UpdateAlternateModeMenu();
 bool IsSpecialDebugModeActive();
 bool GetShowAllHands();
 

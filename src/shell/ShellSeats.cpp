@@ -125,34 +125,29 @@ i32 Shell::PickComputerCharacter(i32 seatsToFill)
     }
 }
 
-i32 Shell::GetMinPlayers(i32 game)
+RoomInterface* Shell::GetKnownGame(i32 game)
 {
     RoomInterface* gameInterface = game >= 0 && game < GetNumberOfGames() ? GetRoomInterface(game) : nullptr;
-    if (!gameInterface) {
-        VEK_ASSERT(false, kSource);
-        return 4;
-    }
-    return gameInterface->GetMinPlayers();
+    VEK_ASSERT(gameInterface, kSource);
+    return gameInterface;
+}
+
+i32 Shell::GetMinPlayers(i32 game)
+{
+    RoomInterface* gameInterface = GetKnownGame(game);
+    return gameInterface ? gameInterface->GetMinPlayers() : 4;
 }
 
 i32 Shell::GetMaxPlayers(i32 game)
 {
-    RoomInterface* gameInterface = game >= 0 && game < GetNumberOfGames() ? GetRoomInterface(game) : nullptr;
-    if (!gameInterface) {
-        VEK_ASSERT(false, kSource);
-        return 4;
-    }
-    return gameInterface->GetMaxPlayers();
+    RoomInterface* gameInterface = GetKnownGame(game);
+    return gameInterface ? gameInterface->GetMaxPlayers() : 4;
 }
 
 i32 Shell::GetGameSettingsSize(i32 game)
 {
-    RoomInterface* gameInterface = game >= 0 && game < GetNumberOfGames() ? GetRoomInterface(game) : nullptr;
-    if (!gameInterface) {
-        VEK_ASSERT(false, kSource);
-        return 1;
-    }
-    return gameInterface->GetSizeOfSettings();
+    RoomInterface* gameInterface = GetKnownGame(game);
+    return gameInterface ? gameInterface->GetSizeOfSettings() : 1;
 }
 
 int Shell::GetNumSeats()
@@ -388,24 +383,26 @@ u8* Shell::GetGameSpecificSettings(int game)
     return player ? player->GetGameBlock(game) : nullptr;
 }
 
+RoomInterface* Shell::GetGameOfBlock(i32 game, u8* block)
+{
+    return game >= 0 && IsValidGame(game) && block ? GetRoomInterface(game) : nullptr;
+}
+
 void Shell::InitGameSettings(i32 game, u8* block)
 {
-    RoomInterface* gameInterface = game >= 0 && IsValidGame(game) && block ? GetRoomInterface(game) : nullptr;
-    if (gameInterface)
+    if (RoomInterface* gameInterface = GetGameOfBlock(game, block))
         gameInterface->InitSettings(block);
 }
 
 void Shell::ResetGameStatistics(i32 game, u8* block)
 {
-    RoomInterface* gameInterface = game >= 0 && IsValidGame(game) && block ? GetRoomInterface(game) : nullptr;
-    if (gameInterface)
+    if (RoomInterface* gameInterface = GetGameOfBlock(game, block))
         gameInterface->ResetStatistics(block);
 }
 
 void Shell::CopyGameSettings(i32 game, u8* block)
 {
-    RoomInterface* gameInterface = game >= 0 && IsValidGame(game) && block ? GetRoomInterface(game) : nullptr;
-    if (gameInterface)
+    if (RoomInterface* gameInterface = GetGameOfBlock(game, block))
         gameInterface->CopySettings(block);
 }
 

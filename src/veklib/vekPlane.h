@@ -8,12 +8,19 @@
 
 class vekButton;
 class vekCheckBox;
+class vekDropListButton;
+class vekEditBox;
+class vekGroupBox;
+class vekListBox;
 class vekEvent;
 class vekFeature;
 class vekProp;
 class vekRadioButton;
 class vekRadioButtonGroup;
 class vekRect;
+class vekScrollBox;
+class vekSlider;
+class vekSpinBox;
 class vekTab;
 class vekTabGroup;
 class vekText;
@@ -181,6 +188,50 @@ public:
     vekText* GetText(i32 id);
     void RemoveText(vekText* text, i32 id);
     void SetTextString(i32 id, const char* string);
+
+    // Edit boxes, group boxes, sliders, scroll boxes, list boxes, spin boxes and drop-list
+    // buttons: the arguments after the id are those of the widget's own initialiser.
+    vekEditBox* AddEditBox(vekEditBox* box, i32 id, i32 background, i32 x, i32 y, const char* text, i32 font,
+                           i32 width, i32 height, i32 textDx, i32 textDy, i32 priority, i32 maxLength,
+                           u32 alignment);
+    vekEditBox* GetEditBox(i32 id);
+    void RemoveEditBox(vekEditBox* box, i32 id);
+    // Null when no edit box has the id.
+    const char* GetEditBoxString(i32 id);
+    void SetEditBoxString(i32 id, const char* string);
+    vekGroupBox* AddGroupBox(vekGroupBox* box, i32 id, const char* title, i32 font, i32 width, i32 height, i32 x,
+                             i32 y, i32 priority, u8 lightRed, u8 lightGreen, u8 lightBlue, u8 darkRed,
+                             u8 darkGreen, u8 darkBlue, bool filled);
+    vekGroupBox* GetGroupBox(i32 id);
+    void RemoveGroupBox(vekGroupBox* box, i32 id);
+    vekSlider* AddSlider(vekSlider* slider, i32 id, i32 rulerView, i32 x, i32 y, i32 priority, i32 thumbView,
+                         i32 thumbOffset, i32 rangeStart, i32 rangeEnd, i32 orientation, i32 minimum, i32 maximum);
+    vekSlider* GetSlider(i32 id);
+    vekScrollBox* AddScrollBox(vekScrollBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority,
+                               i32 orientation, i32 forwardView, i32 forwardDx, i32 forwardDy, i32 backwardView,
+                               i32 backwardDx, i32 backwardDy, i32 thumbView, i32 thumbCrossOffset, i32 rangeStart,
+                               i32 rangeEnd, i32 trackDx, i32 trackDy, i32 trackWidth, i32 trackHeight);
+    vekScrollBox* GetScrollBox(i32 id);
+    vekListBox* AddListBox(vekListBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority, i32 orientation,
+                           i32 forwardView, i32 forwardDx, i32 forwardDy, i32 backwardView, i32 backwardDx,
+                           i32 backwardDy, i32 thumbView, i32 thumbCrossOffset, i32 rangeStart, i32 rangeEnd,
+                           i32 trackDx, i32 trackDy, i32 trackWidth, i32 trackHeight, i32 textDx, i32 textDy,
+                           i32 rowWidth, i32 rowHeight, i32 rowCount, i32 normalFont, i32 selectedFont,
+                           i32 disabledFont, u8 selectedRed, u8 selectedGreen, u8 selectedBlue, i32 checkView);
+    vekListBox* GetListBox(i32 id);
+    void RemoveListBox(vekListBox* box, i32 id);
+    vekSpinBox* AddSpinBox(vekSpinBox* box, i32 id, i32 background, i32 x, i32 y, i32 priority, i32 decrementView,
+                           i32 decrementDx, i32 decrementDy, i32 incrementView, i32 incrementDx, i32 incrementDy,
+                           const char* text, i32 font, i32 disabledFont, i32 textWidth, i32 textHeight, i32 textDx,
+                           i32 textDy, i32 minimum, i32 maximum, i32 step, u32 alignment);
+    vekSpinBox* GetSpinBox(i32 id);
+    void RemoveSpinBox(vekSpinBox* box, i32 id);
+    // A null button makes one on the menu with open mode 2; a normal font of -1 makes no label.
+    vekDropListButton* AddDropListButton(vekDropListButton* button, i32 id, i32 viewNumber, i32 x, i32 y,
+                                         i32 priority, i32 menuNumber, bool showChoice, const char* label,
+                                         i32 normalFont, i32 pressedFont, i32 disabledFont, i32 hoverFont);
+    vekDropListButton* GetDropListButton(i32 id);
+    void RemoveDropListButton(vekDropListButton* button, i32 id);
 
 protected:
     void UpdateBackground();

@@ -27,19 +27,8 @@ void vekTab::Init()
     vekCheckBox::SetCels(1, 1, 1, 1, 0, 0, 0, 0);
 }
 
-void vekTab::SetPosition(i32 x, i32 y)
-{
-    vekView::SetPosition(x, y);
-    if (m_poLabel)
-        LayoutLabel();
-}
-
-void vekTab::SetView(i32 viewNumber)
-{
-    vekView::SetView(viewNumber);
-    if (m_poLabel)
-        LayoutLabel();
-}
+// The button's: the label follows a new view, where a check box's stays.
+void vekTab::SetView(i32 viewNumber) { vekButton::SetView(viewNumber); }
 
 void vekTab::UpdateCel()
 {

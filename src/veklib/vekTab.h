@@ -15,7 +15,6 @@ public:
 
     void OnLeftMouseDown(vekEvent* event) override;
     void Init() override;
-    void SetPosition(i32 x, i32 y) override;
     void SetView(i32 viewNumber) override;
     void UpdateCel() override;
     void Check() override;

@@ -440,18 +440,20 @@ i32 vekText::Kerning(i32 previous, i32 character) const
     return kern.x >= 0 ? static_cast<i32>((kern.x + 32) >> 6) : -static_cast<i32>((-kern.x + 32) >> 6);
 }
 
+const u16* vekText::GlyphRect(i32 character) const
+{
+    const i32 glyph = MapChar(character);
+    return m_pGlyphTable && glyph < m_pGlyphTable[0] ? m_pGlyphTable + 1 + 4 * glyph : nullptr;
+}
+
 i32 vekText::CharWidth(i32 character, i32 next) const
 {
     i32 width = 0;
     switch (m_eKind) {
-    case kFontGlyphSheet: {
-        const i32 glyph = MapChar(character);
-        if (m_pGlyphTable && glyph < m_pGlyphTable[0]) {
-            const u16* r = m_pGlyphTable + 1 + 4 * glyph;
+    case kFontGlyphSheet:
+        if (const u16* r = GlyphRect(character))
             width = r[3] - r[1] + 1;
-        }
         break;
-    }
     case kFontImage:
         width = m_poGlyphSprite ? m_poGlyphSprite->GetWidth(0, CelOf(character)) : 0;
         break;
@@ -470,14 +472,10 @@ i32 vekText::CharHeight(i32 character) const
 {
     i32 height = 0;
     switch (m_eKind) {
-    case kFontGlyphSheet: {
-        const i32 glyph = MapChar(character);
-        if (m_pGlyphTable && glyph < m_pGlyphTable[0]) {
-            const u16* r = m_pGlyphTable + 1 + 4 * glyph;
+    case kFontGlyphSheet:
+        if (const u16* r = GlyphRect(character))
             height = r[2] - r[0] + 1;
-        }
         break;
-    }
     case kFontImage:
     case kFontFace:
         height = m_poGlyphSprite ? m_poGlyphSprite->GetHeight(0, CelOf(character)) : 0;

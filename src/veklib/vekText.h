@@ -130,6 +130,8 @@ protected:
     bool LoadGlyphSheet(Resource* resource);
     i32 Kerning(i32 previous, i32 character) const;
     i32 CelOf(i32 character) const;
+    // A sheet glyph's top, left, bottom and right; null without one.
+    const u16* GlyphRect(i32 character) const;
 
     char* m_pszText = nullptr;  // owned
     i32 m_iFont = -1;

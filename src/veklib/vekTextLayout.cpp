@@ -198,9 +198,7 @@ void vekText::SizeToText()
     i32 bottom = 0;
     i32 top = 0;
     for (const i32 c : {'y', 'Y'}) {
-        const i32 glyph = MapChar(c);
-        if (m_pGlyphTable && glyph < m_pGlyphTable[0]) {
-            const u16* r = m_pGlyphTable + 1 + 4 * glyph;
+        if (const u16* r = GlyphRect(c)) {
             bottom = std::max<i32>(bottom, r[2]);
             top = std::max<i32>(top, r[0]);
         }
@@ -223,35 +221,39 @@ i32 vekText::FittedHeight(const char* s) const
     return height;
 }
 
-i32 vekText::VerticalOffset(i32 measuredHeight) const
+namespace {
+
+// Where a line or block of that extent starts in the room: at 0, at the end, or centred
+// (toward zero); the later flag wins.
+i32 AlignedOffset(u32 flags, u32 endFlag, u32 centreFlag, i32 room)
 {
     i32 offset = 0;
-    if (m_uAlignment & kAlignBottom)
-        offset = m_iBoxHeight - measuredHeight;
-    if (m_uAlignment & kAlignVCenter)
-        offset = (m_iBoxHeight - measuredHeight) / 2;
+    if (flags & endFlag)
+        offset = room;
+    if (flags & centreFlag)
+        offset = room / 2;
     return offset;
+}
+
+}  // namespace
+
+i32 vekText::VerticalOffset(i32 measuredHeight) const
+{
+    return AlignedOffset(m_uAlignment, kAlignBottom, kAlignVCenter, m_iBoxHeight - measuredHeight);
 }
 
 i32 vekText::HorizontalOffset(i32 lineWidth) const
 {
-    i32 offset = 0;
-    if (m_uAlignment & kAlignRight)
-        offset = m_iBoxWidth - lineWidth;
-    if (m_uAlignment & kAlignHCenter)
-        offset = (m_iBoxWidth - lineWidth) / 2;
-    return offset;
+    return AlignedOffset(m_uAlignment, kAlignRight, kAlignHCenter, m_iBoxWidth - lineWidth);
 }
 
 void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip)
 {
-    const i32 glyph = MapChar(character);
     Rect source;
     i32 cel = 0;
     bool draws = true;
     if (m_eKind == kFontGlyphSheet) {
-        if (m_pGlyphTable && glyph < m_pGlyphTable[0]) {
-            const u16* r = m_pGlyphTable + 1 + 4 * glyph;
+        if (const u16* r = GlyphRect(character)) {
             source.left = r[1];
             source.top = r[0];
             source.right = r[3] + 1 + m_oMetrics.widthPad;
@@ -355,15 +357,8 @@ void vekText::DrawCaret(i32 caretX, i32 caretY, const Rect& clip)
 {
     if (!m_bCaretEnabled || !m_bCaretShown || !HasFocus())
         return;
-    i32 height = CharHeight('|');
-    if (m_eKind == kFontGlyphSheet) {
-        const i32 glyph = MapChar('|');
-        height = 0;
-        if (m_pGlyphTable && glyph < m_pGlyphTable[0]) {
-            const u16* r = m_pGlyphTable + 1 + 4 * glyph;
-            height = r[2] - r[0] + 1 + m_oMetrics.heightPad;
-        }
-    }
+    // The same as CharHeight for every kind: a sheet glyph's rectangle and the height pad.
+    const i32 height = CharHeight('|');
     const i32 x = m_rRect.left + caretX;
     const i32 top = std::max(m_rRect.top + caretY, clip.top);
     const i32 bottom = std::min(m_rRect.top + caretY + height, clip.bottom);

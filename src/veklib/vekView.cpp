@@ -6,8 +6,11 @@
 
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/ResourceManager.h"
+#include "veklib/platform/ResourceType.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/TexFormat.h"
+#include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
@@ -17,7 +20,36 @@ namespace {
 
 constexpr const char* kSource = "card\\veklib\\vekview";
 
-vekSpriteSource g_spriteSource;
+// By default views take their sprites from the view's manager, else the application's.
+ResourceManager* SpriteManager(ResourceManager* manager)
+{
+    if (manager)
+        return manager;
+    return application ? application->GetResourceManager() : nullptr;
+}
+
+TSprite* GetManagedSprite(ResourceManager* manager, i32 number, const char* name)
+{
+    manager = SpriteManager(manager);
+    if (!manager)
+        return nullptr;
+    Resource* resource = number > 0 ? manager->GetResource(kResourceTypeTEX, static_cast<u32>(number))
+                                    : manager->GetNamedResource(kResourceTypeTEX, name);
+    auto* sprite = dynamic_cast<TSprite*>(resource);
+    if (!sprite && resource)
+        manager->ReleaseResource(resource);
+    return sprite;
+}
+
+void ReleaseManagedSprite(ResourceManager* manager, TSprite* sprite)
+{
+    if ((manager = SpriteManager(manager)))
+        manager->ReleaseResource(sprite);
+}
+
+const vekSpriteSource kManagedSprites{&GetManagedSprite, &ReleaseManagedSprite};
+
+vekSpriteSource g_spriteSource = kManagedSprites;
 
 i32 Clamp(i32 value, i32 low, i32 high) { return value < low ? low : (value > high ? high : value); }
 
@@ -111,7 +143,7 @@ private:
 
 }  // namespace
 
-void SetSpriteSource(const vekSpriteSource& source) { g_spriteSource = source; }
+void SetSpriteSource(const vekSpriteSource& source) { g_spriteSource = source.get ? source : kManagedSprites; }
 
 const vekSpriteSource& GetSpriteSource() { return g_spriteSource; }
 

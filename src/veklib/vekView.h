@@ -12,6 +12,7 @@ struct vekSpriteSource {
     TSprite* (*get)(ResourceManager* manager, i32 number, const char* name) = nullptr;
     void (*release)(ResourceManager* manager, TSprite* sprite) = nullptr;
 };
+// An empty source puts the resource manager back.
 void SetSpriteSource(const vekSpriteSource& source);
 const vekSpriteSource& GetSpriteSource();
 

@@ -407,3 +407,48 @@ TEST_F(CardShellTest, TheShellsGenericAnswers)
 }
 
 }  // namespace
+
+namespace {
+
+// A game that takes the statistics ids it is given.
+class StatisticsGame : public TestRoomInterface {
+public:
+    StatisticsGame(i32 takes, std::vector<i32>& seen)
+        : TestRoomInterface(ProvisionalGame{"stats", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}), m_iTakes(takes),
+          m_seen(seen)
+    {
+    }
+    bool SelectStatistics(i32 textId) override { return Offer(textId); }
+    bool OnStatisticsSpinBoxChanged(i32 id) override { return Offer(id); }
+    bool OnStatisticsCheckBoxChanged(i32 id) override { return Offer(id); }
+
+private:
+    bool Offer(i32 id)
+    {
+        m_seen.push_back(m_iTakes);
+        return id == m_iTakes;
+    }
+    i32 m_iTakes;
+    std::vector<i32>& m_seen;
+};
+
+TEST_F(CardShellTest, StatisticsAreOfferedInGameOrderUntilOneTakesThem)
+{
+    std::vector<i32> seen;
+    StatisticsGame first(10, seen), second(20, seen), third(30, seen);
+    m_shell->replaced[2] = &first;
+    m_shell->replaced[5] = &second;
+    m_shell->replaced[9] = &third;
+    m_shell->SelectStatistics(20);
+    EXPECT_EQ(seen, (std::vector<i32>{10, 20}));
+    seen.clear();
+    m_shell->OnStatisticsSpinBoxChanged(99);
+    EXPECT_EQ(seen, (std::vector<i32>{10, 20, 30}));
+    seen.clear();
+    m_shell->OnStatisticsCheckBoxChanged(1, 9);
+    EXPECT_EQ(seen, (std::vector<i32>{30}));
+    for (i32 game : {2, 5, 9})
+        m_shell->replaced[game] = nullptr;
+}
+
+}  // namespace

@@ -140,6 +140,9 @@ TEST_F(RoomSwitchTest, InitialisationMakesTheSeatsAndAsksForTheMainScreen)
         EXPECT_TRUE(m_shell->IsPlayerEmpty(seat));
         EXPECT_EQ(m_shell->GetPlayer(seat)->GetSeat(), seat);
     }
+    for (i32 i = 0; i < NUM_SHELL_SOUNDS; ++i)
+        EXPECT_NE(m_shell->GetShellSound(i), nullptr) << i;
+    EXPECT_EQ(m_shell->GetShellSound(NUM_SHELL_SOUNDS), nullptr);
     EXPECT_STREQ(m_shell->GetPlayURL(), GetText(500195));
     EXPECT_FALSE(m_shell->GetShowAllHands());
     EXPECT_FALSE(GetShowAllHands());

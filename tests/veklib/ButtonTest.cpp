@@ -115,8 +115,15 @@ TEST_F(ButtonTest, SecondHotkeyClicksAndDisabledOrHiddenButtonsTakeNone)
     vekButton* button = AddButton(5, 100, 100);
     button->SetHotkey('x');
     button->SetHotkey2('Y');
+    Tick();
+    auto* window = static_cast<NullWindow*>(main->GetWindow());
+    window->ClearPresented();
     Send(kEventKeyPress, 0, 0, 0, 'y');
     EXPECT_EQ(Log(), (std::vector<std::string>{"click 5"}));
+    // The pressed look reached the screen at once, before the click.
+    ASSERT_FALSE(window->GetPresented().empty());
+    EXPECT_EQ(window->GetPresented().front().left, 100);
+    EXPECT_EQ(window->GetPresented().front().top, 100);
     button->Disable();
     Send(kEventKeyPress, 0, 0, 0, 'x');
     button->Enable();

@@ -203,6 +203,19 @@ TEST_F(TextLayoutTest, DrawingClipsToTheBoxAndLeavesTheStringAlone)
     EXPECT_STREQ(text->GetText(), "abcdef\n");
 }
 
+TEST_F(TextLayoutTest, BackgroundColourFillsTheBoxBehindTheGlyphs)
+{
+    vekText* text = MakeText("a", 4 * kAdvance, kLine, kAlignLeft | kAlignTop, nullptr, 40, 40);
+    text->SetBackgroundColor(10, 20, 30);
+    Tick();
+    EXPECT_EQ(PixelAt(40, 40), scene::PaletteBGR(1 + 'a' - 32));
+    EXPECT_EQ(PixelAt(40 + kAdvance, 40), 0x0A141Eu);  // blue, green, red
+    // Black means no fill.
+    text->SetBackgroundColorRGB(0);
+    Tick();
+    EXPECT_EQ(PixelAt(40 + kAdvance, 40), scene::PaletteBGR(kBackgroundIndex));
+}
+
 TEST_F(TextLayoutTest, CaretStandsAtCharactersWrapsAndEnds)
 {
     struct Case {

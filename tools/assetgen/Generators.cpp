@@ -3,6 +3,7 @@
 #include "Generators.h"
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
+#include "BoxArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -287,6 +288,9 @@ const Entry kGenerators[] = {
     {"glyphsheet", GlyphSheet},     {"menuitem", MenuItem},      {"menubar", MenuBarButton},
     {"checkbox", CheckBoxArt},      {"radio", RadioButtonArt},   {"tab", TabArt},
     {"arrow", MenuArrow},           {"checkmark", CheckMark},
+    {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
+    {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
+    {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
 };
 
 }  // namespace

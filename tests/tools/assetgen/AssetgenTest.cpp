@@ -99,7 +99,7 @@ protected:
     void Manifest(const std::string& text) { m_folder.Write("assets/manifests/small.txt", text); }
     ToolRun Run()
     {
-        return RunTool("assetgen/assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
+        return RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File("out") + "'");
     }
     std::filesystem::file_time_type PackTime() const
     {

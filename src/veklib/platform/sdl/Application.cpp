@@ -9,6 +9,7 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/Timer.h"
+#include "veklib/platform/sdl/PrintJob.h"
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
@@ -119,6 +120,8 @@ void Application::ProcessMessages()
 void Application::WaitForMessages(u32 milliseconds) { WaitForSdlEvents(milliseconds); }
 
 VWindow* Application::NewWindow() { return new Window; }
+
+VPrintJob* Application::NewPrintJob() { return new PrintJob; }
 
 VIniFile* Application::NewIniFile(const char* fileName, const char* section)
 {

@@ -27,6 +27,7 @@ public:
     void ProcessMessages() override;
     void WaitForMessages(u32 milliseconds) override;
     VWindow* NewWindow() override;
+    VPrintJob* NewPrintJob() override;
     VIniFile* NewIniFile(const char* fileName, const char* section) override;
     i32 GetJoystickCount() override;
 };
