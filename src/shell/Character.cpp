@@ -103,7 +103,7 @@ Character::~Character()
     delete m_poSpeechSound;
 }
 
-GameSettings* Character::GetSettings() const { return m_poPlayer ? m_poPlayer->GetGameSettings() : nullptr; }
+GameSettings* Character::GetSettings() const { return player ? player->GetGameSettings() : nullptr; }
 
 i32 Character::GetSeatKind() const
 {
@@ -119,7 +119,7 @@ bool Character::IsHumanSeat() const
 
 bool Character::IsComputerSeat() const { return GetSeatKind() == SEAT_KIND_COMPUTER; }
 
-i32 Character::GetCharacterId() const { return m_poPlayer ? m_poPlayer->GetCharacterId() : -1; }
+i32 Character::GetCharacterId() const { return player ? player->GetCharacterId() : -1; }
 
 bool Character::IsShown() const
 {
@@ -133,9 +133,9 @@ CharacterScript* Character::GetScript() const
 
 i32 Character::GetCharacterView() { return GetCharacterHost()->GetCharacterView(GetCharacterId(), IsOnLeftHalf()); }
 
-void Character::Init(Player* player, vekPlane* plane, bool showPlaque)
+void Character::Init(Player* seatPlayer, vekPlane* plane, bool showPlaque)
 {
-    m_poPlayer = player;
+    player = seatPlayer;
     delete m_poFacePart;
     m_poFacePart = MakePart(this, plane, kFacePartPriority);
     delete m_poFigurePart;
@@ -175,7 +175,7 @@ void Character::SetPosition(i32 x, i32 y)
         return;
     m_poFigurePart->SetPosition(x, y);
     m_poFacePart->SetPosition(x, y);
-    if (m_poPlayer && IsHumanSeat()) {
+    if (player && IsHumanSeat()) {
         m_poFace->SetPosition(x, y);
         if (m_poFace->IsVisible())
             m_poFace->Show();

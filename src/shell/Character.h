@@ -85,7 +85,10 @@ public:
     bool IsBlinking() const;
     bool IsDoingHabit() const;
 
-    Player* GetPlayer() const { return m_poPlayer; }
+    Player* GetPlayer() const { return player; }
+
+    // The seat's player, not owned; the rooms read it.
+    Player* player = nullptr;
     GameSettings* GetSettings() const;
     i32 GetSeatKind() const;
     bool IsHumanSeat() const;
@@ -106,7 +109,6 @@ private:
     // track is longer than the script holds.
     bool StartTrack(i32 trackNumber, i32 state, vekScript* requester);
 
-    Player* m_poPlayer = nullptr;
     CharacterPart* m_poFacePart = nullptr;    // owned
     CharacterPart* m_poFigurePart = nullptr;  // owned; carries the script
     bool m_bMirrored = false;
