@@ -106,7 +106,7 @@ void CharacterScript::HandleState()
         HabitFrame();
         break;
     case CS_LINE_INTRO:
-        LineIntro();
+        BringLine(true);
         break;
     case CS_INTRO_CELS:
         IntroCels();
@@ -120,7 +120,7 @@ void CharacterScript::HandleState()
         }
         break;
     case CS_LINE_OUTRO:
-        LineOutro();
+        BringLine(false);
         break;
     case CS_OUTRO_CELS:
         OutroCels();
@@ -214,22 +214,23 @@ void CharacterScript::HabitFrame()
     ++m_iFrameIndex;
 }
 
-void CharacterScript::LineIntro()
+void CharacterScript::BringLine(bool in)
 {
     const i32 id = m_poCharacter->GetCharacterId();
     const CharacterInfo* info = FindCharacterInfo(id);
     CharacterPart* figure = m_poCharacter->GetFigurePart();
+    const i32 after = in ? CS_START_SOUND : CS_LINE_END;
     if (id == kCharacterWithLineView && info) {
         figure->SetView(info->viewBase + 2);
         m_poCharacter->GetFacePart()->Hide();
-        SetValueAndWait(CS_START_SOUND, kIntroCelTicks);
+        SetValueAndWait(after, kIntroCelTicks);
     } else if (id == kCharacterWithIntroCels && info && FirstFrameOffset() > 0) {
         figure->SetView(info->viewBase + 3 + FirstFrameOffset());
-        figure->SetCel(0);
+        figure->SetCel(in ? 0 : figure->GetLastCel());
         m_poCharacter->GetFacePart()->Hide();
-        SetValueAndWait(CS_INTRO_CELS, kIntroCelTicks);
+        SetValueAndWait(in ? CS_INTRO_CELS : CS_OUTRO_CELS, kIntroCelTicks);
     } else {
-        SetValueAndWait(CS_START_SOUND, 0);
+        SetValueAndWait(after, 0);
     }
 }
 
@@ -288,25 +289,6 @@ bool CharacterScript::LineFrame()
     SetValueAndWait(CS_LINE_FRAME, hold);
     ++m_iFrameIndex;
     return farBehind;
-}
-
-void CharacterScript::LineOutro()
-{
-    const i32 id = m_poCharacter->GetCharacterId();
-    const CharacterInfo* info = FindCharacterInfo(id);
-    CharacterPart* figure = m_poCharacter->GetFigurePart();
-    if (id == kCharacterWithLineView && info) {
-        figure->SetView(info->viewBase + 2);
-        m_poCharacter->GetFacePart()->Hide();
-        SetValueAndWait(CS_LINE_END, kIntroCelTicks);
-    } else if (id == kCharacterWithIntroCels && info && FirstFrameOffset() > 0) {
-        figure->SetView(info->viewBase + 3 + FirstFrameOffset());
-        figure->SetCel(figure->GetLastCel());
-        m_poCharacter->GetFacePart()->Hide();
-        SetValueAndWait(CS_OUTRO_CELS, kIntroCelTicks);
-    } else {
-        SetValueAndWait(CS_LINE_END, 0);
-    }
 }
 
 void CharacterScript::OutroCels()

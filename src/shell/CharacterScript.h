@@ -50,12 +50,12 @@ private:
     void BlinkFrame();
     void Habit();
     void HabitFrame();
-    void LineIntro();
+    // The view a line is brought in (or out) with, for the two characters that have one.
+    void BringLine(bool in);
     void IntroCels();
     void StartSound();
     // One frame of the line; true when the mouth lags so far that the next frame is due now.
     bool LineFrame();
-    void LineOutro();
     void OutroCels();
     void HumanIdle();
     void HumanIdleFrame();
