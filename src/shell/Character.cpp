@@ -54,33 +54,13 @@ CharacterPart* MakePart(Character* owner, vekPlane* plane, i32 priority)
 
 CharacterPart::CharacterPart(Character* owner, vekPlane* plane) : m_poOwner(owner) { AssignPlane(plane); }
 
-void CharacterPart::OnLeftMouseDown(vekEvent* event)
-{
-    Press(event);
-    event->claimed = true;
-    GetCharacterHost()->OnCharacterLeftMouseDown(event, m_poOwner);
-}
+void CharacterPart::OnLeftMouseDown(vekEvent* event) { PressSeatFigure(this, event, m_poOwner, false); }
 
-void CharacterPart::OnRightMouseDown(vekEvent* event)
-{
-    Press(event);
-    event->claimed = true;
-    GetCharacterHost()->OnCharacterRightMouseDown(event, m_poOwner);
-}
+void CharacterPart::OnRightMouseDown(vekEvent* event) { PressSeatFigure(this, event, m_poOwner, true); }
 
-void CharacterPart::OnLeftMouseUp(vekEvent* event)
-{
-    event->claimed = true;
-    SetPressed(false);
-    GetCharacterHost()->OnCharacterLeftMouseUp(event, m_poOwner);
-}
+void CharacterPart::OnLeftMouseUp(vekEvent* event) { ReleaseSeatFigure(this, event, m_poOwner, false); }
 
-void CharacterPart::OnRightMouseUp(vekEvent* event)
-{
-    event->claimed = true;
-    SetPressed(false);
-    GetCharacterHost()->OnCharacterRightMouseUp(event, m_poOwner);
-}
+void CharacterPart::OnRightMouseUp(vekEvent* event) { ReleaseSeatFigure(this, event, m_poOwner, true); }
 
 void CharacterPart::HandleEvent(vekEvent* event)
 {

@@ -4,6 +4,8 @@
 #include "shell/CharacterInfo.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "veklib/vekEvent.h"
+#include "veklib/vekFeature.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
 
@@ -24,6 +26,26 @@ CharacterHost* installedHost = nullptr;
 CharacterHost* GetCharacterHost() { return installedHost ? installedHost : &baseHost; }
 
 void SetCharacterHost(CharacterHost* host) { installedHost = host; }
+
+void PressSeatFigure(vekFeature* picture, vekEvent* event, Character* character, bool right)
+{
+    picture->Press(event);
+    event->claimed = true;
+    if (right)
+        GetCharacterHost()->OnCharacterRightMouseDown(event, character);
+    else
+        GetCharacterHost()->OnCharacterLeftMouseDown(event, character);
+}
+
+void ReleaseSeatFigure(vekFeature* picture, vekEvent* event, Character* character, bool right)
+{
+    event->claimed = true;
+    picture->SetPressed(false);
+    if (right)
+        GetCharacterHost()->OnCharacterRightMouseUp(event, character);
+    else
+        GetCharacterHost()->OnCharacterLeftMouseUp(event, character);
+}
 
 i32 CharacterHost::GetCharacterView(i32 characterId, bool onLeftHalf)
 {

@@ -8,6 +8,7 @@ class Character;
 class Plaque;
 class Player;
 class vekEvent;
+class vekFeature;
 struct SpeechRequest;
 
 class CharacterHost {
@@ -41,6 +42,11 @@ public:
     virtual void PositionPlaqueSecondLine(Plaque* plaque, Character* character);
     virtual Character* GetCharacterToMove();
 };
+
+// A press or release on any picture of a seat's figure: the common handling, the event claimed,
+// then the room's hook with the figure's character.
+void PressSeatFigure(vekFeature* picture, vekEvent* event, Character* character, bool right);
+void ReleaseSeatFigure(vekFeature* picture, vekEvent* event, Character* character, bool right);
 
 // The installed host, or the base host while none is installed.
 CharacterHost* GetCharacterHost();

@@ -45,33 +45,13 @@ i32 PieceView(i32 piece, i32 step)
 
 }  // namespace
 
-void FacialFeature::OnLeftMouseDown(vekEvent* event)
-{
-    Press(event);
-    event->claimed = true;
-    GetCharacterHost()->OnCharacterLeftMouseDown(event, owner);
-}
+void FacialFeature::OnLeftMouseDown(vekEvent* event) { PressSeatFigure(this, event, owner, false); }
 
-void FacialFeature::OnRightMouseDown(vekEvent* event)
-{
-    Press(event);
-    event->claimed = true;
-    GetCharacterHost()->OnCharacterRightMouseDown(event, owner);
-}
+void FacialFeature::OnRightMouseDown(vekEvent* event) { PressSeatFigure(this, event, owner, true); }
 
-void FacialFeature::OnLeftMouseUp(vekEvent* event)
-{
-    event->claimed = true;
-    SetPressed(false);
-    GetCharacterHost()->OnCharacterLeftMouseUp(event, owner);
-}
+void FacialFeature::OnLeftMouseUp(vekEvent* event) { ReleaseSeatFigure(this, event, owner, false); }
 
-void FacialFeature::OnRightMouseUp(vekEvent* event)
-{
-    event->claimed = true;
-    SetPressed(false);
-    GetCharacterHost()->OnCharacterRightMouseUp(event, owner);
-}
+void FacialFeature::OnRightMouseUp(vekEvent* event) { ReleaseSeatFigure(this, event, owner, true); }
 
 FacialFeature::FacialFeature(Character* owner) : owner(owner) { SetPixelHitTest(true); }
 
