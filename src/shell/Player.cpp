@@ -4,6 +4,7 @@
 #include "shell/Character.h"
 #include "shell/LittleEndian.h"
 #include "shell/MessageTexts.h"
+#include "shell/Plaque.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/Util.h"
@@ -11,6 +12,7 @@
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekShell.h"
+#include "veklib/vekText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -278,9 +280,10 @@ bool Player::IsCharacterTalking()
 
 void Player::SetPlaqueText(const char* text)
 {
-    // The plaque's second line shows the text once plaques carry text lines.
-    (void)text;
-    VEK_ASSERT(m_poCharacter && m_poCharacter->GetPlaque(), kSource);
+    if (!VEK_ASSERT(m_poCharacter && m_poCharacter->GetPlaque(), kSource))
+        return;
+    if (vekText* line = m_poCharacter->GetPlaque()->GetSecondLine())
+        line->SetText(text);
 }
 
 void Player::SetCharacter(i32 characterId)

@@ -4,6 +4,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
+#include "shell/SpeechInstances.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/ResourceManager.h"
@@ -70,6 +71,7 @@ ShellPoint* SetPoint(ShellPoint* out, i32 x, i32 y)
 Shell::Shell(i32 width, i32 height) : vekShell(width, height)
 {
     SetGameTitleHook(CurrentGameTitle);
+    InstallSituationInstances();
     CheckSituationTables();
 }
 
