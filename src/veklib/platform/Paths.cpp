@@ -79,7 +79,7 @@ void SetProgramFolder(const char* folder)
 
 std::string GetUserFolder()
 {
-    // The base directory specification allows only absolute paths here.
+    // XDG base directories must be absolute; a relative value is ignored.
     const char* data = std::getenv("XDG_DATA_HOME");
     std::string base = data && data[0] == '/' ? data : HomeFolder() + "/.local/share";
     std::string folder = WithSlash(base) + "zelbocards/";
