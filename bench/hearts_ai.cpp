@@ -1,7 +1,6 @@
 // Time of one Hearts computer decision at skill 3: a pass choice and a card choice, each over
 // positions collected from seeded games. The moon tracker's debug lines go to /dev/null.
 #include "card/CardCodes.h"
-#include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
@@ -76,14 +75,7 @@ struct Table {
         HeartsStateRecord& r = state.GetRecord();
         state.NewGame();
         while (!state.IsGameOver()) {
-            r.trickNumber = 1;
-            LogicalDeck deck;
-            deck.Create(DECK_52_ACEHIGH);
-            deck.Shuffle(true, nullptr);
-            for (int i = 0; i < 52; ++i)
-                AddCardToArray(r.seats[i % 4].hand, HEARTS_HAND_SIZE, deck.DealCard());
-            for (HeartsSeatRecord& s : r.seats)
-                SortCardsBySuitOrder(s.hand, HEARTS_HAND_SIZE, 3);
+            HeartsState::DealShuffledHand(r);
             for (int p = state.GetNextPasser(); p != -1; p = state.GetNextPasser()) {
                 passes.push_back({r, p});
                 u16 cards[3];

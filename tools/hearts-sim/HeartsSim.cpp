@@ -3,7 +3,6 @@
 #include "card/CardCodes.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/VApplication.h"
-#include "card/LogicalDeck.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
@@ -211,19 +210,7 @@ void Simulator::PlayHand()
 void Simulator::Deal()
 {
     HeartsStateRecord& r = m_state.GetRecord();
-    r.trickNumber = 1;
-    LogicalDeck deck;
-    deck.Create(DECK_52_ACEHIGH);
-    deck.Shuffle(true, nullptr);
-    int seat = HeartsState::GetNextSeat(r.dealer);
-    for (int cycle = 1; cycle <= HEARTS_HAND_SIZE;) {
-        AddCardToArray(r.seats[seat].hand, HEARTS_HAND_SIZE, deck.DealCard());
-        if (seat == r.dealer)
-            ++cycle;
-        seat = HeartsState::GetNextSeat(seat);
-    }
-    for (HeartsSeatRecord& s : r.seats)
-        SortCardsBySuitOrder(s.hand, HEARTS_HAND_SIZE, 3);
+    HeartsState::DealShuffledHand(r);
     for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
         Write("deal %d %s\n", p, Cards(r.seats[p].hand, HEARTS_HAND_SIZE).c_str());
 }

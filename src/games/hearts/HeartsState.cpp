@@ -1,6 +1,7 @@
 #include "games/hearts/HeartsState.h"
 
 #include "card/CardCodes.h"
+#include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
 #include "shell/MessageTexts.h"
 #include "shell/Shell.h"
@@ -824,4 +825,21 @@ bool HeartsState::CanDiscardGame() const
         if (IsPlayerHuman(p) && m_current.seats[p].hasPassed)
             return false;
     return true;
+}
+
+void HeartsState::DealShuffledHand(HeartsStateRecord& r)
+{
+    r.trickNumber = 1;
+    LogicalDeck deck;
+    deck.Create(DECK_52_ACEHIGH);
+    deck.Shuffle(true, nullptr);
+    int seat = GetNextSeat(r.dealer);
+    for (int cycle = 1; cycle <= HEARTS_HAND_SIZE;) {
+        AddCardToArray(r.seats[seat].hand, HEARTS_HAND_SIZE, deck.DealCard());
+        if (seat == r.dealer)
+            ++cycle;
+        seat = GetNextSeat(seat);
+    }
+    for (HeartsSeatRecord& s : r.seats)
+        SortCardsBySuitOrder(s.hand, HEARTS_HAND_SIZE, 3);
 }

@@ -59,6 +59,9 @@ public:
     int GetSeatAtPosition(int position) const;
     int GetSeatAtPositionQuiet(int position) const;
     static int GetNextSeat(int p) { return (p + 1) % HEARTS_NUM_PLAYERS; }
+    // Deals a new hand as the deal script does: a shuffled kind-0 deck, one card at a time from
+    // the seat after the dealer, the dealer last; then every hand sorted.
+    static void DealShuffledHand(HeartsStateRecord& r);
 
     // Passing.
     int GetPassTarget(int p) const;

@@ -1,7 +1,6 @@
 #pragma once
 // A shell double, the Hearts globals and helpers to set up positions from card texts.
 #include "card/CardCodes.h"
-#include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
@@ -235,20 +234,7 @@ protected:
     // A new hand dealt from a shuffled deck, as the deal script deals it.
     void DealNewHand()
     {
-        HeartsStateRecord& r = R();
-        r.trickNumber = 1;
-        LogicalDeck deck;
-        deck.Create(DECK_52_ACEHIGH);
-        deck.Shuffle(true, nullptr);
-        int seat = HeartsState::GetNextSeat(r.dealer);
-        for (int cycle = 1; cycle <= HEARTS_HAND_SIZE;) {
-            AddCardToArray(r.seats[seat].hand, HEARTS_HAND_SIZE, deck.DealCard());
-            if (seat == r.dealer)
-                ++cycle;
-            seat = HeartsState::GetNextSeat(seat);
-        }
-        for (HeartsSeatRecord& s : r.seats)
-            SortCardsBySuitOrder(s.hand, HEARTS_HAND_SIZE, 3);
+        HeartsState::DealShuffledHand(R());
     }
 
     // Every seat passes as the computer player chooses, then the cards are exchanged.
