@@ -1,19 +1,45 @@
 #pragma once
-// The base of every game room. The room framework gives it its table, its idle remarks and its
-// saved-game slots; the shell only needs to tell a game room from the others.
+// The base of every game room: the player's table background, a seat marker the games place
+// beside a seat's character, the replay look, and the idle remark (when a human keeps the game
+// waiting for a minute without touching anything, a computer player remarks on the time of day or
+// the day of the week).
 #include "shell/Room.h"
-#include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Types.h"
+
+#include <ctime>
+
+class vekView;
 
 class CardRoom : public Room {
 public:
-    CardRoom() : m_uLastInputTime(GetSystemMilliseconds()) {}
+    CardRoom();
+    ~CardRoom() override = default;
 
-    // The system's milliseconds at the last input or activity; the idle remark counts from it.
+    void HandleEvent(vekEvent* event) override;
+    void Doit() override;
+    bool CreateMenus() override { return Room::CreateMenus(); }
+    bool SkipsNewGameQuestion() override { return false; }
+    // On: the replay background and the stop-replay command; off: the player's background back.
+    void SetReplaying(bool on) override;
+
+    void ShowSeatMarker(i32 seat);
+    void HideSeatMarker();
+    vekView* GetSeatMarker() const { return m_poSeatMarker; }
+    // The situation of the idle remark by the local time; always one.
+    i32 PickIdleSituation();
+
+    // The clock's milliseconds at the last input or activity; the idle remark counts from it.
     u32 GetLastInputTime() const { return m_uLastInputTime; }
-    void NoteActivity() { m_uLastInputTime = GetSystemMilliseconds(); }
+    void NoteActivity();
+
+    // The clocks the room reads; tests put their own in place.
+    static u32 (*milliseconds)();
+    static std::tm (*localTime)();
 
 protected:
-    u32 m_uLastInputTime;
+    vekView* m_poSeatMarker = nullptr;  // a view of the shell's main plane
+    i32 m_iSavedPicture = 0;
+    u32 m_uLastInputTime = 0;
 };
 
 // The current room when it is a game room, else null.

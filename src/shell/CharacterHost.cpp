@@ -1,5 +1,7 @@
 #include "shell/CharacterHost.h"
 
+#include "shell/Room.h"
+
 #include "shell/Character.h"
 #include "shell/CharacterInfo.h"
 #include "shell/Plaque.h"
@@ -92,59 +94,64 @@ i32 CharacterHost::GetPlaqueBlinkInterval() { return shell ? shell->GetPlaqueBli
 
 void CharacterHost::OnCharacterLeftMouseDown(vekEvent* event, Character* character)
 {
-    (void)event;
-    (void)character;
+    if (room)
+        room->OnCharacterLeftMouseDown(event, character);
 }
 
 void CharacterHost::OnCharacterRightMouseDown(vekEvent* event, Character* character)
 {
-    (void)event;
-    (void)character;
+    if (room)
+        room->OnCharacterRightMouseDown(event, character);
 }
 
 void CharacterHost::OnCharacterLeftMouseUp(vekEvent* event, Character* character)
 {
-    (void)event;
-    (void)character;
+    if (room)
+        room->OnCharacterLeftMouseUp(event, character);
 }
 
 void CharacterHost::OnCharacterRightMouseUp(vekEvent* event, Character* character)
 {
-    (void)event;
-    (void)character;
+    if (room)
+        room->OnCharacterRightMouseUp(event, character);
 }
 
 void CharacterHost::OnPlaqueLeftMouseUp(vekEvent* event, Player* player)
 {
-    (void)event;
-    (void)player;
+    if (room)
+        room->OnPlaqueLeftMouseUp(event, player);
 }
 
 i32 CharacterHost::GetPlaqueView(bool highlighted)
 {
-    (void)highlighted;
+    if (room)
+        return room->GetPlaqueView(highlighted);
     return VEKshell && VEKshell->GetCurrentRoomNum() == kSyncViewerRoom ? kSyncViewerPlaqueView : 0;
 }
 
-i32 CharacterHost::GetPlaqueNameFont() { return kPlaqueFont; }
+i32 CharacterHost::GetPlaqueNameFont() { return room ? room->GetPlaqueNameFont() : kPlaqueFont; }
 
-i32 CharacterHost::GetPlaqueSecondLineFont() { return kPlaqueFont; }
+i32 CharacterHost::GetPlaqueSecondLineFont() { return room ? room->GetPlaqueSecondLineFont() : kPlaqueFont; }
 
 void CharacterHost::PositionPlaque(Plaque* plaque, Character* character)
 {
+    if (room)
+        return room->PositionPlaque(plaque, character);
     plaque->SetPosition(character->GetX() - 2, character->GetY() + Character::kFaceHeight);
 }
 
 void CharacterHost::PositionPlaqueName(Plaque* plaque, Character* character)
 {
-    (void)character;
+    if (room)
+        return room->PositionPlaqueName(plaque, character);
     plaque->GetNameText()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 3);
 }
 
 void CharacterHost::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
 {
-    (void)character;
+    if (room)
+        return room->PositionPlaqueSecondLine(plaque, character);
     plaque->GetSecondLine()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 22);
 }
 
-Character* CharacterHost::GetCharacterToMove() { return nullptr; }
+Character* CharacterHost::GetCharacterToMove() { return room ? room->GetCharacterToMove() : nullptr; }

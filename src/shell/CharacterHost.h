@@ -1,7 +1,8 @@
 #pragma once
 // What a seat's character asks of the program around it: the shell's answers and the current
 // room's hooks. The base asks the program's shell where there is one (else answers as the
-// shell base would) and gives the room base's answers; tests install a host of their own.
+// shell base would) and the current room's answers (the room base's while there is none);
+// tests install a host of their own.
 #include "veklib/platform/Types.h"
 
 class Character;

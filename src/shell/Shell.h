@@ -228,6 +228,8 @@ public:
     virtual void ChooseGame(i32 roomNumber);
     virtual void RemoveComputerPlayers();
     virtual i32 FillSeats();
+    // Occupied seats move to the front in their order.
+    void CompactPlayers();
     virtual bool LocksLoginButtons() { return false; }
     virtual void GetPlayerLimits(i32 game, i32* limits, i32 variant);
     virtual bool IsNameInUse(Player* player);

@@ -52,6 +52,12 @@ void Shell::RemoveComputerPlayers()
             players[seat]->Reset(seat, SEAT_KIND_EMPTY);
 }
 
+void Shell::CompactPlayers()
+{
+    if (players)
+        Room::CompactSeats(players, m_iNumPlayers);
+}
+
 i32 Shell::FillSeats()
 {
     i32 limits[NUM_PLAYER_LIMITS] = {};

@@ -130,7 +130,9 @@ bool vekMenu::AddItem(const vekMenuItemDef* record, i32 view, i32 after, bool wi
     if (view == -1)
         view = ChooseItemView();
     auto* item = new vekMenuItem(record->id, this);
-    const char* label = VEKshell ? VEKshell->GetMessageText(record->textNumber) : "";
+    // A separator has no label (its text number is 0, which names no text).
+    const char* label =
+        VEKshell && record->id != kMenuSeparator ? VEKshell->GetMessageText(record->textNumber) : "";
     AddButton(item, record->id, view, 0, 0, 1, label, VEKshell ? VEKshell->GetMenuFont() : 31,
               VEKshell ? VEKshell->GetMenuPressedFont() : -1, VEKshell ? VEKshell->GetMenuDisabledFont() : -1, -1, 0);
     if (record->id == kMenuSeparator)

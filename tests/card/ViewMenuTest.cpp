@@ -99,6 +99,7 @@ TEST_F(ViewMenuTest, OutsideAGameRoomTheViewMenuGetsNeither)
 {
     EnterRoom(7);
     m_shell->SetCurrentRoomNum(1000);
+    room->DeleteMenus();  // the bar's menus were built in the game room
     vekMenu* menu = room->CreateMenu(100017, kMenuOfBar, false);
     EXPECT_EQ(ItemIds(menu), (std::vector<i32>{100018, -2, 100021, -2, 100019, 100020}));
 }

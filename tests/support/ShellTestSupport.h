@@ -9,6 +9,9 @@
 #include "card/ProvisionalRoomInterface.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
+#include "shell/vekMessageBox.h"
+#include "veklib/vekShell.h"
+#include "veklib/vekText.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/OSHelpers.h"
@@ -59,6 +62,20 @@ public:
     ShellTestApplication& operator=(const ShellTestApplication&) = delete;
 
     VWindow* NewWindow() override { return new NullWindow; }
+    bool DeliversInput() override { return true; }
+    // The program's message box is answered as the system box would be: through the test's
+    // message-box hook, which records it.
+    void ProcessMessages() override
+    {
+        auto* box = VEKshell ? dynamic_cast<vekMessageBox*>(VEKshell->GetDialog()) : nullptr;
+        if (!box || box->done)
+            return;
+        vekText* title = box->GetText(0);
+        vekText* message = box->GetText(1);
+        box->result = SystemMessageBox(message ? message->GetText() : "", title ? title->GetText() : "",
+                                       box->secondResult == IDNO ? MB_YESNO : MB_OK);
+        box->done = true;
+    }
 
     // A sound output (owned from here on) and a clock that stands still until the test sets it.
     void SetSoundManager(VSoundManager* manager)

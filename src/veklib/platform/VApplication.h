@@ -26,6 +26,9 @@ public:
     // Hands every pending input message to the event builders until none is left. Re-entrant:
     // a modal box pumps from inside an event handler.
     virtual void ProcessMessages() {}
+    // Whether ProcessMessages can bring input at all; a box of the program's own that waits for
+    // an answer needs it, else the system's box asks instead.
+    virtual bool DeliversInput() { return false; }
     // Waits until a message arrives or the time is up; the idle cycle sleeps here.
     virtual void WaitForMessages(u32 milliseconds) { (void)milliseconds; }
     // New platform objects; null where this platform has none.

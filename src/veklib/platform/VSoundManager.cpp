@@ -134,5 +134,6 @@ i32 VSoundManager::PlaySound(i32 number, ResourceManager* manager, i32 loopCount
 
 void VSoundManager::PlaySong(i32 number)
 {
+    m_iCurrentSong = number == 0 ? -1 : number;
     PlayStream(number == 0 ? nullptr : new Song(static_cast<u32>(number), nullptr));
 }

@@ -45,6 +45,8 @@ public:
     void StopBySampleHandle(i32 sampleHandle, bool stop);
     // 0 stops the music.
     void PlaySong(i32 number);
+    // The song PlaySong last started while the music still plays, else -1.
+    i32 GetCurrentSong() { return m_iCurrentSong > 0 && IsStreamPlaying() ? m_iCurrentSong : -1; }
 
     bool IsSoundEnabled() const { return m_bSoundEnabled != 0; }
     const Channel& GetChannel(i32 channel) const { return m_channels[channel]; }
@@ -68,5 +70,6 @@ protected:
 
     Channel m_channels[kChannelCount];
     u8 m_bSoundEnabled = 1;
+    i32 m_iCurrentSong = -1;
     i32 m_iNextPlayHandle = 1;
 };

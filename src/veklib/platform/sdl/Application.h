@@ -25,6 +25,7 @@ public:
     // The sound manager, the clock and the settings file, then the base's.
     void Shutdown() override;
     void ProcessMessages() override;
+    bool DeliversInput() override { return true; }
     void WaitForMessages(u32 milliseconds) override;
     VWindow* NewWindow() override;
     VPrintJob* NewPrintJob() override;

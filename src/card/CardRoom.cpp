@@ -1,0 +1,136 @@
+#include "card/CardRoom.h"
+
+#include "shell/Character.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/SpeechRequest.h"
+#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/vekEvent.h"
+#include "veklib/vekPlane.h"
+#include "veklib/vekShell.h"
+#include "veklib/vekView.h"
+
+namespace {
+
+constexpr i32 kSeatMarkerView = 3100011;
+constexpr i32 kSeatMarkerPriority = 220;
+constexpr i32 kDefaultPicture = 2300004;
+constexpr i32 kReplayPicture = 3100110;
+constexpr u32 kIdleMilliseconds = 60000;
+constexpr i32 kItIsEarly = 1039;
+constexpr i32 kItIsLate = 1040;
+constexpr i32 kItIsLunchtime = 1041;
+constexpr i32 kSunday = 1042;
+
+u32 SystemClock() { return GetSystemMilliseconds(); }
+
+std::tm LocalClock()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+u32 (*CardRoom::milliseconds)() = SystemClock;
+std::tm (*CardRoom::localTime)() = LocalClock;
+
+CardRoom::CardRoom()
+{
+    // Shown by Init: the picture of the room change stays up while the room is built.
+    m_iPicture = shell && shell->IsGameRoom(-1) ? shell->GetBackgroundPicture() : kDefaultPicture;
+    if (VEKshell && VEKshell->pMainPlane) {
+        m_poSeatMarker = VEKshell->pMainPlane->AddView(nullptr, -1, kSeatMarkerView, 0, 0, kSeatMarkerPriority, 0,
+                                                       255, false);
+        if (m_poSeatMarker)
+            m_poSeatMarker->Hide();
+    }
+    m_iSavedPicture = GetPicture();
+    m_uLastInputTime = milliseconds();
+}
+
+void CardRoom::NoteActivity() { m_uLastInputTime = milliseconds(); }
+
+void CardRoom::HandleEvent(vekEvent* event)
+{
+    if (event && event->type != kEventMouseMove)
+        NoteActivity();
+    Room::HandleEvent(event);
+}
+
+void CardRoom::Doit()
+{
+    Room::Doit();
+    Character* toMove = GetCharacterToMove();
+    Player* player = toMove ? toMove->GetPlayer() : nullptr;
+    if (!player || player->GetGameSettings()->seatKind == SEAT_KIND_COMPUTER) {
+        NoteActivity();
+        return;
+    }
+    // Unsigned difference: survives the wrap of the clock.
+    if (milliseconds() - m_uLastInputTime < kIdleMilliseconds)
+        return;
+    NoteActivity();
+    const i32 seat = shell ? shell->PickRandomComputerSeat() : -1;
+    if (seat == -1)
+        return;
+    SpeechRequest request;
+    request.seat = seat;
+    request.situation = PickIdleSituation();
+    request.alternative = -1;
+    request.alternativeProbability = 0.0;
+    request.importance = 0.5;
+    if (request.situation != -1)
+        shell->SpeakLine(&request, nullptr, 0, true);
+}
+
+i32 CardRoom::PickIdleSituation()
+{
+    const std::tm now = localTime();
+    i32 situation = -1;
+    const int hour = now.tm_hour;
+    if (hour >= 22 || hour <= 3)
+        situation = kItIsLate;
+    else if (hour >= 5 && hour <= 9)
+        situation = kItIsEarly;
+    else if (hour == 12)
+        situation = kItIsLunchtime;
+    if (situation == -1 || RandomBelow(3) == 0)
+        situation = kSunday + now.tm_wday;
+    return situation;
+}
+
+void CardRoom::SetReplaying(bool on)
+{
+    if (on) {
+        m_iSavedPicture = GetPicture();
+        SetPicture(kReplayPicture);
+        EnableMenuItem(kCmdStopReplay, true);
+        DisableMenuItem(kCmdBackgrounds);
+    } else {
+        if (IsReplaying() && !HasFixedBackground())
+            SetPicture(m_iSavedPicture);
+        EnableMenuItem(kCmdBackgrounds, true);
+        DisableMenuItem(kCmdStopReplay);
+    }
+    Room::SetReplaying(on);
+}
+
+void CardRoom::ShowSeatMarker(i32 seat)
+{
+    Character* character = shell ? shell->GetCharacter(seat) : nullptr;
+    if (!m_poSeatMarker || !character)
+        return;
+    const i32 x = character->GetX() + (character->IsOnLeftHalf() ? 2 : 81);
+    m_poSeatMarker->SetPosition(x, character->GetY() + 68);
+    m_poSeatMarker->Show();
+}
+
+void CardRoom::HideSeatMarker()
+{
+    if (m_poSeatMarker)
+        m_poSeatMarker->Hide();
+}
