@@ -39,3 +39,8 @@ bool IsLoginDialogOpen();
 bool IsSettingsDialogOpen();
 bool IsGettingStartedOpen();
 bool IsHumanSettingsDialogOpen();
+
+// After the face maker closes: an open log-in or human-settings dialog is shown again, with its
+// picture choice set back to a picture when no saved face is left.
+void RefreshLoginDialog(bool noSavedFaces);
+void RefreshHumanSettingsDialog(bool noSavedFaces);

@@ -6,6 +6,7 @@
 void OpenLoginDialog(bool, bool, i32, i32, bool) {}
 void CloseLoginDialog() {}
 bool IsLoginDialogOpen() { return false; }
+void RefreshLoginDialog(bool) {}
 
 // The getting-started dialog.
 void OpenGettingStartedDialog(bool) {}
@@ -27,6 +28,7 @@ void CloseStatisticsDialog() {}
 
 // The human settings dialog.
 bool IsHumanSettingsDialogOpen() { return false; }
+void RefreshHumanSettingsDialog(bool) {}
 
 // The face maker and its save dialog.
 void ShowFaceMaker(const char*) {}
