@@ -74,6 +74,7 @@ protected:
         };
         game = std::make_unique<TestRoomInterface>(ProvisionalGame{"test", 2, 4, {2, 4, 1, 2, 0, 3}, 0, nullptr});
         game->makeRoom = [] { return new GameRoom; };
+        OfferExtraPictures(false);
         GameRoom::closedNotices = 0;
         GameRoom::disablesOptions = false;
         m_shell = std::make_unique<ScreenShell>();
