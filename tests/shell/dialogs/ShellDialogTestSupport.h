@@ -60,8 +60,11 @@ protected:
         const char* program = std::getenv("ZELBO_PROGRAM_DIR");
         EXPECT_TRUE(program && std::filesystem::exists(std::string(program) + "/fonts.prf"));
         ResourceManager::AddPrfFolder(program ? program : ".");
-        ResourceManager::AddPrfName("fonts.prf");
-        ResourceManager::AddPrfName("Zelbo Card Games 5.prf");
+        ResourceManager::AddResourceFolder((std::string(program ? program : ".") + "/resource").c_str());
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(program ? program : ".", error))
+            if (entry.path().extension() == ".prf")
+                ResourceManager::AddPrfName(entry.path().filename().c_str());
         m_app = std::make_unique<ShellTestApplication>(m_folder.File("settings.ini"), 12345);
         answers.clear();
         platformHooks.messageBox = [](const char* text, const char* caption, u32) {
