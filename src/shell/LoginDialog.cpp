@@ -75,6 +75,13 @@ void WriteLastLogin(const char* name)
         ini->WriteString(kLastLoginKey, name);
 }
 
+i32 NumPicturesOffered()
+{
+    if (!shell)
+        return 0;
+    return AreExtraPicturesOffered() ? shell->GetNumPlayerPictures() : shell->GetNumStandardPictures();
+}
+
 void CopyName(char* to, size_t size, const char* from) { std::snprintf(to, size, "%s", from ? from : ""); }
 
 i32 NumSeats() { return shell ? shell->GetNumSeats() : 0; }
@@ -113,11 +120,7 @@ LoginPictureScroll::~LoginPictureScroll()
 
 i32 LoginPictureScroll::GetNumItems()
 {
-    if (!m_poDialog->ShowsPictures())
-        return m_oFaces.GetNumFaces();
-    if (!shell)
-        return 0;
-    return AreExtraPicturesOffered() ? shell->GetNumPlayerPictures() : shell->GetNumStandardPictures();
+    return m_poDialog->ShowsPictures() ? NumPicturesOffered() : m_oFaces.GetNumFaces();
 }
 
 void LoginPictureScroll::ShowItemInRow(i32 item, i32 row)
@@ -390,7 +393,7 @@ void LoginDialog::SetPlayerLook(i32 kind, i32 picture, const char* faceName, boo
     }
     if (kind != SEAT_KIND_HUMAN_FACE)
         kind = SEAT_KIND_HUMAN_PICTURE;
-    if (picture < 0 || picture >= m_poPictureScroll->GetNumItems())
+    if (picture < 0 || picture >= NumPicturesOffered())
         picture = 0;
     if (item) {
         item->kind = kind;
