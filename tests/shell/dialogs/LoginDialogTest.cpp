@@ -327,4 +327,31 @@ TEST_F(LoginDialogTest, TheHelpPaneFollowsThePointer)
     EXPECT_STREQ(help->GetText(), "");
 }
 
+TEST_F(LoginDialogTest, FromASeatsPopUpMenuThePlayerTakesThatSeat)
+{
+    MakePlayerFile(0, "Ann");
+    MakePlayerFile(1, "Bob", 2);
+    LogIn("Ann", "user0.log", 0);
+    Enter(kGame);
+    Player* seat = m_shell->GetPlayer(2);
+    seat->Reset(2, SEAT_KIND_COMPUTER);
+    room->OpenSeatMenu(300, 100, seat);
+    ASSERT_EQ(room->GetSeatMenuPlayer(), seat);
+    room->DoMenuCommand(kCmdSeatLogIn, 0);
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Bob"});
+    Click(loginDialog->GetPictureScroll()->GetForwardArrow());
+    Key(13);
+    EXPECT_EQ(loginDialog, nullptr);
+    EXPECT_EQ(room->GetSeatMenuPlayer(), nullptr);
+    Player* bob = m_shell->GetPlayer(2);
+    EXPECT_TRUE(bob->IsHuman());
+    EXPECT_STREQ(bob->GetGameSettings()->name, "Bob");
+    EXPECT_EQ(bob->GetGameSettings()->pictureIndex, 3);
+    EXPECT_EQ(bob->GetSeat(), 2);
+    EXPECT_EQ(ReadPlayer("user1.log").pictureIndex, 3);
+    EXPECT_STREQ(m_shell->GetPlayer(0)->GetGameSettings()->name, "Ann");
+    EXPECT_EQ(Setting("LastLogin"), "") << "nobody logged in";
+}
+
 }  // namespace
