@@ -153,6 +153,9 @@ void GettingStartedDialog::OnButtonClicked(i32 id)
         // Kept while the settings dialog is open; closing that dialog brings this one back.
         Close();
         ShowSettingsDialog(id == kPlayersButton ? kPlayersTab : kOptionsTab);
+        // Without a settings dialog to come back from, the player would be left with neither.
+        if (!IsSettingsDialogOpen())
+            Open();
         break;
     case kHelpButton:
         if (shell)

@@ -450,6 +450,16 @@ void LoginDialog::Refresh(bool noSavedFaces)
     Open();
 }
 
+void LoginDialog::OpenFaceMaker()
+{
+    Close();
+    ShowFaceMaker(nullptr);
+    // A face maker that could not open (its pieces missing) must not leave the user with no
+    // dialog at all: this one comes back as after the face maker.
+    if (!VEKshell || !VEKshell->GetDialog())
+        Refresh(false);
+}
+
 void LoginDialog::OnCheckBoxChanged(i32 id)
 {
     if (m_bRadioGuard || (id != kPicturesRadio && id != kFacesRadio))
@@ -464,8 +474,7 @@ void LoginDialog::OnCheckBoxChanged(i32 id)
         return;
     }
     if (m_poPictureScroll && m_poPictureScroll->GetFaces().GetNumFaces() == 0) {
-        Close();
-        ShowFaceMaker(nullptr);
+        OpenFaceMaker();
         return;
     }
     const char* face = m_poPictureScroll ? m_poPictureScroll->GetFaces().GetFaceName(m_iLastFaceIndex) : "";
@@ -488,8 +497,7 @@ void LoginDialog::OnButtonClicked(i32 id)
         DeleteSelectedPlayer();
         break;
     case kFaceMakerButton:
-        Close();
-        ShowFaceMaker(nullptr);
+        OpenFaceMaker();
         break;
     case kSyncViewerButton:
         Accept();

@@ -179,6 +179,8 @@ public:
 
 private:
     void SwitchRadio(i32 id);
+    // The dialog hides while the face maker is open.
+    void OpenFaceMaker();
     void GiveLook(Player* player, const LoginListBoxItem* item);
     // Seat 0 becomes the chosen player.
     bool LogInAtSeatZero(LoginListBoxItem* item);

@@ -101,7 +101,10 @@ TEST_F(GettingStartedDialogTest, ThePlayersAndOptionsButtonsOnlyHideItAndStoreNo
         Click(dialog->GetCheckBox(GettingStartedDialog::kShowCheckBox));
         Click(dialog->GetButton(button));
         EXPECT_EQ(gettingStartedDialog, dialog) << "kept for when the settings dialog closes";
-        EXPECT_FALSE(dialog->IsOpen());
+        // Hidden behind the settings dialog; shown again at once when no settings dialog opened.
+        EXPECT_NE(dialog->IsOpen(), IsSettingsDialogOpen());
+        CloseSettingsDialog();
+        EXPECT_TRUE(dialog->IsOpen());
         EXPECT_EQ(ReadPlayer("user0.log").showGettingStarted[kGame], 1);
         EXPECT_EQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[kGame], 1);
         // Shown again, it is the same dialog as it was.
