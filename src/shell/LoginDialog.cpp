@@ -7,6 +7,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
+#include "shell/SetupWizardDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Util.h"
@@ -568,6 +569,7 @@ bool LoginDialog::LogInAtSeatZero(LoginListBoxItem* item)
         return false;
     if (seatZero->IsHuman() && Player::IsUserFileName(seatZero->GetUserFileName()))
         seatZero->Save();
+    const bool shown = seatZero->GetCharacter() != nullptr;
     const char* name = item->GetText();
     const i32 seat = shell->FindHumanSeatByName(name);
     if (seat > 0) {
@@ -580,7 +582,7 @@ bool LoginDialog::LogInAtSeatZero(LoginListBoxItem* item)
         delete held;
         seatZero->SetSeat(0);
         other->SetSeat(seat);
-        if (room && shell->IsGameRoom(-1))
+        if (shown)
             other->CreateCharacter(-1, nullptr, true);
     }
     // A file that no longer loads is refused by the load; nothing is written under its name.
@@ -590,6 +592,9 @@ bool LoginDialog::LogInAtSeatZero(LoginListBoxItem* item)
     seatZero->SetSeat(0);
     seatZero->Save();
     WriteLastLogin(seatZero->GetGameSettings()->name);
+    // At the table the seat shows its new player.
+    if (shown)
+        seatZero->CreateCharacter(-1, nullptr, true);
     return true;
 }
 
@@ -742,6 +747,9 @@ void CloseLoginDialog()
         return;
     LoginDialog* dialog = loginDialog;
     loginDialog = nullptr;
+    // The wizard must not outlive the new player it edits.
+    if (setupWizardDialog && dialog->GetNewPlayer() && setupWizardDialog->GetPlayer() == dialog->GetNewPlayer())
+        CloseSetupWizard();
     dialog->DisposeNewPlayerDialog();
     dialog->Dispose();
 }
