@@ -3,6 +3,7 @@
 #include "shell/dialogs/ShellDialogTestSupport.h"
 #include "shell/Player.h"
 #include "veklib/platform/VirtualKeys.h"
+#include "veklib/platform/null/NullSoundManager.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekSlider.h"
@@ -15,6 +16,17 @@ using namespace dialogtest;
 constexpr i32 kSpeech = SetupWizardDialog::kFirstPageControl;
 constexpr i32 kAnimations = SetupWizardDialog::kFirstPageControl + 1;
 constexpr i32 kMusic = SetupWizardDialog::kFirstPageControl + 2;
+
+// Counts the stops of the streamed song.
+class StopCounter : public NullSoundManager {
+public:
+    void StopStream() override
+    {
+        ++stops;
+        NullSoundManager::StopStream();
+    }
+    i32 stops = 0;
+};
 
 class SetupWizardDialogTest : public ShellDialogTest {
 protected:
@@ -102,8 +114,10 @@ TEST_F(SetupWizardDialogTest, DoneOnTheFirstPageSavesTheValuesOfEveryPage)
     EXPECT_EQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->speechOn, 0);
 }
 
-TEST_F(SetupWizardDialogTest, MusicSwitchedOffFromTheMenuTakesEffectAtOnce)
+TEST_F(SetupWizardDialogTest, MusicSwitchedOffFromTheMenuStopsTheSongButANewPlayersDoesNot)
 {
+    auto* sound = new StopCounter;
+    m_app->SetSoundManager(sound);
     SetupWizardDialog* wizard = OpenFromMenu();
     ASSERT_NE(wizard, nullptr);
     Click(wizard->GetButton(SetupWizardDialog::kNextButton));
@@ -111,6 +125,21 @@ TEST_F(SetupWizardDialogTest, MusicSwitchedOffFromTheMenuTakesEffectAtOnce)
     Key(13);
     EXPECT_EQ(ReadPlayer("user0.log").musicOn, 0);
     EXPECT_FALSE(m_shell->IsMusicOn());
+    EXPECT_EQ(sound->stops, 1);
+
+    // A new player's wizard over the log-in dialog leaves the music of the one logged in.
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->musicOn = 1;
+    room->ShowLoginDialog(false, true, -1, -1, false);
+    Click(loginDialog->GetButton(LoginDialog::kNewPlayerButton));
+    Type("Bob");
+    Key(13);
+    ASSERT_NE(setupWizardDialog, nullptr);
+    Click(setupWizardDialog->GetButton(SetupWizardDialog::kNextButton));
+    Click(setupWizardDialog->GetCheckBox(kMusic));
+    Key(13);
+    EXPECT_EQ(ReadPlayer("user1.log").musicOn, 0);
+    EXPECT_EQ(sound->stops, 1);
+    EXPECT_TRUE(m_shell->IsMusicOn());
 }
 
 TEST_F(SetupWizardDialogTest, ASeatWithoutAPlayerFileGetsNoWizard)
