@@ -62,3 +62,28 @@ TEST(TrickTable, AnUnknownSeatGetsSouthsPlace)
 }
 
 }  // namespace
+
+#include "card/TableText.h"
+
+namespace {
+
+TEST(TableText, EachConversionTakesTheNextValueAndNothingElseIsInterpreted)
+{
+    struct Case {
+        const char* pattern;
+        std::string expected;
+    } cases[] = {
+        {"%s led and %s took %i point(s).", "Ann led and Bob took 3 point(s)."},
+        {"Score: %hd", "Score: Ann"},
+        {"100%% sure %d", "100% sure Ann"},
+        {"%s %s %s %s", "Ann Bob 3 "},
+        {"%n%x%", "%n%x%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatTableText(c.pattern, {"Ann", "Bob", "3"}), c.expected) << c.pattern;
+    char small[6];
+    FormatTableText(small, sizeof small, "%s wins", {"Annabel"});
+    EXPECT_STREQ(small, "Annab");
+}
+
+}  // namespace
