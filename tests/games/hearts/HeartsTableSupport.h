@@ -22,12 +22,14 @@ protected:
     explicit HeartsTable(i32 seed = 12345) : TableHarness("SkipMovie=1\n", seed) {}
 
     // The logged-in player at that play speed (the value, 10 minus the slider), then the room.
-    void Enter(i32 speed = 3)
+    // Table talk off unless asked: the lines take their time.
+    void Enter(i32 speed = 3, bool speech = false)
     {
         StartShell();
         GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[HEARTS_GAME_ID] = 0;
+        settings->speechOn = speech ? 1 : 0;
         EnterRoom(HEARTS_GAME_ID);
         ASSERT_NE(heartsRoom, nullptr);
         ASSERT_NE(heartsState, nullptr);
