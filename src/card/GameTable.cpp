@@ -2,7 +2,7 @@
 
 #include "card/ProvisionalRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
-#include "games/pitch/PitchSettings.h"
+#include "games/pitch/PitchRoomInterface.h"
 #include "games/spades/SpadesRecord.h"
 
 namespace {
@@ -22,7 +22,7 @@ const ProvisionalGame kProvisionalGames[NUM_GAMES] = {
     {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr},
     {"oldmd", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
     {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
-    {"pitch", 4, 4, {4, 4, 1, 1, 3, 3}, static_cast<i32>(PITCH_SETTINGS_SIZE), InitPitchSettings},
+    {"pitch", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},  // its own interface below
     {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr},
     {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, 0, nullptr},
     {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr},
@@ -45,6 +45,7 @@ void InitGameTable()
 {
     if (!gameTable[7].roomInterface)
         gameTable[7].roomInterface = new HeartsRoomInterface;
+    if (!gameTable[11].roomInterface) gameTable[11].roomInterface = new PitchRoomInterface;
     for (i32 i = 0; i < NUM_GAMES; ++i)
         if (!gameTable[i].roomInterface)
             gameTable[i].roomInterface = new ProvisionalRoomInterface(kProvisionalGames[i], gameTable[i].textBase);

@@ -1,0 +1,70 @@
+#include "games/pitch/PitchDialogs.h"
+
+#include "games/pitch/PitchState.h"
+#include "shell/MessageTexts.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekText.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* SRC = "card\\pitchdisplay";
+constexpr u32 kRightCentred = kAlignRight | kAlignVCenter;
+
+}  // namespace
+
+void PitchBidDialog::Build()
+{
+    SetBackgroundView(3100267, 0);
+    Center(0, 0);
+    AddText(nullptr, -1, ::GetText(3116007), 73, 132, 25, 3, 3, 1, kRightCentred, -1);
+    for (int i = 0; i < 4; ++i) {
+        char label[8];
+        std::snprintf(label, sizeof label, "%d", i + 1);
+        // The first button stands left of the dialog and is never seen: no bid of 1 exists.
+        bidButtons[i] = AddButton(nullptr, i + 1, 3100010, 25 * (i - 1) + 2, 33, 10, label, 31, 69, 66, -1, 0);
+    }
+    passButton = AddButton(nullptr, 0, 3300228, 41, 87, 10, ::GetText(64), 72, 75, 74, -1, 0);
+    smudgeButton = AddButton(nullptr, -1, 3116000, 77, 33, 10, ::GetText(3116017), 31, 69, 66, -1, 0);
+    AddRect(nullptr, -1, 139, 1, 3, 81, 2, 112, 158, 196, 112, 158, 196);
+    AddRect(nullptr, -1, 139, 1, 4, 82, 1, 242, 246, 252, 242, 246, 252);
+}
+
+void PitchBidDialog::Show()
+{
+    Open();
+    if (!pitchState || pitchState->GetCurrentPlayer() == -1) {
+        Assert("GetCurrentPlayer() != -1", SRC, __LINE__);
+        Hide();
+        return;
+    }
+    for (int i = 1; i < 4; ++i)
+        bidButtons[i]->Show();
+    passButton->Show();
+    smudgeButton->Show();
+    passButton->SetEnabled(true);
+    smudgeButton->SetEnabled(true);
+    for (int i = 1; i < 4; ++i)
+        bidButtons[i]->SetEnabled(false);
+    int k = pitchState->GetHighBid();
+    if (pitchState->GetDealerCanMatch() && pitchState->GetCurrentPlayer() == pitchState->GetDealer())
+        --k;
+    if (k < 0)
+        k = 1;
+    for (int i = k; i < 4; ++i)
+        bidButtons[i]->SetEnabled(true);
+}
+
+void PitchBidDialog::Hide()
+{
+    Close();
+    for (vekButton* button : bidButtons)
+        if (button)
+            button->Hide();
+    if (passButton)
+        passButton->Hide();
+    if (smudgeButton)
+        smudgeButton->Hide();
+}

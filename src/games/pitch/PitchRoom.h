@@ -1,0 +1,61 @@
+#pragma once
+// The screen Pitch is played on. While it lives it owns the state, the flow, the computer
+// player and the table display; it answers the shell's room questions for Pitch (saving and
+// restoring, the options page, seats, whose turn it is) and hands the bid dialog's buttons on.
+#include "card/CardRoom.h"
+#include "veklib/vekText.h"
+
+class vekScript;
+
+class PitchRoom : public CardRoom {
+public:
+    PitchRoom();
+    ~PitchRoom() override;
+
+    void Init() override;
+    void OnButtonClicked(i32 id) override;
+    bool CreateMenus() override { return CardRoom::CreateMenus(); }
+    void DisableCurrentGameMenuItem() override;
+    bool SaveOnlyWhenIdle() override { return true; }
+    void RefreshDisplay() override;
+    bool CanDiscardGame() override;
+    void NewGame(bool confirmed) override;
+    u32 GetSaveGameSize() override;
+    void SaveGame(u8* state) override;
+    bool IsBadSavedGame(const u8* state, u32 size) override;
+    void RestoreGame(const u8* state, u32 size) override;
+    void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
+    void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
+    bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
+    void OnCardBacksChanged() override;
+    void OnPlayersChanged(bool restart) override;
+    void FillGettingStarted(GettingStartedDialog* dialog) override;
+    i32 GetPlaqueView(bool highlighted) override { return highlighted ? 2300603 : 2300602; }
+    i32 GetSeatX(i32 seat) override;
+    i32 GetSeatY(i32 seat) override;
+    bool IsAtStartOfHand() override;
+    Character* GetCharacterToMove() override;
+
+    // The flow's next step after that many ticks; a later call replaces an earlier one.
+    void ContinueAfter(i32 ticks);
+    // The script runs as the room script's sub-script; the flow goes on when it ends.
+    void RunScript(vekScript* script);
+};
+
+// The options page's help line: it follows the option under the mouse.
+class PitchSettingsHelpText : public vekText {
+public:
+    PitchSettingsHelpText(SettingsDialog* dialog, i32 idBase) : m_poDialog(dialog), m_iIdBase(idBase) {}
+    void HandleEvent(vekEvent* event) override;
+
+private:
+    SettingsDialog* m_poDialog;
+    i32 m_iIdBase;
+};
+
+// The options page's controls: group n (1 to 3) has the radio group id idBase + n*100 + 51 and
+// the buttons idBase + n*100 + 52 + i.
+constexpr i32 PitchSettingsGroupId(i32 idBase, i32 group) { return idBase + group * 100 + 51; }
+constexpr i32 PitchSettingsButtonId(i32 idBase, i32 group, i32 button) { return idBase + group * 100 + 52 + button; }
+
+extern PitchRoom* pitchRoom;

@@ -1,0 +1,160 @@
+#include "games/pitch/PitchRoomInterface.h"
+
+#include "games/pitch/PitchRoom.h"
+#include "games/pitch/PitchSettings.h"
+#include "shell/MenuRecords.h"
+#include "shell/MessageTexts.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr i32 kTitle = 3116000;
+constexpr i32 kGamesMenuShell = 100011;
+constexpr i32 kGamesMenuRoom = 100012;
+
+const char* const kNoNames[] = {""};
+const MenuRecord kNoMenus[] = {{MENU_END, {MENU_END}}};
+const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
+const MenuItemRecord kGamesEntry[] = {{kTitle, kTitle, -1, 0}, {MENU_END, 0, -1, 0}};
+
+// The options a player's block carries over; the statistics stay.
+void CopyOptions(const PitchGameSettings& from, PitchGameSettings& to)
+{
+    to.handOrder = from.handOrder;
+    to.targetScore = from.targetScore;
+    to.skillLevel = from.skillLevel;
+    to.dealerMustBid = from.dealerMustBid;
+    to.dealerCanMatch = from.dealerCanMatch;
+}
+
+}  // namespace
+
+void GetPitchStatisticRows(const PitchGameSettings& s, PitchStatisticRow rows[4])
+{
+    char won[64];
+    if (s.gamesPlayed == 0)
+        std::snprintf(won, sizeof won, "%d", s.gamesWon);
+    else
+        std::snprintf(won, sizeof won, "%d (%.2f%%)", s.gamesWon, 100.0 * s.gamesWon / s.gamesPlayed);
+    rows[0] = {95, std::to_string(s.gamesPlayed)};
+    rows[1] = {96, won};
+    rows[2] = {3116018, std::to_string(s.moonBids)};
+    rows[3] = {3116019, std::to_string(s.moonsMade)};
+}
+
+CardRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
+
+const char* PitchRoomInterface::GetTitle() { return GetText(kTitle); }
+
+bool PitchRoomInterface::CopyTitle(char* buffer, i32 size)
+{
+    if (!buffer || size <= 0)
+        return false;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
+    return true;
+}
+
+RoomNameList PitchRoomInterface::GetResourceFolders() { return kNoNames; }
+
+RoomNameList PitchRoomInterface::GetPrfFiles() { return kNoNames; }
+
+bool PitchRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
+{
+    (void)variant;
+    if (!limits)
+        return false;
+    const i32 values[6] = {4, 4, 1, 1, 3, 3};
+    for (i32 i = 0; i < 6; ++i)
+        limits[i + 1] = values[i];
+    return true;
+}
+
+i32 PitchRoomInterface::GetSizeOfSettings() { return static_cast<i32>(PITCH_SETTINGS_SIZE); }
+
+bool PitchRoomInterface::InitSettings(u8* block)
+{
+    if (!block)
+        return false;
+    PitchGameSettings s = PitchGameSettings::Load(block);
+    CopyOptions(PitchGameSettings::Defaults(), s);
+    s.Store(block);
+    return true;
+}
+
+bool PitchRoomInterface::CopySettings(u8* block)
+{
+    Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
+    u8* own = player ? player->GetGameBlock(PITCH_GAME_ID) : nullptr;
+    if (!block || !own)
+        return false;
+    PitchGameSettings to = PitchGameSettings::Load(own);
+    CopyOptions(PitchGameSettings::Load(block), to);
+    to.Store(own);
+    return true;
+}
+
+bool PitchRoomInterface::ResetStatistics(u8* block)
+{
+    if (!block)
+        return false;
+    PitchGameSettings s = PitchGameSettings::Load(block);
+    s.gamesPlayed = s.gamesWon = s.moonBids = s.moonsMade = 0;
+    s.Store(block);
+    return true;
+}
+
+// The statistics dialog is not part of the program yet; GetPitchStatisticRows holds the rows it
+// will show.
+bool PitchRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
+{
+    (void)dialog;
+    (void)player;
+    return false;
+}
+
+bool PitchRoomInterface::ClearStatistics(StatisticsDialog* dialog)
+{
+    (void)dialog;
+    return false;
+}
+
+bool PitchRoomInterface::SelectStatistics(i32 textId)
+{
+    (void)textId;
+    return false;
+}
+
+bool PitchRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+bool PitchRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+const MenuItemRecord* PitchRoomInterface::GetGamesMenuEntry() { return kGamesEntry; }
+
+const MenuBarRecord* PitchRoomInterface::GetSubMenu(i32 menuId)
+{
+    (void)menuId;
+    return nullptr;
+}
+
+const MenuRecord* PitchRoomInterface::GetMenuDefs() { return kNoMenus; }
+
+const MenuItemRecord* PitchRoomInterface::GetMenuItemDefs() { return kNoItems; }
+
+bool PitchRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
+{
+    if (commandId != kTitle || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+        return false;
+    shell->StartGame(PITCH_GAME_ID, -1);
+    return true;
+}

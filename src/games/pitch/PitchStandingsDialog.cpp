@@ -1,0 +1,164 @@
+#include "card/TableText.h"
+#include "games/pitch/PitchDialogs.h"
+#include "games/pitch/PitchRoom.h"
+#include "games/pitch/PitchState.h"
+#include "shell/MessageTexts.h"
+#include "shell/Shell.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekRect.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+#include <string>
+
+namespace {
+
+constexpr i32 kOk = 1;
+constexpr i32 kColumnX[PitchStandingsDialog::kColumns] = {7, 100, 118, 150, 182, 224, 268, 310};
+constexpr i32 kColumnWidth[PitchStandingsDialog::kColumns] = {89, 10, 29, 29, 29, 49, 39, 39};
+constexpr i32 kRowY[PitchStandingsDialog::kRows] = {49, 74, 99, 124, 149};
+constexpr i32 kMarkerX[4] = {118, 150, 182, 214};
+constexpr i32 kCoverX[4] = {0, 213, 181, 149};
+constexpr i32 kCoverWidth[4] = {0, 51, 83, 115};
+
+}  // namespace
+
+void PitchStandingsDialog::Build()
+{
+    SetBackgroundView(3100268, 0);
+    Center(0, 0);
+    MoveTo(132, 82);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+            i32 x = kColumnX[col], y = kRowY[row], w = kColumnWidth[col], h = 20;
+            if (row == 0 && col == 1) {
+                x = 92;
+                w = 24;
+            } else if (row == 0 && col == 5) {
+                x = 214;
+            } else if (row == 0 && col >= 6) {
+                y = 29;
+                h = 40;
+            }
+            const u32 align = col == 0 ? kAlignLeft | kAlignVCenter : kAlignHCenter | kAlignVCenter;
+            grid[row][col] = AddText(nullptr, -1, "", 31, w, h, x, y, 2, align, -1);
+        }
+    int n = 0;
+    auto line = [&](i32 x, i32 y, i32 w, i32 h) {
+        lines[n++] = AddRect(nullptr, -1, w, h, x, y, 2, 112, 158, 196, 112, 158, 196);
+        lines[n++] = AddRect(nullptr, -1, w, h, x + 1, y + 1, 1, 242, 246, 252, 242, 246, 252);
+    };
+    for (i32 x : {97, 113, 116, 148, 180, 212, 264, 267, 309, 351})
+        line(x, 71, 1, 100);
+    for (i32 y : {71, 96, 121, 146, 171}) {
+        line(97, y, 16, 1);
+        line(116, y, 149, 1);
+        line(267, y, 84, 1);
+    }
+    line(0, 175, 353, 1);
+    (void)n;
+    coverBar = AddRect(nullptr, -1, 113, 122, 150, 49, 3, 112, 158, 196, 36, 64, 112);
+    coverBar->SetLevel(63);
+    coverBar->Hide();
+    for (vekView*& marker : pointMarkers)
+        marker = AddView(nullptr, -1, 3300266, 0, 0, 3, 0, 255, false);
+    okButton = AddButton(nullptr, kOk, 3300229, 138, 181, 3, ::GetText(5), 72, 75, 74, -1, 13);
+    winnerMarker = AddView(nullptr, -1, 2300604, 0, 0, 100, 0, 255, false);
+    title = AddText(nullptr, -1, "", 73, 347, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+}
+
+void PitchStandingsDialog::Show()
+{
+    const PitchState& s = *pitchState;
+    Open();
+    okButton->Show();
+    for (vekRect* rect : lines)
+        if (rect)
+            rect->Show();
+    for (auto& row : grid)
+        for (vekText* text : row)
+            text->Show();
+    for (int col = 1; col < kColumns; ++col)
+        grid[0][col]->SetText(::GetText(3116008 + col - 1));
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+        grid[seat + 1][0]->SetTextFitted(shell ? shell->GetPlayerName(seat) : "");
+        grid[seat + 1][5]->SetPosition(224, grid[seat + 1][5]->GetTop());
+    }
+
+    const int bidder = s.GetBidWinner();
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
+        grid[seat + 1][1]->SetText(seat == bidder ? std::to_string(s.GetBid(seat)).c_str() : "");
+
+    const int winners[4] = {s.GetHighWinner(), s.GetLowWinner(), s.GetJackWinner(), s.GetGamePointWinner()};
+    for (int i = 0; i < 4; ++i) {
+        pointMarkers[i]->Hide();
+        if (winners[i] >= 0 && winners[i] < PITCH_NUM_PLAYERS) {
+            pointMarkers[i]->SetPosition(kMarkerX[i], grid[winners[i] + 1][0]->GetTop() - 3);
+            pointMarkers[i]->Show();
+        }
+    }
+
+    int c = (winners[1] == -1) + (winners[2] == -1);
+    if (winners[3] == -1) {
+        ++c;
+        for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
+            grid[seat + 1][5]->SetPosition(214, grid[seat + 1][5]->GetTop());
+    } else {
+        c = 0;
+    }
+    if (s.GetGameWinner() == -1)
+        c = 0;
+    coverBar->Hide();
+    if (c >= 1 && c <= 3) {
+        coverBar->SetSize(kCoverWidth[c], 122);
+        coverBar->SetPosition(kCoverX[c], 49);
+        coverBar->Show();
+    }
+
+    for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
+        grid[seat + 1][6]->SetNumber(s.GetHandPoints(seat));
+        grid[seat + 1][5]->SetNumber(s.GetGamePoints(seat));
+        grid[seat + 1][7]->SetNumber(s.GetScore(seat));
+    }
+
+    const int winner = s.GetGameWinner();
+    if (winner == -1) {
+        title->SetText(::GetText(3116016));
+        winnerMarker->Hide();
+    } else {
+        vekText* score = grid[winner + 1][7];
+        winnerMarker->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
+        winnerMarker->Show();
+        title->SetText(FormatTableText(::GetText(3116015), {shell ? shell->GetPlayerName(winner) : ""}).c_str());
+    }
+}
+
+void PitchStandingsDialog::Hide()
+{
+    Close();
+    for (vekRect* rect : lines)
+        if (rect)
+            rect->Hide();
+    for (auto& row : grid)
+        for (vekText* text : row)
+            if (text)
+                text->Hide();
+    for (vekView* marker : pointMarkers)
+        if (marker)
+            marker->Hide();
+    if (winnerMarker)
+        winnerMarker->Hide();
+    if (coverBar)
+        coverBar->Hide();
+    if (okButton)
+        okButton->Hide();
+}
+
+void PitchStandingsDialog::OnButtonClicked(i32 id)
+{
+    if (id != kOk)
+        return;
+    Hide();
+    if (pitchRoom)
+        pitchRoom->ContinueAfter(0);
+}
