@@ -25,7 +25,7 @@ class PitchStandingsDialog : public vekDialogBox {
 public:
     static constexpr int kRows = 5;
     static constexpr int kColumns = 8;
-    static constexpr int kLines = 20;
+    static constexpr int kLines = 26;
 
     PitchStandingsDialog() : vekDialogBox(true, nullptr) {}
     void Build();

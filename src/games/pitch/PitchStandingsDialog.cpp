@@ -89,7 +89,8 @@ void PitchStandingsDialog::Show()
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
         grid[seat + 1][1]->SetText(seat == bidder ? std::to_string(s.GetBid(seat)).c_str() : "");
 
-    const int winners[4] = {s.GetHighWinner(), s.GetLowWinner(), s.GetJackWinner(), s.GetGamePointWinner()};
+    const PitchStateRecord& r = s.Record();
+    const int winners[4] = {r.highWinner, r.lowWinner, r.jackWinner, r.gamePointWinner};
     for (int i = 0; i < 4; ++i) {
         pointMarkers[i]->Hide();
         if (winners[i] >= 0 && winners[i] < PITCH_NUM_PLAYERS) {
