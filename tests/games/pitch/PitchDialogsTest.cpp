@@ -116,7 +116,7 @@ TEST_F(PitchDialogs, ABidClickedInTheDialogIsMadeAndTheDialogCloses)
     ClickBid(0);
     EXPECT_FALSE(BidDialogOpen());
     EXPECT_EQ(Record().seats[0].bid, PITCH_PASS);
-    EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
+    EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
 }
 
 TEST_F(PitchDialogs, ASmudgeEndsTheBiddingAndThePlaquesCountTheTricks)

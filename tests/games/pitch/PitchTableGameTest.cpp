@@ -41,7 +41,7 @@ TEST_F(PitchTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     EXPECT_EQ(Record().gamesStarted, games);
     Key(13);
     ASSERT_TRUE(RunUntil([&] { return Record().gamesStarted == games + 1; }, 200));
-    EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
+    EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
 }
 
 }  // namespace
