@@ -1,5 +1,8 @@
 #include "shell/Shell.h"
 
+#include "shell/CreditsRoom.h"
+#include "shell/IntroMovieRoom.h"
+#include "shell/MainScreenRoom.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -14,6 +17,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRolloverButton.h"
 #include "veklib/vekSound.h"
 
 #include <cstdio>
@@ -33,7 +37,10 @@ char productMovieFileName[PRODUCT_TEXT_SIZE] = "";
 namespace {
 
 constexpr const char* kSource = "card\\shell\\shell";
+constexpr i32 kMainScreenRoom = 1000;
 constexpr i32 kIntroMovieRoom = 1001;
+constexpr i32 kCreditsRoom = 1002;
+constexpr i32 kExitScreenRoom = 1100;
 constexpr i32 kSyncViewerRoom = 1004;
 constexpr i32 kTooFewHumansText = 93;
 constexpr i32 kTooFewHumansCaption = 94;
@@ -144,10 +151,19 @@ void Shell::Init()
 
 Room* Shell::CreateRoom(i32 roomNumber)
 {
-    // The shell's screens arrive with the shell screens; until then only the games' rooms and
-    // the solitaire lobby are made, by the product's shell.
-    (void)roomNumber;
-    return nullptr;
+    // The games' rooms and the solitaire lobby are made by the product's shell.
+    switch (roomNumber) {
+    case kMainScreenRoom:
+        return new MainScreenRoom;
+    case kIntroMovieRoom:
+        return new IntroMovieRoom;
+    case kCreditsRoom:
+        return new CreditsRoom;
+    case kExitScreenRoom:
+        return new ExitScreenRoom;
+    default:
+        return nullptr;
+    }
 }
 
 void Shell::NewRoom(i32 roomNumber)
@@ -243,6 +259,7 @@ void Shell::HandleEvent(vekEvent* event)
     if (event->type == kEventKeyUp && event->keyCode == 'w' &&
         (event->modifiers & (kModControl | kModNavigation)) != 0) {
         m_bAlternateMode = !m_bAlternateMode;
+        shellAlternateMode = m_bAlternateMode;
         UpdateAlternateModeMenu();
     }
     vekShell::HandleEvent(event);
