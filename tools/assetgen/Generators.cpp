@@ -4,6 +4,7 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "ScreenArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -291,6 +292,8 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"mainbuttons", MainButtons},   {"mainhighlight", MainHighlight}, {"mainpanel", MainPanel},
+    {"slideshow", Slideshow},       {"creditsroll", CreditsRoll},     {"creditsframe", CreditsFrame},
 };
 
 }  // namespace
