@@ -36,6 +36,9 @@ IntroMovieRoom::IntroMovieRoom()
 {
     introMovieSkip = 0;
     SetPicture(kIntroPicture);
+    // The first room of the program: the window gets its title here.
+    if (VEKshell)
+        VEKshell->SetWindowTitle(nullptr);
 }
 
 IntroMovieRoom::~IntroMovieRoom() { CloseIntroMovie(); }
