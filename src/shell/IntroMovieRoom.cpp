@@ -18,6 +18,9 @@ constexpr i32 kIntroPicture = 2300099;
 constexpr u32 kBlack = 0xFF000000u;
 constexpr i32 kFirstPollTicks = 120;
 constexpr i32 kPollTicks = 30;
+constexpr i32 kSolitaireLobbyRoom = 19;
+constexpr i32 kFirstScreenRoom = 1000;  // the main screen, the intro, the credits and their kin
+constexpr i32 kLastScreenRoom = 1004;
 
 IntroMovieView* movieView = nullptr;
 
@@ -28,6 +31,13 @@ bool IsPlainFileName(const char* name)
 {
     const std::string text = name;
     return !text.empty() && text.find('/') == std::string::npos && text != "." && text != "..";
+}
+
+// A setting that names no room would leave the program without one.
+bool IsRoomAfterIntro(i32 number)
+{
+    return shell && (shell->IsGameRoom(number) || number == kSolitaireLobbyRoom ||
+                     (number >= kFirstScreenRoom && number <= kLastScreenRoom));
 }
 
 }  // namespace
@@ -75,7 +85,8 @@ void IntroMovieRoomScript::HandleState()
         } else if (shell) {
             VIniFile* ini = application ? application->GetIniFile() : nullptr;
             const i32 mainScreen = shell->GetMainScreenRoomNum();
-            shell->NewRoom(ini ? ini->GetInt("Room", mainScreen) : mainScreen);
+            const i32 next = ini ? ini->GetInt("Room", mainScreen) : mainScreen;
+            shell->NewRoom(IsRoomAfterIntro(next) ? next : mainScreen);
         }
         break;
     default:

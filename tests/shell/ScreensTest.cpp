@@ -238,6 +238,19 @@ protected:
     IntroToCreditsTest() : ScreensTest("SkipMovie=0\nRoom=1002\n") {}
 };
 
+class IntroToNowhereTest : public ScreensTest {
+protected:
+    IntroToNowhereTest() : ScreensTest("SkipMovie=0\nRoom=5555\n") {}
+};
+
+TEST_F(IntroToNowhereTest, ARoomSettingThatNamesNoRoomGivesTheMainScreen)
+{
+    Start();
+    RunTicks(3);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    EXPECT_NE(room, nullptr);
+}
+
 TEST_F(IntroToCreditsTest, TheSettingRoomNamesTheRoomAfterTheIntro)
 {
     CopyIntro();
@@ -300,6 +313,26 @@ TEST_F(ScreensTest, TheGoodbyeScreenEndsTheProgramAfterFiveSecondsOrAtAPress)
         EXPECT_TRUE(m_shell->IsQuitting());
         DeleteShell();
     }
+}
+
+TEST_F(ScreensTest, QuittingWithYesLeavesThroughTheGoodbyeScreenForFiveSeconds)
+{
+    Start();
+    LogIn("Ann");
+    Enter(1000);
+    platformHooks.messageBox = [](const char* text, const char* caption, u32) {
+        recordedBoxes.push_back({text ? text : "", caption ? caption : ""});
+        return IDYES;
+    };
+    room->DoMenuCommand(kCmdQuit, 100000);
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(500033));
+    RunTicks(1);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1100);
+    RunTicks(5 * 60 - 1);
+    EXPECT_FALSE(m_shell->IsQuitting());
+    RunTicks(2);
+    EXPECT_TRUE(m_shell->IsQuitting());
 }
 
 class MainScreenTest : public ScreensTest {
