@@ -5,7 +5,9 @@
 #include "shell/IntroMovieRoom.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/Startup.h"
+#include "support/ScreenPng.h"
 #include "support/ShellTestSupport.h"
+#include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRolloverButton.h"
@@ -13,6 +15,7 @@
 #include "veklib/vekView.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,7 @@ protected:
         m_program = folder ? folder : ".";
         ResourceManager::AddPrfFolder(m_program.c_str());
         ResourceManager::AddPrfName("Zelbo Card Games 5.prf");
+        ResourceManager::AddPrfName("fonts.prf");
         m_app = std::make_unique<ShellTestApplication>(m_folder.File("settings.ini"), 12345);
         m_app->UseTestClock();
         std::snprintf(programFolder, sizeof programFolder, "%s/", m_folder.Path().c_str());
@@ -174,6 +178,16 @@ protected:
         if (file)
             std::fclose(file);
         return bytes;
+    }
+
+    // The screen as it is now, as review/NAME in the program folder.
+    void KeepReviewPicture(const std::string& name)
+    {
+        VWindow* window = application->GetWindow();
+        ASSERT_NE(window, nullptr);
+        window->UpdateAll();
+        std::filesystem::create_directories(m_program + "/review");
+        EXPECT_TRUE(WriteScreen(*window->GetFrameBuffer(), m_program + "/review/" + name));
     }
 
     std::string m_program;
@@ -283,6 +297,9 @@ TEST_F(ScreensTest, CreditsStartAt352AndRiseAPixelEveryFiveTicksThenStartAgain)
     EXPECT_EQ(roll->GetY(), -height);
     RunTicks(5);
     EXPECT_EQ(roll->GetY(), 352);
+    creditsY = 120;
+    RunTicks(5);
+    KeepReviewPicture("credits.png");
 }
 
 TEST_F(ScreensTest, InTheCreditsAPressDoesNothingAndTheReleaseReturnsToTheMainScreen)
@@ -305,6 +322,8 @@ TEST_F(ScreensTest, TheGoodbyeScreenEndsTheProgramAfterFiveSecondsOrAtAPress)
         Start();
         Enter(1100);
         EXPECT_EQ(m_shell->pMainPlane->GetBackgroundViewNumber(), 2500000);
+        if (!press)
+            KeepReviewPicture("goodbye.png");
         RunTicks(press ? 10 : 299);
         EXPECT_FALSE(m_shell->IsQuitting());
         if (press)
@@ -389,6 +408,7 @@ TEST_F(MainScreenTest, HoveringHeartsShowsItsHighlightCelAndPlaysItsSoundOnce)
     EXPECT_EQ(highlight->GetCel(), 1);
     EXPECT_EQ(sound->GetNumber(), 8306);
     EXPECT_EQ(mainScreenRoom->GetButton(7)->GetState(), kButtonHover);
+    KeepReviewPicture("main-screen-hearts.png");
     sound->SetNumber(0);
     Send(kEventMouseMove, x + 1, y);
     Send(kEventMouseMove, 5, 470);

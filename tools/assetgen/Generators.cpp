@@ -294,6 +294,7 @@ const Entry kGenerators[] = {
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
     {"mainbuttons", MainButtons},   {"mainhighlight", MainHighlight}, {"mainpanel", MainPanel},
     {"slideshow", Slideshow},       {"creditsroll", CreditsRoll},     {"creditsframe", CreditsFrame},
+    {"goodbye", Goodbye},
 };
 
 }  // namespace

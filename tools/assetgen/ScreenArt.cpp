@@ -364,3 +364,37 @@ bool CreditsFrame(const ResourceSpec& spec, const Style& style, Rendered* out, s
     out->cels.push_back(canvas.ToImage());
     return true;
 }
+
+bool Goodbye(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    Rendered table;
+    Generator felt = FindGenerator("felt");
+    if (!felt || !felt(spec, style, &table, error) || table.cels.size() != 1)
+        return false;
+    Canvas canvas(spec.width, spec.height);
+    // The felt, an opaque picture, copied in as it was drawn.
+    cairo_surface_flush(canvas.Surface());
+    u8* data = cairo_image_surface_get_data(canvas.Surface());
+    const int stride = cairo_image_surface_get_stride(canvas.Surface());
+    const Image& base = table.cels[0];
+    for (i32 y = 0; y < base.height && y < spec.height; ++y) {
+        u32* row = reinterpret_cast<u32*>(data + static_cast<size_t>(y) * stride);
+        const u8* in = base.rgba.data() + static_cast<size_t>(y) * base.width * 4;
+        for (i32 x = 0; x < base.width && x < spec.width; ++x, in += 4)
+            row[x] = 0xFF000000u | static_cast<u32>(in[0]) << 16 | static_cast<u32>(in[1]) << 8 | in[2];
+    }
+    cairo_surface_mark_dirty(canvas.Surface());
+    // A hand laid down on the table: the four aces fanned below the words.
+    cairo_t* cr = canvas.Cr();
+    const std::string suits = "SHCD";
+    for (int k = 0; k < 4; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, spec.width / 2.0, spec.Number("fan_y", 420));
+        cairo_rotate(cr, (k - 1.5) * 0.36);
+        cairo_translate(cr, 0, -120);
+        DrawSimpleCard(cr, style, 74, 104, "A", suits[static_cast<size_t>(k)]);
+        cairo_restore(cr);
+    }
+    out->cels.push_back(canvas.ToImage());
+    return true;
+}

@@ -12,6 +12,7 @@
 //   slideshow 640x480 suits=SHDC...: one framed fan of cards per letter, in the panel's window.
 //   creditsroll WxH lines="...|...": the credits, centred lines on transparency; a line that
 //       starts with '*' is a heading.
+//   goodbye 640x480 [felt options] fan_y=Y: the felt with its title and four aces fanned below.
 //   creditsframe 640x480 title="..." window=X,Y,W,H: the frame in front of the rolling credits,
 //       open over the window.
 bool MainButtons(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
@@ -20,6 +21,9 @@ bool MainPanel(const ResourceSpec& spec, const Style& style, Rendered* out, std:
 bool Slideshow(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CreditsRoll(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CreditsFrame(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+// The goodbye screen: the felt picture (with the felt's options) and a fan of the four aces
+// below its title, at fan_y.
+bool Goodbye(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 
 // A playing card face up: cream stock, the rank in two corners and a large pip; suit is one of
 // S, H, D, C. The card's centre is at the origin of the current transformation.
