@@ -26,7 +26,8 @@ public:
     void HandleState() override;
 };
 
-// The movie's path: the file name in the program folder, then in the data folder.
+// The movie's path in the program folder (which also stands for the data disc); empty when the
+// file is missing or its name is no plain file name.
 std::string FindIntroMovie();
 // Finds, reads and checks the movie and starts it in the main plane; false (and nothing shown)
 // when any of it fails.
