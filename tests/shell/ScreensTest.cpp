@@ -408,12 +408,37 @@ TEST_F(MainScreenTest, HoveringHeartsShowsItsHighlightCelAndPlaysItsSoundOnce)
     EXPECT_EQ(highlight->GetCel(), 1);
     EXPECT_EQ(sound->GetNumber(), 8306);
     EXPECT_EQ(mainScreenRoom->GetButton(7)->GetState(), kButtonHover);
+    EXPECT_EQ(mainScreenRoom->GetButton(7)->GetCel(), 7);
     KeepReviewPicture("main-screen-hearts.png");
     sound->SetNumber(0);
     Send(kEventMouseMove, x + 1, y);
     Send(kEventMouseMove, 5, 470);
     EXPECT_TRUE(highlight->IsHidden());
     EXPECT_EQ(sound->GetNumber(), 0) << "moving on and off plays nothing more";
+}
+
+TEST_F(MainScreenTest, TheRoundButtonsAnswerOnlyOnTheirPictureAndTheFaceMakerShowsItsHoverPicture)
+{
+    Start();
+    LogIn("Ann");
+    Enter(1000);
+    vekButton* faceMaker = mainScreenRoom->GetButton(19);
+    vekButton* bridge = mainScreenRoom->GetButton(0);
+    vekView* hover = mainScreenRoom->GetFaceMakerHoverPicture();
+    const Rect round = faceMaker->GetRect(), plain = bridge->GetRect();
+    // The rounded end leaves the rectangle's corner transparent.
+    Send(kEventMouseMove, round.left + 1, round.top + 1);
+    EXPECT_EQ(faceMaker->GetState(), kButtonNormal);
+    EXPECT_TRUE(hover->IsHidden());
+    Send(kEventMouseMove, (round.left + round.right) / 2, (round.top + round.bottom) / 2);
+    EXPECT_EQ(faceMaker->GetState(), kButtonHover);
+    EXPECT_TRUE(hover->IsVisible());
+    EXPECT_EQ(m_shell->pMainPlane->GetView(0)->GetCel(), 5);
+    // A game button answers on its whole rectangle, corner included.
+    Send(kEventMouseMove, plain.left, plain.top);
+    EXPECT_EQ(bridge->GetState(), kButtonHover);
+    EXPECT_EQ(faceMaker->GetState(), kButtonNormal);
+    EXPECT_TRUE(hover->IsHidden());
 }
 
 TEST_F(MainScreenTest, TheAlternateModePlaysSkatsAlternateHoverSound)
@@ -442,6 +467,9 @@ TEST_F(MainScreenTest, AClickOnHeartsWithAHumanSeatedEntersTheGame)
     Send(kEventButtonUp, x, y);
     EXPECT_EQ(m_shell->GetNewRoomNum(), 7);
     EXPECT_TRUE(recordedBoxes.empty());
+    RunTicks(1);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 7);
+    EXPECT_EQ(mainScreenRoom, nullptr);
 }
 
 TEST_F(MainScreenTest, WithNobodySeatedAGameAsksForPlayersAndStays)
