@@ -7,6 +7,11 @@ void OpenLoginDialog(bool, bool, i32, i32, bool) {}
 void CloseLoginDialog() {}
 bool IsLoginDialogOpen() { return false; }
 void RefreshLoginDialog(bool) {}
+namespace {
+bool extraPicturesOffered = false;
+}  // namespace
+bool AreExtraPicturesOffered() { return extraPicturesOffered; }
+void OfferExtraPictures(bool on) { extraPicturesOffered = on; }
 
 // The getting-started dialog.
 void OpenGettingStartedDialog(bool) {}
@@ -16,19 +21,6 @@ bool IsGettingStartedOpen() { return false; }
 // The setup wizard.
 void ShowSetupWizard(Player*) {}
 void CloseSetupWizard() {}
-
-// The settings dialog.
-void ShowSettingsDialog(i32) {}
-void CloseSettingsDialog() {}
-bool IsSettingsDialogOpen() { return false; }
-
-// The statistics dialog.
-void OpenStatisticsDialog() {}
-void CloseStatisticsDialog() {}
-
-// The human settings dialog.
-bool IsHumanSettingsDialogOpen() { return false; }
-void RefreshHumanSettingsDialog(bool) {}
 
 // The face maker and its save dialog.
 void ShowFaceMaker(const char*) {}
