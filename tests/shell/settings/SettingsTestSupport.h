@@ -145,6 +145,7 @@ protected:
         // The packs open when the resource manager is made: register them, then make it again.
         m_app.reset();
         ResourceManager::AddPrfFolder(ProgramFolder().c_str());
+        ResourceManager::AddResourceFolder((ProgramFolder() + "/resource").c_str());
         for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder()))
             if (entry.path().extension() == ".prf")
                 ResourceManager::AddPrfName(entry.path().filename().c_str());
