@@ -199,17 +199,16 @@ void HumanSettingsDialog::ChooseMode(i32 kind, i32 picture, const char* faceName
         picture = 0;
     }
     m_iKind = static_cast<i8>(kind);
-    // A new selection is always reported, also when the index stays the same.
+    // The mode first: clearing the selection shows the first visible item again, in this mode.
+    m_bPictureMode = kind == SEAT_KIND_HUMAN_FACE ? 0 : 1;
     m_poScroll->ClearSelection();
     if (kind == SEAT_KIND_HUMAN_FACE) {
         SetFaceName(faceName);
-        m_bPictureMode = 0;
         if (checkRadio)
             CheckRadio(kFaceRadio);
         m_poScroll->SelectItem(m_poScroll->faces.FindFace(faceName), true);
         return;
     }
-    m_bPictureMode = 1;
     if (picture < 0 || picture >= m_poScroll->GetNumItems())
         picture = 0;
     m_iPicture = static_cast<i8>(picture);
