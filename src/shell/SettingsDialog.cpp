@@ -39,7 +39,8 @@ constexpr i32 kTextPlayerFileNotRead = 500322;
 
 void SettingsDialogTab::LayoutLabel()
 {
-    vekTab::LayoutLabel();
+    // Over the opaque part of the cel, as a push button's: the cels place the tab.
+    vekButton::LayoutLabel();
     if (IsChecked())
         MoveLabel(0, -3);
 }
@@ -47,6 +48,7 @@ void SettingsDialogTab::LayoutLabel()
 void SettingsDialogTab::Check()
 {
     vekTab::Check();
+    LayoutLabel();
     auto* dialog = dynamic_cast<SettingsDialog*>(m_poPlane);
     if (!dialog || GetId() != SettingsDialog::kPlayersTab)
         return;
@@ -64,6 +66,7 @@ void SettingsDialogTab::Uncheck()
             if (Character* character = dialog->GetSeatCopy(seat)->GetCharacter())
                 character->Hide(true);
     vekTab::Uncheck();
+    LayoutLabel();
 }
 
 SettingsDialog::SettingsDialog() : vekDialogBox(true, nullptr)

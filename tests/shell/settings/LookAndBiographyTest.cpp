@@ -217,6 +217,25 @@ TEST_F(BiographyTest, EveryCharacterHasItsParagraphsAndGreets)
     }
 }
 
+TEST_F(BiographyTest, EveryParagraphFitsItsPlace)
+{
+    for (i32 id = 0; id <= 20; ++id) {
+        SCOPED_TRACE(id);
+        AIBiographyDialog* dialog = Make(id);
+        BiographyLayout layout;
+        ASSERT_TRUE(GetBiographyLayout(id, &layout));
+        vekText* first = dialog->GetText(AIBiographyDialog::kFirstText);
+        ASSERT_NE(first, nullptr);
+        const i32 firstBottom = 43 + first->CountLines() * 13;
+        EXPECT_LE(firstBottom, 43 + layout.firstHeight) << first->CountLines() << " lines";
+        if (vekText* second = dialog->GetText(AIBiographyDialog::kSecondText)) {
+            EXPECT_LE(firstBottom, layout.secondY) << first->CountLines() << " lines";
+            EXPECT_LE(second->CountLines() * 13, layout.secondHeight) << second->CountLines() << " lines";
+        }
+        m_dialog.reset();
+    }
+}
+
 TEST_F(BiographyTest, AnUnknownCharacterAssertsAndStillShowsTitleOkAndFigure)
 {
     recordedAsserts.clear();
