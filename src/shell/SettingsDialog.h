@@ -157,6 +157,8 @@ private:
     void ClearSeatControls(i32 seat);
     void MakeButtonIfMissing(i32 id, i32 view, i32 x, i32 y, i32 text);
     void DeleteSeatCharacter(i32 seat);
+    // Every other human copy of the same name takes this copy's look.
+    void CopyLookToNamesakes(Player* copy);
     void OnGroupButton(i32 page);
     void SpeakOnClick(vekEvent* event);
     // Games of more than four seats show them in two groups of four.

@@ -325,14 +325,7 @@ void SettingsDialog::SeatUser(const char* userFile, i32 kind, i32 picture, const
         settings->pictureIndex = picture;
         std::snprintf(settings->faceFile, sizeof settings->faceFile, "%s", faceName ? faceName : "");
         copy->Save();
-        for (i32 seat = 0; seat < m_iNumSeats; ++seat) {
-            Player* other = m_ppSeatCopies[seat];
-            if (other == copy || !other->IsHuman() || std::strcmp(other->GetGameSettings()->name, settings->name) != 0)
-                continue;
-            other->GetGameSettings()->seatKind = kind;
-            other->GetGameSettings()->pictureIndex = picture;
-            std::snprintf(other->GetGameSettings()->faceFile, sizeof settings->faceFile, "%s", settings->faceFile);
-        }
+        CopyLookToNamesakes(copy);
     } else {
         ReportUnreadPlayerFile(userFile);
         copy->Reset(m_iSelectedSeat, SEAT_KIND_EMPTY);
@@ -350,18 +343,25 @@ void SettingsDialog::ApplyHumanSettings(i32 kind, i32 picture, const char* faceN
         settings->pictureIndex = picture;
         std::snprintf(settings->faceFile, sizeof settings->faceFile, "%s",
                       kind == SEAT_KIND_HUMAN_PICTURE || !faceName ? "" : faceName);
-        for (i32 seat = 0; seat < m_iNumSeats; ++seat) {
-            Player* other = m_ppSeatCopies[seat];
-            if (other == copy || !other->IsHuman() || std::strcmp(other->GetGameSettings()->name, settings->name) != 0)
-                continue;
-            other->GetGameSettings()->seatKind = kind;
-            other->GetGameSettings()->pictureIndex = picture;
-            std::snprintf(other->GetGameSettings()->faceFile, sizeof settings->faceFile, "%s", settings->faceFile);
-        }
+        CopyLookToNamesakes(copy);
         m_iSelectedSeat = -1;
     }
     CloseHumanSettingsDialog();
     RefreshPlayersPage();
+}
+
+void SettingsDialog::CopyLookToNamesakes(Player* copy)
+{
+    const GameSettings* settings = copy->GetGameSettings();
+    for (i32 seat = 0; seat < m_iNumSeats; ++seat) {
+        GameSettings* other = m_ppSeatCopies[seat]->GetGameSettings();
+        if (m_ppSeatCopies[seat] == copy || !m_ppSeatCopies[seat]->IsHuman() ||
+            std::strcmp(other->name, settings->name) != 0)
+            continue;
+        other->seatKind = settings->seatKind;
+        other->pictureIndex = settings->pictureIndex;
+        std::snprintf(other->faceFile, sizeof other->faceFile, "%s", settings->faceFile);
+    }
 }
 
 bool SettingsDialog::IsSeatedHumanName(const char* name)

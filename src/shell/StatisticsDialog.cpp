@@ -257,9 +257,7 @@ void StatisticsDialog::AddStatisticIntAt(i32 row, const char* label, i32 value, 
     }
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    const i32 y = kFirstRowY + kRowStep * row;
-    AddText(nullptr, row * 2 + 1, label, 31, labelWidth, 15, 260, y, 1, kAlignLeft | kAlignTop, -1);
-    AddText(nullptr, row * 2 + 2, text, 31, labelWidth - 50, 15, labelWidth + 285, y, 1, kAlignLeft | kAlignTop, -1);
+    AddStatisticAt(row, label, text, labelWidth);
 }
 
 void StatisticsDialog::AddStatisticDoubleAt(i32 row, const char* label, double value, i32 labelWidth)
@@ -270,9 +268,14 @@ void StatisticsDialog::AddStatisticDoubleAt(i32 row, const char* label, double v
     }
     char text[64];
     std::snprintf(text, sizeof text, "%.2lf", value);
+    AddStatisticAt(row, label, text, labelWidth);
+}
+
+void StatisticsDialog::AddStatisticAt(i32 row, const char* label, const char* value, i32 labelWidth)
+{
     const i32 y = kFirstRowY + kRowStep * row;
     AddText(nullptr, row * 2 + 1, label, 31, labelWidth, 15, 260, y, 1, kAlignLeft | kAlignTop, -1);
-    AddText(nullptr, row * 2 + 2, text, 31, labelWidth - 50, 15, labelWidth + 285, y, 1, kAlignLeft | kAlignTop, -1);
+    AddText(nullptr, row * 2 + 2, value, 31, labelWidth - 50, 15, labelWidth + 285, y, 1, kAlignLeft | kAlignTop, -1);
 }
 
 void StatisticsDialog::OnButtonClicked(i32 id)

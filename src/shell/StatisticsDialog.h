@@ -85,6 +85,8 @@ public:
 
 private:
     void RemoveRows();
+    // A label w wide at x 260 and its value w - 50 wide after it.
+    void AddStatisticAt(i32 row, const char* label, const char* value, i32 labelWidth);
     bool LoadScratch(const char* fileName);
 
     u8 m_bRowsReady = 1;
