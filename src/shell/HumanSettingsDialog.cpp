@@ -1,6 +1,7 @@
 #include "shell/HumanSettingsDialog.h"
 
 #include "shell/FaceMakerFace.h"
+#include "shell/LoginDialog.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"

@@ -43,10 +43,6 @@ bool IsSettingsDialogOpen();
 bool IsGettingStartedOpen();
 bool IsHumanSettingsDialogOpen();
 
-// Whether the picture choosers offer the extra pictures after the standard ones.
-bool AreExtraPicturesOffered();
-void OfferExtraPictures(bool on);
-
 // After the face maker closes: an open log-in or human-settings dialog is shown again, with its
 // picture choice set back to a picture when no saved face is left.
 void RefreshLoginDialog(bool noSavedFaces);

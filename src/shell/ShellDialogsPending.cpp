@@ -2,26 +2,6 @@
 // over its block when the dialog arrives.
 #include "shell/ShellDialogs.h"
 
-// The log-in dialog.
-void OpenLoginDialog(bool, bool, i32, i32, bool) {}
-void CloseLoginDialog() {}
-bool IsLoginDialogOpen() { return false; }
-void RefreshLoginDialog(bool) {}
-namespace {
-bool extraPicturesOffered = false;
-}  // namespace
-bool AreExtraPicturesOffered() { return extraPicturesOffered; }
-void OfferExtraPictures(bool on) { extraPicturesOffered = on; }
-
-// The getting-started dialog.
-void OpenGettingStartedDialog(bool) {}
-void CloseGettingStartedDialog() {}
-bool IsGettingStartedOpen() { return false; }
-
-// The setup wizard.
-void ShowSetupWizard(Player*) {}
-void CloseSetupWizard() {}
-
 // The face maker and its save dialog.
 void ShowFaceMaker(const char*) {}
 void CloseFaceMaker() {}

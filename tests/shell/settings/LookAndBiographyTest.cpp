@@ -7,6 +7,7 @@
 #include "shell/FaceFiles.h"
 #include "shell/FaceMakerFace.h"
 #include "shell/HumanSettingsDialog.h"
+#include "shell/LoginDialog.h"
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekText.h"
 
