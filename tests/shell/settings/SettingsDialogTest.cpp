@@ -134,6 +134,27 @@ TEST_F(SettingsPageTest, StateAccessOfMissingControlsAssertsAndAnswersNothing)
     EXPECT_EQ(dialog->GetSettingsRadioSelection(4), 3);
 }
 
+TEST_F(SettingsPageTest, DropListsShowTheirChoiceAndReportOnlyWhatTheUserChose)
+{
+    m_room->buildPage = [](SettingsDialog* dialog, vekTab*) {
+        dialog->AddSettingsDropList(12, kSeatMenuRemoveCharacters, 300, 300);
+    };
+    SettingsDialog* dialog = Open(3);
+    vekDropListButton* list = dialog->GetDropListButton(1250);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(dialog->GetSettingsDropListSelection(12), -1);
+    EXPECT_STREQ(list->GetLabelText(), "");
+    const i32 rosa = shell->GetCharacterMenuCommand(0);
+    dialog->SetSettingsDropListSelection(12, rosa);
+    EXPECT_EQ(dialog->GetSettingsDropListSelection(12), rosa);
+    EXPECT_TRUE(m_room->choices.empty());
+    // A choice other than a character or the log-in entry goes to the room.
+    list->ChooseItem(kCmdRemovePlayer, true);
+    EXPECT_EQ(m_room->choices, (std::vector<std::pair<i32, i32>>{{kCmdRemovePlayer, 1250}}));
+    EXPECT_STREQ(list->GetLabelText(), GetText(500178));
+    EXPECT_EQ(dialog->GetSettingsDropListSelection(12), kCmdRemovePlayer);
+}
+
 TEST_F(SettingsPageTest, HelpLineFollowsTheControlUnderTheMouse)
 {
     static const char* const labels[] = {"one", "two"};

@@ -84,6 +84,7 @@ public:
     }
     void OnSettingsButtonClicked(SettingsDialog*, i32, i32 id) override { gameClicks.push_back(id); }
     void OnSeatCleared(i32 seat) override { clearedSeats.push_back(seat); }
+    void OnSettingsDropListChosen(SettingsDialog*, i32, i32 item, i32 id) override { choices.push_back({item, id}); }
     void OnPlayersPageBuilt() override { ++pagesBuilt; }
     void ReleaseSettingsPlayer(Player* player) override { released.push_back(player); }
 
@@ -98,6 +99,7 @@ public:
     std::vector<bool> newGames;
     std::vector<i32> gameClicks;
     std::vector<i32> clearedSeats;
+    std::vector<std::pair<i32, i32>> choices;
     std::vector<Player*> released;
     i32 pagesBuilt = 0;
 };
