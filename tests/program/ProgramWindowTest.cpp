@@ -315,27 +315,24 @@ void CloseWindow(Display* display, Window window)
     XFlush(display);
 }
 
-// The quit question itself is the program's own message box, answered in the window (its
-// tests drive it in-process); here the two closes that need no answer.
-TEST(ProgramWindow, ClosingDuringTheIntroOrWithoutConfirmationEndsTheProgramAtOnce)
+// Closing during the intro needs no answer. (The quit question is the program's own message box,
+// answered in the window; its tests drive it in-process, and the goodbye screen's too.)
+TEST(ProgramWindow, ClosingDuringTheIntroEndsTheProgramAtOnce)
 {
     if (!HasXvfb())
         GTEST_SKIP() << "Xvfb is not installed";
-    for (const char* settings : {"", "[Settings]\nSkipMovie=1\nconfirmQuit=0\n"}) {
-        SCOPED_TRACE(settings);
-        // Long enough that only the close can end the program early.
-        ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "720"}}, settings);
-        ASSERT_NE(program.window, 0u) << program.Output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto start = std::chrono::steady_clock::now();
-        CloseWindow(program.display, program.window);
-        int exitCode = -1;
-        ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_LT(seconds, 5.0);
-        EXPECT_EQ(program.Output().find("[Quit]"), std::string::npos) << program.Output();
-    }
+    // Long enough that only the close can end the program early.
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "720"}});
+    ASSERT_NE(program.window, 0u) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    CloseWindow(program.display, program.window);
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(program.Output().find("[Quit]"), std::string::npos) << program.Output();
 }
 
 }  // namespace
