@@ -3,6 +3,8 @@
 #include "shell/CreditsRoom.h"
 #include "shell/IntroMovie.h"
 #include "shell/IntroMovieRoom.h"
+#include "shell/LoginDialog.h"
+#include "shell/NewPlayerDialog.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/Startup.h"
 #include "support/ScreenPng.h"
@@ -205,6 +207,24 @@ TEST_F(IntroTest, WithoutAMovieFileTheMainScreenFollowsAtOnce)
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1001);
     RunTicks(3);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+}
+
+TEST_F(IntroTest, AFreshUserClicksThroughTheIntroToTheMainScreenWhereTheLogInAsksForANewPlayer)
+{
+    CopyIntro();
+    Start();
+    RunTicks(20);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 1001);
+    Send(kEventButtonDown);
+    RunTicks(105);
+    ASSERT_EQ(m_shell->GetCurrentRoomNum(), 1000);
+    ASSERT_NE(mainScreenRoom, nullptr);
+    // Nobody is seated and no player file exists yet.
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_TRUE(loginDialog->IsOpen());
+    ASSERT_NE(loginDialog->GetNewPlayerDialog(), nullptr);
+    EXPECT_TRUE(loginDialog->GetNewPlayerDialog()->IsOpen());
+    EXPECT_EQ(m_shell->GetDialog(), loginDialog->GetNewPlayerDialog());
 }
 
 TEST_F(IntroTest, ADamagedMovieTakesTheSameRoad)
