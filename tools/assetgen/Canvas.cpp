@@ -273,3 +273,12 @@ void ReleaseFonts()
         FT_Done_FreeType(Library());
     Library() = nullptr;
 }
+
+void SetVerticalGradient(cairo_t* cr, double y, double height, const Colour& top, const Colour& bottom)
+{
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + height);
+    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_pattern_destroy(fill);
+}

@@ -50,6 +50,8 @@ private:
 
 void SetColour(cairo_t* cr, const Colour& colour, double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
+// A source that runs from top to bottom over the rows y to y + height.
+void SetVerticalGradient(cairo_t* cr, double y, double height, const Colour& top, const Colour& bottom);
 
 // Textures as surfaces of the given size, used as a source for any shape. The caller destroys
 // them.

@@ -52,15 +52,6 @@ bool Numbers(const ResourceSpec& spec, const std::string& key, size_t count, std
     return true;
 }
 
-void Gradient(cairo_t* cr, double y, double h, const Colour& top, const Colour& bottom)
-{
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, fill);
-    cairo_pattern_destroy(fill);
-}
-
 const char* SuitGlyph(char suit)
 {
     switch (suit) {
@@ -112,7 +103,7 @@ void DrawGameButton(cairo_t* cr, const Style& style, const Box& b, const std::st
     SetColour(cr, hover ? Darker(gold, 0.2) : wood);
     cairo_fill(cr);
     RoundedRect(cr, b.x + 1.5, b.y + 1.5, b.w - 3, b.h - 3, r - 1);
-    Gradient(cr, b.y, b.h, hover ? Lighter(cream, 0.6) : Lighter(cream, 0.3),
+    SetVerticalGradient(cr, b.y, b.h, hover ? Lighter(cream, 0.6) : Lighter(cream, 0.3),
              hover ? Mix(cream, style.Palette("gold_light"), 0.6) : Mix(cream, gold, 0.35));
     cairo_fill(cr);
     cairo_set_line_width(cr, hover ? 2 : 1);
@@ -139,7 +130,7 @@ void DrawBigButton(cairo_t* cr, const Style& style, const Box& b, const std::str
     SetColour(cr, hover ? style.Palette("gold_light") : gold);
     cairo_fill(cr);
     RoundedRect(cr, b.x + 2, b.y + 2, b.w - 4, b.h - 4, r - 2);
-    Gradient(cr, b.y, b.h, hover ? Lighter(red, 0.35) : Lighter(red, 0.12), hover ? red : Darker(red, 0.35));
+    SetVerticalGradient(cr, b.y, b.h, hover ? Lighter(red, 0.35) : Lighter(red, 0.12), hover ? red : Darker(red, 0.35));
     cairo_fill(cr);
     // The emblem in a cream disc at the left end.
     const double cx = b.x + r, cy = b.y + r, er = r - 7;
@@ -271,7 +262,7 @@ bool MainPanel(const ResourceSpec& spec, const Style& style, Rendered* out, std:
     RoundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, r);
     FillWoodFrame(cr, style, spec.width, spec.height, 8, spec.number);
     RoundedRect(cr, kPanelX + 6, kPanelY + 6, kPanelW - 12, kPanelH - 12, r - 4);
-    Gradient(cr, kPanelY, kPanelH, style.Palette("felt_dark"), Darker(style.Palette("felt_dark"), 0.35));
+    SetVerticalGradient(cr, kPanelY, kPanelH, style.Palette("felt_dark"), Darker(style.Palette("felt_dark"), 0.35));
     cairo_fill(cr);
     cairo_set_line_width(cr, 1.2);
     SetColour(cr, style.Palette("gold"), 0.9);
