@@ -30,12 +30,6 @@ void CloseStatisticsDialog() {}
 bool IsHumanSettingsDialogOpen() { return false; }
 void RefreshHumanSettingsDialog(bool) {}
 
-// The face maker and its save dialog.
-void ShowFaceMaker(const char*) {}
-void CloseFaceMaker() {}
-void ShowSaveFaceDialog(bool) {}
-void CloseSaveFaceDialog() {}
-
 // The appearance dialogs.
 void ShowEnvironmentDialog() {}
 void CloseEnvironmentDialog() {}
