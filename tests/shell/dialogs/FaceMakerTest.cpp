@@ -16,6 +16,7 @@
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekRoom.h"
 
 #include "support/ShellTestSupport.h"
 
@@ -87,7 +88,7 @@ protected:
     {
         CloseSaveFaceDialog();
         CloseFaceMaker();
-        m_shell->Doit();
+        Tick();  // disposed dialogs go at the end of a frame
         m_shell->DeleteGameObjects();
         m_shell.reset();
         m_app.reset();
@@ -523,6 +524,8 @@ TEST_F(FaceMakerFixture, AFailedSaveKeepsBothDialogsOpenAndTheFaceUnsaved)
 
 TEST_F(FaceMakerFixture, AnEmptyNameOrNothingToLoadOnlyTellsSo)
 {
+    // A face file whose name does not fit the player record is not offered.
+    WriteFaceFile("ThisNameIsMuchTooLongToFit.fac", FaceData{});
     FaceMakerDialog* dialog = Open();
     dialog->OnButtonClicked(FaceMakerDialog::kLoadButton);
     EXPECT_EQ(saveFaceDialog, nullptr);
@@ -604,6 +607,10 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
         }
         EXPECT_TRUE(WritePngFile(out + "/" + name, rgb.data(), frame->GetWidth(), frame->GetHeight(), 3));
     };
+    Tick();
+    auto* table = new vekRoom;  // the shell's from now on
+    table->SetPicture(2300004);
+    table->Init();
     FaceMakerDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetBackgroundView()->GetSprite(), nullptr) << "the face packs are built into " << ProgramFolder();
@@ -616,14 +623,14 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     Tick();
 
     // Twelve random faces on the table, four by three.
-    vekDialogBox table(false, nullptr);
-    table.SetBackgroundView(2300004, 0);
-    table.Open();
+    vekDialogBox sheetPlane(false, nullptr);
+    sheetPlane.SetBackgroundView(2300004, 0);
+    sheetPlane.Open();
     std::vector<std::unique_ptr<FaceMakerFace>> sheet;
     FMResourceManager pieces;
     for (i32 i = 0; i < 12; ++i) {
         auto face = std::make_unique<FaceMakerFace>();
-        face->Init(&table, nullptr);
+        face->Init(&sheetPlane, nullptr);
         face->SetPosition(45 + 150 * (i % 4), 50 + 140 * (i / 4));
         face->data.skinCel = static_cast<i8>(RandomBelow(4));
         for (i32 f = 0; f < NUM_FACIAL_FEATURES; ++f) {
@@ -638,9 +645,143 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
         EXPECT_TRUE(face->IsVisible());
         sheet.push_back(std::move(face));
     }
-    table.InvalidateAll();
+    sheetPlane.InvalidateAll();
     Tick(2);
     save("random-faces.png");
     sheet.clear();
-    table.Close();
+    sheetPlane.Close();
+}
+
+namespace {
+
+struct RecordingListener : FaceListener {
+    void OnFaceSaved(const char* fileName) override { saved.push_back(fileName); }
+    void OnFaceDeleted(const char* fileName) override { deleted.push_back(fileName); }
+    std::vector<std::string> saved, deleted;
+};
+
+}  // namespace
+
+TEST_F(FaceMakerFixture, TheDialogsThatListFacesHearOfSavesAndDeletesInsteadOfThePlayerRecord)
+{
+    Player& player = SeatHuman(0, "user0.log", nullptr);
+    RecordingListener listener;
+    AddFaceListener(&listener);
+    FaceMakerDialog* dialog = Open();
+    dialog->Randomise();
+    ASSERT_TRUE(dialog->SaveFace("Eve"));
+    EXPECT_EQ(listener.saved, std::vector<std::string>{"Eve.fac"});
+    EXPECT_STREQ(player.GetGameSettings()->faceFile, "");
+    ShowSaveFaceDialog(false);
+    ASSERT_NE(saveFaceDialog, nullptr);
+    boxAnswers = {IDYES};
+    saveFaceDialog->OnButtonClicked(SaveFaceDialog::kDeleteButton);
+    EXPECT_EQ(listener.deleted, std::vector<std::string>{"Eve.fac"});
+    RemoveFaceListener(&listener);
+}
+
+TEST_F(FaceMakerFixture, EyesArePickedOneByOneOrAsAPairAndRemovedTogether)
+{
+    FaceMakerDialog* dialog = Open();
+    FMResourceManager* pieces = dialog->GetResources();
+    FaceMakerFace* face = dialog->GetFace();
+    dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
+    ASSERT_EQ(dialog->GetCurrentFeature(), LEYE);
+    // Slot 1: the left eye's button alone changes only the left eye.
+    dialog->GetPieceButton(2)->Click();
+    EXPECT_EQ(face->GetFeatureResource(LEYE), pieces->GetResource(LEYE, 1, 0));
+    EXPECT_EQ(face->GetFeatureResource(REYE), 0);
+    EXPECT_TRUE(dialog->IsModified());
+    // A face with only a right eye edits the right eye when the eye button is chosen.
+    face->SetFeature(LEYE, 0);
+    face->SetFeature(REYE, pieces->GetResource(REYE, 3, 0));
+    dialog->GetFeatureGroup()->CheckID(FeatureId(HAIR));
+    dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
+    EXPECT_EQ(dialog->GetCurrentFeature(), REYE);
+    EXPECT_EQ(dialog->GetSelectedPiece(), 3);
+    EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), 7);  // the right button of slot 3
+    // Removing the head gives the first head back; removing an absent piece changes nothing.
+    dialog->GetFeatureGroup()->CheckID(FeatureId(HEAD));
+    dialog->GetPieceButton(4)->Click();
+    ASSERT_EQ(face->GetFeatureResource(HEAD), pieces->GetResource(HEAD, 4, 0));
+    dialog->OnButtonClicked(FaceMakerDialog::kRemoveButton);
+    EXPECT_EQ(face->GetFeatureResource(HEAD), pieces->GetResource(HEAD, 0, 0));
+    ASSERT_TRUE(dialog->SaveFace("Head"));
+    dialog->GetFeatureGroup()->CheckID(FeatureId(GLASSES));
+    dialog->OnButtonClicked(FaceMakerDialog::kRemoveButton);
+    EXPECT_FALSE(dialog->IsModified());
+}
+
+TEST_F(FaceMakerFixture, ClosingAChangedFaceAsksAndCancellingTheSaveStillCloses)
+{
+    FaceMakerDialog* dialog = Open();
+    dialog->OnButtonClicked(FaceMakerDialog::kFirstSkin + 2);
+    ASSERT_TRUE(dialog->IsModified());
+    boxAnswers = {IDNO};
+    dialog->OnButtonClicked(FaceMakerDialog::kCloseButton);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    EXPECT_EQ(recordedBoxes.size(), 1u);
+    Tick();
+    dialog = Open();
+    dialog->OnButtonClicked(FaceMakerDialog::kRandomButton);
+    boxAnswers = {IDYES};
+    dialog->OnButtonClicked(FaceMakerDialog::kCloseButton);
+    ASSERT_NE(saveFaceDialog, nullptr);
+    saveFaceDialog->OnButtonClicked(SaveFaceDialog::kCancelButton);
+    EXPECT_EQ(saveFaceDialog, nullptr);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    Tick();
+    // An unchanged face closes at once.
+    recordedBoxes.clear();
+    Open()->OnButtonClicked(FaceMakerDialog::kCloseButton);
+    EXPECT_EQ(faceMakerDialog, nullptr);
+    EXPECT_TRUE(recordedBoxes.empty());
+}
+
+TEST_F(FaceMakerFixture, ClicksReachThePieceUnderThePointerThroughItsThumbnails)
+{
+    Tick();  // the shell's first room change, which has no room to make here
+    (new vekRoom)->Init();  // the shell's from now on; it hands on the events
+    ASSERT_NE(currentRoom, nullptr);
+    FaceMakerDialog* dialog = Open();
+    Tick();
+    auto click = [&](i32 x, i32 y) {
+        for (i32 type : {kEventMouseMove, kEventButtonDown, kEventButtonUp}) {
+            vekEvent event;
+            event.type = type;
+            event.x = dialog->GetX() + x;
+            event.y = dialog->GetY() + y;
+            event.modifiers = type == kEventMouseMove ? 0 : kModLeftButton;
+            event.plane = m_shell->GetEventPlane(event.x, event.y, m_shell->pMainPlane->GetWindow());
+            if (event.plane && event.plane != m_shell->pMainPlane) {
+                event.x -= event.plane->GetX();
+                event.y -= event.plane->GetY();
+            }
+            m_shell->HandleEvent(&event);
+        }
+        Tick();
+    };
+    // Slot 5 of the torso page, in the middle of its torso picture.
+    click(48 + 101 + 50, 103 + 75);
+    EXPECT_EQ(dialog->GetFace()->GetFeatureResource(TORSO), dialog->GetResources()->GetResource(TORSO, 5, 0));
+    EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), 5);
+    // The feature buttons along the bottom: the fifth is the hair.
+    click(10 + 44 * 4 + 21, 216 + 13);
+    EXPECT_EQ(dialog->GetCurrentFeature(), HAIR);
+}
+
+TEST_F(FaceIniFixture, StartUpRegistersTheFacePacksAndTheFaceFolderWhenItHoldsTheList)
+{
+    m_folder.Write("start.ini", "[Settings]\nFaceMakerPath=" + m_folder.File("myfaces") + "\n");
+    IniFile settings(m_folder.File("start.ini").c_str(), "Settings");
+    ClearTables();
+    InitFaceMaker(&settings);
+    EXPECT_EQ(std::string(GetFaceFolder()), m_folder.File("myfaces"));
+    EXPECT_EQ(ResourceManager::GetPrfFolder(0), nullptr);  // no list there yet
+    for (i32 i = 0; i < 10; ++i)
+        EXPECT_STREQ(ResourceManager::GetPrfName(i), ("100000" + std::to_string(i) + ".prf").c_str());
+    m_folder.Write("myfaces/facemaker.ini", "[HEAD]\n1=5\n");
+    ClearTables();
+    InitFaceMaker(&settings);
+    EXPECT_STREQ(ResourceManager::GetPrfFolder(0), m_folder.File("myfaces").c_str());
 }
