@@ -457,7 +457,9 @@ bool FaceMakerDialog::SaveFace(const char* name)
         return false;
     }
     if (Listeners().empty() && !IsLoginDialogOpen() && !IsHumanSettingsDialogOpen()) {
-        if (Player* player = shell ? shell->GetLoggedInPlayer() : nullptr) {
+        Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
+        // Nobody logged in (no player file): there is no record to tell.
+        if (player && Player::IsUserFileName(player->GetUserFileName())) {
             std::snprintf(player->GetGameSettings()->faceFile, FACE_FILE_NAME_SIZE, "%s", fileName);
             shell->SaveLoggedInPlayer();
         }

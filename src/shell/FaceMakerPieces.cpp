@@ -169,6 +169,9 @@ void FaceMakerDialog::BuildPageControls()
                                          79 + 35 * i, 189, 2, label, kPageNumberFont, kPageNumberFont,
                                          kPageNumberFont, kPageNumberFont, 0, -1);
         button->SetCels(0, 1, 2, 3, 1, 1, 1, 1);
+        // A push button's label stands in the middle of the button, not beside it.
+        button->SetLabelAlignment(0x30);
+        button->LayoutLabel();
     }
     frameGroup = new vekRadioButtonGroup;
     AddWidget(kWidgetRadioButtonGroups, frameGroup);

@@ -728,6 +728,15 @@ bool UiPieceTile(Ui& ui)
             const double x = part == 2 ? ui.spec.width / 2.0 : 0, w = part == 0 ? ui.spec.width : ui.spec.width / 2.0;
             RoundedRect(cr, x + 0.5, 0.5, w - 1, ui.spec.height - 1, 5);
             Fill(cr, look);
+            cairo_save(cr);
+            cairo_clip_preserve(cr);
+            // A faint head where the pieces go, so that a nose or the hair shows where it sits.
+            cairo_translate(cr, 1, 1);
+            HeadPath(cr, kHeads[0], 0);
+            SetColour(cr, Mix(look, ui.style.Palette("cream_dark"), 0.55));
+            cairo_fill(cr);
+            cairo_restore(cr);
+            RoundedRect(cr, x + 0.5, 0.5, w - 1, ui.spec.height - 1, 5);
             Stroke(cr, ui.style.Palette("wood_light"), 1);
             ui.out->cels.push_back(canvas.ToImage());
         }

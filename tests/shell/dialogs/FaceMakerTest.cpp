@@ -615,10 +615,13 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetBackgroundView()->GetSprite(), nullptr) << "the face packs are built into " << ProgramFolder();
     dialog->Randomise();
-    dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
+    dialog->GetFeatureGroup()->CheckID(FeatureId(HAIR));
     m_shell->pMainPlane->InvalidateAll();
     Tick(3);
     save("face-maker.png");
+    dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
+    Tick(2);
+    save("face-maker-eyes.png");
     CloseFaceMaker();
     Tick();
 
