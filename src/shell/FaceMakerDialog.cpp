@@ -508,8 +508,8 @@ void ShowFaceMaker(const char* faceName)
     }
     if (!faceMakerDialog) {
         faceMakerDialog = new FaceMakerDialog(manager, faceName);
+        // The editor fills the screen: it is not centred.
         faceMakerDialog->Build();
-        faceMakerDialog->Center(0, 0);
     } else {
         delete manager;
     }

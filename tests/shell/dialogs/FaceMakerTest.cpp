@@ -64,6 +64,7 @@ protected:
         EXPECT_TRUE(source && LoadStringsFromFile((std::string(source) + "/assets/strings.txt").c_str()));
         m_folder.Write("settings.ini", "[Settings]\nSkipMovie=1\n");
         recordedBoxes.clear();
+        recordedAsserts.clear();
         boxAnswers.clear();
         platformHooks.messageBox = [](const char* text, const char* caption, u32) {
             recordedBoxes.push_back({text ? text : "", caption ? caption : ""});
@@ -89,6 +90,9 @@ protected:
         CloseSaveFaceDialog();
         CloseFaceMaker();
         Tick();  // disposed dialogs go at the end of a frame
+        // The shell without rooms of its own reports each room it cannot make; nothing else.
+        for (const std::string& expression : recordedAsserts)
+            EXPECT_EQ(expression, "room");
         m_shell->DeleteGameObjects();
         m_shell.reset();
         m_app.reset();
@@ -296,6 +300,10 @@ TEST_F(FaceIniFixture, PagingSlidesTheTenPageNumbersAndStopsAtTheEnds)
     dialog->GetFeatureGroup()->CheckID(FeatureId(HAIR));
     ASSERT_EQ(dialog->GetCurrentFeature(), HAIR);
     EXPECT_EQ(dialog->GetPageCount(), 15);
+    // The frames lie between the back of the hair and its front.
+    EXPECT_EQ(dialog->GetFrameGroup()->GetButton(0)->GetPriority(), 6);
+    EXPECT_EQ(dialog->GetPieceButton(0)->GetThumbnail(2)->GetPriority(), 5);
+    EXPECT_EQ(dialog->GetPieceButton(0)->GetThumbnail(0)->GetPriority(), 7);
     vekButton* previous = dialog->GetButton(FaceMakerDialog::kPreviousPage);
     vekButton* next = dialog->GetButton(FaceMakerDialog::kNextPage);
     EXPECT_FALSE(previous->IsEnabled());
@@ -622,6 +630,13 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
     Tick(2);
     save("face-maker-eyes.png");
+    ASSERT_TRUE(dialog->SaveFace("Ann"));
+    dialog->OnButtonClicked(FaceMakerDialog::kSaveButton);
+    ASSERT_NE(saveFaceDialog, nullptr);
+    Type("Bo");
+    Tick(2);
+    save("save-face.png");
+    CloseSaveFaceDialog();
     CloseFaceMaker();
     Tick();
 
@@ -690,6 +705,19 @@ TEST_F(FaceMakerFixture, EyesArePickedOneByOneOrAsAPairAndRemovedTogether)
     FaceMakerFace* face = dialog->GetFace();
     dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
     ASSERT_EQ(dialog->GetCurrentFeature(), LEYE);
+    // Eight eyes make one page: both arrows off, one page number.
+    ASSERT_EQ(pieces->GetResourceCount(LEYE, 0), 8);
+    EXPECT_FALSE(dialog->GetButton(FaceMakerDialog::kPreviousPage)->IsEnabled());
+    EXPECT_FALSE(dialog->GetButton(FaceMakerDialog::kNextPage)->IsEnabled());
+    EXPECT_TRUE(dialog->GetPageNumberGroup()->GetButton(0)->IsVisible());
+    EXPECT_FALSE(dialog->GetPageNumberGroup()->GetButton(1)->IsVisible());
+    // Every slot offers a left and a right eye from the same place in the lists.
+    for (i32 s = 0; s < 8; ++s) {
+        EXPECT_EQ(dialog->GetPieceButton(2 * s)->feature, LEYE);
+        EXPECT_EQ(dialog->GetPieceButton(2 * s + 1)->feature, REYE);
+        EXPECT_EQ(dialog->GetPieceButton(2 * s + 1)->index, s);
+        EXPECT_EQ(dialog->GetPieceButton(2 * s + 1)->GetThumbnail(0)->GetView(), pieces->GetResource(REYE, s, 0));
+    }
     // Slot 1: the left eye's button alone changes only the left eye.
     dialog->GetPieceButton(2)->Click();
     EXPECT_EQ(face->GetFeatureResource(LEYE), pieces->GetResource(LEYE, 1, 0));
