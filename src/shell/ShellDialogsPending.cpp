@@ -2,12 +2,6 @@
 // over its block when the dialog arrives.
 #include "shell/ShellDialogs.h"
 
-// The face maker and its save dialog.
-void ShowFaceMaker(const char*) {}
-void CloseFaceMaker() {}
-void ShowSaveFaceDialog(bool) {}
-void CloseSaveFaceDialog() {}
-
 // The appearance dialogs.
 void ShowEnvironmentDialog() {}
 void CloseEnvironmentDialog() {}
