@@ -35,11 +35,3 @@ void ShowFaceMaker(const char*) {}
 void CloseFaceMaker() {}
 void ShowSaveFaceDialog(bool) {}
 void CloseSaveFaceDialog() {}
-
-// The appearance dialogs.
-void ShowEnvironmentDialog() {}
-void CloseEnvironmentDialog() {}
-void ShowBackgroundsDialog() {}
-void CloseBackgroundsDialog() {}
-void ShowCardsDialog() {}
-void CloseCardsDialog() {}

@@ -1,0 +1,51 @@
+#pragma once
+// What the backgrounds, cards and environment dialogs share: the row of OK, Cancel and Apply
+// buttons, their list boxes with a numbered value per entry, and the logged-in player whose
+// looks they change.
+#include "veklib/platform/Types.h"
+#include "veklib/vekListBox.h"
+
+class Player;
+struct GameSettings;
+class vekDialogBox;
+class vekPlane;
+
+// The buttons' ids and what they do.
+enum : i32 {
+    kAppearanceOk = 0,      // apply, then close
+    kAppearanceCancel = 1,  // close
+    kAppearanceApply = 2,   // apply and stay open
+};
+
+// A list entry that stands for a picture or song number.
+class NumberedListText : public vekListBoxItem {
+public:
+    i32 value = 0;
+};
+
+// Buttons 0, 1 and 2, 90 pixels apart from (x, y); Enter is OK, Escape cancels.
+void AddAppearanceButtons(vekPlane* dialog, i32 x, i32 y);
+// A list of rows 200 x 16 from (7, 24) in the look of the appearance dialogs. forwardY is the
+// down arrow's y; the thumb travels from thumbStart to thumbEnd on a track of trackHeight from
+// (210, trackY).
+vekListBox* AddAppearanceList(vekPlane* dialog, i32 id, i32 picture, i32 x, i32 y, i32 rows, i32 forwardY,
+                              i32 thumbStart, i32 thumbEnd, i32 trackY, i32 trackHeight);
+// An entry with its number; the list sorts by text.
+void AddNumberedEntry(vekListBox* list, const char* text, i32 value);
+// The number of the selected entry, or fallback when nothing is selected.
+i32 GetSelectedNumber(vekListBox* list, i32 fallback);
+// Selects the first entry with the number (scrolled into view); none matching: no selection.
+void SelectNumber(vekListBox* list, i32 value);
+
+// The logged-in player's record; an empty seat is reported. Null without a shell or player.
+GameSettings* LoggedInSettings();
+
+// What a dialog's buttons do, given its apply and close operations.
+template <typename Apply, typename Close>
+void DoAppearanceButton(i32 id, Apply apply, Close close)
+{
+    if (id == kAppearanceOk || id == kAppearanceApply)
+        apply();
+    if (id == kAppearanceOk || id == kAppearanceCancel)
+        close();
+}
