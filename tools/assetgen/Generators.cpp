@@ -4,6 +4,8 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "TableSurfaces.h"
+#include "ChoiceScreenArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -291,6 +293,8 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"tablesurface", TableSurface},
+    {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
 };
 
 }  // namespace
