@@ -33,11 +33,28 @@ vekListBox* AddAppearanceList(vekPlane* dialog, i32 id, i32 picture, i32 x, i32 
                               66, 0, 0, 0, 3300217);
 }
 
+namespace {
+
 void AddNumberedEntry(vekListBox* list, const char* text, i32 value)
 {
     auto* entry = new NumberedListText;
     entry->value = value;
     list->AddItem(entry, text ? text : "");
+}
+
+}  // namespace
+
+void FillNumberedList(vekListBox* list, i32 count, const std::function<i32(i32)>& numberAt,
+                      const std::function<const char*(i32)>& nameOf, const char* last)
+{
+    list->RemoveAllItems();
+    for (i32 i = 0; i < count; ++i) {
+        const i32 number = numberAt(i);
+        AddNumberedEntry(list, nameOf(number), number);
+    }
+    list->Sort();
+    if (last)
+        AddNumberedEntry(list, last, -1);
 }
 
 i32 GetSelectedNumber(vekListBox* list, i32 fallback)

@@ -5,6 +5,8 @@
 #include "veklib/platform/Types.h"
 #include "veklib/vekListBox.h"
 
+#include <functional>
+
 class Player;
 struct GameSettings;
 class vekDialogBox;
@@ -30,8 +32,10 @@ void AddAppearanceButtons(vekPlane* dialog, i32 x, i32 y);
 // (210, trackY).
 vekListBox* AddAppearanceList(vekPlane* dialog, i32 id, i32 picture, i32 x, i32 y, i32 rows, i32 forwardY,
                               i32 thumbStart, i32 thumbEnd, i32 trackY, i32 trackHeight);
-// An entry with its number; the list sorts by text.
-void AddNumberedEntry(vekListBox* list, const char* text, i32 value);
+// Empties the list and fills it with count entries, the number of entry i and its name, sorted
+// by name; with a last text, an entry of number -1 follows the sorted ones.
+void FillNumberedList(vekListBox* list, i32 count, const std::function<i32(i32)>& numberAt,
+                      const std::function<const char*(i32)>& nameOf, const char* last);
 // The number of the selected entry, or fallback when nothing is selected.
 i32 GetSelectedNumber(vekListBox* list, i32 fallback);
 // Selects the first entry with the number (scrolled into view); none matching: no selection.
@@ -39,6 +43,28 @@ void SelectNumber(vekListBox* list, i32 value);
 
 // The logged-in player's record; an empty seat is reported. Null without a shell or player.
 GameSettings* LoggedInSettings();
+
+// The openers and closers of the three: one dialog of each at a time, made, built and centred
+// when there is none, opened every time; closing disposes of it and forgets it.
+template <typename Dialog>
+void OpenSingleDialog(Dialog*& dialog)
+{
+    if (!dialog) {
+        dialog = new Dialog;
+        dialog->Build();
+        dialog->Center(0, 0);
+    }
+    dialog->Open();
+}
+
+template <typename Dialog>
+void DisposeSingleDialog(Dialog*& dialog)
+{
+    if (!dialog)
+        return;
+    dialog->Dispose();
+    dialog = nullptr;
+}
 
 // What a dialog's buttons do, given its apply and close operations.
 template <typename Apply, typename Close>

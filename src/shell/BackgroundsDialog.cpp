@@ -78,13 +78,9 @@ void BackgroundsDialog::FillList()
         Assert("GetListBox(0)", kSource, __LINE__);
         return;
     }
-    list->RemoveAllItems();
-    for (i32 i = 0; shell && i < shell->GetNumBackgrounds(); ++i) {
-        const i32 picture = shell->GetBackground(i);
-        AddNumberedEntry(list, shell->GetBackgroundName(picture), picture);
-    }
-    list->Sort();
-    AddNumberedEntry(list, ::GetText(500002), kRandom);
+    FillNumberedList(
+        list, shell ? shell->GetNumBackgrounds() : 0, [](i32 i) { return shell->GetBackground(i); },
+        [](i32 picture) { return shell->GetBackgroundName(picture); }, ::GetText(500002));
 }
 
 void BackgroundsDialog::SelectCurrent()
@@ -123,20 +119,6 @@ void BackgroundsDialog::OnButtonClicked(i32 id)
     DoAppearanceButton(id, [this] { Apply(); }, [] { CloseBackgroundsDialog(); });
 }
 
-void ShowBackgroundsDialog()
-{
-    if (!backgroundsDialog) {
-        backgroundsDialog = new BackgroundsDialog;
-        backgroundsDialog->Build();
-        backgroundsDialog->Center(0, 0);
-    }
-    backgroundsDialog->Open();
-}
+void ShowBackgroundsDialog() { OpenSingleDialog(backgroundsDialog); }
 
-void CloseBackgroundsDialog()
-{
-    if (!backgroundsDialog)
-        return;
-    backgroundsDialog->Dispose();
-    backgroundsDialog = nullptr;
-}
+void CloseBackgroundsDialog() { DisposeSingleDialog(backgroundsDialog); }

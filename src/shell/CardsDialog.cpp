@@ -98,12 +98,9 @@ void CardsDialog::FillBackList()
         Assert("GetListBox(0)", kSource, __LINE__);
         return;
     }
-    list->RemoveAllItems();
-    for (i32 i = 0; shell && i < shell->GetNumCardBacks(); ++i) {
-        const i32 back = shell->GetCardBack(i);
-        AddNumberedEntry(list, shell->GetCardBackName(back), back);
-    }
-    list->Sort();
+    FillNumberedList(
+        list, shell ? shell->GetNumCardBacks() : 0, [](i32 i) { return shell->GetCardBack(i); },
+        [](i32 back) { return shell->GetCardBackName(back); }, nullptr);
 }
 
 void CardsDialog::SelectCurrentBack()
@@ -161,20 +158,6 @@ void CardsDialog::OnButtonClicked(i32 id)
     DoAppearanceButton(id, [this] { Apply(); }, [] { CloseCardsDialog(); });
 }
 
-void ShowCardsDialog()
-{
-    if (!cardsDialog) {
-        cardsDialog = new CardsDialog;
-        cardsDialog->Build();
-        cardsDialog->Center(0, 0);
-    }
-    cardsDialog->Open();
-}
+void ShowCardsDialog() { OpenSingleDialog(cardsDialog); }
 
-void CloseCardsDialog()
-{
-    if (!cardsDialog)
-        return;
-    cardsDialog->Dispose();
-    cardsDialog = nullptr;
-}
+void CloseCardsDialog() { DisposeSingleDialog(cardsDialog); }

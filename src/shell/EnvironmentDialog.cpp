@@ -23,7 +23,6 @@ constexpr const char* kSource = "card\\shell\\environmentdialog";
 constexpr i32 kDialogPicture = 3100215;
 constexpr i32 kCheckPicture = 3300201;
 constexpr i32 kMusicListPicture = 3300216;
-constexpr i32 kRandom = -1;
 
 struct BoxLine {
     i32 id;
@@ -111,13 +110,9 @@ void EnvironmentDialog::FillMusicList()
         Assert("GetListBox(ED_LISTBOX_BACKGROUDMUSIC)", kSource, __LINE__);
         return;
     }
-    list->RemoveAllItems();
-    for (i32 i = 0; shell && i < shell->GetNumMusicTracks(); ++i) {
-        const i32 song = shell->GetMusicTrack(i);
-        AddNumberedEntry(list, shell->GetMusicTrackName(song), song);
-    }
-    list->Sort();
-    AddNumberedEntry(list, ::GetText(500002), kRandom);
+    FillNumberedList(
+        list, shell ? shell->GetNumMusicTracks() : 0, [](i32 i) { return shell->GetMusicTrack(i); },
+        [](i32 song) { return shell->GetMusicTrackName(song); }, ::GetText(500002));
 }
 
 void EnvironmentDialog::ShowCurrent()
@@ -200,20 +195,6 @@ void EnvironmentDialog::OnButtonClicked(i32 id)
     DoAppearanceButton(id, [this] { Apply(); }, [] { CloseEnvironmentDialog(); });
 }
 
-void ShowEnvironmentDialog()
-{
-    if (!environmentDialog) {
-        environmentDialog = new EnvironmentDialog;
-        environmentDialog->Build();
-        environmentDialog->Center(0, 0);
-    }
-    environmentDialog->Open();
-}
+void ShowEnvironmentDialog() { OpenSingleDialog(environmentDialog); }
 
-void CloseEnvironmentDialog()
-{
-    if (!environmentDialog)
-        return;
-    environmentDialog->Dispose();
-    environmentDialog = nullptr;
-}
+void CloseEnvironmentDialog() { DisposeSingleDialog(environmentDialog); }

@@ -7,36 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
 constexpr i32 kTableWidth = 640;
 constexpr i32 kTableHeight = 480;
 
-u32 PackPixel(const Colour& c)
-{
-    auto v = [](double x) { return static_cast<u32>(std::clamp(x, 0.0, 1.0) * 255 + 0.5); };
-    return 0xFF000000u | v(c.r) << 16 | v(c.g) << 8 | v(c.b);
-}
-
 Colour Scale(const Colour& c, double f) { return {c.r * f, c.g * f, c.b * f}; }
-
-// An opaque surface filled pixel by pixel.
-cairo_surface_t* Shade(i32 width, i32 height, const std::function<Colour(i32, i32)>& shade)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_surface_flush(surface);
-    u8* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (i32 y = 0; y < height; ++y) {
-        u32* row = reinterpret_cast<u32*>(data + static_cast<size_t>(y) * stride);
-        for (i32 x = 0; x < width; ++x)
-            row[x] = PackPixel(shade(x, y));
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 struct Table {
     const Style& style;
@@ -353,7 +330,8 @@ void Rail(cairo_t* cr, const Table& t, const std::string& rail)
 void DrawTable(cairo_t* cr, const Table& t, const std::string& surface, const std::string& rail,
                const std::string& deco, double vignette)
 {
-    cairo_surface_t* texture = Shade(kTableWidth, kTableHeight, [&](i32 x, i32 y) { return SurfaceAt(t, surface, x, y); });
+    cairo_surface_t* texture =
+        ShadeSurface(kTableWidth, kTableHeight, [&](i32 x, i32 y) { return SurfaceAt(t, surface, x, y); });
     cairo_set_source_surface(cr, texture, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(texture);

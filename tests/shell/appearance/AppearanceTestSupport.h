@@ -2,13 +2,11 @@
 // The product's shell with the program's own pictures, a logged-in player, a game room that
 // counts what the looks dialogs tell it, plain rooms for the main screen, a log of the songs and
 // mouse and key input as the window delivers it.
+#include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
+#include "support/SongLog.h"
 #include "shell/Startup.h"
 #include "shell/Util.h"
-#include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/PngFile.h"
-#include "veklib/platform/Song.h"
-#include "veklib/platform/null/NullSoundManager.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
 
@@ -21,28 +19,6 @@ namespace looks {
 
 constexpr i32 kMainScreen = 1000;
 constexpr i32 kGameRoom = 7;
-
-// Notes every song started and every stop asked of it from outside.
-class SongLog : public NullSoundManager {
-public:
-    void PlayStream(Song* song) override
-    {
-        log.push_back(song ? "song " + std::to_string(song->GetNumber()) : "song none");
-        m_bStarting = true;
-        NullSoundManager::PlayStream(song);
-        m_bStarting = false;
-    }
-    void StopStream() override
-    {
-        if (!m_bStarting)
-            log.push_back("stop");
-        NullSoundManager::StopStream();
-    }
-    std::vector<std::string> log;
-
-private:
-    bool m_bStarting = false;
-};
 
 // What the game room answers and what it was told.
 struct RoomAnswers {
@@ -178,21 +154,10 @@ protected:
     {
         Tick(2);
         Window()->UpdateAll();
-        const FrameBuffer& frame = *Window()->GetFrameBuffer();
-        std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
-        u8* out = rgb.data();
-        for (i32 y = 0; y < frame.GetHeight(); ++y) {
-            const u8* row = frame.GetRow(y);
-            for (i32 x = 0; x < frame.GetWidth(); ++x, out += 3) {
-                out[0] = row[x * 4 + 2];
-                out[1] = row[x * 4 + 1];
-                out[2] = row[x * 4];
-            }
-        }
         const std::string folder = ProgramFolder() + "/review";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name + ".png";
-        ASSERT_TRUE(WritePngFile(path, rgb.data(), frame.GetWidth(), frame.GetHeight(), 3)) << path;
+        ASSERT_TRUE(WriteFramePng(*Window()->GetFrameBuffer(), path)) << path;
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
     }
 
