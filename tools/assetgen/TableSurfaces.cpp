@@ -47,11 +47,12 @@ Colour SurfaceAt(const Table& t, const std::string& kind, i32 x, i32 y)
             c = Scale(c, 0.45);
         return c;
     }
-    if (kind == "marble") {  // soft clouds crossed by thin veins
-        const double turb = n.Smooth(x, y, 120) * 3 + n.Smooth(x, y, 40) * 1.2 + n.Smooth(x, y, 12) * 0.4;
-        const double vein = std::pow(std::abs(std::sin((x * 0.012 + y * 0.018 + turb) * M_PI)), 0.18);
-        const double cloud = 0.92 + (n.Smooth(x, y, 70) - 0.5) * 0.12;
-        return Mix(t.b, Scale(t.a, cloud), vein);
+    if (kind == "marble") {  // soft clouds crossed by a few bold veins and finer ones
+        const double turb = n.Smooth(x, y, 140) * 2.2 + n.Smooth(x, y, 45) * 0.8 + n.Smooth(x, y, 12) * 0.25;
+        const double bold = std::pow(1 - std::abs(std::sin((x * 0.0035 + y * 0.005 + turb) * M_PI)), 14);
+        const double fine = std::pow(1 - std::abs(std::sin((x * 0.011 - y * 0.004 + turb * 1.7) * M_PI)), 30);
+        const double cloud = 0.94 + (n.Smooth(x, y, 80) - 0.5) * 0.12;
+        return Mix(Scale(t.a, cloud), t.b, std::min(1.0, bold * 0.85 + fine * 0.45));
     }
     if (kind == "leather") {  // pebbled grain
         const double pebble = n.Smooth(x, y, 3) * 0.5 + n.Smooth(x, y, 9) * 0.5;
@@ -229,20 +230,25 @@ void Decorate(cairo_t* cr, const Table& t, const std::string& deco)
         }
         cairo_stroke(cr);
     } else if (deco == "nails") {
-        for (double y = 30; y < h; y += 60)
-            for (double x = 0; x < w; x += 240)
-                for (double dx : {8.0, 232.0}) {
-                    const double nx = x + dx - (static_cast<int>(y / 60) * 173) % 240;
-                    const double px = nx < 0 ? nx + w + 240 : nx;
-                    cairo_set_source_rgba(cr, 0.15, 0.12, 0.1, 0.9);
-                    cairo_arc(cr, std::fmod(px, w + 240), y - 20, 2.2, 0, 2 * M_PI);
-                    cairo_arc(cr, std::fmod(px, w + 240), y + 20, 2.2, 0, 2 * M_PI);
-                    cairo_fill(cr);
-                }
+        // Two nails at each end of every board, where the planks' seams fall.
+        for (i32 row = 0; row * 60 < kTableHeight; ++row) {
+            const i32 offset = (row * 173) % 240;
+            for (i32 end = 240 - offset; end < kTableWidth + 240; end += 240)
+                for (double dx : {-9.0, 9.0})
+                    for (double dy : {15.0, 45.0}) {
+                        const double nx = end + dx, ny = row * 60 + dy;
+                        cairo_set_source_rgba(cr, 0.1, 0.08, 0.06, 0.95);
+                        cairo_arc(cr, nx, ny, 3, 0, 2 * M_PI);
+                        cairo_fill(cr);
+                        cairo_set_source_rgba(cr, 0.75, 0.7, 0.6, 0.6);
+                        cairo_arc(cr, nx - 0.8, ny - 0.8, 1.2, 0, 2 * M_PI);
+                        cairo_fill(cr);
+                    }
+        }
     } else if (deco == "lace") {
         // A scalloped lace border round a linen cloth.
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
-        cairo_set_line_width(cr, 1.2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_set_line_width(cr, 2);
         for (double x = 0; x < w; x += 20)
             for (double y : {22.0, h - 22.0}) {
                 cairo_arc(cr, x + 10, y, 9, 0, 2 * M_PI);
