@@ -5,6 +5,7 @@
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
 
 namespace {
@@ -76,6 +77,14 @@ void SelectNumber(vekListBox* list, i32 value)
         }
     }
     list->ClearSelection();
+}
+
+i32 FindHelpText(vekEvent* event, const HelpLine* lines, i32 count)
+{
+    for (i32 i = 0; i < count; ++i)
+        if (lines[i].control && lines[i].control->ContainsEvent(event))
+            return lines[i].text;
+    return 0;
 }
 
 GameSettings* LoggedInSettings()

@@ -10,6 +10,8 @@
 class Player;
 struct GameSettings;
 class vekDialogBox;
+class vekEvent;
+class vekFeature;
 class vekPlane;
 
 // The buttons' ids and what they do.
@@ -40,6 +42,14 @@ void FillNumberedList(vekListBox* list, i32 count, const std::function<i32(i32)>
 i32 GetSelectedNumber(vekListBox* list, i32 fallback);
 // Selects the first entry with the number (scrolled into view); none matching: no selection.
 void SelectNumber(vekListBox* list, i32 value);
+
+// A control of a dialog and the text of its help line.
+struct HelpLine {
+    vekFeature* control;
+    i32 text;
+};
+// The text of the first control that exists and holds the event; 0 when none does.
+i32 FindHelpText(vekEvent* event, const HelpLine* lines, i32 count);
 
 // The logged-in player's record; an empty seat is reported. Null without a shell or player.
 GameSettings* LoggedInSettings();

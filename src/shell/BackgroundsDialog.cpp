@@ -37,7 +37,7 @@ void BackgroundsDialogHelpGroupBox::HandleEvent(vekEvent* event)
         {dialog->GetButton(kAppearanceApply), 500005},
         {list ? list->GetBackground() : nullptr, 500006},
     };
-    ShowHelpFor(event, lines, static_cast<i32>(std::size(lines)));
+    ShowHelpFor(event, FindHelpText(event, lines, static_cast<i32>(std::size(lines))));
 }
 
 BackgroundsDialog::BackgroundsDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
@@ -58,7 +58,8 @@ void BackgroundsDialog::Build()
     AddView(nullptr, -1, kFramePicture, 300, 35, 1, 0, 255, false);
     AddText(nullptr, kNameText, "", 31, 215, 17, 307, 40, 3, 5, -1);
     m_poHelp = new BackgroundsDialogHelpGroupBox;
-    m_poHelp->CreateStandard(this, 293, 251, 244, 84, 230, 71);
+    m_poHelp->AssignPlane(this);
+    m_poHelp->CreateStandard(293, 251, 244, 84, 10, 10, 230, 71);
     ShowCurrent();
 }
 

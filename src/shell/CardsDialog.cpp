@@ -47,7 +47,7 @@ void CardsDialogHelpGroupBox::HandleEvent(vekEvent* event)
     };
     for (i32 k = 0; k < kFaceHelpCount && shell && k < shell->GetNumCardFaces(); ++k)
         lines.push_back({dialog->GetRadioButton(shell->GetCardFace(k), CardsDialog::kFaceGroup), kFirstFaceHelp + k});
-    ShowHelpFor(event, lines.data(), static_cast<i32>(lines.size()));
+    ShowHelpFor(event, FindHelpText(event, lines.data(), static_cast<i32>(lines.size())));
 }
 
 CardsDialog::CardsDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
@@ -75,7 +75,8 @@ void CardsDialog::Build()
                        shell->GetCardFaceName(set), 31, 69, 66, -1, 20, 0);
     }
     m_poHelp = new CardsDialogHelpGroupBox;
-    m_poHelp->CreateStandard(this, 247, 197, 184, 134, 170, 120);
+    m_poHelp->AssignPlane(this);
+    m_poHelp->CreateStandard(247, 197, 184, 134, 10, 10, 170, 120);
     ShowCurrent();
 }
 

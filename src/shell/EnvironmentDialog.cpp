@@ -72,7 +72,7 @@ void EnvironmentDialogHelpGroupBox::HandleEvent(vekEvent* event)
         {dialog->GetListBox(EnvironmentDialog::ED_LISTBOX_BACKGROUDMUSIC),
          shell && shell->UsesSecondEnvironmentHelpText() ? 500085 : 500086},
     };
-    ShowHelpFor(event, lines, static_cast<i32>(std::size(lines)));
+    ShowHelpFor(event, FindHelpText(event, lines, static_cast<i32>(std::size(lines))));
 }
 
 EnvironmentDialog::EnvironmentDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
@@ -99,7 +99,8 @@ void EnvironmentDialog::Build()
     AddText(nullptr, -1, ::GetText(500068), 72, 200, 20, 281, 213, 1, 5, -1);
     AddAppearanceList(this, ED_LISTBOX_BACKGROUDMUSIC, kMusicListPicture, 275, 211, 6, 108, 38, 88, 39, 67);
     m_poHelp = new EnvironmentDialogHelpGroupBox;
-    m_poHelp->CreateStandard(this, 9, 284, 243, 83, 227, 71);
+    m_poHelp->AssignPlane(this);
+    m_poHelp->CreateStandard(9, 284, 243, 83, 10, 10, 227, 71);
     ShowCurrent();
 }
 

@@ -6,31 +6,36 @@
 
 namespace {
 
-constexpr i32 kHelpTitleText = 10;
+constexpr i32 kHelpTitle = 10;
 constexpr i32 kTitleFont = 72;
 constexpr i32 kTextFont = 35;
-constexpr u32 kTextAlignment = 5;  // left, top
+constexpr u32 kTextAlignment = kAlignLeft | kAlignTop;
 
 }  // namespace
 
 HelpGroupBox::HelpGroupBox() : m_poText(new vekText) {}
 
-HelpGroupBox::~HelpGroupBox() { delete m_poText; }
-
-void HelpGroupBox::Create(i32 x, i32 y, i32 priority, i32 width, i32 height, u8 red1, u8 green1, u8 blue1, u8 red2,
-                          u8 green2, u8 blue2, const char* title, u8 titleFont, i32 textDx, i32 textDy,
-                          i32 textWidth, i32 textHeight, i32 textFont, bool filled, i32 id)
+HelpGroupBox::~HelpGroupBox()
 {
-    InitGroupBox(title, titleFont, width, height, x, y, priority, red1, green1, blue1, red2, green2, blue2, filled,
-                 id);
+    delete m_poText;
+    m_poText = nullptr;
+}
+
+void HelpGroupBox::Create(i32 x, i32 y, i32 priority, i32 width, i32 height, u8 r1, u8 g1, u8 b1, u8 r2, u8 g2,
+                          u8 b2, const char* title, i32 titleFont, i32 textDx, i32 textDy, i32 textWidth,
+                          i32 textHeight, i32 textFont, bool filled, i32 id)
+{
+    InitGroupBox(title, titleFont, width, height, x, y, priority, r1, g1, b1, r2, g2, b2, filled, id);
     m_poText->AssignPlane(GetPlane());
     m_poText->InitText("", textFont, textWidth, textHeight, x + textDx, y + textDy, priority + 1, kTextAlignment, -1);
 }
 
-void HelpGroupBox::Hide()
+void HelpGroupBox::CreateStandard(i32 x, i32 y, i32 width, i32 height, i32 textDx, i32 textDy, i32 textWidth,
+                                  i32 textHeight)
 {
-    vekGroupBox::Hide();
-    m_poText->Hide();
+    Create(x, y, 1, width, height, 112, 158, 196, 242, 246, 252, GetText(kHelpTitle), kTitleFont, textDx, textDy,
+           textWidth, textHeight, kTextFont, false, -1);
+    Show();
 }
 
 void HelpGroupBox::Show()
@@ -39,23 +44,18 @@ void HelpGroupBox::Show()
     m_poText->Show();
 }
 
-void HelpGroupBox::CreateStandard(vekPlane* plane, i32 x, i32 y, i32 width, i32 height, i32 textWidth,
-                                  i32 textHeight, i32 textDx, i32 textDy)
+void HelpGroupBox::Hide()
 {
-    AssignPlane(plane);
-    Create(x, y, 1, width, height, 112, 158, 196, 242, 246, 252, ::GetText(kHelpTitleText), kTitleFont, textDx, textDy,
-           textWidth, textHeight, kTextFont, false, -1);
-    Show();
+    vekGroupBox::Hide();
+    m_poText->Hide();
 }
 
-void HelpGroupBox::ShowHelpFor(vekEvent* event, const HelpLine* lines, i32 count)
+void HelpGroupBox::ShowHelpFor(vekEvent* event, i32 textNumber)
 {
-    for (i32 i = 0; i < count; ++i) {
-        if (lines[i].control && lines[i].control->ContainsEvent(event)) {
-            m_poText->SetText(::GetText(lines[i].text));
-            return;
-        }
-    }
-    if (event->type == kEventMouseMove)
+    if (!event)
+        return;
+    if (textNumber != 0)
+        m_poText->SetText(GetText(textNumber));
+    else if (event->type == kEventMouseMove)
         m_poText->SetText("");
 }

@@ -4,6 +4,7 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "IconArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
 
@@ -293,6 +294,7 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"icon", IconArt},
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
 };
