@@ -61,6 +61,16 @@ protected:
     SyncViewerThirdCharacterTest() : SyncViewerRoomTest("SkipMovie=1\nRoomChar=2\n") {}
 };
 
+class SyncViewerBadSettingTest : public SyncViewerRoomTest {
+protected:
+    SyncViewerBadSettingTest() : SyncViewerRoomTest("SkipMovie=1\nRoomChar=99\n") {}
+};
+
+TEST_F(SyncViewerBadSettingTest, ASettingOfNoCharacterShowsTheFirst)
+{
+    EXPECT_EQ(Viewer()->GetCharacterId(), m_shell->GetAICharacterId(0));
+}
+
 TEST_F(SyncViewerThirdCharacterTest, TheSettingPicksTheCharacter)
 {
     ASSERT_NE(Viewer(), nullptr);
@@ -80,6 +90,11 @@ TEST_F(SyncViewerRoomTest, PrevOnTheFirstCharacterGoesToTheLastAndNextComesBack)
     ASSERT_EQ(Viewer()->GetCharacterId(), m_shell->GetAICharacterId(0));
     Click(SyncViewerRoom::kPrevCharacter);
     EXPECT_EQ(Viewer()->GetCharacterId(), m_shell->GetAICharacterId(11));
+    // The figure shown is the new character's.
+    const CharacterInfo* last = FindCharacterInfo(m_shell->GetAICharacterId(11));
+    ASSERT_NE(last, nullptr);
+    const i32 view = Viewer()->GetCharacter()->GetFigurePart()->GetView();
+    EXPECT_TRUE(view == last->viewBase || view == last->viewBase + 1) << view;
     Click(SyncViewerRoom::kNextCharacter);
     EXPECT_EQ(Viewer()->GetCharacterId(), m_shell->GetAICharacterId(0));
     Click(SyncViewerRoom::kNextCharacter);
@@ -87,7 +102,9 @@ TEST_F(SyncViewerRoomTest, PrevOnTheFirstCharacterGoesToTheLastAndNextComesBack)
     // The situation list belongs to the character shown.
     const std::vector<std::string> texts = Texts(Viewer()->GetSituationList());
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts[0], m_shell->GetCharacterInstance(Viewer()->GetCharacterId(), 0) ? std::string(m_shell->GetSituation(m_shell->GetCharacterInstance(Viewer()->GetCharacterId(), 0)->situation)->name) : "");
+    const SituationInstance* first = m_shell->GetCharacterInstance(Viewer()->GetCharacterId(), 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(texts[0], m_shell->GetSituation(first->situation)->name);
 }
 
 TEST_F(SyncViewerRoomTest, AHabitWithThreeVariantsListsThemAndPlaysTheRightTrack)
