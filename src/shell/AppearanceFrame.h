@@ -7,9 +7,7 @@
 
 #include <functional>
 
-class Player;
 struct GameSettings;
-class vekDialogBox;
 class vekEvent;
 class vekFeature;
 class vekPlane;

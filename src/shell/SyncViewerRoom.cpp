@@ -2,7 +2,6 @@
 
 #include "shell/Character.h"
 #include "shell/CharacterInfo.h"
-#include "shell/CharacterScript.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
