@@ -6,6 +6,8 @@
 #include "BoxArt.h"
 #include "FaceArt.h"
 #include "IconArt.h"
+#include "TableSurfaces.h"
+#include "ChoiceScreenArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -295,6 +297,8 @@ const Entry kGenerators[] = {
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
     {"facepiece", FacePiece},       {"faceini", FaceIni},        {"faceui", FaceUi},
     {"icon", IconArt},
+    {"tablesurface", TableSurface},
+    {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
 };
 
 }  // namespace
