@@ -196,15 +196,7 @@ void WinAnimation::RunCycledCelebration(i32 state)
         }
         break;
     case 2:
-        if (GetLevel() == kLastFadeLevel) {
-            script->SetValue(3);
-        } else {
-            SetLevel(static_cast<u8>(GetLevel() - kFadeStep));
-            if (m_poNameText)
-                m_poNameText->SetDrawLevel(GetLevel());
-            script->SetValue(2);
-        }
-        script->Wait(2);
+        FadeStep(2);
         break;
     case 3:
         StopFromScript();
@@ -243,16 +235,7 @@ void WinAnimation::RunPiecesCelebration(i32 state)
         break;
     }
     case 2:
-        if (GetLevel() == kLastFadeLevel) {
-            script->SetValue(3);
-        } else {
-            SetLevel(static_cast<u8>(GetLevel() - kFadeStep));
-            for (vekActor* piece : m_apPieces)
-                if (piece)
-                    piece->SetLevel(GetLevel());
-            script->SetValue(2);
-        }
-        script->Wait(5);
+        FadeStep(5);
         break;
     case 3:
         StopFromScript();
@@ -260,6 +243,23 @@ void WinAnimation::RunPiecesCelebration(i32 state)
     default:
         break;
     }
+}
+
+void WinAnimation::FadeStep(i32 ticks)
+{
+    vekScript* script = GetScript();
+    if (GetLevel() == kLastFadeLevel) {
+        script->SetValue(3);
+    } else {
+        SetLevel(static_cast<u8>(GetLevel() - kFadeStep));
+        if (m_poNameText)
+            m_poNameText->SetDrawLevel(GetLevel());
+        for (vekActor* piece : m_apPieces)
+            if (piece)
+                piece->SetLevel(GetLevel());
+        script->SetValue(2);
+    }
+    script->Wait(ticks);
 }
 
 void WinAnimation::MakePieces()

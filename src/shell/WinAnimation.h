@@ -46,6 +46,9 @@ public:
 protected:
     // The room's state 3: the room ends the celebration and keeps the object.
     void StopFromScript();
+    // One step of the cycled and pieces fades (state 2): the picture and its name or pieces
+    // darken together; at the last level the next state is the end.
+    void FadeStep(i32 ticks);
     void DeleteExtras();
 
     vekScript* m_poCaller = nullptr;

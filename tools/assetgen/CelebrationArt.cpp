@@ -92,6 +92,33 @@ void OvalGlow(cairo_t* cr, double x, double y, double rx, double ry, const Colou
     cairo_restore(cr);
 }
 
+// Fills the current path with the pattern (which it frees) and strokes its edge.
+void FillAndEdge(cairo_t* cr, cairo_pattern_t* fill, const Colour& edge, double width, double alpha = 1)
+{
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    SetColour(cr, edge, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// Wedges of light from the origin, fading out by `reach`.
+void Rays(cairo_t* cr, const Colour& c, i32 count, double reach, double spread, double alpha)
+{
+    for (i32 i = 0; i < count; ++i) {
+        cairo_move_to(cr, 0, 0);
+        cairo_arc(cr, 0, 0, reach * 1.05, i * 2 * kPi / count, i * 2 * kPi / count + spread);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* fill = cairo_pattern_create_radial(0, 0, reach * 0.08, 0, 0, reach);
+    cairo_pattern_add_color_stop_rgba(fill, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void StarPath(cairo_t* cr, double x, double y, double r, double inner, i32 points, double rotation)
 {
     cairo_new_sub_path(cr);
@@ -125,12 +152,7 @@ void GoldStar(cairo_t* cr, const Style& style, double x, double y, double r, dou
     const Colour light = style.Palette("gold_light"), gold = style.Palette("gold");
     cairo_pattern_add_color_stop_rgba(fill, 0, light.r, light.g, light.b, alpha);
     cairo_pattern_add_color_stop_rgba(fill, 1, gold.r, gold.g, gold.b, alpha);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    SetColour(cr, Darker(gold, 0.45), alpha);
-    cairo_set_line_width(cr, std::max(1.0, r / 12));
-    cairo_stroke(cr);
+    FillAndEdge(cr, fill, Darker(gold, 0.45), std::max(1.0, r / 12), alpha);
 }
 
 // A firework's burst t (0 to 1) after it opened: sparks fly out, sag and fade, with a flash
@@ -525,12 +547,7 @@ void LaurelBranch(cairo_t* cr, const Style& style, double cx, double cy, double 
             cairo_pattern_t* fill = cairo_pattern_create_linear(lx - 10, ly - 10, lx + 10, ly + 10);
             cairo_pattern_add_color_stop_rgb(fill, 0, Lighter(leaf, 0.35).r, Lighter(leaf, 0.35).g, Lighter(leaf, 0.35).b);
             cairo_pattern_add_color_stop_rgb(fill, 1, leafDark.r, leafDark.g, leafDark.b);
-            cairo_set_source(cr, fill);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(fill);
-            SetColour(cr, Darker(leafDark, 0.3), 0.8);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            FillAndEdge(cr, fill, Darker(leafDark, 0.3), 1, 0.8);
         }
     }
 }
@@ -684,18 +701,7 @@ void GoldenAceScene(cairo_t* cr, const Scene& s)
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, s.cel * 0.03);
-        for (i32 i = 0; i < 16; ++i) {
-            cairo_move_to(cr, 0, 0);
-            cairo_arc(cr, 0, 0, 270, i * 2 * kPi / 16, i * 2 * kPi / 16 + kPi / 26);
-            cairo_close_path(cr);
-        }
-        cairo_pattern_t* fill = cairo_pattern_create_radial(0, 0, 20, 0, 0, 260);
-        const Colour g = s.style.Palette("gold_light");
-        cairo_pattern_add_color_stop_rgba(fill, 0, g.r, g.g, g.b, 0.55 * rays);
-        cairo_pattern_add_color_stop_rgba(fill, 1, g.r, g.g, g.b, 0);
-        cairo_set_source(cr, fill);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fill);
+        Rays(cr, s.style.Palette("gold_light"), 16, 260, kPi / 26, 0.55 * rays);
         cairo_restore(cr);
     }
     // Stars falling in the background.
@@ -1117,12 +1123,16 @@ void Trophy(cairo_t* cr, const Style& style, double cx, double top, double scale
         cairo_pattern_add_color_stop_rgb(fill, 0.35, light.r, light.g, light.b);
         cairo_pattern_add_color_stop_rgb(fill, 0.6, gold.r, gold.g, gold.b);
         cairo_pattern_add_color_stop_rgb(fill, 1, dark.r, dark.g, dark.b);
-        cairo_set_source(cr, fill);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(fill);
-        SetColour(cr, Darker(dark, 0.4));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        FillAndEdge(cr, fill, Darker(dark, 0.4), 1.5);
+    };
+    auto cupPath = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -66, 0);
+        cairo_line_to(cr, 66, 0);
+        cairo_curve_to(cr, 66, 70, 40, 105, 10, 112);
+        cairo_line_to(cr, -10, 112);
+        cairo_curve_to(cr, -40, 105, -66, 70, -66, 0);
+        cairo_close_path(cr);
     };
     // Handles behind the cup.
     for (const double side : {-1.0, 1.0}) {
@@ -1136,13 +1146,7 @@ void Trophy(cairo_t* cr, const Style& style, double cx, double top, double scale
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     }
     // The cup.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -66, 0);
-    cairo_line_to(cr, 66, 0);
-    cairo_curve_to(cr, 66, 70, 40, 105, 10, 112);
-    cairo_line_to(cr, -10, 112);
-    cairo_curve_to(cr, -40, 105, -66, 70, -66, 0);
-    cairo_close_path(cr);
+    cupPath();
     goldFill(-66, 66);
     cairo_save(cr);
     cairo_translate(cr, 0, 0);
@@ -1185,13 +1189,7 @@ void Trophy(cairo_t* cr, const Style& style, double cx, double top, double scale
     // A band of light sweeps across the cup.
     if (shine >= 0 && shine <= 1) {
         cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -66, 0);
-        cairo_line_to(cr, 66, 0);
-        cairo_curve_to(cr, 66, 70, 40, 105, 10, 112);
-        cairo_line_to(cr, -10, 112);
-        cairo_curve_to(cr, -40, 105, -66, 70, -66, 0);
-        cairo_close_path(cr);
+        cupPath();
         cairo_clip(cr);
         const double x = -110 + 220 * shine;
         cairo_move_to(cr, x, -10);
@@ -1215,18 +1213,7 @@ void TrophyScene(cairo_t* cr, const Scene& s)
     cairo_translate(cr, cx, 100);
     cairo_scale(cr, 1.7, 1);
     cairo_rotate(cr, s.cel * 0.06);
-    for (i32 i = 0; i < 12; ++i) {
-        cairo_move_to(cr, 0, 0);
-        cairo_arc(cr, 0, 0, 200, i * 2 * kPi / 12, i * 2 * kPi / 12 + kPi / 16);
-        cairo_close_path(cr);
-    }
-    cairo_pattern_t* rays = cairo_pattern_create_radial(0, 0, 10, 0, 0, 98);
-    const Colour g = s.style.Palette("gold_light");
-    cairo_pattern_add_color_stop_rgba(rays, 0, g.r, g.g, g.b, 0.5 * rise);
-    cairo_pattern_add_color_stop_rgba(rays, 1, g.r, g.g, g.b, 0);
-    cairo_set_source(cr, rays);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rays);
+    Rays(cr, s.style.Palette("gold_light"), 12, 98, kPi / 16, 0.5 * rise);
     cairo_restore(cr);
     Trophy(cr, s.style, cx, 24 + 40 * (1 - rise), 1.0, Phase(s.cel, 4, 6));
     Rng rng(s.seed);
@@ -1295,6 +1282,17 @@ void KeepOnePixel(Image* image)
     image->rgba[middle + 3] = 1;
 }
 
+void DrawCels(const ResourceSpec& spec, i32 cels, Rendered* out, const std::function<void(cairo_t*, i32)>& draw)
+{
+    for (i32 cel = 0; cel < cels; ++cel) {
+        Canvas canvas(spec.width, spec.height);
+        draw(canvas.Cr(), cel);
+        Image image = canvas.ToImage();
+        KeepOnePixel(&image);
+        out->cels.push_back(std::move(image));
+    }
+}
+
 bool CelCount(const ResourceSpec& spec, i32 fallback, i32* cels, std::string* error)
 {
     *cels = static_cast<i32>(spec.Number("cels", fallback));
@@ -1326,12 +1324,7 @@ void DrawFlyer(cairo_t* cr, const Style& style, const std::string& shape, const 
         const Colour light = Lighter(colour, 0.5);
         cairo_pattern_add_color_stop_rgb(fill, 0, light.r, light.g, light.b);
         cairo_pattern_add_color_stop_rgb(fill, 1, colour.r, colour.g, colour.b);
-        cairo_set_source(cr, fill);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(fill);
-        SetColour(cr, Darker(colour, 0.45));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        FillAndEdge(cr, fill, Darker(colour, 0.45), 1.2);
         return;
     }
     // Suits and coins spin about their upright axis: half a turn over the cels.
@@ -1346,12 +1339,7 @@ void DrawFlyer(cairo_t* cr, const Style& style, const std::string& shape, const 
         cairo_pattern_add_color_stop_rgb(fill, 0, Darker(gold, 0.3).r, Darker(gold, 0.3).g, Darker(gold, 0.3).b);
         cairo_pattern_add_color_stop_rgb(fill, 0.4, light.r, light.g, light.b);
         cairo_pattern_add_color_stop_rgb(fill, 1, Darker(gold, 0.3).r, Darker(gold, 0.3).g, Darker(gold, 0.3).b);
-        cairo_set_source(cr, fill);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(fill);
-        SetColour(cr, Darker(gold, 0.5));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        FillAndEdge(cr, fill, Darker(gold, 0.5), 1.5);
         StarPath(cr, 0, 0, size * 0.2, 0.45, 5, 0);
         SetColour(cr, Darker(gold, 0.35));
         cairo_fill(cr);
@@ -1386,14 +1374,10 @@ bool CelebrationArt(const ResourceSpec& spec, const Style& style, Rendered* out,
     i32 cels = 0;
     if (!CelCount(spec, 1, &cels, error))
         return false;
-    for (i32 cel = 0; cel < cels; ++cel) {
-        Canvas canvas(spec.width, spec.height);
-        found->second(canvas.Cr(), Scene{style, static_cast<double>(spec.width), static_cast<double>(spec.height), cel,
-                                         cels, spec.number});
-        Image image = canvas.ToImage();
-        KeepOnePixel(&image);
-        out->cels.push_back(std::move(image));
-    }
+    DrawCels(spec, cels, out, [&](cairo_t* cr, i32 cel) {
+        found->second(cr, Scene{style, static_cast<double>(spec.width), static_cast<double>(spec.height), cel, cels,
+                                spec.number});
+    });
     out->placedByMargins = true;
     return true;
 }
@@ -1416,13 +1400,8 @@ bool FlyerArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::
     i32 cels = 0;
     if (!CelCount(spec, 7, &cels, error))
         return false;
-    for (i32 cel = 0; cel < cels; ++cel) {
-        Canvas canvas(spec.width, spec.height);
-        DrawFlyer(canvas.Cr(), style, shape, colour, spec.width, spec.height,
-                  cels > 1 ? static_cast<double>(cel) / (cels - 1) : 0);
-        Image image = canvas.ToImage();
-        KeepOnePixel(&image);
-        out->cels.push_back(std::move(image));
-    }
+    DrawCels(spec, cels, out, [&](cairo_t* cr, i32 cel) {
+        DrawFlyer(cr, style, shape, colour, spec.width, spec.height, cels > 1 ? static_cast<double>(cel) / (cels - 1) : 0);
+    });
     return true;
 }
