@@ -60,7 +60,7 @@ const Celebration kCelebrations[WinAnimation::kNumCelebrations] = {
     {kFireworksShow, 8009, 4, 0, 0}, {kGoldenAce, 8013, 5, 0, 0},
 };
 
-// The stepped celebration's cel, kept across frames as the program keeps it: one for all.
+// The stepped celebration's cel counter lives outside the object: one for the whole program.
 i16 steppedCel = 0;
 
 vekSound* RoomChannel() { return room ? room->GetSoundChannel() : nullptr; }

@@ -500,6 +500,16 @@ TEST_F(WinAnimationTest, TheMusicAfterwardsFollowsThePlayersChoice)
     EXPECT_EQ(m_songs->log[0], "stop");
     EXPECT_EQ(m_songs->log[1].rfind("song 24050", 0), 0u) << m_songs->log[1];
     EXPECT_EQ(Asserts("!IsEmpty()"), 0);
+
+    // Nobody logged in: reading the seat's music choice is reported, and the music goes on.
+    m_shell->GetLoggedInPlayer()->Reset(0, SEAT_KIND_EMPTY);
+    Settings().music = -1;
+    m_shell->PlayMusic(kPlayedSong);
+    m_songs->log.clear();
+    Play(8);
+    ASSERT_GT(RunToEnd(), 0);
+    EXPECT_EQ(Asserts("!IsEmpty()"), 1);
+    EXPECT_EQ(m_songs->log, Log({"stop", "song 2405006"}));
 }
 
 TEST_F(WinAnimationTest, WithoutAnimationsTheGameGoesOnAtOnce)
