@@ -5,6 +5,7 @@
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
 #include "FaceArt.h"
+#include "CelebrationArt.h"
 #include "IconArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
@@ -296,6 +297,7 @@ const Entry kGenerators[] = {
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
     {"facepiece", FacePiece},       {"faceini", FaceIni},        {"faceui", FaceUi},
+    {"celebration", CelebrationArt}, {"flyer", FlyerArt},
     {"icon", IconArt},
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
