@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "shell/CreditsRoom.h"
+#include "shell/InternetOrCDRoom.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/MessageTexts.h"
@@ -136,6 +137,7 @@ void Shell::Init()
     m_bSkipMovie = ini && ini->GetInt("SkipMovie", 0) != 0;
     m_bSpecialDebugMode = ini && ini->GetInt("SpecialDebugMode", 0) != 0;
     m_bShowAllHands = ini && ini->GetInt("ShowAllHands", 0) != 0;
+    m_bInternetOrCDRoom = !ini || ini->GetInt("InternetOrCDRoom", 1) != 0;
     for (i32 seat = 0; seat < m_iNumPlayers; ++seat) {
         delete players[seat];
         players[seat] = CreatePlayer();
@@ -162,7 +164,7 @@ Room* Shell::CreateRoom(i32 roomNumber)
     case kExitScreenRoom:
         return new ExitScreenRoom;
     default:
-        return nullptr;
+        return CreateInternetOrSyncRoom(roomNumber);
     }
 }
 

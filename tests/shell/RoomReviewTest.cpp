@@ -1,9 +1,8 @@
 // A game room drawn with the program's own pictures and fonts: the menu bar, an open menu and a
 // question in the program's message box, written as review/room-message-box.png for a look by eye.
+#include "support/FramePng.h"
 #include "support/QueuedInput.h"
-#include "support/ScreenPng.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/PngFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekMenu.h"
 
@@ -60,7 +59,7 @@ TEST_F(RoomReviewTest, AQuestionOverTheTableWithItsMenuBar)
     input->expectsInput = true;
     input->queue.push_back([&] {
         window->UpdateAll();
-        written = WriteScreen(*window->GetFrameBuffer(), path);
+        written = WriteFramePng(*window->GetFrameBuffer(), path);
     });
     input->QueueKey('y');
     EXPECT_EQ(ShowMessageBox(GetText(76), GetText(500040), MB_YESNO), IDYES);

@@ -7,7 +7,7 @@
 #include "shell/NewPlayerDialog.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/Startup.h"
-#include "support/ScreenPng.h"
+#include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
@@ -189,7 +189,7 @@ protected:
         ASSERT_NE(window, nullptr);
         window->UpdateAll();
         std::filesystem::create_directories(m_program + "/review");
-        EXPECT_TRUE(WriteScreen(*window->GetFrameBuffer(), m_program + "/review/" + name));
+        EXPECT_TRUE(WriteFramePng(*window->GetFrameBuffer(), m_program + "/review/" + name));
     }
 
     std::string m_program;

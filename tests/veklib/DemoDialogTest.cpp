@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "support/ScreenPng.h"
-#include "veklib/platform/PngFile.h"
+#include "support/FramePng.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDropListButton.h"
@@ -188,7 +187,7 @@ TEST_F(DemoDialogTest, EveryWidgetWorkedByEventsAndDrawnForReview)
     const std::string folder = Env("ZELBO_PROGRAM_DIR") + "/review";
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/dialog-widgets.png";
-    ASSERT_TRUE(WriteScreen(*Frame(), path)) << path;
+    ASSERT_TRUE(WriteFramePng(*Frame(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 

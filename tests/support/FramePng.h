@@ -1,12 +1,12 @@
 #pragma once
-// The frame buffer as a PNG file, for review pictures a person looks at.
+// The frame buffer's rows (blue, green, red, unused) written as an RGB picture, top row first.
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/PngFile.h"
 
 #include <string>
 #include <vector>
 
-inline bool WriteScreen(const FrameBuffer& frame, const std::string& path)
+inline bool WriteFramePng(const FrameBuffer& frame, const std::string& path)
 {
     std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
     u8* out = rgb.data();
