@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr i32 kNoSuchRoom = 1050;
+
 constexpr u32 kIniType = MakeResourceType('I', 'N', 'I', ' ');
 
 std::deque<int> boxAnswers;
@@ -80,6 +82,9 @@ protected:
         m_shell = std::make_unique<TestCardShell>();
         m_shell->CopyProductTexts();
         m_shell->Init();
+        // The tests bring their own room: the shell's first room change makes none (no room has
+        // this number) instead of the main screen.
+        m_shell->NewRoom(kNoSuchRoom);
         faces = GetUserFolder() + "faces";
         SetFaceFolder(faces.c_str());
         EnsureFaceFolder();
