@@ -267,6 +267,9 @@ LoginDialog::LoginDialog(bool atStartUp, bool logsIn, i32 gameToStart, i32 varia
 
 LoginDialog::~LoginDialog()
 {
+    // A room's end deletes the dialog planes without closing them.
+    if (loginDialog == this)
+        loginDialog = nullptr;
     delete m_poNewPlayerDialog;
     m_poNewPlayerDialog = nullptr;
     delete m_poHelpBox;

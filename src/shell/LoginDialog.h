@@ -167,6 +167,12 @@ public:
     LoginListBoxItem* GetSelectedItem() const;
     LoginPictureScroll* GetPictureScroll() const { return m_poPictureScroll; }
     NewPlayerDialog* GetNewPlayerDialog() const { return m_poNewPlayerDialog; }
+    // The new-player dialog is going (a room's end deletes the planes above the main one).
+    void ForgetNewPlayerDialog(const NewPlayerDialog* dialog)
+    {
+        if (m_poNewPlayerDialog == dialog)
+            m_poNewPlayerDialog = nullptr;
+    }
     Player* GetNewPlayer() const { return m_poNewPlayer; }
     LoginHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
     const char* GetNewUserFile() const { return m_szNewUserFile; }

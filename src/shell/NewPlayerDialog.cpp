@@ -60,6 +60,12 @@ NewPlayerDialog::NewPlayerDialog(LoginDialog* owner) : vekDialogBox(true, nullpt
     SetBackgroundView(kBackground, 0);
 }
 
+NewPlayerDialog::~NewPlayerDialog()
+{
+    if (m_poOwner)
+        m_poOwner->ForgetNewPlayerDialog(this);
+}
+
 void NewPlayerDialog::Build()
 {
     AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 244, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
@@ -218,6 +224,7 @@ void LoginDialog::DisposeNewPlayerDialog()
 {
     if (!m_poNewPlayerDialog)
         return;
+    m_poNewPlayerDialog->DetachOwner();
     m_poNewPlayerDialog->Dispose();
     m_poNewPlayerDialog = nullptr;
 }

@@ -26,9 +26,11 @@ public:
     enum : i32 { kOkButton = 0, kCancelButton = 1, kTitleText = -1, kNameLabel = 0, kNameBox = 0 };
 
     explicit NewPlayerDialog(LoginDialog* owner);
-    ~NewPlayerDialog() override = default;
+    ~NewPlayerDialog() override;
 
     void Build();
+    // A disposed dialog may outlive its owner until the end of the frame.
+    void DetachOwner() { m_poOwner = nullptr; }
     // The typed name without blanks before or after it; it may be empty.
     const char* GetName();
     void OnButtonClicked(i32 id) override;

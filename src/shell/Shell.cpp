@@ -1,5 +1,9 @@
 #include "shell/Shell.h"
 
+#include "shell/CreditsRoom.h"
+#include "shell/InternetOrCDRoom.h"
+#include "shell/IntroMovieRoom.h"
+#include "shell/MainScreenRoom.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -14,6 +18,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRolloverButton.h"
 #include "veklib/vekSound.h"
 
 #include <cstdio>
@@ -33,7 +38,10 @@ char productMovieFileName[PRODUCT_TEXT_SIZE] = "";
 namespace {
 
 constexpr const char* kSource = "card\\shell\\shell";
+constexpr i32 kMainScreenRoom = 1000;
 constexpr i32 kIntroMovieRoom = 1001;
+constexpr i32 kCreditsRoom = 1002;
+constexpr i32 kExitScreenRoom = 1100;
 constexpr i32 kSyncViewerRoom = 1004;
 constexpr i32 kTooFewHumansText = 93;
 constexpr i32 kTooFewHumansCaption = 94;
@@ -129,6 +137,7 @@ void Shell::Init()
     m_bSkipMovie = ini && ini->GetInt("SkipMovie", 0) != 0;
     m_bSpecialDebugMode = ini && ini->GetInt("SpecialDebugMode", 0) != 0;
     m_bShowAllHands = ini && ini->GetInt("ShowAllHands", 0) != 0;
+    m_bInternetOrCDRoom = !ini || ini->GetInt("InternetOrCDRoom", 1) != 0;
     for (i32 seat = 0; seat < m_iNumPlayers; ++seat) {
         delete players[seat];
         players[seat] = CreatePlayer();
@@ -144,10 +153,19 @@ void Shell::Init()
 
 Room* Shell::CreateRoom(i32 roomNumber)
 {
-    // The shell's screens arrive with the shell screens; until then only the games' rooms and
-    // the solitaire lobby are made, by the product's shell.
-    (void)roomNumber;
-    return nullptr;
+    // The games' rooms and the solitaire lobby are made by the product's shell.
+    switch (roomNumber) {
+    case kMainScreenRoom:
+        return new MainScreenRoom;
+    case kIntroMovieRoom:
+        return new IntroMovieRoom;
+    case kCreditsRoom:
+        return new CreditsRoom;
+    case kExitScreenRoom:
+        return new ExitScreenRoom;
+    default:
+        return CreateInternetOrSyncRoom(roomNumber);
+    }
 }
 
 void Shell::NewRoom(i32 roomNumber)
@@ -243,6 +261,7 @@ void Shell::HandleEvent(vekEvent* event)
     if (event->type == kEventKeyUp && event->keyCode == 'w' &&
         (event->modifiers & (kModControl | kModNavigation)) != 0) {
         m_bAlternateMode = !m_bAlternateMode;
+        shellAlternateMode = m_bAlternateMode;
         UpdateAlternateModeMenu();
     }
     vekShell::HandleEvent(event);

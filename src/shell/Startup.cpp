@@ -1,8 +1,9 @@
 #include "shell/Startup.h"
+#include "card/CardShell.h"
+#include "shell/FMResourceManager.h"
 #include "shell/DebugOutput.h"
 #include "shell/MemoryAllocator.h"
 #include "shell/MessageTexts.h"
-#include "shell/PlaceholderShell.h"
 #include "shell/Util.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
@@ -45,7 +46,7 @@ constexpr i32 kDataNotFoundText = 500202;
 constexpr i32 kWarningCaptionText = 500204;
 constexpr i32 kGoOnQuestionText = 500205;
 
-ProgramShell* shellObject = nullptr;
+CardShell* shellObject = nullptr;
 // The last machine check ended the program for want of its data (not by the user's No).
 bool checkWasFatal = false;
 
@@ -167,7 +168,7 @@ int InitProgramPaths()
 
 void FindHelpFilePath()
 {
-    const char* name = shellObject ? shellObject->GetHelpFileName() : "";
+    const char* name = shellObject ? shellObject->GetWinHelpFileName() : "";
     std::string inFolder = std::string(programFolder) + name;
     CopyPath(helpFilePath, CanRead(inFolder) ? inFolder : std::string(name));
 }
@@ -275,6 +276,11 @@ int RunApplication()
     shellObject->AddResourceFolders();
     shellObject->AddPrfFolders();
     shellObject->AddPrfFiles();
+    {
+        // The user's settings file is not the application's until it initialises.
+        IniFile settings(shellObject->GetIniFileName(), "Settings");
+        InitFaceMaker(&settings);
+    }
     OnResourcesRegistered();
     application->Init();
     applicationInitialized = true;

@@ -1,5 +1,7 @@
 // The card shell's tables: the games, rooms by number, texts, characters, looks, the main screen
 // and the resource packs it registers.
+#include "shell/CreditsRoom.h"
+#include "shell/MainScreenRoom.h"
 #include "shell/Character.h"
 #include "shell/MenuRecords.h"
 #include "shell/RoomInterface.h"
@@ -87,9 +89,19 @@ TEST_F(CardShellTest, RoomsByNumber)
     EXPECT_EQ(heartsRoom, made);
     EXPECT_EQ(cardRoom, made);
     delete heartsRoom;
-    // The solitaire lobby and the shell's screens come with their own Parts: none of them
-    // is made yet, and none is a game room.
-    for (i32 number : {19, 1000, 1001, 1002, 1003, 1004, 1100, 20, -5}) {
+    // The shell's screens are made by the shell; the solitaire lobby is not made yet; none of
+    // them is a game room.
+    for (i32 number : {1000, 1001, 1002, 1100}) {
+        Room* screen = m_shell->CreateRoom(number);
+        EXPECT_NE(screen, nullptr) << number;
+        EXPECT_EQ(cardRoom, nullptr);
+        delete screen;
+    }
+    EXPECT_NE(dynamic_cast<MainScreenRoom*>(room = m_shell->CreateRoom(1000)), nullptr);
+    delete room;
+    EXPECT_NE(dynamic_cast<ExitScreenRoom*>(room = m_shell->CreateRoom(1100)), nullptr);
+    delete room;
+    for (i32 number : {19, 20, -5}) {
         EXPECT_EQ(m_shell->CreateRoom(number), nullptr) << number;
         EXPECT_EQ(cardRoom, nullptr);
     }

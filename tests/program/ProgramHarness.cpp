@@ -65,7 +65,8 @@ ProgramFolder::ProgramFolder(bool withStrings)
     // The rest of the program's data, as far as the build has made it.
     for (const auto& entry : fs::directory_iterator(built, error)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && (entry.path().extension() == ".prf" || entry.path().extension() == ".ini"))
+        if (entry.is_regular_file() && (entry.path().extension() == ".prf" || entry.path().extension() == ".ini" ||
+                                      entry.path().extension() == ".zmv"))
             LinkOrCopy(entry.path(), fs::path(m_program) / name);
     }
     const fs::path pack = fs::path(m_program) / "Zelbo Card Games 5.prf";

@@ -1,5 +1,5 @@
-// The real program on an X server (Xvfb): its window opens with the product's title, shows the
-// first room, and a screenshot of it is kept in the build folder.
+// The real program on an X server (Xvfb): its window opens with the product's title, plays the
+// intro movie or shows the main screen, and screenshots of them are kept in the build folder.
 #include "ProgramHarness.h"
 #include "shell/MessageTexts.h"
 
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -170,7 +171,8 @@ bool WritePng(const std::string& path, XImage* image)
 // The program on the test's X server, with its window found.
 class ProgramOnDisplay {
 public:
-    explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra)
+    // userSettings: the user's settings file as it is before the start; empty for none.
+    explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra, const std::string& userSettings = "")
     {
         if (!server.IsUp() || !folder.IsReady())
             return;
@@ -178,6 +180,10 @@ public:
         if (!LoadStringsFromFile((programDir + "/strings.txt").c_str()))
             return;
         title = GetText(3100002);
+        if (!userSettings.empty()) {
+            std::filesystem::create_directories(folder.DataFolder() + "/zelbocards");
+            std::ofstream(folder.DataFolder() + "/zelbocards/" + GetText(3100004)) << userSettings;
+        }
         FreeStrings();
         // The X libraries keep a few blocks to the end of the process (some in modules already
         // unloaded), which the leak check would count against the program; the headless runs
@@ -231,37 +237,65 @@ public:
     Window window = 0;
 };
 
-TEST(ProgramWindow, OpensWithTheTitleShowsTheFirstRoomAndKeepsAScreenshot)
+// The window's picture now, kept as an artefact; answers the pixels at the centre and a corner.
+bool KeepScreenshot(const ProgramOnDisplay& program, const std::string& name, unsigned long* centre,
+                    unsigned long* corner)
 {
-    if (!HasXvfb())
-        GTEST_SKIP() << "Xvfb is not installed";
-    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}});
-    ASSERT_TRUE(program.server.IsUp());
-    ASSERT_NE(program.display, nullptr);
-    ASSERT_NE(program.window, 0u) << "no window titled \"" << program.title << "\"\n" << program.Output();
-    Display* display = program.display;
-    Window window = program.window;
-    // A few frames for the first room to be drawn and presented.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+    if (!XGetWindowAttributes(program.display, program.window, &attributes))
+        return false;
     // The table at the largest whole scale that fits a 1920 x 1080 desktop.
     EXPECT_EQ(attributes.width, 1280);
     EXPECT_EQ(attributes.height, 960);
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    ASSERT_NE(image, nullptr);
+    XImage* image = XGetImage(program.display, program.window, 0, 0, attributes.width, attributes.height, AllPlanes,
+                              ZPixmap);
+    if (!image)
+        return false;
     const char* built = std::getenv("ZELBO_PROGRAM_DIR");
     const std::string artefacts = std::string(built ? built : ".") + "/artefacts";
     std::filesystem::create_directories(artefacts);
-    EXPECT_TRUE(WritePng(artefacts + "/first-room.png", image));
-    // The placeholder room is the felt green all over.
-    unsigned long centre = XGetPixel(image, attributes.width / 2, attributes.height / 2);
-    unsigned long corner = XGetPixel(image, 2, 2);
+    EXPECT_TRUE(WritePng(artefacts + "/" + name, image));
+    *centre = XGetPixel(image, attributes.width / 2, attributes.height / 2) & 0xFFFFFF;
+    *corner = XGetPixel(image, 4, 4) & 0xFFFFFF;
     XDestroyImage(image);
-    EXPECT_EQ(centre & 0xFFFFFF, 0x1F5E38u);
-    EXPECT_EQ(corner & 0xFFFFFF, 0x1F5E38u);
+    return true;
+}
 
+TEST(ProgramWindow, OpensWithTheTitlePlaysTheIntroAndKeepsAScreenshot)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "300"}});
+    ASSERT_TRUE(program.server.IsUp());
+    ASSERT_NE(program.display, nullptr);
+    ASSERT_NE(program.window, 0u) << "no window titled \"" << program.title << "\"\n" << program.Output();
+    // Into the movie, while the cards fan out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "intro.png", &centre, &corner));
+    // The movie in the middle of a black screen.
+    EXPECT_EQ(corner, 0u);
+    EXPECT_NE(centre, 0u);
+
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+    EXPECT_EQ(exitCode, 0) << program.Output();
+}
+
+TEST(ProgramWindow, WithTheMovieSkippedShowsTheMainScreen)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    // The user's settings ask to skip the movie from the first start.
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}},
+                             "[Settings]\nSkipMovie=1\n");
+    ASSERT_NE(program.window, 0u) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "main-screen.png", &centre, &corner));
+    // The wooden rail in the corner, a picture in the middle: no black and no bare felt.
+    EXPECT_NE(corner, 0u);
+    EXPECT_NE(centre, 0u);
     int exitCode = -1;
     ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
     EXPECT_EQ(exitCode, 0) << program.Output();
@@ -281,38 +315,24 @@ void CloseWindow(Display* display, Window window)
     XFlush(display);
 }
 
-TEST(ProgramWindow, ClosingAsksTheQuitQuestionAndYesEndsTheProgram)
+// Closing during the intro needs no answer. (The quit question is the program's own message box,
+// answered in the window; its tests drive it in-process, and the goodbye screen's too.)
+TEST(ProgramWindow, ClosingDuringTheIntroEndsTheProgramAtOnce)
 {
     if (!HasXvfb())
         GTEST_SKIP() << "Xvfb is not installed";
-    struct Case {
-        const char* answer;
-        bool ends;
-    };
-    for (const Case& c : {Case{"6", true}, Case{"7", false}}) {
-        SCOPED_TRACE(c.answer);
-        // Long enough that only the answer can end the program early.
-        ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "300"},
-                                                                    {"ZELBO_MESSAGEBOX_ANSWER", c.answer}});
-        ASSERT_NE(program.window, 0u) << program.Output();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto start = std::chrono::steady_clock::now();
-        CloseWindow(program.display, program.window);
-        int exitCode = -1;
-        ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_EQ(exitCode, 0);
-        // Asked once for one close.
-        const std::string output = program.Output();
-        const std::string question = "[Quit] Do you really want to leave Zelbo Card Games?";
-        const size_t first = output.find(question);
-        EXPECT_NE(first, std::string::npos) << output;
-        EXPECT_EQ(output.find(question, first + 1), std::string::npos) << output;
-        if (c.ends)
-            EXPECT_LT(seconds, 3.0);
-        else
-            EXPECT_GT(seconds, 3.0);
-    }
+    // Long enough that only the close can end the program early.
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "720"}});
+    ASSERT_NE(program.window, 0u) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    CloseWindow(program.display, program.window);
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(program.Output().find("[Quit]"), std::string::npos) << program.Output();
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(RoomSwitchTest, ARoomNumberThatMakesNoRoomLeavesNoneAndIsReported)
     LogIn("Ann");
     EnterRoom(7);
     recordedAsserts.clear();
-    EnterRoom(1002);
+    EnterRoom(1050);
     EXPECT_EQ(room, nullptr);
     EXPECT_EQ(cardRoom, nullptr);
     EXPECT_EQ(Asserts("room"), 1);

@@ -1,6 +1,6 @@
 #pragma once
 // A shell on the null back end with a clock the test sets: ticks advance only when told.
-#include "shell/PlaceholderShell.h"
+#include "shell/MessageTexts.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
@@ -46,9 +46,28 @@ public:
 // Records what the cycle did, in order.
 extern std::vector<std::string> cycleLog;
 
-// The placeholder shell's answers, with rooms made by the test.
-class TestShell : public PlaceholderShell {
+// The engine's shell with plain answers (the product's texts, no menus), with rooms made by the
+// test.
+class TestShell : public vekShell {
 public:
+    TestShell() : vekShell(640, 480) {}
+
+    const char* GetMessageText(i32 textNumber) override { return GetText(textNumber); }
+    const char* GetKeyName(char) override { return ""; }
+    const char* GetTitleFormat() override { return GetText(500031); }
+    const char* GetQuitMessage() override { return GetText(500032); }
+    const char* GetQuitTitle() override { return GetText(500033); }
+    bool IsSoundOn() override { return false; }
+    i32 GetMenuItemView(i32) override { return 0; }
+    i32 GetSubMenuItemView(i32) override { return 0; }
+    i32 GetMenuFont() override { return 0; }
+    i32 GetMenuPressedFont() override { return 0; }
+    i32 GetMenuDisabledFont() override { return 0; }
+    i32 GetMenuItemIconView() override { return 0; }
+    i32 GetMenuItemMarkView() override { return 0; }
+    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 64; }
+    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 240; }
+
     void SwitchRoom(i32 roomNumber) override
     {
         vekShell::SwitchRoom(roomNumber);

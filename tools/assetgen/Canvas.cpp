@@ -113,6 +113,11 @@ cairo_surface_t* Paint(i32 width, i32 height, Shade shade)
 
 }  // namespace
 
+cairo_surface_t* ShadeSurface(i32 width, i32 height, const std::function<Colour(i32, i32)>& shade)
+{
+    return Paint(width, height, shade);
+}
+
 cairo_surface_t* MakeFeltTexture(const Style& style, i32 width, i32 height, const Colour& base, u32 seed)
 {
     const double grain = style.Number("felt", "grain", 0.05);
@@ -272,4 +277,13 @@ void ReleaseFonts()
     if (Library())
         FT_Done_FreeType(Library());
     Library() = nullptr;
+}
+
+void SetVerticalGradient(cairo_t* cr, double y, double height, const Colour& top, const Colour& bottom)
+{
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + height);
+    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_pattern_destroy(fill);
 }

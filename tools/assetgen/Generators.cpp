@@ -4,7 +4,12 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "FaceArt.h"
+#include "CelebrationArt.h"
 #include "IconArt.h"
+#include "ScreenArt.h"
+#include "TableSurfaces.h"
+#include "ChoiceScreenArt.h"
 #include "SuitArt.h"
 
 #include <cmath>
@@ -293,7 +298,14 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"facepiece", FacePiece},       {"faceini", FaceIni},        {"faceui", FaceUi},
+    {"celebration", CelebrationArt}, {"flyer", FlyerArt},
     {"icon", IconArt},
+    {"mainbuttons", MainButtons},   {"mainhighlight", MainHighlight}, {"mainpanel", MainPanel},
+    {"slideshow", Slideshow},       {"creditsroll", CreditsRoll},     {"creditsframe", CreditsFrame},
+    {"goodbye", Goodbye},
+    {"tablesurface", TableSurface},
+    {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
 };
 

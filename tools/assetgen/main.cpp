@@ -9,6 +9,7 @@
 // encoder's); a change to them makes every pack again.
 #include "Canvas.h"
 #include "Manifest.h"
+#include "MovieArt.h"
 #include "PackBuilder.h"
 #include "Style.h"
 
@@ -140,8 +141,10 @@ int main(int argc, char** argv)
                     pack.resources.size());
     }
 
-    bool changed = false;
     const std::string strings = options.assets + "/strings.txt";
+    if (!WriteIntroMovie(style, builderHash, strings, options.out, options.cache, options.force, &error))
+        return Fail(error);
+    bool changed = false;
     if (!CopyIfDifferent(strings, options.out + "/strings.txt", &changed))
         return Fail("cannot copy " + strings);
     const std::string settingsName = SettingsFileName(strings);
