@@ -4,6 +4,7 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "TableArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -291,6 +292,7 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
 };
 
 }  // namespace
