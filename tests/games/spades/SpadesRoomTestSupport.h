@@ -91,6 +91,8 @@ protected:
         settings->speechOn = 0;
         settings->animationsOn = 0;
         settings->showGettingStarted[SPADES_GAME_ID] = 0;
+        // A player file of its own, so that saved games find the player again.
+        m_shell->SaveLoggedInPlayer();
         return *m_spadesShell;
     }
 
@@ -175,10 +177,12 @@ protected:
         m_shell->pMainPlane->HandleEvent(&e);
         return e;
     }
-    void Click(vekFeature* feature)
+    // A left click in the middle of the feature, or at (dx, dy) from its top left corner.
+    void Click(vekFeature* feature, i32 dx = -1, i32 dy = -1)
     {
         const Rect& r = feature->GetRect();
-        const i32 x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        const i32 x = dx < 0 ? (r.left + r.right) / 2 : r.left + dx;
+        const i32 y = dy < 0 ? (r.top + r.bottom) / 2 : r.top + dy;
         vekPlane* plane = feature->GetPlane();
         for (i32 type : {kEventButtonDown, kEventButtonUp}) {
             vekEvent e;
