@@ -92,8 +92,10 @@ bool EmblemArt(const ResourceSpec& spec, const Style& style, Rendered* out, std:
             cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 1, 0, 6.283185307179586);
         else
             RoundedRect(cr, 1, 1, w - 2, h - 2, std::min(6.0, h / 4));
-        SetColour(cr, faded ? Mix(face, {0.6, 0.6, 0.6}, 0.5) : face);
-        cairo_fill_preserve(cr);
+        if (spec.Option("fill", "solid") != "none") {
+            SetColour(cr, faded ? Mix(face, {0.6, 0.6, 0.6}, 0.5) : face);
+            cairo_fill_preserve(cr);
+        }
         cairo_set_line_width(cr, 2);
         SetColour(cr, faded ? Mix(rim, {0.5, 0.5, 0.5}, 0.6) : rim);
         cairo_stroke(cr);

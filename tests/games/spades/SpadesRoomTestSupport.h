@@ -103,7 +103,7 @@ protected:
         // timer's always has.
         Tick();
         m_shell->NewRoom(SPADES_GAME_ID);
-        m_shell->ChangeRoom(SPADES_GAME_ID);
+        Tick();
         ASSERT_NE(spadesRoom, nullptr);
         ASSERT_NE(spadesDisplay, nullptr);
     }
