@@ -84,6 +84,12 @@ void CardRoom::Doit()
     request.alternativeProbability = 0.0;
     request.importance = 0.5;
     if (request.situation != -1)
+        SpeakIdleRemark(request);
+}
+
+void CardRoom::SpeakIdleRemark(const SpeechRequest& request)
+{
+    if (shell)
         shell->SpeakLine(&request, nullptr, 0, true);
 }
 

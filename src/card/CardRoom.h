@@ -8,6 +8,7 @@
 
 #include <ctime>
 
+struct SpeechRequest;
 class vekView;
 
 class CardRoom : public Room {
@@ -37,6 +38,9 @@ public:
     static std::tm (*localTime)();
 
 protected:
+    // The shell speaks the remark; a test records it instead.
+    virtual void SpeakIdleRemark(const SpeechRequest& request);
+
     vekView* m_poSeatMarker = nullptr;  // a view of the shell's main plane
     i32 m_iSavedPicture = 0;
     u32 m_uLastInputTime = 0;

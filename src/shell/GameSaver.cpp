@@ -202,7 +202,7 @@ bool GameSaver::Save(SaveRestoreChoice& dialog, const char* overwrite)
     const u32 settingsSize = m_poHost->GetGameSettingsSize(game);
     const u8* block = m_poHost->GetLoggedInGameBlock(game);
     contents.settings.assign(settingsSize, 0);
-    if (block)
+    if (block && settingsSize > 0)
         std::memcpy(contents.settings.data(), block, settingsSize);
 
     contents.state.assign(room->GetSaveGameSize(), 0);

@@ -29,6 +29,8 @@ public:
     }
     void Bytes(const void* data, size_t n)
     {
+        if (n == 0)
+            return;  // an empty block may have no storage at all
         std::memcpy(m_p, data, n);
         m_p += n;
     }
@@ -71,6 +73,8 @@ public:
     }
     void Bytes(void* data, size_t n)
     {
+        if (n == 0)
+            return;
         std::memcpy(data, m_p, n);
         m_p += n;
     }

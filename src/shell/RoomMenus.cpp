@@ -140,6 +140,12 @@ bool Room::GetMenuItemDef(i32 itemId, vekMenuItemDef* item)
         return true;
     if (FindItem(shellItems, itemId, item))
         return true;
+    // The seat menus' characters: 100046 + the character's id, labelled with its name.
+    const i32 character = shell ? shell->GetCharacterOfMenuCommand(itemId) : -1;
+    if (character >= 0 && shell->GetCharacterNameText(character) != 0) {
+        CopyItem({itemId, shell->GetCharacterNameText(character), -1, 0}, item);
+        return true;
+    }
     DebugPrintf("Menu item is not defined in productmenus.\n");
     Assert("false", kRoomSource, __LINE__);
     return false;

@@ -1,4 +1,6 @@
 #include "shell/SaveRestoreDialog.h"
+
+#include "shell/Shell.h"
 #include "shell/BitmapFeature.h"
 #include "shell/MessageTexts.h"
 #include "shell/Util.h"
@@ -43,7 +45,8 @@ constexpr u8 kLight[3] = {242, 246, 252};
 
 void SetGameSaver(GameSaver* saver) { g_saver = saver; }
 
-GameSaver* GetGameSaver() { return g_saver; }
+// The program's saver is the shell's own; tests may put another in place.
+GameSaver* GetGameSaver() { return g_saver ? g_saver : shell ? &shell->GetGameSaver() : nullptr; }
 
 void SavedGameListText::SetFile(const char* file)
 {

@@ -107,6 +107,6 @@ extern SaveRestoreDialog* saveRestoreDialog;
 void ShowSaveRestoreDialog(bool save);
 void CloseSaveRestoreDialog();
 
-// The shell's saver, which the dialog works with; the shell sets it when it makes it.
+// The saver the dialog works with: the one set, else the shell's.
 void SetGameSaver(GameSaver* saver);
 GameSaver* GetGameSaver();

@@ -264,6 +264,8 @@ public:
     // At most size - 1 characters, always terminated.
     virtual void CopyCharacterName(i32 characterId, char* buffer, i32 size);
     virtual const char* GetCharacterName(i32 characterId);
+    // The text number of the character's display name; 0 for none.
+    i32 GetCharacterNameText(i32 characterId);
 
     // The product's pages of the setup wizard.
     virtual void BuildSettingsPage(vekPlane* plane, i32 firstCheckBoxId, Player* player)

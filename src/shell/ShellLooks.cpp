@@ -283,6 +283,11 @@ const char* Shell::GetCharacterName(i32 characterId)
     return GetText(kCharacterNameTexts[characterId]);
 }
 
+i32 Shell::GetCharacterNameText(i32 characterId)
+{
+    return characterId >= 0 && characterId < kNumNamedCharacters ? kCharacterNameTexts[characterId] : 0;
+}
+
 void Shell::CopyCharacterName(i32 characterId, char* buffer, i32 size)
 {
     if (buffer && size > 0)
