@@ -5,6 +5,7 @@
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
 #include "IconArt.h"
+#include "TableArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -293,6 +294,7 @@ const Entry kGenerators[] = {
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
     {"icon", IconArt},
+    {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
 };
 
 }  // namespace
