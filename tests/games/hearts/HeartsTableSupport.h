@@ -15,6 +15,7 @@
 #include "veklib/vekButton.h"
 #include "veklib/vekShell.h"
 
+#include <cstring>
 #include <string>
 
 class HeartsTable : public TableHarness {
