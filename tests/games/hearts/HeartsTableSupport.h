@@ -2,6 +2,7 @@
 // Hearts in the real shell, headless: the room entered as from the games menu, South played by
 // scripted clicks and drops, the computer seats by the program itself.
 #include "card/CardCodes.h"
+#include "card/TableText.h"
 #include "card/TrickTable.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsDialogs.h"
