@@ -9,6 +9,7 @@
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsRoom.h"
+#include "games/hearts/HeartsScripts.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/GameSettings.h"
