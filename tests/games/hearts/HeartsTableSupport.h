@@ -33,6 +33,7 @@ protected:
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[HEARTS_GAME_ID] = 0;
         settings->speechOn = speech ? 1 : 0;
+        settings->animationsOn = 1;
         EnterRoom(HEARTS_GAME_ID);
         ASSERT_NE(heartsRoom, nullptr);
         ASSERT_NE(heartsState, nullptr);
