@@ -43,9 +43,9 @@ TEST_F(HeartsTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
             shownThisHand = false;
         return Options().gamesPlayed == gamesBefore + 1;
     };
-    ASSERT_TRUE(PlayUntil(done, 200000)) << "hand " << Record().handNumber;
-    // The standings of every hand but the last (counted as the game ended) were seen.
-    EXPECT_EQ(static_cast<int>(standings.size()), Record().handNumber - 1);
+    ASSERT_TRUE(PlayUntil(done, 100000, true, 5)) << "hand " << Record().handNumber;
+    // The standings of every hand were seen, the last one with the game's end.
+    EXPECT_EQ(static_cast<int>(standings.size()), Record().handNumber);
     EXPECT_TRUE(heartsState->IsGameOver());
     ASSERT_TRUE(RunUntil([] { return StandingsOpen(); }, 2000));
     EXPECT_EQ(heartsDisplay->standingsDialog->GetText(0)->GetText()[0], GetText(18)[0]);

@@ -187,7 +187,7 @@ TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
     SetSpadesSetting(block, SPADES_PLAY_TO, 750);
     SetSpadesSetting(block, SPADES_LOSE_AT, -200);
     SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, 0);
-    SettingsDialog dialog(true, nullptr);
+    SettingsDialog dialog;
     spadesRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 50);
     auto group = [&](i32 n) { return dialog.GetRadioButtonGroup(n * 100 + 51); };
     ASSERT_NE(group(1), nullptr);
