@@ -28,6 +28,8 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     standings->OnButtonClicked(kStandingsReview);
     ASSERT_TRUE(review->IsOpen());
     EXPECT_EQ(review->reviewTrick, 1);
+    Tick();
+    EXPECT_TRUE(WriteFrame("hearts-review"));
     EXPECT_FALSE(review->GetButton(kReviewPrevious)->IsEnabled());
     for (int t = 1; t <= 13; ++t) {
         EXPECT_EQ(review->reviewTrick, t);
@@ -63,6 +65,10 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_TRUE(heartsDisplay->stopReplayButton->IsVisible());
     ASSERT_TRUE(PlayUntil([] { return Record().trickNumber >= 7; }, 5000, false));
 
+    // The question is the program's own box: Escape, queued for its loop, cancels it.
+    Queue([] { Key(27); });
+    heartsDisplay->OnButtonClicked(HEARTS_BUTTON_STOP_REPLAY);
+    EXPECT_TRUE(heartsRoom->IsReplaying());
     heartsDisplay->OnButtonClicked(HEARTS_BUTTON_STOP_REPLAY);
     EXPECT_FALSE(heartsRoom->IsReplaying());
     EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
