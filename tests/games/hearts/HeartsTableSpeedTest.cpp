@@ -4,6 +4,8 @@
 
 #include "veklib/vekMotion.h"
 
+#include <algorithm>
+
 namespace {
 
 class HeartsTableSpeed : public HeartsTable {
@@ -60,6 +62,8 @@ TEST_F(HeartsTableSpeed, AtTheDefaultSpeedTheDealFillsSouthCardByCardAndPlaysMov
         },
         3000));
     EXPECT_EQ(steps, 13);
+    EXPECT_EQ(std::count(tableSounds.begin(), tableSounds.end(), HEARTS_SOUND_CARD), 13) << "one a card of South's";
+    EXPECT_EQ(std::count(tableSounds.begin(), tableSounds.end(), HEARTS_SOUND_SHUFFLE), 1);
     EXPECT_EQ(flying, 0) << "the deal's card flies only above speed 4";
     int passMoves = 0, playMoves = 0;
     ASSERT_TRUE(PlayUntil(
