@@ -4,6 +4,7 @@
 #include "games/hearts/HeartsRoomInterface.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/spades/SpadesRecord.h"
+#include "games/spades/SpadesRoomInterface.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ void InitGameTable()
     for (i32 i = 0; i < NUM_GAMES; ++i)
         if (!gameTable[i].roomInterface)
             gameTable[i].roomInterface = new ProvisionalRoomInterface(kProvisionalGames[i], gameTable[i].textBase);
+    // The games built so far replace their provisional interface.
+    delete gameTable[15].roomInterface;
+    gameTable[15].roomInterface = new SpadesRoomInterface;
 }
 
 void ClearGameTable()

@@ -17,9 +17,22 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Answers of the recorded message boxes; empty: the first button.
 inline std::deque<int> tableBoxAnswers;
+// The numbers of the sounds the program asked for, in order.
+inline std::vector<i32> tableSounds;
+
+// The test card shell, noting every sound the games ask for.
+class TableCardShell : public TestCardShell {
+public:
+    i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan) override
+    {
+        tableSounds.push_back(number);
+        return TestCardShell::PlaySound(number, client, loopCount, volume, pan);
+    }
+};
 
 class TableHarnessApplication : public ShellTestApplication {
 public:
@@ -83,7 +96,8 @@ protected:
     // The shell with the program's resource folders and packs, a logged-in human in seat 0.
     TestCardShell& StartShell(const char* name = "Ann")
     {
-        m_shell = std::make_unique<TestCardShell>();
+        tableSounds.clear();
+        m_shell = std::make_unique<TableCardShell>();
         m_shell->CopyProductTexts();
         m_shell->Init();
         LogIn(name);
