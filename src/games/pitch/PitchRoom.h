@@ -45,17 +45,13 @@ public:
 // The options page's help line: it follows the option under the mouse.
 class PitchSettingsHelpText : public vekText {
 public:
-    PitchSettingsHelpText(SettingsDialog* dialog, i32 idBase) : m_poDialog(dialog), m_iIdBase(idBase) {}
     void HandleEvent(vekEvent* event) override;
-
-private:
-    SettingsDialog* m_poDialog;
-    i32 m_iIdBase;
 };
 
-// The options page's controls: group n (1 to 3) has the radio group id idBase + n*100 + 51 and
-// the buttons idBase + n*100 + 52 + i.
-constexpr i32 PitchSettingsGroupId(i32 idBase, i32 group) { return idBase + group * 100 + 51; }
-constexpr i32 PitchSettingsButtonId(i32 idBase, i32 group, i32 button) { return idBase + group * 100 + 52 + button; }
+// The options page's control numbers.
+constexpr i32 PITCH_SETTINGS_HAND_ORDER = 1;
+constexpr i32 PITCH_SETTINGS_SKILL = 2;
+constexpr i32 PITCH_SETTINGS_TARGET = 3;
+constexpr i32 PITCH_SETTINGS_HELP = 100;
 
 extern PitchRoom* pitchRoom;

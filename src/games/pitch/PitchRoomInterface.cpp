@@ -6,6 +6,7 @@
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
 #include <cstdio>
 
@@ -106,25 +107,34 @@ bool PitchRoomInterface::ResetStatistics(u8* block)
     return true;
 }
 
-// The statistics dialog is not part of the program yet; GetPitchStatisticRows holds the rows it
-// will show.
 bool PitchRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
 {
-    (void)dialog;
-    (void)player;
-    return false;
+    const u8* block = player ? player->GetGameBlock(PITCH_GAME_ID) : nullptr;
+    if (!dialog || !block)
+        return false;
+    PitchStatisticRow rows[4];
+    GetPitchStatisticRows(PitchGameSettings::Load(block), rows);
+    for (i32 i = 0; i < 4; ++i)
+        dialog->AddStatistic(i, GetText(rows[i].label), rows[i].value.c_str());
+    return true;
 }
 
 bool PitchRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 {
-    (void)dialog;
-    return false;
+    if (!dialog)
+        return false;
+    for (i32 id : {2, 4, 6, 8})
+        dialog->SetTextString(id, "0");
+    return true;
 }
 
 bool PitchRoomInterface::SelectStatistics(i32 textId)
 {
-    (void)textId;
-    return false;
+    if (textId != kTitle)
+        return false;
+    if (statisticsDialog)
+        statisticsDialog->ShowGameStatistics(PITCH_GAME_ID);
+    return true;
 }
 
 bool PitchRoomInterface::OnStatisticsCheckBoxChanged(i32 id)

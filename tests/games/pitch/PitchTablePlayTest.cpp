@@ -136,9 +136,9 @@ TEST_F(PitchTablePlay, TheTargetAsksForANewGameHandOrderAndSkillApplyAtOnce)
 {
     Enter(0);
     ASSERT_TRUE(RunUntil([] { return BidDialogOpen(); }, 5000));
-    SettingsDialog dialog(true, nullptr);
-    pitchRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 0);
-    auto group = [&](int n) { return dialog.GetRadioButtonGroup(PitchSettingsGroupId(0, n)); };
+    SettingsDialog dialog;
+    pitchRoom->BuildSettingsPage(nullptr, nullptr, &dialog, SettingsDialog::kGameIdBase);
+    auto group = [&](int n) { return dialog.GetRadioButtonGroup(n * 100 + 51); };
     ASSERT_NE(group(1), nullptr);
     ASSERT_NE(group(2), nullptr);
     ASSERT_NE(group(3), nullptr);
@@ -149,19 +149,19 @@ TEST_F(PitchTablePlay, TheTargetAsksForANewGameHandOrderAndSkillApplyAtOnce)
 
     // Before the human's first bid nothing asks.
     group(3)->CheckIndex(2);
-    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, 0));
+    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, SettingsDialog::kGameIdBase));
     ClickBid(0);
-    EXPECT_TRUE(pitchRoom->SettingsRequireNewGame(&dialog, 0));
+    EXPECT_TRUE(pitchRoom->SettingsRequireNewGame(&dialog, SettingsDialog::kGameIdBase));
     group(3)->CheckIndex(1);
-    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, 0));
+    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, SettingsDialog::kGameIdBase));
 
     // Hand order and skill change at once, and the hand is laid out the other way round.
     Ticks(1);
     const CardCode firstShown = pitchDisplay->players[0]->handCards[0]->GetCard();
     group(1)->CheckIndex(0);
     group(2)->CheckIndex(2);
-    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, 0));
-    pitchRoom->ApplySettingsPage(&dialog, 0);
+    EXPECT_FALSE(pitchRoom->SettingsRequireNewGame(&dialog, SettingsDialog::kGameIdBase));
+    pitchRoom->ApplySettingsPage(&dialog, SettingsDialog::kGameIdBase);
     EXPECT_EQ(Options().handOrder, 1);
     EXPECT_EQ(Options().skillLevel, 3);
     EXPECT_EQ(Options().targetScore, 11);
@@ -170,7 +170,7 @@ TEST_F(PitchTablePlay, TheTargetAsksForANewGameHandOrderAndSkillApplyAtOnce)
         EXPECT_NE(pitchDisplay->players[0]->handCards[0]->GetCard(), firstShown);
     }
     group(3)->CheckIndex(0);
-    pitchRoom->ApplySettingsPage(&dialog, 0);
+    pitchRoom->ApplySettingsPage(&dialog, SettingsDialog::kGameIdBase);
     EXPECT_EQ(Options().targetScore, 7);
 }
 
