@@ -4,6 +4,7 @@
 
 #include "shell/MessageTexts.h"
 #include "shell/SettingsDialog.h"
+#include "shell/WinAnimation.h"
 #include "veklib/vekRadioButton.h"
 
 #include <cstring>
@@ -218,6 +219,51 @@ TEST_F(PitchTablePlay, StatisticsCountAGameOnceAndSmudgesPerHand)
         EXPECT_EQ(s.gamesWon, c.won) << c.name;
         EXPECT_EQ(s.moonBids, c.moonBids) << c.name;
         EXPECT_EQ(s.moonsMade, c.moonsMade) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class PitchGameEnd : public PitchTable {};
+
+TEST_F(PitchGameEnd, OnlyAWinBySouthIsCelebratedAndTheGameCountsOnce)
+{
+    Enter(0);
+    ASSERT_TRUE(RunUntil([] { return BidDialogOpen(); }, 5000));
+    BidDialog()->Hide();
+    for (int winner : {1, 0}) {
+        PitchGameSettings zero = Options();
+        zero.gamesPlayed = zero.gamesWon = 0;
+        SetOptions(zero);
+        // A hand over and scored, one seat past the target.
+        PitchStateRecord& r = Record();
+        for (PitchSeatRecord& s : r.seats) {
+            std::memset(s.hand, 0, sizeof s.hand);
+            s.tableCard = 0;
+            s.bid = 0;
+            s.score = 3;
+        }
+        r.seats[(winner + 1) % 4].bid = 2;
+        r.seats[winner].score = 11;
+        r.trickNumber = 7;
+        r.handScored = 1;
+        r.gameOverHandled = r.standingsShown = 0;
+        r.lastEvent = PITCH_EVENT_NONE;
+        pitchRoom->ContinueAfter(0);
+        Ticks(2);
+        EXPECT_EQ(Options().gamesPlayed, 1) << winner;
+        EXPECT_EQ(Options().gamesWon, winner == 0 ? 1 : 0) << winner;
+        WinAnimation* party = pitchRoom->GetWinAnimation();
+        const bool celebrating = party && party->IsRunning();
+        EXPECT_EQ(celebrating, winner == 0) << winner;
+        EXPECT_EQ(StandingsOpen(), winner != 0) << winner;
+        // The standings come after the celebration; the game is counted only once.
+        ASSERT_TRUE(RunUntil([] { return StandingsOpen(); }, 3000)) << winner;
+        EXPECT_EQ(Options().gamesPlayed, 1) << winner;
+        Standings()->Hide();
+        pitchRoom->GetScript()->CancelWait();
     }
 }
 
