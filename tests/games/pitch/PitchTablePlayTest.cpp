@@ -5,6 +5,8 @@
 #include "shell/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 #include "shell/WinAnimation.h"
+#include "veklib/vekEvent.h"
+#include "veklib/vekText.h"
 #include "veklib/vekRadioButton.h"
 
 #include <cstring>
@@ -173,6 +175,26 @@ TEST_F(PitchTablePlay, TheTargetAsksForANewGameHandOrderAndSkillApplyAtOnce)
     group(3)->CheckIndex(0);
     pitchRoom->ApplySettingsPage(&dialog, SettingsDialog::kGameIdBase);
     EXPECT_EQ(Options().targetScore, 7);
+
+    // The help line follows the mouse; over a target it adds that the change waits for a new game.
+    settingsDialog = &dialog;
+    vekText* help = dialog.GetText(100 * 100 + 51);
+    ASSERT_NE(help, nullptr);
+    auto hover = [&](int n, int button) {
+        vekRadioButton* radio = dialog.GetRadioButton(n * 100 + 52 + button, n * 100 + 51);
+        vekEvent event;
+        event.type = kEventMouseMove;
+        event.x = (radio->GetRect().left + radio->GetRect().right) / 2;
+        event.y = (radio->GetRect().top + radio->GetRect().bottom) / 2;
+        help->HandleEvent(&event);
+        return std::string(help->GetText());
+    };
+    EXPECT_EQ(hover(1, 1), GetText(3116023));
+    EXPECT_EQ(help->GetFont(), 35);
+    EXPECT_EQ(hover(2, 0), GetText(3116024));
+    EXPECT_EQ(hover(3, 2), std::string(GetText(3116029)) + GetText(83));
+    EXPECT_EQ(help->GetFont(), 65);
+    settingsDialog = nullptr;
 }
 
 TEST_F(PitchTablePlay, StatisticsCountAGameOnceAndSmudgesPerHand)
