@@ -8,6 +8,7 @@
 #include "CelebrationArt.h"
 #include "IconArt.h"
 #include "ScreenArt.h"
+#include "TableArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
 
@@ -303,6 +304,7 @@ const Entry kGenerators[] = {
     {"mainbuttons", MainButtons},   {"mainhighlight", MainHighlight}, {"mainpanel", MainPanel},
     {"slideshow", Slideshow},       {"creditsroll", CreditsRoll},     {"creditsframe", CreditsFrame},
     {"goodbye", Goodbye},
+    {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
 };

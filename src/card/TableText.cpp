@@ -1,0 +1,42 @@
+#include "card/TableText.h"
+
+#include <cstdio>
+#include <cstring>
+
+std::string FormatTableText(const char* pattern, std::initializer_list<std::string> values)
+{
+    std::string out;
+    auto next = values.begin();
+    for (const char* p = pattern ? pattern : ""; *p; ++p) {
+        if (p[0] != '%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        const char* q = p + 1;
+        if (*q == 'h' || *q == 'l')
+            ++q;
+        if (*q == 's' || *q == 'd' || *q == 'i' || *q == 'u') {
+            if (next != values.end())
+                out += *next++;
+            p = q;
+            continue;
+        }
+        out += *p;
+    }
+    return out;
+}
+
+void FormatTableText(char* out, std::size_t size, const char* pattern, std::initializer_list<std::string> values)
+{
+    if (!out || size == 0)
+        return;
+    const std::string text = FormatTableText(pattern, values);
+    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The table texts come from the outside text file, so they never serve as printf formats: each
+// conversion (%s, %d, %i, %hd, %u) takes the next of the given values, already written as text;
+// "%%" is a percent sign; anything else is copied as it stands.
+#include "veklib/platform/Types.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+std::string FormatTableText(const char* pattern, std::initializer_list<std::string> values);
+// The same into a buffer of that size, always terminated.
+void FormatTableText(char* out, std::size_t size, const char* pattern, std::initializer_list<std::string> values);

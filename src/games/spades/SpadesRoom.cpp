@@ -1,0 +1,292 @@
+#include "games/spades/SpadesRoom.h"
+
+#include "games/spades/SpadesAI.h"
+#include "games/spades/SpadesDisplay.h"
+#include "games/spades/SpadesGame.h"
+#include "games/spades/SpadesScripts.h"
+#include "games/spades/SpadesState.h"
+#include "shell/Character.h"
+#include "shell/MessageTexts.h"
+#include "shell/Plaque.h"
+#include "shell/Shell.h"
+#include "shell/SpeechRequest.h"
+#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/vekText.h"
+
+SpadesRoom* spadesRoom = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "card\\spadesroom";
+constexpr i32 kSpadesMenu = 3104001;
+constexpr i32 kOptionsMenu = 100017;
+constexpr i32 kGamesMenuItem = 3104000;
+constexpr i32 kCommandReview = 100032;
+constexpr i32 kPlaque = 2300602;
+constexpr i32 kPlaqueHighlighted = 2300603;
+
+} // namespace
+
+void SpadesRoomScript::HandleState()
+{
+    if (GetState() == 1 && spadesGame)
+        spadesGame->NextAction();
+    else
+        Assert("false", kSource, __LINE__);
+}
+
+SpadesRoom::SpadesRoom() { spadesRoom = this; }
+
+SpadesRoom::~SpadesRoom()
+{
+    // The script and the display refer to the game objects: they go first.
+    SetScript(nullptr);
+    delete spadesState;
+    delete spadesGame;
+    delete spadesAI;
+    delete spadesDisplay;
+    spadesState = nullptr;
+    spadesGame = nullptr;
+    spadesAI = nullptr;
+    spadesDisplay = nullptr;
+    if (spadesHost == &m_oHost)
+        spadesHost = nullptr;
+    if (spadesRoom == this)
+        spadesRoom = nullptr;
+}
+
+void SpadesRoom::Init()
+{
+    CardRoom::Init();
+    spadesHost = &m_oHost;
+    spadesState = new SpadesState;
+    spadesState->Init();
+    spadesGame = new SpadesGame;
+    spadesAI = new SpadesAI;
+    spadesAI->Init();
+    spadesDisplay = new SpadesDisplay;
+    spadesDisplay->Init();
+    SetScript(new SpadesRoomScript);
+    GetScript()->CancelWait();
+    ShowGettingStarted(false, true);
+    spadesGame->StartNewGame();
+}
+
+void SpadesRoom::Resume(i32 ticks)
+{
+    if (GetScript())
+        GetScript()->SetValueAndWait(1, ticks);
+}
+
+void SpadesRoom::RunScript(vekScript* script)
+{
+    vekScript* roomScript = GetScript();
+    if (!roomScript) {
+        delete script;
+        return;
+    }
+    roomScript->SetValueAndWait(1, -1);
+    roomScript->SetSubScript(script);
+}
+
+void SpadesRoom::EndScript()
+{
+    vekScript* roomScript = GetScript();
+    if (!roomScript)
+        return;
+    roomScript->SetValueAndWait(1, 0);
+    roomScript->SetSubScript(nullptr);
+}
+
+void SpadesRoom::OnButtonClicked(i32 id)
+{
+    if (spadesDisplay)
+        spadesDisplay->OnButtonClicked(id);
+}
+
+bool SpadesRoom::CreateMenus()
+{
+    AddMenu(kSpadesMenu, shell ? shell->GetMenuBarEntryWidth() : 85, kOptionsMenu);
+    return CardRoom::CreateMenus();
+}
+
+void SpadesRoom::DoMenuCommand(i32 commandId, i32 menuId)
+{
+    if (commandId == kCommandReview) {
+        if (spadesDisplay && spadesState && spadesState->GetTrickNumber() >= 2)
+            spadesDisplay->OnButtonClicked(SPADES_BUTTON_REVIEW);
+        return;
+    }
+    if (commandId == kCmdStopReplay) {
+        if (spadesDisplay)
+            spadesDisplay->OnButtonClicked(SPADES_BUTTON_STOP_REPLAY);
+        return;
+    }
+    Room::DoMenuCommand(commandId, menuId);
+}
+
+void SpadesRoom::DisableCurrentGameMenuItem() { DisableMenuItem(kGamesMenuItem); }
+
+void SpadesRoom::RefreshDisplay()
+{
+    if (spadesDisplay)
+        spadesDisplay->Refresh();
+}
+
+bool SpadesRoom::CanDiscardGame() { return !spadesState || spadesState->CanDiscardGame(); }
+
+void SpadesRoom::NewGame(bool confirmed)
+{
+    (void)confirmed;
+    if (spadesDisplay)
+        spadesDisplay->StopAnimations();
+    if (spadesGame)
+        spadesGame->StartNewGame();
+}
+
+u32 SpadesRoom::GetSaveGameSize() { return SPADES_SAVE_BLOCK_SIZE; }
+
+void SpadesRoom::SaveGame(u8* state)
+{
+    if (state && spadesState)
+        WriteSpadesSaveBlock(spadesState->GetRecord(), spadesState->GetHandStart(), state);
+}
+
+bool SpadesRoom::IsBadSavedGame(const u8* state, u32 size)
+{
+    if (!state || size != SPADES_SAVE_BLOCK_SIZE)
+        return true;
+    SpadesRecord current, handStart;
+    const char* error = nullptr;
+    return !ReadSpadesSaveBlock(state, &current, &handStart, &error);
+}
+
+void SpadesRoom::RestoreGame(const u8* state, u32 size)
+{
+    if (!spadesState || !spadesDisplay)
+        return;
+    SpadesRecord current, handStart;
+    const char* error = nullptr;
+    // The saver has asked IsBadSavedGame already; a block that still fails changes nothing.
+    if (!state || size != SPADES_SAVE_BLOCK_SIZE || !ReadSpadesSaveBlock(state, &current, &handStart, &error)) {
+        Assert("false", kSource, __LINE__);
+        return;
+    }
+    spadesDisplay->StopAnimations();
+    spadesDisplay->HideBidPanel();
+    spadesState->SetRecords(current, handStart);
+    Resume(0);
+}
+
+void SpadesRoom::OnCardBacksChanged()
+{
+    if (!IsScriptBusy())
+        RefreshDisplay();
+}
+
+void SpadesRoom::OnPlayersChanged(bool restart)
+{
+    if (restart) {
+        NewGame(false);
+        return;
+    }
+    if (spadesDisplay)
+        spadesDisplay->RefreshPlaques();
+    if (!IsScriptBusy())
+        Resume(0);
+}
+
+i32 SpadesRoom::GetPlaqueView(bool highlighted) { return highlighted ? kPlaqueHighlighted : kPlaque; }
+
+void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
+{
+    (void)character;
+    if (plaque && plaque->GetSecondLine())
+        plaque->GetSecondLine()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 24);
+}
+
+i32 SpadesRoom::GetSeatX(i32 seat)
+{
+    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || !spadesDisplay)
+        return 0;
+    return SpadesDisplay::GetSeatLayout(seat).characterX;
+}
+
+i32 SpadesRoom::GetSeatY(i32 seat)
+{
+    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || !spadesDisplay)
+        return 0;
+    return SpadesDisplay::GetSeatLayout(seat).characterY;
+}
+
+Character* SpadesRoom::GetCharacterToMove()
+{
+    if (!spadesState || !shell)
+        return nullptr;
+    const i32 seat = spadesState->GetRecord().seatToAct;
+    return seat == -1 ? nullptr : shell->GetCharacter(seat);
+}
+
+// What the game flow asks of the table.
+
+void SpadesRoom::Host::Refresh()
+{
+    if (spadesDisplay)
+        spadesDisplay->Refresh();
+}
+
+void SpadesRoom::Host::RunDealScript() { m_poRoom->RunScript(new SpadesDealScript); }
+
+void SpadesRoom::Host::RunPlayCardScript(int seat, CardCode card)
+{
+    m_poRoom->RunScript(new SpadesPlayCardScript(seat, card));
+}
+
+void SpadesRoom::Host::RunSweepCardsScript(int winner) { m_poRoom->RunScript(new SpadesSweepCardsScript(winner)); }
+
+void SpadesRoom::Host::SpeakRemark(const SpeechRequest& request, int delayTicks)
+{
+    vekScript* script = m_poRoom->GetScript();
+    if (!script)
+        return;
+    script->SetValue(1);
+    // A seat without a figure would never cue the script.
+    if (request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
+        script->Wait(delayTicks);
+        return;
+    }
+    shell->SpeakLine(&request, script, delayTicks, false);
+}
+
+void SpadesRoom::Host::ShowBidPanel(int seat)
+{
+    (void)seat;
+    if (spadesDisplay)
+        spadesDisplay->ShowBidPanel();
+}
+
+void SpadesRoom::Host::HideBidPanel()
+{
+    if (spadesDisplay)
+        spadesDisplay->HideBidPanel();
+}
+
+void SpadesRoom::Host::ShowStandings()
+{
+    if (spadesDisplay)
+        spadesDisplay->ShowStandings();
+}
+
+void SpadesRoom::Host::PlayWinAnimation()
+{
+    vekScript* script = m_poRoom->GetScript();
+    if (script)
+        script->SetValue(1);
+    m_poRoom->Room::PlayWinAnimation(script, 0);
+}
+
+int SpadesRoom::Host::DoMessageBox(const char* text, const char* caption, u32 flags)
+{
+    return ShowMessageBox(text, caption, flags);
+}

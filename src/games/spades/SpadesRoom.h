@@ -1,0 +1,101 @@
+#pragma once
+// The room of Spades: it makes and owns the state, the game flow, the computer player and the
+// table display for as long as it lives, runs the game through its room script, answers the
+// shell about the game in progress (saving, restoring, discarding, whose turn it is), adds the
+// Spades menu and builds the Spades page of the settings dialog.
+#include "card/CardRoom.h"
+#include "games/spades/SpadesHost.h"
+#include "veklib/vekScript.h"
+#include "veklib/vekText.h"
+
+class vekEvent;
+
+// Its only work is to call the game flow's next step.
+class SpadesRoomScript : public vekScript {
+public:
+    SpadesRoomScript() = default;
+    ~SpadesRoomScript() override = default;
+    void HandleState() override;
+};
+
+// The help pane of the settings page: the help of the control under the mouse.
+class SpadesSettingsHelpText : public vekText {
+public:
+    SpadesSettingsHelpText() = default;
+    ~SpadesSettingsHelpText() override = default;
+    void HandleEvent(vekEvent* event) override;
+
+    // The row of the help table under the point (dialog coordinates), or -1.
+    static i32 FindHelpRow(vekPlane* dialog, i32 idBase, i32 x, i32 y);
+    // The help the row shows, with the new-game notice for the play-to and lose-at rows while
+    // the game may not be discarded; answers the font to show it in.
+    static i32 FormatHelp(i32 row, bool canDiscard, char* out, i32 size);
+
+    vekPlane* dialog = nullptr;
+    i32 idBase = 50;
+};
+
+class SpadesRoom : public CardRoom {
+public:
+    SpadesRoom();
+    ~SpadesRoom() override;
+
+    void Init() override;
+    void OnButtonClicked(i32 id) override;
+    bool CreateMenus() override;
+    void DoMenuCommand(i32 commandId, i32 menuId) override;
+    void DisableCurrentGameMenuItem() override;
+    bool SaveOnlyWhenIdle() override { return true; }
+    void RefreshDisplay() override;
+    bool CanDiscardGame() override;
+    void NewGame(bool confirmed) override;
+    u32 GetSaveGameSize() override;
+    void SaveGame(u8* state) override;
+    // A block that is not a possible game is refused with a message before anything changes.
+    bool IsBadSavedGame(const u8* state, u32 size) override;
+    void RestoreGame(const u8* state, u32 size) override;
+    void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
+    void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
+    bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
+    void OnCardBacksChanged() override;
+    void OnPlayersChanged(bool restart) override;
+    i32 GetPlaqueView(bool highlighted) override;
+    void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
+    i32 GetSeatX(i32 seat) override;
+    i32 GetSeatY(i32 seat) override;
+    Character* GetCharacterToMove() override;
+
+    // The room script's helpers for the game flow.
+    void Resume(i32 ticks);
+    void RunScript(vekScript* script);
+    // An animation script is over: the flow goes on at the next frame.
+    void EndScript();
+
+private:
+    // What the game flow asks of the table, answered by this room.
+    class Host : public SpadesHost {
+    public:
+        explicit Host(SpadesRoom* room) : m_poRoom(room) {}
+        void Refresh() override;
+        void Resume(int ticks) override { m_poRoom->Resume(ticks); }
+        void RunDealScript() override;
+        void RunPlayCardScript(int seat, CardCode card) override;
+        void RunSweepCardsScript(int winner) override;
+        void SpeakRemark(const SpeechRequest& request, int delayTicks) override;
+        void ShowBidPanel(int seat) override;
+        void HideBidPanel() override;
+        void ShowStandings() override;
+        void PlayWinAnimation() override;
+        int DoMessageBox(const char* text, const char* caption, u32 flags) override;
+        bool IsReplaying() override { return m_poRoom->IsReplaying(); }
+        void SetReplaying(bool on) override { m_poRoom->SetReplaying(on); }
+
+    private:
+        SpadesRoom* m_poRoom;
+    };
+
+    Host m_oHost{this};
+};
+
+// The room sets it while it lives.
+extern SpadesRoom* spadesRoom;

@@ -1,0 +1,166 @@
+#include "games/spades/SpadesRoomInterface.h"
+
+#include "card/CardShell.h"
+#include "games/spades/SpadesRecord.h"
+#include "games/spades/SpadesRoom.h"
+#include "shell/MessageTexts.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr i32 kTitle = 3104000;
+constexpr i32 kSpadesMenu = 3104001;
+constexpr i32 kGamesMenuShell = 100011;
+constexpr i32 kGamesMenuGame = 100012;
+
+const char* const kNoNames[] = {""};
+
+const MenuItemRecord kGamesMenuEntry[] = {{kTitle, kTitle, -1, 0}, {-1, 0, -1, 0}};
+const MenuRecord kMenus[] = {
+    {kSpadesMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
+    {MENU_END, {MENU_END}},
+};
+const MenuItemRecord kMenuItems[] = {{-1, 0, -1, 0}};
+
+} // namespace
+
+void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STATISTIC_ROWS])
+{
+    auto number = [](i32 n) { return std::to_string(n); };
+    const i32 played = block ? GetSpadesSetting(block, SPADES_GAMES_PLAYED) : 0;
+    const i32 won = block ? GetSpadesSetting(block, SPADES_GAMES_WON) : 0;
+    char wonText[64];
+    if (played > 0)
+        std::snprintf(wonText, sizeof wonText, "%d (%.2f%%)", static_cast<int>(won),
+                      static_cast<double>(won) / played * 100.0);
+    else
+        std::snprintf(wonText, sizeof wonText, "%d", static_cast<int>(won));
+    rows[0] = {95, number(played)};
+    rows[1] = {96, wonText};
+    rows[2] = {3104022, number(block ? GetSpadesSetting(block, SPADES_NIL_BIDS) : 0)};
+    rows[3] = {3104023, number(block ? GetSpadesSetting(block, SPADES_NILS_MADE) : 0)};
+    rows[4] = {3104024, number(block ? GetSpadesSetting(block, SPADES_BLIND_NIL_BIDS) : 0)};
+    rows[5] = {3104025, number(block ? GetSpadesSetting(block, SPADES_BLIND_NILS_MADE) : 0)};
+}
+
+CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
+
+const char* SpadesRoomInterface::GetTitle() { return GetText(kTitle); }
+
+bool SpadesRoomInterface::CopyTitle(char* buffer, i32 size)
+{
+    if (!buffer || size <= 0)
+        return false;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
+    return true;
+}
+
+RoomNameList SpadesRoomInterface::GetResourceFolders() { return kNoNames; }
+
+RoomNameList SpadesRoomInterface::GetPrfFiles() { return kNoNames; }
+
+bool SpadesRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
+{
+    (void)variant;
+    if (!limits)
+        return false;
+    const i32 values[6] = {4, 4, 1, 1, 3, 3};
+    for (i32 i = 0; i < 6; ++i)
+        limits[i + 1] = values[i];
+    return true;
+}
+
+i32 SpadesRoomInterface::GetSizeOfSettings() { return SPADES_SETTINGS_SIZE; }
+
+bool SpadesRoomInterface::InitSettings(u8* block)
+{
+    if (!block)
+        return false;
+    SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, 1);
+    SetSpadesSetting(block, SPADES_HAND_ORDER, 0);
+    SetSpadesSetting(block, SPADES_SKILL, 2);
+    SetSpadesSetting(block, SPADES_PLAY_TO, 500);
+    SetSpadesSetting(block, SPADES_LOSE_AT, -300);
+    return true;
+}
+
+bool SpadesRoomInterface::CopySettings(u8* block)
+{
+    Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
+    u8* own = player ? player->GetGameBlock(SPADES_GAME_ID) : nullptr;
+    if (!block || !own)
+        return false;
+    // Play to and lose at stay the player's own.
+    for (const SpadesSettingsField& field : {SPADES_CLAIMS_ALLOWED, SPADES_HAND_ORDER, SPADES_SKILL})
+        SetSpadesSetting(own, field, GetSpadesSetting(block, field));
+    return true;
+}
+
+bool SpadesRoomInterface::ResetStatistics(u8* block)
+{
+    if (!block)
+        return false;
+    for (const SpadesSettingsField& field : {SPADES_GAMES_PLAYED, SPADES_GAMES_WON, SPADES_NIL_BIDS, SPADES_NILS_MADE,
+                                             SPADES_BLIND_NIL_BIDS, SPADES_BLIND_NILS_MADE})
+        SetSpadesSetting(block, field, 0);
+    return true;
+}
+
+// The statistics dialog is not part of the program yet: the rows are ready for it
+// (GetSpadesStatisticRows) but there is no dialog to put them in.
+bool SpadesRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
+{
+    (void)dialog;
+    (void)player;
+    return false;
+}
+
+bool SpadesRoomInterface::ClearStatistics(StatisticsDialog* dialog)
+{
+    (void)dialog;
+    return false;
+}
+
+bool SpadesRoomInterface::SelectStatistics(i32 textId) { return textId == kTitle; }
+
+bool SpadesRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+bool SpadesRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+const MenuItemRecord* SpadesRoomInterface::GetGamesMenuEntry() { return kGamesMenuEntry; }
+
+const MenuBarRecord* SpadesRoomInterface::GetSubMenu(i32 menuId)
+{
+    if (menuId != kSpadesMenu)
+        return nullptr;
+    if (!m_bBarFetched && cardShell) {
+        m_oBar = {kSpadesMenu, cardShell->GetGameMenuTextId(), cardShell->GetMenuBarEntryWidth()};
+        m_bBarFetched = true;
+    }
+    if (!m_bBarFetched)
+        m_oBar = {kSpadesMenu, 3300003, 85};
+    return &m_oBar;
+}
+
+const MenuRecord* SpadesRoomInterface::GetMenuDefs() { return kMenus; }
+
+const MenuItemRecord* SpadesRoomInterface::GetMenuItemDefs() { return kMenuItems; }
+
+bool SpadesRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
+{
+    if ((menuId != kGamesMenuShell && menuId != kGamesMenuGame) || commandId != kTitle || !shell)
+        return false;
+    shell->StartGame(SPADES_GAME_ID, -1);
+    return true;
+}

@@ -1,0 +1,358 @@
+// The Spades room over whole hands: saving in the middle of a hand and restoring it (and a
+// damaged block refused), the last-trick review and the browse mode, replays from the review
+// and their end, claims, and a whole game to its end.
+#include "SpadesRoomTestSupport.h"
+
+#include "games/spades/SpadesRecord.h"
+#include "games/spades/SpadesText.h"
+#include "shell/GameSaver.h"
+#include "shell/SavedGame.h"
+#include "veklib/vekText.h"
+
+#include <cstring>
+
+namespace {
+
+// The save and restore dialog as the saver sees it.
+class ChosenSave : public SaveRestoreChoice {
+public:
+    const char* GetDescription() override { return "mid hand"; }
+    i32 GetNumSavedGames() override { return 0; }
+    const char* FindSavedGame(const char*) override { return nullptr; }
+    const u8* GetThumbnail() override { return thumbnail; }
+    const char* GetSelectedFile() override { return file.empty() ? nullptr : file.c_str(); }
+    void ClosePlane() override {}
+
+    std::string file;
+    u8 thumbnail[THUMBNAIL_SIZE] = {};
+};
+
+std::vector<u8> RecordBytes(const SpadesRecord& record)
+{
+    std::vector<u8> bytes(SPADES_RECORD_SIZE);
+    WriteSpadesRecord(record, bytes.data());
+    return bytes;
+}
+
+class SpadesRoomFlowTest : public SpadesRoomTest {
+protected:
+    // South bids and plays until the given trick is on the table with South to play.
+    void PlayUntilTrick(i32 trick, i32 bid = 3)
+    {
+        for (i32 guard = 0; guard < 100; ++guard) {
+            const Turn turn = WaitForHuman();
+            ASSERT_NE(turn, Turn::Timeout);
+            ASSERT_NE(turn, Turn::Standings);
+            if (turn == Turn::Bid) {
+                BidByButtons(bid);
+                continue;
+            }
+            if (S().GetTrickNumber() >= trick)
+                return;
+            PlayFirstLegalCard();
+        }
+        FAIL() << "trick " << trick << " never came";
+    }
+
+    // The trick in progress taken back, the seat to lead it holding every top card left: the
+    // cards of all hands sorted from the ace of spades down, the seat's share dealt first.
+    void ArrangeClaim(i32 claimer)
+    {
+        SpadesRecord& r = R();
+        std::vector<CardCode> all;
+        for (SpadesPlayerRecord& p : r.players) {
+            if (p.cardPlayed != EMPTY_CARD)
+                AddCardToArray(p.hand, SPADES_HAND_SIZE, p.cardPlayed);
+            p.cardPlayed = EMPTY_CARD;
+            for (u16 c : p.hand)
+                if (c != EMPTY_CARD)
+                    all.push_back(c);
+            std::memset(p.hand, 0, sizeof p.hand);
+        }
+        std::sort(all.begin(), all.end(), [](CardCode a, CardCode b) {
+            return GetSuit(a) != GetSuit(b) ? GetSuit(a) > GetSuit(b) : GetRank(a) > GetRank(b);
+        });
+        const size_t each = all.size() / SPADES_NUM_PLAYERS;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const i32 k = static_cast<i32>(i / each);
+            const i32 seat = k == 0 ? claimer : (claimer + k) % SPADES_NUM_PLAYERS;
+            AddCardToArray(r.players[seat].hand, SPADES_HAND_SIZE, all[i]);
+        }
+        for (SpadesPlayerRecord& p : r.players)
+            SortCards(p.hand, SPADES_HAND_SIZE);
+        r.leader = static_cast<i8>(claimer);
+        r.playPause = 0;
+        SetSpadesSetting(m_shell->GetGameSpecificSettings(SPADES_GAME_ID), SPADES_CLAIMS_ALLOWED, 1);
+        spadesDisplay->Refresh();
+    }
+};
+
+TEST_F(SpadesRoomFlowTest, SavingInTheMiddleOfAHandAndRestoringGivesTheSameHandAndItsReview)
+{
+    SpadesRoomShell& shell = MakeSpadesShell();
+    EnterSpades();
+    // While the deal runs, saving is greyed.
+    Tick(3);
+    ASSERT_TRUE(spadesRoom->IsScriptBusy());
+    EXPECT_FALSE(spadesRoom->GetMenuItemEnabled(kCmdSaveGame));
+    PlayUntilTrick(5);
+    Tick();
+    EXPECT_TRUE(spadesRoom->GetMenuItemEnabled(kCmdSaveGame));
+
+    R().teamScore[0] = 120;
+    R().teamScore[1] = -40;
+    R().teamBags[1] = 3;
+    const std::vector<u8> saved = RecordBytes(S().GetRecord());
+    const std::vector<u8> savedStart = RecordBytes(S().GetHandStart());
+    ChosenSave dialog;
+    ASSERT_TRUE(shell.GetGameSaver().Save(dialog, nullptr));
+    std::vector<SavedGameEntry> saves = shell.GetGameSaver().ListOwnSaves();
+    ASSERT_EQ(saves.size(), 1u);
+
+    // The game goes on, then a new game throws it all away.
+    PlayFirstLegalCard();
+    Tick(50);
+    spadesRoom->NewGame(true);
+    ASSERT_NE(RecordBytes(S().GetRecord()), saved);
+
+    dialog.file = saves[0].file;
+    spadesBoxAnswers.push_back(IDYES);  // the game in progress may go
+    ASSERT_TRUE(shell.GetGameSaver().Restore(dialog));
+    EXPECT_EQ(RecordBytes(S().GetRecord()), saved);
+    EXPECT_EQ(RecordBytes(S().GetHandStart()), savedStart);
+    EXPECT_EQ(S().GetTeamScore(0, nullptr), 120);
+    int bags = 0;
+    EXPECT_EQ(S().GetTeamScore(1, &bags), -40);
+    EXPECT_EQ(bags, 3);
+    EXPECT_EQ(S().GetTrickNumber(), 5);
+
+    // The flow goes on with South to play, and the review shows trick 4 of the restored hand.
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    Click(spadesDisplay->GetReviewButton());
+    ASSERT_TRUE(Review().IsOpen());
+    EXPECT_EQ(Review().GetShownTrick(), 4);
+    for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+        EXPECT_EQ(Review().GetPlayer(seat)->GetTrickCard()->GetCard(), R().tricks[3].cards[seat]);
+    Click(Review().GetButton(1));
+    EXPECT_FALSE(Review().IsOpen());
+}
+
+TEST_F(SpadesRoomFlowTest, ADamagedSaveBlockIsRefusedWithAMessageAndTheTableStaysAsItWas)
+{
+    SpadesRoomShell& shell = MakeSpadesShell();
+    EnterSpades();
+    PlayUntilTrick(2);
+    std::vector<u8> block(SPADES_SAVE_BLOCK_SIZE);
+    spadesRoom->SaveGame(block.data());
+    EXPECT_FALSE(spadesRoom->IsBadSavedGame(block.data(), SPADES_SAVE_BLOCK_SIZE));
+    EXPECT_TRUE(spadesRoom->IsBadSavedGame(block.data(), SPADES_SAVE_BLOCK_SIZE - 1));
+    EXPECT_TRUE(spadesRoom->IsBadSavedGame(nullptr, SPADES_SAVE_BLOCK_SIZE));
+
+    ChosenSave dialog;
+    ASSERT_TRUE(shell.GetGameSaver().Save(dialog, nullptr));
+    dialog.file = shell.GetGameSaver().ListOwnSaves().at(0).file;
+    // A trick number no hand has, in the saved file's copy of the current record.
+    const std::string path = ResolveWritePath(dialog.file.c_str());
+    std::string bytes = m_folder.Read(path.substr(m_folder.File("").size()));
+    ASSERT_GE(bytes.size(), static_cast<size_t>(SPADES_SAVE_BLOCK_SIZE));
+    const size_t room = bytes.size() - SPADES_SAVE_BLOCK_SIZE;
+    bytes[room + 8] = 40;
+    m_folder.Write(path.substr(m_folder.File("").size()), bytes);
+    ASSERT_TRUE(spadesRoom->IsBadSavedGame(reinterpret_cast<const u8*>(bytes.data()) + room, SPADES_SAVE_BLOCK_SIZE));
+
+    const std::vector<u8> before = RecordBytes(S().GetRecord());
+    spadesBoxes.clear();
+    spadesBoxAnswers.push_back(IDYES);
+    EXPECT_FALSE(shell.GetGameSaver().Restore(dialog));
+    EXPECT_EQ(RecordBytes(S().GetRecord()), before);
+    ASSERT_FALSE(spadesBoxes.empty());
+    EXPECT_EQ(spadesBoxes.back().text, GetText(500153));
+}
+
+TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStopsAtTheEnds)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    PlayUntilTrick(2);
+    spadesDisplay->OnButtonClicked(SPADES_BUTTON_REVIEW);
+    EXPECT_EQ(Review().GetMode(), SPADES_REVIEW_LAST_TRICK);
+    EXPECT_EQ(Review().GetShownTrick(), 1);
+    EXPECT_FALSE(Review().GetButton(4)->IsVisible());
+    Review().OnButtonClicked(1);
+
+    // Through the hand to its standings, then the browse mode from the standings' button.
+    ASSERT_TRUE(PlayHand());
+    ASSERT_TRUE(Standings(1).IsOpen());
+    Click(Standings(1).GetReviewButton());
+    ASSERT_TRUE(Review().IsOpen());
+    EXPECT_EQ(Review().GetMode(), SPADES_REVIEW_BROWSE);
+    EXPECT_EQ(Review().GetBrowseTrick(), 1);
+    EXPECT_FALSE(Review().GetButton(2)->IsEnabled());
+    EXPECT_TRUE(Review().GetButton(3)->IsEnabled());
+    Review().OnButtonClicked(2);
+    EXPECT_EQ(Review().GetBrowseTrick(), 1);
+    for (i32 t = 2; t <= 14; ++t)
+        Review().OnButtonClicked(3);
+    EXPECT_EQ(Review().GetBrowseTrick(), 13);
+    EXPECT_FALSE(Review().GetButton(3)->IsEnabled());
+    EXPECT_TRUE(Review().GetButton(2)->IsEnabled());
+
+    // Each seat's thirteen cards, with the played mark on those of the tricks before.
+    SpadesReviewTricksPlayer* west = Review().GetPlayer(1);
+    i32 marks = 0;
+    for (i32 i = 0; i < SPADES_HAND_SIZE; ++i) {
+        EXPECT_TRUE(west->GetHandCard(i)->IsVisible());
+        marks += west->GetPlayedMarker(i)->IsVisible();
+    }
+    EXPECT_EQ(marks, 12);
+
+    // A click on a hand card shows the trick it went to.
+    SpadesReviewTricksCardDisplay* card = west->GetHandCard(4);
+    const i32 trick = S().GetTrickOfCard(card->GetCard(), true);
+    Click(card, 5, 5);
+    EXPECT_EQ(Review().GetBrowseTrick(), trick);
+    char title[64];
+    FormatMessage(title, sizeof title, 3100358, {trick});
+    EXPECT_STREQ(Review().GetTrickTitle()->GetText(), title);
+    char sentence[SPADES_SCORE_LINE_SIZE];
+    const i32 winner = S().GetTrickWinner(trick, sentence);
+    EXPECT_STREQ(Review().GetWinnerText()->GetText(), sentence);
+    const SpadesCardDisplay* winCard = Review().GetPlayer(winner)->GetTrickCard();
+    EXPECT_EQ(Review().GetWinMarker()->GetX(), winCard->GetX() + 34);
+    EXPECT_FALSE(WriteScreenshot("spades-review-browse.png").empty());
+}
+
+TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTheRealHand)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_TRUE(PlayHand());
+    const std::vector<u8> real = RecordBytes(S().GetRecord());
+    Click(Standings(1).GetReviewButton());
+    Review().OnButtonClicked(3);
+    Review().OnButtonClicked(3);
+    ASSERT_EQ(Review().GetBrowseTrick(), 3);
+    Review().OnButtonClicked(4);
+    EXPECT_TRUE(spadesRoom->IsReplaying());
+    EXPECT_FALSE(Standings(1).IsOpen());
+    Tick();
+    EXPECT_FALSE(spadesRoom->GetMenuItemEnabled(kCmdSaveGame));
+    EXPECT_TRUE(spadesDisplay->GetStopReplayButton()->IsVisible());
+    EXPECT_EQ(S().GetTrickNumber(), 3);
+
+    // The replayed hand runs to its end and shows the replay standings.
+    ASSERT_TRUE(PlayHand());
+    ASSERT_TRUE(Standings(2).IsOpen());
+    EXPECT_STREQ(Standings(2).GetOkButton()->GetLabelText(), GetText(3100305));
+    EXPECT_STREQ(Standings(2).GetStatus()->GetText(), GetText(3100306));
+    EXPECT_TRUE(Standings(2).GetReplayNotice()->IsVisible());
+    EXPECT_FALSE(Standings(2).GetReviewButton()->IsVisible());
+    EXPECT_FALSE(WriteScreenshot("spades-replay-standings.png").empty());
+
+    Click(Standings(2).GetOkButton());
+    EXPECT_FALSE(spadesRoom->IsReplaying());
+    EXPECT_EQ(RecordBytes(S().GetRecord()), real);
+    EXPECT_TRUE(Standings(1).IsOpen());
+    EXPECT_TRUE(Review().IsOpen());
+    EXPECT_EQ(Review().GetBrowseTrick(), 3);
+}
+
+TEST_F(SpadesRoomFlowTest, AReplayFromTrickOneAsksAboutRebidding)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_TRUE(PlayHand(4));
+    const SpadesRecord real = S().GetRecord();
+    for (int answer : {IDNO, IDYES}) {
+        Click(Standings(1).GetReviewButton());
+        spadesBoxes.clear();
+        spadesBoxAnswers.push_back(answer);
+        Review().OnButtonClicked(4);
+        ASSERT_EQ(spadesBoxes.size(), 1u);
+        EXPECT_EQ(spadesBoxes[0].text, GetText(3100312));
+        EXPECT_EQ(spadesBoxes[0].caption, GetText(3100302));
+        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+            EXPECT_EQ(R().players[seat].bid, answer == IDYES ? -1 : real.players[seat].bid) << seat;
+        // Stop the replay from the table: asked first, then the real hand is back.
+        spadesBoxes.clear();
+        spadesBoxAnswers.push_back(IDCANCEL);
+        spadesRoom->DoMenuCommand(kCmdStopReplay, 0);
+        EXPECT_TRUE(spadesRoom->IsReplaying());
+        spadesBoxAnswers.push_back(IDOK);
+        Click(spadesDisplay->GetStopReplayButton());
+        ASSERT_EQ(spadesBoxes.size(), 2u);
+        EXPECT_EQ(spadesBoxes[1].text, GetText(3100311));
+        EXPECT_EQ(spadesBoxes[1].caption, GetText(3100302));
+        EXPECT_FALSE(spadesRoom->IsReplaying());
+        EXPECT_EQ(RecordBytes(S().GetRecord()), RecordBytes(real));
+        EXPECT_TRUE(Standings(1).IsOpen());
+        Review().OnButtonClicked(1);
+    }
+}
+
+TEST_F(SpadesRoomFlowTest, ADeclinedClaimIsNotOfferedAgainThatHand)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    PlayUntilTrick(6);
+    ArrangeClaim(0);
+    spadesBoxes.clear();
+    spadesRoom->Resume(0);
+    // South is asked at its turn; No (the queue is empty) lets it play on.
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    ASSERT_EQ(spadesBoxes.size(), 1u);
+    EXPECT_EQ(spadesBoxes[0].text, GetText(112));
+    EXPECT_EQ(spadesBoxes[0].caption, GetText(3104000));
+    EXPECT_EQ(spadesBoxes[0].flags, MB_YESNO);
+    EXPECT_TRUE(R().claimOffered);
+    for (i32 trick = 6; trick < 9; ++trick) {
+        PlayFirstLegalCard();
+        ASSERT_EQ(WaitForHuman(), Turn::Play);
+        EXPECT_EQ(S().GetLeader(), 0);
+    }
+    EXPECT_EQ(spadesBoxes.size(), 1u);
+    EXPECT_EQ(S().GetTrickNumber(), 9);
+}
+
+TEST_F(SpadesRoomFlowTest, AClaimTakenByTheHumanEndsTheHandAfterThePause)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    PlayUntilTrick(7);
+    ArrangeClaim(0);
+    spadesBoxAnswers.push_back(IDYES);
+    spadesRoom->Resume(0);
+    ASSERT_TRUE(RunUntil([&] { return R().trickNumber == SPADES_HAND_OVER; }, 100));
+    EXPECT_FALSE(R().scoringStep);
+    ASSERT_TRUE(RunUntil([&] { return Standings(1).IsOpen(); }, 400));
+    EXPECT_EQ(S().GetTricksWon(0) + S().GetTricksWon(2) >= 7, true);
+}
+
+TEST_F(SpadesRoomFlowTest, AComputerClaimIsAnnouncedPlayedOutAndTheHandsTurnFaceUp)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    PlayUntilTrick(6);
+    ArrangeClaim(1);
+    SpadesRecord& r = R();
+    spadesBoxes.clear();
+    spadesRoom->Resume(0);
+    ASSERT_TRUE(RunUntil([&] { return r.trickNumber == SPADES_HAND_OVER; }, 2000));
+    ASSERT_EQ(spadesBoxes.size(), 1u);
+    char text[256];
+    FormatMessage(text, sizeof text, 3100301, {m_shell->GetPlayerName(1)});
+    EXPECT_EQ(spadesBoxes[0].text, text);
+    EXPECT_EQ(spadesBoxes[0].caption, GetText(3104000));
+    // Face up while the table waits 300 ticks before the scoring.
+    Tick();
+    for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
+        EXPECT_NE(spadesDisplay->GetPlayer(seat)->GetHandCard(0)->GetCard(), HIDDEN_CARD) << seat;
+    EXPECT_FALSE(WriteScreenshot("spades-computer-claim.png").empty());
+    Tick(290);
+    EXPECT_FALSE(r.scoringStep);
+    ASSERT_TRUE(RunUntil([&] { return Standings(1).IsOpen(); }, 400));
+    EXPECT_TRUE(r.scoringStep);
+    EXPECT_GE(S().GetTricksWon(1), 8);
+}
+
+} // namespace

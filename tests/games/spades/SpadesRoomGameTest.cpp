@@ -1,0 +1,239 @@
+// Spades from the games menu to the end of a game, with a picture of every hand's standings kept
+// in the build's artefacts folder; the room interface's answers to the shell; the settings page.
+#include "SpadesRoomTestSupport.h"
+
+#include "games/spades/SpadesRoomInterface.h"
+#include "shell/SettingsDialog.h"
+#include "veklib/vekCheckBox.h"
+#include "veklib/vekRadioButton.h"
+
+#include <cstring>
+
+namespace {
+
+class SpadesRoomGameTest : public SpadesRoomTest {};
+
+TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlayers)
+{
+    MakeSpadesShell();
+    Tick();
+    // The games menu of the main screen starts the game.
+    RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
+    ASSERT_TRUE(spades->DoMenuCommand(3104000, 100011));
+    Tick();
+    ASSERT_NE(spadesRoom, nullptr);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), SPADES_GAME_ID);
+    for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
+        EXPECT_TRUE(m_shell->IsPlayerAI(seat)) << seat;
+
+    i32 hands = 0, nils = 0;
+    bool over = false;
+    for (; hands < 30 && !over; ++hands) {
+        const bool nil = hands % 3 == 0;
+        ASSERT_TRUE(PlayHand(nil ? 0 : 3)) << "hand " << hands + 1;
+        ASSERT_TRUE(Standings(1).IsOpen());
+        over = S().IsGameOver();
+        // The hand that ends the game counts only the game.
+        nils += nil && !over;
+        EXPECT_FALSE(WriteScreenshot("spades-game-hand" + std::to_string(hands + 1) + ".png").empty());
+        if (!over) {
+            EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(3104015));
+            EXPECT_FALSE(Standings(1).GetWinnerMarker()->IsVisible());
+            Click(Standings(1).GetOkButton());
+        }
+    }
+    ASSERT_TRUE(over) << "no end after " << hands << " hands";
+    const bool southWon = S().IsTeamAhead(0);
+    const bool tie = S().GetTeamScore(0, nullptr) == S().GetTeamScore(1, nullptr);
+    EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(tie ? 3104013 : 3104014));
+    EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), !tie);
+    if (!tie) {
+        vekText* total = Standings(1).GetValue(southWon ? 0 : 1, 5);
+        EXPECT_EQ(Standings(1).GetWinnerMarker()->GetX(), total->GetLeft() - 8);
+        EXPECT_EQ(Standings(1).GetWinnerMarker()->GetY(), total->GetTop() - 9);
+    }
+    const u8* block = m_shell->GetGameSpecificSettings(SPADES_GAME_ID);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_PLAYED), 1);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_WON), southWon ? 1 : 0);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_NIL_BIDS), nils);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_BLIND_NIL_BIDS), 0);
+    EXPECT_FALSE(WriteScreenshot("spades-game-end.png").empty());
+
+    // OK starts the next game.
+    Click(Standings(1).GetOkButton());
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    EXPECT_EQ(R().handNumber, 1u);
+    EXPECT_EQ(S().GetTeamScore(0, nullptr), 0);
+    EXPECT_EQ(S().GetTeamScore(1, nullptr), 0);
+}
+
+TEST_F(SpadesRoomGameTest, TheRoomInterfaceAnswersTheShell)
+{
+    MakeSpadesShell();
+    RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
+    ASSERT_NE(dynamic_cast<SpadesRoomInterface*>(spades), nullptr);
+    EXPECT_STREQ(spades->GetTitle(), GetText(3104000));
+    EXPECT_STREQ(spades->GetKeyName(), "spade");
+    EXPECT_STREQ(spades->GetPrfFiles()[0], "");
+    i32 limits[7] = {};
+    ASSERT_TRUE(spades->GetPlayerLimits(limits, -1));
+    EXPECT_EQ(std::vector<i32>(limits + 1, limits + 7), (std::vector<i32>{4, 4, 1, 1, 3, 3}));
+    EXPECT_FALSE(spades->GetPlayerLimits(nullptr, -1));
+    EXPECT_EQ(spades->GetSizeOfSettings(), 44);
+
+    // A new player's block: the defaults, statistics zero.
+    Player* player = m_shell->GetLoggedInPlayer();
+    const u8* block = player->GetGameBlock(SPADES_GAME_ID);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_CLAIMS_ALLOWED), 1);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_HAND_ORDER), 0);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_SKILL), 2);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_PLAY_TO), 500);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_LOSE_AT), -300);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_PLAYED), 0);
+    EXPECT_FALSE(spades->InitSettings(nullptr));
+
+    // A saved game's options: play to and lose at stay the player's own.
+    u8 saved[SPADES_SETTINGS_SIZE] = {};
+    spades->InitSettings(saved);
+    SetSpadesSetting(saved, SPADES_CLAIMS_ALLOWED, 0);
+    SetSpadesSetting(saved, SPADES_HAND_ORDER, 1);
+    SetSpadesSetting(saved, SPADES_SKILL, 3);
+    SetSpadesSetting(saved, SPADES_PLAY_TO, 1000);
+    SetSpadesSetting(saved, SPADES_LOSE_AT, -100);
+    SetSpadesSetting(saved, SPADES_GAMES_PLAYED, 77);
+    ASSERT_TRUE(spades->CopySettings(saved));
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_CLAIMS_ALLOWED), 0);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_HAND_ORDER), 1);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_SKILL), 3);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_PLAY_TO), 500);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_LOSE_AT), -300);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_PLAYED), 0);
+    EXPECT_FALSE(spades->CopySettings(nullptr));
+
+    // The statistics rows, and their reset.
+    u8 stats[SPADES_SETTINGS_SIZE] = {};
+    spades->InitSettings(stats);
+    SpadesStatisticRow rows[SPADES_STATISTIC_ROWS];
+    GetSpadesStatisticRows(stats, rows);
+    EXPECT_EQ(rows[1].value, "0");
+    SetSpadesSetting(stats, SPADES_GAMES_PLAYED, 8);
+    SetSpadesSetting(stats, SPADES_GAMES_WON, 3);
+    SetSpadesSetting(stats, SPADES_NIL_BIDS, 5);
+    SetSpadesSetting(stats, SPADES_NILS_MADE, 2);
+    SetSpadesSetting(stats, SPADES_BLIND_NIL_BIDS, 1);
+    SetSpadesSetting(stats, SPADES_BLIND_NILS_MADE, 1);
+    GetSpadesStatisticRows(stats, rows);
+    const i32 labels[] = {95, 96, 3104022, 3104023, 3104024, 3104025};
+    const char* values[] = {"8", "3 (37.50%)", "5", "2", "1", "1"};
+    for (i32 i = 0; i < SPADES_STATISTIC_ROWS; ++i) {
+        EXPECT_EQ(rows[i].label, labels[i]) << i;
+        EXPECT_EQ(rows[i].value, values[i]) << i;
+    }
+    ASSERT_TRUE(spades->ResetStatistics(stats));
+    EXPECT_EQ(GetSpadesSetting(stats, SPADES_GAMES_PLAYED), 0);
+    EXPECT_EQ(GetSpadesSetting(stats, SPADES_BLIND_NILS_MADE), 0);
+    EXPECT_EQ(GetSpadesSetting(stats, SPADES_PLAY_TO), 500);
+
+    // Menus.
+    const MenuItemRecord* entry = spades->GetGamesMenuEntry();
+    EXPECT_EQ(entry[0].id, 3104000);
+    EXPECT_EQ(entry[0].textId, 3104000);
+    EXPECT_EQ(entry[1].id, -1);
+    const MenuBarRecord* bar = spades->GetSubMenu(3104001);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->textId, 3300003);
+    EXPECT_EQ(bar->width, 85);
+    EXPECT_EQ(spades->GetSubMenu(100017), nullptr);
+    const MenuRecord* menus = spades->GetMenuDefs();
+    EXPECT_EQ(menus[0].menuId, 3104001);
+    EXPECT_EQ(std::vector<i32>(menus[0].items, menus[0].items + 4), (std::vector<i32>{100032, -2, 100034, -1}));
+    EXPECT_EQ(menus[1].menuId, -1);
+    EXPECT_EQ(spades->GetMenuItemDefs()[0].id, -1);
+    EXPECT_TRUE(spades->SelectStatistics(3104000));
+    EXPECT_FALSE(spades->SelectStatistics(3103000));
+    EXPECT_FALSE(spades->DoMenuCommand(3104000, 100017));
+    EXPECT_FALSE(spades->DoMenuCommand(3103000, 100012));
+}
+
+TEST_F(SpadesRoomGameTest, TheRoomAddsTheSpadesMenuAndAnswersTheShellAboutTheGame)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    EXPECT_NE(spadesRoom->GetMenuButton(3104001), nullptr);
+    EXPECT_FALSE(spadesRoom->GetMenuItemEnabled(3104000));
+    EXPECT_EQ(spadesRoom->GetSaveGameSize(), static_cast<u32>(SPADES_SAVE_BLOCK_SIZE));
+    EXPECT_EQ(spadesRoom->GetPlaqueView(false), 2300602);
+    EXPECT_EQ(spadesRoom->GetPlaqueView(true), 2300603);
+    EXPECT_EQ(spadesRoom->GetSeatX(3), 530);
+    EXPECT_EQ(spadesRoom->GetSeatY(2), 10);
+    EXPECT_EQ(spadesRoom->GetSeatX(4), 0);
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    EXPECT_EQ(spadesRoom->GetCharacterToMove(), m_shell->GetCharacter(0));
+    // The first hand before South's bid may go without a word; after it, not.
+    EXPECT_TRUE(spadesRoom->CanDiscardGame());
+    BidByButtons(2);
+    EXPECT_FALSE(spadesRoom->CanDiscardGame());
+}
+
+TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    u8* block = m_shell->GetGameSpecificSettings(SPADES_GAME_ID);
+    SetSpadesSetting(block, SPADES_HAND_ORDER, 1);
+    SetSpadesSetting(block, SPADES_SKILL, 3);
+    SetSpadesSetting(block, SPADES_PLAY_TO, 750);
+    SetSpadesSetting(block, SPADES_LOSE_AT, -200);
+    SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, 0);
+    SettingsDialog dialog;
+    spadesRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 50);
+    auto group = [&](i32 n) { return dialog.GetRadioButtonGroup(n * 100 + 51); };
+    ASSERT_NE(group(1), nullptr);
+    EXPECT_EQ(group(1)->GetCheckedIndex(), 0);
+    EXPECT_EQ(group(2)->GetCheckedIndex(), 2);
+    EXPECT_EQ(group(3)->GetCheckedIndex(), 2);
+    EXPECT_EQ(group(4)->GetCheckedIndex(), 1);
+    ASSERT_NE(dialog.GetCheckBox(850), nullptr);
+    EXPECT_FALSE(dialog.GetCheckBox(850)->IsChecked());
+    EXPECT_EQ(group(3)->Size(), 4);
+    EXPECT_EQ(dialog.GetRadioButton(354, 351)->GetX(), 136);  // the second column
+
+    // Before South has bid in the first hand a change of play-to needs no new game.
+    group(3)->CheckIndex(0);
+    EXPECT_FALSE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
+    BidByButtons(2);
+    EXPECT_TRUE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
+    group(3)->CheckIndex(2);
+    group(4)->CheckIndex(3);
+    EXPECT_TRUE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
+    group(4)->CheckIndex(1);
+    group(1)->CheckIndex(1);
+    group(2)->CheckIndex(0);
+    dialog.GetCheckBox(850)->Check();
+    EXPECT_FALSE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
+
+    group(3)->CheckIndex(3);
+    group(4)->CheckIndex(3);
+    spadesRoom->ApplySettingsPage(&dialog, 50);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_HAND_ORDER), 0);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_SKILL), 1);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_CLAIMS_ALLOWED), 1);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_PLAY_TO), 1000);
+    EXPECT_EQ(GetSpadesSetting(block, SPADES_LOSE_AT), -400);
+
+    // The help of a control; the play-to and lose-at rows warn while the game may not go.
+    vekRadioButton* fifty = dialog.GetRadioButton(353, 351);
+    EXPECT_EQ(SpadesSettingsHelpText::FindHelpRow(&dialog, 50, fifty->GetX() + 3, fifty->GetY() + 3), 7);
+    char text[1024];
+    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(7, false, text, sizeof text), 65);
+    EXPECT_EQ(std::string(text), std::string(GetText(3104045)) + GetText(83));
+    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(7, true, text, sizeof text), 35);
+    EXPECT_STREQ(text, GetText(3104045));
+    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(5, false, text, sizeof text), 35);
+    EXPECT_STREQ(text, GetText(3100300));
+    EXPECT_EQ(SpadesSettingsHelpText::FindHelpRow(&dialog, 50, 5, 5), -1);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#pragma once
+// The real card shell headless, for whole-game tests at a table: the program's packs and texts,
+// a clock that advances one tick per step, a silent sound output that still ends its sounds, and
+// scripted mouse and key input (640 x 480 coordinates) sent through the program's event path.
+// Input can also be queued for the program's own modal loops (message boxes, questions): each
+// pump of the message loop takes one queued item. Message boxes are recorded and answered from a
+// queue of answers, else with their first button. Any frame can be written as a PNG.
+#include "support/ShellTestSupport.h"
+#include "shell/Util.h"
+#include "veklib/platform/FrameBuffer.h"
+#include "veklib/platform/Paths.h"
+#include "veklib/platform/PngFile.h"
+#include "veklib/platform/null/NullSoundManager.h"
+#include "veklib/vekPlane.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Answers of the recorded message boxes; empty: the first button.
+inline std::deque<int> tableBoxAnswers;
+// The numbers of the sounds the program asked for, in order.
+inline std::vector<i32> tableSounds;
+
+// The test card shell, noting every sound the games ask for.
+class TableCardShell : public TestCardShell {
+public:
+    i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan) override
+    {
+        tableSounds.push_back(number);
+        return TestCardShell::PlaySound(number, client, loopCount, volume, pan);
+    }
+};
+
+class TableHarnessApplication : public ShellTestApplication {
+public:
+    using ShellTestApplication::ShellTestApplication;
+
+    void ProcessMessages() override
+    {
+        ServiceSound();
+        if (!queue.empty()) {
+            std::function<void()> next = std::move(queue.front());
+            queue.pop_front();
+            next();
+            return;
+        }
+        ShellTestApplication::ProcessMessages();
+    }
+
+    std::deque<std::function<void()>> queue;
+};
+
+class TableHarness : public ShellTest {
+protected:
+    explicit TableHarness(const std::string& settings = "SkipMovie=1\n", i32 seed = 12345) : ShellTest(settings, seed)
+    {
+        const char* program = std::getenv("ZELBO_PROGRAM_DIR");
+        m_programFolder = program ? program : ".";
+        SetProgramFolder(m_programFolder.c_str());
+        // The fixture's application gives way to one that pumps queued input; its resource
+        // manager opens the program's folders and packs as it is made.
+        m_app.reset();
+        for (const char* folder : {".\\resource", ".\\"}) {
+            ResourceManager::AddResourceFolder(folder);
+            ResourceManager::AddPrfFolder(folder);
+        }
+        for (const char* pack : {"fonts.prf", "Zelbo Card Games 5.prf"})
+            ResourceManager::AddPrfName(pack);
+        m_app = std::make_unique<TableHarnessApplication>(m_folder.File("settings.ini"), seed);
+        m_app->UseTestClock();
+        SetTick(3600);
+        m_app->SetSoundManager(new NullSoundManager);
+        tableBoxAnswers.clear();
+        platformHooks.messageBox = [](const char* text, const char* caption, u32 flags) {
+            recordedBoxes.push_back({text ? text : "", caption ? caption : ""});
+            if (!tableBoxAnswers.empty()) {
+                const int answer = tableBoxAnswers.front();
+                tableBoxAnswers.pop_front();
+                return answer;
+            }
+            return (flags & 0xF) == MB_YESNO ? IDYES : IDOK;
+        };
+    }
+    ~TableHarness() override
+    {
+        if (m_shell)
+            DeleteShell();
+        SetProgramFolder(nullptr);
+    }
+
+    TableHarnessApplication& App() { return static_cast<TableHarnessApplication&>(*m_app); }
+
+    // The shell with the program's resource folders and packs, a logged-in human in seat 0.
+    TestCardShell& StartShell(const char* name = "Ann")
+    {
+        tableSounds.clear();
+        m_shell = std::make_unique<TableCardShell>();
+        m_shell->CopyProductTexts();
+        m_shell->Init();
+        LogIn(name);
+        return *m_shell;
+    }
+
+    // Switches to the room, as the games menu does, and runs the tick that builds it.
+    void EnterRoom(i32 number)
+    {
+        m_shell->NewRoom(number);
+        Tick();
+    }
+
+    void SetTick(u32 tick) { m_app->clock.SetMilliseconds((tick * 50 + 2) / 3); }
+    u32 Now() { return m_app->clock.GetTicks(); }
+    // One tick of the program's cycle.
+    void Tick()
+    {
+        SetTick(Now() + 1);
+        m_shell->Doit();
+    }
+    void Ticks(i32 n)
+    {
+        for (i32 i = 0; i < n; ++i)
+            Tick();
+    }
+    // Ticks until the condition holds (checked before each tick); false after the limit.
+    bool RunUntil(const std::function<bool()>& done, i32 limit)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            Tick();
+        }
+        return done();
+    }
+
+    static VWindow* Window() { return shell && shell->pMainPlane ? shell->pMainPlane->GetWindow() : nullptr; }
+    // Mouse input in the window's 640 x 480 coordinates, handed to the program at once.
+    static void MouseMove(i32 x, i32 y) { SendMouseMoveEvent(x, y); }
+    static void MouseDown(i32 x, i32 y, bool right = false)
+    {
+        SendMouseMoveEvent(x, y);
+        SendMouseButtonEvent(Window(), x, y, right, true);
+    }
+    static void MouseUp(i32 x, i32 y, bool right = false) { SendMouseButtonEvent(Window(), x, y, right, false); }
+    static void Click(i32 x, i32 y, bool right = false)
+    {
+        MouseDown(x, y, right);
+        MouseUp(x, y, right);
+    }
+    // Presses at (x1, y1), moves in a few steps to (x2, y2) and releases there.
+    static void Drag(i32 x1, i32 y1, i32 x2, i32 y2)
+    {
+        MouseDown(x1, y1);
+        for (i32 i = 1; i <= 4; ++i)
+            SendMouseMoveEvent(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4);
+        MouseUp(x2, y2);
+    }
+    static void Key(u8 key) { SendKeyEvent(Window(), key, false, false); }
+    // Input for the program's own loops: one item for each pump of its message loop.
+    void Queue(std::function<void()> input) { App().queue.push_back(std::move(input)); }
+
+    // The frame as the window last showed it, written to <build>/review/<name>.png.
+    bool WriteFrame(const std::string& name)
+    {
+        VWindow* window = Window();
+        FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
+        if (!frame)
+            return false;
+        std::vector<u8> rgb(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
+        u8* out = rgb.data();
+        for (i32 y = 0; y < frame->GetHeight(); ++y) {
+            const u8* row = frame->GetRow(y);
+            for (i32 x = 0; x < frame->GetWidth(); ++x, out += 3) {
+                out[0] = row[x * 4 + 2];
+                out[1] = row[x * 4 + 1];
+                out[2] = row[x * 4];
+            }
+        }
+        const std::string folder = m_programFolder + "/review";
+        std::filesystem::create_directories(folder);
+        return WritePngFile(folder + "/" + name + ".png", rgb.data(), frame->GetWidth(), frame->GetHeight(), 3);
+    }
+
+    std::string m_programFolder;
+};
