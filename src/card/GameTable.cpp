@@ -44,12 +44,15 @@ GameTableEntry gameTable[NUM_GAMES] = {
 
 void InitGameTable()
 {
-    for (i32 i = 0; i < NUM_GAMES; ++i)
-        if (!gameTable[i].roomInterface)
+    for (i32 i = 0; i < NUM_GAMES; ++i) {
+        if (gameTable[i].roomInterface)
+            continue;
+        // The games built so far have their own interface.
+        if (gameTable[i].gameId == SPADES_GAME_ID)
+            gameTable[i].roomInterface = new SpadesRoomInterface;
+        else
             gameTable[i].roomInterface = new ProvisionalRoomInterface(kProvisionalGames[i], gameTable[i].textBase);
-    // The games built so far replace their provisional interface.
-    delete gameTable[15].roomInterface;
-    gameTable[15].roomInterface = new SpadesRoomInterface;
+    }
 }
 
 void ClearGameTable()

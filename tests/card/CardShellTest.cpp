@@ -44,7 +44,9 @@ TEST_F(CardShellTest, EveryGameHasItsIdKeyAndTextBase)
         EXPECT_STREQ(title, game->GetTitle());
         RoomNameList packs = game->GetPrfFiles();
         EXPECT_TRUE(!packs || !packs[0] || !packs[0][0]) << "no game brings packs of its own";
-        EXPECT_EQ(game->CreateRoom(), nullptr) << "a game's room comes with its own interface";
+        if (dynamic_cast<ProvisionalRoomInterface*>(game)) {
+            EXPECT_EQ(game->CreateRoom(), nullptr) << "a game's room comes with its own interface";
+        }
         EXPECT_FALSE(game->GetPlayerLimits(nullptr, -1));
         EXPECT_FALSE(game->InitSettings(nullptr));
     }

@@ -51,7 +51,7 @@ TEST_F(SpadesTableTest, AFreshDealLaysOutTheHandsAndTheBidPanelOffersOnlyLookAnd
     EXPECT_TRUE(Bid().GetLookButton()->IsEnabled());
     EXPECT_TRUE(Bid().GetNilButton()->IsEnabled());
     EXPECT_STREQ(Bid().GetNilButton()->GetLabelText(), GetText(3104010));
-    EXPECT_FALSE(WriteScreenshot("spades-fresh-deal.png").empty());
+    EXPECT_TRUE(Screenshot("spades-fresh-deal"));
 
     Click(Bid().GetLookButton());
     for (i32 bid = 1; bid <= SPADES_HAND_SIZE; ++bid)
@@ -60,7 +60,7 @@ TEST_F(SpadesTableTest, AFreshDealLaysOutTheHandsAndTheBidPanelOffersOnlyLookAnd
     EXPECT_STREQ(Bid().GetNilButton()->GetLabelText(), GetText(3104011));
     for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
         EXPECT_NE(south->GetHandCard(i)->GetCard(), HIDDEN_CARD);
-    EXPECT_FALSE(WriteScreenshot("spades-after-look.png").empty());
+    EXPECT_TRUE(Screenshot("spades-after-look"));
     EXPECT_EQ(CountSounds(SPADES_SOUND_BUTTON), 1);
 
     Click(Bid().GetNumberButton(4));
@@ -116,7 +116,7 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
     const i32 homeX = card->GetX(), homeY = card->GetY(), homePriority = card->GetPriority();
 
     // Every edge just outside the area: back home without a word.
-    const std::size_t boxes = spadesBoxes.size();
+    const std::size_t boxes = recordedBoxes.size();
     const i32 w = card->GetWidth(), h = card->GetHeight();
     const i32 places[4][2] = {{144, 150}, {483 - w, 150}, {200, 108}, {200, 297 - h}};
     for (const auto& at : places) {
@@ -125,7 +125,7 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
         EXPECT_EQ(card->GetY(), homeY);
         EXPECT_EQ(card->GetPriority(), homePriority);
     }
-    EXPECT_EQ(spadesBoxes.size(), boxes);
+    EXPECT_EQ(recordedBoxes.size(), boxes);
     EXPECT_EQ(R().players[0].cardPlayed, EMPTY_CARD);
 
     // A spade led too early: dropped inside or right-clicked, the reason is shown.
@@ -133,18 +133,18 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
     ASSERT_NE(spadeCard, nullptr);
     const i32 spadeX = spadeCard->GetX();
     Drag(spadeCard, 250, 150);
-    ASSERT_EQ(spadesBoxes.size(), boxes + 1);
-    EXPECT_EQ(spadesBoxes.back().text, GetText(3104001));
-    EXPECT_EQ(spadesBoxes.back().caption, GetText(77));
+    ASSERT_EQ(recordedBoxes.size(), boxes + 1);
+    EXPECT_EQ(recordedBoxes.back().text, GetText(3104001));
+    EXPECT_EQ(recordedBoxes.back().caption, GetText(77));
     EXPECT_EQ(spadeCard->GetX(), spadeX);
     RightClick(spadeCard);
-    ASSERT_EQ(spadesBoxes.size(), boxes + 2);
-    EXPECT_EQ(spadesBoxes.back().text, GetText(3104001));
+    ASSERT_EQ(recordedBoxes.size(), boxes + 2);
+    EXPECT_EQ(recordedBoxes.back().text, GetText(3104001));
 
     // A legal card dropped inside the area plays.
     Drag(card, 145, 109);
     ASSERT_TRUE(RunUntil([&] { return R().players[0].cardPlayed == legal || S().WasCardPlayed(legal); }));
-    EXPECT_EQ(spadesBoxes.size(), boxes + 2);
+    EXPECT_EQ(recordedBoxes.size(), boxes + 2);
 }
 
 TEST_F(SpadesTableTest, NotFollowingSuitIsExplained)
@@ -164,10 +164,10 @@ TEST_F(SpadesTableTest, NotFollowingSuitIsExplained)
                 if (GetSuit(hand[i]) != led)
                     offSuit = hand[i];
             if (CountCardsInSuit(hand, SPADES_HAND_SIZE, led) > 0 && offSuit != EMPTY_CARD) {
-                const std::size_t boxes = spadesBoxes.size();
+                const std::size_t boxes = recordedBoxes.size();
                 RightClick(spadesDisplay->GetPlayer(0)->FindHandCard(offSuit));
-                ASSERT_EQ(spadesBoxes.size(), boxes + 1);
-                EXPECT_EQ(spadesBoxes.back().text, GetText(3104002));
+                ASSERT_EQ(recordedBoxes.size(), boxes + 1);
+                EXPECT_EQ(recordedBoxes.back().text, GetText(3104002));
                 EXPECT_EQ(R().players[0].cardPlayed, EMPTY_CARD);
                 return;
             }
@@ -205,7 +205,7 @@ TEST_F(SpadesTableTest, ALaterSouthHandIsShiftedRightByNinePixelsAPlayedCard)
         const i32 n = SPADES_HAND_SIZE - 6;
         EXPECT_EQ(top, 120 + (SPADES_HAND_SIZE - n) * 5) << "seat " << seat;
     }
-    EXPECT_FALSE(WriteScreenshot("spades-seven-cards.png").empty());
+    EXPECT_TRUE(Screenshot("spades-seven-cards"));
 }
 
 TEST_F(SpadesTableTest, AtTheFastestSpeedNothingFliesAndTheFirstSpadeHasItsOwnSound)

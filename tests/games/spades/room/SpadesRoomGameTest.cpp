@@ -35,7 +35,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
         over = S().IsGameOver();
         // The hand that ends the game counts only the game.
         nils += nil && !over;
-        EXPECT_FALSE(WriteScreenshot("spades-game-hand" + std::to_string(hands + 1) + ".png").empty());
+        EXPECT_TRUE(Screenshot("spades-game-hand" + std::to_string(hands + 1)));
         if (!over) {
             EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(3104015));
             EXPECT_FALSE(Standings(1).GetWinnerMarker()->IsVisible());
@@ -57,7 +57,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_WON), southWon ? 1 : 0);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_NIL_BIDS), nils);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_BLIND_NIL_BIDS), 0);
-    EXPECT_FALSE(WriteScreenshot("spades-game-end.png").empty());
+    EXPECT_TRUE(Screenshot("spades-game-end"));
 
     // OK starts the next game.
     Click(Standings(1).GetOkButton());
