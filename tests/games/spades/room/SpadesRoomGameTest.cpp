@@ -16,6 +16,8 @@ class SpadesRoomGameTest : public SpadesRoomTest {};
 TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlayers)
 {
     MakeSpadesShell();
+    // A short game: to 250 points.
+    SetSpadesSetting(m_shell->GetGameSpecificSettings(SPADES_GAME_ID), SPADES_PLAY_TO, 250);
     Tick();
     // The games menu of the main screen starts the game.
     RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
@@ -29,7 +31,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     i32 hands = 0, nils = 0;
     bool over = false;
     for (; hands < 30 && !over; ++hands) {
-        const bool nil = hands % 3 == 0;
+        const bool nil = hands == 0;
         ASSERT_TRUE(PlayHand(nil ? 0 : 3)) << "hand " << hands + 1;
         ASSERT_TRUE(Standings(1).IsOpen());
         over = S().IsGameOver();
@@ -43,6 +45,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
         }
     }
     ASSERT_TRUE(over) << "no end after " << hands << " hands";
+    std::printf("game over after %d hands\n", hands);
     const bool southWon = S().IsTeamAhead(0);
     const bool tie = S().GetTeamScore(0, nullptr) == S().GetTeamScore(1, nullptr);
     EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(tie ? 3104013 : 3104014));

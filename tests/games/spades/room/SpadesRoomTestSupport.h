@@ -69,8 +69,25 @@ protected:
         ASSERT_NE(spadesRoom, nullptr);
         ASSERT_NE(spadesDisplay, nullptr);
     }
-    void Tick(i32 n = 1) { Ticks(n); }
-    bool RunUntil(const std::function<bool()>& done, i32 limit = 20000) { return TableHarness::RunUntil(done, limit); }
+    // Ticks of the program's cycle; the test's observer, when set, looks at the table after each.
+    void Tick(i32 n = 1)
+    {
+        for (i32 i = 0; i < n; ++i) {
+            TableHarness::Tick();
+            if (onTick)
+                onTick();
+        }
+    }
+    bool RunUntil(const std::function<bool()>& done, i32 limit = 20000)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            Tick();
+        }
+        return done();
+    }
+    std::function<void()> onTick;
 
     SpadesState& S() { return *spadesState; }
     SpadesRecord& R() { return spadesState->Record(); }

@@ -211,17 +211,26 @@ TEST_F(SpadesTableTest, ALaterSouthHandIsShiftedRightByNinePixelsAPlayedCard)
 TEST_F(SpadesTableTest, AtTheFastestSpeedNothingFliesAndTheFirstSpadeHasItsOwnSound)
 {
     MakeSpadesShell(0);
-    EnterSpades();
-    // The deal fills the hands without a moving card.
+    // No card of the table ever moves: the deal fills the hands, a played card lies on the table
+    // at once, and a swept trick is gone at the flow's next step, a tick later.
     bool flew = false;
-    RunUntil([&] {
-        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+    i32 sweptTicks = 0;
+    onTick = [&] {
+        bool swept = false;
+        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
+            SpadesPlayerDisplay* player = spadesDisplay->GetPlayer(seat);
+            flew |= player->GetTableCard()->GetMotion() != nullptr;
             for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
-                flew |= spadesDisplay->GetPlayer(seat)->GetHandCard(i)->GetMotion() != nullptr;
-        return Bid().IsShown();
-    });
-    EXPECT_FALSE(flew);
+                flew |= player->GetHandCard(i)->GetMotion() != nullptr;
+            swept |= R().sweepStep && !spadesRoom->IsScriptBusy() && player->GetTableCard()->IsVisible();
+        }
+        sweptTicks += swept;
+    };
+    EnterSpades();
     ASSERT_TRUE(PlayHand(3));
+    onTick = nullptr;
+    EXPECT_FALSE(flew);
+    EXPECT_LE(sweptTicks, SPADES_NUM_TRICKS);
     // Exactly one first spade per hand; all other cards the card sound.
     i32 spadesPlayed = 0;
     for (const SpadesTrickRecord& t : R().tricks)
@@ -230,6 +239,35 @@ TEST_F(SpadesTableTest, AtTheFastestSpeedNothingFliesAndTheFirstSpadeHasItsOwnSo
     EXPECT_EQ(CountSounds(SPADES_SOUND_FIRST_SPADE), spadesPlayed > 0 ? 1 : 0);
     EXPECT_EQ(CountSounds(SPADES_SOUND_FIRST_SPADE) + CountSounds(SPADES_SOUND_CARD), 52);
     EXPECT_EQ(CountSounds(SPADES_SOUND_SWEEP), 13);
+}
+
+TEST_F(SpadesTableTest, AtASlowSpeedTheDealAndThePlaysMoveTheirCards)
+{
+    MakeSpadesShell(5);
+    EnterSpades();
+    bool dealFlew = false;
+    ASSERT_TRUE(RunUntil([&] {
+        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+            for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
+                dealFlew |= spadesRoom->IsScriptBusy() && spadesDisplay->GetPlayer(seat)->GetHandCard(i)->GetMotion();
+        return Bid().IsShown();
+    }));
+    // The moving card of the deal is the script's own; the hands' cards stay put.
+    EXPECT_FALSE(dealFlew);
+    BidByButtons(3);
+    // Through the first trick: the computers' cards fly to the table and the trick is swept.
+    bool computerFlew = false, swept = false;
+    ASSERT_TRUE(RunUntil([&] {
+        for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
+            computerFlew |= spadesDisplay->GetPlayer(seat)->GetHandCard(0)->GetMotion() != nullptr;
+        swept |= R().sweepStep && spadesDisplay->GetPlayer(0)->GetTableCard()->GetMotion() != nullptr;
+        if (S().GetNextToPlay() == 0 && !spadesRoom->IsScriptBusy() && R().players[0].cardPlayed == EMPTY_CARD &&
+            S().GetTrickNumber() == 1)
+            PlayFirstLegalCard();
+        return S().GetTrickNumber() == 2;
+    }, 3000));
+    EXPECT_TRUE(computerFlew);
+    EXPECT_TRUE(swept);
 }
 
 TEST_F(SpadesTableTest, TheReviewButtonShowsFromTheSecondTrickAndTheStopReplayButtonOnlyInAReplay)
