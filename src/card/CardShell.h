@@ -109,6 +109,11 @@ public:
     i32 GetGettingStartedView() override { return 3100247; }
     i32 GetGettingStartedView2() override { return 3100248; }
     i32 GetNumSetupWizardPages() override { return 3; }
+    // The setup wizard's three pages: speech and chattiness, animations and music, a closing
+    // page. Check boxes take the ids firstCheckBoxId to firstCheckBoxId + 2, the slider id 0.
+    void BuildSettingsPage(vekPlane* plane, i32 firstCheckBoxId, Player* player) override;
+    void ShowSettingsTab(vekPlane* plane, i32 tab, i32 firstCheckBoxId) override;
+    void ApplySettingsPage(vekPlane* plane, i32 firstCheckBoxId, Player* player) override;
     i32 GetSettingsTabView(i32 tab) override;
 };
 

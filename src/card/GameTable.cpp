@@ -1,7 +1,7 @@
 #include "card/GameTable.h"
 
 #include "card/ProvisionalRoomInterface.h"
-#include "games/hearts/HeartsSettings.h"
+#include "games/hearts/HeartsRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
@@ -19,7 +19,7 @@ const ProvisionalGame kProvisionalGames[NUM_GAMES] = {
     {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
     {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, 0, nullptr},
     {"gfish", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
-    {"heart", 4, 4, {4, 4, 1, 1, 3, 3}, static_cast<i32>(HEARTS_SETTINGS_SIZE), InitHeartsSettings},
+    {"heart", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},  // its own interface below
     {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr},
     {"oldmd", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
     {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr},
@@ -44,15 +44,14 @@ GameTableEntry gameTable[NUM_GAMES] = {
 
 void InitGameTable()
 {
-    for (i32 i = 0; i < NUM_GAMES; ++i) {
-        if (gameTable[i].roomInterface)
-            continue;
-        // The games built so far have their own interface.
-        if (gameTable[i].gameId == SPADES_GAME_ID)
-            gameTable[i].roomInterface = new SpadesRoomInterface;
-        else
+    // The games built so far have their own interface.
+    if (!gameTable[7].roomInterface)
+        gameTable[7].roomInterface = new HeartsRoomInterface;
+    if (!gameTable[15].roomInterface)
+        gameTable[15].roomInterface = new SpadesRoomInterface;
+    for (i32 i = 0; i < NUM_GAMES; ++i)
+        if (!gameTable[i].roomInterface)
             gameTable[i].roomInterface = new ProvisionalRoomInterface(kProvisionalGames[i], gameTable[i].textBase);
-    }
 }
 
 void ClearGameTable()

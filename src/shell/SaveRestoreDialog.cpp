@@ -84,7 +84,17 @@ SaveRestoreDialog::SaveRestoreDialog(GameSaver& saver) : vekDialogBox(true, null
     SetBackgroundView(3100245, 0);
 }
 
-SaveRestoreDialog::~SaveRestoreDialog() { delete m_poThumbnail; }
+SaveRestoreDialog::~SaveRestoreDialog()
+{
+    delete m_poHelpBox;
+    delete m_poThumbnail;
+}
+
+void SaveGameHelpGroupBox::HandleEvent(vekEvent* event)
+{
+    if (saveRestoreDialog && event)
+        ShowHelpFor(event, saveRestoreDialog->GetHelpTextAt(event));
+}
 
 void SaveRestoreDialog::Build(bool save)
 {
@@ -129,6 +139,10 @@ void SaveRestoreDialog::Build(bool save)
     AddRect(nullptr, -1, 1, 302, 321, 36, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
     AddRect(nullptr, -1, 554, 1, 3, 344, 1, kDark[0], kDark[1], kDark[2], 0, 0, 0);
     AddRect(nullptr, -1, 554, 1, 4, 345, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+
+    m_poHelpBox = new SaveGameHelpGroupBox;
+    m_poHelpBox->AssignPlane(this);
+    m_poHelpBox->CreateStandard(9, 254, 303, 82, 5, 10, 291, 70);
 
     FillList();
     if (!save && m_poList->GetNumItems() > 0)

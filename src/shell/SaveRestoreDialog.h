@@ -3,6 +3,7 @@
 // game by description, the chosen save's date and, when restoring, its thumbnail; when saving, a
 // name box and the thumbnail of the table as it is.
 #include "shell/GameSaver.h"
+#include "shell/HelpGroupBox.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekEditBox.h"
 #include "veklib/vekListBox.h"
@@ -41,6 +42,12 @@ public:
 
 private:
     SaveRestoreDialog* m_poDialog;
+};
+
+// The help pane: the help text of the control under the pointer.
+class SaveGameHelpGroupBox : public HelpGroupBox {
+public:
+    void HandleEvent(vekEvent* event) override;
 };
 
 class SaveRestoreDialog : public vekDialogBox, public SaveRestoreChoice {
@@ -87,6 +94,7 @@ public:
     BitmapFeature* GetThumbnailFeature() const { return m_poThumbnail; }
     SavedGamesListBox* GetSavedGames() const { return m_poList; }
     FileNameEditBox* GetNameBox() const { return m_poNameBox; }
+    SaveGameHelpGroupBox* GetHelpBox() const { return m_poHelpBox; }
 
 private:
     friend class SavedGamesListBox;
@@ -99,6 +107,7 @@ private:
     BitmapFeature* m_poThumbnail = nullptr;  // owned
     SavedGamesListBox* m_poList = nullptr;   // one of the plane's list boxes
     FileNameEditBox* m_poNameBox = nullptr;  // one of the plane's edit boxes, save mode only
+    SaveGameHelpGroupBox* m_poHelpBox = nullptr;  // owned
     bool m_bSaveMode = false;
 };
 

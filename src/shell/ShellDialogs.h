@@ -12,6 +12,9 @@ void CloseEnvironmentDialog();
 void ShowSettingsDialog(i32 page);
 // Afterwards an open getting-started dialog comes to the front again.
 void CloseSettingsDialog();
+// The log-in dialog's choice goes into the seat chosen on the open settings dialog's players
+// page; faceName is empty for a picture.
+void SeatUserInSettingsDialog(const char* userFile, i32 kind, i32 picture, const char* faceName);
 void ShowSaveRestoreDialog(bool save);
 void CloseSaveRestoreDialog();
 void CloseLoginDialog();

@@ -2,25 +2,11 @@
 // over its block when the dialog arrives.
 #include "shell/ShellDialogs.h"
 
-// The log-in dialog.
-void OpenLoginDialog(bool, bool, i32, i32, bool) {}
-void CloseLoginDialog() {}
-bool IsLoginDialogOpen() { return false; }
-void RefreshLoginDialog(bool) {}
-
-// The getting-started dialog.
-void OpenGettingStartedDialog(bool) {}
-void CloseGettingStartedDialog() {}
-bool IsGettingStartedOpen() { return false; }
-
-// The setup wizard.
-void ShowSetupWizard(Player*) {}
-void CloseSetupWizard() {}
-
 // The settings dialog.
 void ShowSettingsDialog(i32) {}
 void CloseSettingsDialog() {}
 bool IsSettingsDialogOpen() { return false; }
+void SeatUserInSettingsDialog(const char*, i32, i32, const char*) {}
 
 // The statistics dialog.
 void OpenStatisticsDialog() {}

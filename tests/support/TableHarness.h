@@ -47,8 +47,15 @@ protected:
         const char* program = std::getenv("ZELBO_PROGRAM_DIR");
         m_programFolder = program ? program : ".";
         SetProgramFolder(m_programFolder.c_str());
-        // The fixture's application gives way to one that pumps queued input.
+        // The fixture's application gives way to one that pumps queued input; its resource
+        // manager opens the program's folders and packs as it is made.
         m_app.reset();
+        for (const char* folder : {".\\resource", ".\\"}) {
+            ResourceManager::AddResourceFolder(folder);
+            ResourceManager::AddPrfFolder(folder);
+        }
+        for (const char* pack : {"fonts.prf", "Zelbo Card Games 5.prf"})
+            ResourceManager::AddPrfName(pack);
         m_app = std::make_unique<TableHarnessApplication>(m_folder.File("settings.ini"), seed);
         m_app->UseTestClock();
         SetTick(3600);
@@ -78,9 +85,6 @@ protected:
     {
         m_shell = std::make_unique<TestCardShell>();
         m_shell->CopyProductTexts();
-        m_shell->AddResourceFolders();
-        m_shell->AddPrfFolders();
-        m_shell->AddPrfFiles();
         m_shell->Init();
         LogIn(name);
         return *m_shell;

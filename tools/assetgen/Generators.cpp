@@ -4,6 +4,7 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "IconArt.h"
 #include "TableArt.h"
 
 #include <cmath>
@@ -292,6 +293,7 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"icon", IconArt},
     {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
 };
 

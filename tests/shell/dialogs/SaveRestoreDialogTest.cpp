@@ -305,4 +305,29 @@ TEST_F(SaveRestoreDialogTest, HelpTextOfTheControlUnderThePointer)
     }
 }
 
+TEST_F(SaveRestoreDialogTest, TheHelpPaneShowsTheTextOfTheControlUnderThePointer)
+{
+    SaveRestoreDialog* dialog = OpenDialog(true);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetHelpBox(), nullptr);
+    vekText* help = dialog->GetHelpBox()->GetHelpText();
+    EXPECT_EQ(help->GetLeft(), 14);
+    EXPECT_EQ(help->GetTop(), 264);
+    auto send = [dialog](i32 type, i32 x, i32 y) {
+        vekEvent event;
+        event.type = type;
+        event.x = x;
+        event.y = y;
+        dialog->HandleEvent(&event);
+    };
+    send(kEventMouseMove, 380, 360);
+    EXPECT_STREQ(help->GetText(), GetText(500161));
+    EXPECT_STRNE(help->GetText(), "");
+    send(kEventButtonDown, 5, 370);
+    send(kEventButtonUp, 5, 370);
+    EXPECT_STREQ(help->GetText(), GetText(500161)) << "a click on empty space keeps the text";
+    send(kEventMouseMove, 5, 370);
+    EXPECT_STREQ(help->GetText(), "");
+}
+
 }  // namespace

@@ -1,0 +1,246 @@
+#include "games/hearts/HeartsGame.h"
+
+#include "card/TableText.h"
+#include "games/hearts/HeartsAI.h"
+#include "games/hearts/HeartsDisplay.h"
+#include "games/hearts/HeartsRoom.h"
+#include "games/hearts/HeartsScripts.h"
+#include "games/hearts/HeartsState.h"
+#include "shell/MessageTexts.h"
+#include "shell/Shell.h"
+#include "shell/SpeechRequest.h"
+#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+
+namespace {
+
+constexpr const char* SRC = "card\\heartsgame";
+constexpr i32 kClaimQuestion = 112;
+constexpr i32 kClaimAnnounced = 3100301;
+constexpr i32 kHeartsCaption = 3103000;
+constexpr i32 kClaimPause = 300;
+
+int Delay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
+
+}  // namespace
+
+HeartsGame* heartsGame = nullptr;
+
+void HeartsRoomScript::HandleState()
+{
+    if (!VEK_ASSERT(GetState() == 1, SRC))
+        return;
+    if (heartsGame)
+        heartsGame->NextAction();
+}
+
+void HeartsGame::StartNewGame()
+{
+    if (heartsRoom)
+        heartsRoom->SetReplaying(false);
+    heartsState->NewGame();
+    NextAction();
+}
+
+void HeartsGame::NextAction()
+{
+    if (!heartsState || !heartsRoom)
+        return;
+    if (heartsDisplay)
+        heartsDisplay->Refresh();
+    HeartsState& s = *heartsState;
+    const HeartsStateRecord& r = s.GetRecord();
+    if (r.trickNumber == 0) {
+        heartsState->GetRecord().trickNumber = 1;
+        heartsRoom->RunScript(new HeartsDealScript);
+    } else if (r.trickNumber > HEARTS_NUM_TRICKS) {
+        EndOfHand();
+    } else if (s.IsPassingDone() && !r.passExchanged) {
+        PassExchange();
+    } else if (s.IsTrickFull()) {
+        EndOfTrick();
+    } else if (int passer = s.GetNextPasser(); passer != -1) {
+        PassTurn(passer);
+    } else if (int player = s.GetNextPlayer(); player != -1) {
+        PlayTurn(player);
+    } else {
+        VEK_ASSERT(false, SRC);
+    }
+}
+
+void HeartsGame::PassTurn(int p)
+{
+    HeartsStateRecord& r = heartsState->GetRecord();
+    // Retaken only while the leader has chosen nothing, so that the copy holds the dealt hands
+    // even when a pick or a restore brings the flow back here.
+    if (p == r.leader) {
+        const u16* pass = r.seats[p].passCards;
+        if (pass[0] == EMPTY_CARD && pass[1] == EMPTY_CARD && pass[2] == EMPTY_CARD)
+            heartsState->TakeStartOfHandCopy();
+    }
+    if (heartsState->IsPlayerHuman(p)) {
+        if (heartsDisplay)
+            heartsDisplay->ShowPassPrompt();
+        return;
+    }
+    if (!r.passDelayDone) {
+        r.passDelayDone = 1;
+        heartsRoom->ContinueAfter(Delay(2));
+        return;
+    }
+    r.passDelayDone = 0;
+    u16 cards[3] = {};
+    heartsAI->ChoosePassCards(p, heartsState->GetSkillLevel(), cards);
+    for (u16 c : cards)
+        heartsState->AddPassCard(p, c);
+    r.seats[p].hasPassed = 1;
+    heartsRoom->ContinueAfter(0);
+}
+
+void HeartsGame::PassExchange()
+{
+    HeartsStateRecord& r = heartsState->GetRecord();
+    r.passExchanged = 1;
+    if (r.passDirection == HEARTS_PASS_HOLD) {
+        r.leader = static_cast<i8>(heartsState->GetFirstLeader());
+        heartsState->TakeStartOfHandCopy();
+        heartsRoom->ContinueAfter(0);
+        return;
+    }
+    heartsRoom->RunScript(new HeartsPassScript);
+}
+
+void HeartsGame::PlayTurn(int p)
+{
+    HeartsStateRecord& r = heartsState->GetRecord();
+    if (!r.claimDone && heartsState->CanClaimRest(p)) {
+        r.claimDone = 1;
+        bool claim = true;
+        if (heartsState->IsPlayerHuman(p)) {
+            claim = DoMessageBox(nullptr, GetText(kClaimQuestion), GetText(kHeartsCaption), MB_YESNO) == IDYES;
+        } else {
+            const std::string text = FormatTableText(GetText(kClaimAnnounced), {shell->GetPlayerName(p)});
+            DoMessageBox(nullptr, text.c_str(), GetText(kHeartsCaption), MB_OK);
+        }
+        if (claim) {
+            heartsState->ClaimRemainingTricks(p);
+            if (heartsDisplay)
+                heartsDisplay->Refresh();
+            heartsRoom->ContinueAfter(kClaimPause);
+            return;
+        }
+    }
+    if (heartsState->IsPlayerHuman(p))
+        return;
+    if (!r.playDelayDone) {
+        r.playDelayDone = 1;
+        heartsRoom->ContinueAfter(Delay(2));
+        return;
+    }
+    r.playDelayDone = 0;
+    const u16 card = heartsAI->ChooseCard(p, heartsState->GetSkillLevel());
+    heartsRoom->RunScript(new HeartsPlayCardScript(p, card));
+}
+
+void HeartsGame::SpeakOrContinue(int kind, int ticks)
+{
+    SpeechRequest request;
+    if (heartsAI && heartsAI->ChooseRemark(kind, request) && shell) {
+        vekScript* script = heartsRoom->GetScript();
+        script->SetValue(1);
+        shell->SpeakLine(&request, script, Delay(2), true);
+        return;
+    }
+    heartsRoom->ContinueAfter(ticks);
+}
+
+void HeartsGame::EndOfTrick()
+{
+    HeartsStateRecord& r = heartsState->GetRecord();
+    if (!r.trickTalkDone) {
+        r.trickTalkDone = 1;
+        SpeakOrContinue(2, Delay(2));
+        return;
+    }
+    if (!r.sweepStarted) {
+        r.sweepStarted = 1;
+        heartsRoom->RunScript(new HeartsSweepCardsScript(heartsState->GetCurrentTrickWinner()));
+        return;
+    }
+    heartsState->RecordTrick();
+    r.leader = static_cast<i8>(heartsState->GetCurrentTrickWinner());
+    heartsState->ClearCardsPlayed();
+    ++r.trickNumber;
+    r.trickTalkDone = r.sweepStarted = 0;
+    heartsRoom->ContinueAfter(0);
+}
+
+void HeartsGame::EndOfHand()
+{
+    HeartsStateRecord& r = heartsState->GetRecord();
+    if (!r.handScored) {
+        r.handScored = 1;
+        heartsState->AddHandPointsToScores();
+        if (heartsDisplay)
+            heartsDisplay->Refresh();
+        SpeakOrContinue(HEARTS_REMARK_HAND_END, 0);
+        return;
+    }
+    const bool over = heartsState->IsGameOver();
+    if (over) {
+        if (!r.gameEndHandled && !heartsRoom->IsReplaying()) {
+            r.gameEndHandled = 1;
+            UpdateStatistics(0);
+            if (heartsState->IsWinner(heartsState->GetSeatAtPosition(0))) {
+                vekScript* script = heartsRoom->GetScript();
+                script->SetValue(1);
+                heartsRoom->PlayWinAnimation(script, 0);
+                return;
+            }
+        }
+    } else if (!r.standingsShown) {
+        UpdateStatistics(1);
+    }
+    if (!r.standingsShown) {
+        r.standingsShown = 1;
+        if (heartsDisplay)
+            heartsDisplay->ShowStandings();
+        return;
+    }
+    if (over) {
+        heartsState->NewGame();
+        heartsRoom->SetReplaying(false);
+    } else {
+        heartsState->NewHand();
+        HeartsStateRecord& n = heartsState->GetRecord();
+        ++n.handNumber;
+        n.dealer = static_cast<i8>(HeartsState::GetNextSeat(n.dealer));
+        n.leader = static_cast<i8>(HeartsState::GetNextSeat(n.dealer));
+    }
+    HeartsStateRecord& n = heartsState->GetRecord();
+    n.passExchanged = n.gameEndHandled = n.handScored = n.standingsShown = 0;
+    heartsRoom->ContinueAfter(0);
+}
+
+void HeartsGame::UpdateStatistics(int kind)
+{
+    if (!heartsRoom || heartsRoom->IsReplaying() || !shell)
+        return;
+    u8* block = shell->GetGameSpecificSettings(HEARTS_GAME_ID);
+    if (!VEK_ASSERT(block != nullptr, SRC))
+        return;
+    HeartsGameSettings s = HeartsGameSettings::Load(block);
+    const int h = heartsState->GetSeatAtPosition(0);
+    if (kind == 0) {
+        ++s.gamesPlayed;
+        if (heartsState->IsWinner(h)) {
+            ++s.gamesWon;
+            if (heartsState->GetScore(h) < s.bestScore)
+                s.bestScore = heartsState->GetScore(h);
+        }
+    } else if (heartsState->GetPointsTaken(h) == 26) {
+        ++s.moonsShot;
+    }
+    s.Store(block);
+    shell->SaveLoggedInPlayer();
+}

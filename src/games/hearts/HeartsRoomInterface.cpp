@@ -1,0 +1,164 @@
+#include "games/hearts/HeartsRoomInterface.h"
+
+#include "games/hearts/HeartsRoom.h"
+#include "games/hearts/HeartsSettings.h"
+#include "shell/MenuRecords.h"
+#include "shell/MessageTexts.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr i32 kTitle = 3103000;
+constexpr i32 kHeartsMenu = 3103001;
+constexpr i32 kGamesMenuShell = 100011;
+constexpr i32 kGamesMenuRoom = 100012;
+
+const char* const kNoNames[] = {""};
+
+const MenuRecord kMenus[] = {
+    {kHeartsMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
+    {MENU_END, {MENU_END}},
+};
+const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
+const MenuItemRecord kGamesEntry[] = {{kTitle, kTitle, -1, 0}, {MENU_END, 0, -1, 0}};
+
+}  // namespace
+
+CardRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
+
+const char* HeartsRoomInterface::GetTitle() { return GetText(kTitle); }
+
+bool HeartsRoomInterface::CopyTitle(char* buffer, i32 size)
+{
+    if (!buffer || size <= 0)
+        return false;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
+    return true;
+}
+
+RoomNameList HeartsRoomInterface::GetResourceFolders() { return kNoNames; }
+
+RoomNameList HeartsRoomInterface::GetPrfFiles() { return kNoNames; }
+
+bool HeartsRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
+{
+    (void)variant;
+    if (!limits)
+        return false;
+    const i32 values[6] = {4, 4, 1, 1, 3, 3};
+    for (i32 i = 0; i < 6; ++i)
+        limits[i + 1] = values[i];
+    return true;
+}
+
+i32 HeartsRoomInterface::GetSizeOfSettings() { return static_cast<i32>(HEARTS_SETTINGS_SIZE); }
+
+bool HeartsRoomInterface::InitSettings(u8* block)
+{
+    if (!block)
+        return false;
+    HeartsGameSettings s = HeartsGameSettings::Load(block);
+    const HeartsGameSettings d = HeartsGameSettings::Defaults();
+    s.queenBreaksHearts = d.queenBreaksHearts;
+    s.pointsOnFirstTrick = d.pointsOnFirstTrick;
+    s.twoOfClubsLeads = d.twoOfClubsLeads;
+    s.passingMode = d.passingMode;
+    s.allowClaims = d.allowClaims;
+    s.handOrder = d.handOrder;
+    s.skillLevel = d.skillLevel;
+    s.Store(block);
+    return true;
+}
+
+bool HeartsRoomInterface::CopySettings(u8* block)
+{
+    Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
+    u8* own = player ? player->GetGameBlock(HEARTS_GAME_ID) : nullptr;
+    if (!block || !own)
+        return false;
+    const HeartsGameSettings from = HeartsGameSettings::Load(block);
+    HeartsGameSettings to = HeartsGameSettings::Load(own);
+    to.queenBreaksHearts = from.queenBreaksHearts;
+    to.pointsOnFirstTrick = from.pointsOnFirstTrick;
+    to.twoOfClubsLeads = from.twoOfClubsLeads;
+    to.passingMode = from.passingMode;
+    to.allowClaims = from.allowClaims;
+    to.handOrder = from.handOrder;
+    to.skillLevel = from.skillLevel;
+    to.Store(own);
+    return true;
+}
+
+bool HeartsRoomInterface::ResetStatistics(u8* block)
+{
+    if (!block)
+        return false;
+    HeartsGameSettings s = HeartsGameSettings::Load(block);
+    s.gamesPlayed = 0;
+    s.gamesWon = 0;
+    s.bestScore = 100;
+    s.moonsShot = 0;
+    s.Store(block);
+    return true;
+}
+
+// The statistics dialog is not part of the program yet; its rows come with it.
+bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
+{
+    (void)dialog;
+    (void)player;
+    return false;
+}
+
+bool HeartsRoomInterface::ClearStatistics(StatisticsDialog* dialog)
+{
+    (void)dialog;
+    return false;
+}
+
+bool HeartsRoomInterface::SelectStatistics(i32 textId)
+{
+    (void)textId;
+    return false;
+}
+
+bool HeartsRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+bool HeartsRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
+{
+    (void)id;
+    return false;
+}
+
+const MenuItemRecord* HeartsRoomInterface::GetGamesMenuEntry() { return kGamesEntry; }
+
+const MenuBarRecord* HeartsRoomInterface::GetSubMenu(i32 menuId)
+{
+    static MenuBarRecord bar{kHeartsMenu, 0, 0};
+    if (menuId != kHeartsMenu)
+        return nullptr;
+    if (bar.textId == 0 && shell) {
+        bar.textId = shell->GetGameMenuTextId();
+        bar.width = shell->GetMenuBarEntryWidth();
+    }
+    return &bar;
+}
+
+const MenuRecord* HeartsRoomInterface::GetMenuDefs() { return kMenus; }
+
+const MenuItemRecord* HeartsRoomInterface::GetMenuItemDefs() { return kNoItems; }
+
+bool HeartsRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
+{
+    if (commandId != kTitle || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+        return false;
+    shell->StartGame(HEARTS_GAME_ID, -1);
+    return true;
+}

@@ -1,0 +1,155 @@
+// The standings after a hand and the review of its tricks: rows by score, the moon, the tie, the
+// trick pages, jumping to a card's trick, and a replay that gives the real game back.
+#include "HeartsTableSupport.h"
+
+#include "shell/MessageTexts.h"
+#include "veklib/vekText.h"
+
+#include <string>
+
+namespace {
+
+// Widget ids the standings dialog gives its rows.
+constexpr i32 kNames = 20, kHand = 30, kTotal = 40, kTitle = 0;
+
+class HeartsTableReview : public HeartsTable {
+protected:
+    static std::string Text(vekPlane* dialog, i32 id) { return dialog->GetText(id)->GetText(); }
+    void ToStandings() { ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 20000, false)); }
+};
+
+TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesTheGameBack)
+{
+    Enter(0);
+    ToStandings();
+    HeartsStandingsDialog* standings = heartsDisplay->standingsDialog;
+    HeartsReviewTricksDialog* review = heartsDisplay->reviewDialog;
+    EXPECT_EQ(Text(standings, kTitle), GetText(3103011));
+    standings->OnButtonClicked(kStandingsReview);
+    ASSERT_TRUE(review->IsOpen());
+    EXPECT_EQ(review->reviewTrick, 1);
+    EXPECT_FALSE(review->GetButton(kReviewPrevious)->IsEnabled());
+    for (int t = 1; t <= 13; ++t) {
+        EXPECT_EQ(review->reviewTrick, t);
+        EXPECT_EQ(Text(review, 10), FormatTableText(GetText(3100358), {std::to_string(t)}));
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(review->players[s]->trickCard->GetCard(), Record().tricks[t - 1].cards[s]);
+        // The reconstructed hands mark the cards of earlier tricks.
+        int marked = 0;
+        for (vekView* marker : review->players[0]->playedMarkers)
+            marked += marker->IsVisible();
+        EXPECT_EQ(marked, t - 1);
+        review->OnButtonClicked(kReviewNext);
+    }
+    EXPECT_EQ(review->reviewTrick, 13);
+    EXPECT_FALSE(review->GetButton(kReviewNext)->IsEnabled());
+    // A card of a reconstructed hand jumps to its trick.
+    HeartsReviewTricksCardDisplay* card = review->players[2]->handCards[0];
+    const int trick = heartsState->GetTrickOfCard(card->GetCard());
+    card->OnRightClick();
+    EXPECT_EQ(review->reviewTrick, trick);
+    review->players[1]->trickCard->OnRightClick();
+    EXPECT_EQ(review->reviewTrick, trick) << "a trick card goes nowhere";
+
+    const HeartsStateRecord before = Record();
+    review->reviewTrick = 5;
+    review->OnButtonClicked(kReviewReplay);
+    EXPECT_TRUE(heartsRoom->IsReplaying());
+    EXPECT_FALSE(review->IsOpen());
+    EXPECT_FALSE(standings->IsOpen());
+    EXPECT_EQ(Record().trickNumber, 5);
+    EXPECT_EQ(Record().leader, before.tricks[4].leader);
+    Ticks(2);
+    EXPECT_TRUE(heartsDisplay->stopReplayButton->IsVisible());
+    ASSERT_TRUE(PlayUntil([] { return Record().trickNumber >= 7; }, 5000, false));
+
+    heartsDisplay->OnButtonClicked(HEARTS_BUTTON_STOP_REPLAY);
+    EXPECT_FALSE(heartsRoom->IsReplaying());
+    EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
+    EXPECT_TRUE(standings->IsOpen());
+    EXPECT_TRUE(review->IsOpen());
+    EXPECT_EQ(review->reviewTrick, 5);
+}
+
+TEST_F(HeartsTableReview, AReplayedHandEndsWithItsOwnStandingsAndNoStatistics)
+{
+    Enter(0);
+    ToStandings();
+    const HeartsStateRecord before = Record();
+    const HeartsGameSettings stats = Options();
+    heartsDisplay->reviewDialog->Open(false, false);
+    heartsDisplay->reviewDialog->reviewTrick = 12;
+    heartsDisplay->reviewDialog->OnButtonClicked(kReviewReplay);
+    ASSERT_TRUE(PlayUntil([] { return heartsDisplay->replayStandingsDialog->IsOpen(); }, 5000, false));
+    HeartsStandingsDialog* replay = heartsDisplay->replayStandingsDialog;
+    EXPECT_EQ(Text(replay, kTitle), GetText(3100306));
+    EXPECT_FALSE(replay->GetButton(kStandingsReview)->IsVisible());
+    EXPECT_STREQ(replay->GetButton(kStandingsOk)->GetLabelText(), GetText(3100305));
+    replay->OnButtonClicked(kStandingsOk);
+    EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
+    EXPECT_TRUE(heartsDisplay->standingsDialog->IsOpen());
+    EXPECT_EQ(Options().moonsShot, stats.moonsShot);
+    EXPECT_EQ(Options().gamesPlayed, stats.gamesPlayed);
+}
+
+TEST_F(HeartsTableReview, StandingsSortByScoreKeepSeatOrderOnTiesAndShowTheMoon)
+{
+    Enter(0);
+    ToStandings();
+    HeartsStandingsDialog* standings = heartsDisplay->standingsDialog;
+    HeartsStateRecord& r = Record();
+    // East shot the moon in this hand: every trick was East's.
+    for (HeartsTrickRecord& t : r.tricks) {
+        t.leader = 3;
+        t.cards[3] = MakeCard(14, GetSuit(t.cards[3]) ? GetSuit(t.cards[3]) : 1);
+    }
+    const int scores[4] = {40, 30, 40, 30};
+    for (int s = 0; s < 4; ++s)
+        r.seats[s].score = scores[s];
+    int order[4];
+    HeartsStandingsDialog::SortSeatsByScore(order);
+    EXPECT_EQ(order[0], 1);
+    EXPECT_EQ(order[1], 3);
+    EXPECT_EQ(order[2], 0);
+    EXPECT_EQ(order[3], 2);
+    standings->Close();
+    standings->Fill();
+    EXPECT_EQ(Text(standings, kNames), m_shell->GetPlayerName(1));
+    EXPECT_EQ(Text(standings, kNames + 2), m_shell->GetPlayerName(0));
+    ASSERT_EQ(heartsState->GetPointsTaken(3), 26);
+    EXPECT_EQ(Text(standings, kHand + 1), "0");
+    EXPECT_EQ(Text(standings, kHand), "26");
+    EXPECT_EQ(Text(standings, kHand + 2), "26");
+    EXPECT_EQ(Text(standings, kTotal + 3), "40");
+
+    // The game over with two seats sharing the lowest score: the tie, and no winner picture.
+    r.seats[0].score = 100;
+    standings->Close();
+    standings->Fill();
+    EXPECT_EQ(Text(standings, kTitle), std::string(GetText(18)) + GetText(3103009));
+    r.seats[1].score = 20;
+    standings->Close();
+    standings->Fill();
+    EXPECT_EQ(Text(standings, kTitle),
+              std::string(GetText(18)) + FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)}));
+}
+
+TEST_F(HeartsTableReview, TheLastTrickButtonShowsTheTrickJustTaken)
+{
+    Enter(0);
+    EXPECT_FALSE(heartsDisplay->lastTrickButton->IsVisible());
+    ASSERT_TRUE(PlayUntil([] { return Record().trickNumber == 5 && SouthToAct(); }, 20000));
+    EXPECT_TRUE(heartsDisplay->lastTrickButton->IsVisible());
+    heartsDisplay->OnButtonClicked(HEARTS_BUTTON_LAST_TRICK);
+    HeartsReviewTricksDialog* review = heartsDisplay->reviewDialog;
+    ASSERT_TRUE(review->IsOpen());
+    EXPECT_TRUE(review->lastTrickMode);
+    EXPECT_EQ(review->lastTrick, 4);
+    EXPECT_FALSE(review->GetButton(kReviewReplay)->IsVisible());
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(review->players[s]->trickCard->GetCard(), Record().tricks[3].cards[s]);
+    Key(13);
+    EXPECT_FALSE(review->IsOpen());
+}
+
+}  // namespace
