@@ -53,13 +53,15 @@ void SetFaceFolder(const char* folder)
 
 const char* GetFaceFolder() { return faceFolder; }
 
-void ReadFaceMakerPath()
+void ReadFaceMakerPath(VIniFile* settings)
 {
     char folder[256] = "";
     std::snprintf(folder, sizeof folder, "%s", GetText(FACE_FOLDER_TEXT));
     char setting[256] = "";
-    if (application && application->GetIniFile())
-        application->GetIniFile()->GetString("FaceMakerPath", "", setting, 255);
+    if (!settings && application)
+        settings = application->GetIniFile();
+    if (settings)
+        settings->GetString("FaceMakerPath", "", setting, 255);
     if (setting[0])
         std::snprintf(folder, sizeof folder, "%s", setting);
     SetFaceFolder(folder);

@@ -12,8 +12,10 @@ constexpr i32 FACE_NAME_SIZE = 28;  // with the terminating zero
 constexpr i32 FACE_FOLDER_TEXT = 500090;
 
 // The folder: message text 500090, replaced by the setting "FaceMakerPath" when that is not
-// empty. A relative folder lies in the user's folder. Run once at start-up.
-void ReadFaceMakerPath();
+// empty. A relative folder lies in the user's folder. Run once at start-up; settings: the file to
+// read the setting from, null for the application's.
+class VIniFile;
+void ReadFaceMakerPath(VIniFile* settings = nullptr);
 // Native form, without a trailing separator.
 const char* GetFaceFolder();
 void SetFaceFolder(const char* folder);

@@ -395,7 +395,7 @@ public:
 
     // What games ask of the current room.
     virtual bool IsCurrentRoomReplaying();
-    virtual bool IsSettingsDialogOpen() { return false; }
+    virtual bool IsSettingsDialogOpen();
 
 protected:
     // The game's interface; a game outside the table is reported and answers null.

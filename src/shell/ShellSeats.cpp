@@ -4,6 +4,9 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
+#include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
+#include "shell/StatisticsDialog.h"
 #include "shell/Shell.h"
 #include "shell/Startup.h"
 #include "shell/Util.h"
@@ -285,9 +288,15 @@ i32 Shell::FindHumanSeatByName(const char* name)
 
 bool Shell::IsNameInUse(Player* player)
 {
-    // While the settings dialog is open its edited seats decide; that dialog asks itself.
-    return player && IsHumanNameSeated(player->GetGameSettings()->name);
+    if (!player)
+        return false;
+    // While the settings dialog is open its edited seats decide.
+    if (settingsDialog)
+        return settingsDialog->IsSeatedHumanName(player->GetGameSettings()->name);
+    return IsHumanNameSeated(player->GetGameSettings()->name);
 }
+
+bool Shell::IsSettingsDialogOpen() { return ::IsSettingsDialogOpen(); }
 
 int Shell::PickRandomComputerSeat()
 {
@@ -424,6 +433,9 @@ void Shell::InitGameBlock(i32 game, u8* block)
 
 void Shell::SelectStatistics(i32 textId)
 {
+    // No player chosen yet: no rows to show.
+    if (statisticsDialog && statisticsDialog->GetScratchPlayer().IsEmpty())
+        return;
     for (i32 game = 0; game < GetNumberOfGames(); ++game) {
         RoomInterface* gameInterface = GetRoomInterface(game);
         if (gameInterface && gameInterface->SelectStatistics(textId))

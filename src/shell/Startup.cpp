@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "shell/FMResourceManager.h"
 #include "shell/DebugOutput.h"
 #include "shell/MemoryAllocator.h"
 #include "shell/MessageTexts.h"
@@ -275,6 +276,11 @@ int RunApplication()
     shellObject->AddResourceFolders();
     shellObject->AddPrfFolders();
     shellObject->AddPrfFiles();
+    {
+        // The user's settings file is not the application's until it initialises.
+        IniFile settings(shellObject->GetIniFileName(), "Settings");
+        InitFaceMaker(&settings);
+    }
     OnResourcesRegistered();
     application->Init();
     applicationInitialized = true;

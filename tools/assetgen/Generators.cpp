@@ -4,6 +4,7 @@
 #include "FontGenerators.h"
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
+#include "FaceArt.h"
 #include "IconArt.h"
 #include "TableArt.h"
 
@@ -293,6 +294,7 @@ const Entry kGenerators[] = {
     {"scrollarrow", ScrollArrow},   {"listthumb", ListThumb},    {"droplist", DropListArt},
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
+    {"facepiece", FacePiece},       {"faceini", FaceIni},        {"faceui", FaceUi},
     {"icon", IconArt},
     {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
 };

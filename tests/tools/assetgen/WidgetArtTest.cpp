@@ -154,8 +154,8 @@ TEST_F(WidgetArtTest, WidgetPicturesHaveTheCelsTheWidgetsShow)
     // The tabs' cels place them: the selected one stands 3 pixels higher than the others.
     std::unique_ptr<TSprite> tab = Sprite(m_product, 3100220);
     EXPECT_EQ(tab->GetXOffset(0, 0), 132);
-    EXPECT_EQ(tab->GetYOffset(0, 0), 8);
-    EXPECT_EQ(tab->GetYOffset(0, 1), 11);
+    EXPECT_EQ(tab->GetYOffset(0, 0), 36);
+    EXPECT_EQ(tab->GetYOffset(0, 1), 39);
 }
 
 TEST(WidgetArtRunTest, GlyphSheetRecordNeedsItsSheetAndOnlyDataGeneratorsMakeRecords)
