@@ -10,7 +10,8 @@
 // One row of the statistics dialog: its label and its value as shown.
 struct SpadesStatisticRow {
     i32 label;
-    std::string value;
+    i32 number;         // the count the row shows
+    std::string value;  // as shown
 };
 constexpr i32 SPADES_STATISTIC_ROWS = 6;
 
