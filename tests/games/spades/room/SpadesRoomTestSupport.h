@@ -39,15 +39,6 @@ protected:
         m_spadesShell = owned.get();
         m_shell = std::move(owned);
         m_shell->CopyProductTexts();
-        m_shell->AddResourceFolders();
-        m_shell->AddPrfFolders();
-        m_shell->AddPrfFiles();
-        // The folders above are relative ones; the built pictures and packs are looked up in the
-        // program folder itself, and the packs opened now that their names are known.
-        ResourceManager::AddResourceFolder((m_programFolder + "/resource").c_str());
-        ResourceManager::AddPrfFolder(m_programFolder.c_str());
-        for (const char* pack : {"Zelbo Card Games 5.prf", "fonts.prf"})
-            application->GetResourceManager()->OpenPrf(pack);
         m_shell->Init();
         // Presses follow each other at once here; as double clicks they would play cards.
         m_shell->doubleClickEnabled = false;
