@@ -17,14 +17,10 @@ constexpr i32 kSpadesMenu = 3104001;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuGame = 100012;
 
-const char* const kNoNames[] = {""};
-
-const MenuItemRecord kGamesMenuEntry[] = {{kTitle, kTitle, -1, 0}, {-1, 0, -1, 0}};
 const MenuRecord kMenus[] = {
     {kSpadesMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
     {MENU_END, {MENU_END}},
 };
-const MenuItemRecord kMenuItems[] = {{-1, 0, -1, 0}};
 
 } // namespace
 
@@ -46,32 +42,9 @@ void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STAT
     }
 }
 
+SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(kTitle) {}
+
 CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
-
-const char* SpadesRoomInterface::GetTitle() { return GetText(kTitle); }
-
-bool SpadesRoomInterface::CopyTitle(char* buffer, i32 size)
-{
-    if (!buffer || size <= 0)
-        return false;
-    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
-    return true;
-}
-
-RoomNameList SpadesRoomInterface::GetResourceFolders() { return kNoNames; }
-
-RoomNameList SpadesRoomInterface::GetPrfFiles() { return kNoNames; }
-
-bool SpadesRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
-{
-    (void)variant;
-    if (!limits)
-        return false;
-    const i32 values[6] = {4, 4, 1, 1, 3, 3};
-    for (i32 i = 0; i < 6; ++i)
-        limits[i + 1] = values[i];
-    return true;
-}
 
 i32 SpadesRoomInterface::GetSizeOfSettings() { return SPADES_SETTINGS_SIZE; }
 
@@ -144,20 +117,6 @@ bool SpadesRoomInterface::SelectStatistics(i32 textId)
     return true;
 }
 
-bool SpadesRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-bool SpadesRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-const MenuItemRecord* SpadesRoomInterface::GetGamesMenuEntry() { return kGamesMenuEntry; }
-
 const MenuBarRecord* SpadesRoomInterface::GetSubMenu(i32 menuId)
 {
     if (menuId != kSpadesMenu)
@@ -172,8 +131,6 @@ const MenuBarRecord* SpadesRoomInterface::GetSubMenu(i32 menuId)
 }
 
 const MenuRecord* SpadesRoomInterface::GetMenuDefs() { return kMenus; }
-
-const MenuItemRecord* SpadesRoomInterface::GetMenuItemDefs() { return kMenuItems; }
 
 bool SpadesRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
