@@ -191,6 +191,19 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_TRUE(Review().GetButton(3)->IsEnabled());
     Review().OnButtonClicked(2);
     EXPECT_EQ(Review().GetBrowseTrick(), 1);
+    // Over the replay button a tip says from where the hand is played again.
+    i32 x, y;
+    WindowPoint(Review().GetButton(4), -1, -1, &x, &y);
+    MouseMove(x, y);
+    char tip[256];
+    FormatMessage(tip, sizeof tip, 3100307, {GetText(3100309)});
+    EXPECT_TRUE(Review().GetTooltip()->IsVisible());
+    EXPECT_STREQ(Review().GetTooltip()->GetText(), tip);
+    const vekButton* replay = Review().GetButton(4);
+    EXPECT_EQ(Review().GetTooltip()->GetRect().right, replay->GetRect().right);
+    EXPECT_EQ(Review().GetTooltip()->GetRect().top, replay->GetRect().bottom);
+    MouseMove(x, y - 100);
+    EXPECT_FALSE(Review().GetTooltip()->IsVisible());
     for (i32 t = 2; t <= 14; ++t)
         Review().OnButtonClicked(3);
     EXPECT_EQ(Review().GetBrowseTrick(), 13);
