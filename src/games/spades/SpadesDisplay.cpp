@@ -12,8 +12,6 @@
 #include "shell/Shell.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
@@ -380,8 +378,8 @@ SpadesDisplay::~SpadesDisplay()
 
 void SpadesDisplay::Init()
 {
-    if (VWindow* window = application ? application->GetWindow() : nullptr)
-        window->SetTitle(GetText(TEXT_TITLE));
+    if (shell)
+        shell->SetWindowTitle(GetText(TEXT_TITLE));
     m_bShowAllHands = shell && shell->GetShowAllHands();
     for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
         m_apoPlayers[seat] = new SpadesPlayerDisplay;

@@ -235,6 +235,43 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_TRUE(Screenshot("spades-review-browse"));
 }
 
+TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_TRUE(PlayHand());
+    Standings(1).Close();
+    struct Case {
+        i32 score0, score1;
+        i32 status;
+        i32 markedTeam;  // -1: no marker
+    } cases[] = {
+        {520, 380, 3104014, 0},
+        {300, 510, 3104014, 1},   // West and East win
+        {-310, 200, 3104014, 1},  // South and North fall to lose-at
+        {510, 510, 3104013, -1},
+        {120, 80, 3104015, -1},   // not over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score0);
+        R().teamScore[0] = c.score0;
+        R().teamScore[1] = c.score1;
+        R().scoreValues[0][5] = c.score0;
+        R().scoreValues[1][5] = c.score1;
+        Standings(1).Show();
+        EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(c.status));
+        EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), c.markedTeam >= 0);
+        if (c.markedTeam >= 0) {
+            vekText* total = Standings(1).GetValue(c.markedTeam, 5);
+            EXPECT_EQ(Standings(1).GetWinnerMarker()->GetX(), total->GetLeft() - 8);
+            EXPECT_EQ(Standings(1).GetWinnerMarker()->GetY(), total->GetTop() - 9);
+        }
+        EXPECT_TRUE(Standings(1).GetReviewButton()->IsVisible());
+        EXPECT_STREQ(Standings(1).GetOkButton()->GetLabelText(), GetText(5));
+        Standings(1).Close();
+    }
+}
+
 TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTheRealHand)
 {
     MakeSpadesShell();
