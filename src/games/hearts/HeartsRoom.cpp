@@ -5,6 +5,8 @@
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsState.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekScript.h"
@@ -200,3 +202,12 @@ void HeartsRoom::RunScript(vekScript* script)
 }
 
 bool HeartsRoom::IsFlowPending() { return GetScript() && GetScript()->GetWakeTick() != 0; }
+
+void HeartsRoom::FillGettingStarted(GettingStartedDialog* dialog)
+{
+    if (!dialog)
+        return;
+    dialog->AddHeading(GetText(92));
+    dialog->AddBullet(GetText(3103048), 0, 4);
+    dialog->AddBullet(GetText(3103049), 1, 4);
+}

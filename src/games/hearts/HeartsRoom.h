@@ -3,6 +3,7 @@
 // player, the table display and the room script that drives the flow; it answers the shell's
 // room questions for Hearts (saving and restoring, menus, seats, whose turn it is).
 #include "card/CardRoom.h"
+#include "veklib/vekText.h"
 
 class vekScript;
 
@@ -32,6 +33,10 @@ public:
     i32 GetSeatX(i32 seat) override;
     i32 GetSeatY(i32 seat) override;
     bool IsAtStartOfHand() override;
+    void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
+    void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
+    bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
+    void FillGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetCharacterToMove() override;
 
     // The flow's next step after that many ticks.
@@ -40,6 +45,13 @@ public:
     void RunScript(vekScript* script);
     // The flow's next step is scheduled and has not run yet.
     bool IsFlowPending();
+};
+
+// The help pane of the Hearts settings page: the line of the option under the mouse, and a note
+// in another font when that option waits for a new game.
+class HeartsSettingsHelpText : public vekText {
+public:
+    void HandleEvent(vekEvent* event) override;
 };
 
 // Whether a saved block of the room holds a sound position: both records in range, every card

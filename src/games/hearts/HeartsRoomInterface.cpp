@@ -6,8 +6,10 @@
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -15,6 +17,8 @@ constexpr i32 kTitle = 3103000;
 constexpr i32 kHeartsMenu = 3103001;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuRoom = 100012;
+constexpr i32 kGamesPlayedLabel = 95;
+constexpr i32 kGamesWonLabel = 96;
 
 const char* const kNoNames[] = {""};
 
@@ -105,24 +109,38 @@ bool HeartsRoomInterface::ResetStatistics(u8* block)
     return true;
 }
 
-// The statistics dialog is not part of the program yet; its rows come with it.
 bool HeartsRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
 {
-    (void)dialog;
-    (void)player;
-    return false;
+    const u8* block = player ? player->GetGameBlock(HEARTS_GAME_ID) : nullptr;
+    if (!dialog || !block)
+        return false;
+    const HeartsGameSettings s = HeartsGameSettings::Load(block);
+    char won[64];
+    if (s.gamesPlayed > 0)
+        std::snprintf(won, sizeof won, "%d (%.2f%%)", s.gamesWon, 100.0 * s.gamesWon / s.gamesPlayed);
+    else
+        std::snprintf(won, sizeof won, "%d", s.gamesWon);
+    dialog->AddStatistic(0, GetText(kGamesPlayedLabel), std::to_string(s.gamesPlayed).c_str());
+    dialog->AddStatistic(1, GetText(kGamesWonLabel), won);
+    return true;
 }
 
 bool HeartsRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 {
-    (void)dialog;
-    return false;
+    if (!dialog)
+        return false;
+    dialog->SetTextString(2, "0");
+    dialog->SetTextString(4, "0");
+    return true;
 }
 
 bool HeartsRoomInterface::SelectStatistics(i32 textId)
 {
-    (void)textId;
-    return false;
+    if (textId != kTitle)
+        return false;
+    if (statisticsDialog)
+        statisticsDialog->ShowGameStatistics(HEARTS_GAME_ID);
+    return true;
 }
 
 bool HeartsRoomInterface::OnStatisticsCheckBoxChanged(i32 id)

@@ -1,6 +1,12 @@
 // A whole game of Hearts through the room, South played by scripted clicks and drops.
 #include "HeartsTableSupport.h"
 
+#include "shell/MessageTexts.h"
+#include "veklib/vekText.h"
+
+#include <array>
+#include <vector>
+
 namespace {
 
 class HeartsTableGame : public HeartsTable {};
@@ -8,6 +14,22 @@ class HeartsTableGame : public HeartsTable {};
 TEST_F(HeartsTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
 {
     Enter(0);
+    // Pictures of the table at the steps of the first hand, kept in the build's review folder.
+    ASSERT_TRUE(RunUntil([] { return heartsState->GetHand(0)[12] != EMPTY_CARD && !heartsRoom->IsScriptBusy(); },
+                         3000));
+    EXPECT_TRUE(WriteFrame("hearts-deal"));
+    ASSERT_TRUE(PlayUntil([] { return SouthToAct() && heartsState->GetNextPasser() == 0; }, 3000));
+    for (int i = 0; i < 2; ++i) {
+        RightClickCard(heartsState->GetHand(0)[0]);
+        Ticks(2);
+    }
+    EXPECT_TRUE(WriteFrame("hearts-pass"));
+    ASSERT_TRUE(PlayUntil([] { return heartsState->GetPlayerCardPlayed(0) && Record().trickNumber >= 3; }, 5000));
+    EXPECT_TRUE(WriteFrame("hearts-trick"));
+    ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 5000, false));
+    Tick();
+    EXPECT_TRUE(WriteFrame("hearts-standings"));
+
     const i32 gamesBefore = Options().gamesPlayed;
     std::vector<std::array<int, 4>> standings;
     bool shownThisHand = false;
@@ -21,12 +43,12 @@ TEST_F(HeartsTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
             shownThisHand = false;
         return Options().gamesPlayed == gamesBefore + 1;
     };
-    ASSERT_TRUE(PlayUntil(done, 200000)) << "hand " << Record().handNumber;
-    ASSERT_FALSE(standings.empty());
-    int highest = 0;
-    for (int s : standings.back())
-        highest = std::max(highest, s);
-    EXPECT_GE(highest, 100);
+    ASSERT_TRUE(PlayUntil(done, 100000, true, 5)) << "hand " << Record().handNumber;
+    // The standings of every hand were seen, the last one with the game's end.
+    EXPECT_EQ(static_cast<int>(standings.size()), Record().handNumber);
+    EXPECT_TRUE(heartsState->IsGameOver());
+    ASSERT_TRUE(RunUntil([] { return StandingsOpen(); }, 2000));
+    EXPECT_EQ(heartsDisplay->standingsDialog->GetText(0)->GetText()[0], GetText(18)[0]);
     EXPECT_EQ(Asserts("false"), 0);
 }
 

@@ -33,6 +33,7 @@ protected:
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[HEARTS_GAME_ID] = 0;
         settings->speechOn = speech ? 1 : 0;
+        settings->animationsOn = 1;
         EnterRoom(HEARTS_GAME_ID);
         ASSERT_NE(heartsRoom, nullptr);
         ASSERT_NE(heartsState, nullptr);
@@ -139,8 +140,9 @@ protected:
     }
 
     // Plays on, South by the computer player's choices, until the condition holds; the
-    // standings are closed with Enter. False after the tick limit.
-    bool PlayUntil(const std::function<bool()>& done, i32 limit, bool closeStandings = true)
+    // standings are closed with Enter. False after the limit of steps; each step runs that
+    // many ticks in one cycle of the program, as a busy program catches up.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit, bool closeStandings = true, i32 ticksPerStep = 1)
     {
         i32 moves = 0;
         for (i32 i = 0; i < limit; ++i) {
@@ -150,7 +152,8 @@ protected:
                 SouthMoves(++moves % 2 == 0);
             else if (closeStandings && StandingsOpen() && !heartsDisplay->reviewDialog->IsOpen())
                 Key(13);
-            Tick();
+            SetTick(Now() + static_cast<u32>(ticksPerStep));
+            m_shell->Doit();
         }
         return done();
     }
