@@ -1,5 +1,8 @@
 #include "shell/FaceMakerDialog.h"
 
+#include "shell/HumanSettingsDialog.h"
+#include "shell/LoginDialog.h"
+
 #include "shell/FMResourceManager.h"
 #include "shell/FaceMakerFace.h"
 #include "shell/HelpTopic.h"
@@ -106,6 +109,10 @@ void RemoveFaceListener(FaceListener* listener)
 
 void NotifyFaceDeleted(const char* fileName)
 {
+    if (loginDialog)
+        loginDialog->OnFaceDeleted(fileName);
+    if (humanSettingsDialog)
+        humanSettingsDialog->OnFaceDeleted(fileName);
     for (FaceListener* listener : std::vector<FaceListener*>(Listeners()))
         listener->OnFaceDeleted(fileName);
 }
@@ -464,6 +471,11 @@ bool FaceMakerDialog::SaveFace(const char* name)
             shell->SaveLoggedInPlayer();
         }
     } else {
+        // The open dialog that asked for the face takes it as its player's look.
+        if (loginDialog)
+            loginDialog->OnFaceSaved(fileName);
+        if (humanSettingsDialog)
+            humanSettingsDialog->AddFace(fileName);
         for (FaceListener* listener : std::vector<FaceListener*>(Listeners()))
             listener->OnFaceSaved(fileName);
     }

@@ -49,8 +49,8 @@ public:
     void LayoutLabel() override;
 };
 
-// Told when the face maker saves or deletes a face (the log-in and human settings dialogs keep
-// catalogues of the saved faces).
+// Told when the face maker saves or deletes a face, besides the open log-in and human settings
+// dialogs (which keep catalogues of the saved faces).
 class FaceListener {
 public:
     virtual ~FaceListener() = default;

@@ -1,5 +1,6 @@
 #include "shell/Shell.h"
 
+#include "shell/InternetOrCDRoom.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -129,6 +130,7 @@ void Shell::Init()
     m_bSkipMovie = ini && ini->GetInt("SkipMovie", 0) != 0;
     m_bSpecialDebugMode = ini && ini->GetInt("SpecialDebugMode", 0) != 0;
     m_bShowAllHands = ini && ini->GetInt("ShowAllHands", 0) != 0;
+    m_bInternetOrCDRoom = !ini || ini->GetInt("InternetOrCDRoom", 1) != 0;
     for (i32 seat = 0; seat < m_iNumPlayers; ++seat) {
         delete players[seat];
         players[seat] = CreatePlayer();
@@ -146,7 +148,8 @@ Room* Shell::CreateRoom(i32 roomNumber)
 {
     // The shell's screens arrive with the shell screens; until then only the games' rooms and
     // the solitaire lobby are made, by the product's shell.
-    (void)roomNumber;
+    if (Room* tool = CreateInternetOrSyncRoom(roomNumber))
+        return tool;
     return nullptr;
 }
 

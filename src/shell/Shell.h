@@ -365,6 +365,10 @@ public:
     // Settings read at initialisation.
     const char* GetPlayURL() const { return m_szPlayURL; }
     bool IsSkipMovie() const { return m_bSkipMovie; }
+    void SetSkipMovie(bool skip) { m_bSkipMovie = skip; }
+    // The "InternetOrCDRoom" setting; the Internet-or-disc room clears it.
+    bool IsInternetOrCDRoomOn() const { return m_bInternetOrCDRoom; }
+    void ClearInternetOrCDRoom() { m_bInternetOrCDRoom = false; }
     bool IsAlternateMode() const { return m_bAlternateMode; }
     bool IsSpecialDebugMode() const { return m_bSpecialDebugMode; }
     virtual bool GetShowAllHands() { return m_bShowAllHands; }
@@ -413,6 +417,7 @@ protected:
     bool m_bSpecialDebugMode = false;
     bool m_bShowAllHands = false;
     bool m_bAlternateMode = false;
+    bool m_bInternetOrCDRoom = true;
 };
 
 extern Shell* shell;

@@ -89,7 +89,7 @@ TEST_F(CardShellTest, RoomsByNumber)
     delete heartsRoom;
     // The solitaire lobby and the shell's screens come with their own Parts: none of them
     // is made yet, and none is a game room.
-    for (i32 number : {19, 1000, 1001, 1002, 1003, 1004, 1100, 20, -5}) {
+    for (i32 number : {19, 1000, 1001, 1002, 1100, 20, -5}) {
         EXPECT_EQ(m_shell->CreateRoom(number), nullptr) << number;
         EXPECT_EQ(cardRoom, nullptr);
     }

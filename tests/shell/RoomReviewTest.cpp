@@ -1,8 +1,8 @@
 // A game room drawn with the program's own pictures and fonts: the menu bar, an open menu and a
 // question in the program's message box, written as review/room-message-box.png for a look by eye.
+#include "support/FramePng.h"
 #include "support/QueuedInput.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/PngFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekMenu.h"
 
@@ -17,21 +17,6 @@ std::string Env(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-bool WriteScreen(const FrameBuffer& frame, const std::string& path)
-{
-    std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
-    u8* out = rgb.data();
-    for (i32 y = 0; y < frame.GetHeight(); ++y) {
-        const u8* row = frame.GetRow(y);
-        for (i32 x = 0; x < frame.GetWidth(); ++x, out += 3) {
-            out[0] = row[x * 4 + 2];
-            out[1] = row[x * 4 + 1];
-            out[2] = row[x * 4];
-        }
-    }
-    return WritePngFile(path, rgb.data(), frame.GetWidth(), frame.GetHeight(), 3);
 }
 
 class RoomReviewTest : public ShellTest {
@@ -74,7 +59,7 @@ TEST_F(RoomReviewTest, AQuestionOverTheTableWithItsMenuBar)
     input->expectsInput = true;
     input->queue.push_back([&] {
         window->UpdateAll();
-        written = WriteScreen(*window->GetFrameBuffer(), path);
+        written = WriteFramePng(*window->GetFrameBuffer(), path);
     });
     input->QueueKey('y');
     EXPECT_EQ(ShowMessageBox(GetText(76), GetText(500040), MB_YESNO), IDYES);

@@ -1,9 +1,8 @@
 // Which song each room plays: the credits and main-screen songs, the player's track or a random
 // one in a game room, silence when music is off or the room asks for it, and the track names.
 #include "support/ShellTestSupport.h"
+#include "support/SongLog.h"
 #include "shell/Startup.h"
-#include "veklib/platform/Song.h"
-#include "veklib/platform/null/NullSoundManager.h"
 
 #include <set>
 #include <string>
@@ -16,28 +15,6 @@ constexpr i32 kCredits = 1002;
 constexpr i32 kExitScreen = 1100;
 constexpr i32 kGameRoom = 7;
 constexpr i32 kMainScreenSong = 2405010;
-
-// Notes every song started and every stop asked of it from outside.
-class SongLog : public NullSoundManager {
-public:
-    void PlayStream(Song* song) override
-    {
-        log.push_back(song ? "song " + std::to_string(song->GetNumber()) : "song none");
-        m_bStarting = true;
-        NullSoundManager::PlayStream(song);
-        m_bStarting = false;
-    }
-    void StopStream() override
-    {
-        if (!m_bStarting)
-            log.push_back("stop");
-        NullSoundManager::StopStream();
-    }
-    std::vector<std::string> log;
-
-private:
-    bool m_bStarting = false;
-};
 
 bool suppressMusic = false;
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "veklib/platform/PngFile.h"
+#include "support/FramePng.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDropListButton.h"
@@ -57,22 +57,6 @@ public:
         return it != texts.end() ? it->second : WidgetShell::GetMessageText(number);
     }
 };
-
-// The frame buffer's rows (blue, green, red, unused) as an RGB picture, top row first.
-bool WriteScreen(const FrameBuffer& frame, const std::string& path)
-{
-    std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
-    u8* out = rgb.data();
-    for (i32 y = 0; y < frame.GetHeight(); ++y) {
-        const u8* row = frame.GetRow(y);
-        for (i32 x = 0; x < frame.GetWidth(); ++x, out += 3) {
-            out[0] = row[x * 4 + 2];
-            out[1] = row[x * 4 + 1];
-            out[2] = row[x * 4];
-        }
-    }
-    return WritePngFile(path, rgb.data(), frame.GetWidth(), frame.GetHeight(), 3);
-}
 
 class DemoDialogTest : public DialogTestT<ListRoom, DemoShell> {
 protected:
@@ -203,7 +187,7 @@ TEST_F(DemoDialogTest, EveryWidgetWorkedByEventsAndDrawnForReview)
     const std::string folder = Env("ZELBO_PROGRAM_DIR") + "/review";
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/dialog-widgets.png";
-    ASSERT_TRUE(WriteScreen(*Frame(), path)) << path;
+    ASSERT_TRUE(WriteFramePng(*Frame(), path)) << path;
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 

@@ -113,6 +113,11 @@ cairo_surface_t* Paint(i32 width, i32 height, Shade shade)
 
 }  // namespace
 
+cairo_surface_t* ShadeSurface(i32 width, i32 height, const std::function<Colour(i32, i32)>& shade)
+{
+    return Paint(width, height, shade);
+}
+
 cairo_surface_t* MakeFeltTexture(const Style& style, i32 width, i32 height, const Colour& base, u32 seed)
 {
     const double grain = style.Number("felt", "grain", 0.05);

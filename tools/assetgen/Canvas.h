@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ private:
 
 void SetColour(cairo_t* cr, const Colour& colour, double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
+
+// An opaque surface filled pixel by pixel with the colour given for each (x, y). The caller
+// destroys it.
+cairo_surface_t* ShadeSurface(i32 width, i32 height, const std::function<Colour(i32, i32)>& shade);
 
 // Textures as surfaces of the given size, used as a source for any shape. The caller destroys
 // them.

@@ -5,8 +5,11 @@
 #include "WidgetGenerators.h"
 #include "BoxArt.h"
 #include "FaceArt.h"
+#include "CelebrationArt.h"
 #include "IconArt.h"
 #include "TableArt.h"
+#include "TableSurfaces.h"
+#include "ChoiceScreenArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -295,8 +298,11 @@ const Entry kGenerators[] = {
     {"listframe", ListFrame},       {"highlight", RowHighlight}, {"spinframe", SpinFrame},
     {"ruler", SliderRuler},         {"pointer", SliderThumbArt},
     {"facepiece", FacePiece},       {"faceini", FaceIni},        {"faceui", FaceUi},
+    {"celebration", CelebrationArt}, {"flyer", FlyerArt},
     {"icon", IconArt},
     {"labelbutton", LabelButtonArt}, {"emblem", EmblemArt},
+    {"tablesurface", TableSurface},
+    {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
 };
 
 }  // namespace
