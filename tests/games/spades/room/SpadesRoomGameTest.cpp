@@ -33,7 +33,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     i32 hands = 0, nils = 0;
     bool over = false;
     for (; hands < 30 && !over; ++hands) {
-        const bool nil = hands == 0;
+        const bool nil = hands == 1;
         ASSERT_TRUE(PlayHand(nil ? 0 : 3)) << "hand " << hands + 1;
         ASSERT_TRUE(Standings(1).IsOpen());
         over = S().IsGameOver();
@@ -47,7 +47,6 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
         }
     }
     ASSERT_TRUE(over) << "no end after " << hands << " hands";
-    std::printf("game over after %d hands\n", hands);
     const bool southWon = S().IsTeamAhead(0);
     const bool tie = S().GetTeamScore(0, nullptr) == S().GetTeamScore(1, nullptr);
     EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(tie ? 3104013 : 3104014));
