@@ -9,6 +9,12 @@ void vekCycleTo::DoCycle()
     const i32 next = NextCel();
     if (next == m_poClient->GetCel())
         return;
+    // Already at the goal (a one-cel or missing picture cannot step there): done, or the
+    // caller would wait for ever.
+    if (m_poClient->GetCel() == m_iTarget) {
+        CycleDone();
+        return;
+    }
     if (next == m_iTarget || m_iTarget == -1) {
         m_poClient->SetCel(m_iTarget);
         CycleDone();

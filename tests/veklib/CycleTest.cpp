@@ -126,6 +126,11 @@ TEST_F(CyclerTest, CelSequenceTable)
          "3:c1 6:c0 done", 1},
         {"forward to the end", [](vekScript* s) { return new vekCycleForwardToEnd(s); }, {1}, 4, 40,
          "4:c2 8:c3 done", 1},
+        // A one-cel picture, or one that did not load, stands at its end from the start.
+        {"forward to the cel it stands on ends at the first step",
+         [](vekScript* s) { return new vekCycleForwardTo(2, s); }, {2}, 4, 40, "4:c2 done", 1},
+        {"forward to the end from the last cel", [](vekScript* s) { return new vekCycleForwardToEnd(s); }, {3}, 4,
+         40, "4:c3 done", 1},
         {"flash 3 times by hiding, shown at the end",
          [](vekScript* s) { return new vekCycleFlash(3, true, false, 0, s); }, {0}, 4, 60,
          "4:c0h 8:c0 12:c0h 16:c0 20:c0h 24:c0 done", 1},
