@@ -29,6 +29,18 @@ const MenuRecord kMenus[] = {
 const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
 const MenuItemRecord kGamesEntry[] = {{kTitle, kTitle, -1, 0}, {MENU_END, 0, -1, 0}};
 
+// The seven options, not the statistics.
+void CopyOptions(const HeartsGameSettings& from, HeartsGameSettings& to)
+{
+    to.queenBreaksHearts = from.queenBreaksHearts;
+    to.pointsOnFirstTrick = from.pointsOnFirstTrick;
+    to.twoOfClubsLeads = from.twoOfClubsLeads;
+    to.passingMode = from.passingMode;
+    to.allowClaims = from.allowClaims;
+    to.handOrder = from.handOrder;
+    to.skillLevel = from.skillLevel;
+}
+
 }  // namespace
 
 CardRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
@@ -65,14 +77,7 @@ bool HeartsRoomInterface::InitSettings(u8* block)
     if (!block)
         return false;
     HeartsGameSettings s = HeartsGameSettings::Load(block);
-    const HeartsGameSettings d = HeartsGameSettings::Defaults();
-    s.queenBreaksHearts = d.queenBreaksHearts;
-    s.pointsOnFirstTrick = d.pointsOnFirstTrick;
-    s.twoOfClubsLeads = d.twoOfClubsLeads;
-    s.passingMode = d.passingMode;
-    s.allowClaims = d.allowClaims;
-    s.handOrder = d.handOrder;
-    s.skillLevel = d.skillLevel;
+    CopyOptions(HeartsGameSettings::Defaults(), s);
     s.Store(block);
     return true;
 }
@@ -83,15 +88,8 @@ bool HeartsRoomInterface::CopySettings(u8* block)
     u8* own = player ? player->GetGameBlock(HEARTS_GAME_ID) : nullptr;
     if (!block || !own)
         return false;
-    const HeartsGameSettings from = HeartsGameSettings::Load(block);
     HeartsGameSettings to = HeartsGameSettings::Load(own);
-    to.queenBreaksHearts = from.queenBreaksHearts;
-    to.pointsOnFirstTrick = from.pointsOnFirstTrick;
-    to.twoOfClubsLeads = from.twoOfClubsLeads;
-    to.passingMode = from.passingMode;
-    to.allowClaims = from.allowClaims;
-    to.handOrder = from.handOrder;
-    to.skillLevel = from.skillLevel;
+    CopyOptions(HeartsGameSettings::Load(block), to);
     to.Store(own);
     return true;
 }

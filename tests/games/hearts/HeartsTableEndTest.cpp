@@ -22,6 +22,16 @@ protected:
         heartsRoom->ContinueAfter(0);
     }
     bool Celebrating() { return heartsRoom->GetWinAnimation() != nullptr; }
+    // On to the standings, noting whether a celebration ran on the way.
+    bool RunToStandings(bool* celebrated)
+    {
+        return RunUntil(
+            [&] {
+                *celebrated |= Celebrating();
+                return StandingsOpen();
+            },
+            5000);
+    }
 };
 
 TEST_F(HeartsTableEnd, SouthSharingTheLowestScoreWinsCelebratesAndKeepsItsBestScore)
@@ -30,12 +40,7 @@ TEST_F(HeartsTableEnd, SouthSharingTheLowestScoreWinsCelebratesAndKeepsItsBestSc
     const HeartsGameSettings before = Options();
     ScoreFirstHandAs({61, 61, 100, 80});
     bool celebrated = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            celebrated |= Celebrating();
-            return StandingsOpen();
-        },
-        5000));
+    ASSERT_TRUE(RunToStandings(&celebrated));
     EXPECT_TRUE(celebrated);
     const HeartsGameSettings after = Options();
     EXPECT_EQ(after.gamesPlayed, before.gamesPlayed + 1);
@@ -61,12 +66,7 @@ TEST_F(HeartsTableEnd, AGameLostIsCountedWithoutACelebration)
     const HeartsGameSettings before = Options();
     ScoreFirstHandAs({100, 20, 30, 40});
     bool celebrated = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            celebrated |= Celebrating();
-            return StandingsOpen();
-        },
-        5000));
+    ASSERT_TRUE(RunToStandings(&celebrated));
     EXPECT_FALSE(celebrated);
     EXPECT_EQ(Options().gamesPlayed, before.gamesPlayed + 1);
     EXPECT_EQ(Options().gamesWon, before.gamesWon);
