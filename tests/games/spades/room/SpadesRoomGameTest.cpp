@@ -180,6 +180,28 @@ TEST_F(SpadesRoomGameTest, TheRoomAddsTheSpadesMenuAndAnswersTheShellAboutTheGam
     EXPECT_FALSE(spadesRoom->CanDiscardGame());
 }
 
+TEST_F(SpadesRoomGameTest, ChangedPlayersRedrawTheTableOrStartANewGame)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    BidByButtons(4);
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    // Without a restart the table is redrawn and the game goes on where it was.
+    const i32 trick = S().GetTrickNumber();
+    spadesRoom->OnPlayersChanged(false);
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    EXPECT_EQ(S().GetTrickNumber(), trick);
+    EXPECT_EQ(R().players[0].bid, 4);
+    // With one, a new game is dealt.
+    R().teamScore[0] = 140;
+    spadesRoom->OnPlayersChanged(true);
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    EXPECT_EQ(S().GetTeamScore(0, nullptr), 0);
+    EXPECT_EQ(R().players[0].bid, -1);
+    EXPECT_EQ(R().handNumber, 1u);
+}
+
 TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
 {
     MakeSpadesShell();
