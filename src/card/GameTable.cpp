@@ -44,15 +44,16 @@ GameTableEntry gameTable[NUM_GAMES] = {
 
 void InitGameTable()
 {
+    // The games built so far have their own interface.
     if (!gameTable[7].roomInterface)
         gameTable[7].roomInterface = new HeartsRoomInterface;
-    if (!gameTable[11].roomInterface) gameTable[11].roomInterface = new PitchRoomInterface;
+    if (!gameTable[15].roomInterface)
+        gameTable[15].roomInterface = new SpadesRoomInterface;
+    if (!gameTable[11].roomInterface)
+        gameTable[11].roomInterface = new PitchRoomInterface;
     for (i32 i = 0; i < NUM_GAMES; ++i)
         if (!gameTable[i].roomInterface)
             gameTable[i].roomInterface = new ProvisionalRoomInterface(kProvisionalGames[i], gameTable[i].textBase);
-    // The games built so far replace their provisional interface.
-    delete gameTable[15].roomInterface;
-    gameTable[15].roomInterface = new SpadesRoomInterface;
 }
 
 void ClearGameTable()

@@ -20,14 +20,10 @@ constexpr i32 kGamesMenuRoom = 100012;
 constexpr i32 kGamesPlayedLabel = 95;
 constexpr i32 kGamesWonLabel = 96;
 
-const char* const kNoNames[] = {""};
-
 const MenuRecord kMenus[] = {
     {kHeartsMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
     {MENU_END, {MENU_END}},
 };
-const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
-const MenuItemRecord kGamesEntry[] = {{kTitle, kTitle, -1, 0}, {MENU_END, 0, -1, 0}};
 
 // The seven options, not the statistics.
 void CopyOptions(const HeartsGameSettings& from, HeartsGameSettings& to)
@@ -43,32 +39,9 @@ void CopyOptions(const HeartsGameSettings& from, HeartsGameSettings& to)
 
 }  // namespace
 
+HeartsRoomInterface::HeartsRoomInterface() : TrickRoomInterface(kTitle) {}
+
 CardRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
-
-const char* HeartsRoomInterface::GetTitle() { return GetText(kTitle); }
-
-bool HeartsRoomInterface::CopyTitle(char* buffer, i32 size)
-{
-    if (!buffer || size <= 0)
-        return false;
-    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
-    return true;
-}
-
-RoomNameList HeartsRoomInterface::GetResourceFolders() { return kNoNames; }
-
-RoomNameList HeartsRoomInterface::GetPrfFiles() { return kNoNames; }
-
-bool HeartsRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
-{
-    (void)variant;
-    if (!limits)
-        return false;
-    const i32 values[6] = {4, 4, 1, 1, 3, 3};
-    for (i32 i = 0; i < 6; ++i)
-        limits[i + 1] = values[i];
-    return true;
-}
 
 i32 HeartsRoomInterface::GetSizeOfSettings() { return static_cast<i32>(HEARTS_SETTINGS_SIZE); }
 
@@ -141,20 +114,6 @@ bool HeartsRoomInterface::SelectStatistics(i32 textId)
     return true;
 }
 
-bool HeartsRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-bool HeartsRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-const MenuItemRecord* HeartsRoomInterface::GetGamesMenuEntry() { return kGamesEntry; }
-
 const MenuBarRecord* HeartsRoomInterface::GetSubMenu(i32 menuId)
 {
     static MenuBarRecord bar{kHeartsMenu, 0, 0};
@@ -168,8 +127,6 @@ const MenuBarRecord* HeartsRoomInterface::GetSubMenu(i32 menuId)
 }
 
 const MenuRecord* HeartsRoomInterface::GetMenuDefs() { return kMenus; }
-
-const MenuItemRecord* HeartsRoomInterface::GetMenuItemDefs() { return kNoItems; }
 
 bool HeartsRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {

@@ -12,8 +12,6 @@
 #include "shell/Shell.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
@@ -64,13 +62,6 @@ constexpr i32 kCommandReview = 100032;
 constexpr i32 kCharacterPriority = 100;
 constexpr i32 kTableCardPriority = 50;
 constexpr i32 kBlindNil = 100;
-
-const SpadesSeatLayout kSeats[SPADES_NUM_PLAYERS] = {
-    {245, 310, 185, 290, true, 300, 205},
-    {10, 155, 85, 120, false, 230, 155},
-    {165, 10, 240, 15, true, 300, 110},
-    {530, 155, 500, 120, false, 370, 155},
-};
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
 
@@ -138,10 +129,7 @@ void SpadesCardDisplay::OnRightClick()
 
 void SpadesCardDisplay::OnLeftRelease()
 {
-    const Rect& r = GetRect();
-    const bool dropped = r.left >= SPADES_PLAY_AREA_LEFT && r.right <= SPADES_PLAY_AREA_RIGHT &&
-                         r.top >= SPADES_PLAY_AREA_TOP && r.bottom <= SPADES_PLAY_AREA_BOTTOM;
-    if (dropped) {
+    if (IsInsideTrickPlayArea(GetRect())) {
         int reason = 0;
         if (spadesState->IsLegalPlay(GetSeat(), GetCard(), &reason)) {
             spadesGame->StartPlayCard(GetSeat(), GetCard());
@@ -150,8 +138,7 @@ void SpadesCardDisplay::OnLeftRelease()
         if (spadesDisplay)
             spadesDisplay->ShowIllegalPlay(reason);
     }
-    SetPriority(GetDragStartPriority());
-    SetPosition(GetDragStartX(), GetDragStartY());
+    ReturnDraggedCard(*this);
 }
 
 // One seat.
@@ -169,7 +156,7 @@ SpadesPlayerDisplay::~SpadesPlayerDisplay()
 void SpadesPlayerDisplay::Init(i32 seat)
 {
     m_iSeat = seat;
-    const SpadesSeatLayout& layout = SpadesDisplay::GetSeatLayout(seat);
+    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
     if (Character* character = shell ? shell->GetCharacter(seat) : nullptr) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(layout.characterX, layout.characterY);
@@ -219,27 +206,15 @@ void SpadesPlayerDisplay::Refresh()
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
     const SpadesPlayerRecord& p = r.players[m_iSeat];
-    const SpadesSeatLayout& layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_iSeat));
+    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_iSeat));
 
     if (!r.sweepStep && p.cardPlayed != EMPTY_CARD) {
         m_poTable->SetCard(p.cardPlayed);
         m_poTable->SetFaceDown(false);
-        m_poTable->SetPosition(layout.tableX, layout.tableY);
+        m_poTable->SetPosition(layout.tableCardX, layout.tableCardY);
         m_poTable->SetPriority(kTableCardPriority);
         m_poTable->Show();
     }
-
-    CardCode sorted[SPADES_HAND_SIZE];
-    std::memcpy(sorted, p.hand, sizeof sorted);
-    SortCardsBySuitOrder(sorted, SPADES_HAND_SIZE, 4);
-    i32 n = 0;
-    while (n < SPADES_HAND_SIZE && sorted[n] != EMPTY_CARD)
-        ++n;
-    i32 x = layout.handX, y = layout.handY;
-    if (m_iSeat == 1 || m_iSeat == 3)
-        y += (SPADES_HAND_SIZE - n) * 5;
-    else if (m_iSeat == 0)
-        x += (SPADES_HAND_SIZE - n) * 9;
 
     const bool showAll = spadesDisplay && spadesDisplay->GetShowAllHands();
     bool faceDown;
@@ -248,22 +223,18 @@ void SpadesPlayerDisplay::Refresh()
     else
         faceDown = p.bid == -1 || (!showAll && r.trickNumber < SPADES_HAND_OVER);
 
-    const bool firstToLast = s.GetHandOrder() == 1;
-    i32 next = 0;
-    for (i32 k = 0; k < SPADES_HAND_SIZE; ++k) {
-        const i32 i = firstToLast ? k : SPADES_HAND_SIZE - 1 - k;
-        if (sorted[i] == EMPTY_CARD)
-            continue;
-        SpadesCardDisplay* card = m_apoHand[next++];
-        card->SetCard(faceDown ? HIDDEN_CARD : sorted[i]);
+    CardCode sorted[SPADES_HAND_SIZE];
+    std::memcpy(sorted, p.hand, sizeof sorted);
+    SortCardsBySuitOrder(sorted, SPADES_HAND_SIZE, 4);
+    FannedCard fan[SPADES_HAND_SIZE];
+    const i32 n = FanTrickHand(sorted, m_iSeat, layout, s.GetHandOrder() == 1, showAll ? 20 : 15, fan);
+    for (i32 i = 0; i < n; ++i) {
+        SpadesCardDisplay* card = m_apoHand[i];
+        card->SetCard(faceDown ? HIDDEN_CARD : fan[i].card);
         card->SetFaceDown(false);
-        card->SetPriority(firstToLast ? i + 1 : SPADES_HAND_SIZE - i);
-        card->SetPosition(x, y);
+        card->SetPriority(fan[i].priority);
+        card->SetPosition(fan[i].x, fan[i].y);
         card->Show();
-        if (layout.horizontal)
-            x += 20;
-        else
-            y += showAll ? 20 : 15;
     }
 }
 
@@ -377,13 +348,11 @@ void SpadesBidDisplay::Hide()
 
 // The whole table.
 
-const SpadesSeatLayout& SpadesDisplay::GetSeatLayout(i32 seat)
+TrickSeatLayout SpadesDisplay::GetSeatLayout(i32 seat)
 {
-    if (seat < 0 || seat >= SPADES_NUM_PLAYERS) {
+    if (seat < 0 || seat >= SPADES_NUM_PLAYERS)
         Assert("false", kSource, __LINE__);
-        return kSeats[0];
-    }
-    return kSeats[seat];
+    return GetTrickSeatLayout(seat);
 }
 
 SpadesDisplay::~SpadesDisplay()
@@ -409,8 +378,8 @@ SpadesDisplay::~SpadesDisplay()
 
 void SpadesDisplay::Init()
 {
-    if (VWindow* window = application ? application->GetWindow() : nullptr)
-        window->SetTitle(GetText(TEXT_TITLE));
+    if (shell)
+        shell->SetWindowTitle(GetText(TEXT_TITLE));
     m_bShowAllHands = shell && shell->GetShowAllHands();
     for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
         m_apoPlayers[seat] = new SpadesPlayerDisplay;

@@ -5,6 +5,7 @@
 // is redrawn from the state's current record on every Refresh; the display keeps no game data.
 // It also owns the two standings dialogs and the review-of-tricks dialog.
 #include "card/CardDisplay.h"
+#include "card/TrickTable.h"
 #include "games/spades/SpadesRecord.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekObject.h"
@@ -15,20 +16,6 @@ class vekButton;
 class vekPlane;
 class vekText;
 class vekView;
-
-// Where a seat sits on the table.
-struct SpadesSeatLayout {
-    i32 characterX, characterY;
-    i32 handX, handY;
-    bool horizontal;      // the fan runs along x (South, North) or y (West, East)
-    i32 tableX, tableY;   // the card the seat played to the trick
-};
-
-// The area a dragged card must lie inside to count as played.
-constexpr i32 SPADES_PLAY_AREA_LEFT = 145;
-constexpr i32 SPADES_PLAY_AREA_RIGHT = 482;
-constexpr i32 SPADES_PLAY_AREA_TOP = 109;
-constexpr i32 SPADES_PLAY_AREA_BOTTOM = 296;
 
 // Buttons of the table (their ids reach SpadesDisplay::OnButtonClicked through the room).
 constexpr i32 SPADES_BUTTON_NIL = 0;
@@ -120,7 +107,8 @@ public:
     void ShowIllegalPlay(i32 reason);
     void StopAnimations();
     void OnButtonClicked(i32 id);
-    static const SpadesSeatLayout& GetSeatLayout(i32 seat);
+    // The table's place of the seat; a seat outside 0..3 is reported and answers South's.
+    static TrickSeatLayout GetSeatLayout(i32 seat);
 
     SpadesPlayerDisplay* GetPlayer(i32 seat) const { return m_apoPlayers[seat]; }
     SpadesScoreDisplay* GetScoreDisplay() const { return m_poScore; }

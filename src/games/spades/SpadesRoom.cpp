@@ -6,6 +6,7 @@
 #include "games/spades/SpadesScripts.h"
 #include "games/spades/SpadesState.h"
 #include "shell/Character.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
@@ -195,6 +196,16 @@ void SpadesRoom::OnPlayersChanged(bool restart)
         spadesDisplay->RefreshPlaques();
     if (!IsScriptBusy())
         Resume(0);
+}
+
+void SpadesRoom::FillGettingStarted(GettingStartedDialog* dialog)
+{
+    if (!dialog)
+        return;
+    dialog->AddHeading(GetText(92));
+    dialog->AddBullet(GetText(3104052), 0, 5);
+    dialog->AddBullet(GetText(3104053), 1, 2);
+    dialog->AddBullet(GetText(3104054), 2, 4);
 }
 
 i32 SpadesRoom::GetPlaqueView(bool highlighted) { return highlighted ? kPlaqueHighlighted : kPlaque; }

@@ -25,14 +25,9 @@ public:
     ~SpadesSettingsHelpText() override = default;
     void HandleEvent(vekEvent* event) override;
 
-    // The row of the help table under the point (dialog coordinates), or -1.
-    static i32 FindHelpRow(vekPlane* dialog, i32 idBase, i32 x, i32 y);
-    // The help the row shows, with the new-game notice for the play-to and lose-at rows while
-    // the game may not be discarded; answers the font to show it in.
-    static i32 FormatHelp(i32 row, bool canDiscard, char* out, i32 size);
-
-    vekPlane* dialog = nullptr;
-    i32 idBase = 50;
+    // The play-to and lose-at rows (after row 5) get the new-game notice appended while the game
+    // may not be discarded; answers the font the pane shows the text in.
+    static i32 AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size);
 };
 
 class SpadesRoom : public CardRoom {
@@ -59,6 +54,7 @@ public:
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
     void OnCardBacksChanged() override;
     void OnPlayersChanged(bool restart) override;
+    void FillGettingStarted(GettingStartedDialog* dialog) override;
     i32 GetPlaqueView(bool highlighted) override;
     void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
     i32 GetSeatX(i32 seat) override;

@@ -6,6 +6,7 @@
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
 #include <cstdio>
 
@@ -16,62 +17,34 @@ constexpr i32 kSpadesMenu = 3104001;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuGame = 100012;
 
-const char* const kNoNames[] = {""};
-
-const MenuItemRecord kGamesMenuEntry[] = {{kTitle, kTitle, -1, 0}, {-1, 0, -1, 0}};
 const MenuRecord kMenus[] = {
     {kSpadesMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
     {MENU_END, {MENU_END}},
 };
-const MenuItemRecord kMenuItems[] = {{-1, 0, -1, 0}};
 
 } // namespace
 
 void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STATISTIC_ROWS])
 {
-    auto number = [](i32 n) { return std::to_string(n); };
-    const i32 played = block ? GetSpadesSetting(block, SPADES_GAMES_PLAYED) : 0;
-    const i32 won = block ? GetSpadesSetting(block, SPADES_GAMES_WON) : 0;
-    char wonText[64];
-    if (played > 0)
-        std::snprintf(wonText, sizeof wonText, "%d (%.2f%%)", static_cast<int>(won),
-                      static_cast<double>(won) / played * 100.0);
-    else
-        std::snprintf(wonText, sizeof wonText, "%d", static_cast<int>(won));
-    rows[0] = {95, number(played)};
-    rows[1] = {96, wonText};
-    rows[2] = {3104022, number(block ? GetSpadesSetting(block, SPADES_NIL_BIDS) : 0)};
-    rows[3] = {3104023, number(block ? GetSpadesSetting(block, SPADES_NILS_MADE) : 0)};
-    rows[4] = {3104024, number(block ? GetSpadesSetting(block, SPADES_BLIND_NIL_BIDS) : 0)};
-    rows[5] = {3104025, number(block ? GetSpadesSetting(block, SPADES_BLIND_NILS_MADE) : 0)};
+    const SpadesSettingsField fields[SPADES_STATISTIC_ROWS] = {SPADES_GAMES_PLAYED, SPADES_GAMES_WON,
+                                                               SPADES_NIL_BIDS,     SPADES_NILS_MADE,
+                                                               SPADES_BLIND_NIL_BIDS, SPADES_BLIND_NILS_MADE};
+    const i32 labels[SPADES_STATISTIC_ROWS] = {95, 96, 3104022, 3104023, 3104024, 3104025};
+    for (i32 i = 0; i < SPADES_STATISTIC_ROWS; ++i) {
+        const i32 n = block ? GetSpadesSetting(block, fields[i]) : 0;
+        rows[i] = {labels[i], n, std::to_string(n)};
+    }
+    const i32 played = rows[0].number, won = rows[1].number;
+    if (played > 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%d (%.2f%%)", static_cast<int>(won), static_cast<double>(won) / played * 100.0);
+        rows[1].value = text;
+    }
 }
+
+SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(kTitle) {}
 
 CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
-
-const char* SpadesRoomInterface::GetTitle() { return GetText(kTitle); }
-
-bool SpadesRoomInterface::CopyTitle(char* buffer, i32 size)
-{
-    if (!buffer || size <= 0)
-        return false;
-    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
-    return true;
-}
-
-RoomNameList SpadesRoomInterface::GetResourceFolders() { return kNoNames; }
-
-RoomNameList SpadesRoomInterface::GetPrfFiles() { return kNoNames; }
-
-bool SpadesRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
-{
-    (void)variant;
-    if (!limits)
-        return false;
-    const i32 values[6] = {4, 4, 1, 1, 3, 3};
-    for (i32 i = 0; i < 6; ++i)
-        limits[i + 1] = values[i];
-    return true;
-}
 
 i32 SpadesRoomInterface::GetSizeOfSettings() { return SPADES_SETTINGS_SIZE; }
 
@@ -109,36 +82,40 @@ bool SpadesRoomInterface::ResetStatistics(u8* block)
     return true;
 }
 
-// The statistics dialog is not part of the program yet: the rows are ready for it
-// (GetSpadesStatisticRows) but there is no dialog to put them in.
 bool SpadesRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
 {
-    (void)dialog;
-    (void)player;
-    return false;
+    const u8* block = player ? player->GetGameBlock(SPADES_GAME_ID) : nullptr;
+    if (!dialog)
+        return false;
+    SpadesStatisticRow rows[SPADES_STATISTIC_ROWS];
+    GetSpadesStatisticRows(block, rows);
+    for (i32 i = 0; i < SPADES_STATISTIC_ROWS; ++i) {
+        // The games won carry their share of the games played.
+        if (i == 1)
+            dialog->AddStatistic(i, GetText(rows[i].label), rows[i].value.c_str());
+        else
+            dialog->AddStatisticInt(i, GetText(rows[i].label), rows[i].number);
+    }
+    return true;
 }
 
 bool SpadesRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 {
-    (void)dialog;
-    return false;
+    if (!dialog)
+        return false;
+    for (i32 row = 0; row < SPADES_STATISTIC_ROWS; ++row)
+        dialog->SetTextString(2 * row + 2, "0");
+    return true;
 }
 
-bool SpadesRoomInterface::SelectStatistics(i32 textId) { return textId == kTitle; }
-
-bool SpadesRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
+bool SpadesRoomInterface::SelectStatistics(i32 textId)
 {
-    (void)id;
-    return false;
+    if (textId != kTitle)
+        return false;
+    if (statisticsDialog)
+        statisticsDialog->ShowGameStatistics(SPADES_GAME_ID);
+    return true;
 }
-
-bool SpadesRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-const MenuItemRecord* SpadesRoomInterface::GetGamesMenuEntry() { return kGamesMenuEntry; }
 
 const MenuBarRecord* SpadesRoomInterface::GetSubMenu(i32 menuId)
 {
@@ -154,8 +131,6 @@ const MenuBarRecord* SpadesRoomInterface::GetSubMenu(i32 menuId)
 }
 
 const MenuRecord* SpadesRoomInterface::GetMenuDefs() { return kMenus; }
-
-const MenuItemRecord* SpadesRoomInterface::GetMenuItemDefs() { return kMenuItems; }
 
 bool SpadesRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {

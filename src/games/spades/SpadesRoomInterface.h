@@ -2,49 +2,37 @@
 // Spades as the card shell sees it: title and key, four seats (one human and three computer
 // players), the 44-byte settings block with its defaults and statistics, its rows of the
 // statistics dialog, its menus, and the room it makes.
-#include "shell/MenuRecords.h"
-#include "shell/RoomInterface.h"
+#include "card/TrickRoomInterface.h"
 
 #include <string>
 
 // One row of the statistics dialog: its label and its value as shown.
 struct SpadesStatisticRow {
     i32 label;
-    std::string value;
+    i32 number;         // the count the row shows
+    std::string value;  // as shown
 };
 constexpr i32 SPADES_STATISTIC_ROWS = 6;
 
 // The rows of a player's Spades block, in the dialog's order.
 void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STATISTIC_ROWS]);
 
-class SpadesRoomInterface : public RoomInterface {
+class SpadesRoomInterface : public TrickRoomInterface {
 public:
-    SpadesRoomInterface() = default;
+    SpadesRoomInterface();
     ~SpadesRoomInterface() override = default;
 
     CardRoom* CreateRoom() override;
-    const char* GetTitle() override;
-    bool CopyTitle(char* buffer, i32 size) override;
     const char* GetKeyName() override { return "spade"; }
-    RoomNameList GetResourceFolders() override;
-    RoomNameList GetPrfFiles() override;
-    i32 GetMinPlayers() override { return 4; }
-    i32 GetMaxPlayers() override { return 4; }
-    bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;
     bool InitSettings(u8* block) override;
     bool CopySettings(u8* block) override;
     bool ResetStatistics(u8* block) override;
-    bool ShowVariationDialog() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ClearStatistics(StatisticsDialog* dialog) override;
     bool SelectStatistics(i32 textId) override;
-    bool OnStatisticsCheckBoxChanged(i32 id) override;
-    bool OnStatisticsSpinBoxChanged(i32 id) override;
-    const MenuItemRecord* GetGamesMenuEntry() override;
     const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuRecord* GetMenuDefs() override;
-    const MenuItemRecord* GetMenuItemDefs() override;
     bool DoMenuCommand(i32 commandId, i32 menuId) override;
 
 private:

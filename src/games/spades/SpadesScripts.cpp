@@ -75,11 +75,11 @@ void SpadesDealScript::HandleState()
             break;
         }
         Character* dealer = shell->GetCharacter(r.dealer);
-        const SpadesSeatLayout& dealerSeat = SpadesDisplay::GetSeatLayout(r.dealer);
+        const TrickSeatLayout dealerSeat = SpadesDisplay::GetSeatLayout(r.dealer);
         m_poMovingCard->SetPosition(dealer ? dealer->GetPlaqueX() : dealerSeat.characterX,
                                     dealer ? dealer->GetPlaqueY() : dealerSeat.characterY);
         m_poMovingCard->Show();
-        const SpadesSeatLayout& layout = SpadesDisplay::GetSeatLayout(m_iSeat);
+        const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(m_iSeat);
         const i32 along = (m_iRound - 1) * 10;
         SetValue(3);
         MoveTo(m_poMovingCard, layout.handX + (layout.horizontal ? along : 0),
@@ -139,10 +139,10 @@ void SpadesPlayCardScript::HandleState()
             m_poMoving->SetFaceDown(false);
             m_poMoving->Show();
         }
-        const SpadesSeatLayout& layout = SpadesDisplay::GetSeatLayout(spadesState->GetDisplaySeat(m_iSeat));
+        const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(spadesState->GetDisplaySeat(m_iSeat));
         SetValue(1);
         m_poMoving->SetPriority(kMovingPriority);
-        MoveTo(m_poMoving, layout.tableX, layout.tableY, speed, this);
+        MoveTo(m_poMoving, layout.tableCardX, layout.tableCardY, speed, this);
         break;
     }
     case 1:
@@ -164,7 +164,7 @@ void SpadesSweepCardsScript::HandleState()
         shell->PlaySound(SPADES_SOUND_SWEEP, nullptr, 0, -1, -1);
         SetValue(1);
         Character* winner = shell->GetCharacter(m_iWinner);
-        const SpadesSeatLayout& seat = SpadesDisplay::GetSeatLayout(m_iWinner);
+        const TrickSeatLayout seat = SpadesDisplay::GetSeatLayout(m_iWinner);
         const i32 x = winner ? winner->GetX() : seat.characterX;
         const i32 y = winner ? winner->GetY() : seat.characterY;
         const i32 speed = shell->GetPlayDelay(4);

@@ -1,6 +1,5 @@
 // The Spades page of the settings dialog: hand order, skill, claims, play to and lose at, with a
-// help pane that explains the control under the mouse. Control n owns the ids n x 100 + idBase
-// and up: its group box, its radio group (+1) and the group's buttons (+2 and on).
+// help pane that explains the control under the mouse.
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
@@ -9,18 +8,16 @@
 #include "shell/Shell.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/vekCheckBox.h"
 #include "veklib/vekEvent.h"
-#include "veklib/vekGroupBox.h"
-#include "veklib/vekRadioButton.h"
-#include "veklib/vekTab.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr const char* kSource = "card\\spadessettings";
 
+// The page's control numbers.
 constexpr i32 kHandOrder = 1;
 constexpr i32 kSkill = 2;
 constexpr i32 kPlayTo = 3;
@@ -29,29 +26,15 @@ constexpr i32 kPlayOptions = 7;
 constexpr i32 kClaims = 8;
 constexpr i32 kHelp = 100;
 
-constexpr i32 kRadioView = 3300202;
-constexpr i32 kCheckView = 3300201;
-constexpr i32 kTitleFont = 72;
-constexpr i32 kLabelFont = 31;
-constexpr i32 kPressedFont = 69;
-constexpr i32 kDisabledFont = 66;
 constexpr i32 kHelpFont = 35;
 constexpr i32 kHelpNoticeFont = 65;
-constexpr i32 kHelpTitle = 10;
 constexpr i32 kNewGameNotice = 83;
-constexpr i32 kPriority = 10;
 
 const i32 kPlayToValues[] = {250, 500, 750, 1000};
 const i32 kLoseAtValues[] = {-100, -200, -300, -400};
+constexpr i32 kChoices = 4;
 
-struct HelpRow {
-    i32 control;
-    i32 button;
-    char kind;
-    i32 text;
-};
-
-const HelpRow kHelpRows[] = {
+const SettingsHelpEntry kHelpRows[] = {
     {1, 0, 'R', 3104039}, {1, 1, 'R', 3104040}, {2, 0, 'R', 3104041}, {2, 1, 'R', 3104042},
     {2, 2, 'R', 3104043}, {8, 0, 'C', 3100300}, {3, 0, 'R', 3104044}, {3, 1, 'R', 3104045},
     {3, 2, 'R', 3104046}, {3, 3, 'R', 3104047}, {4, 0, 'R', 3104048}, {4, 1, 'R', 3104049},
@@ -61,63 +44,10 @@ constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRo
 // Rows after this one are the play-to and lose-at buttons, which a game under way cannot take.
 constexpr i32 kLastFreeRow = 5;
 
-i32 GroupId(i32 control, i32 idBase) { return control * 100 + idBase; }
-
-void AddToPage(vekTab* tab, vekFeature* feature)
+// The index of the stored value among the choices; another value is reported and answers 0.
+i32 IndexOf(const i32* values, i32 value)
 {
-    if (tab && feature)
-        tab->AddPageFeature(feature);
-}
-
-vekGroupBox* AddGroupBox(vekPlane* dialog, vekTab* tab, i32 control, i32 idBase, const char* title, i32 x, i32 y,
-                         i32 width, i32 height)
-{
-    vekGroupBox* box = dialog->AddGroupBox(nullptr, GroupId(control, idBase), title, kTitleFont, width, height, x, y,
-                                           kPriority, 242, 246, 252, 112, 158, 196, false);
-    AddToPage(tab, box);
-    return box;
-}
-
-// A titled group of radio buttons, 25 pixels apart; with a second column the later half stands
-// at that x.
-void AddRadioGroup(vekPlane* dialog, vekTab* tab, i32 control, i32 idBase, const char* title, i32 x, i32 y,
-                   i32 width, const char* const* labels, i32 count, i32 secondColumnX)
-{
-    const i32 firstColumn = secondColumnX >= 0 ? (count + 1) / 2 : count;
-    AddGroupBox(dialog, tab, control, idBase, title, x, y, width, firstColumn * 25 + 18);
-    const i32 groupId = GroupId(control, idBase) + 1;
-    for (i32 i = 0; i < count; ++i) {
-        const bool second = i >= firstColumn;
-        const i32 bx = second ? secondColumnX : x + 12;
-        const i32 by = y + 15 + 25 * (second ? i - firstColumn : i);
-        vekRadioButtonGroup* group =
-            dialog->AddRadioButton(nullptr, nullptr, groupId + 1 + i, groupId, kRadioView, bx, by, kPriority + 1,
-                                   labels[i], kLabelFont, kPressedFont, kDisabledFont, kLabelFont, 20, 0);
-        AddToPage(tab, dialog->GetRadioButton(groupId + 1 + i, groupId));
-        (void)group;
-    }
-}
-
-vekRadioButtonGroup* RadioGroup(vekPlane* dialog, i32 control, i32 idBase)
-{
-    return dialog ? dialog->GetRadioButtonGroup(GroupId(control, idBase) + 1) : nullptr;
-}
-
-i32 GetSelection(vekPlane* dialog, i32 control, i32 idBase)
-{
-    vekRadioButtonGroup* group = RadioGroup(dialog, control, idBase);
-    return group ? group->GetCheckedIndex() : -1;
-}
-
-void SetSelection(vekPlane* dialog, i32 control, i32 idBase, i32 index)
-{
-    if (vekRadioButtonGroup* group = RadioGroup(dialog, control, idBase))
-        group->CheckIndex(index);
-}
-
-i32 IndexOf(const i32* values, i32 count, i32 value)
-{
-    for (i32 i = 0; i < count; ++i)
+    for (i32 i = 0; i < kChoices; ++i)
         if (values[i] == value)
             return i;
     Assert("false", kSource, __LINE__);
@@ -130,61 +60,51 @@ u8* SettingsBlock() { return shell ? shell->GetGameSpecificSettings(SPADES_GAME_
 
 void SpadesRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase)
 {
+    (void)tab;
     (void)secondTab;
+    (void)idBase;
     const u8* block = SettingsBlock();
     if (!dialog || !block)
         return;
-    const char* order[] = {GetText(89), GetText(90)};
-    AddRadioGroup(dialog, tab, kHandOrder, idBase, GetText(3104018), 12, 78, 243, order, 2, 136);
-    const char* skill[] = {GetText(79), GetText(80), GetText(81)};
-    AddRadioGroup(dialog, tab, kSkill, idBase, GetText(78), 266, 78, 243, skill, 3, -1);
-    const char* playTo[] = {"250", "500", "750", "1000"};
-    AddRadioGroup(dialog, tab, kPlayTo, idBase, GetText(3104019), 12, 208, 243, playTo, 4, 136);
-    const char* loseAt[] = {"-100", "-200", "-300", "-400"};
-    AddRadioGroup(dialog, tab, kLoseAt, idBase, GetText(3104020), 12, 297, 243, loseAt, 4, 136);
-    AddGroupBox(dialog, tab, kPlayOptions, idBase, GetText(82), 12, 143, 243, 43);
-    vekCheckBox* claims = dialog->AddCheckBox(nullptr, GroupId(kClaims, idBase), kCheckView, 18, 158, kPriority + 1,
-                                              GetText(3104021), kLabelFont, kPressedFont, kDisabledFont, kLabelFont,
-                                              20, 0);
-    AddToPage(tab, claims);
+    const i32 order[] = {89, 90};
+    dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, GetText(3104018), 12, 78, 243, 2, order, 136);
+    const i32 skill[] = {79, 80, 81};
+    dialog->AddSettingsRadioGroupFromTextIds(kSkill, GetText(78), 266, 78, 243, 3, skill, -1);
+    const char* const playTo[] = {"250", "500", "750", "1000"};
+    dialog->AddSettingsRadioGroup(kPlayTo, GetText(3104019), 12, 208, 243, kChoices, playTo, 136);
+    const char* const loseAt[] = {"-100", "-200", "-300", "-400"};
+    dialog->AddSettingsRadioGroup(kLoseAt, GetText(3104020), 12, 297, 243, kChoices, loseAt, 136);
+    dialog->AddSettingsGroupBox(kPlayOptions, GetText(82), 12, 143, 243, 43);
+    dialog->AddSettingsCheckBox(kClaims, GetText(3104021), 18, 158);
+    dialog->AddSettingsTextBox(kHelp, 266, 245, 243, 6, new SpadesSettingsHelpText);
 
-    // The help pane: a box titled "Help" with the text in it, six lines high.
-    constexpr i32 helpX = 266, helpY = 245, helpWidth = 243, lines = 6, lineHeight = 15;
-    AddGroupBox(dialog, tab, kHelp, idBase, GetText(kHelpTitle), helpX, helpY, helpWidth, lines * lineHeight + 24);
-    auto* help = new SpadesSettingsHelpText;
-    help->dialog = dialog;
-    help->idBase = idBase;
-    dialog->AddText(help, GroupId(kHelp, idBase) + 1, "", kHelpFont, helpWidth - 16, lines * lineHeight, helpX + 8,
-                    helpY + 18, kPriority + 1, 5, lineHeight);
-    AddToPage(tab, help);
-
-    SetSelection(dialog, kHandOrder, idBase, GetSpadesSetting(block, SPADES_HAND_ORDER) == 1 ? 0 : 1);
-    i32 skillLevel = GetSpadesSetting(block, SPADES_SKILL);
-    SetSelection(dialog, kSkill, idBase, skillLevel >= 1 && skillLevel <= 3 ? skillLevel - 1 : 1);
-    SetSelection(dialog, kPlayTo, idBase, IndexOf(kPlayToValues, 4, GetSpadesSetting(block, SPADES_PLAY_TO)));
-    SetSelection(dialog, kLoseAt, idBase, IndexOf(kLoseAtValues, 4, GetSpadesSetting(block, SPADES_LOSE_AT)));
-    if (claims && GetSpadesSetting(block, SPADES_CLAIMS_ALLOWED) != 0)
-        claims->Check();
+    dialog->SetSettingsRadioSelection(kHandOrder, GetSpadesSetting(block, SPADES_HAND_ORDER) == 1 ? 0 : 1);
+    const i32 level = GetSpadesSetting(block, SPADES_SKILL);
+    dialog->SetSettingsRadioSelection(kSkill, level >= 1 && level <= 3 ? level - 1 : 1);
+    dialog->SetSettingsRadioSelection(kPlayTo, IndexOf(kPlayToValues, GetSpadesSetting(block, SPADES_PLAY_TO)));
+    dialog->SetSettingsRadioSelection(kLoseAt, IndexOf(kLoseAtValues, GetSpadesSetting(block, SPADES_LOSE_AT)));
+    if (GetSpadesSetting(block, SPADES_CLAIMS_ALLOWED) != 0)
+        dialog->CheckSettingsCheckBox(kClaims);
 }
 
 void SpadesRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
 {
+    (void)idBase;
     u8* block = SettingsBlock();
     if (!dialog || !block)
         return;
-    SetSpadesSetting(block, SPADES_HAND_ORDER, GetSelection(dialog, kHandOrder, idBase) == 0 ? 1 : 0);
-    const i32 skill = GetSelection(dialog, kSkill, idBase);
-    if (skill >= 0)
+    SetSpadesSetting(block, SPADES_HAND_ORDER, dialog->GetSettingsRadioSelection(kHandOrder) == 0 ? 1 : 0);
+    const i32 skill = dialog->GetSettingsRadioSelection(kSkill);
+    if (skill >= 0 && skill < 3)
         SetSpadesSetting(block, SPADES_SKILL, skill + 1);
-    if (vekCheckBox* claims = dialog->GetCheckBox(GroupId(kClaims, idBase)))
-        SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, claims->IsChecked() ? 1 : 0);
-    const i32 playTo = GetSelection(dialog, kPlayTo, idBase);
-    if (playTo >= 0 && playTo < 4)
+    SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, dialog->IsSettingsCheckBoxChecked(kClaims) ? 1 : 0);
+    const i32 playTo = dialog->GetSettingsRadioSelection(kPlayTo);
+    if (playTo >= 0 && playTo < kChoices)
         SetSpadesSetting(block, SPADES_PLAY_TO, kPlayToValues[playTo]);
     else
         Assert("false", kSource, __LINE__);
-    const i32 loseAt = GetSelection(dialog, kLoseAt, idBase);
-    if (loseAt >= 0 && loseAt < 4)
+    const i32 loseAt = dialog->GetSettingsRadioSelection(kLoseAt);
+    if (loseAt >= 0 && loseAt < kChoices)
         SetSpadesSetting(block, SPADES_LOSE_AT, kLoseAtValues[loseAt]);
     else
         Assert("false", kSource, __LINE__);
@@ -196,57 +116,39 @@ void SpadesRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
 
 bool SpadesRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
 {
+    (void)idBase;
     if (CanDiscardGame())
         return false;
     const u8* block = SettingsBlock();
     if (!dialog || !block)
         return false;
-    const i32 playTo = GetSelection(dialog, kPlayTo, idBase);
-    const i32 loseAt = GetSelection(dialog, kLoseAt, idBase);
-    return (playTo >= 0 && playTo < 4 && kPlayToValues[playTo] != GetSpadesSetting(block, SPADES_PLAY_TO)) ||
-           (loseAt >= 0 && loseAt < 4 && kLoseAtValues[loseAt] != GetSpadesSetting(block, SPADES_LOSE_AT));
+    const i32 playTo = dialog->GetSettingsRadioSelection(kPlayTo);
+    const i32 loseAt = dialog->GetSettingsRadioSelection(kLoseAt);
+    return (playTo >= 0 && playTo < kChoices && kPlayToValues[playTo] != GetSpadesSetting(block, SPADES_PLAY_TO)) ||
+           (loseAt >= 0 && loseAt < kChoices && kLoseAtValues[loseAt] != GetSpadesSetting(block, SPADES_LOSE_AT));
 }
 
-i32 SpadesSettingsHelpText::FindHelpRow(vekPlane* dialog, i32 idBase, i32 x, i32 y)
+i32 SpadesSettingsHelpText::AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size)
 {
-    if (!dialog)
-        return -1;
-    for (i32 row = 0; row < kHelpRowCount; ++row) {
-        const HelpRow& h = kHelpRows[row];
-        vekFeature* control = nullptr;
-        if (h.kind == 'R')
-            control = dialog->GetRadioButton(GroupId(h.control, idBase) + 2 + h.button, GroupId(h.control, idBase) + 1);
-        else
-            control = dialog->GetCheckBox(GroupId(h.control, idBase));
-        if (control && control->IsVisible() && control->ContainsPoint(x, y))
-            return row;
-    }
-    return -1;
-}
-
-i32 SpadesSettingsHelpText::FormatHelp(i32 row, bool canDiscard, char* out, i32 size)
-{
-    if (row < 0 || row >= kHelpRowCount) {
-        std::snprintf(out, static_cast<size_t>(size), "%s", "");
+    if (row <= kLastFreeRow || canDiscard)
         return kHelpFont;
-    }
-    if (row > kLastFreeRow && !canDiscard) {
-        std::snprintf(out, static_cast<size_t>(size), "%s%s", ::GetText(kHelpRows[row].text), ::GetText(kNewGameNotice));
-        return kHelpNoticeFont;
-    }
-    std::snprintf(out, static_cast<size_t>(size), "%s", ::GetText(kHelpRows[row].text));
-    return kHelpFont;
+    const i32 used = static_cast<i32>(std::strlen(text));
+    if (used < size)
+        std::snprintf(text + used, static_cast<size_t>(size - used), "%s", ::GetText(kNewGameNotice));
+    return kHelpNoticeFont;
 }
 
 void SpadesSettingsHelpText::HandleEvent(vekEvent* event)
 {
     vekText::HandleEvent(event);
-    if (!event || event->type != kEventMouseMove || !IsVisible())
+    if (!settingsDialog || !event)
         return;
-    const i32 row = FindHelpRow(dialog, idBase, event->x, event->y);
+    const i32 row = settingsDialog->UpdateSettingsHelp(this, event, nullptr, kHelpRowCount, kHelpRows);
+    if (row < 0)
+        return;
     char text[1024];
-    const bool canDiscard = !spadesRoom || spadesRoom->CanDiscardGame();
-    const i32 font = FormatHelp(row, canDiscard, text, sizeof text);
+    std::snprintf(text, sizeof text, "%s", GetText());
+    const i32 font = AddNewGameNotice(row, !spadesRoom || spadesRoom->CanDiscardGame(), text, sizeof text);
     SetFont(font);
     SetText(text);
 }

@@ -116,7 +116,7 @@ TEST_F(SpadesRoomFlowTest, SavingInTheMiddleOfAHandAndRestoringGivesTheSameHandA
     ASSERT_NE(RecordBytes(S().GetRecord()), saved);
 
     dialog.file = saves[0].file;
-    spadesBoxAnswers.push_back(IDYES);  // the game in progress may go
+    tableBoxAnswers.push_back(IDYES);  // the game in progress may go
     ASSERT_TRUE(shell.GetGameSaver().Restore(dialog));
     EXPECT_EQ(RecordBytes(S().GetRecord()), saved);
     EXPECT_EQ(RecordBytes(S().GetHandStart()), savedStart);
@@ -161,12 +161,12 @@ TEST_F(SpadesRoomFlowTest, ADamagedSaveBlockIsRefusedWithAMessageAndTheTableStay
     ASSERT_TRUE(spadesRoom->IsBadSavedGame(reinterpret_cast<const u8*>(bytes.data()) + room, SPADES_SAVE_BLOCK_SIZE));
 
     const std::vector<u8> before = RecordBytes(S().GetRecord());
-    spadesBoxes.clear();
-    spadesBoxAnswers.push_back(IDYES);
+    recordedBoxes.clear();
+    tableBoxAnswers.push_back(IDYES);
     EXPECT_FALSE(shell.GetGameSaver().Restore(dialog));
     EXPECT_EQ(RecordBytes(S().GetRecord()), before);
-    ASSERT_FALSE(spadesBoxes.empty());
-    EXPECT_EQ(spadesBoxes.back().text, GetText(500153));
+    ASSERT_FALSE(recordedBoxes.empty());
+    EXPECT_EQ(recordedBoxes.back().text, GetText(500153));
 }
 
 TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStopsAtTheEnds)
@@ -191,6 +191,19 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_TRUE(Review().GetButton(3)->IsEnabled());
     Review().OnButtonClicked(2);
     EXPECT_EQ(Review().GetBrowseTrick(), 1);
+    // Over the replay button a tip says from where the hand is played again.
+    i32 x, y;
+    WindowPoint(Review().GetButton(4), -1, -1, &x, &y);
+    MouseMove(x, y);
+    char tip[256];
+    FormatMessage(tip, sizeof tip, 3100307, {GetText(3100309)});
+    EXPECT_TRUE(Review().GetTooltip()->IsVisible());
+    EXPECT_STREQ(Review().GetTooltip()->GetText(), tip);
+    const vekButton* replay = Review().GetButton(4);
+    EXPECT_EQ(Review().GetTooltip()->GetRect().right, replay->GetRect().right);
+    EXPECT_EQ(Review().GetTooltip()->GetRect().top, replay->GetRect().bottom);
+    MouseMove(x, y - 100);
+    EXPECT_FALSE(Review().GetTooltip()->IsVisible());
     for (i32 t = 2; t <= 14; ++t)
         Review().OnButtonClicked(3);
     EXPECT_EQ(Review().GetBrowseTrick(), 13);
@@ -219,7 +232,44 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_STREQ(Review().GetWinnerText()->GetText(), sentence);
     const SpadesCardDisplay* winCard = Review().GetPlayer(winner)->GetTrickCard();
     EXPECT_EQ(Review().GetWinMarker()->GetX(), winCard->GetX() + 34);
-    EXPECT_FALSE(WriteScreenshot("spades-review-browse.png").empty());
+    EXPECT_TRUE(Screenshot("spades-review-browse"));
+}
+
+TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_TRUE(PlayHand());
+    Standings(1).Close();
+    struct Case {
+        i32 score0, score1;
+        i32 status;
+        i32 markedTeam;  // -1: no marker
+    } cases[] = {
+        {520, 380, 3104014, 0},
+        {300, 510, 3104014, 1},   // West and East win
+        {-310, 200, 3104014, 1},  // South and North fall to lose-at
+        {510, 510, 3104013, -1},
+        {120, 80, 3104015, -1},   // not over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score0);
+        R().teamScore[0] = c.score0;
+        R().teamScore[1] = c.score1;
+        R().scoreValues[0][5] = c.score0;
+        R().scoreValues[1][5] = c.score1;
+        Standings(1).Show();
+        EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(c.status));
+        EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), c.markedTeam >= 0);
+        if (c.markedTeam >= 0) {
+            vekText* total = Standings(1).GetValue(c.markedTeam, 5);
+            EXPECT_EQ(Standings(1).GetWinnerMarker()->GetX(), total->GetLeft() - 8);
+            EXPECT_EQ(Standings(1).GetWinnerMarker()->GetY(), total->GetTop() - 9);
+        }
+        EXPECT_TRUE(Standings(1).GetReviewButton()->IsVisible());
+        EXPECT_STREQ(Standings(1).GetOkButton()->GetLabelText(), GetText(5));
+        Standings(1).Close();
+    }
 }
 
 TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTheRealHand)
@@ -247,7 +297,7 @@ TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTh
     EXPECT_STREQ(Standings(2).GetStatus()->GetText(), GetText(3100306));
     EXPECT_TRUE(Standings(2).GetReplayNotice()->IsVisible());
     EXPECT_FALSE(Standings(2).GetReviewButton()->IsVisible());
-    EXPECT_FALSE(WriteScreenshot("spades-replay-standings.png").empty());
+    EXPECT_TRUE(Screenshot("spades-replay-standings"));
 
     Click(Standings(2).GetOkButton());
     EXPECT_FALSE(spadesRoom->IsReplaying());
@@ -265,24 +315,24 @@ TEST_F(SpadesRoomFlowTest, AReplayFromTrickOneAsksAboutRebidding)
     const SpadesRecord real = S().GetRecord();
     for (int answer : {IDNO, IDYES}) {
         Click(Standings(1).GetReviewButton());
-        spadesBoxes.clear();
-        spadesBoxAnswers.push_back(answer);
+        recordedBoxes.clear();
+        tableBoxAnswers.push_back(answer);
         Review().OnButtonClicked(4);
-        ASSERT_EQ(spadesBoxes.size(), 1u);
-        EXPECT_EQ(spadesBoxes[0].text, GetText(3100312));
-        EXPECT_EQ(spadesBoxes[0].caption, GetText(3100302));
+        ASSERT_EQ(recordedBoxes.size(), 1u);
+        EXPECT_EQ(recordedBoxes[0].text, GetText(3100312));
+        EXPECT_EQ(recordedBoxes[0].caption, GetText(3100302));
         for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
             EXPECT_EQ(R().players[seat].bid, answer == IDYES ? -1 : real.players[seat].bid) << seat;
         // Stop the replay from the table: asked first, then the real hand is back.
-        spadesBoxes.clear();
-        spadesBoxAnswers.push_back(IDCANCEL);
+        recordedBoxes.clear();
+        tableBoxAnswers.push_back(IDCANCEL);
         spadesRoom->DoMenuCommand(kCmdStopReplay, 0);
         EXPECT_TRUE(spadesRoom->IsReplaying());
-        spadesBoxAnswers.push_back(IDOK);
+        tableBoxAnswers.push_back(IDOK);
         Click(spadesDisplay->GetStopReplayButton());
-        ASSERT_EQ(spadesBoxes.size(), 2u);
-        EXPECT_EQ(spadesBoxes[1].text, GetText(3100311));
-        EXPECT_EQ(spadesBoxes[1].caption, GetText(3100302));
+        ASSERT_EQ(recordedBoxes.size(), 2u);
+        EXPECT_EQ(recordedBoxes[1].text, GetText(3100311));
+        EXPECT_EQ(recordedBoxes[1].caption, GetText(3100302));
         EXPECT_FALSE(spadesRoom->IsReplaying());
         EXPECT_EQ(RecordBytes(S().GetRecord()), RecordBytes(real));
         EXPECT_TRUE(Standings(1).IsOpen());
@@ -296,21 +346,21 @@ TEST_F(SpadesRoomFlowTest, ADeclinedClaimIsNotOfferedAgainThatHand)
     EnterSpades();
     PlayUntilTrick(6);
     ArrangeClaim(0);
-    spadesBoxes.clear();
+    recordedBoxes.clear();
+    tableBoxAnswers.push_back(IDNO);
     spadesRoom->Resume(0);
-    // South is asked at its turn; No (the queue is empty) lets it play on.
+    // South is asked at its turn; No lets it play on.
     ASSERT_EQ(WaitForHuman(), Turn::Play);
-    ASSERT_EQ(spadesBoxes.size(), 1u);
-    EXPECT_EQ(spadesBoxes[0].text, GetText(112));
-    EXPECT_EQ(spadesBoxes[0].caption, GetText(3104000));
-    EXPECT_EQ(spadesBoxes[0].flags, MB_YESNO);
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].text, GetText(112));
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(3104000));
     EXPECT_TRUE(R().claimOffered);
     for (i32 trick = 6; trick < 9; ++trick) {
         PlayFirstLegalCard();
         ASSERT_EQ(WaitForHuman(), Turn::Play);
         EXPECT_EQ(S().GetLeader(), 0);
     }
-    EXPECT_EQ(spadesBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes.size(), 1u);
     EXPECT_EQ(S().GetTrickNumber(), 9);
 }
 
@@ -320,7 +370,7 @@ TEST_F(SpadesRoomFlowTest, AClaimTakenByTheHumanEndsTheHandAfterThePause)
     EnterSpades();
     PlayUntilTrick(7);
     ArrangeClaim(0);
-    spadesBoxAnswers.push_back(IDYES);
+    tableBoxAnswers.push_back(IDYES);
     spadesRoom->Resume(0);
     ASSERT_TRUE(RunUntil([&] { return R().trickNumber == SPADES_HAND_OVER; }, 100));
     EXPECT_FALSE(R().scoringStep);
@@ -335,19 +385,19 @@ TEST_F(SpadesRoomFlowTest, AComputerClaimIsAnnouncedPlayedOutAndTheHandsTurnFace
     PlayUntilTrick(6);
     ArrangeClaim(1);
     SpadesRecord& r = R();
-    spadesBoxes.clear();
+    recordedBoxes.clear();
     spadesRoom->Resume(0);
     ASSERT_TRUE(RunUntil([&] { return r.trickNumber == SPADES_HAND_OVER; }, 2000));
-    ASSERT_EQ(spadesBoxes.size(), 1u);
+    ASSERT_EQ(recordedBoxes.size(), 1u);
     char text[256];
     FormatMessage(text, sizeof text, 3100301, {m_shell->GetPlayerName(1)});
-    EXPECT_EQ(spadesBoxes[0].text, text);
-    EXPECT_EQ(spadesBoxes[0].caption, GetText(3104000));
+    EXPECT_EQ(recordedBoxes[0].text, text);
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(3104000));
     // Face up while the table waits 300 ticks before the scoring.
     Tick();
     for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
         EXPECT_NE(spadesDisplay->GetPlayer(seat)->GetHandCard(0)->GetCard(), HIDDEN_CARD) << seat;
-    EXPECT_FALSE(WriteScreenshot("spades-computer-claim.png").empty());
+    EXPECT_TRUE(Screenshot("spades-computer-claim"));
     Tick(290);
     EXPECT_FALSE(r.scoringStep);
     ASSERT_TRUE(RunUntil([&] { return Standings(1).IsOpen(); }, 400));

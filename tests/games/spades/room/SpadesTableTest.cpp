@@ -51,7 +51,7 @@ TEST_F(SpadesTableTest, AFreshDealLaysOutTheHandsAndTheBidPanelOffersOnlyLookAnd
     EXPECT_TRUE(Bid().GetLookButton()->IsEnabled());
     EXPECT_TRUE(Bid().GetNilButton()->IsEnabled());
     EXPECT_STREQ(Bid().GetNilButton()->GetLabelText(), GetText(3104010));
-    EXPECT_FALSE(WriteScreenshot("spades-fresh-deal.png").empty());
+    EXPECT_TRUE(Screenshot("spades-fresh-deal"));
 
     Click(Bid().GetLookButton());
     for (i32 bid = 1; bid <= SPADES_HAND_SIZE; ++bid)
@@ -60,7 +60,7 @@ TEST_F(SpadesTableTest, AFreshDealLaysOutTheHandsAndTheBidPanelOffersOnlyLookAnd
     EXPECT_STREQ(Bid().GetNilButton()->GetLabelText(), GetText(3104011));
     for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
         EXPECT_NE(south->GetHandCard(i)->GetCard(), HIDDEN_CARD);
-    EXPECT_FALSE(WriteScreenshot("spades-after-look.png").empty());
+    EXPECT_TRUE(Screenshot("spades-after-look"));
     EXPECT_EQ(CountSounds(SPADES_SOUND_BUTTON), 1);
 
     Click(Bid().GetNumberButton(4));
@@ -116,7 +116,7 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
     const i32 homeX = card->GetX(), homeY = card->GetY(), homePriority = card->GetPriority();
 
     // Every edge just outside the area: back home without a word.
-    const std::size_t boxes = spadesBoxes.size();
+    const std::size_t boxes = recordedBoxes.size();
     const i32 w = card->GetWidth(), h = card->GetHeight();
     const i32 places[4][2] = {{144, 150}, {483 - w, 150}, {200, 108}, {200, 297 - h}};
     for (const auto& at : places) {
@@ -125,7 +125,7 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
         EXPECT_EQ(card->GetY(), homeY);
         EXPECT_EQ(card->GetPriority(), homePriority);
     }
-    EXPECT_EQ(spadesBoxes.size(), boxes);
+    EXPECT_EQ(recordedBoxes.size(), boxes);
     EXPECT_EQ(R().players[0].cardPlayed, EMPTY_CARD);
 
     // A spade led too early: dropped inside or right-clicked, the reason is shown.
@@ -133,18 +133,18 @@ TEST_F(SpadesTableTest, DropsOutsideThePlayAreaReturnSilentlyIllegalOnesExplainA
     ASSERT_NE(spadeCard, nullptr);
     const i32 spadeX = spadeCard->GetX();
     Drag(spadeCard, 250, 150);
-    ASSERT_EQ(spadesBoxes.size(), boxes + 1);
-    EXPECT_EQ(spadesBoxes.back().text, GetText(3104001));
-    EXPECT_EQ(spadesBoxes.back().caption, GetText(77));
+    ASSERT_EQ(recordedBoxes.size(), boxes + 1);
+    EXPECT_EQ(recordedBoxes.back().text, GetText(3104001));
+    EXPECT_EQ(recordedBoxes.back().caption, GetText(77));
     EXPECT_EQ(spadeCard->GetX(), spadeX);
     RightClick(spadeCard);
-    ASSERT_EQ(spadesBoxes.size(), boxes + 2);
-    EXPECT_EQ(spadesBoxes.back().text, GetText(3104001));
+    ASSERT_EQ(recordedBoxes.size(), boxes + 2);
+    EXPECT_EQ(recordedBoxes.back().text, GetText(3104001));
 
     // A legal card dropped inside the area plays.
     Drag(card, 145, 109);
     ASSERT_TRUE(RunUntil([&] { return R().players[0].cardPlayed == legal || S().WasCardPlayed(legal); }));
-    EXPECT_EQ(spadesBoxes.size(), boxes + 2);
+    EXPECT_EQ(recordedBoxes.size(), boxes + 2);
 }
 
 TEST_F(SpadesTableTest, NotFollowingSuitIsExplained)
@@ -164,10 +164,10 @@ TEST_F(SpadesTableTest, NotFollowingSuitIsExplained)
                 if (GetSuit(hand[i]) != led)
                     offSuit = hand[i];
             if (CountCardsInSuit(hand, SPADES_HAND_SIZE, led) > 0 && offSuit != EMPTY_CARD) {
-                const std::size_t boxes = spadesBoxes.size();
+                const std::size_t boxes = recordedBoxes.size();
                 RightClick(spadesDisplay->GetPlayer(0)->FindHandCard(offSuit));
-                ASSERT_EQ(spadesBoxes.size(), boxes + 1);
-                EXPECT_EQ(spadesBoxes.back().text, GetText(3104002));
+                ASSERT_EQ(recordedBoxes.size(), boxes + 1);
+                EXPECT_EQ(recordedBoxes.back().text, GetText(3104002));
                 EXPECT_EQ(R().players[0].cardPlayed, EMPTY_CARD);
                 return;
             }
@@ -205,23 +205,32 @@ TEST_F(SpadesTableTest, ALaterSouthHandIsShiftedRightByNinePixelsAPlayedCard)
         const i32 n = SPADES_HAND_SIZE - 6;
         EXPECT_EQ(top, 120 + (SPADES_HAND_SIZE - n) * 5) << "seat " << seat;
     }
-    EXPECT_FALSE(WriteScreenshot("spades-seven-cards.png").empty());
+    EXPECT_TRUE(Screenshot("spades-seven-cards"));
 }
 
 TEST_F(SpadesTableTest, AtTheFastestSpeedNothingFliesAndTheFirstSpadeHasItsOwnSound)
 {
     MakeSpadesShell(0);
-    EnterSpades();
-    // The deal fills the hands without a moving card.
+    // No card of the table ever moves: the deal fills the hands, a played card lies on the table
+    // at once, and a swept trick is gone at the flow's next step, a tick later.
     bool flew = false;
-    RunUntil([&] {
-        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+    i32 sweptTicks = 0;
+    onTick = [&] {
+        bool swept = false;
+        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
+            SpadesPlayerDisplay* player = spadesDisplay->GetPlayer(seat);
+            flew |= player->GetTableCard()->GetMotion() != nullptr;
             for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
-                flew |= spadesDisplay->GetPlayer(seat)->GetHandCard(i)->GetMotion() != nullptr;
-        return Bid().IsShown();
-    });
-    EXPECT_FALSE(flew);
+                flew |= player->GetHandCard(i)->GetMotion() != nullptr;
+            swept |= R().sweepStep && !spadesRoom->IsScriptBusy() && player->GetTableCard()->IsVisible();
+        }
+        sweptTicks += swept;
+    };
+    EnterSpades();
     ASSERT_TRUE(PlayHand(3));
+    onTick = nullptr;
+    EXPECT_FALSE(flew);
+    EXPECT_LE(sweptTicks, SPADES_NUM_TRICKS);
     // Exactly one first spade per hand; all other cards the card sound.
     i32 spadesPlayed = 0;
     for (const SpadesTrickRecord& t : R().tricks)
@@ -230,6 +239,35 @@ TEST_F(SpadesTableTest, AtTheFastestSpeedNothingFliesAndTheFirstSpadeHasItsOwnSo
     EXPECT_EQ(CountSounds(SPADES_SOUND_FIRST_SPADE), spadesPlayed > 0 ? 1 : 0);
     EXPECT_EQ(CountSounds(SPADES_SOUND_FIRST_SPADE) + CountSounds(SPADES_SOUND_CARD), 52);
     EXPECT_EQ(CountSounds(SPADES_SOUND_SWEEP), 13);
+}
+
+TEST_F(SpadesTableTest, AtASlowSpeedTheDealAndThePlaysMoveTheirCards)
+{
+    MakeSpadesShell(5);
+    EnterSpades();
+    bool dealFlew = false;
+    ASSERT_TRUE(RunUntil([&] {
+        for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
+            for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
+                dealFlew |= spadesRoom->IsScriptBusy() && spadesDisplay->GetPlayer(seat)->GetHandCard(i)->GetMotion();
+        return Bid().IsShown();
+    }));
+    // The moving card of the deal is the script's own; the hands' cards stay put.
+    EXPECT_FALSE(dealFlew);
+    BidByButtons(3);
+    // Through the first trick: the computers' cards fly to the table and the trick is swept.
+    bool computerFlew = false, swept = false;
+    ASSERT_TRUE(RunUntil([&] {
+        for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
+            computerFlew |= spadesDisplay->GetPlayer(seat)->GetHandCard(0)->GetMotion() != nullptr;
+        swept |= R().sweepStep && spadesDisplay->GetPlayer(0)->GetTableCard()->GetMotion() != nullptr;
+        if (S().GetNextToPlay() == 0 && !spadesRoom->IsScriptBusy() && R().players[0].cardPlayed == EMPTY_CARD &&
+            S().GetTrickNumber() == 1)
+            PlayFirstLegalCard();
+        return S().GetTrickNumber() == 2;
+    }, 3000));
+    EXPECT_TRUE(computerFlew);
+    EXPECT_TRUE(swept);
 }
 
 TEST_F(SpadesTableTest, TheReviewButtonShowsFromTheSecondTrickAndTheStopReplayButtonOnlyInAReplay)

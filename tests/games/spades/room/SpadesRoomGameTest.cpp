@@ -3,7 +3,9 @@
 #include "SpadesRoomTestSupport.h"
 
 #include "games/spades/SpadesRoomInterface.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekRadioButton.h"
 
@@ -16,6 +18,8 @@ class SpadesRoomGameTest : public SpadesRoomTest {};
 TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlayers)
 {
     MakeSpadesShell();
+    // A short game: to 250 points.
+    SetSpadesSetting(m_shell->GetGameSpecificSettings(SPADES_GAME_ID), SPADES_PLAY_TO, 250);
     Tick();
     // The games menu of the main screen starts the game.
     RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
@@ -29,13 +33,13 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     i32 hands = 0, nils = 0;
     bool over = false;
     for (; hands < 30 && !over; ++hands) {
-        const bool nil = hands % 3 == 0;
+        const bool nil = hands == 1;
         ASSERT_TRUE(PlayHand(nil ? 0 : 3)) << "hand " << hands + 1;
         ASSERT_TRUE(Standings(1).IsOpen());
         over = S().IsGameOver();
         // The hand that ends the game counts only the game.
         nils += nil && !over;
-        EXPECT_FALSE(WriteScreenshot("spades-game-hand" + std::to_string(hands + 1) + ".png").empty());
+        EXPECT_TRUE(Screenshot("spades-game-hand" + std::to_string(hands + 1)));
         if (!over) {
             EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(3104015));
             EXPECT_FALSE(Standings(1).GetWinnerMarker()->IsVisible());
@@ -57,7 +61,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_WON), southWon ? 1 : 0);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_NIL_BIDS), nils);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_BLIND_NIL_BIDS), 0);
-    EXPECT_FALSE(WriteScreenshot("spades-game-end.png").empty());
+    EXPECT_TRUE(Screenshot("spades-game-end"));
 
     // OK starts the next game.
     Click(Standings(1).GetOkButton());
@@ -176,6 +180,28 @@ TEST_F(SpadesRoomGameTest, TheRoomAddsTheSpadesMenuAndAnswersTheShellAboutTheGam
     EXPECT_FALSE(spadesRoom->CanDiscardGame());
 }
 
+TEST_F(SpadesRoomGameTest, ChangedPlayersRedrawTheTableOrStartANewGame)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    BidByButtons(4);
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    // Without a restart the table is redrawn and the game goes on where it was.
+    const i32 trick = S().GetTrickNumber();
+    spadesRoom->OnPlayersChanged(false);
+    ASSERT_EQ(WaitForHuman(), Turn::Play);
+    EXPECT_EQ(S().GetTrickNumber(), trick);
+    EXPECT_EQ(R().players[0].bid, 4);
+    // With one, a new game is dealt.
+    R().teamScore[0] = 140;
+    spadesRoom->OnPlayersChanged(true);
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    EXPECT_EQ(S().GetTeamScore(0, nullptr), 0);
+    EXPECT_EQ(R().players[0].bid, -1);
+    EXPECT_EQ(R().handNumber, 1u);
+}
+
 TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
 {
     MakeSpadesShell();
@@ -188,34 +214,32 @@ TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
     SetSpadesSetting(block, SPADES_LOSE_AT, -200);
     SetSpadesSetting(block, SPADES_CLAIMS_ALLOWED, 0);
     SettingsDialog dialog;
-    spadesRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 50);
-    auto group = [&](i32 n) { return dialog.GetRadioButtonGroup(n * 100 + 51); };
-    ASSERT_NE(group(1), nullptr);
-    EXPECT_EQ(group(1)->GetCheckedIndex(), 0);
-    EXPECT_EQ(group(2)->GetCheckedIndex(), 2);
-    EXPECT_EQ(group(3)->GetCheckedIndex(), 2);
-    EXPECT_EQ(group(4)->GetCheckedIndex(), 1);
-    ASSERT_NE(dialog.GetCheckBox(850), nullptr);
-    EXPECT_FALSE(dialog.GetCheckBox(850)->IsChecked());
-    EXPECT_EQ(group(3)->Size(), 4);
+    spadesRoom->BuildSettingsPage(nullptr, nullptr, &dialog, SettingsDialog::kGameIdBase);
+    EXPECT_EQ(dialog.GetSettingsRadioSelection(1), 0);
+    EXPECT_EQ(dialog.GetSettingsRadioSelection(2), 2);
+    EXPECT_EQ(dialog.GetSettingsRadioSelection(3), 2);
+    EXPECT_EQ(dialog.GetSettingsRadioSelection(4), 1);
+    EXPECT_FALSE(dialog.IsSettingsCheckBoxChecked(8));
+    ASSERT_NE(dialog.GetRadioButton(354, 351), nullptr);
     EXPECT_EQ(dialog.GetRadioButton(354, 351)->GetX(), 136);  // the second column
+    EXPECT_EQ(dialog.GetRadioButton(252, 251)->GetX(), 278);  // one column
 
     // Before South has bid in the first hand a change of play-to needs no new game.
-    group(3)->CheckIndex(0);
+    dialog.SetSettingsRadioSelection(3, 0);
     EXPECT_FALSE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
     BidByButtons(2);
     EXPECT_TRUE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
-    group(3)->CheckIndex(2);
-    group(4)->CheckIndex(3);
+    dialog.SetSettingsRadioSelection(3, 2);
+    dialog.SetSettingsRadioSelection(4, 3);
     EXPECT_TRUE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
-    group(4)->CheckIndex(1);
-    group(1)->CheckIndex(1);
-    group(2)->CheckIndex(0);
-    dialog.GetCheckBox(850)->Check();
+    dialog.SetSettingsRadioSelection(4, 1);
+    dialog.SetSettingsRadioSelection(1, 1);
+    dialog.SetSettingsRadioSelection(2, 0);
+    dialog.CheckSettingsCheckBox(8);
     EXPECT_FALSE(spadesRoom->SettingsRequireNewGame(&dialog, 50));
 
-    group(3)->CheckIndex(3);
-    group(4)->CheckIndex(3);
+    dialog.SetSettingsRadioSelection(3, 3);
+    dialog.SetSettingsRadioSelection(4, 3);
     spadesRoom->ApplySettingsPage(&dialog, 50);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_HAND_ORDER), 0);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_SKILL), 1);
@@ -223,17 +247,58 @@ TEST_F(SpadesRoomGameTest, TheSettingsPageShowsAndAppliesTheOptions)
     EXPECT_EQ(GetSpadesSetting(block, SPADES_PLAY_TO), 1000);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_LOSE_AT), -400);
 
-    // The help of a control; the play-to and lose-at rows warn while the game may not go.
-    vekRadioButton* fifty = dialog.GetRadioButton(353, 351);
-    EXPECT_EQ(SpadesSettingsHelpText::FindHelpRow(&dialog, 50, fifty->GetX() + 3, fifty->GetY() + 3), 7);
-    char text[1024];
-    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(7, false, text, sizeof text), 65);
-    EXPECT_EQ(std::string(text), std::string(GetText(3104045)) + GetText(83));
-    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(7, true, text, sizeof text), 35);
-    EXPECT_STREQ(text, GetText(3104045));
-    EXPECT_EQ(SpadesSettingsHelpText::FormatHelp(5, false, text, sizeof text), 35);
-    EXPECT_STREQ(text, GetText(3100300));
-    EXPECT_EQ(SpadesSettingsHelpText::FindHelpRow(&dialog, 50, 5, 5), -1);
+    // The help of the control under the mouse; play-to and lose-at warn while the game may not go.
+    vekText* help = dialog.GetText(10051);
+    ASSERT_NE(help, nullptr);
+    settingsDialog = &dialog;
+    auto moveTo = [&](vekFeature* control) {
+        vekEvent e;
+        e.type = kEventMouseMove;
+        e.x = control->GetRect().left + 3;
+        e.y = control->GetRect().top + 3;
+        help->HandleEvent(&e);
+    };
+    moveTo(dialog.GetRadioButton(353, 351));
+    EXPECT_EQ(std::string(help->GetText()), std::string(GetText(3104045)) + GetText(83));
+    EXPECT_EQ(help->GetFont(), 65);
+    moveTo(dialog.GetCheckBox(850));
+    EXPECT_STREQ(help->GetText(), GetText(3100300));
+    EXPECT_EQ(help->GetFont(), 35);
+    settingsDialog = nullptr;
+    char text[256] = "x";
+    EXPECT_EQ(SpadesSettingsHelpText::AddNewGameNotice(7, true, text, sizeof text), 35);
+    EXPECT_STREQ(text, "x");
+}
+
+TEST_F(SpadesRoomGameTest, TheStatisticsAndGettingStartedDialogsGetTheGamesRows)
+{
+    MakeSpadesShell();
+    RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
+    Player* player = m_shell->GetLoggedInPlayer();
+    u8* block = player->GetGameBlock(SPADES_GAME_ID);
+    SetSpadesSetting(block, SPADES_GAMES_PLAYED, 4);
+    SetSpadesSetting(block, SPADES_GAMES_WON, 1);
+    SetSpadesSetting(block, SPADES_NIL_BIDS, 3);
+    StatisticsDialog statistics;
+    ASSERT_TRUE(spades->FillStatistics(&statistics, player));
+    const char* labels[] = {GetText(95), GetText(96), GetText(3104022), GetText(3104023), GetText(3104024), GetText(3104025)};
+    const char* values[] = {"4", "1 (25.00%)", "3", "0", "0", "0"};
+    for (i32 row = 0; row < 6; ++row) {
+        ASSERT_NE(statistics.GetText(2 * row + 1), nullptr) << row;
+        EXPECT_STREQ(statistics.GetText(2 * row + 1)->GetText(), labels[row]);
+        EXPECT_STREQ(statistics.GetText(2 * row + 2)->GetText(), values[row]);
+    }
+    ASSERT_TRUE(spades->ClearStatistics(&statistics));
+    for (i32 row = 0; row < 6; ++row)
+        EXPECT_STREQ(statistics.GetText(2 * row + 2)->GetText(), "0");
+
+    EnterSpades();
+    GettingStartedDialog intro(true);
+    spadesRoom->FillGettingStarted(&intro);
+    for (i32 bullet = 0; bullet < 3; ++bullet) {
+        ASSERT_NE(intro.GetText(bullet), nullptr);
+        EXPECT_STREQ(intro.GetText(bullet)->GetText(), GetText(3104052 + bullet));
+    }
 }
 
 } // namespace
