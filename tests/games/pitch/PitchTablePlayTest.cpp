@@ -63,7 +63,6 @@ TEST_F(PitchTablePlay, AnIllegalCardShowsTheReasonAndADropOutsideThePlayAreaRetu
     const Rect before = card->GetRect();
     const i32 priority = card->GetPriority();
     recordedBoxes.clear();
-    Ticks(40);
     DropCard(illegal, 300, 200);
     ASSERT_EQ(recordedBoxes.size(), 1u);
     EXPECT_EQ(recordedBoxes[0].text, why);
@@ -80,8 +79,6 @@ TEST_F(PitchTablePlay, AnIllegalCardShowsTheReasonAndADropOutsideThePlayAreaRetu
     const i32 w = place.right - place.left, h = place.bottom - place.top;
     const Drop outside[] = {{60, 200}, {144, 200}, {482 - w + 1, 200}, {300, 108}, {300, 310 - h + 1}, {300, 400}};
     for (const Drop& d : outside) {
-        // Apart in time, so that two presses on the card make no double click (which plays it).
-        Ticks(40);
         recordedBoxes.clear();
         DropCard(legal, d.left, d.top);
         EXPECT_TRUE(recordedBoxes.empty()) << d.left << "," << d.top;
@@ -91,7 +88,6 @@ TEST_F(PitchTablePlay, AnIllegalCardShowsTheReasonAndADropOutsideThePlayAreaRetu
         EXPECT_EQ(good->GetRect().top, place.top) << d.left << "," << d.top;
     }
     // Just inside every edge: played.
-    Ticks(40);
     DropCard(legal, 145, 310 - h);
     EXPECT_TRUE(pitchRoom->IsScriptBusy());
     ASSERT_TRUE(RunUntil([] { return pitchState->GetTableCard(0) != EMPTY_CARD; }, 200));

@@ -30,6 +30,9 @@ protected:
         GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[PITCH_GAME_ID] = 0;
+        // Scripted presses follow each other faster than a hand could: no two make a double
+        // click (which acts as a right click).
+        m_shell->doubleClickEnabled = false;
         EnterRoom(PITCH_GAME_ID);
         ASSERT_NE(pitchRoom, nullptr);
         ASSERT_NE(pitchState, nullptr);
