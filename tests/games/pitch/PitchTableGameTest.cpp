@@ -13,6 +13,7 @@ TEST_F(PitchTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
 {
     Enter(0);
     const i32 playedBefore = Options().gamesPlayed;
+    const i32 wonBefore = Options().gamesWon;
     i32 hands = 0;
     bool shownThisHand = false;
     bool bidDialogSeen = false;
@@ -33,7 +34,7 @@ TEST_F(PitchTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     const int winner = pitchState->GetGameWinner();
     ASSERT_NE(winner, -1);
     EXPECT_GE(pitchState->GetScore(winner), 11);
-    EXPECT_EQ(Options().gamesWon, playedBefore == 0 && winner == 0 ? 1 : Options().gamesWon);
+    EXPECT_EQ(Options().gamesWon, wonBefore + (winner == 0 ? 1 : 0));
     // The standings of the last hand come up, and a new game only after they close.
     ASSERT_TRUE(RunUntil([] { return StandingsOpen(); }, 2000));
     const i32 games = Record().gamesStarted;
@@ -42,6 +43,42 @@ TEST_F(PitchTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     Key(13);
     ASSERT_TRUE(RunUntil([&] { return Record().gamesStarted == games + 1; }, 200));
     EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
+}
+
+// At a play speed of 4 or less no card flies in the deal: one card arrives every two ticks, and
+// 24 in all.
+TEST_F(PitchTableGame, TheDealHandsOutTwoPacketsOfThreeOneCardEveryTwoTicks)
+{
+    Enter(3);
+    auto dealt = [] {
+        int n = 0;
+        for (int s = 0; s < 4; ++s)
+            n += pitchState->CountCardsInHand(s);
+        return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return dealt() == 1; }, 400));
+    const int firstSeat = (pitchState->GetDealer() + 1) % 4;
+    EXPECT_EQ(pitchState->CountCardsInHand(firstSeat), 1);
+    std::vector<int> receivers = {firstSeat};
+    u32 last = Now();
+    while (dealt() < 24) {
+        int before[4];
+        for (int s = 0; s < 4; ++s)
+            before[s] = pitchState->CountCardsInHand(s);
+        Tick();
+        for (int s = 0; s < 4; ++s)
+            if (pitchState->CountCardsInHand(s) != before[s]) {
+                receivers.push_back(s);
+                EXPECT_EQ(Now() - last, 2u);
+                last = Now();
+            }
+        ASSERT_LE(Now(), last + 3);
+    }
+    // The packets: three to each seat from the dealer's left, twice round.
+    ASSERT_EQ(receivers.size(), 24u);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(receivers[i], (firstSeat + i / 3) % 4) << i;
+    EXPECT_EQ(Record().trickNumber, 1);
 }
 
 }  // namespace
