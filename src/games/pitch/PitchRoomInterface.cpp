@@ -16,10 +16,7 @@ constexpr i32 kTitle = 3116000;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuRoom = 100012;
 
-const char* const kNoNames[] = {""};
 const MenuRecord kNoMenus[] = {{MENU_END, {MENU_END}}};
-const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
-const MenuItemRecord kGamesEntry[] = {{kTitle, kTitle, -1, 0}, {MENU_END, 0, -1, 0}};
 
 // The options a player's block carries over; the statistics stay.
 void CopyOptions(const PitchGameSettings& from, PitchGameSettings& to)
@@ -46,32 +43,9 @@ void GetPitchStatisticRows(const PitchGameSettings& s, PitchStatisticRow rows[4]
     rows[3] = {3116019, std::to_string(s.moonsMade)};
 }
 
+PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(kTitle) {}
+
 CardRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
-
-const char* PitchRoomInterface::GetTitle() { return GetText(kTitle); }
-
-bool PitchRoomInterface::CopyTitle(char* buffer, i32 size)
-{
-    if (!buffer || size <= 0)
-        return false;
-    std::snprintf(buffer, static_cast<size_t>(size), "%s", GetTitle());
-    return true;
-}
-
-RoomNameList PitchRoomInterface::GetResourceFolders() { return kNoNames; }
-
-RoomNameList PitchRoomInterface::GetPrfFiles() { return kNoNames; }
-
-bool PitchRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
-{
-    (void)variant;
-    if (!limits)
-        return false;
-    const i32 values[6] = {4, 4, 1, 1, 3, 3};
-    for (i32 i = 0; i < 6; ++i)
-        limits[i + 1] = values[i];
-    return true;
-}
 
 i32 PitchRoomInterface::GetSizeOfSettings() { return static_cast<i32>(PITCH_SETTINGS_SIZE); }
 
@@ -137,20 +111,6 @@ bool PitchRoomInterface::SelectStatistics(i32 textId)
     return true;
 }
 
-bool PitchRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-bool PitchRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
-{
-    (void)id;
-    return false;
-}
-
-const MenuItemRecord* PitchRoomInterface::GetGamesMenuEntry() { return kGamesEntry; }
-
 const MenuBarRecord* PitchRoomInterface::GetSubMenu(i32 menuId)
 {
     (void)menuId;
@@ -158,8 +118,6 @@ const MenuBarRecord* PitchRoomInterface::GetSubMenu(i32 menuId)
 }
 
 const MenuRecord* PitchRoomInterface::GetMenuDefs() { return kNoMenus; }
-
-const MenuItemRecord* PitchRoomInterface::GetMenuItemDefs() { return kNoItems; }
 
 bool PitchRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {

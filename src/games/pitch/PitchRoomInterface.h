@@ -1,41 +1,29 @@
 #pragma once
-// Pitch in the card shell's table of games: title, key, seats, the settings block, the
-// statistics rows, the menus, and the room.
-#include "shell/RoomInterface.h"
+// Pitch in the card shell's table of games: its key, the settings block, the statistics rows,
+// the games-menu command, and the room.
+#include "card/TrickRoomInterface.h"
 
 #include <string>
 
-class PitchRoomInterface : public RoomInterface {
+struct PitchGameSettings;
+
+class PitchRoomInterface : public TrickRoomInterface {
 public:
-    PitchRoomInterface() = default;
+    PitchRoomInterface();
 
     CardRoom* CreateRoom() override;
-    const char* GetTitle() override;
-    bool CopyTitle(char* buffer, i32 size) override;
     const char* GetKeyName() override { return "pitch"; }
-    RoomNameList GetResourceFolders() override;
-    RoomNameList GetPrfFiles() override;
-    i32 GetMinPlayers() override { return 4; }
-    i32 GetMaxPlayers() override { return 4; }
-    bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;
     bool InitSettings(u8* block) override;
     bool CopySettings(u8* block) override;
     bool ResetStatistics(u8* block) override;
-    bool ShowVariationDialog() override { return false; }
     bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
     bool ClearStatistics(StatisticsDialog* dialog) override;
     bool SelectStatistics(i32 textId) override;
-    bool OnStatisticsCheckBoxChanged(i32 id) override;
-    bool OnStatisticsSpinBoxChanged(i32 id) override;
-    const MenuItemRecord* GetGamesMenuEntry() override;
     const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuRecord* GetMenuDefs() override;
-    const MenuItemRecord* GetMenuItemDefs() override;
     bool DoMenuCommand(i32 commandId, i32 menuId) override;
 };
-
-struct PitchGameSettings;
 
 // The four statistics rows of a player's block: games played, games won (with the share once a
 // game was played), moon bids, moons made.
