@@ -100,6 +100,9 @@ protected:
         m_shell = std::make_unique<TableCardShell>();
         m_shell->CopyProductTexts();
         m_shell->Init();
+        // Two scripted presses on one spot within the real double-click time would arrive as a
+        // right click, which plays a card.
+        m_shell->doubleClickEnabled = false;
         LogIn(name);
         return *m_shell;
     }
