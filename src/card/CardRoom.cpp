@@ -8,6 +8,7 @@
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekScript.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekView.h"
 
@@ -123,6 +124,23 @@ void CardRoom::SetReplaying(bool on)
         DisableMenuItem(kCmdStopReplay);
     }
     Room::SetReplaying(on);
+}
+
+void CardRoom::ContinueAfter(i32 ticks)
+{
+    if (vekScript* script = GetScript())
+        script->SetValueAndWait(1, ticks);
+}
+
+void CardRoom::RunScript(vekScript* script)
+{
+    vekScript* own = GetScript();
+    if (!own) {
+        delete script;
+        return;
+    }
+    own->SetValueAndWait(1, -1);
+    own->SetSubScript(script);
 }
 
 void CardRoom::ShowSeatMarker(i32 seat)

@@ -29,6 +29,12 @@ public:
     // The situation of the idle remark by the local time; always one.
     i32 PickIdleSituation();
 
+    // The game flow on the room script: its next step after that many ticks (a later call
+    // replaces an earlier one), or after a sub-script ends. Without a room script the sub-script
+    // is dropped.
+    void ContinueAfter(i32 ticks);
+    void RunScript(vekScript* script);
+
     // The clock's milliseconds at the last input or activity; the idle remark counts from it.
     u32 GetLastInputTime() const { return m_uLastInputTime; }
     void NoteActivity();

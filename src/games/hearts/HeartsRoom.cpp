@@ -184,23 +184,6 @@ Character* HeartsRoom::GetCharacterToMove()
     return current == -1 ? nullptr : shell->GetCharacter(current);
 }
 
-void HeartsRoom::ContinueAfter(i32 ticks)
-{
-    if (vekScript* script = GetScript())
-        script->SetValueAndWait(1, ticks);
-}
-
-void HeartsRoom::RunScript(vekScript* script)
-{
-    vekScript* own = GetScript();
-    if (!own) {
-        delete script;
-        return;
-    }
-    own->SetValueAndWait(1, -1);
-    own->SetSubScript(script);
-}
-
 bool HeartsRoom::IsFlowPending() { return GetScript() && GetScript()->GetWakeTick() != 0; }
 
 void HeartsRoom::FillGettingStarted(GettingStartedDialog* dialog)

@@ -39,10 +39,6 @@ public:
     void FillGettingStarted(GettingStartedDialog* dialog) override;
     Character* GetCharacterToMove() override;
 
-    // The flow's next step after that many ticks.
-    void ContinueAfter(i32 ticks);
-    // The script runs as the room script's sub-script; the flow goes on when it ends.
-    void RunScript(vekScript* script);
     // The flow's next step is scheduled and has not run yet.
     bool IsFlowPending();
 };

@@ -165,19 +165,3 @@ Character* PitchRoom::GetCharacterToMove()
     return current >= 0 && current < PITCH_NUM_PLAYERS ? shell->GetCharacter(current) : nullptr;
 }
 
-void PitchRoom::ContinueAfter(i32 ticks)
-{
-    if (vekScript* script = GetScript())
-        script->SetValueAndWait(1, ticks);
-}
-
-void PitchRoom::RunScript(vekScript* script)
-{
-    vekScript* own = GetScript();
-    if (!own) {
-        delete script;
-        return;
-    }
-    own->SetValueAndWait(1, -1);
-    own->SetSubScript(script);
-}

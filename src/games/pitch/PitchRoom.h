@@ -36,10 +36,6 @@ public:
     bool IsAtStartOfHand() override;
     Character* GetCharacterToMove() override;
 
-    // The flow's next step after that many ticks; a later call replaces an earlier one.
-    void ContinueAfter(i32 ticks);
-    // The script runs as the room script's sub-script; the flow goes on when it ends.
-    void RunScript(vekScript* script);
 };
 
 // The options page's help line: it follows the option under the mouse.

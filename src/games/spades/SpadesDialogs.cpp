@@ -177,7 +177,7 @@ void SpadesStandingsDialog::OnButtonClicked(i32 id)
         Close();
         if (!Replaying()) {
             if (spadesRoom)
-                spadesRoom->Resume(0);
+                spadesRoom->ContinueAfter(0);
         } else if (spadesDisplay) {
             spadesDisplay->EndReplay();
         }
@@ -460,7 +460,7 @@ void SpadesReviewTricksDialog::OnButtonClicked(i32 id)
             rebid = ShowMessageBox(::GetText(TEXT_REBID_QUESTION), ::GetText(TEXT_REPLAY_CAPTION), MB_YESNO) == IDYES;
         spadesState->ReplayFromTrick(m_iBrowseTrick, rebid);
         if (spadesRoom)
-            spadesRoom->Resume(0);
+            spadesRoom->ContinueAfter(0);
         break;
     }
     default:

@@ -74,23 +74,6 @@ void SpadesRoom::Init()
     spadesGame->StartNewGame();
 }
 
-void SpadesRoom::Resume(i32 ticks)
-{
-    if (GetScript())
-        GetScript()->SetValueAndWait(1, ticks);
-}
-
-void SpadesRoom::RunScript(vekScript* script)
-{
-    vekScript* roomScript = GetScript();
-    if (!roomScript) {
-        delete script;
-        return;
-    }
-    roomScript->SetValueAndWait(1, -1);
-    roomScript->SetSubScript(script);
-}
-
 void SpadesRoom::EndScript()
 {
     vekScript* roomScript = GetScript();
@@ -177,7 +160,7 @@ void SpadesRoom::RestoreGame(const u8* state, u32 size)
     spadesDisplay->StopAnimations();
     spadesDisplay->HideBidPanel();
     spadesState->SetRecords(current, handStart);
-    Resume(0);
+    ContinueAfter(0);
 }
 
 void SpadesRoom::OnCardBacksChanged()
@@ -195,7 +178,7 @@ void SpadesRoom::OnPlayersChanged(bool restart)
     if (spadesDisplay)
         spadesDisplay->RefreshPlaques();
     if (!IsScriptBusy())
-        Resume(0);
+        ContinueAfter(0);
 }
 
 void SpadesRoom::FillGettingStarted(GettingStartedDialog* dialog)

@@ -61,9 +61,6 @@ public:
     i32 GetSeatY(i32 seat) override;
     Character* GetCharacterToMove() override;
 
-    // The room script's helpers for the game flow.
-    void Resume(i32 ticks);
-    void RunScript(vekScript* script);
     // An animation script is over: the flow goes on at the next frame.
     void EndScript();
 
@@ -73,7 +70,7 @@ private:
     public:
         explicit Host(SpadesRoom* room) : m_poRoom(room) {}
         void Refresh() override;
-        void Resume(int ticks) override { m_poRoom->Resume(ticks); }
+        void Resume(int ticks) override { m_poRoom->ContinueAfter(ticks); }
         void RunDealScript() override;
         void RunPlayCardScript(int seat, CardCode card) override;
         void RunSweepCardsScript(int winner) override;

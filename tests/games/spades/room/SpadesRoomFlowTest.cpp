@@ -348,7 +348,7 @@ TEST_F(SpadesRoomFlowTest, ADeclinedClaimIsNotOfferedAgainThatHand)
     ArrangeClaim(0);
     recordedBoxes.clear();
     tableBoxAnswers.push_back(IDNO);
-    spadesRoom->Resume(0);
+    spadesRoom->ContinueAfter(0);
     // South is asked at its turn; No lets it play on.
     ASSERT_EQ(WaitForHuman(), Turn::Play);
     ASSERT_EQ(recordedBoxes.size(), 1u);
@@ -371,7 +371,7 @@ TEST_F(SpadesRoomFlowTest, AClaimTakenByTheHumanEndsTheHandAfterThePause)
     PlayUntilTrick(7);
     ArrangeClaim(0);
     tableBoxAnswers.push_back(IDYES);
-    spadesRoom->Resume(0);
+    spadesRoom->ContinueAfter(0);
     ASSERT_TRUE(RunUntil([&] { return R().trickNumber == SPADES_HAND_OVER; }, 100));
     EXPECT_FALSE(R().scoringStep);
     ASSERT_TRUE(RunUntil([&] { return Standings(1).IsOpen(); }, 400));
@@ -386,7 +386,7 @@ TEST_F(SpadesRoomFlowTest, AComputerClaimIsAnnouncedPlayedOutAndTheHandsTurnFace
     ArrangeClaim(1);
     SpadesRecord& r = R();
     recordedBoxes.clear();
-    spadesRoom->Resume(0);
+    spadesRoom->ContinueAfter(0);
     ASSERT_TRUE(RunUntil([&] { return r.trickNumber == SPADES_HAND_OVER; }, 2000));
     ASSERT_EQ(recordedBoxes.size(), 1u);
     char text[256];
