@@ -8,12 +8,15 @@
 #include <png.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -333,6 +336,107 @@ TEST(ProgramWindow, ClosingDuringTheIntroEndsTheProgramAtOnce)
     EXPECT_EQ(exitCode, 0);
     EXPECT_LT(seconds, 5.0);
     EXPECT_EQ(program.Output().find("[Quit]"), std::string::npos) << program.Output();
+}
+
+// Types on the keyboard, as a person would: each character pressed and released, capitals with
+// the shift key.
+void TypeKeys(Display* display, const std::string& text)
+{
+    for (char c : text) {
+        const bool shifted = c >= 'A' && c <= 'Z';
+        KeySym symbol = c == ' ' ? XK_space : c == '\r' ? XK_Return : static_cast<KeySym>(shifted ? c - 'A' + 'a' : c);
+        const KeyCode code = XKeysymToKeycode(display, symbol);
+        const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, True, 0);
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        if (shifted)
+            XTestFakeKeyEvent(display, shift, False, 0);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+}
+
+// Waits until the check holds or the time is up.
+bool WaitFor(const std::function<bool()>& check, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (check())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return check();
+}
+
+// A first start with an empty user folder: the log-in asks for a new player over the main
+// screen, "  Ann  " typed and Enter makes user0.log, the setup wizard's Done (Enter) saves, and
+// the log-in's OK (Enter) logs Ann in and remembers her; the screens are kept as artefacts.
+TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n");
+    ASSERT_NE(program.window, 0u) << program.Output();
+    int event = 0, error = 0, major = 0, minor = 0;
+    ASSERT_TRUE(XTestQueryExtension(program.display, &event, &error, &major, &minor));
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    // The pointer rests on the dialog's empty middle, and the keys go to the window.
+    XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    XFlush(program.display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "fresh-user-new-player.png", &centre, &corner));
+
+    const std::string folder = program.folder.DataFolder() + "/zelbocards/";
+    TypeKeys(program.display, "  Ann  \r");
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(folder + "user0.log"); }, 20)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(KeepScreenshot(program, "fresh-user-wizard.png", &centre, &corner));
+    TypeKeys(program.display, "\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(KeepScreenshot(program, "fresh-user-log-in.png", &centre, &corner));
+    TypeKeys(program.display, "\r");
+    const std::string settings = folder + "zelbocards.ini";
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(settings).find("LastLogin=Ann") != std::string::npos; }, 20))
+        << ReadFile(settings) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(KeepScreenshot(program, "fresh-user-main-screen.png", &centre, &corner));
+
+    // The player file names Ann, trimmed.
+    const std::string player = ReadFile(folder + "user0.log");
+    EXPECT_NE(player.find(std::string("Ann\0", 4)), std::string::npos);
+
+    // A click on the main screen's Hearts button deals a game of Hearts; the window's title
+    // names the game.
+    const int scale = attributes.width / 640;
+    XTestFakeMotionEvent(program.display, -1, attributes.x + 225 * scale, attributes.y + 236 * scale, 0);
+    XFlush(program.display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XTestFakeButtonEvent(program.display, 1, True, 0);
+    XTestFakeButtonEvent(program.display, 1, False, 0);
+    XFlush(program.display);
+    auto titleNamesHearts = [&] {
+        char* name = nullptr;
+        bool hearts = false;
+        if (XFetchName(program.display, program.window, &name) && name) {
+            hearts = std::strstr(name, "Hearts") != nullptr;
+            XFree(name);
+        }
+        return hearts;
+    };
+    EXPECT_TRUE(WaitFor(titleNamesHearts, 30)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(KeepScreenshot(program, "fresh-user-hearts.png", &centre, &corner));
+
+    // Ending is tested elsewhere; this run is stopped.
+    ::kill(program.pid, SIGKILL);
+    int exitCode = -1;
+    program.End(10, &exitCode);
 }
 
 }  // namespace
