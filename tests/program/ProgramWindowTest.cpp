@@ -358,6 +358,17 @@ void TypeKeys(Display* display, const std::string& text)
     }
 }
 
+// The window's pixel at a point of the 640 x 480 table (0xRRGGBB).
+unsigned long TablePixel(const ProgramOnDisplay& program, int x, int y, int scale)
+{
+    XImage* image = XGetImage(program.display, program.window, x * scale, y * scale, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
 // Waits until the check holds or the time is up.
 bool WaitFor(const std::function<bool()>& check, int seconds)
 {
@@ -388,7 +399,15 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
     XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
     XFlush(program.display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The log-in dialog's cream title band covers the main screen's dark felt at (75, 45); the
+    // new-player dialog opens over it in the same tick.
+    const int scale = attributes.width / 640;
+    auto dialogUp = [&] {
+        const unsigned long pixel = TablePixel(program, 75, 45, scale);
+        return ((pixel >> 16) & 0xFF) > 170 && ((pixel >> 8) & 0xFF) > 150;
+    };
+    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     unsigned long centre = 0, corner = 0;
     ASSERT_TRUE(KeepScreenshot(program, "fresh-user-new-player.png", &centre, &corner));
 
@@ -413,7 +432,6 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
 
     // A click on the main screen's Hearts button deals a game of Hearts; the window's title
     // names the game.
-    const int scale = attributes.width / 640;
     XTestFakeMotionEvent(program.display, -1, attributes.x + 225 * scale, attributes.y + 236 * scale, 0);
     XFlush(program.display);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
