@@ -111,14 +111,7 @@ void SavedFacesEditBox::OnKeyPress(vekEvent* event)
     vekEditBox::OnKeyPress(event);
     if (!event->claimed)
         return;
-    SavedFacesListBox* list = m_poDialog->GetList();
-    const std::string typed = GetText();
-    list->ClearSelection();
-    if (list->FindItemNoCase(typed.c_str(), true)) {
-        const i32 exact = list->FindItem(typed.c_str());
-        if (exact >= 0)
-            list->SelectItem(exact, true);
-    }
+    m_poDialog->GetList()->SelectTypedItem(GetText());
 }
 
 SaveOverDialog::SaveOverDialog(SaveFaceDialog* owner) : vekDialogBox(true, nullptr), m_poOwner(owner)

@@ -66,16 +66,9 @@ void FileNameEditBox::OnKeyPress(vekEvent* event)
     vekEditBox::OnKeyPress(event);
     if (!event->claimed)
         return;
-    SavedGamesListBox* list = m_poDialog->GetSavedGames();
     const std::string typed = GetText();
-    list->ClearSelection();
-    if (list->FindItemNoCase(typed.c_str(), true)) {
-        const i32 exact = list->FindItem(typed.c_str());
-        if (exact >= 0)
-            list->SelectItem(exact, true);
-    } else {
+    if (!m_poDialog->GetSavedGames()->SelectTypedItem(typed.c_str()))
         m_poDialog->ClearSelectionTexts();
-    }
     SetTextFitted(typed.c_str());
 }
 

@@ -252,6 +252,17 @@ i32 vekListBox::FindItem(const char* text)
     return -1;
 }
 
+bool vekListBox::SelectTypedItem(const char* typed)
+{
+    ClearSelection();
+    if (!FindItemNoCase(typed, true))
+        return false;
+    const i32 exact = FindItem(typed);
+    if (exact >= 0)
+        SelectItem(exact, true);
+    return true;
+}
+
 bool vekListBox::FindItemNoCase(const char* text, bool ignoreCase)
 {
     if (!text)

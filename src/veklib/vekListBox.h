@@ -86,6 +86,10 @@ public:
     // The first item whose text equals it exactly, -1 when none.
     virtual i32 FindItem(const char* text);
     virtual bool FindItemNoCase(const char* text, bool ignoreCase);
+    // What a name box beside the list does as the user types: the selection is cleared, and the
+    // item spelt exactly as typed is selected when some item matches regardless of case.
+    // Answers whether any item matched.
+    bool SelectTypedItem(const char* typed);
     virtual void SelectItemOfRow(vekListBoxText* row);
 
     // The scroll box's arguments, then the rows: offset of the first row from (x, y), row size
