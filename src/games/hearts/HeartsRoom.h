@@ -43,13 +43,6 @@ public:
     bool IsFlowPending();
 };
 
-// The help pane of the Hearts settings page: the line of the option under the mouse, and a note
-// in another font when that option waits for a new game.
-class HeartsSettingsHelpText : public vekText {
-public:
-    void HandleEvent(vekEvent* event) override;
-};
-
 // Whether a saved block of the room holds a sound position: both records in range, every card
 // of the current one in one place only.
 bool IsHeartsSaveBlockSound(const u8* state, u32 size);

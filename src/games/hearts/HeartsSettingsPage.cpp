@@ -3,6 +3,7 @@
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsState.h"
+#include "card/GameSettingsHelpText.h"
 #include "shell/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 #include "veklib/platform/OSHelpers.h"
@@ -25,10 +26,6 @@ enum : i32 {
     kPointsFirst = 14,
     kHelp = 100,
 };
-
-constexpr i32 kNewGameNotice = 83;
-constexpr i32 kHelpFont = 35;
-constexpr i32 kNoticeFont = 65;
 
 constexpr SettingsHelpEntry kHelpRows[] = {
     {kFirstLead, 0, 'R', 3103036}, {kFirstLead, 1, 'R', 3103037}, {kHandOrder, 0, 'R', 3103038},
@@ -77,23 +74,6 @@ HeartsGameSettings ReadPage(SettingsDialog* dialog, HeartsGameSettings s)
 
 }  // namespace
 
-void HeartsSettingsHelpText::HandleEvent(vekEvent* event)
-{
-    vekText::HandleEvent(event);
-    auto* dialog = dynamic_cast<SettingsDialog*>(GetPlane());
-    if (!dialog)
-        return;
-    const i32 row = dialog->UpdateSettingsHelp(this, event, nullptr, kHelpRowCount, kHelpRows);
-    if (row < 0)
-        return;
-    if (NeedsNewGame(row) && heartsRoom && !heartsRoom->CanDiscardGame()) {
-        SetText((std::string(::GetText(kHelpRows[row].text)) + ::GetText(kNewGameNotice)).c_str());
-        SetFont(kNoticeFont);
-    } else {
-        SetFont(kHelpFont);
-    }
-}
-
 void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase)
 {
     (void)tab;
@@ -116,7 +96,7 @@ void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     dialog->AddSettingsCheckBox(kPointsFirst, ::GetText(3103029), 18, 337);
     const i32 skill[] = {79, 80, 81};
     dialog->AddSettingsRadioGroupFromTextIds(kSkill, ::GetText(78), 266, 135, 243, 3, skill, -1);
-    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new HeartsSettingsHelpText);
+    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
 
     dialog->SetSettingsRadioSelection(kFirstLead, s.twoOfClubsLeads ? 0 : 1);
     dialog->SetSettingsRadioSelection(kHandOrder, s.handOrder ? 1 : 0);

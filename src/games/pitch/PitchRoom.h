@@ -38,12 +38,6 @@ public:
 
 };
 
-// The options page's help line: it follows the option under the mouse.
-class PitchSettingsHelpText : public vekText {
-public:
-    void HandleEvent(vekEvent* event) override;
-};
-
 // The options page's control numbers.
 constexpr i32 PITCH_SETTINGS_HAND_ORDER = 1;
 constexpr i32 PITCH_SETTINGS_SKILL = 2;

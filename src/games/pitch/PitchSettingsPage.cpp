@@ -3,6 +3,7 @@
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchDisplay.h"
 #include "games/pitch/PitchState.h"
+#include "card/GameSettingsHelpText.h"
 #include "shell/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr i32 kTargets[3] = {7, 11, 21};
-constexpr i32 kNewGameNotice = 83;
-constexpr i32 kHelpFont = 35;
-constexpr i32 kNoticeFont = 65;
 constexpr i32 kFirstTargetRow = 5;
 
 constexpr SettingsHelpEntry kHelpRows[] = {
@@ -24,24 +22,10 @@ constexpr SettingsHelpEntry kHelpRows[] = {
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 
-}  // namespace
+// The target rows wait for a new game.
+bool NeedsNewGame(i32 row) { return row >= kFirstTargetRow; }
 
-void PitchSettingsHelpText::HandleEvent(vekEvent* event)
-{
-    vekText::HandleEvent(event);
-    auto* dialog = dynamic_cast<SettingsDialog*>(GetPlane());
-    if (!dialog)
-        return;
-    const i32 row = dialog->UpdateSettingsHelp(this, event, nullptr, kHelpRowCount, kHelpRows);
-    if (row < 0)
-        return;
-    if (row >= kFirstTargetRow && pitchRoom && !pitchRoom->CanDiscardGame()) {
-        SetText((std::string(::GetText(kHelpRows[row].text)) + ::GetText(kNewGameNotice)).c_str());
-        SetFont(kNoticeFont);
-    } else {
-        SetFont(kHelpFont);
-    }
-}
+}  // namespace
 
 void PitchRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase)
 {
@@ -56,7 +40,7 @@ void PitchRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog
     dialog->AddSettingsRadioGroupFromTextIds(PITCH_SETTINGS_SKILL, ::GetText(78), 266, 78, 243, 3, skill, -1);
     const char* const targets[] = {"7", "11", "21"};
     dialog->AddSettingsRadioGroup(PITCH_SETTINGS_TARGET, ::GetText(3116021), 12, 157, 243, 3, targets, -1);
-    dialog->AddSettingsTextBox(PITCH_SETTINGS_HELP, 266, 244, 243, 6, new PitchSettingsHelpText);
+    dialog->AddSettingsTextBox(PITCH_SETTINGS_HELP, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
 
     dialog->SetSettingsRadioSelection(PITCH_SETTINGS_HAND_ORDER, pitchState->GetHandOrder() == 0 ? 1 : 0);
     dialog->SetSettingsRadioSelection(PITCH_SETTINGS_SKILL, pitchState->GetSkillLevel() - 1);

@@ -4,6 +4,7 @@
 // shell about the game in progress (saving, restoring, discarding, whose turn it is), adds the
 // Spades menu and builds the Spades page of the settings dialog.
 #include "card/CardRoom.h"
+#include "card/GameSettingsHelpText.h"
 #include "games/spades/SpadesHost.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekText.h"
@@ -19,11 +20,9 @@ public:
 };
 
 // The help pane of the settings page: the help of the control under the mouse.
-class SpadesSettingsHelpText : public vekText {
+class SpadesSettingsHelpText : public GameSettingsHelpText {
 public:
-    SpadesSettingsHelpText() = default;
-    ~SpadesSettingsHelpText() override = default;
-    void HandleEvent(vekEvent* event) override;
+    SpadesSettingsHelpText();
 
     // The play-to and lose-at rows (after row 5) get the new-game notice appended while the game
     // may not be discarded; answers the font the pane shows the text in.

@@ -26,9 +26,6 @@ constexpr i32 kPlayOptions = 7;
 constexpr i32 kClaims = 8;
 constexpr i32 kHelp = 100;
 
-constexpr i32 kHelpFont = 35;
-constexpr i32 kHelpNoticeFont = 65;
-constexpr i32 kNewGameNotice = 83;
 
 const i32 kPlayToValues[] = {250, 500, 750, 1000};
 const i32 kLoseAtValues[] = {-100, -200, -300, -400};
@@ -128,27 +125,12 @@ bool SpadesRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
            (loseAt >= 0 && loseAt < kChoices && kLoseAtValues[loseAt] != GetSpadesSetting(block, SPADES_LOSE_AT));
 }
 
-i32 SpadesSettingsHelpText::AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size)
+SpadesSettingsHelpText::SpadesSettingsHelpText()
+    : GameSettingsHelpText(kHelpRows, kHelpRowCount, [](i32 row) { return row > kLastFreeRow; })
 {
-    if (row <= kLastFreeRow || canDiscard)
-        return kHelpFont;
-    const i32 used = static_cast<i32>(std::strlen(text));
-    if (used < size)
-        std::snprintf(text + used, static_cast<size_t>(size - used), "%s", ::GetText(kNewGameNotice));
-    return kHelpNoticeFont;
 }
 
-void SpadesSettingsHelpText::HandleEvent(vekEvent* event)
+i32 SpadesSettingsHelpText::AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size)
 {
-    vekText::HandleEvent(event);
-    if (!settingsDialog || !event)
-        return;
-    const i32 row = settingsDialog->UpdateSettingsHelp(this, event, nullptr, kHelpRowCount, kHelpRows);
-    if (row < 0)
-        return;
-    char text[1024];
-    std::snprintf(text, sizeof text, "%s", GetText());
-    const i32 font = AddNewGameNotice(row, !spadesRoom || spadesRoom->CanDiscardGame(), text, sizeof text);
-    SetFont(font);
-    SetText(text);
+    return GameSettingsHelpText::AddNewGameNotice(row > kLastFreeRow, canDiscard, text, size);
 }

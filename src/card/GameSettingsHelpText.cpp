@@ -1,0 +1,41 @@
+#include "card/GameSettingsHelpText.h"
+
+#include "card/CardRoom.h"
+#include "shell/MessageTexts.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr i32 kNewGameNotice = 83;
+constexpr i32 kHelpFont = 35;
+constexpr i32 kNoticeFont = 65;
+
+}  // namespace
+
+i32 GameSettingsHelpText::AddNewGameNotice(bool needsNewGame, bool canDiscard, char* text, i32 size)
+{
+    if (!needsNewGame || canDiscard)
+        return kHelpFont;
+    const i32 used = static_cast<i32>(std::strlen(text));
+    if (used < size)
+        std::snprintf(text + used, static_cast<size_t>(size - used), "%s", ::GetText(kNewGameNotice));
+    return kNoticeFont;
+}
+
+void GameSettingsHelpText::HandleEvent(vekEvent* event)
+{
+    vekText::HandleEvent(event);
+    auto* dialog = dynamic_cast<SettingsDialog*>(GetPlane());
+    if (!dialog || !event)
+        return;
+    const i32 row = dialog->UpdateSettingsHelp(this, event, nullptr, m_iCount, m_pRows);
+    if (row < 0)
+        return;
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s", GetText());
+    const bool needsNewGame = m_pNeedsNewGame && m_pNeedsNewGame(row);
+    SetFont(AddNewGameNotice(needsNewGame, !cardRoom || cardRoom->CanDiscardGame(), text, sizeof text));
+    SetText(text);
+}

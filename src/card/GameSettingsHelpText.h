@@ -1,0 +1,24 @@
+#pragma once
+// The help pane of a game's options page: the line of the option under the mouse, with the
+// new-game notice added (in another font) while that option waits for a new game and the game
+// under way cannot be discarded.
+#include "shell/SettingsDialog.h"
+#include "veklib/vekText.h"
+
+class GameSettingsHelpText : public vekText {
+public:
+    // rows: the page's help table; needsNewGame tells the rows whose change waits for a new game.
+    GameSettingsHelpText(const SettingsHelpEntry* rows, i32 count, bool (*needsNewGame)(i32 row))
+        : m_pRows(rows), m_iCount(count), m_pNeedsNewGame(needsNewGame)
+    {
+    }
+    void HandleEvent(vekEvent* event) override;
+
+    // Adds the notice to the text when it is due; answers the font the pane shows the text in.
+    static i32 AddNewGameNotice(bool needsNewGame, bool canDiscard, char* text, i32 size);
+
+private:
+    const SettingsHelpEntry* m_pRows;
+    i32 m_iCount;
+    bool (*m_pNeedsNewGame)(i32 row);
+};
