@@ -1,6 +1,8 @@
 #include "card/TrickTable.h"
 
 #include "card/CardDisplay.h"
+#include "shell/Shell.h"
+#include "veklib/vekScript.h"
 
 namespace {
 
@@ -50,4 +52,14 @@ void ReturnDraggedCard(CardDisplay& card)
 {
     card.SetPriority(card.GetDragStartPriority());
     card.SetPosition(card.GetDragStartX(), card.GetDragStartY());
+}
+
+i32 TablePlayDelay(i32 mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
+
+void PlayTableSound(i32 number, vekScript* client)
+{
+    if (shell)
+        shell->PlaySound(number, client, 0, -1, -1);
+    else if (client)
+        client->Wait(0);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What the four-seat trick tables (Hearts, Spades, Pitch) share: where a seat's figure, fanned
 // hand and table card go, how a hand is fanned out, the play area a dragged card is dropped on,
-// and putting a dropped card back where its drag began.
+// putting a dropped card back where its drag began, and the play delay and sounds of the table.
 #include "card/CardCodes.h"
 #include "veklib/platform/Rect.h"
 #include "veklib/platform/Types.h"
 
 class CardDisplay;
+class vekScript;
 
 constexpr i32 TRICK_TABLE_SEATS = 4;
 constexpr i32 TRICK_HAND_SIZE = 13;
@@ -44,3 +45,8 @@ i32 FanTrickHand(const CardCode hand[TRICK_HAND_SIZE], i32 seat, const TrickSeat
 
 // A card that was dragged and not played goes back to its place and priority.
 void ReturnDraggedCard(CardDisplay& card);
+
+// The player's pause for a kind of move (the shell's play delay; 0 without a shell).
+i32 TablePlayDelay(i32 mode);
+// A sound of the table; the client is cued when it ends, or at once when there is no shell.
+void PlayTableSound(i32 number, vekScript* client = nullptr);

@@ -5,6 +5,7 @@
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsState.h"
+#include "card/TrickTable.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
@@ -14,16 +15,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\heartsscripts";
-
-int Delay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
-
-void Sound(i32 number, vekScript* client = nullptr)
-{
-    if (shell)
-        shell->PlaySound(number, client, 0, -1, -1);
-    else if (client)
-        client->Wait(0);
-}
 
 void Refresh()
 {
@@ -77,7 +68,7 @@ HeartsDealScript::HeartsDealScript()
     m_poCard->SetFaceDown(true);
     m_poCard->SetPriority(100);
     m_poCard->Hide();
-    m_iSpeed = Delay(1);
+    m_iSpeed = TablePlayDelay(1);
     m_poCard->moveSpeed = m_iSpeed;
 }
 
@@ -95,11 +86,11 @@ void HeartsDealScript::HandleState()
         m_iSeat = HeartsState::GetNextSeat(r.dealer);
         m_iCycle = 1;
         SetValue(2);
-        Sound(HEARTS_SOUND_SHUFFLE, this);
+        PlayTableSound(HEARTS_SOUND_SHUFFLE, this);
         break;
     case 2:
         if (m_iSeat == human)
-            Sound(HEARTS_SOUND_CARD);
+            PlayTableSound(HEARTS_SOUND_CARD);
         if (m_iSpeed == 0) {
             SetValueAndWait(3, 1);
             break;
@@ -141,7 +132,7 @@ void HeartsDealScript::HandleState()
 void HeartsPassScript::HandleState()
 {
     if (GetState() == 0) {
-        const i32 speed = Delay(4);
+        const i32 speed = TablePlayDelay(4);
         SetValue(1);
         for (int s = 0; s < HEARTS_NUM_PLAYERS; ++s) {
             i32 x = 0, y = 0;
@@ -167,12 +158,12 @@ void HeartsPlayCardScript::HandleState()
 {
     if (GetState() == 0) {
         if (m_uCard == MakeCard(12, SPADES))
-            Sound(HEARTS_SOUND_QUEEN);
+            PlayTableSound(HEARTS_SOUND_QUEEN);
         else if (GetSuit(m_uCard) == HEARTS && !heartsState->AreHeartsBroken(true))
-            Sound(HEARTS_SOUND_FIRST_HEART);
+            PlayTableSound(HEARTS_SOUND_FIRST_HEART);
         else
-            Sound(HEARTS_SOUND_PLAY);
-        const i32 speed = Delay(4);
+            PlayTableSound(HEARTS_SOUND_PLAY);
+        const i32 speed = TablePlayDelay(4);
         HeartsPlayerDisplay* display = PlayerDisplay(m_iSeat);
         if (speed == 0 || !display) {
             SetValueAndWait(1, 1);
@@ -206,7 +197,7 @@ void HeartsPlayCardScript::HandleState()
     if (heartsAI && heartsAI->ChooseRemark(1, request) && shell) {
         vekScript* script = heartsRoom->GetScript();
         script->SetValue(1);
-        shell->SpeakLine(&request, script, Delay(2), true);
+        shell->SpeakLine(&request, script, TablePlayDelay(2), true);
     } else {
         heartsRoom->ContinueAfter(0);
     }
@@ -218,8 +209,8 @@ void HeartsPlayCardScript::HandleState()
 void HeartsSweepCardsScript::HandleState()
 {
     if (GetState() == 0) {
-        Sound(HEARTS_SOUND_SWEEP);
-        const i32 speed = Delay(4);
+        PlayTableSound(HEARTS_SOUND_SWEEP);
+        const i32 speed = TablePlayDelay(4);
         i32 x = 0, y = 0;
         CharacterPosition(m_iWinner, &x, &y);
         SetValue(1);

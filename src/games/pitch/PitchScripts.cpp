@@ -4,6 +4,7 @@
 #include "games/pitch/PitchGame.h"
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchState.h"
+#include "card/TrickTable.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\pitchdisplay";
-
-int Delay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
-
-void Sound(i32 number, vekScript* client = nullptr)
-{
-    if (shell)
-        shell->PlaySound(number, client, 0, -1, -1);
-    else if (client)
-        client->Wait(0);
-}
 
 void Refresh()
 {
@@ -56,7 +47,7 @@ PitchDealScript::PitchDealScript()
     m_poCard = new PitchCardDisplay(0);
     m_poCard->SetCard(HIDDEN_CARD);
     m_poCard->SetFaceDown(true);
-    m_poCard->moveSpeed = Delay(1);
+    m_poCard->moveSpeed = TablePlayDelay(1);
     m_poCard->SetPriority(100);
     m_poCard->Hide();
 }
@@ -75,11 +66,11 @@ void PitchDealScript::HandleState()
         m_iRound = 1;
         m_iCardInPacket = 0;
         SetValue(2);
-        Sound(PITCH_SOUND_SHUFFLE, this);
+        PlayTableSound(PITCH_SOUND_SHUFFLE, this);
         break;
     case 2: {
         if (m_iCardInPacket == 0)
-            Sound(PITCH_SOUND_PACKET);
+            PlayTableSound(PITCH_SOUND_PACKET);
         if (m_poCard->moveSpeed == 0) {
             SetValueAndWait(3, 1);
             break;
@@ -125,8 +116,8 @@ void PitchDealScript::HandleState()
 void PitchPlayCardScript::HandleState()
 {
     if (GetState() == 0) {
-        Sound(PITCH_SOUND_PLAY);
-        const i32 speed = Delay(4);
+        PlayTableSound(PITCH_SOUND_PLAY);
+        const i32 speed = TablePlayDelay(4);
         PitchPlayerDisplay* display = PlayerDisplay(m_iSeat);
         if (speed == 0 || !display) {
             SetValueAndWait(1, 1);
@@ -170,9 +161,9 @@ void PitchPlayCardScript::HandleState()
 void PitchSweepCardsScript::HandleState()
 {
     if (GetState() == 0) {
-        Sound(PITCH_SOUND_SWEEP);
+        PlayTableSound(PITCH_SOUND_SWEEP);
         SetValue(1);
-        const i32 speed = Delay(4);
+        const i32 speed = TablePlayDelay(4);
         Character* character = shell ? shell->GetCharacter(m_iWinner) : nullptr;
         const i32 x = character ? character->GetX() : 0;
         const i32 y = character ? character->GetY() : 0;
