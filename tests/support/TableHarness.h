@@ -6,11 +6,13 @@
 // pump of the message loop takes one queued item. Message boxes are recorded and answered from a
 // queue of answers, else with their first button. Any frame can be written as a PNG.
 #include "support/ShellTestSupport.h"
+#include "card/CardCodes.h"
 #include "shell/Util.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PngFile.h"
 #include "veklib/platform/null/NullSoundManager.h"
+#include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
 
 #include <deque>
@@ -161,6 +163,32 @@ protected:
         MouseUp(x2, y2);
     }
     static void Key(u8 key) { SendKeyEvent(Window(), key, false, false); }
+
+    // A point of a card of a fanned hand that no later-laid card covers.
+    static void GrabPoint(const vekFeature* card, i32* x, i32* y)
+    {
+        *x = card->GetRect().left + 5;
+        *y = card->GetRect().top + 12;
+    }
+    static void RightClickShownCard(const vekFeature* card)
+    {
+        i32 x, y;
+        GrabPoint(card, &x, &y);
+        Click(x, y, true);
+    }
+    // Drags the card so that its top left corner lands at (left, top).
+    static void DropShownCard(const vekFeature* card, i32 left, i32 top)
+    {
+        i32 x, y;
+        GrabPoint(card, &x, &y);
+        Drag(x, y, left + (x - card->GetRect().left), top + (y - card->GetRect().top));
+    }
+    static std::string CardName(CardCode card)
+    {
+        char text[CARD_TEXT_SIZE] = "";
+        GetCardText(text, GetRank(card), GetSuit(card), false);
+        return text;
+    }
     // Input for the program's own loops: one item for each pump of its message loop.
     void Queue(std::function<void()> input) { App().queue.push_back(std::move(input)); }
 

@@ -65,36 +65,18 @@ protected:
                 return display;
         return nullptr;
     }
-    // A point of the card that no later-laid card covers.
-    static void GrabPoint(HeartsCardDisplay* card, i32* x, i32* y)
-    {
-        *x = card->GetRect().left + 5;
-        *y = card->GetRect().top + 12;
-    }
-
     static void RightClickCard(u16 card)
     {
         HeartsCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr) << CardName(card);
-        i32 x, y;
-        GrabPoint(display, &x, &y);
-        Click(x, y, true);
+        RightClickShownCard(display);
     }
     // Drags the card so that its top left corner lands at (left, top).
     static void DropCard(u16 card, i32 left, i32 top)
     {
         HeartsCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr) << CardName(card);
-        i32 x, y;
-        GrabPoint(display, &x, &y);
-        Drag(x, y, left + (x - display->GetRect().left), top + (y - display->GetRect().top));
-    }
-
-    static std::string CardName(u16 card)
-    {
-        char text[8] = "";
-        GetCardText(text, GetRank(card), GetSuit(card), 0);
-        return text;
+        DropShownCard(display, left, top);
     }
 
     // South's move as the computer player would choose it, by right click or by drag and drop.

@@ -79,34 +79,18 @@ protected:
                 return display;
         return nullptr;
     }
-    // A point of the card that no later-laid card covers.
-    static void GrabPoint(PitchCardDisplay* card, i32* x, i32* y)
-    {
-        *x = card->GetRect().left + 5;
-        *y = card->GetRect().top + 12;
-    }
     static void RightClickCard(CardCode card)
     {
         PitchCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr) << CardName(card);
-        i32 x, y;
-        GrabPoint(display, &x, &y);
-        Click(x, y, true);
+        RightClickShownCard(display);
     }
     // Drags the card so that its top left corner lands at (left, top).
     static void DropCard(CardCode card, i32 left, i32 top)
     {
         PitchCardDisplay* display = SouthCard(card);
         ASSERT_NE(display, nullptr) << CardName(card);
-        i32 x, y;
-        GrabPoint(display, &x, &y);
-        Drag(x, y, left + (x - display->GetRect().left), top + (y - display->GetRect().top));
-    }
-    static std::string CardName(CardCode card)
-    {
-        char text[CARD_TEXT_SIZE] = "";
-        GetCardText(text, GetRank(card), GetSuit(card), false);
-        return text;
+        DropShownCard(display, left, top);
     }
 
     // South's move as the computer player would choose it: a bid by the dialog's buttons, a
