@@ -76,12 +76,18 @@ const MainScreenButton* FindButton(i32 i) { return i >= 0 && i < kNumMainScreenB
 
 }  // namespace
 
-CardShell::CardShell() : Shell(640, 480) { InitGameTable(); }
+CardShell::CardShell() : Shell(640, 480)
+{
+    InitGameTable();
+    SetTableContext(&m_tableContext);
+}
 
 CardShell::~CardShell()
 {
     if (cardShell == this)
         cardShell = nullptr;
+    if (&GetTableContext() == &m_tableContext)
+        SetTableContext(nullptr);
 }
 
 bool CardShell::DeleteGameObjects()

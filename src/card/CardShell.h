@@ -1,6 +1,7 @@
 #pragma once
 // The product's shell: the eighteen games of the game table, the product's texts and packs, its
 // twelve computer characters, music tracks, main screen and menus. It adds no data of its own.
+#include "card/ShellTableContext.h"
 #include "shell/Shell.h"
 
 class CardRoom;
@@ -115,6 +116,10 @@ public:
     void ShowSettingsTab(vekPlane* plane, i32 tab, i32 firstCheckBoxId) override;
     void ApplySettingsPage(vekPlane* plane, i32 firstCheckBoxId, Player* player) override;
     i32 GetSettingsTabView(i32 tab) override;
+
+private:
+    // The table layer asks the shell through it while the shell lives.
+    ShellTableContext m_tableContext;
 };
 
 // The one card shell, the same object as `shell`.
