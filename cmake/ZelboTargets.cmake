@@ -44,3 +44,32 @@ function(zelbo_link_program target)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:zelbo_allocator>)
   endif()
 endfunction()
+
+# zelbo_simulator(NAME SOURCES... [GAMES n] [SKILL k] [SEED s]):
+# a game simulator in build/<preset>/tools/, with the simulators' common code; with the tests on,
+# its same-seed test (NAME_same_seed, GAMES games at SKILL from SEED): two runs of one seed give
+# one transcript, another seed another.
+function(zelbo_simulator name)
+  cmake_parse_arguments(ARG "" "GAMES;SKILL;SEED" "" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE simcommon)
+  zelbo_link_program(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  if(ZELBO_BUILD_TESTS)
+    foreach(_default GAMES=30 SKILL=2 SEED=5)
+      string(REPLACE "=" ";" _pair ${_default})
+      list(GET _pair 0 _key)
+      list(GET _pair 1 _value)
+      if(NOT ARG_${_key})
+        set(ARG_${_key} ${_value})
+      endif()
+    endforeach()
+    string(REPLACE "-" "_" _test ${name})
+    add_test(NAME ${_test}_same_seed
+             COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:${name}> -DGAMES=${ARG_GAMES}
+                     -DSKILL=${ARG_SKILL} -DSEED=${ARG_SEED}
+                     -DOUT=${ZELBO_TEST_HOME}/${name}-same-seed
+                     -P ${CMAKE_SOURCE_DIR}/tools/simcommon/SimSameSeed.cmake)
+    set_tests_properties(${_test}_same_seed PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
+  endif()
+endfunction()

@@ -1,0 +1,76 @@
+#include "SimCommandLine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool ParseNumber(const char* text, long low, long high, long* out)
+{
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || errno == ERANGE || v < low || v > high)
+        return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+SimCommandLine::SimCommandLine(const char* program, int seats) : m_program(program), m_seats(seats) {}
+
+void SimCommandLine::AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage)
+{
+    m_extras.push_back({name, value, std::move(allowed), usage});
+}
+
+bool SimCommandLine::TakeValue(const std::string& name, const char* text)
+{
+    long v = 0;
+    if (name == "--transcript") {
+        options.transcriptPath = text;
+        return true;
+    }
+    if (name == "--games")
+        return ParseNumber(text, 1, 100000000, &v) && (options.games = static_cast<int>(v), true);
+    if (name == "--seed")
+        return ParseNumber(text, INT_MIN, INT_MAX, &v) && (options.seed = static_cast<i32>(v), true);
+    if (name == "--skill")
+        return ParseNumber(text, 1, 3, &v) && (options.skill = static_cast<int>(v), true);
+    if (name == "--random-seat")
+        return ParseNumber(text, 0, m_seats - 1, &v) && (options.randomSeat = static_cast<int>(v), true);
+    for (const Extra& extra : m_extras) {
+        if (name != extra.name)
+            continue;
+        if (!ParseNumber(text, INT_MIN, INT_MAX, &v) ||
+            std::find(extra.allowed.begin(), extra.allowed.end(), v) == extra.allowed.end())
+            return false;
+        *extra.value = static_cast<int>(v);
+        return true;
+    }
+    return false;
+}
+
+bool SimCommandLine::Parse(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc || !TakeValue(argv[i], argv[i + 1])) {
+            PrintUsage();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SimCommandLine::PrintUsage() const
+{
+    std::string line = "usage: " + m_program + " --games N --seed S --skill K";
+    for (const Extra& extra : m_extras)
+        line += " [" + extra.name + " " + extra.usage + "]";
+    line += " [--transcript FILE] [--random-seat SEAT]\n";
+    std::fputs(line.c_str(), stderr);
+}

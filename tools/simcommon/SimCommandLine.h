@@ -1,0 +1,45 @@
+#pragma once
+// The command line every game simulator takes:
+//   <game>-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT] [game options]
+// A game adds options of its own (Pitch's --target) with the values they may take.
+#include "veklib/platform/Types.h"
+
+#include <string>
+#include <vector>
+
+struct SimOptions {
+    int games = 1;
+    i32 seed = 1;
+    int skill = 2;
+    int randomSeat = -1;  // a seat that plays uniformly at random among its legal moves
+    const char* transcriptPath = nullptr;
+};
+
+class SimCommandLine {
+public:
+    // seats: the seats a random seat may be (0 .. seats - 1).
+    SimCommandLine(const char* program, int seats);
+
+    // --name V where V is one of the allowed values; usage names it in the usage line.
+    void AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage);
+
+    // False (after printing the usage line on stderr) when an argument is unknown, lacks its
+    // value or has one out of range.
+    bool Parse(int argc, char** argv);
+    void PrintUsage() const;
+
+    SimOptions options;
+
+private:
+    struct Extra {
+        std::string name;
+        int* value;
+        std::vector<int> allowed;
+        std::string usage;
+    };
+    bool TakeValue(const std::string& name, const char* text);
+
+    std::string m_program;
+    int m_seats;
+    std::vector<Extra> m_extras;
+};
