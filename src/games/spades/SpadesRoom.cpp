@@ -49,8 +49,6 @@ SpadesRoom::~SpadesRoom()
     spadesGame = nullptr;
     spadesAI = nullptr;
     spadesDisplay = nullptr;
-    if (spadesHost == &m_oHost)
-        spadesHost = nullptr;
     if (spadesRoom == this)
         spadesRoom = nullptr;
 }
@@ -58,10 +56,9 @@ SpadesRoom::~SpadesRoom()
 void SpadesRoom::Init()
 {
     CardRoom::Init();
-    spadesHost = &m_oHost;
     spadesState = new SpadesState;
     spadesState->Init();
-    spadesGame = new SpadesGame;
+    spadesGame = new SpadesGame(m_oHost);
     spadesAI = new SpadesAI;
     spadesAI->Init();
     spadesDisplay = new SpadesDisplay;

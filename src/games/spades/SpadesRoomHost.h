@@ -2,11 +2,11 @@
 // What the Spades game flow asks of its table, answered on screen: the room script runs the
 // animation scripts and resumes the flow, the shell speaks the remarks, the table display shows
 // the bid panel and the standings, the room plays the celebration and keeps the replay flag.
-#include "games/spades/SpadesHost.h"
+#include "card/TableHost.h"
 
 class SpadesRoom;
 
-class SpadesRoomHost : public SpadesHost {
+class SpadesRoomHost : public TableHost {
 public:
     explicit SpadesRoomHost(SpadesRoom& room) : m_room(room) {}
 
