@@ -2,6 +2,7 @@
 
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
+#include "veklib/platform/OSHelpers.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void SimTable::RunDealScript()
         if (r.teamScore[team] != expected)
             Violation("score changed outside the scoring");
     }
-    SpadesHeadlessTable::RunDealScript();
+    SpadesHeadlessHost::RunDealScript();
     if (newGame) {
         m_iLastGame = static_cast<int>(r.gamesStarted);
         if (m_pTranscript)
@@ -133,7 +134,7 @@ void SimTable::SpeakRemark(const SpeechRequest& request, int delayTicks)
         }
         LogBids();
     }
-    SpadesHeadlessTable::SpeakRemark(request, delayTicks);
+    SpadesHeadlessHost::SpeakRemark(request, delayTicks);
 }
 
 void SimTable::RunPlayCardScript(int seat, CardCode card)
@@ -164,7 +165,7 @@ void SimTable::RunPlayCardScript(int seat, CardCode card)
     }
     if (!Remove(m_held[seat], card))
         Violation("card played that was not held");
-    SpadesHeadlessTable::RunPlayCardScript(seat, card);
+    SpadesHeadlessHost::RunPlayCardScript(seat, card);
 }
 
 int SimTable::ExpectedWinner(int leader, const u16 cards[4]) const
@@ -207,7 +208,7 @@ void SimTable::RunSweepCardsScript(int winner)
     ++m_aTricksWon[winner];
     ++m_iTricksSeen;
     WriteTrick(r.trickNumber, t.leader, t.cards, winner);
-    SpadesHeadlessTable::RunSweepCardsScript(winner);
+    SpadesHeadlessHost::RunSweepCardsScript(winner);
 }
 
 int SimTable::DoMessageBox(const char* text, const char* caption, u32 flags)
@@ -222,7 +223,7 @@ int SimTable::DoMessageBox(const char* text, const char* caption, u32 flags)
         if (m_iClaimer != r.leader)
             Violation("claim offered to a seat that does not lead");
     }
-    return SpadesHeadlessTable::DoMessageBox(text, caption, flags);
+    return SpadesHeadlessHost::DoMessageBox(text, caption, flags);
 }
 
 void SimTable::AfterStep()

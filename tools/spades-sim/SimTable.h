@@ -1,5 +1,5 @@
 #pragma once
-// The simulator's table: the headless table, plus a transcript of every deal, bid, trick, claim
+// The simulator's table: the headless host, plus a transcript of every deal, bid, trick, claim
 // and score, and checks of each against the rules, made independently of the game's own code.
 #include "games/spades/SpadesHeadless.h"
 #include "veklib/platform/Random.h"
@@ -18,7 +18,7 @@ struct SimCounts {
     int violations = 0;
 };
 
-class SimTable : public SpadesHeadlessTable {
+class SimTable : public SpadesHeadlessHost {
 public:
     SimTable(FILE* transcript, int randomSeat, i32 seed);
 

@@ -62,16 +62,18 @@ int main(int argc, char** argv)
     if (!LoadStrings())
         return 1;
     SetAssertObserver(CountAssertion);
-    SpadesHeadlessApplication app(static_cast<i32>(seed));
-
-    SpadesHeadlessShell headlessShell;
-    SetSpadesSetting(headlessShell.settings, SPADES_SKILL, skill);
-    shell = &headlessShell;
+    // Four computer seats, the random seat drawn among them, the pauses of play speed 0.
+    HeadlessTableContext context(SPADES_GAME_ID, SPADES_SETTINGS_SIZE, static_cast<i32>(seed));
+    context.pickSeats = SPADES_NUM_PLAYERS;
+    context.playSpeed = 0;
+    InitSpadesSettings(context.Settings());
+    SetSpadesSetting(context.Settings(), SPADES_SKILL, skill);
     SimTable table(transcript, randomSeat, static_cast<i32>(seed) + 1);
-    spadesHost = &table;
+    context.host = &table;
     SpadesState state;
     SpadesAI ai;
-    SpadesGame game;
+    SpadesGame game(table);
+    table.SetFlow(&game);
     spadesState = &state;
     spadesAI = &ai;
     spadesGame = &game;
@@ -112,8 +114,6 @@ int main(int argc, char** argv)
     spadesState = nullptr;
     spadesAI = nullptr;
     spadesGame = nullptr;
-    spadesHost = nullptr;
-    shell = nullptr;
     FreeStrings();
     return otherAssertions == 0 && c.violations == 0 && !stalled ? 0 : 1;
 }

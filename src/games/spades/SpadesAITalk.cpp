@@ -1,8 +1,9 @@
 // Table talk: whether a remark is due on a bid, a complete trick or a scored hand, who says it and
-// from which speech situation. It reads only the state and the shell's seat kinds.
+// from which speech situation. It reads only the state and the table's seat kinds.
 #include "games/spades/SpadesAI.h"
+
+#include "card/TableContext.h"
 #include "games/spades/SpadesState.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
@@ -41,7 +42,7 @@ constexpr int CARD_SHARED_WEOPPONENTS_WIN_GAME = 2267;
 constexpr int CARD_SHARED_POSITIVE = 2268;
 constexpr int CARD_SHARED_NEGATIVE = 2269;
 
-bool IsHuman(int seat) { return shell->IsPlayerHuman(seat); }
+bool IsHuman(int seat) { return GetTableContext().IsPlayerHuman(seat); }
 
 void Say(SpeechRequest* request, int seat, int situation, int alternative = -1, double probability = 0.5,
          double importance = 1.0)
@@ -67,7 +68,7 @@ bool SpadesAI::ChooseRemark(int kind, SpeechRequest* request, int seat, bool res
 {
     bool anyComputer = false;
     for (int s = 0; s < SPADES_NUM_PLAYERS; ++s)
-        anyComputer = anyComputer || shell->IsPlayerAI(s);
+        anyComputer = anyComputer || GetTableContext().IsPlayerAI(s);
     if (!anyComputer)
         return false;
 
@@ -201,15 +202,15 @@ bool SpadesAI::ChooseNilMadeRemark(SpeechRequest* request, bool blindOnly, int c
         const int left = SpadesState::GetNextPlayer(seat);
         const int right = SpadesState::GetNextPlayer(SpadesState::GetPartnerSeat(seat));
         const int partnerSeat = SpadesState::GetPartnerSeat(seat);
-        if (shell->IsPlayerAI(left) && RandomBelow(4) == 0) {
+        if (GetTableContext().IsPlayerAI(left) && RandomBelow(4) == 0) {
             Say(request, left, GENERIC_GOOD_FOR_YOU);
             return true;
         }
-        if (shell->IsPlayerAI(right) && RandomBelow(4) == 0) {
+        if (GetTableContext().IsPlayerAI(right) && RandomBelow(4) == 0) {
             Say(request, right, GENERIC_GOOD_FOR_YOU);
             return true;
         }
-        if (shell->IsPlayerAI(partnerSeat)) {
+        if (GetTableContext().IsPlayerAI(partnerSeat)) {
             Say(request, partnerSeat, partnerSituation, CARD_SHARED_POSITIVE, 0.1);
             return true;
         }
@@ -247,7 +248,7 @@ bool SpadesAI::ChooseHandRemark(SpeechRequest* request, bool resultA, bool resul
     if (ChooseNilMadeRemark(request, true, SPADES_WE_MADE_DOUBLE_NIL, SPADES_YOU_MADE_DOUBLE_NIL))
         return true;
     if (resultA && resultB) {
-        Say(request, shell->PickRandomComputerSeat(), SPADES_BOTH_TEAMS_SET, CARD_SHARED_NEGATIVE, 0.1);
+        Say(request, GetTableContext().PickRandomComputerSeat(), SPADES_BOTH_TEAMS_SET, CARD_SHARED_NEGATIVE, 0.1);
         return true;
     }
     return ChooseNilMadeRemark(request, false, SPADES_WE_MADE_NIL, SPADES_YOU_MADE_NIL);

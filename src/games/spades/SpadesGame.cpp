@@ -1,11 +1,10 @@
 #include "games/spades/SpadesGame.h"
 
+#include "card/TableContext.h"
 #include "games/spades/SpadesAI.h"
-#include "games/spades/SpadesHost.h"
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
 #include "shell/MessageTexts.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
@@ -28,13 +27,13 @@ constexpr int REMARK_HAND = 4;
 
 } // namespace
 
-int SpadesGame::ThinkingPause() const { return shell->GetPlayDelay(2); }
+int SpadesGame::ThinkingPause() const { return GetTableContext().GetPlayDelay(2); }
 
 void SpadesGame::StartNewGame()
 {
-    spadesHost->SetReplaying(false);
+    m_host.SetReplaying(false);
     spadesState->NewGame();
-    spadesHost->HideBidPanel();
+    m_host.HideBidPanel();
     NextAction();
 }
 
@@ -52,10 +51,10 @@ void SpadesGame::SetBid(int seat, int bid, bool resume)
         p.blind = 0;
     }
     if (resume)
-        spadesHost->Resume(0);
+        m_host.Resume(0);
 }
 
-void SpadesGame::StartPlayCard(int seat, CardCode card) { spadesHost->RunPlayCardScript(seat, card); }
+void SpadesGame::StartPlayCard(int seat, CardCode card) { m_host.RunPlayCardScript(seat, card); }
 
 int SpadesGame::EndTrick() { return spadesState->EndTrick(); }
 
@@ -64,7 +63,7 @@ bool SpadesGame::TakePause(unsigned char& flag)
     // A computer acts on the second call: the first only waits the thinking pause.
     if (!flag) {
         flag = 1;
-        spadesHost->Resume(ThinkingPause());
+        m_host.Resume(ThinkingPause());
         return true;
     }
     flag = 0;
@@ -75,11 +74,11 @@ void SpadesGame::Speak(int kind, int seat, bool flag1, bool flag2, bool mustSpea
 {
     SpeechRequest request;
     if (spadesAI->ChooseRemark(kind, &request, seat, flag1, flag2)) {
-        spadesHost->SpeakRemark(request, ThinkingPause());
+        m_host.SpeakRemark(request, ThinkingPause());
     } else if (mustSpeak) {
         Assert("false", kSource, __LINE__);
     } else {
-        spadesHost->Resume(kind == REMARK_HAND ? 0 : ThinkingPause());
+        m_host.Resume(kind == REMARK_HAND ? 0 : ThinkingPause());
     }
 }
 
@@ -87,12 +86,12 @@ void SpadesGame::NextAction()
 {
     SpadesState& s = *spadesState;
     SpadesRecord& r = s.Record();
-    spadesHost->Refresh();
+    m_host.Refresh();
     r.seatToAct = -1;
 
     if (r.trickNumber == 0) {
         r.trickNumber = 1;
-        spadesHost->RunDealScript();
+        m_host.RunDealScript();
         return;
     }
     if (r.trickNumber > SPADES_NUM_TRICKS) {
@@ -115,8 +114,8 @@ void SpadesGame::Bid(int bidder)
     SpadesState& s = *spadesState;
     SpadesRecord& r = s.Record();
     r.seatToAct = bidder;
-    if (shell->IsPlayerHuman(bidder)) {
-        spadesHost->ShowBidPanel(bidder);
+    if (GetTableContext().IsPlayerHuman(bidder)) {
+        m_host.ShowBidPanel(bidder);
         return;
     }
     if (TakePause(r.bidPause))
@@ -135,21 +134,21 @@ void SpadesGame::Play()
         return;
     }
     r.seatToAct = p;
-    const bool human = shell->IsPlayerHuman(p);
+    const bool human = GetTableContext().IsPlayerHuman(p);
     if (!r.claimOffered && s.CanClaim(p)) {
         r.claimOffered = 1;
         bool claim = true;
         char text[256];
         if (human) {
-            claim = spadesHost->DoMessageBox(GetText(TEXT_CLAIM_QUESTION), GetText(TEXT_SPADES), MB_YESNO) == IDYES;
+            claim = m_host.DoMessageBox(GetText(TEXT_CLAIM_QUESTION), GetText(TEXT_SPADES), MB_YESNO) == IDYES;
         } else {
-            FormatMessage(text, sizeof text, TEXT_COMPUTER_CLAIMS, {shell->GetPlayerName(p)});
-            spadesHost->DoMessageBox(text, GetText(TEXT_SPADES), MB_OK);
+            FormatMessage(text, sizeof text, TEXT_COMPUTER_CLAIMS, {GetTableContext().GetPlayerName(p)});
+            m_host.DoMessageBox(text, GetText(TEXT_SPADES), MB_OK);
         }
         if (claim) {
             s.PlayOutClaim(p);
-            spadesHost->Refresh();
-            spadesHost->Resume(CLAIM_PAUSE_TICKS);
+            m_host.Refresh();
+            m_host.Resume(CLAIM_PAUSE_TICKS);
             return;
         }
     }
@@ -173,15 +172,15 @@ void SpadesGame::EndOfTrick()
         r.sweepStep = 1;
         const int winner = EndTrick();
         if (winner != -1)
-            spadesHost->RunSweepCardsScript(winner);
+            m_host.RunSweepCardsScript(winner);
         return;
     }
     s.ClearCardsPlayed();
     ++r.trickNumber;
-    spadesHost->Refresh();
+    m_host.Refresh();
     r.trickTalkStep = 0;
     r.sweepStep = 0;
-    spadesHost->Resume(0);
+    m_host.Resume(0);
 }
 
 void SpadesGame::EndOfHand()
@@ -192,7 +191,7 @@ void SpadesGame::EndOfHand()
         r.scoringStep = 1;
         const bool down0 = s.ScoreHand(0, 2, r.scoreLines[0], r.scoreValues[0]);
         const bool down1 = s.ScoreHand(3, 1, r.scoreLines[1], r.scoreValues[1]);
-        spadesHost->Refresh();
+        m_host.Refresh();
         Speak(REMARK_HAND, s.GetCurrentPlayer(), down0, down1, false);
         return;
     }
@@ -200,29 +199,29 @@ void SpadesGame::EndOfHand()
         if (!r.standingsStep) {
             r.standingsStep = 1;
             UpdateStatistics(1);
-            spadesHost->ShowStandings();
+            m_host.ShowStandings();
             return;
         }
         NextHand();
         return;
     }
-    if (!r.gameEndStep && !spadesHost->IsReplaying()) {
+    if (!r.gameEndStep && !m_host.IsReplaying()) {
         r.gameEndStep = 1;
         UpdateStatistics(0);
         if (s.IsTeamAhead(0)) {
-            spadesHost->PlayWinAnimation();
+            m_host.PlayWinAnimation();
             return;
         }
     }
     if (!r.standingsStep) {
         r.standingsStep = 1;
-        spadesHost->ShowStandings();
+        m_host.ShowStandings();
         return;
     }
-    spadesHost->SetReplaying(false);
+    m_host.SetReplaying(false);
     // A new game starts at its first hand with the dealer NewGame drew.
     s.NewGame();
-    spadesHost->Resume(0);
+    m_host.Resume(0);
 }
 
 void SpadesGame::NextHand()
@@ -235,12 +234,12 @@ void SpadesGame::NextHand()
     r.leader = static_cast<i8>(SpadesState::GetNextPlayer(r.dealer));
     spadesState->NewHand();
     ++r.handNumber;
-    spadesHost->Resume(0);
+    m_host.Resume(0);
 }
 
 void SpadesGame::UpdateStatistics(int kind)
 {
-    if (spadesHost->IsReplaying())
+    if (m_host.IsReplaying())
         return;
     SpadesState& s = *spadesState;
     if (kind == 0) {
@@ -259,5 +258,5 @@ void SpadesGame::UpdateStatistics(int kind)
                 s.SetNilsMade(s.GetNilsMade() + 1);
         }
     }
-    shell->SaveLoggedInPlayer();
+    GetTableContext().SaveLoggedInPlayer();
 }

@@ -3,14 +3,12 @@
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesGame.h"
-#include "games/spades/SpadesScripts.h"
 #include "games/spades/SpadesState.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
-#include "shell/SpeechRequest.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekText.h"
@@ -51,8 +49,6 @@ SpadesRoom::~SpadesRoom()
     spadesGame = nullptr;
     spadesAI = nullptr;
     spadesDisplay = nullptr;
-    if (spadesHost == &m_oHost)
-        spadesHost = nullptr;
     if (spadesRoom == this)
         spadesRoom = nullptr;
 }
@@ -60,10 +56,9 @@ SpadesRoom::~SpadesRoom()
 void SpadesRoom::Init()
 {
     CardRoom::Init();
-    spadesHost = &m_oHost;
     spadesState = new SpadesState;
     spadesState->Init();
-    spadesGame = new SpadesGame;
+    spadesGame = new SpadesGame(m_oHost);
     spadesAI = new SpadesAI;
     spadesAI->Init();
     spadesDisplay = new SpadesDisplay;
@@ -220,67 +215,4 @@ Character* SpadesRoom::GetCharacterToMove()
         return nullptr;
     const i32 seat = spadesState->GetRecord().seatToAct;
     return seat == -1 ? nullptr : shell->GetCharacter(seat);
-}
-
-// What the game flow asks of the table.
-
-void SpadesRoom::Host::Refresh()
-{
-    if (spadesDisplay)
-        spadesDisplay->Refresh();
-}
-
-void SpadesRoom::Host::RunDealScript() { m_poRoom->RunScript(new SpadesDealScript); }
-
-void SpadesRoom::Host::RunPlayCardScript(int seat, CardCode card)
-{
-    m_poRoom->RunScript(new SpadesPlayCardScript(seat, card));
-}
-
-void SpadesRoom::Host::RunSweepCardsScript(int winner) { m_poRoom->RunScript(new SpadesSweepCardsScript(winner)); }
-
-void SpadesRoom::Host::SpeakRemark(const SpeechRequest& request, int delayTicks)
-{
-    vekScript* script = m_poRoom->GetScript();
-    if (!script)
-        return;
-    script->SetValue(1);
-    // A seat without a figure would never cue the script.
-    if (request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
-        script->Wait(delayTicks);
-        return;
-    }
-    shell->SpeakLine(&request, script, delayTicks, false);
-}
-
-void SpadesRoom::Host::ShowBidPanel(int seat)
-{
-    (void)seat;
-    if (spadesDisplay)
-        spadesDisplay->ShowBidPanel();
-}
-
-void SpadesRoom::Host::HideBidPanel()
-{
-    if (spadesDisplay)
-        spadesDisplay->HideBidPanel();
-}
-
-void SpadesRoom::Host::ShowStandings()
-{
-    if (spadesDisplay)
-        spadesDisplay->ShowStandings();
-}
-
-void SpadesRoom::Host::PlayWinAnimation()
-{
-    vekScript* script = m_poRoom->GetScript();
-    if (script)
-        script->SetValue(1);
-    m_poRoom->Room::PlayWinAnimation(script, 0);
-}
-
-int SpadesRoom::Host::DoMessageBox(const char* text, const char* caption, u32 flags)
-{
-    return ShowMessageBox(text, caption, flags);
 }

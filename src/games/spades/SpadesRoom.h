@@ -5,7 +5,7 @@
 // Spades menu and builds the Spades page of the settings dialog.
 #include "card/CardRoom.h"
 #include "card/GameSettingsHelpText.h"
-#include "games/spades/SpadesHost.h"
+#include "games/spades/SpadesRoomHost.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekText.h"
 
@@ -64,29 +64,8 @@ public:
     void EndScript();
 
 private:
-    // What the game flow asks of the table, answered by this room.
-    class Host : public SpadesHost {
-    public:
-        explicit Host(SpadesRoom* room) : m_poRoom(room) {}
-        void Refresh() override;
-        void Resume(int ticks) override { m_poRoom->ContinueAfter(ticks); }
-        void RunDealScript() override;
-        void RunPlayCardScript(int seat, CardCode card) override;
-        void RunSweepCardsScript(int winner) override;
-        void SpeakRemark(const SpeechRequest& request, int delayTicks) override;
-        void ShowBidPanel(int seat) override;
-        void HideBidPanel() override;
-        void ShowStandings() override;
-        void PlayWinAnimation() override;
-        int DoMessageBox(const char* text, const char* caption, u32 flags) override;
-        bool IsReplaying() override { return m_poRoom->IsReplaying(); }
-        void SetReplaying(bool on) override { m_poRoom->SetReplaying(on); }
-
-    private:
-        SpadesRoom* m_poRoom;
-    };
-
-    Host m_oHost{this};
+    // What the game flow asks of the table.
+    SpadesRoomHost m_oHost{*this};
 };
 
 // The room sets it while it lives.

@@ -1,16 +1,14 @@
 #include "games/spades/SpadesState.h"
 
-#include "games/spades/SpadesHost.h"
+#include "card/TableContext.h"
 #include "games/spades/SpadesText.h"
 #include "shell/MessageTexts.h"
-#include "shell/Shell.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstring>
 
 SpadesState* spadesState = nullptr;
-SpadesHost* spadesHost = nullptr;
 
 namespace {
 
@@ -221,17 +219,17 @@ bool SpadesState::IsCurrentPlayerHuman()
         Assert("false", kSource, __LINE__);
         return false;
     }
-    return shell->IsPlayerHuman(seat);
+    return GetTableContext().IsPlayerHuman(seat);
 }
 
 bool SpadesState::CanDiscardGame()
 {
-    if (spadesHost && spadesHost->IsReplaying())
+    if (GetTableContext().IsReplaying())
         return false;
     if (m_current.handNumber != 1)
         return false;
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat)
-        if (shell->IsPlayerHuman(seat) && m_current.players[seat].bid != -1)
+        if (GetTableContext().IsPlayerHuman(seat) && m_current.players[seat].bid != -1)
             return false;
     return true;
 }
@@ -241,7 +239,7 @@ int SpadesState::GetSkillLevel()
     if (IsCurrentPlayerHuman())
         Assert("!IsCurrentPlayerHuman()", kSource, __LINE__);
     int seat = GetCurrentPlayer();
-    if (seat >= 0 && shell->IsPlayerHuman(GetPartnerSeat(seat)))
+    if (seat >= 0 && GetTableContext().IsPlayerHuman(GetPartnerSeat(seat)))
         return 3;
     return GetSkillOption();
 }
@@ -396,7 +394,7 @@ int SpadesState::GetTrickWinner(int trick, char* text) const
     int winner = GetWinningSeat(t.leader, t.cards);
     if (text && winner >= 0)
         FormatMessage(text, SPADES_SCORE_LINE_SIZE, TEXT_TRICK_WINNER,
-                      {shell->GetPlayerName(t.leader), shell->GetPlayerName(winner)});
+                      {GetTableContext().GetPlayerName(t.leader), GetTableContext().GetPlayerName(winner)});
     return winner;
 }
 
@@ -547,14 +545,14 @@ int SpadesState::GetDisplaySeat(int index) const
 {
     if (index >= 0 && index < SPADES_NUM_PLAYERS)
         return index;
-    if (!shell || !shell->IsSettingsDialogOpen())
+    if (!GetTableContext().IsSettingsDialogOpen())
         Assert("false", kSource, __LINE__);
     return 0;
 }
 
 bool SpadesState::IsTeamHuman(int seat) const
 {
-    return shell->IsPlayerHuman(seat) || shell->IsPlayerHuman(GetPartnerSeat(seat));
+    return GetTableContext().IsPlayerHuman(seat) || GetTableContext().IsPlayerHuman(GetPartnerSeat(seat));
 }
 
 bool SpadesState::HasTeamNilBid(int seat) const
@@ -699,13 +697,13 @@ bool SpadesState::HasTeamLost(int seat) const { return GetTeamScore(seat, nullpt
 
 i32 SpadesState::Option(SpadesSettingsField field) const
 {
-    const u8* block = shell ? shell->GetGameSpecificSettings(SPADES_GAME_ID) : nullptr;
+    const u8* block = GetTableContext().GetGameSpecificSettings(SPADES_GAME_ID);
     return GetSpadesSetting(block ? block : DefaultSettings(), field);
 }
 
 void SpadesState::SetOption(SpadesSettingsField field, i32 value)
 {
-    u8* block = shell ? shell->GetGameSpecificSettings(SPADES_GAME_ID) : nullptr;
+    u8* block = GetTableContext().GetGameSpecificSettings(SPADES_GAME_ID);
     if (!block) {
         Assert("false", kSource, __LINE__);
         return;

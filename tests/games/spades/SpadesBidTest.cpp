@@ -104,15 +104,15 @@ TEST_F(SpadesBid, SkillOneVariesAndAHumansPartnerAnalysesAtSkillThree)
 {
     std::set<int> bids;
     for (int seed = 1; seed <= 60; ++seed) {
-        app.Seed(seed);
+        context.Seed(seed);
         bids.insert(Bid(kCountsThreePointNine, -1, -1, -1, 1));
     }
     EXPECT_GT(bids.size(), 1u);
 
     // North, partner of a human South, bids with the skill-3 count whatever it is asked.
-    headlessShell.human[0] = true;
+    Human(0);
     for (int seed = 1; seed <= 30; ++seed) {
-        app.Seed(seed);
+        context.Seed(seed);
         StartHand(1);
         SetHand(2, kCountsThreePointNine);
         R().players[1].bid = -1;

@@ -1,55 +1,21 @@
 // The game flow driven step by step, as the room script drives it.
 #include "SpadesTestSupport.h"
 
-#include "veklib/platform/Random.h"
-
 #include <algorithm>
 #include <string>
 
 namespace {
-
-// Records what the flow asked of the table, in order.
-class RecordingTable : public SpadesHeadlessTable {
-public:
-    void Resume(int ticks) override
-    {
-        log.push_back("resume " + std::to_string(ticks));
-        SpadesHeadlessTable::Resume(ticks);
-    }
-    void SpeakRemark(const SpeechRequest& request, int delayTicks) override
-    {
-        log.push_back("speak " + std::to_string(request.situation));
-        SpadesHeadlessTable::SpeakRemark(request, delayTicks);
-    }
-    void ShowStandings() override
-    {
-        log.push_back("standings");
-        SpadesHeadlessTable::ShowStandings();
-    }
-    void PlayWinAnimation() override
-    {
-        log.push_back("celebration");
-        SpadesHeadlessTable::PlayWinAnimation();
-    }
-    int DoMessageBox(const char* text, const char* caption, u32 flags) override
-    {
-        log.push_back(flags & MB_YESNO ? "question" : "message");
-        return SpadesHeadlessTable::DoMessageBox(text, caption, flags);
-    }
-    std::vector<std::string> log;
-};
 
 class SpadesFlow : public SpadesTable {
 public:
     void SetUp() override
     {
         SpadesTable::SetUp();
-        spadesHost = &recorder;
-        app.Seed(4242);
+        context.Seed(4242);
     }
     bool Logged(const std::string& entry) const
     {
-        return std::find(recorder.log.begin(), recorder.log.end(), entry) != recorder.log.end();
+        return std::find(table.log.begin(), table.log.end(), entry) != table.log.end();
     }
     // Steps the flow (closing the standings) until the condition holds.
     template <typename Done>
@@ -58,9 +24,9 @@ public:
         for (int i = 0; i < limit; ++i) {
             if (done())
                 return true;
-            if (recorder.standingsOpen)
-                recorder.CloseStandings();
-            else if (!recorder.Step())
+            if (table.standingsOpen)
+                table.CloseStandings();
+            else if (!table.Step())
                 return done();
         }
         return false;
@@ -74,59 +40,57 @@ public:
     // South leads trick 6 holding nothing but winning spades.
     void SouthCanClaim(bool human)
     {
-        headlessShell.human[0] = human;
+        Human(0, human);
         SuitPerSeat(5);
         std::swap(R().players[0].hand, R().players[3].hand);
         R().leader = 0;
         ASSERT_TRUE(state.CanClaim(0));
     }
-
-    RecordingTable recorder;
 };
 
 } // namespace
 
 TEST_F(SpadesFlow, AComputerBidsAndPlaysOnItsSecondCall)
 {
-    headlessShell.playSpeed = 3;
+    context.playSpeed = 3;
     game.StartNewGame();
     EXPECT_EQ(R().trickNumber, 1);
-    ASSERT_TRUE(recorder.Step()); // the deal ended: first call for the first bidder
+    ASSERT_TRUE(table.Step()); // the deal ended: first call for the first bidder
     const int dealer = R().dealer;
     EXPECT_EQ(R().seatToAct, dealer);
     EXPECT_EQ(state.GetBid(dealer), -1);
-    EXPECT_EQ(recorder.lastWait, 30);
-    ASSERT_TRUE(recorder.Step());
+    EXPECT_EQ(table.lastWait, 30);
+    ASSERT_TRUE(table.Step());
     EXPECT_NE(state.GetBid(dealer), -1);
-    ASSERT_GE(recorder.log.size(), 2u);
-    EXPECT_EQ(recorder.log[recorder.log.size() - 2].rfind("speak ", 0), 0u); // the bid is announced
-    EXPECT_EQ(recorder.lastWait, 30);
+    ASSERT_GE(table.log.size(), 2u);
+    EXPECT_EQ(table.log[table.log.size() - 2].rfind("speak ", 0), 0u); // the bid is announced
+    EXPECT_EQ(table.lastWait, 30);
     RunUntil([&] { return state.IsBiddingOver(); });
     // The leader's first call only waits.
-    ASSERT_TRUE(recorder.Step());
+    ASSERT_TRUE(table.Step());
     const int leader = R().leader;
     EXPECT_EQ(state.GetPlayerCardPlayed(leader), EMPTY_CARD);
-    EXPECT_EQ(recorder.lastWait, 30);
-    ASSERT_TRUE(recorder.Step());
+    EXPECT_EQ(table.lastWait, 30);
+    ASSERT_TRUE(table.Step());
     EXPECT_NE(state.GetPlayerCardPlayed(leader), EMPTY_CARD);
 
-    headlessShell.playSpeed = 0;
-    ASSERT_TRUE(recorder.Step());
-    EXPECT_EQ(recorder.lastWait, 0);
+    context.playSpeed = 0;
+    ASSERT_TRUE(table.Step());
+    EXPECT_EQ(table.lastWait, 0);
     EXPECT_EQ(spadesAssertsSeen, 0);
 }
 
 TEST_F(SpadesFlow, AHumanBidsThroughTheBidPanel)
 {
-    headlessShell.human[0] = true;
+    Human(0);
     game.StartNewGame();
     RunUntil([&] { return state.GetCurrentBidder() == 0; });
-    ASSERT_TRUE(recorder.Step());
-    EXPECT_FALSE(recorder.Step()); // the flow waits for the human
-    EXPECT_EQ(recorder.bidPanelSeat, 0);
+    ASSERT_TRUE(table.Step());
+    EXPECT_FALSE(table.Step()); // the flow waits for the human
+    EXPECT_EQ(table.bidPanelSeat, 0);
     EXPECT_EQ(R().seatToAct, 0);
     game.SetBid(0, 4, true);
-    EXPECT_TRUE(recorder.pending);
+    EXPECT_TRUE(table.pending);
     EXPECT_EQ(state.GetBid(0), 4);
     EXPECT_FALSE(state.IsBlind(0));
 }
@@ -134,18 +98,18 @@ TEST_F(SpadesFlow, AHumanBidsThroughTheBidPanel)
 TEST_F(SpadesFlow, AHumanMayDeclineTheClaimWhichIsNotOfferedAgain)
 {
     SouthCanClaim(true);
-    recorder.claimAnswer = IDNO;
+    table.yesNoAnswer = IDNO;
     game.NextAction();
-    EXPECT_EQ(recorder.messageBoxes, 1);
+    EXPECT_EQ(table.messageBoxes, 1);
     EXPECT_EQ(R().claimOffered, 1);
     EXPECT_EQ(R().trickNumber, 6);
-    EXPECT_FALSE(recorder.pending); // South plays on through the table
+    EXPECT_FALSE(table.pending); // South plays on through the table
     game.StartPlayCard(0, Card("7S"));
-    RunUntil([&] { return R().trickNumber == 7 && !recorder.pending; });
+    RunUntil([&] { return R().trickNumber == 7 && !table.pending; });
     EXPECT_EQ(R().leader, 0);
     EXPECT_TRUE(state.CanClaim(0));
     game.NextAction();
-    EXPECT_EQ(recorder.messageBoxes, 1);
+    EXPECT_EQ(table.messageBoxes, 1);
     EXPECT_EQ(spadesAssertsSeen, 0);
 }
 
@@ -154,17 +118,17 @@ TEST_F(SpadesFlow, AnAcceptedClaimPlaysOutAndTheHandIsScoredFirst)
     SouthCanClaim(true);
     game.NextAction();
     EXPECT_EQ(R().trickNumber, SPADES_HAND_OVER);
-    EXPECT_EQ(recorder.lastWait, 300);
-    recorder.log.clear();
+    EXPECT_EQ(table.lastWait, 300);
+    table.log.clear();
     // Scoring, then the remark (or a plain resume), then the standings.
-    ASSERT_TRUE(recorder.Step());
+    ASSERT_TRUE(table.Step());
     EXPECT_EQ(R().scoringStep, 1);
     EXPECT_NE(R().teamScore[0], 0);
-    EXPECT_FALSE(recorder.standingsOpen);
-    ASSERT_TRUE(recorder.Step());
-    EXPECT_TRUE(recorder.standingsOpen);
-    ASSERT_EQ(recorder.log.size(), 2u);
-    EXPECT_EQ(recorder.log.back(), "standings");
+    EXPECT_FALSE(table.standingsOpen);
+    ASSERT_TRUE(table.Step());
+    EXPECT_TRUE(table.standingsOpen);
+    ASSERT_EQ(table.log.size(), 2u);
+    EXPECT_EQ(table.log.back(), "standings");
 }
 
 TEST_F(SpadesFlow, AComputerClaimIsAnnounced)
@@ -173,13 +137,13 @@ TEST_F(SpadesFlow, AComputerClaimIsAnnounced)
     game.NextAction();
     EXPECT_TRUE(Logged("message"));
     EXPECT_EQ(R().trickNumber, SPADES_HAND_OVER);
-    EXPECT_EQ(recorder.lastWait, 300);
+    EXPECT_EQ(table.lastWait, 300);
     EXPECT_EQ(state.GetTricksWon(3), 13);
 }
 
 TEST_F(SpadesFlow, TheSecondGameOfASessionStartsAtHandOne)
 {
-    SetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO, 250);
+    SetSpadesSetting(context.Settings(), SPADES_PLAY_TO, 250);
     game.StartNewGame();
     EXPECT_EQ(R().handNumber, 1u);
     EXPECT_TRUE(RunUntil([&] { return R().gamesStarted == 2 && R().trickNumber == 1; }));
@@ -199,14 +163,14 @@ TEST_F(SpadesFlow, AWonGameIsCelebratedBeforeTheStandings)
     state.SetTeamScore(0, 530, 2);
     state.SetTeamScore(1, 300, 2);
     game.NextAction();
-    EXPECT_EQ(recorder.log, std::vector<std::string>({"celebration", "resume 0"}));
+    EXPECT_EQ(table.log, std::vector<std::string>({"celebration", "resume 0"}));
     EXPECT_EQ(state.GetGamesPlayed(), 1);
     EXPECT_EQ(state.GetGamesWon(), 1);
-    ASSERT_TRUE(recorder.Step());
-    EXPECT_TRUE(recorder.standingsOpen);
-    recorder.CloseStandings();
+    ASSERT_TRUE(table.Step());
+    EXPECT_TRUE(table.standingsOpen);
+    table.CloseStandings();
     const u32 started = R().gamesStarted;
-    ASSERT_TRUE(recorder.Step());
+    ASSERT_TRUE(table.Step());
     EXPECT_EQ(R().gamesStarted, started + 1);
     EXPECT_EQ(R().handNumber, 1u);
     EXPECT_EQ(R().teamScore[0], 0);
@@ -219,11 +183,11 @@ TEST_F(SpadesFlow, AReplayedGameEndIsNeitherCountedNorCelebrated)
     R().trickNumber = SPADES_HAND_OVER;
     R().scoringStep = 1;
     state.SetTeamScore(0, 530, 2);
-    recorder.replaying = true;
+    table.replaying = true;
     game.NextAction();
-    EXPECT_EQ(recorder.log, std::vector<std::string>({"standings"}));
+    EXPECT_EQ(table.log, std::vector<std::string>({"standings"}));
     EXPECT_EQ(state.GetGamesPlayed(), 0);
-    EXPECT_EQ(headlessShell.saves, 0);
+    EXPECT_EQ(context.saves, 0);
 }
 
 TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
@@ -234,8 +198,8 @@ TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
     std::vector<u8> block(SPADES_SAVE_BLOCK_SIZE);
     WriteSpadesSaveBlock(state.GetRecord(), state.GetHandStart(), block.data());
     const i32 seed = 99;
-    app.Seed(seed);
-    recorder.Resume(0);
+    context.Seed(seed);
+    table.Resume(0);
     RunUntil([&] { return R().trickNumber == 8; });
     const std::vector<u8> original = Bytes();
 
@@ -246,13 +210,13 @@ TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
     const char* error = nullptr;
     ASSERT_TRUE(ReadSpadesSaveBlock(block.data(), &current, &handStart, &error)) << error;
     restored.SetRecords(current, handStart);
-    app.Seed(seed);
-    recorder.Resume(0);
-    recorder.log.clear();
-    ASSERT_TRUE(recorder.Step());
+    context.Seed(seed);
+    table.Resume(0);
+    table.log.clear();
+    ASSERT_TRUE(table.Step());
     // The first step sweeps the trick; no second remark is asked for.
     EXPECT_NE(restored.GetRecord().tricks[2].leader, -1);
-    EXPECT_EQ(recorder.log, std::vector<std::string>({"resume 0"}));
+    EXPECT_EQ(table.log, std::vector<std::string>({"resume 0"}));
     RunUntil([&] { return restored.GetRecord().trickNumber == 8; });
     std::vector<u8> again(SPADES_RECORD_SIZE);
     WriteSpadesRecord(restored.GetRecord(), again.data());
@@ -263,7 +227,7 @@ TEST_F(SpadesFlow, ARestoredGameResumesAtTheRunningStep)
 TEST_F(SpadesFlow, ReplayFromATrickAndItsEndRestoreTheRecord)
 {
     game.StartNewGame();
-    SetSpadesSetting(headlessShell.settings, SPADES_CLAIMS_ALLOWED, 0);
+    SetSpadesSetting(context.Settings(), SPADES_CLAIMS_ALLOWED, 0);
     ASSERT_TRUE(RunUntil([&] { return R().trickNumber == 7 && state.GetNextToPlay() == R().leader; }));
     const std::vector<u8> before = Bytes();
     const SpadesRecord played = R();
@@ -303,22 +267,22 @@ TEST_F(SpadesFlow, ReplayFromATrickAndItsEndRestoreTheRecord)
 
 TEST_F(SpadesFlow, AReplayedHandMovesNoStatistic)
 {
-    headlessShell.human[0] = false;
+    Human(0, false);
     game.StartNewGame();
-    ASSERT_TRUE(RunUntil([&] { return recorder.standingsOpen; }));
-    const std::vector<u8> settings(headlessShell.settings, headlessShell.settings + SPADES_SETTINGS_SIZE);
-    const int saves = headlessShell.saves;
+    ASSERT_TRUE(RunUntil([&] { return table.standingsOpen; }));
+    const std::vector<u8> settings = context.settings;
+    const int saves = context.saves;
     // Replay the whole hand with a new bidding, South bidding nil.
-    recorder.standingsOpen = false;
-    recorder.replaying = true;
+    table.standingsOpen = false;
+    table.replaying = true;
     state.ReplayFromTrick(1, true);
-    recorder.Resume(0);
+    table.Resume(0);
     ASSERT_TRUE(RunUntil([&] { return state.GetCurrentBidder() == 0; }));
     game.SetBid(0, 0, true);
-    ASSERT_TRUE(RunUntil([&] { return recorder.standingsOpen; }));
+    ASSERT_TRUE(RunUntil([&] { return table.standingsOpen; }));
     EXPECT_EQ(R().scoringStep, 1);
-    EXPECT_EQ(std::vector<u8>(headlessShell.settings, headlessShell.settings + SPADES_SETTINGS_SIZE), settings);
-    EXPECT_EQ(headlessShell.saves, saves);
+    EXPECT_EQ(context.settings, settings);
+    EXPECT_EQ(context.saves, saves);
     state.EndReplay();
-    recorder.replaying = false;
+    table.replaying = false;
 }

@@ -225,11 +225,11 @@ TEST_F(SpadesRules, ClaimIsOfferedOnlyToALeaderHoldingAllWinners)
         {"trick 5", 4, nullptr, false},
         {"trick 13", 12, nullptr, false},
         {"claims not allowed", 8,
-         [](SpadesTable& t) { SetSpadesSetting(t.headlessShell.settings, SPADES_CLAIMS_ALLOWED, 0); }, false},
+         [](SpadesTable& t) { SetSpadesSetting(t.context.Settings(), SPADES_CLAIMS_ALLOWED, 0); }, false},
         {"not the leader", 8, [](SpadesTable& t) { t.state.Record().leader = 0; }, false},
     };
     for (const Case& c : cases) {
-        SetSpadesSetting(headlessShell.settings, SPADES_CLAIMS_ALLOWED, 1);
+        SetSpadesSetting(context.Settings(), SPADES_CLAIMS_ALLOWED, 1);
         SuitPerSeat(c.tricksPlayed);
         if (c.change)
             c.change(*this);
@@ -277,7 +277,7 @@ TEST_F(SpadesRules, PlayOutClaimFillsTheTricksInSuitOrder)
 
 TEST_F(SpadesRules, DiscardingAndSkill)
 {
-    headlessShell.human[0] = true;
+    Human(0);
     state.NewGame();
     EXPECT_TRUE(state.CanDiscardGame());
     R().trickNumber = 1;
@@ -348,19 +348,18 @@ TEST_F(SpadesRules, OptionsLiveInTheLoggedInPlayersBlock)
     state.SetHandOrder(1);
     state.SetSkillOption(1);
     state.SetClaimsAllowed(false);
-    EXPECT_EQ(GetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO), 750);
-    EXPECT_EQ(GetSpadesSetting(headlessShell.settings, SPADES_LOSE_AT), -100);
+    EXPECT_EQ(GetSpadesSetting(context.Settings(), SPADES_PLAY_TO), 750);
+    EXPECT_EQ(GetSpadesSetting(context.Settings(), SPADES_LOSE_AT), -100);
     EXPECT_EQ(state.GetHandOrder(), 1);
     EXPECT_EQ(state.GetSkillOption(), 1);
     EXPECT_FALSE(state.GetClaimsAllowed());
     // Changed in the block, the option takes effect at the next question.
-    SetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO, 250);
+    SetSpadesSetting(context.Settings(), SPADES_PLAY_TO, 250);
     EXPECT_EQ(state.GetPlayTo(), 250);
     // Without a logged-in player's block: the defaults, and nothing is written.
-    shell = nullptr;
+    HeadlessTableContext noPlayer(SPADES_GAME_ID, 0);
     EXPECT_EQ(state.GetPlayTo(), 500);
     EXPECT_TRUE(state.GetClaimsAllowed());
     state.SetPlayTo(1000);
     EXPECT_EQ(spadesAssertsSeen, 1);
-    shell = &headlessShell;
 }

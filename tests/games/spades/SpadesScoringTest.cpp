@@ -151,8 +151,8 @@ TEST_F(SpadesScoring, EndOfTheGame)
         EXPECT_EQ(state.IsTeamAhead(3), c.team1Ahead) << c.s0 << " " << c.s1;
         EXPECT_EQ(state.HasTeamLost(0), c.team0Lost) << c.s0 << " " << c.s1;
     }
-    SetSpadesSetting(headlessShell.settings, SPADES_PLAY_TO, 250);
-    SetSpadesSetting(headlessShell.settings, SPADES_LOSE_AT, -100);
+    SetSpadesSetting(context.Settings(), SPADES_PLAY_TO, 250);
+    SetSpadesSetting(context.Settings(), SPADES_LOSE_AT, -100);
     state.SetTeamScore(0, 250, 0);
     state.SetTeamScore(1, 0, 0);
     EXPECT_TRUE(state.IsGameOver());
@@ -173,7 +173,7 @@ TEST_F(SpadesScoring, StatisticsOfTheLoggedInPlayer)
     game.UpdateStatistics(1);
     EXPECT_EQ(state.GetBlindNilBids(), 1);
     EXPECT_EQ(state.GetBlindNilsMade(), 1);
-    EXPECT_EQ(headlessShell.saves, 2);
+    EXPECT_EQ(context.saves, 2);
 
     // A tie counts the game played but not won.
     state.SetTeamScore(0, 500, 0);
@@ -191,5 +191,5 @@ TEST_F(SpadesScoring, StatisticsOfTheLoggedInPlayer)
     game.UpdateStatistics(1);
     EXPECT_EQ(state.GetGamesPlayed(), 2);
     EXPECT_EQ(state.GetBlindNilBids(), 1);
-    EXPECT_EQ(headlessShell.saves, 4);
+    EXPECT_EQ(context.saves, 4);
 }

@@ -14,10 +14,10 @@ public:
     }
     void Humans(bool s, bool w, bool n, bool e)
     {
-        headlessShell.human[0] = s;
-        headlessShell.human[1] = w;
-        headlessShell.human[2] = n;
-        headlessShell.human[3] = e;
+        Human(0, s);
+        Human(1, w);
+        Human(2, n);
+        Human(3, e);
     }
     SpeechRequest request;
 };
@@ -141,7 +141,7 @@ TEST_F(SpadesTalk, TheEndOfAHand)
     SetBids(5, 5, 5, 5);
     ASSERT_TRUE(Remark(4, -1, true, true));
     EXPECT_EQ(request.situation, 2198);
-    EXPECT_FALSE(headlessShell.human[request.seat]);
+    EXPECT_TRUE(context.IsPlayerAI(request.seat));
     // Nothing to say.
     EXPECT_FALSE(Remark(4, -1, true, false));
     EXPECT_EQ(spadesAssertsSeen, 0);

@@ -1,5 +1,5 @@
 #pragma once
-// A Spades table for the tests: the headless shell and table, the state, the computer player and
+// A Spades table for the tests: the headless context and host, the state, the computer player and
 // the game flow in their globals, an assertion counter, and helpers that set up positions from
 // card texts ("AS KH 10D").
 #include "card/CardCodes.h"
@@ -12,9 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +37,37 @@ inline std::vector<CardCode> Cards(const char* text)
 
 inline CardCode Card(const char* text) { return Cards(text).at(0); }
 
+// The headless host, with what the flow asked of it written down in order.
+class SpadesTestHost : public SpadesHeadlessHost {
+public:
+    void Resume(int ticks) override
+    {
+        log.push_back("resume " + std::to_string(ticks));
+        SpadesHeadlessHost::Resume(ticks);
+    }
+    void SpeakRemark(const SpeechRequest& request, int delayTicks) override
+    {
+        log.push_back("speak " + std::to_string(request.situation));
+        SpadesHeadlessHost::SpeakRemark(request, delayTicks);
+    }
+    void ShowStandings() override
+    {
+        log.push_back("standings");
+        SpadesHeadlessHost::ShowStandings();
+    }
+    void PlayWinAnimation() override
+    {
+        log.push_back("celebration");
+        SpadesHeadlessHost::PlayWinAnimation();
+    }
+    int DoMessageBox(const char* text, const char* caption, u32 flags) override
+    {
+        log.push_back(flags & MB_YESNO ? "question" : "message");
+        return SpadesHeadlessHost::DoMessageBox(text, caption, flags);
+    }
+    std::vector<std::string> log;
+};
+
 class SpadesTable : public ::testing::Test {
 public:
     void SetUp() override
@@ -53,25 +83,32 @@ public:
             ++spadesAssertsSeen;
             spadesLastAssert = expression;
         });
-        shell = &headlessShell;
-        spadesHost = &table;
+        // As the table the rules were first tested at: seats drawn among four, the pauses of play
+        // speed 0.
+        context.pickSeats = SPADES_NUM_PLAYERS;
+        context.playSpeed = 0;
+        context.host = &table;
+        InitSpadesSettings(context.Settings());
+        table.SetFlow(&game);
         spadesState = &state;
         spadesAI = &ai;
         spadesGame = &game;
         state.Init();
-        SetSpadesSetting(headlessShell.settings, SPADES_SKILL, 3);
+        SetSpadesSetting(context.Settings(), SPADES_SKILL, 3);
     }
     void TearDown() override
     {
         SetAssertObserver(nullptr);
-        shell = nullptr;
-        spadesHost = nullptr;
         spadesState = nullptr;
         spadesAI = nullptr;
         spadesGame = nullptr;
     }
 
     SpadesRecord& R() { return state.Record(); }
+    void Human(int seat, bool human = true)
+    {
+        context.seats[seat] = human ? HeadlessSeat::Human : HeadlessSeat::Computer;
+    }
 
     // A hand in play: the given dealer, every bid -1, nothing played, trick 1.
     void StartHand(int dealer)
@@ -138,22 +175,15 @@ public:
     }
     int Skill(int skill)
     {
-        SetSpadesSetting(headlessShell.settings, SPADES_SKILL, skill);
+        SetSpadesSetting(context.Settings(), SPADES_SKILL, skill);
         return skill;
     }
     // Runs the flow until it waits on a human or a dialog; answers how many steps it took.
-    int RunUntilIdle(int limit = 10000)
-    {
-        int steps = 0;
-        while (steps < limit && table.Step())
-            ++steps;
-        return steps;
-    }
+    int RunUntilIdle(int limit = 10000) { return table.Run(limit); }
 
-    SpadesHeadlessApplication app{1};
-    SpadesHeadlessShell headlessShell;
-    SpadesHeadlessTable table;
+    HeadlessTableContext context{SPADES_GAME_ID, SPADES_SETTINGS_SIZE, 1};
+    SpadesTestHost table;
     SpadesState state;
     SpadesAI ai;
-    SpadesGame game;
+    SpadesGame game{table};
 };
