@@ -132,6 +132,8 @@ void CardRoom::ContinueAfter(i32 ticks)
         script->SetValueAndWait(1, ticks);
 }
 
+bool CardRoom::IsFlowPending() { return GetScript() && GetScript()->GetWakeTick() != 0; }
+
 void CardRoom::RunScript(vekScript* script)
 {
     vekScript* own = GetScript();

@@ -34,6 +34,8 @@ public:
     // is dropped.
     void ContinueAfter(i32 ticks);
     void RunScript(vekScript* script);
+    // The flow's next step is scheduled and has not run yet.
+    bool IsFlowPending();
 
     // The clock's milliseconds at the last input or activity; the idle remark counts from it.
     u32 GetLastInputTime() const { return m_uLastInputTime; }

@@ -1,25 +1,21 @@
 #pragma once
-// The screen Pitch is played on. While it lives it owns the state, the flow, the computer
-// player and the table display; it answers the shell's room questions for Pitch (saving and
-// restoring, the options page, seats, whose turn it is) and hands the bid dialog's buttons on.
-#include "card/CardRoom.h"
-#include "veklib/vekText.h"
+// The screen Pitch is played on: on the room template, which owns the state, the flow, the
+// computer player, the table display and the room script, it answers the shell's room questions
+// that are Pitch's own (saving and restoring, the options page, whose turn it is) and hands the
+// bid dialog's buttons on.
+#include "card/GameRoom.h"
+#include "games/pitch/PitchAI.h"
+#include "games/pitch/PitchDisplay.h"
+#include "games/pitch/PitchGame.h"
+#include "games/pitch/PitchState.h"
 
-class vekScript;
-
-class PitchRoom : public CardRoom {
+class PitchRoom : public GameRoom<PitchRoom, pitchState, pitchGame, pitchAI, pitchDisplay, PitchRoomScript> {
 public:
     PitchRoom();
     ~PitchRoom() override;
 
-    void Init() override;
     void OnButtonClicked(i32 id) override;
-    bool CreateMenus() override { return CardRoom::CreateMenus(); }
-    void DisableCurrentGameMenuItem() override;
-    bool SaveOnlyWhenIdle() override { return true; }
-    void RefreshDisplay() override;
     bool CanDiscardGame() override;
-    void NewGame(bool confirmed) override;
     u32 GetSaveGameSize() override;
     void SaveGame(u8* state) override;
     bool IsBadSavedGame(const u8* state, u32 size) override;
@@ -27,15 +23,14 @@ public:
     void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
-    void OnCardBacksChanged() override;
-    void OnPlayersChanged(bool restart) override;
-    void FillGettingStarted(GettingStartedDialog* dialog) override;
-    i32 GetPlaqueView(bool highlighted) override { return highlighted ? 2300603 : 2300602; }
-    i32 GetSeatX(i32 seat) override;
-    i32 GetSeatY(i32 seat) override;
     bool IsAtStartOfHand() override;
-    Character* GetCharacterToMove() override;
 
+protected:
+    void StartGame() override { pitchGame->NewGame(); }
+    void ClearTable() override { pitchDisplay->Reset(); }
+    void RefreshSeats() override { pitchDisplay->RefreshCharacters(); }
+    ShellPoint GetCharacterPlace(i32 seat) override;
+    i32 GetSeatToMove() override { return IsScriptBusy() ? -1 : pitchState->Record().currentPlayer; }
 };
 
 // The options page's control numbers.

@@ -1,29 +1,17 @@
 #include "games/spades/SpadesRoom.h"
 
-#include "games/spades/SpadesAI.h"
-#include "games/spades/SpadesDisplay.h"
-#include "games/spades/SpadesGame.h"
-#include "games/spades/SpadesState.h"
-#include "shell/Character.h"
-#include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
 #include "shell/Plaque.h"
-#include "shell/Shell.h"
 #include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
 #include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;
 
 namespace {
 
+constexpr GettingStartedBullet kGettingStarted[] = {{3104052, 5}, {3104053, 2}, {3104054, 4}};
+constexpr GameRoomInfo kRoomInfo{SPADES_NUM_PLAYERS, 3104000, 3104001, kGettingStarted};
 constexpr const char* kSource = "card\\spadesroom";
-constexpr i32 kSpadesMenu = 3104001;
-constexpr i32 kOptionsMenu = 100017;
-constexpr i32 kGamesMenuItem = 3104000;
 constexpr i32 kCommandReview = 100032;
-constexpr i32 kPlaque = 2300602;
-constexpr i32 kPlaqueHighlighted = 2300603;
 
 } // namespace
 
@@ -35,38 +23,12 @@ void SpadesRoomScript::HandleState()
         Assert("false", kSource, __LINE__);
 }
 
-SpadesRoom::SpadesRoom() { spadesRoom = this; }
+SpadesRoom::SpadesRoom() : GameRoom(kRoomInfo) { spadesRoom = this; }
 
 SpadesRoom::~SpadesRoom()
 {
-    // The script and the display refer to the game objects: they go first.
-    SetScript(nullptr);
-    delete spadesState;
-    delete spadesGame;
-    delete spadesAI;
-    delete spadesDisplay;
-    spadesState = nullptr;
-    spadesGame = nullptr;
-    spadesAI = nullptr;
-    spadesDisplay = nullptr;
     if (spadesRoom == this)
         spadesRoom = nullptr;
-}
-
-void SpadesRoom::Init()
-{
-    CardRoom::Init();
-    spadesState = new SpadesState;
-    spadesState->Init();
-    spadesGame = new SpadesGame(m_oHost);
-    spadesAI = new SpadesAI;
-    spadesAI->Init();
-    spadesDisplay = new SpadesDisplay;
-    spadesDisplay->Init();
-    SetScript(new SpadesRoomScript);
-    GetScript()->CancelWait();
-    ShowGettingStarted(false, true);
-    spadesGame->StartNewGame();
 }
 
 void SpadesRoom::EndScript()
@@ -84,12 +46,6 @@ void SpadesRoom::OnButtonClicked(i32 id)
         spadesDisplay->OnButtonClicked(id);
 }
 
-bool SpadesRoom::CreateMenus()
-{
-    AddMenu(kSpadesMenu, shell ? shell->GetMenuBarEntryWidth() : 85, kOptionsMenu);
-    return CardRoom::CreateMenus();
-}
-
 void SpadesRoom::DoMenuCommand(i32 commandId, i32 menuId)
 {
     if (commandId == kCommandReview) {
@@ -105,24 +61,7 @@ void SpadesRoom::DoMenuCommand(i32 commandId, i32 menuId)
     Room::DoMenuCommand(commandId, menuId);
 }
 
-void SpadesRoom::DisableCurrentGameMenuItem() { DisableMenuItem(kGamesMenuItem); }
-
-void SpadesRoom::RefreshDisplay()
-{
-    if (spadesDisplay)
-        spadesDisplay->Refresh();
-}
-
 bool SpadesRoom::CanDiscardGame() { return !spadesState || spadesState->CanDiscardGame(); }
-
-void SpadesRoom::NewGame(bool confirmed)
-{
-    (void)confirmed;
-    if (spadesDisplay)
-        spadesDisplay->StopAnimations();
-    if (spadesGame)
-        spadesGame->StartNewGame();
-}
 
 u32 SpadesRoom::GetSaveGameSize() { return SPADES_SAVE_BLOCK_SIZE; }
 
@@ -158,36 +97,6 @@ void SpadesRoom::RestoreGame(const u8* state, u32 size)
     ContinueAfter(0);
 }
 
-void SpadesRoom::OnCardBacksChanged()
-{
-    if (!IsScriptBusy())
-        RefreshDisplay();
-}
-
-void SpadesRoom::OnPlayersChanged(bool restart)
-{
-    if (restart) {
-        NewGame(false);
-        return;
-    }
-    if (spadesDisplay)
-        spadesDisplay->RefreshPlaques();
-    if (!IsScriptBusy())
-        ContinueAfter(0);
-}
-
-void SpadesRoom::FillGettingStarted(GettingStartedDialog* dialog)
-{
-    if (!dialog)
-        return;
-    dialog->AddHeading(GetText(92));
-    dialog->AddBullet(GetText(3104052), 0, 5);
-    dialog->AddBullet(GetText(3104053), 1, 2);
-    dialog->AddBullet(GetText(3104054), 2, 4);
-}
-
-i32 SpadesRoom::GetPlaqueView(bool highlighted) { return highlighted ? kPlaqueHighlighted : kPlaque; }
-
 void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
 {
     (void)character;
@@ -195,24 +104,8 @@ void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
         plaque->GetSecondLine()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 24);
 }
 
-i32 SpadesRoom::GetSeatX(i32 seat)
+ShellPoint SpadesRoom::GetCharacterPlace(i32 seat)
 {
-    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || !spadesDisplay)
-        return 0;
-    return SpadesDisplay::GetSeatLayout(seat).characterX;
-}
-
-i32 SpadesRoom::GetSeatY(i32 seat)
-{
-    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || !spadesDisplay)
-        return 0;
-    return SpadesDisplay::GetSeatLayout(seat).characterY;
-}
-
-Character* SpadesRoom::GetCharacterToMove()
-{
-    if (!spadesState || !shell)
-        return nullptr;
-    const i32 seat = spadesState->GetRecord().seatToAct;
-    return seat == -1 ? nullptr : shell->GetCharacter(seat);
+    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
+    return {layout.characterX, layout.characterY};
 }

@@ -1,15 +1,16 @@
 #pragma once
-// The room of Spades: it makes and owns the state, the game flow, the computer player and the
-// table display for as long as it lives, runs the game through its room script, answers the
-// shell about the game in progress (saving, restoring, discarding, whose turn it is), adds the
-// Spades menu and builds the Spades page of the settings dialog.
-#include "card/CardRoom.h"
+// The room of Spades: on the room template, which owns the state, the host, the game flow, the
+// computer player, the table display and the room script, it answers the shell about the game in
+// progress (saving, restoring, discarding), handles the Spades menu's commands and builds the
+// Spades page of the settings dialog.
+#include "card/GameRoom.h"
 #include "card/GameSettingsHelpText.h"
+#include "games/spades/SpadesAI.h"
+#include "games/spades/SpadesDisplay.h"
+#include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesRoomHost.h"
+#include "games/spades/SpadesState.h"
 #include "veklib/vekScript.h"
-#include "veklib/vekText.h"
-
-class vekEvent;
 
 // Its only work is to call the game flow's next step.
 class SpadesRoomScript : public vekScript {
@@ -29,20 +30,15 @@ public:
     static i32 AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size);
 };
 
-class SpadesRoom : public CardRoom {
+class SpadesRoom
+    : public GameRoom<SpadesRoom, spadesState, spadesGame, spadesAI, spadesDisplay, SpadesRoomScript, SpadesRoomHost> {
 public:
     SpadesRoom();
     ~SpadesRoom() override;
 
-    void Init() override;
     void OnButtonClicked(i32 id) override;
-    bool CreateMenus() override;
     void DoMenuCommand(i32 commandId, i32 menuId) override;
-    void DisableCurrentGameMenuItem() override;
-    bool SaveOnlyWhenIdle() override { return true; }
-    void RefreshDisplay() override;
     bool CanDiscardGame() override;
-    void NewGame(bool confirmed) override;
     u32 GetSaveGameSize() override;
     void SaveGame(u8* state) override;
     // A block that is not a possible game is refused with a message before anything changes.
@@ -51,21 +47,17 @@ public:
     void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
-    void OnCardBacksChanged() override;
-    void OnPlayersChanged(bool restart) override;
-    void FillGettingStarted(GettingStartedDialog* dialog) override;
-    i32 GetPlaqueView(bool highlighted) override;
     void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
-    i32 GetSeatX(i32 seat) override;
-    i32 GetSeatY(i32 seat) override;
-    Character* GetCharacterToMove() override;
 
     // An animation script is over: the flow goes on at the next frame.
     void EndScript();
 
-private:
-    // What the game flow asks of the table.
-    SpadesRoomHost m_oHost{*this};
+protected:
+    void StartGame() override { spadesGame->StartNewGame(); }
+    void ClearTable() override { spadesDisplay->StopAnimations(); }
+    void RefreshSeats() override { spadesDisplay->RefreshPlaques(); }
+    ShellPoint GetCharacterPlace(i32 seat) override;
+    i32 GetSeatToMove() override { return spadesState->GetRecord().seatToAct; }
 };
 
 // The room sets it while it lives.

@@ -1,0 +1,187 @@
+#pragma once
+// The room template every card game's room derives from. While the room lives it owns the game's
+// state, the host that answers the flow on screen, the flow, the computer player, the table
+// display and the room script that drives the flow: it makes them in that order when it opens
+// (each part that has an Init is initialised as soon as it is made) and deletes them in the
+// reverse order when it closes, the script first. It gives the answers every game's room gives
+// alike; the game's room keeps only what differs.
+//
+// The game's room names itself, the game's globals that point at the parts (their types are the
+// parts' classes), its room script's class and the class of its host, which is made for the room
+// (NoRoomHost when the flow asks for none); it hands the constructor what the room shows of the
+// game.
+#include "card/CardRoom.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/MessageTexts.h"
+#include "shell/Shell.h"
+#include "veklib/vekScript.h"
+
+#include <memory>
+#include <span>
+#include <type_traits>
+
+// A bullet of the getting-started page: its text and its height in lines.
+struct GettingStartedBullet {
+    i32 text;
+    i32 lines;
+};
+
+struct GameRoomInfo {
+    i32 seats;
+    i32 titleItem;  // the game's entry of the games menu
+    i32 menu;       // the game's own menu beside the options menu, 0 for none
+    std::span<const GettingStartedBullet> gettingStarted;
+};
+
+// The host of a game whose flow asks for none.
+struct NoRoomHost {
+    explicit NoRoomHost(CardRoom& room) { (void)room; }
+};
+
+template <class ThisRoom, auto& state, auto& flow, auto& ai, auto& display, class Script, class Host = NoRoomHost>
+class GameRoom : public CardRoom {
+public:
+    explicit GameRoom(const GameRoomInfo& info) : m_oInfo(info)
+    {
+        state = nullptr;
+        flow = nullptr;
+        ai = nullptr;
+        display = nullptr;
+    }
+
+    ~GameRoom() override
+    {
+        // The script goes first: an animation it still runs holds card displays of the table.
+        SetScript(nullptr);
+        Delete(display);
+        Delete(ai);
+        Delete(flow);
+        m_poHost.reset();
+        Delete(state);
+    }
+
+    void Init() override
+    {
+        CardRoom::Init();
+        Make(state);
+        m_poHost = std::make_unique<Host>(static_cast<ThisRoom&>(*this));
+        if constexpr (std::is_constructible_v<PartOf<flow>, Host&>)
+            Make(flow, *m_poHost);
+        else
+            Make(flow);
+        Make(ai);
+        Make(display);
+        SetScript(new Script);
+        GetScript()->CancelWait();
+        ShowGettingStarted(false, true);
+        StartGame();
+    }
+
+    bool CreateMenus() override
+    {
+        if (m_oInfo.menu)
+            AddMenu(m_oInfo.menu, shell ? shell->GetMenuBarEntryWidth() : 85, kOptionsMenu);
+        return CardRoom::CreateMenus();
+    }
+
+    void DisableCurrentGameMenuItem() override { DisableMenuItem(m_oInfo.titleItem); }
+    bool SaveOnlyWhenIdle() override { return true; }
+
+    void RefreshDisplay() override
+    {
+        if (display)
+            display->Refresh();
+    }
+
+    void NewGame(bool confirmed) override
+    {
+        (void)confirmed;
+        if (display)
+            ClearTable();
+        if (flow)
+            StartGame();
+    }
+
+    void OnCardBacksChanged() override
+    {
+        if (!IsScriptBusy())
+            RefreshDisplay();
+    }
+
+    void OnPlayersChanged(bool restart) override
+    {
+        if (restart) {
+            NewGame(false);
+            return;
+        }
+        if (display)
+            RefreshSeats();
+        if (!IsScriptBusy())
+            ContinueAfter(0);
+    }
+
+    void FillGettingStarted(GettingStartedDialog* dialog) override
+    {
+        if (!dialog)
+            return;
+        dialog->AddHeading(GetText(kGettingStartedHeading));
+        i32 index = 0;
+        for (const GettingStartedBullet& bullet : m_oInfo.gettingStarted)
+            dialog->AddBullet(GetText(bullet.text), index++, bullet.lines);
+    }
+
+    i32 GetPlaqueView(bool highlighted) override { return highlighted ? kPlaqueHighlighted : kPlaque; }
+    // Asked for while the seats fill, before the display is made.
+    i32 GetSeatX(i32 seat) override { return HasSeat(seat) ? GetCharacterPlace(seat).x : 0; }
+    i32 GetSeatY(i32 seat) override { return HasSeat(seat) ? GetCharacterPlace(seat).y : 0; }
+
+    Character* GetCharacterToMove() override
+    {
+        if (!state || !shell)
+            return nullptr;
+        const i32 seat = GetSeatToMove();
+        return HasSeat(seat) ? shell->GetCharacter(seat) : nullptr;
+    }
+
+protected:
+    // The flow deals a new game.
+    virtual void StartGame() = 0;
+    // The display drops what it shows of the game before a new one.
+    virtual void ClearTable() = 0;
+    // The display shows the seats' new players.
+    virtual void RefreshSeats() { RefreshDisplay(); }
+    // Where the seat's figure stands on the table.
+    virtual ShellPoint GetCharacterPlace(i32 seat) = 0;
+    // The seat whose move the table waits for, -1 when none.
+    virtual i32 GetSeatToMove() = 0;
+
+private:
+    static constexpr i32 kOptionsMenu = 100017;
+    static constexpr i32 kGettingStartedHeading = 92;
+    static constexpr i32 kPlaque = 2300602;
+    static constexpr i32 kPlaqueHighlighted = 2300603;
+
+    template <auto& global>
+    using PartOf = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
+
+    bool HasSeat(i32 seat) const { return seat >= 0 && seat < m_oInfo.seats; }
+
+    // The global points at the part before its Init runs, which may ask for it.
+    template <class Part, class... Args>
+    static void Make(Part*& part, Args&... args)
+    {
+        part = new Part(args...);
+        if constexpr (requires { part->Init(); })
+            part->Init();
+    }
+
+    template <class Part>
+    static void Delete(Part*& part)
+    {
+        delete part;
+        part = nullptr;
+    }
+
+    const GameRoomInfo m_oInfo;
+    std::unique_ptr<Host> m_poHost;
+};
