@@ -1,18 +1,26 @@
 #include "card/TrickRoomInterface.h"
 
 #include "shell/MessageTexts.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+#include "shell/StatisticsDialog.h"
 
 #include <cstdio>
 
 namespace {
 
+constexpr i32 kGamesMenuShell = 100011;
+constexpr i32 kGamesMenuRoom = 100012;
+
 const char* const kNoNames[] = {""};
 const MenuItemRecord kNoItems[] = {{MENU_END, 0, -1, 0}};
+const MenuRecord kNoMenus[] = {{MENU_END, {MENU_END}}};
 
 }  // namespace
 
-TrickRoomInterface::TrickRoomInterface(i32 textBase)
-    : m_iTextBase(textBase), m_aGamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
+TrickRoomInterface::TrickRoomInterface(i32 textBase, i32 gameId, i32 statisticRows)
+    : m_iTextBase(textBase), m_iGameId(gameId), m_iStatisticRows(statisticRows),
+      m_aGamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
 {
 }
 
@@ -42,6 +50,55 @@ bool TrickRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
     return true;
 }
 
+bool TrickRoomInterface::InitSettings(u8* block)
+{
+    if (!block)
+        return false;
+    InitOptions(block);
+    return true;
+}
+
+bool TrickRoomInterface::CopySettings(u8* block)
+{
+    Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
+    u8* own = player ? player->GetGameBlock(m_iGameId) : nullptr;
+    if (!block || !own)
+        return false;
+    CopyOptions(block, own);
+    return true;
+}
+
+bool TrickRoomInterface::ResetStatistics(u8* block)
+{
+    if (!block)
+        return false;
+    ResetStatisticsIn(block);
+    return true;
+}
+
+bool TrickRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
+{
+    return dialog && AddStatisticRows(dialog, player ? player->GetGameBlock(m_iGameId) : nullptr);
+}
+
+bool TrickRoomInterface::ClearStatistics(StatisticsDialog* dialog)
+{
+    if (!dialog)
+        return false;
+    for (i32 row = 0; row < m_iStatisticRows; ++row)
+        dialog->SetTextString(2 * row + 2, "0");
+    return true;
+}
+
+bool TrickRoomInterface::SelectStatistics(i32 textId)
+{
+    if (textId != m_iTextBase)
+        return false;
+    if (statisticsDialog)
+        statisticsDialog->ShowGameStatistics(m_iGameId);
+    return true;
+}
+
 bool TrickRoomInterface::OnStatisticsCheckBoxChanged(i32 id)
 {
     (void)id;
@@ -54,4 +111,25 @@ bool TrickRoomInterface::OnStatisticsSpinBoxChanged(i32 id)
     return false;
 }
 
+const MenuBarRecord* TrickRoomInterface::GetSubMenu(i32 menuId)
+{
+    for (const MenuRecord* menu = GetMenuDefs(); menu->menuId != MENU_END; ++menu) {
+        if (menu->menuId != menuId)
+            continue;
+        m_oBar = {menuId, shell ? shell->GetGameMenuTextId() : 0, shell ? shell->GetMenuBarEntryWidth() : 0};
+        return &m_oBar;
+    }
+    return nullptr;
+}
+
+const MenuRecord* TrickRoomInterface::GetMenuDefs() { return kNoMenus; }
+
 const MenuItemRecord* TrickRoomInterface::GetMenuItemDefs() { return kNoItems; }
+
+bool TrickRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
+{
+    if (commandId != m_iTextBase || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+        return false;
+    shell->StartGame(m_iGameId, -1);
+    return true;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Hearts in the card shell's table of games: on the trick games' common answers, its key, the
-// settings block, the statistics rows, the menus and the room.
+// settings block, the statistics rows, the Hearts menu and the room.
 #include "card/TrickRoomInterface.h"
 
 class HeartsRoomInterface : public TrickRoomInterface {
@@ -10,13 +10,11 @@ public:
     CardRoom* CreateRoom() override;
     const char* GetKeyName() override { return "heart"; }
     i32 GetSizeOfSettings() override;
-    bool InitSettings(u8* block) override;
-    bool CopySettings(u8* block) override;
-    bool ResetStatistics(u8* block) override;
-    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    bool ClearStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatistics(i32 textId) override;
-    const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuRecord* GetMenuDefs() override;
-    bool DoMenuCommand(i32 commandId, i32 menuId) override;
+
+protected:
+    void InitOptions(u8* block) override;
+    void CopyOptions(const u8* from, u8* to) override;
+    void ResetStatisticsIn(u8* block) override;
+    bool AddStatisticRows(StatisticsDialog* dialog, const u8* block) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Pitch in the card shell's table of games: its key, the settings block, the statistics rows,
-// the games-menu command, and the room.
+// Pitch in the card shell's table of games: on the trick games' common answers, its key, the
+// settings block, the statistics rows and the room.
 #include "card/TrickRoomInterface.h"
 
 #include <string>
@@ -14,15 +14,12 @@ public:
     CardRoom* CreateRoom() override;
     const char* GetKeyName() override { return "pitch"; }
     i32 GetSizeOfSettings() override;
-    bool InitSettings(u8* block) override;
-    bool CopySettings(u8* block) override;
-    bool ResetStatistics(u8* block) override;
-    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    bool ClearStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatistics(i32 textId) override;
-    const MenuBarRecord* GetSubMenu(i32 menuId) override;
-    const MenuRecord* GetMenuDefs() override;
-    bool DoMenuCommand(i32 commandId, i32 menuId) override;
+
+protected:
+    void InitOptions(u8* block) override;
+    void CopyOptions(const u8* from, u8* to) override;
+    void ResetStatisticsIn(u8* block) override;
+    bool AddStatisticRows(StatisticsDialog* dialog, const u8* block) override;
 };
 
 // The four statistics rows of a player's block: games played, games won (with the share once a

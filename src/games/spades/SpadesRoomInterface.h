@@ -1,7 +1,7 @@
 #pragma once
-// Spades as the card shell sees it: title and key, four seats (one human and three computer
-// players), the 44-byte settings block with its defaults and statistics, its rows of the
-// statistics dialog, its menus, and the room it makes.
+// Spades as the card shell sees it: on the trick games' common answers, its key, the 44-byte
+// settings block with its defaults and statistics, its rows of the statistics dialog, the Spades
+// menu, and the room it makes.
 #include "card/TrickRoomInterface.h"
 
 #include <string>
@@ -25,18 +25,13 @@ public:
     CardRoom* CreateRoom() override;
     const char* GetKeyName() override { return "spade"; }
     i32 GetSizeOfSettings() override;
-    bool InitSettings(u8* block) override;
-    bool CopySettings(u8* block) override;
-    bool ResetStatistics(u8* block) override;
-    bool FillStatistics(StatisticsDialog* dialog, Player* player) override;
-    bool ClearStatistics(StatisticsDialog* dialog) override;
-    bool SelectStatistics(i32 textId) override;
-    const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuRecord* GetMenuDefs() override;
-    bool DoMenuCommand(i32 commandId, i32 menuId) override;
 
-private:
-    // Taken from the card shell on the first request.
-    MenuBarRecord m_oBar{-1, 0, 0};
-    bool m_bBarFetched = false;
+protected:
+    void InitOptions(u8* block) override;
+    // Play to and lose at stay the player's own.
+    void CopyOptions(const u8* from, u8* to) override;
+    void ResetStatisticsIn(u8* block) override;
+    // A player without a block shows rows of zeros.
+    bool AddStatisticRows(StatisticsDialog* dialog, const u8* block) override;
 };
