@@ -1,33 +1,24 @@
 #pragma once
 // The standings at the end of every hand, and the review of tricks: the last trick, or any trick
 // of the finished hand with the hands as dealt, from which the hand can be replayed.
-#include "games/hearts/HeartsDisplay.h"
+#include "card/TrickReviewDialog.h"
+#include "card/TrickStandingsDialog.h"
 #include "veklib/vekButton.h"
-#include "veklib/vekDialogBox.h"
 
 class vekText;
+class vekView;
 class HeartsReviewTricksDialog;
 
-class HeartsStandingsDialog : public vekDialogBox {
+class HeartsStandingsDialog : public TrickStandingsDialog {
 public:
-    HeartsStandingsDialog() : vekDialogBox(true, nullptr) {}
     void Build();
     void Fill();
-    void OnButtonClicked(i32 id) override;
     // Seats by ascending score; equal scores keep seat order.
     static void SortSeatsByScore(int order[4]);
-};
 
-class HeartsReviewTricksCardDisplay : public HeartsCardDisplay {
-public:
-    HeartsReviewTricksCardDisplay(i32 seat, HeartsReviewTricksDialog* dialog);
-    bool IsClickable() override { return true; }
-    void OnRightClick() override { JumpToTrick(); }
-    void OnLeftRelease() override { JumpToTrick(); }
-
-private:
-    void JumpToTrick();
-    HeartsReviewTricksDialog* m_poDialog;
+protected:
+    void EndReplay() override;
+    void OpenReview() override;
 };
 
 class HeartsShowPassButton : public vekButton {
@@ -40,49 +31,52 @@ private:
     HeartsReviewTricksDialog* m_poDialog;
 };
 
-class HeartsReviewTricksPlayer : public vekObject {
+// A seat of the review with the points of its trick card and the three cards it passed.
+class HeartsReviewTricksPlayer : public TrickReviewPlayer {
 public:
-    void Build(int seat, HeartsReviewTricksDialog* dialog);
-    void Show(bool lastTrickMode, int trick, bool showPass);
+    ~HeartsReviewTricksPlayer() override;
+    void Build(i32 seat, TrickReviewDialog* dialog) override;
+    // The badge of the points the trick card is worth.
+    void ShowPoints();
     void ShowPassCards();
     void HidePassCards();
 
-    int seat = 0;
-    HeartsReviewTricksDialog* dialog = nullptr;
-    HeartsReviewTricksCardDisplay* passCards[3] = {};
-    HeartsReviewTricksCardDisplay* handCards[13] = {};
-    vekView* playedMarkers[13] = {};
-    HeartsReviewTricksCardDisplay* trickCard = nullptr;
+    TrickReviewCard* passCards[3] = {};
     vekView* pointsBadge = nullptr;
     vekText* pointsText = nullptr;
-    vekView* namePlate = nullptr;
-    vekText* nameText = nullptr;
 };
 
-class HeartsReviewTricksDialog : public vekDialogBox {
+class HeartsReviewTricksDialog : public TrickReviewDialog {
 public:
-    HeartsReviewTricksDialog() : vekDialogBox(true, nullptr) {}
-    ~HeartsReviewTricksDialog() override;
-    void Build();
-    void Open(bool lastTrickMode, bool keepTrick);
+    HeartsReviewTricksDialog();
+    // The trick on show, or while Show Pass is held the cards each seat passed.
     void Fill(bool showPass);
-    void HandleEvent(vekEvent* event) override;
-    void OnButtonClicked(i32 id) override;
 
-    bool lastTrickMode = true;
-    int reviewTrick = 1;
-    int lastTrick = 1;
     HeartsReviewTricksPlayer* players[4] = {};
     HeartsShowPassButton* showPassButton = nullptr;
+
+protected:
+    i32 GetTrickNumber() override;
+    CardCode GetCardPlayed(i32 trick, i32 seat) override;
+    i32 GetTrickLeader(i32 trick) override;
+    i32 GetTrickResult(i32 trick, std::string& sentence) override;
+    i32 GetTrickOfCard(CardCode card) override;
+    bool IsHandFromFirst() override;
+    // A hand laid from its last card lies under the card before it.
+    i32 GetHandCardPriority(i32 place, bool fromFirst) override;
+    void CloseStandings() override;
+    // Whether to pass again, when the hand passed.
+    i32 GetReplayQuestion() override;
+    void RewindToTrick(i32 trick, bool again) override;
+    TrickReviewPlayer* MakePlayer(i32 seat) override;
+    // The line of the pass and the Show Pass button.
+    void AddExtras() override;
+    void LayoutExtras() override;
 };
 
-// Widget ids of the dialogs.
+// Widget ids of the dialogs, beside the review's own.
 enum : i32 {
     kStandingsOk = 0,
     kStandingsReview = 2,
-    kReviewOk = 1,
-    kReviewPrevious = 2,
-    kReviewNext = 3,
-    kReviewReplay = 4,
     kReviewShowPass = 5,
 };

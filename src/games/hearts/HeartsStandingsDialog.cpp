@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr ButtonFonts kFonts{72, 75, 74, -1};
+
 enum : i32 {
     kTitleText = 0,
     kHandHeader = 10,
@@ -29,22 +31,21 @@ constexpr u32 kRightCentred = kAlignRight | kAlignVCenter;
 
 void HeartsStandingsDialog::Build()
 {
-    SetBackgroundView(3100242, 0);
+    AddFrame(3100242);
     AddText(nullptr, kHandHeader, ::GetText(3103007), 31, 70, 15, 155, 45, 3, kLeftTop, -1);
     AddText(nullptr, kTotalHeader, ::GetText(3103008), 31, 70, 15, 256, 45, 3, kLeftTop, -1);
     for (i32 r = 0; r < 4; ++r) {
         const i32 y = 80 + 35 * r;
-        AddText(nullptr, kNameText + r, "", 31, 120, 15, 43, y, 3, kLeftTop, -1);
-        AddText(nullptr, kHandText + r, "", 31, 30, 15, 153, y, 3, kRightCentred, -1);
-        AddText(nullptr, kTotalText + r, "", 31, 30, 15, 254, y, 3, kRightCentred, -1);
+        AddCell(kNameText + r, 43, y, 120, 15, 3, kLeftTop);
+        AddCell(kHandText + r, 153, y, 30, 15, 3, kRightCentred);
+        AddCell(kTotalText + r, 254, y, 30, 15, 3, kRightCentred);
     }
-    AddButton(nullptr, kStandingsOk, 3300230, 213, 226, 3, ::GetText(5), 72, 75, 74, -1, 13);
-    AddButton(nullptr, kStandingsReview, 3300239, 5, 226, 1, ::GetText(3100356), 72, 75, 74, -1, 0);
-    AddView(nullptr, kWinnerPicture, 2300604, 243, 71, 100, 0, 255, false);
-    AddView(nullptr, kReplayPicture, 3100112, 0, 0, 0, 0, 255, false);
-    AddText(nullptr, kTitleText, "", 73, 322, 25, 3, 3, 1, kRightCentred, -1);
+    AddOkButton(kStandingsOk, 3300230, 213, 226, kFonts);
+    AddReviewButton(kStandingsReview, 5, 226, kFonts);
+    AddWinnerMarker(kWinnerPicture, 243, 71);
+    AddReplayNotice(kReplayPicture, 31, 25);
+    AddTitleLine(kTitleText, 322);
     DrawEtchedHLine(3, 218, 328);
-    Center(0, 0);
 }
 
 void HeartsStandingsDialog::SortSeatsByScore(int order[4])
@@ -83,48 +84,30 @@ void HeartsStandingsDialog::Fill()
     }
     GetText(kHandHeader)->Show();
     GetText(kTotalHeader)->Show();
-    GetView(kWinnerPicture)->Hide();
-    GetView(kReplayPicture)->Hide();
+    GetWinnerMarker()->Hide();
 
-    const bool replaying = heartsRoom && heartsRoom->IsReplaying();
-    std::string title;
+    const bool replaying = IsReplaying();
     if (heartsState->IsGameOver() && !replaying) {
         const std::string first = shell ? shell->GetPlayerName(order[0]) : "";
-        title = std::string(::GetText(18)) +
-                (heartsState->IsTie() ? ::GetText(3103009) : FormatTableText(::GetText(3103010), {first}));
-        GetView(kWinnerPicture)->Show();
-    } else if (replaying) {
-        title = ::GetText(3100306);
+        const std::string title =
+            std::string(::GetText(18)) +
+            (heartsState->IsTie() ? ::GetText(3103009) : FormatTableText(::GetText(3103010), {first}));
+        GetTitleLine()->SetText(title.c_str());
+        GetWinnerMarker()->Show();
     } else {
-        title = ::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? 3103011 : 3103012);
+        GetTitleLine()->SetText(::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? 3103011 : 3103012));
     }
-    SetTextString(kTitleText, title.c_str());
-    if (replaying) {
-        GetButton(kStandingsReview)->Hide();
-        GetButton(kStandingsOk)->SetLabelText(::GetText(3100305));
-        GetView(kReplayPicture)->SetPosition(31, 25);
-        GetView(kReplayPicture)->Show();
-    } else {
-        GetButton(kStandingsReview)->Show();
-        GetButton(kStandingsOk)->SetLabelText(::GetText(5));
-    }
+    ShowReplayLook(replaying);
     vekPlane::Open();
 }
 
-void HeartsStandingsDialog::OnButtonClicked(i32 id)
+void HeartsStandingsDialog::EndReplay()
 {
-    if (id == kStandingsOk) {
-        Close();
-        if (heartsRoom && heartsRoom->IsReplaying()) {
-            heartsRoom->SetReplaying(false);
-            heartsState->EndReview();
-            heartsDisplay->Refresh();
-            heartsDisplay->standingsDialog->Fill();
-            heartsDisplay->reviewDialog->Open(false, true);
-        } else if (heartsRoom) {
-            heartsRoom->ContinueAfter(0);
-        }
-    } else if (id == kStandingsReview) {
-        heartsDisplay->reviewDialog->Open(false, false);
-    }
+    heartsRoom->SetReplaying(false);
+    heartsState->EndReview();
+    heartsDisplay->Refresh();
+    heartsDisplay->standingsDialog->Fill();
+    heartsDisplay->reviewDialog->Open(false, true);
 }
+
+void HeartsStandingsDialog::OpenReview() { heartsDisplay->reviewDialog->Open(false, false); }

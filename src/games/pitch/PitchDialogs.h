@@ -1,6 +1,7 @@
 #pragma once
 // The two dialogs of the Pitch table: the bid dialog, in which the human bids, and the standings
 // after every hand, which hold the game until OK.
+#include "card/TrickStandingsDialog.h"
 #include "veklib/platform/Types.h"
 #include "veklib/vekDialogBox.h"
 
@@ -21,23 +22,21 @@ public:
     vekButton* smudgeButton = nullptr;
 };
 
-class PitchStandingsDialog : public vekDialogBox {
+class PitchStandingsDialog : public TrickStandingsDialog {
 public:
     static constexpr int kRows = 5;
     static constexpr int kColumns = 8;
     static constexpr int kLines = 26;
 
-    PitchStandingsDialog() : vekDialogBox(true, nullptr) {}
     void Build();
     void Show();
     void Hide();
-    void OnButtonClicked(i32 id) override;
 
-    vekButton* okButton = nullptr;
     vekRect* lines[2 * kLines] = {};
     vekRect* coverBar = nullptr;
     vekText* grid[kRows][kColumns] = {};
     vekView* pointMarkers[4] = {};
-    vekView* winnerMarker = nullptr;
-    vekText* title = nullptr;
+
+protected:
+    void CloseStandings() override { Hide(); }
 };

@@ -1,6 +1,5 @@
 #include "card/TableText.h"
 #include "games/pitch/PitchDialogs.h"
-#include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchState.h"
 #include "shell/MessageTexts.h"
 #include "shell/Shell.h"
@@ -25,8 +24,7 @@ constexpr i32 kCoverWidth[4] = {0, 51, 83, 115};
 
 void PitchStandingsDialog::Build()
 {
-    SetBackgroundView(3100268, 0);
-    Center(0, 0);
+    AddFrame(3100268);
     MoveTo(132, 82);
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kColumns; ++col) {
@@ -41,7 +39,7 @@ void PitchStandingsDialog::Build()
                 h = 40;
             }
             const u32 align = col == 0 ? kAlignLeft | kAlignVCenter : kAlignHCenter | kAlignVCenter;
-            grid[row][col] = AddText(nullptr, -1, "", 31, w, h, x, y, 2, align, -1);
+            grid[row][col] = AddCell(-1, x, y, w, h, 2, align);
         }
     int n = 0;
     auto line = [&](i32 x, i32 y, i32 w, i32 h) {
@@ -62,16 +60,16 @@ void PitchStandingsDialog::Build()
     coverBar->Hide();
     for (vekView*& marker : pointMarkers)
         marker = AddView(nullptr, -1, 3300266, 0, 0, 3, 0, 255, false);
-    okButton = AddButton(nullptr, kOk, 3300229, 138, 181, 3, ::GetText(5), 72, 75, 74, -1, 13);
-    winnerMarker = AddView(nullptr, -1, 2300604, 0, 0, 100, 0, 255, false);
-    title = AddText(nullptr, -1, "", 73, 347, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+    AddOkButton(kOk, 3300229, 138, 181, {72, 75, 74, -1});
+    AddWinnerMarker(-1, 0, 0);
+    AddTitleLine(-1, 347);
 }
 
 void PitchStandingsDialog::Show()
 {
     const PitchState& s = *pitchState;
     Open();
-    okButton->Show();
+    GetOkButton()->Show();
     for (vekRect* rect : lines)
         if (rect)
             rect->Show();
@@ -124,13 +122,14 @@ void PitchStandingsDialog::Show()
 
     const int winner = s.GetGameWinner();
     if (winner == -1) {
-        title->SetText(::GetText(3116016));
-        winnerMarker->Hide();
+        GetTitleLine()->SetText(::GetText(3116016));
+        GetWinnerMarker()->Hide();
     } else {
         vekText* score = grid[winner + 1][7];
-        winnerMarker->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
-        winnerMarker->Show();
-        title->SetText(FormatTableText(::GetText(3116015), {shell ? shell->GetPlayerName(winner) : ""}).c_str());
+        GetWinnerMarker()->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
+        GetWinnerMarker()->Show();
+        const std::string name = shell ? shell->GetPlayerName(winner) : "";
+        GetTitleLine()->SetText(FormatTableText(::GetText(3116015), {name}).c_str());
     }
 }
 
@@ -147,19 +146,10 @@ void PitchStandingsDialog::Hide()
     for (vekView* marker : pointMarkers)
         if (marker)
             marker->Hide();
-    if (winnerMarker)
-        winnerMarker->Hide();
+    if (GetWinnerMarker())
+        GetWinnerMarker()->Hide();
     if (coverBar)
         coverBar->Hide();
-    if (okButton)
-        okButton->Hide();
-}
-
-void PitchStandingsDialog::OnButtonClicked(i32 id)
-{
-    if (id != kOk)
-        return;
-    Hide();
-    if (pitchRoom)
-        pitchRoom->ContinueAfter(0);
+    if (GetOkButton())
+        GetOkButton()->Hide();
 }

@@ -27,34 +27,34 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(Text(standings, kTitle), GetText(3103011));
     standings->OnButtonClicked(kStandingsReview);
     ASSERT_TRUE(review->IsOpen());
-    EXPECT_EQ(review->reviewTrick, 1);
+    EXPECT_EQ(review->GetBrowseTrick(), 1);
     Tick();
     EXPECT_TRUE(WriteFrame("hearts-review"));
     EXPECT_FALSE(review->GetButton(kReviewPrevious)->IsEnabled());
     for (int t = 1; t <= 13; ++t) {
-        EXPECT_EQ(review->reviewTrick, t);
+        EXPECT_EQ(review->GetBrowseTrick(), t);
         EXPECT_EQ(Text(review, 10), FormatTableText(GetText(3100358), {std::to_string(t)}));
         for (int s = 0; s < 4; ++s)
-            EXPECT_EQ(review->players[s]->trickCard->GetCard(), Record().tricks[t - 1].cards[s]);
+            EXPECT_EQ(review->players[s]->GetTrickCard()->GetCard(), Record().tricks[t - 1].cards[s]);
         // The reconstructed hands mark the cards of earlier tricks.
         int marked = 0;
-        for (vekView* marker : review->players[0]->playedMarkers)
-            marked += marker->IsVisible();
+        for (i32 i = 0; i < 13; ++i)
+            marked += review->players[0]->GetPlayedMarker(i)->IsVisible();
         EXPECT_EQ(marked, t - 1);
         review->OnButtonClicked(kReviewNext);
     }
-    EXPECT_EQ(review->reviewTrick, 13);
+    EXPECT_EQ(review->GetBrowseTrick(), 13);
     EXPECT_FALSE(review->GetButton(kReviewNext)->IsEnabled());
     // A card of a reconstructed hand jumps to its trick.
-    HeartsReviewTricksCardDisplay* card = review->players[2]->handCards[0];
+    TrickReviewCard* card = review->players[2]->GetHandCard(0);
     const int trick = heartsState->GetTrickOfCard(card->GetCard());
     card->OnRightClick();
-    EXPECT_EQ(review->reviewTrick, trick);
-    review->players[1]->trickCard->OnRightClick();
-    EXPECT_EQ(review->reviewTrick, trick) << "a trick card goes nowhere";
+    EXPECT_EQ(review->GetBrowseTrick(), trick);
+    review->players[1]->GetTrickCard()->OnRightClick();
+    EXPECT_EQ(review->GetBrowseTrick(), trick) << "a trick card goes nowhere";
 
     const HeartsStateRecord before = Record();
-    review->reviewTrick = 5;
+    review->ShowTrick(5);
     review->OnButtonClicked(kReviewReplay);
     EXPECT_TRUE(heartsRoom->IsReplaying());
     EXPECT_FALSE(review->IsOpen());
@@ -74,7 +74,7 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
     EXPECT_TRUE(standings->IsOpen());
     EXPECT_TRUE(review->IsOpen());
-    EXPECT_EQ(review->reviewTrick, 5);
+    EXPECT_EQ(review->GetBrowseTrick(), 5);
 }
 
 TEST_F(HeartsTableReview, AReplayedHandEndsWithItsOwnStandingsAndNoStatistics)
@@ -84,7 +84,7 @@ TEST_F(HeartsTableReview, AReplayedHandEndsWithItsOwnStandingsAndNoStatistics)
     const HeartsStateRecord before = Record();
     const HeartsGameSettings stats = Options();
     heartsDisplay->reviewDialog->Open(false, false);
-    heartsDisplay->reviewDialog->reviewTrick = 12;
+    heartsDisplay->reviewDialog->ShowTrick(12);
     heartsDisplay->reviewDialog->OnButtonClicked(kReviewReplay);
     ASSERT_TRUE(PlayUntil([] { return heartsDisplay->replayStandingsDialog->IsOpen(); }, 5000, false));
     HeartsStandingsDialog* replay = heartsDisplay->replayStandingsDialog;
@@ -149,11 +149,11 @@ TEST_F(HeartsTableReview, TheLastTrickButtonShowsTheTrickJustTaken)
     heartsDisplay->OnButtonClicked(HEARTS_BUTTON_LAST_TRICK);
     HeartsReviewTricksDialog* review = heartsDisplay->reviewDialog;
     ASSERT_TRUE(review->IsOpen());
-    EXPECT_TRUE(review->lastTrickMode);
-    EXPECT_EQ(review->lastTrick, 4);
+    EXPECT_TRUE(review->IsLastTrickMode());
+    EXPECT_EQ(review->GetShownTrick(), 4);
     EXPECT_FALSE(review->GetButton(kReviewReplay)->IsVisible());
     for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(review->players[s]->trickCard->GetCard(), Record().tricks[3].cards[s]);
+        EXPECT_EQ(review->players[s]->GetTrickCard()->GetCard(), Record().tricks[3].cards[s]);
     Key(13);
     EXPECT_FALSE(review->IsOpen());
 }

@@ -159,7 +159,7 @@ TEST_F(HeartsTableSave, NoSavingDuringAReplay)
     Enter(0);
     ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 20000, false));
     heartsDisplay->standingsDialog->OnButtonClicked(kStandingsReview);
-    heartsDisplay->reviewDialog->reviewTrick = 5;
+    heartsDisplay->reviewDialog->ShowTrick(5);
     heartsDisplay->reviewDialog->OnButtonClicked(kReviewReplay);
     ASSERT_TRUE(heartsRoom->IsReplaying());
     Ticks(3);

@@ -224,8 +224,8 @@ TEST_F(PitchStandings, TheCoverBarCoversThePointsNotCountedAfterTheWinningPoint)
             }
         }
         const int winner = pitchState->GetGameWinner();
-        EXPECT_EQ(Standings()->winnerMarker->IsVisible(), winner != -1) << c.name;
-        EXPECT_EQ(std::string(Standings()->title->GetText()),
+        EXPECT_EQ(Standings()->GetWinnerMarker()->IsVisible(), winner != -1) << c.name;
+        EXPECT_EQ(std::string(Standings()->GetTitleLine()->GetText()),
                   winner == -1 ? std::string(GetText(3116016))
                                : FormatTableText(GetText(3116015), {shell->GetPlayerName(winner)}))
             << c.name;
@@ -253,7 +253,7 @@ TEST_F(PitchStandings, RowsShowTheBidderTheHandPointsAndTheScoresAndOkGoesOn)
     EXPECT_TRUE(StandingsOpen());
     Key(13);
     EXPECT_FALSE(StandingsOpen());
-    EXPECT_FALSE(Standings()->okButton->IsVisible());
+    EXPECT_FALSE(Standings()->GetOkButton()->IsVisible());
     EXPECT_NE(pitchRoom->GetScript()->GetWakeTick(), 0);
 }
 

@@ -175,7 +175,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EnterSpades();
     PlayUntilTrick(2);
     spadesDisplay->OnButtonClicked(SPADES_BUTTON_REVIEW);
-    EXPECT_EQ(Review().GetMode(), SPADES_REVIEW_LAST_TRICK);
+    EXPECT_TRUE(Review().IsLastTrickMode());
     EXPECT_EQ(Review().GetShownTrick(), 1);
     EXPECT_FALSE(Review().GetButton(4)->IsVisible());
     Review().OnButtonClicked(1);
@@ -185,7 +185,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     ASSERT_TRUE(Standings(1).IsOpen());
     Click(Standings(1).GetReviewButton());
     ASSERT_TRUE(Review().IsOpen());
-    EXPECT_EQ(Review().GetMode(), SPADES_REVIEW_BROWSE);
+    EXPECT_FALSE(Review().IsLastTrickMode());
     EXPECT_EQ(Review().GetBrowseTrick(), 1);
     EXPECT_FALSE(Review().GetButton(2)->IsEnabled());
     EXPECT_TRUE(Review().GetButton(3)->IsEnabled());
@@ -211,7 +211,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_TRUE(Review().GetButton(2)->IsEnabled());
 
     // Each seat's thirteen cards, with the played mark on those of the tricks before.
-    SpadesReviewTricksPlayer* west = Review().GetPlayer(1);
+    TrickReviewPlayer* west = Review().GetPlayer(1);
     i32 marks = 0;
     for (i32 i = 0; i < SPADES_HAND_SIZE; ++i) {
         EXPECT_TRUE(west->GetHandCard(i)->IsVisible());
@@ -220,7 +220,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_EQ(marks, 12);
 
     // A click on a hand card shows the trick it went to.
-    SpadesReviewTricksCardDisplay* card = west->GetHandCard(4);
+    TrickReviewCard* card = west->GetHandCard(4);
     const i32 trick = S().GetTrickOfCard(card->GetCard(), true);
     Click(card, 5, 5);
     EXPECT_EQ(Review().GetBrowseTrick(), trick);
@@ -230,7 +230,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     char sentence[SPADES_SCORE_LINE_SIZE];
     const i32 winner = S().GetTrickWinner(trick, sentence);
     EXPECT_STREQ(Review().GetWinnerText()->GetText(), sentence);
-    const SpadesCardDisplay* winCard = Review().GetPlayer(winner)->GetTrickCard();
+    const TrickReviewCard* winCard = Review().GetPlayer(winner)->GetTrickCard();
     EXPECT_EQ(Review().GetWinMarker()->GetX(), winCard->GetX() + 34);
     EXPECT_TRUE(Screenshot("spades-review-browse"));
 }
@@ -259,7 +259,7 @@ TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
         R().scoreValues[0][5] = c.score0;
         R().scoreValues[1][5] = c.score1;
         Standings(1).Show();
-        EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(c.status));
+        EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(c.status));
         EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), c.markedTeam >= 0);
         if (c.markedTeam >= 0) {
             vekText* total = Standings(1).GetValue(c.markedTeam, 5);
@@ -294,7 +294,7 @@ TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTh
     ASSERT_TRUE(PlayHand());
     ASSERT_TRUE(Standings(2).IsOpen());
     EXPECT_STREQ(Standings(2).GetOkButton()->GetLabelText(), GetText(3100305));
-    EXPECT_STREQ(Standings(2).GetStatus()->GetText(), GetText(3100306));
+    EXPECT_STREQ(Standings(2).GetTitleLine()->GetText(), GetText(3100306));
     EXPECT_TRUE(Standings(2).GetReplayNotice()->IsVisible());
     EXPECT_FALSE(Standings(2).GetReviewButton()->IsVisible());
     EXPECT_TRUE(Screenshot("spades-replay-standings"));

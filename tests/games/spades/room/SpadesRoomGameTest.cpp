@@ -41,7 +41,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
         nils += nil && !over;
         EXPECT_TRUE(Screenshot("spades-game-hand" + std::to_string(hands + 1)));
         if (!over) {
-            EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(3104015));
+            EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(3104015));
             EXPECT_FALSE(Standings(1).GetWinnerMarker()->IsVisible());
             Click(Standings(1).GetOkButton());
         }
@@ -49,7 +49,7 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     ASSERT_TRUE(over) << "no end after " << hands << " hands";
     const bool southWon = S().IsTeamAhead(0);
     const bool tie = S().GetTeamScore(0, nullptr) == S().GetTeamScore(1, nullptr);
-    EXPECT_STREQ(Standings(1).GetStatus()->GetText(), GetText(tie ? 3104013 : 3104014));
+    EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(tie ? 3104013 : 3104014));
     EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), !tie);
     if (!tie) {
         vekText* total = Standings(1).GetValue(southWon ? 0 : 1, 5);

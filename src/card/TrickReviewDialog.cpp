@@ -1,0 +1,362 @@
+#include "card/TrickReviewDialog.h"
+
+#include "card/CardRoom.h"
+#include "card/TableText.h"
+#include "shell/MessageTexts.h"
+#include "shell/Shell.h"
+#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekEvent.h"
+#include "veklib/vekRect.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+#include <algorithm>
+
+namespace {
+
+enum : i32 {
+    kHeading = 0,
+    kTrickTitle = 10,
+    kWinnerText = 11,
+    kTooltip = 13,
+    kPanel = 20,
+    kLeadMarker = 21,
+    kWinMarker = 22,
+    kFirstSeparator = 30,
+};
+
+constexpr i32 kBrowseBackground = 3100257;
+constexpr i32 kLastTrickBackground = 3100270;
+constexpr i32 kReviewTitle = 3100356;
+constexpr i32 kLastTrickTitle = 3100357;
+constexpr i32 kTrickTitleText = 3100358;
+constexpr i32 kDoneText = 500046;
+constexpr i32 kReplayButtonText = 3100304;
+constexpr i32 kReplayTip = 3100307;
+constexpr i32 kReplayFromTrick = 3100308;
+constexpr i32 kReplayCaption = 3100302;
+
+struct Point {
+    i32 x, y;
+};
+// By seat South, West, North, East.
+constexpr Point kPlateLast[4] = {{200, 205}, {13, 120}, {73, 35}, {256, 120}};
+constexpr Point kPlateBrowse[4] = {{165, 397}, {3, 309}, {165, 85}, {335, 309}};
+constexpr Point kCardLast[4] = {{140, 146}, {80, 90}, {140, 33}, {200, 90}};
+constexpr Point kCardBrowse[4] = {{170, 238}, {110, 188}, {170, 138}, {230, 188}};
+constexpr Point kHandBrowse[4] = {{73, 346}, {8, 78}, {73, 34}, {342, 78}};
+constexpr i32 kHandStep = 17;
+
+void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
+{
+    feature->SetPosition(x, y);
+    feature->SetPriority(priority);
+    feature->Show();
+}
+
+}  // namespace
+
+// ---- Cards of the review ----
+
+TrickReviewCard::TrickReviewCard(i32 seat, TrickReviewDialog* dialog) : CardDisplay(seat, dialog), m_poDialog(dialog)
+{
+    SetDraggable(false);
+}
+
+void TrickReviewCard::OnRightClick()
+{
+    // The trick cards belong to no seat.
+    if (GetSeat() >= 0 && GetCard() != EMPTY_CARD)
+        m_poDialog->ShowTrickOf(GetCard());
+}
+
+// ---- One seat of the review ----
+
+TrickReviewPlayer::~TrickReviewPlayer()
+{
+    for (TrickReviewCard* card : m_apoHand)
+        delete card;
+    delete m_poTrickCard;
+}
+
+void TrickReviewPlayer::Build(i32 seat, TrickReviewDialog* dialog)
+{
+    AddHand(seat, dialog);
+    AddTrickCard(dialog);
+    AddNamePlate(dialog);
+}
+
+void TrickReviewPlayer::AddHand(i32 seat, TrickReviewDialog* dialog)
+{
+    m_iSeat = seat;
+    for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
+        m_apoHand[i] = new TrickReviewCard(seat, dialog);
+        m_apoMarkers[i] = dialog->AddView(nullptr, -1, 3100012, 0, 0, 1, 0, 255, false);
+        m_apoMarkers[i]->Hide();
+    }
+}
+
+void TrickReviewPlayer::AddTrickCard(TrickReviewDialog* dialog)
+{
+    m_poTrickCard = new TrickReviewCard(-1, dialog);
+    m_poTrickCard->SetPriority(1);
+}
+
+void TrickReviewPlayer::AddNamePlate(TrickReviewDialog* dialog)
+{
+    m_poPlate = dialog->AddView(nullptr, -1, 3100104, 0, 0, 100, 0, 255, false);
+    m_poName = dialog->AddText(nullptr, -1, "", 4, std::max(m_poPlate->GetWidth(), 1),
+                               std::max(m_poPlate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
+}
+
+// ---- The dialog ----
+
+TrickReviewDialog::TrickReviewDialog(const TrickReviewLook& look) : vekDialogBox(true, nullptr), m_oLook(look) {}
+
+TrickReviewDialog::~TrickReviewDialog()
+{
+    for (TrickReviewPlayer* player : m_apoPlayers)
+        delete player;
+}
+
+TrickReviewPlayer* TrickReviewDialog::MakePlayer(i32 seat)
+{
+    auto* player = new TrickReviewPlayer;
+    player->Build(seat, this);
+    return player;
+}
+
+i32 TrickReviewDialog::GetHandCardPriority(i32 place, bool fromFirst)
+{
+    (void)fromFirst;
+    return 2 * place + 2;
+}
+
+void TrickReviewDialog::Build()
+{
+    const ButtonFonts& fonts = m_oLook.buttonFonts;
+    SetBackgroundView(kBrowseBackground, 0);
+    m_poHeading = AddText(nullptr, kHeading, ::GetText(kReviewTitle), 73, 507, 25, 3, 3, 1,
+                          kAlignRight | kAlignVCenter, -1);
+    m_poOk = AddButton(nullptr, kReviewOk, 3300229, 0, 0, 3, ::GetText(kDoneText), fonts.normal, fonts.pressed,
+                       fonts.disabled, fonts.hover, 13);
+    m_poReplay = AddButton(nullptr, kReviewReplay, 3300222, 0, 0, 3, ::GetText(kReplayButtonText), fonts.normal,
+                           fonts.pressed, fonts.disabled, fonts.hover, 0);
+    m_poTooltip = AddText(nullptr, kTooltip, "", 31, 240, 80, 0, 0, 1000, kAlignLeft | kAlignVCenter, -1);
+    m_poTooltip->SetMarginsTopLeft(10, 0);
+    m_poTooltip->SetMarginsBottomRight(10, 0);
+    m_poTooltip->SetBackgroundColor(255, 238, 196);
+    m_poTooltip->Hide();
+    m_poPanel = AddView(nullptr, kPanel, 3100101, 0, 0, 1, 0, 255, false);
+    m_poPrevious = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_poNext = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_poTrickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 18, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
+    m_poWinnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
+    m_poLeadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
+    m_poWinMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);
+    for (i32 seat = 0; seat < TRICK_TABLE_SEATS; ++seat)
+        m_apoPlayers[seat] = MakePlayer(seat);
+    AddExtras();
+    m_apoSeparators[0][0] = AddRect(nullptr, kFirstSeparator, 514, 1, 3, 234, 1, 112, 158, 196, 0, 0, 0);
+    m_apoSeparators[0][1] = AddRect(nullptr, kFirstSeparator + 1, 514, 1, 4, 235, 1, 242, 246, 252, 0, 0, 0);
+    m_apoSeparators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, 390, 407, 32, 1, 112, 158, 196, 0, 0, 0);
+    m_apoSeparators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, 390, 408, 33, 1, 242, 246, 252, 0, 0, 0);
+    Close();
+}
+
+void TrickReviewDialog::Open(bool lastTrick, bool keepTrick)
+{
+    m_bLastTrickMode = lastTrick;
+    if (lastTrick) {
+        SetBackgroundView(kLastTrickBackground, 0);
+        Center(0, 0);
+        m_poHeading->SetWidth(507);
+        m_poHeading->SetText(::GetText(kLastTrickTitle));
+        m_iLastTrick = std::max(GetTrickNumber() - 1, 1);
+    } else {
+        SetBackgroundView(kBrowseBackground, 0);
+        Center(m_oLook.browseDx, m_oLook.browseDy);
+        m_poHeading->SetWidth(586);
+        m_poHeading->SetText(::GetText(kReviewTitle));
+        if (!keepTrick)
+            m_iBrowseTrick = 1;
+    }
+    vekPlane::Open();
+    Layout();
+}
+
+void TrickReviewDialog::Layout()
+{
+    const i32 t = GetShownTrick();
+    m_poTrickTitle->SetText(FormatTableText(::GetText(kTrickTitleText), {std::to_string(t)}).c_str());
+    for (auto& pair : m_apoSeparators)
+        for (vekRect* line : pair)
+            line->Hide();
+    m_poTooltip->Hide();
+    m_poLeadMarker->Show();
+    m_poWinMarker->Show();
+    if (!m_bLastTrickMode) {
+        m_poPrevious->Show();
+        m_poNext->Show();
+        m_poPrevious->SetEnabled(t > 1);
+        m_poNext->SetEnabled(t < TRICK_HAND_SIZE);
+        m_poOk->SetPosition(461, 394);
+        m_poPanel->SetPosition(421, 93);
+        m_poReplay->SetPosition(m_poPanel->GetX() + 40, m_poPanel->GetY() + 133);
+        m_poReplay->Show();
+        for (vekRect* line : m_apoSeparators[1])
+            line->Show();
+    } else {
+        m_poPrevious->Hide();
+        m_poNext->Hide();
+        m_poOk->SetPosition(217, 238);
+        m_poPanel->SetPosition(334, 43);
+        m_poReplay->Hide();
+        for (vekRect* line : m_apoSeparators[0])
+            line->Show();
+    }
+    const i32 px = m_poPanel->GetX(), py = m_poPanel->GetY();
+    m_poPrevious->SetPosition(px + 6, py + 6);
+    m_poNext->SetPosition(px + 146, py + 6);
+    m_poTrickTitle->SetPosition(px + 22, py + 3);
+    m_poWinnerText->SetPosition(px + 10, py + 25);
+    for (TrickReviewPlayer* player : m_apoPlayers)
+        LayoutPlayer(*player, t);
+
+    // A trick not yet played has no leader and no winner to mark.
+    const bool played = t >= 1 && t <= TRICK_HAND_SIZE;
+    const i32 leader = played ? GetTrickLeader(t) : -1;
+    if (leader < 0 || leader >= TRICK_TABLE_SEATS) {
+        m_poLeadMarker->Hide();
+        m_poWinMarker->Hide();
+        m_poWinnerText->SetText("");
+    } else {
+        std::string sentence;
+        const i32 winner = GetTrickResult(t, sentence);
+        const TrickReviewCard* leadCard = m_apoPlayers[leader]->GetTrickCard();
+        m_poLeadMarker->SetPosition(leadCard->GetX() + 34, leadCard->GetY());
+        if (winner >= 0 && winner < TRICK_TABLE_SEATS) {
+            const TrickReviewCard* winCard = m_apoPlayers[winner]->GetTrickCard();
+            const i32 below = winner == leader ? m_poLeadMarker->GetHeight() : 0;
+            m_poWinMarker->SetPosition(winCard->GetX() + 34, winCard->GetY() + below);
+        } else {
+            m_poWinMarker->Hide();
+        }
+        m_poWinnerText->SetText(sentence.c_str());
+    }
+    LayoutExtras();
+}
+
+void TrickReviewDialog::LayoutPlayer(TrickReviewPlayer& player, i32 trick)
+{
+    const i32 seat = player.GetSeat();
+    const Point plate = (m_bLastTrickMode ? kPlateLast : kPlateBrowse)[seat];
+    Place(player.GetNamePlate(), plate.x, plate.y, 100);
+    player.GetName()->SetText(shell ? shell->GetPlayerName(seat) : "");
+    Place(player.GetName(), plate.x, plate.y, 101);
+
+    const Point at = (m_bLastTrickMode ? kCardLast : kCardBrowse)[seat];
+    TrickReviewCard* card = player.GetTrickCard();
+    card->SetCard(trick >= 1 && trick <= TRICK_HAND_SIZE ? GetCardPlayed(trick, seat) : EMPTY_CARD);
+    card->SetFaceDown(false);
+    card->SetPosition(at.x, at.y);
+    card->Show();
+
+    for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
+        player.GetHandCard(i)->Hide();
+        player.GetPlayedMarker(i)->Hide();
+    }
+    if (!m_bLastTrickMode)
+        LayoutHand(player, trick);
+}
+
+void TrickReviewDialog::LayoutHand(TrickReviewPlayer& player, i32 trick)
+{
+    const i32 seat = player.GetSeat();
+    CardCode hand[TRICK_HAND_SIZE];
+    for (i32 t = 1; t <= TRICK_HAND_SIZE; ++t)
+        hand[t - 1] = GetCardPlayed(t, seat);
+    SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_oLook.suitOrder);
+    const bool fromFirst = IsHandFromFirst();
+    const bool across = seat == 0 || seat == 2;
+    i32 place = 0;
+    for (i32 k = 0; k < TRICK_HAND_SIZE; ++k) {
+        const CardCode code = hand[fromFirst ? k : TRICK_HAND_SIZE - 1 - k];
+        if (code == EMPTY_CARD)
+            continue;
+        const i32 x = kHandBrowse[seat].x + (across ? kHandStep * place : 0);
+        const i32 y = kHandBrowse[seat].y + (across ? 0 : kHandStep * place);
+        const i32 priority = GetHandCardPriority(place, fromFirst);
+        TrickReviewCard* card = player.GetHandCard(place);
+        card->SetCard(code);
+        card->SetFaceDown(false);
+        Place(card, x, y, priority);
+        const i32 cardTrick = GetTrickOfCard(code);
+        if (cardTrick >= 1 && cardTrick < trick)
+            Place(player.GetPlayedMarker(place), x, y, priority + 1);
+        ++place;
+    }
+}
+
+void TrickReviewDialog::ShowTrick(i32 trick)
+{
+    if (trick < 1 || trick > TRICK_HAND_SIZE)
+        return;
+    m_iBrowseTrick = trick;
+    Layout();
+}
+
+void TrickReviewDialog::ShowTrickOf(CardCode card) { ShowTrick(GetTrickOfCard(card)); }
+
+void TrickReviewDialog::HandleEvent(vekEvent* event)
+{
+    vekDialogBox::HandleEvent(event);
+    if (!event || event->type != kEventMouseMove)
+        return;
+    if (m_poReplay->IsVisible() && m_poReplay->ContainsPoint(event->x, event->y)) {
+        const std::string from = m_iBrowseTrick == 1
+                                     ? std::string(::GetText(m_oLook.fromStartText))
+                                     : FormatTableText(::GetText(kReplayFromTrick), {std::to_string(m_iBrowseTrick)});
+        m_poTooltip->SetText(FormatTableText(::GetText(kReplayTip), {from}).c_str());
+        const Rect button = m_poReplay->GetRect();
+        m_poTooltip->SetPosition(button.right - m_poTooltip->GetWidth(), button.bottom);
+        m_poTooltip->Show();
+    } else {
+        m_poTooltip->Hide();
+    }
+}
+
+void TrickReviewDialog::OnButtonClicked(i32 id)
+{
+    switch (id) {
+    case kReviewOk:
+        Close();
+        break;
+    case kReviewPrevious:
+        ShowTrick(m_iBrowseTrick - 1);
+        break;
+    case kReviewNext:
+        ShowTrick(m_iBrowseTrick + 1);
+        break;
+    case kReviewReplay:
+        Replay();
+        break;
+    default:
+        break;
+    }
+}
+
+void TrickReviewDialog::Replay()
+{
+    Close();
+    CloseStandings();
+    if (cardRoom)
+        cardRoom->SetReplaying(true);
+    const i32 question = m_iBrowseTrick == 1 ? GetReplayQuestion() : 0;
+    const bool again = question && ShowMessageBox(::GetText(question), ::GetText(kReplayCaption), MB_YESNO) == IDYES;
+    RewindToTrick(m_iBrowseTrick, again);
+    if (cardRoom)
+        cardRoom->ContinueAfter(0);
+}

@@ -1,0 +1,87 @@
+#include "card/TrickStandingsDialog.h"
+
+#include "card/CardRoom.h"
+#include "shell/MessageTexts.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+namespace {
+
+constexpr i32 kOkText = 5;
+constexpr i32 kReviewText = 3100356;
+constexpr i32 kEndReplayText = 3100305;
+constexpr i32 kReplayStatus = 3100306;
+constexpr i32 kTableFont = 31;
+constexpr i32 kTitleFont = 73;
+
+}  // namespace
+
+void TrickStandingsDialog::AddFrame(i32 picture)
+{
+    SetBackgroundView(picture, 0);
+    Center(0, 0);
+}
+
+vekText* TrickStandingsDialog::AddCell(i32 id, i32 x, i32 y, i32 width, i32 height, i32 priority, u32 alignment)
+{
+    return AddText(nullptr, id, "", kTableFont, width, height, x, y, priority, alignment, -1);
+}
+
+void TrickStandingsDialog::AddOkButton(i32 id, i32 view, i32 x, i32 y, const ButtonFonts& fonts)
+{
+    m_iOkId = id;
+    m_poOk = AddButton(nullptr, id, view, x, y, 3, ::GetText(kOkText), fonts.normal, fonts.pressed, fonts.disabled,
+                       fonts.hover, 13);
+}
+
+void TrickStandingsDialog::AddReviewButton(i32 id, i32 x, i32 y, const ButtonFonts& fonts)
+{
+    m_iReviewId = id;
+    m_poReview = AddButton(nullptr, id, 3300239, x, y, 1, ::GetText(kReviewText), fonts.normal, fonts.pressed,
+                           fonts.disabled, fonts.hover, 0);
+}
+
+void TrickStandingsDialog::AddWinnerMarker(i32 id, i32 x, i32 y)
+{
+    m_poWinnerMarker = AddView(nullptr, id, 2300604, x, y, 100, 0, 255, false);
+}
+
+void TrickStandingsDialog::AddReplayNotice(i32 id, i32 x, i32 y)
+{
+    m_iNoticeX = x;
+    m_iNoticeY = y;
+    m_poReplayNotice = AddView(nullptr, id, 3100112, x, y, 0, 0, 255, false);
+}
+
+void TrickStandingsDialog::AddTitleLine(i32 id, i32 width)
+{
+    m_poTitleLine = AddText(nullptr, id, "", kTitleFont, width, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+}
+
+void TrickStandingsDialog::ShowReplayLook(bool replaying)
+{
+    m_poReview->SetVisible(!replaying);
+    m_poOk->SetLabelText(::GetText(replaying ? kEndReplayText : kOkText));
+    m_poReplayNotice->Hide();
+    if (!replaying)
+        return;
+    m_poTitleLine->SetText(::GetText(kReplayStatus));
+    m_poReplayNotice->SetPosition(m_iNoticeX, m_iNoticeY);
+    m_poReplayNotice->Show();
+}
+
+bool TrickStandingsDialog::IsReplaying() { return cardRoom && cardRoom->IsReplaying(); }
+
+void TrickStandingsDialog::OnButtonClicked(i32 id)
+{
+    if (id == m_iOkId) {
+        CloseStandings();
+        if (IsReplaying())
+            EndReplay();
+        else if (cardRoom)
+            cardRoom->ContinueAfter(0);
+    } else if (id == m_iReviewId) {
+        OpenReview();
+    }
+}
