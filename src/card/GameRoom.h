@@ -1,15 +1,16 @@
 #pragma once
 // The room template every card game's room derives from. While the room lives it owns the game's
 // state, the host that answers the flow on screen, the flow, the computer player, the table
-// display and the room script that drives the flow: it makes them in that order when it opens
-// (each part that has an Init is initialised as soon as it is made) and deletes them in the
-// reverse order when it closes, the script first. It gives the answers every game's room gives
-// alike; the game's room keeps only what differs.
+// display and the room script that drives the flow: when it opens it points the game's room at
+// itself and makes them in that order (each part that has an Init is initialised as soon as it is
+// made); when it closes it deletes them in the reverse order, the script first, and the game's
+// room points nowhere. It gives the answers every game's room gives alike; the game's room keeps
+// only what differs.
 //
-// The game's room names itself, the game's globals that point at the parts (their types are the
-// parts' classes), its room script's class and the class of its host, which is made for the room
-// (NoRoomHost when the flow asks for none); it hands the constructor what the room shows of the
-// game.
+// The game's room names the game's globals that point at the room and at the parts (their types
+// are the parts' classes), its room script's class and the class of its host, which is made for
+// the room (NoRoomHost when the flow asks for none); it hands the constructor what the room shows
+// of the game.
 #include "card/CardRoom.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/MessageTexts.h"
@@ -38,39 +39,42 @@ struct NoRoomHost {
     explicit NoRoomHost(CardRoom& room) { (void)room; }
 };
 
-template <class ThisRoom, auto& state, auto& flow, auto& ai, auto& display, class Script, class Host = NoRoomHost>
+template <auto& gameRoom, auto& gameState, auto& gameFlow, auto& gameAI, auto& gameDisplay, class Script,
+          class Host = NoRoomHost>
 class GameRoom : public CardRoom {
 public:
     explicit GameRoom(const GameRoomInfo& info) : m_oInfo(info)
     {
-        state = nullptr;
-        flow = nullptr;
-        ai = nullptr;
-        display = nullptr;
+        gameState = nullptr;
+        gameFlow = nullptr;
+        gameAI = nullptr;
+        gameDisplay = nullptr;
     }
 
     ~GameRoom() override
     {
         // The script goes first: an animation it still runs holds card displays of the table.
         SetScript(nullptr);
-        Delete(display);
-        Delete(ai);
-        Delete(flow);
+        Delete(gameDisplay);
+        Delete(gameAI);
+        Delete(gameFlow);
         m_poHost.reset();
-        Delete(state);
+        Delete(gameState);
+        gameRoom = nullptr;
     }
 
     void Init() override
     {
+        gameRoom = static_cast<PartOf<gameRoom>*>(this);
         CardRoom::Init();
-        Make(state);
-        m_poHost = std::make_unique<Host>(static_cast<ThisRoom&>(*this));
-        if constexpr (std::is_constructible_v<PartOf<flow>, Host&>)
-            Make(flow, *m_poHost);
+        Make(gameState);
+        m_poHost = std::make_unique<Host>(*gameRoom);
+        if constexpr (std::is_constructible_v<PartOf<gameFlow>, Host&>)
+            Make(gameFlow, *m_poHost);
         else
-            Make(flow);
-        Make(ai);
-        Make(display);
+            Make(gameFlow);
+        Make(gameAI);
+        Make(gameDisplay);
         SetScript(new Script);
         GetScript()->CancelWait();
         ShowGettingStarted(false, true);
@@ -89,16 +93,16 @@ public:
 
     void RefreshDisplay() override
     {
-        if (display)
-            display->Refresh();
+        if (gameDisplay)
+            gameDisplay->Refresh();
     }
 
     void NewGame(bool confirmed) override
     {
         (void)confirmed;
-        if (display)
+        if (gameDisplay)
             ClearTable();
-        if (flow)
+        if (gameFlow)
             StartGame();
     }
 
@@ -114,7 +118,7 @@ public:
             NewGame(false);
             return;
         }
-        if (display)
+        if (gameDisplay)
             RefreshSeats();
         if (!IsScriptBusy())
             ContinueAfter(0);
@@ -137,7 +141,7 @@ public:
 
     Character* GetCharacterToMove() override
     {
-        if (!state || !shell)
+        if (!gameState || !shell)
             return nullptr;
         const i32 seat = GetSeatToMove();
         return HasSeat(seat) ? shell->GetCharacter(seat) : nullptr;

@@ -47,6 +47,16 @@ protected:
     // The rows of the player's block, null when the player has none; false when there are none.
     virtual bool AddStatisticRows(StatisticsDialog* dialog, const u8* block) = 0;
 
+    // For a game whose block is a settings record read by Load and written by Store: the options
+    // of the record written into the block, its statistics kept.
+    template <class Settings>
+    static void StoreOptions(const Settings& from, u8* block, void (*copyOptions)(const Settings&, Settings&))
+    {
+        Settings own = Settings::Load(block);
+        copyOptions(from, own);
+        own.Store(block);
+    }
+
 private:
     i32 m_iTextBase;
     i32 m_iGameId;

@@ -12,13 +12,7 @@ constexpr i32 kCmdLastTrick = 100032;
 
 HeartsRoom* heartsRoom = nullptr;
 
-HeartsRoom::HeartsRoom() : GameRoom(kRoomInfo) { heartsRoom = this; }
-
-HeartsRoom::~HeartsRoom()
-{
-    if (heartsRoom == this)
-        heartsRoom = nullptr;
-}
+HeartsRoom::HeartsRoom() : GameRoom(kRoomInfo) {}
 
 void HeartsRoom::OnButtonClicked(i32 id)
 {

@@ -10,10 +10,13 @@
 
 constexpr u32 HEARTS_SAVE_SIZE = 760;
 
-class HeartsRoom : public GameRoom<HeartsRoom, heartsState, heartsGame, heartsAI, heartsDisplay, HeartsRoomScript> {
+class HeartsRoom;
+// The room points it at itself from its Init to its end.
+extern HeartsRoom* heartsRoom;
+
+class HeartsRoom : public GameRoom<heartsRoom, heartsState, heartsGame, heartsAI, heartsDisplay, HeartsRoomScript> {
 public:
     HeartsRoom();
-    ~HeartsRoom() override;
 
     void OnButtonClicked(i32 id) override;
     void DoMenuCommand(i32 commandId, i32 menuId) override;
@@ -37,5 +40,3 @@ protected:
 // Whether a saved block of the room holds a sound position: both records in range, every card
 // of the current one in one place only.
 bool IsHeartsSaveBlockSound(const u8* state, u32 size);
-
-extern HeartsRoom* heartsRoom;

@@ -42,18 +42,11 @@ i32 HeartsRoomInterface::GetSizeOfSettings() { return static_cast<i32>(HEARTS_SE
 
 const MenuRecord* HeartsRoomInterface::GetMenuDefs() { return kMenus; }
 
-void HeartsRoomInterface::InitOptions(u8* block)
-{
-    HeartsGameSettings s = HeartsGameSettings::Load(block);
-    CopyOptionsOf(HeartsGameSettings::Defaults(), s);
-    s.Store(block);
-}
+void HeartsRoomInterface::InitOptions(u8* block) { StoreOptions(HeartsGameSettings::Defaults(), block, CopyOptionsOf); }
 
 void HeartsRoomInterface::CopyOptions(const u8* from, u8* to)
 {
-    HeartsGameSettings own = HeartsGameSettings::Load(to);
-    CopyOptionsOf(HeartsGameSettings::Load(from), own);
-    own.Store(to);
+    StoreOptions(HeartsGameSettings::Load(from), to, CopyOptionsOf);
 }
 
 void HeartsRoomInterface::ResetStatisticsIn(u8* block)

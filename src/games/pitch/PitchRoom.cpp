@@ -9,13 +9,7 @@ constexpr GameRoomInfo kRoomInfo{PITCH_NUM_PLAYERS, 3116000, 0, kGettingStarted}
 
 PitchRoom* pitchRoom = nullptr;
 
-PitchRoom::PitchRoom() : GameRoom(kRoomInfo) { pitchRoom = this; }
-
-PitchRoom::~PitchRoom()
-{
-    if (pitchRoom == this)
-        pitchRoom = nullptr;
-}
+PitchRoom::PitchRoom() : GameRoom(kRoomInfo) {}
 
 void PitchRoom::OnButtonClicked(i32 id)
 {

@@ -9,10 +9,13 @@
 #include "games/pitch/PitchGame.h"
 #include "games/pitch/PitchState.h"
 
-class PitchRoom : public GameRoom<PitchRoom, pitchState, pitchGame, pitchAI, pitchDisplay, PitchRoomScript> {
+class PitchRoom;
+// The room points it at itself from its Init to its end.
+extern PitchRoom* pitchRoom;
+
+class PitchRoom : public GameRoom<pitchRoom, pitchState, pitchGame, pitchAI, pitchDisplay, PitchRoomScript> {
 public:
     PitchRoom();
-    ~PitchRoom() override;
 
     void OnButtonClicked(i32 id) override;
     bool CanDiscardGame() override;
@@ -38,5 +41,3 @@ constexpr i32 PITCH_SETTINGS_HAND_ORDER = 1;
 constexpr i32 PITCH_SETTINGS_SKILL = 2;
 constexpr i32 PITCH_SETTINGS_TARGET = 3;
 constexpr i32 PITCH_SETTINGS_HELP = 100;
-
-extern PitchRoom* pitchRoom;

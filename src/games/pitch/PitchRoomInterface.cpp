@@ -42,18 +42,11 @@ CardRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
 
 i32 PitchRoomInterface::GetSizeOfSettings() { return static_cast<i32>(PITCH_SETTINGS_SIZE); }
 
-void PitchRoomInterface::InitOptions(u8* block)
-{
-    PitchGameSettings s = PitchGameSettings::Load(block);
-    CopyOptionsOf(PitchGameSettings::Defaults(), s);
-    s.Store(block);
-}
+void PitchRoomInterface::InitOptions(u8* block) { StoreOptions(PitchGameSettings::Defaults(), block, CopyOptionsOf); }
 
 void PitchRoomInterface::CopyOptions(const u8* from, u8* to)
 {
-    PitchGameSettings own = PitchGameSettings::Load(to);
-    CopyOptionsOf(PitchGameSettings::Load(from), own);
-    own.Store(to);
+    StoreOptions(PitchGameSettings::Load(from), to, CopyOptionsOf);
 }
 
 void PitchRoomInterface::ResetStatisticsIn(u8* block)

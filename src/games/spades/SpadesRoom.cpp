@@ -23,13 +23,7 @@ void SpadesRoomScript::HandleState()
         Assert("false", kSource, __LINE__);
 }
 
-SpadesRoom::SpadesRoom() : GameRoom(kRoomInfo) { spadesRoom = this; }
-
-SpadesRoom::~SpadesRoom()
-{
-    if (spadesRoom == this)
-        spadesRoom = nullptr;
-}
+SpadesRoom::SpadesRoom() : GameRoom(kRoomInfo) {}
 
 void SpadesRoom::EndScript()
 {

@@ -30,11 +30,14 @@ public:
     static i32 AddNewGameNotice(i32 row, bool canDiscard, char* text, i32 size);
 };
 
+class SpadesRoom;
+// The room points it at itself from its Init to its end.
+extern SpadesRoom* spadesRoom;
+
 class SpadesRoom
-    : public GameRoom<SpadesRoom, spadesState, spadesGame, spadesAI, spadesDisplay, SpadesRoomScript, SpadesRoomHost> {
+    : public GameRoom<spadesRoom, spadesState, spadesGame, spadesAI, spadesDisplay, SpadesRoomScript, SpadesRoomHost> {
 public:
     SpadesRoom();
-    ~SpadesRoom() override;
 
     void OnButtonClicked(i32 id) override;
     void DoMenuCommand(i32 commandId, i32 menuId) override;
@@ -59,6 +62,3 @@ protected:
     ShellPoint GetCharacterPlace(i32 seat) override;
     i32 GetSeatToMove() override { return spadesState->GetRecord().seatToAct; }
 };
-
-// The room sets it while it lives.
-extern SpadesRoom* spadesRoom;
