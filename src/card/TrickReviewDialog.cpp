@@ -58,25 +58,11 @@ void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
 
 }  // namespace
 
-// ---- Cards of the review ----
-
-TrickReviewCard::TrickReviewCard(i32 seat, TrickReviewDialog* dialog) : CardDisplay(seat, dialog), m_poDialog(dialog)
-{
-    SetDraggable(false);
-}
-
-void TrickReviewCard::OnRightClick()
-{
-    // The trick cards belong to no seat.
-    if (GetSeat() >= 0 && GetCard() != EMPTY_CARD)
-        m_poDialog->ShowTrickOf(GetCard());
-}
-
 // ---- One seat of the review ----
 
 TrickReviewPlayer::~TrickReviewPlayer()
 {
-    for (TrickReviewCard* card : m_apoHand)
+    for (CardDisplay* card : m_apoHand)
         delete card;
     delete m_poTrickCard;
 }
@@ -90,9 +76,10 @@ void TrickReviewPlayer::Build(i32 seat, TrickReviewDialog* dialog)
 
 void TrickReviewPlayer::AddHand(i32 seat, TrickReviewDialog* dialog)
 {
+    m_poDialog = dialog;
     m_iSeat = seat;
     for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
-        m_apoHand[i] = new TrickReviewCard(seat, dialog);
+        m_apoHand[i] = MakeCard(seat, dialog);
         m_apoMarkers[i] = dialog->AddView(nullptr, -1, 3100012, 0, 0, 1, 0, 255, false);
         m_apoMarkers[i]->Hide();
     }
@@ -100,7 +87,7 @@ void TrickReviewPlayer::AddHand(i32 seat, TrickReviewDialog* dialog)
 
 void TrickReviewPlayer::AddTrickCard(TrickReviewDialog* dialog)
 {
-    m_poTrickCard = new TrickReviewCard(-1, dialog);
+    m_poTrickCard = MakeCard(-1, dialog);
     m_poTrickCard->SetPriority(1);
 }
 
@@ -111,6 +98,55 @@ void TrickReviewPlayer::AddNamePlate(TrickReviewDialog* dialog)
                                std::max(m_poPlate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
 }
 
+void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
+{
+    const Point plate = (lastTrickMode ? kPlateLast : kPlateBrowse)[m_iSeat];
+    Place(m_poPlate, plate.x, plate.y, 100);
+    m_poName->SetText(shell ? shell->GetPlayerName(m_iSeat) : "");
+    Place(m_poName, plate.x, plate.y, 101);
+
+    const Point at = (lastTrickMode ? kCardLast : kCardBrowse)[m_iSeat];
+    const bool played = trick >= 1 && trick <= TRICK_HAND_SIZE;
+    m_poTrickCard->SetCard(played ? m_poDialog->GetCardPlayed(trick, m_iSeat) : EMPTY_CARD);
+    m_poTrickCard->SetFaceDown(false);
+    m_poTrickCard->SetPosition(at.x, at.y);
+    m_poTrickCard->Show();
+
+    for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
+        m_apoHand[i]->Hide();
+        m_apoMarkers[i]->Hide();
+    }
+    if (!lastTrickMode)
+        ShowHand(trick);
+}
+
+void TrickReviewPlayer::ShowHand(i32 trick)
+{
+    CardCode hand[TRICK_HAND_SIZE];
+    for (i32 t = 1; t <= TRICK_HAND_SIZE; ++t)
+        hand[t - 1] = m_poDialog->GetCardPlayed(t, m_iSeat);
+    SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_poDialog->m_oLook.suitOrder);
+    const bool fromFirst = m_poDialog->IsHandFromFirst();
+    const bool across = m_iSeat == 0 || m_iSeat == 2;
+    i32 place = 0;
+    for (i32 k = 0; k < TRICK_HAND_SIZE; ++k) {
+        const CardCode code = hand[fromFirst ? k : TRICK_HAND_SIZE - 1 - k];
+        if (code == EMPTY_CARD)
+            continue;
+        const i32 x = kHandBrowse[m_iSeat].x + (across ? kHandStep * place : 0);
+        const i32 y = kHandBrowse[m_iSeat].y + (across ? 0 : kHandStep * place);
+        const i32 priority = m_poDialog->GetHandCardPriority(place, fromFirst);
+        CardDisplay* card = m_apoHand[place];
+        card->SetCard(code);
+        card->SetFaceDown(false);
+        Place(card, x, y, priority);
+        const i32 cardTrick = m_poDialog->GetTrickOfCard(code);
+        if (cardTrick >= 1 && cardTrick < trick)
+            Place(m_apoMarkers[place], x, y, priority + 1);
+        ++place;
+    }
+}
+
 // ---- The dialog ----
 
 TrickReviewDialog::TrickReviewDialog(const TrickReviewLook& look) : vekDialogBox(true, nullptr), m_oLook(look) {}
@@ -119,13 +155,6 @@ TrickReviewDialog::~TrickReviewDialog()
 {
     for (TrickReviewPlayer* player : m_apoPlayers)
         delete player;
-}
-
-TrickReviewPlayer* TrickReviewDialog::MakePlayer(i32 seat)
-{
-    auto* player = new TrickReviewPlayer;
-    player->Build(seat, this);
-    return player;
 }
 
 i32 TrickReviewDialog::GetHandCardPriority(i32 place, bool fromFirst)
@@ -223,7 +252,7 @@ void TrickReviewDialog::Layout()
     m_poTrickTitle->SetPosition(px + 22, py + 3);
     m_poWinnerText->SetPosition(px + 10, py + 25);
     for (TrickReviewPlayer* player : m_apoPlayers)
-        LayoutPlayer(*player, t);
+        ShowPlayer(*player, t);
 
     // A trick not yet played has no leader and no winner to mark.
     const bool played = t >= 1 && t <= TRICK_HAND_SIZE;
@@ -235,10 +264,10 @@ void TrickReviewDialog::Layout()
     } else {
         std::string sentence;
         const i32 winner = GetTrickResult(t, sentence);
-        const TrickReviewCard* leadCard = m_apoPlayers[leader]->GetTrickCard();
+        const CardDisplay* leadCard = m_apoPlayers[leader]->GetTrickCard();
         m_poLeadMarker->SetPosition(leadCard->GetX() + 34, leadCard->GetY());
         if (winner >= 0 && winner < TRICK_TABLE_SEATS) {
-            const TrickReviewCard* winCard = m_apoPlayers[winner]->GetTrickCard();
+            const CardDisplay* winCard = m_apoPlayers[winner]->GetTrickCard();
             const i32 below = winner == leader ? m_poLeadMarker->GetHeight() : 0;
             m_poWinMarker->SetPosition(winCard->GetX() + 34, winCard->GetY() + below);
         } else {
@@ -247,57 +276,6 @@ void TrickReviewDialog::Layout()
         m_poWinnerText->SetText(sentence.c_str());
     }
     LayoutExtras();
-}
-
-void TrickReviewDialog::LayoutPlayer(TrickReviewPlayer& player, i32 trick)
-{
-    const i32 seat = player.GetSeat();
-    const Point plate = (m_bLastTrickMode ? kPlateLast : kPlateBrowse)[seat];
-    Place(player.GetNamePlate(), plate.x, plate.y, 100);
-    player.GetName()->SetText(shell ? shell->GetPlayerName(seat) : "");
-    Place(player.GetName(), plate.x, plate.y, 101);
-
-    const Point at = (m_bLastTrickMode ? kCardLast : kCardBrowse)[seat];
-    TrickReviewCard* card = player.GetTrickCard();
-    card->SetCard(trick >= 1 && trick <= TRICK_HAND_SIZE ? GetCardPlayed(trick, seat) : EMPTY_CARD);
-    card->SetFaceDown(false);
-    card->SetPosition(at.x, at.y);
-    card->Show();
-
-    for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
-        player.GetHandCard(i)->Hide();
-        player.GetPlayedMarker(i)->Hide();
-    }
-    if (!m_bLastTrickMode)
-        LayoutHand(player, trick);
-}
-
-void TrickReviewDialog::LayoutHand(TrickReviewPlayer& player, i32 trick)
-{
-    const i32 seat = player.GetSeat();
-    CardCode hand[TRICK_HAND_SIZE];
-    for (i32 t = 1; t <= TRICK_HAND_SIZE; ++t)
-        hand[t - 1] = GetCardPlayed(t, seat);
-    SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_oLook.suitOrder);
-    const bool fromFirst = IsHandFromFirst();
-    const bool across = seat == 0 || seat == 2;
-    i32 place = 0;
-    for (i32 k = 0; k < TRICK_HAND_SIZE; ++k) {
-        const CardCode code = hand[fromFirst ? k : TRICK_HAND_SIZE - 1 - k];
-        if (code == EMPTY_CARD)
-            continue;
-        const i32 x = kHandBrowse[seat].x + (across ? kHandStep * place : 0);
-        const i32 y = kHandBrowse[seat].y + (across ? 0 : kHandStep * place);
-        const i32 priority = GetHandCardPriority(place, fromFirst);
-        TrickReviewCard* card = player.GetHandCard(place);
-        card->SetCard(code);
-        card->SetFaceDown(false);
-        Place(card, x, y, priority);
-        const i32 cardTrick = GetTrickOfCard(code);
-        if (cardTrick >= 1 && cardTrick < trick)
-            Place(player.GetPlayedMarker(place), x, y, priority + 1);
-        ++place;
-    }
 }
 
 void TrickReviewDialog::ShowTrick(i32 trick)

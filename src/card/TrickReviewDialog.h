@@ -27,44 +27,38 @@ enum : i32 {
     kReviewReplay = 4,
 };
 
-// A card of the review: it never moves; a click on a hand card shows the trick it went to.
-class TrickReviewCard : public CardDisplay {
-public:
-    TrickReviewCard(i32 seat, TrickReviewDialog* dialog);
-
-    bool IsClickable() override { return true; }
-    void OnRightClick() override;
-    void OnLeftRelease() override { OnRightClick(); }
-
-private:
-    TrickReviewDialog* m_poDialog;
-};
-
-// One seat of the review: its name plate, its card of the trick shown and its hand as dealt.
+// One seat of the review: its name plate, its card of the trick shown and, browsing, its hand as
+// dealt with the cards of earlier tricks marked. The game's player makes its review cards.
 class TrickReviewPlayer : public vekObject {
 public:
     ~TrickReviewPlayer() override;
 
     // The hand, the trick card and the name plate, in that order.
     virtual void Build(i32 seat, TrickReviewDialog* dialog);
+    void Show(bool lastTrickMode, i32 trick);
 
     i32 GetSeat() const { return m_iSeat; }
-    TrickReviewCard* GetHandCard(i32 i) const { return m_apoHand[i]; }
+    CardDisplay* GetHandCard(i32 i) const { return m_apoHand[i]; }
     vekView* GetPlayedMarker(i32 i) const { return m_apoMarkers[i]; }
-    TrickReviewCard* GetTrickCard() const { return m_poTrickCard; }
+    CardDisplay* GetTrickCard() const { return m_poTrickCard; }
     vekView* GetNamePlate() const { return m_poPlate; }
     vekText* GetName() const { return m_poName; }
 
 protected:
+    // A review card of the seat (-1 for the trick card) on the game's own card display.
+    virtual CardDisplay* MakeCard(i32 seat, TrickReviewDialog* dialog) = 0;
     void AddHand(i32 seat, TrickReviewDialog* dialog);
     void AddTrickCard(TrickReviewDialog* dialog);
     void AddNamePlate(TrickReviewDialog* dialog);
 
 private:
+    void ShowHand(i32 trick);
+
+    TrickReviewDialog* m_poDialog = nullptr;
     i32 m_iSeat = 0;
-    TrickReviewCard* m_apoHand[TRICK_HAND_SIZE] = {};
+    CardDisplay* m_apoHand[TRICK_HAND_SIZE] = {};
     vekView* m_apoMarkers[TRICK_HAND_SIZE] = {};
-    TrickReviewCard* m_poTrickCard = nullptr;
+    CardDisplay* m_poTrickCard = nullptr;
     vekView* m_poPlate = nullptr;
     vekText* m_poName = nullptr;
 };
@@ -125,14 +119,16 @@ protected:
     // the room then replays from there.
     virtual void RewindToTrick(i32 trick, bool again) = 0;
     // The player of a seat, built; the dialog owns it.
-    virtual TrickReviewPlayer* MakePlayer(i32 seat);
+    virtual TrickReviewPlayer* MakePlayer(i32 seat) = 0;
+    virtual void ShowPlayer(TrickReviewPlayer& player, i32 trick) { player.Show(m_bLastTrickMode, trick); }
     // Added after the players; laid out after the rest.
     virtual void AddExtras() {}
     virtual void LayoutExtras() {}
 
 private:
-    void LayoutPlayer(TrickReviewPlayer& player, i32 trick);
-    void LayoutHand(TrickReviewPlayer& player, i32 trick);
+    // The players ask the game about the hand.
+    friend class TrickReviewPlayer;
+
     void Replay();
 
     const TrickReviewLook m_oLook;
@@ -153,4 +149,27 @@ private:
     // Across below the last trick, and down beside the browse panel: a dark and a light line.
     vekRect* m_apoSeparators[2][2] = {};
     TrickReviewPlayer* m_apoPlayers[TRICK_TABLE_SEATS] = {};
+};
+
+// A card of the review on the game's own card display: it never moves; a click on a hand card
+// shows the trick it went to.
+template <class GameCard>
+class TrickReviewCard : public GameCard {
+public:
+    TrickReviewCard(i32 seat, TrickReviewDialog* dialog) : GameCard(seat, dialog), m_poDialog(dialog)
+    {
+        this->SetDraggable(false);
+    }
+
+    bool IsClickable() override { return true; }
+    void OnRightClick() override
+    {
+        // The trick cards belong to no seat.
+        if (this->GetSeat() >= 0 && this->GetCard() != EMPTY_CARD)
+            m_poDialog->ShowTrickOf(this->GetCard());
+    }
+    void OnLeftRelease() override { OnRightClick(); }
+
+private:
+    TrickReviewDialog* m_poDialog;
 };

@@ -3,6 +3,7 @@
 // of the finished hand with the hands as dealt, from which the hand can be replayed.
 #include "card/TrickReviewDialog.h"
 #include "card/TrickStandingsDialog.h"
+#include "games/hearts/HeartsDisplay.h"
 #include "veklib/vekButton.h"
 
 class vekText;
@@ -31,19 +32,27 @@ private:
     HeartsReviewTricksDialog* m_poDialog;
 };
 
+class HeartsReviewTricksCardDisplay : public TrickReviewCard<HeartsCardDisplay> {
+public:
+    using TrickReviewCard::TrickReviewCard;
+};
+
 // A seat of the review with the points of its trick card and the three cards it passed.
 class HeartsReviewTricksPlayer : public TrickReviewPlayer {
 public:
     ~HeartsReviewTricksPlayer() override;
     void Build(i32 seat, TrickReviewDialog* dialog) override;
-    // The badge of the points the trick card is worth.
-    void ShowPoints();
+    // With showPass, the cards the seat passed in place of its trick card and its points.
+    void Show(bool lastTrickMode, i32 trick, bool showPass);
     void ShowPassCards();
     void HidePassCards();
 
-    TrickReviewCard* passCards[3] = {};
+    HeartsReviewTricksCardDisplay* passCards[3] = {};
     vekView* pointsBadge = nullptr;
     vekText* pointsText = nullptr;
+
+protected:
+    CardDisplay* MakeCard(i32 seat, TrickReviewDialog* dialog) override;
 };
 
 class HeartsReviewTricksDialog : public TrickReviewDialog {
@@ -69,9 +78,13 @@ protected:
     i32 GetReplayQuestion() override;
     void RewindToTrick(i32 trick, bool again) override;
     TrickReviewPlayer* MakePlayer(i32 seat) override;
+    void ShowPlayer(TrickReviewPlayer& player, i32 trick) override;
     // The line of the pass and the Show Pass button.
     void AddExtras() override;
     void LayoutExtras() override;
+
+private:
+    bool m_bShowPass = false;  // while Fill(true) lays the dialog out
 };
 
 // Widget ids of the dialogs, beside the review's own.

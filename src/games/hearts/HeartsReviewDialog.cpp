@@ -53,14 +53,19 @@ void HeartsShowPassButton::OnLeftMouseUp(vekEvent* event)
 
 HeartsReviewTricksPlayer::~HeartsReviewTricksPlayer()
 {
-    for (TrickReviewCard* card : passCards)
+    for (HeartsReviewTricksCardDisplay* card : passCards)
         delete card;
+}
+
+CardDisplay* HeartsReviewTricksPlayer::MakeCard(i32 seat, TrickReviewDialog* dialog)
+{
+    return new HeartsReviewTricksCardDisplay(seat, dialog);
 }
 
 void HeartsReviewTricksPlayer::Build(i32 seat, TrickReviewDialog* dialog)
 {
-    for (TrickReviewCard*& card : passCards)
-        card = new TrickReviewCard(seat, dialog);
+    for (HeartsReviewTricksCardDisplay*& card : passCards)
+        card = new HeartsReviewTricksCardDisplay(seat, dialog);
     AddHand(seat, dialog);
     AddTrickCard(dialog);
     pointsBadge = dialog->AddView(nullptr, -1, 3100105, 0, 0, 100, 0, 255, false);
@@ -70,14 +75,19 @@ void HeartsReviewTricksPlayer::Build(i32 seat, TrickReviewDialog* dialog)
     AddNamePlate(dialog);
 }
 
-void HeartsReviewTricksPlayer::ShowPoints()
+void HeartsReviewTricksPlayer::Show(bool lastTrickMode, i32 trick, bool showPass)
 {
-    const TrickReviewCard* card = GetTrickCard();
+    TrickReviewPlayer::Show(lastTrickMode, trick);
+    const CardDisplay* card = GetTrickCard();
     const int points = HeartsState::GetCardPoints(card->GetCard());
     Place(pointsBadge, card->GetX() - 3, card->GetY() + 62, 100);
     pointsText->SetText(
         FormatTableText(::GetText(points == 1 ? 3103021 : 3103022), {std::to_string(points)}).c_str());
     Place(pointsText, card->GetX() - 3, card->GetY() + 62, 101);
+    if (showPass)
+        ShowPassCards();
+    else
+        HidePassCards();
 }
 
 void HeartsReviewTricksPlayer::ShowPassCards()
@@ -88,7 +98,7 @@ void HeartsReviewTricksPlayer::ShowPassCards()
     const int seat = GetSeat();
     const Point first = kPassReview[seat];
     for (int i = 0; i < 3; ++i) {
-        TrickReviewCard* c = passCards[i];
+        HeartsReviewTricksCardDisplay* c = passCards[i];
         c->SetCard(heartsState->GetRecord().passedCards[seat][i]);
         c->SetFaceDown(false);
         Place(c, first.x + (Across(seat) ? 17 * i : 0), first.y + (Across(seat) ? 0 : 17 * i), 2 * i + 2);
@@ -97,7 +107,7 @@ void HeartsReviewTricksPlayer::ShowPassCards()
 
 void HeartsReviewTricksPlayer::HidePassCards()
 {
-    for (TrickReviewCard* card : passCards)
+    for (HeartsReviewTricksCardDisplay* card : passCards)
         card->Hide();
 }
 
@@ -119,33 +129,35 @@ void HeartsReviewTricksDialog::AddExtras()
     AddButton(showPassButton, kReviewShowPass, 3300239, 415, 284, 1, ::GetText(3103014), 72, 75, 74, -1, 0);
 }
 
+void HeartsReviewTricksDialog::ShowPlayer(TrickReviewPlayer& player, i32 trick)
+{
+    players[player.GetSeat()]->Show(IsLastTrickMode(), trick, m_bShowPass);
+}
+
 void HeartsReviewTricksDialog::LayoutExtras()
 {
     GetButton(kReviewShowPass)->Hide();
     GetText(kPassText)->Hide();
-    if (!IsLastTrickMode() && heartsState->GetPassDirection() != HEARTS_PASS_HOLD)
+    if (IsLastTrickMode())
+        return;
+    const int direction = heartsState->GetPassDirection();
+    if (direction != HEARTS_PASS_HOLD)
         GetButton(kReviewShowPass)->Show();
-    for (HeartsReviewTricksPlayer* player : players) {
-        player->ShowPoints();
-        player->HidePassCards();
+    if (m_bShowPass) {
+        GetView(kLeadMarker)->Hide();
+        GetView(kWinnerMarker)->Hide();
+        const i32 word = 3103016 + (direction >= 0 && direction <= 3 ? direction : 3);
+        SetTextString(kPassText, FormatTableText(::GetText(3103015), {::GetText(word)}).c_str());
+        GetText(kPassText)->Show();
     }
 }
 
 void HeartsReviewTricksDialog::Fill(bool showPass)
 {
+    // Every other refill shows the trick: the passes only while the button is held.
+    m_bShowPass = showPass;
     Layout();
-    if (!showPass)
-        return;
-    if (!IsLastTrickMode()) {
-        GetView(kLeadMarker)->Hide();
-        GetView(kWinnerMarker)->Hide();
-        const int direction = heartsState->GetPassDirection();
-        const i32 word = 3103016 + (direction >= 0 && direction <= 3 ? direction : 3);
-        SetTextString(kPassText, FormatTableText(::GetText(3103015), {::GetText(word)}).c_str());
-        GetText(kPassText)->Show();
-    }
-    for (HeartsReviewTricksPlayer* player : players)
-        player->ShowPassCards();
+    m_bShowPass = false;
 }
 
 i32 HeartsReviewTricksDialog::GetTrickNumber() { return heartsState->GetTrickNumber(); }

@@ -129,7 +129,19 @@ void SpadesStandingsDialog::OpenReview()
 
 // Review of tricks.
 
+CardDisplay* SpadesReviewTricksPlayer::MakeCard(i32 seat, TrickReviewDialog* dialog)
+{
+    return new SpadesReviewTricksCardDisplay(seat, dialog);
+}
+
 SpadesReviewTricksDialog::SpadesReviewTricksDialog() : TrickReviewDialog(kReviewLook) {}
+
+TrickReviewPlayer* SpadesReviewTricksDialog::MakePlayer(i32 seat)
+{
+    auto* player = new SpadesReviewTricksPlayer;
+    player->Build(seat, this);
+    return player;
+}
 
 i32 SpadesReviewTricksDialog::GetTrickNumber() { return spadesState->GetTrickNumber(); }
 

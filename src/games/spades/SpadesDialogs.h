@@ -5,6 +5,7 @@
 // the tricks and replay the hand from the trick shown.
 #include "card/TrickReviewDialog.h"
 #include "card/TrickStandingsDialog.h"
+#include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRecord.h"
 
 class vekGroupBox;
@@ -29,6 +30,16 @@ private:
     vekText* m_apoValues[2][SPADES_SCORE_LINES] = {};
 };
 
+class SpadesReviewTricksCardDisplay : public TrickReviewCard<SpadesCardDisplay> {
+public:
+    using TrickReviewCard::TrickReviewCard;
+};
+
+class SpadesReviewTricksPlayer : public TrickReviewPlayer {
+protected:
+    CardDisplay* MakeCard(i32 seat, TrickReviewDialog* dialog) override;
+};
+
 // Open's first argument.
 constexpr bool SPADES_REVIEW_BROWSE = false;
 constexpr bool SPADES_REVIEW_LAST_TRICK = true;
@@ -48,4 +59,5 @@ protected:
     // Whether to bid again.
     i32 GetReplayQuestion() override;
     void RewindToTrick(i32 trick, bool again) override;
+    TrickReviewPlayer* MakePlayer(i32 seat) override;
 };

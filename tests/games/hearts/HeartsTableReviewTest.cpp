@@ -46,7 +46,7 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(review->GetBrowseTrick(), 13);
     EXPECT_FALSE(review->GetButton(kReviewNext)->IsEnabled());
     // A card of a reconstructed hand jumps to its trick.
-    TrickReviewCard* card = review->players[2]->GetHandCard(0);
+    CardDisplay* card = review->players[2]->GetHandCard(0);
     const int trick = heartsState->GetTrickOfCard(card->GetCard());
     card->OnRightClick();
     EXPECT_EQ(review->GetBrowseTrick(), trick);

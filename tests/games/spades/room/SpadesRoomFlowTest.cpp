@@ -220,7 +220,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_EQ(marks, 12);
 
     // A click on a hand card shows the trick it went to.
-    TrickReviewCard* card = west->GetHandCard(4);
+    CardDisplay* card = west->GetHandCard(4);
     const i32 trick = S().GetTrickOfCard(card->GetCard(), true);
     Click(card, 5, 5);
     EXPECT_EQ(Review().GetBrowseTrick(), trick);
@@ -230,7 +230,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     char sentence[SPADES_SCORE_LINE_SIZE];
     const i32 winner = S().GetTrickWinner(trick, sentence);
     EXPECT_STREQ(Review().GetWinnerText()->GetText(), sentence);
-    const TrickReviewCard* winCard = Review().GetPlayer(winner)->GetTrickCard();
+    const CardDisplay* winCard = Review().GetPlayer(winner)->GetTrickCard();
     EXPECT_EQ(Review().GetWinMarker()->GetX(), winCard->GetX() + 34);
     EXPECT_TRUE(Screenshot("spades-review-browse"));
 }
