@@ -80,7 +80,7 @@ public:
     void Build();
     // Browse mode starts at the first trick unless it keeps the trick it showed.
     void Open(bool lastTrick, bool keepTrick);
-    // Shows the shown trick.
+    // Lays the dialog out for the trick on show.
     void Layout();
     // Browses to the trick (1 to 13), or to the one the card went to, if it went to one.
     void ShowTrick(i32 trick);
