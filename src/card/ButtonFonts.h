@@ -1,7 +1,7 @@
 #pragma once
 // The fonts of a dialog button's label in its four looks; -1 takes the normal font (the hover
 // look the pressed font).
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 struct ButtonFonts {
     i32 normal, pressed, disabled, hover;

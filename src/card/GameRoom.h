@@ -13,7 +13,7 @@
 // of the game.
 #include "card/CardRoom.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekScript.h"
 

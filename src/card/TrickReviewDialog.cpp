@@ -2,10 +2,10 @@
 
 #include "card/CardRoom.h"
 #include "card/TableText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Rect.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekRect.h"

@@ -1,6 +1,6 @@
 #include "card/TrickRoomInterface.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"

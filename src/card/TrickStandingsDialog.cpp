@@ -1,7 +1,7 @@
 #include "card/TrickStandingsDialog.h"
 
 #include "card/CardRoom.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"

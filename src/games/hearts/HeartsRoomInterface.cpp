@@ -2,7 +2,7 @@
 
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsSettings.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchSettings.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>

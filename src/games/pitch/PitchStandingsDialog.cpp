@@ -1,7 +1,7 @@
 #include "card/TableText.h"
 #include "games/pitch/PitchDialogs.h"
 #include "games/pitch/PitchState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"

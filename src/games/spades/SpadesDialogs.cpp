@@ -3,7 +3,7 @@
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"

@@ -1,7 +1,7 @@
 #include "games/spades/SpadesRoom.h"
 
 #include "shell/Plaque.h"
-#include "shell/Util.h"
+#include "base/Assert.h"
 #include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;

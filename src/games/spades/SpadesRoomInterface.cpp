@@ -2,7 +2,7 @@
 
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoom.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/StatisticsDialog.h"
 
 #include <cstdio>
