@@ -7,7 +7,6 @@
 #include "games/hearts/HeartsState.h"
 #include "shell/MessageTexts.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 
 namespace {
