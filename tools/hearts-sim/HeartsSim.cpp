@@ -1,10 +1,10 @@
 #include "HeartsSim.h"
 
 #include "card/CardCodes.h"
-#include "veklib/platform/Random.h"
-#include "veklib/platform/VApplication.h"
+#include "card/HeadlessTable.h"
+#include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsHeadless.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
@@ -14,58 +14,7 @@
 
 namespace {
 
-// Four computer seats; seats 4 to 7 of the shell's table stay empty.
-class SimShell : public Shell {
-public:
-    SimShell() { InitHeartsSettings(m_settings); }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
-    bool IsPlayerEmpty(int seat) override { return !IsPlayerAI(seat); }
-    const char* GetPlayerName(int seat) override
-    {
-        static const char* names[] = {"South", "West", "North", "East"};
-        return IsPlayerAI(seat) ? names[seat] : "";
-    }
-    int PickRandomComputerSeat() override
-    {
-        for (int i = 0; i < 1000; ++i) {
-            int seat = RandomBelow(GetNumSeats());
-            if (IsPlayerAI(seat))
-                return seat;
-        }
-        return -1;
-    }
-    u8* GetGameSpecificSettings(int game) override
-    {
-        return game == HEARTS_GAME_ID ? m_settings : nullptr;
-    }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override {}
-
-private:
-    u8 m_settings[HEARTS_SETTINGS_SIZE];
-};
-
 HeartsSimTotals* g_totals = nullptr;
-
-// The application object as the simulator needs it: only the program's generator.
-class SimApplication : public VApplication {
-public:
-    explicit SimApplication(int seed)
-    {
-        m_poRandom = new Random(seed);
-        m_saved = application;
-        application = this;
-    }
-    ~SimApplication() override
-    {
-        application = m_saved;
-        delete m_poRandom;
-    }
-
-private:
-    VApplication* m_saved = nullptr;
-};
 
 void CountAssertion(const char* expression, const char* source, int line)
 {
@@ -93,8 +42,8 @@ std::string CardText(u16 c)
 
 class Simulator {
 public:
-    Simulator(const HeartsSimOptions& options, HeartsSimTotals& totals)
-        : m_options(options), m_totals(totals)
+    Simulator(const HeartsSimOptions& options, HeartsSimTotals& totals, HeartsHeadlessHost& host)
+        : m_options(options), m_totals(totals), m_host(host)
     {
     }
 
@@ -109,6 +58,7 @@ private:
     u16 RandomLegalCard(int p);
     void RandomPassCards(int p, u16 cards[3]);
     void Remark(int kind);
+    void CheckRemarks(int kind);
     void CheckCards(const char* when);
     void CheckMoonTargets();
     void Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -118,6 +68,7 @@ private:
 
     const HeartsSimOptions& m_options;
     HeartsSimTotals& m_totals;
+    HeartsHeadlessHost& m_host;
     HeartsState& m_state = *heartsState;
     int m_game = 0;
     int m_claimFrom = 0; // first claimed trick of the hand, 0 without a claim
@@ -206,11 +157,10 @@ void Simulator::PlayHand()
     ScoreHand();
 }
 
-// As the deal script deals: from the seat after the dealer, one card at a time, the dealer last.
 void Simulator::Deal()
 {
-    HeartsStateRecord& r = m_state.GetRecord();
-    HeartsState::DealShuffledHand(r);
+    const HeartsStateRecord& r = m_state.GetRecord();
+    m_host.RunDealScript();
     for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
         Write("deal %d %s\n", p, Cards(r.seats[p].hand, HEARTS_HAND_SIZE).c_str());
 }
@@ -251,8 +201,7 @@ void Simulator::Pass()
         r.leader = static_cast<i8>(m_state.GetFirstLeader());
         m_state.TakeStartOfHandCopy();
     } else {
-        m_state.ExchangePassCards();
-        r.leader = static_cast<i8>(m_state.GetFirstLeader());
+        m_host.RunPassScript();
         CheckCards("after the exchange");
     }
 }
@@ -273,12 +222,19 @@ u16 Simulator::RandomLegalCard(int p)
 
 void Simulator::Remark(int kind)
 {
-    SpeechRequest request;
-    if (!heartsAI->ChooseRemark(kind, request))
-        return;
-    m_totals.remarks++;
-    if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS || request.situation < 1000)
-        Fail("remark of kind %d with seat %d, situation %d", kind, request.seat, request.situation);
+    SpeakHeartsRemark(m_host, kind, 0);
+    CheckRemarks(kind);
+}
+
+// The remark the table was just asked to speak, if any.
+void Simulator::CheckRemarks(int kind)
+{
+    for (const SpeechRequest& request : m_host.spoken) {
+        m_totals.remarks++;
+        if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS || request.situation < 1000)
+            Fail("remark of kind %d with seat %d, situation %d", kind, request.seat, request.situation);
+    }
+    m_host.spoken.clear();
 }
 
 void Simulator::PlayTricks()
@@ -326,8 +282,8 @@ void Simulator::PlayTricks()
         int reason = 0;
         if (card == EMPTY_CARD || !m_state.IsLegalPlay(p, card, &reason))
             Fail("seat %d plays %04x, refused with reason %d", p, card, reason);
-        m_state.PlayCard(p, card);
-        Remark(HEARTS_REMARK_CARD_PLAYED);
+        m_host.RunPlayCardScript(p, card);
+        CheckRemarks(HEARTS_REMARK_CARD_PLAYED);
         CheckCards("after a play");
         CheckMoonTargets();
     }
@@ -432,20 +388,20 @@ void Simulator::CheckMoonTargets()
 
 bool RunHeartsSimulation(const HeartsSimOptions& options, HeartsSimTotals& totals)
 {
-    SimShell simShell;
-    Shell* savedShell = shell;
-    shell = &simShell;
+    HeadlessTableContext table(HEARTS_GAME_ID, HEARTS_SETTINGS_SIZE, options.seed);
+    InitHeartsSettings(table.Settings());
     HeartsState state;
     HeartsAI ai;
+    HeartsHeadlessHost host;
+    table.host = &host;
     heartsState = &state;
     heartsAI = &ai;
     g_totals = &totals;
     SetAssertObserver(CountAssertion);
 
-    SimApplication app(options.seed);
     state.Init();
     state.SetSkillLevel(options.skill);
-    Simulator sim(options, totals);
+    Simulator sim(options, totals, host);
     for (int g = 1; g <= options.games; ++g)
         sim.PlayGame(g);
 
@@ -453,7 +409,6 @@ bool RunHeartsSimulation(const HeartsSimOptions& options, HeartsSimTotals& total
     g_totals = nullptr;
     heartsAI = nullptr;
     heartsState = nullptr;
-    shell = savedShell;
     return totals.failureCount == 0 && totals.otherAssertions == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsRoomHost.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/MessageTexts.h"
@@ -51,7 +52,8 @@ void HeartsRoom::Init()
     Room::Init();
     heartsState = new HeartsState;
     heartsState->Init();
-    heartsGame = new HeartsGame;
+    m_host = std::make_unique<HeartsRoomHost>(*this);
+    heartsGame = new HeartsGame(*m_host);
     heartsAI = new HeartsAI;
     heartsDisplay = new HeartsDisplay;
     heartsDisplay->Init();

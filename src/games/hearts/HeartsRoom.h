@@ -5,6 +5,9 @@
 #include "card/CardRoom.h"
 #include "veklib/vekText.h"
 
+#include <memory>
+
+class HeartsRoomHost;
 class vekScript;
 
 constexpr u32 HEARTS_SAVE_SIZE = 760;
@@ -41,6 +44,9 @@ public:
 
     // The flow's next step is scheduled and has not run yet.
     bool IsFlowPending();
+
+private:
+    std::unique_ptr<HeartsRoomHost> m_host;  // the flow's table
 };
 
 // Whether a saved block of the room holds a sound position: both records in range, every card
