@@ -76,7 +76,7 @@ const MainScreenButton* FindButton(i32 i) { return i >= 0 && i < kNumMainScreenB
 
 }  // namespace
 
-CardShell::CardShell() : Shell(640, 480) { InitGameTable(); }
+CardShell::CardShell(const GameListEntry* games) : Shell(640, 480) { InitGameTable(games); }
 
 CardShell::~CardShell()
 {
