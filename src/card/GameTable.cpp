@@ -1,5 +1,6 @@
 #include "card/GameTable.h"
 
+#include "card/NotBuiltRoomInterface.h"
 #include "veklib/platform/OSHelpers.h"
 
 namespace {
@@ -21,7 +22,7 @@ void InitGameTable(const GameListEntry* games)
         entry.textBase = game.textBase;
         if (!entry.roomInterface)
             entry.roomInterface =
-                game.makeInterface ? game.makeInterface() : new ProvisionalRoomInterface(game.notBuilt, game.textBase);
+                game.makeInterface ? game.makeInterface() : new NotBuiltRoomInterface(game.notBuilt, game.textBase);
     }
 }
 
