@@ -6,8 +6,6 @@
 #include "card/ProvisionalRoomInterface.h"
 #include "veklib/platform/Types.h"
 
-class RoomInterface;
-
 constexpr i32 NUM_GAMES = 18;
 
 struct GameTableEntry {
