@@ -76,9 +76,9 @@ const MainScreenButton* FindButton(i32 i) { return i >= 0 && i < kNumMainScreenB
 
 }  // namespace
 
-CardShell::CardShell() : Shell(640, 480)
+CardShell::CardShell(const GameListEntry* games) : Shell(640, 480)
 {
-    InitGameTable();
+    InitGameTable(games);
     SetTableContext(&m_tableContext);
 }
 

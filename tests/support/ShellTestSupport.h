@@ -7,6 +7,7 @@
 #include "card/CardShell.h"
 #include "card/GameTable.h"
 #include "card/ProvisionalRoomInterface.h"
+#include "games/GameList.h"
 #include "shell/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/vekMessageBox.h"
@@ -88,10 +89,10 @@ public:
     NullTimer clock;
 };
 
-// The card shell with some of its games replaced by a test's interfaces.
+// The program's card shell with some of its games replaced by a test's interfaces.
 class TestCardShell : public CardShell {
 public:
-    TestCardShell()
+    TestCardShell() : CardShell(gameList)
     {
         shell = this;
         cardShell = this;

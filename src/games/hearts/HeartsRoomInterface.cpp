@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3103000;
 constexpr i32 kHeartsMenu = 3103001;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuRoom = 100012;
@@ -39,7 +38,7 @@ void CopyOptions(const HeartsGameSettings& from, HeartsGameSettings& to)
 
 }  // namespace
 
-HeartsRoomInterface::HeartsRoomInterface() : TrickRoomInterface(kTitle) {}
+HeartsRoomInterface::HeartsRoomInterface() : TrickRoomInterface(HEARTS_TEXT_BASE) {}
 
 CardRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
 
@@ -107,7 +106,7 @@ bool HeartsRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 
 bool HeartsRoomInterface::SelectStatistics(i32 textId)
 {
-    if (textId != kTitle)
+    if (textId != HEARTS_TEXT_BASE)
         return false;
     if (statisticsDialog)
         statisticsDialog->ShowGameStatistics(HEARTS_GAME_ID);
@@ -130,7 +129,7 @@ const MenuRecord* HeartsRoomInterface::GetMenuDefs() { return kMenus; }
 
 bool HeartsRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId != kTitle || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+    if (commandId != HEARTS_TEXT_BASE || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
         return false;
     shell->StartGame(HEARTS_GAME_ID, -1);
     return true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3116000;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuRoom = 100012;
 
@@ -43,7 +42,7 @@ void GetPitchStatisticRows(const PitchGameSettings& s, PitchStatisticRow rows[4]
     rows[3] = {3116019, std::to_string(s.moonsMade)};
 }
 
-PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(kTitle) {}
+PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(PITCH_TEXT_BASE) {}
 
 CardRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
 
@@ -104,7 +103,7 @@ bool PitchRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 
 bool PitchRoomInterface::SelectStatistics(i32 textId)
 {
-    if (textId != kTitle)
+    if (textId != PITCH_TEXT_BASE)
         return false;
     if (statisticsDialog)
         statisticsDialog->ShowGameStatistics(PITCH_GAME_ID);
@@ -121,7 +120,7 @@ const MenuRecord* PitchRoomInterface::GetMenuDefs() { return kNoMenus; }
 
 bool PitchRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId != kTitle || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+    if (commandId != PITCH_TEXT_BASE || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
         return false;
     shell->StartGame(PITCH_GAME_ID, -1);
     return true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3104000;
 constexpr i32 kSpadesMenu = 3104001;
 constexpr i32 kGamesMenuShell = 100011;
 constexpr i32 kGamesMenuGame = 100012;
@@ -42,7 +41,7 @@ void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STAT
     }
 }
 
-SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(kTitle) {}
+SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(SPADES_TEXT_BASE) {}
 
 CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
 
@@ -110,7 +109,7 @@ bool SpadesRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 
 bool SpadesRoomInterface::SelectStatistics(i32 textId)
 {
-    if (textId != kTitle)
+    if (textId != SPADES_TEXT_BASE)
         return false;
     if (statisticsDialog)
         statisticsDialog->ShowGameStatistics(SPADES_GAME_ID);
@@ -134,7 +133,7 @@ const MenuRecord* SpadesRoomInterface::GetMenuDefs() { return kMenus; }
 
 bool SpadesRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if ((menuId != kGamesMenuShell && menuId != kGamesMenuGame) || commandId != kTitle || !shell)
+    if ((menuId != kGamesMenuShell && menuId != kGamesMenuGame) || commandId != SPADES_TEXT_BASE || !shell)
         return false;
     shell->StartGame(SPADES_GAME_ID, -1);
     return true;
