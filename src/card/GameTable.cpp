@@ -1,7 +1,7 @@
 #include "card/GameTable.h"
 
 #include "card/NotBuiltRoomInterface.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 

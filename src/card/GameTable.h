@@ -4,7 +4,7 @@
 // alphabetical order of the games. The table is made from the list of games the program hands
 // the shell (games/GameList.cpp), which is the only place that names them.
 #include "card/ProvisionalRoomInterface.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr i32 NUM_GAMES = 18;
 

@@ -1,7 +1,7 @@
 #include "card/NotBuiltRoomInterface.h"
 
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
 #include "veklib/vekShell.h"
 
 namespace {

@@ -1,8 +1,9 @@
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
+#include "base/Assert.h"
 
 #include <cstdarg>
 #include <cstdio>

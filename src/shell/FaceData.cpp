@@ -1,6 +1,6 @@
 #include "shell/FaceData.h"
 
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 void StoreFaceData(const FaceData& face, u8* out)
 {

@@ -1,5 +1,5 @@
 #include "shell/GameSettings.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <cstring>
 

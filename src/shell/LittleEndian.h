@@ -1,6 +1,6 @@
 #pragma once
 // Little-endian cursors over byte buffers, for records that go to files field by field.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstring>
 

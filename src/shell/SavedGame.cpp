@@ -1,5 +1,5 @@
 #include "shell/SavedGame.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <cstdio>
 #include <cstring>

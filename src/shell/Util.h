@@ -1,7 +1,8 @@
 #pragma once
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
+#include "veklib/ShellLink.h"
 
 class vekEvent;
 class vekPlane;

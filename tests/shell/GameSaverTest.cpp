@@ -1,8 +1,9 @@
 #include "shell/AtomicFile.h"
 #include "shell/GameSaver.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include "SavedGameFakes.h"
+#include "base/MessageBox.h"
 
 #include <gtest/gtest.h>
 

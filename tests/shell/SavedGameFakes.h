@@ -2,10 +2,11 @@
 // A table of eight seats, a room with a state of its own and a save dialog, standing in for the
 // shell, the room and the dialog around the saver; every change they see is logged.
 #include "shell/GameSaver.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include "support/TempFolder.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,11 @@
-#include "shell/DebugOutput.h"
-#include "shell/Util.h"
+#include "base/DebugOutput.h"
+#include "base/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
+#include "veklib/platform/OSHelpers.h"
+#include "base/Rect.h"
+#include "veklib/ShellLink.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
 

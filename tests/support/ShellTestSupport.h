@@ -8,7 +8,7 @@
 #include "card/GameTable.h"
 #include "card/ProvisionalRoomInterface.h"
 #include "games/GameList.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/vekMessageBox.h"
 #include "veklib/vekShell.h"
@@ -22,6 +22,7 @@
 #include "veklib/platform/VSoundManager.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

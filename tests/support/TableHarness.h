@@ -7,7 +7,10 @@
 // queue of answers, else with their first button. Any frame can be written as a PNG.
 #include "support/ShellTestSupport.h"
 #include "card/CardCodes.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "veklib/platform/OSHelpers.h"
+#include "base/Rect.h"
+#include "veklib/InputEvents.h"
 #include "shell/vekMessageBox.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/Paths.h"

@@ -2,7 +2,7 @@
 // The command line every game simulator takes:
 //   <game>-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT] [game options]
 // A game adds options of its own (Pitch's --target) with the values they may take.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "SimRun.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsHost.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
+#include "base/MessageBox.h"
 
 namespace {
 

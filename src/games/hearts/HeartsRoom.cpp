@@ -7,7 +7,7 @@
 #include "games/hearts/HeartsRoomHost.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekScript.h"

@@ -6,8 +6,8 @@
 #include "games/hearts/HeartsScripts.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
+#include "veklib/ShellLink.h"
 
 namespace {
 

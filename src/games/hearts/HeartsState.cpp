@@ -4,8 +4,9 @@
 #include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
 #include "card/TableContext.h"
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "base/MessageTexts.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>

@@ -6,11 +6,10 @@
 #include "games/spades/SpadesState.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;

@@ -1,7 +1,8 @@
 #include "veklib/platform/OSHelpers.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 

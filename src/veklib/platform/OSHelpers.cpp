@@ -1,6 +1,6 @@
 #include "veklib/platform/OSHelpers.h"
-#include "shell/DebugOutput.h"
-#include "shell/Util.h"
+#include "base/DebugOutput.h"
+#include "base/MessageBox.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/Timer.h"
 #include "veklib/platform/VirtualKeys.h"

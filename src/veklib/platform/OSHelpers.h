@@ -1,5 +1,6 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // R250 shift-register generator seeded through Park-Miller. Bit-exact: seeded deals rely on it.
 class Random : public Object {

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "shell/MemoryAllocator.h"
-#include "shell/Startup.h"
+#include "base/MemoryAllocator.h"
+#include "veklib/platform/StartupFindings.h"
 #include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/List.h"

@@ -4,7 +4,8 @@
 
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsHeadless.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // by a click, the replayed hand run through the room, the table drawn again where each box was.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // gives the real game back.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekText.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The simulators' shared command line and assertion counting.
 #include "SimCommandLine.h"
 #include "SimRun.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

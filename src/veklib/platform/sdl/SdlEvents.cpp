@@ -1,6 +1,5 @@
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SoundManager.h"
-#include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"

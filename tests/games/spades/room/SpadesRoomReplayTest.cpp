@@ -3,7 +3,7 @@
 #include "SpadesRoomTestSupport.h"
 
 #include "card/TableText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 namespace {
 
