@@ -19,8 +19,8 @@ function(zelbo_layer name globs)
   endif()
 endfunction()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/src/shell/MemoryAllocator.cpp)
-  add_library(zelbo_allocator OBJECT ${CMAKE_SOURCE_DIR}/src/shell/MemoryAllocator.cpp)
+if(EXISTS ${CMAKE_SOURCE_DIR}/src/base/MemoryAllocator.cpp)
+  add_library(zelbo_allocator OBJECT ${CMAKE_SOURCE_DIR}/src/base/MemoryAllocator.cpp)
   target_link_libraries(zelbo_allocator PUBLIC zelbo_flags)
 endif()
 

@@ -1,4 +1,5 @@
 // Entry point: start-up, the run loop and the orderly end.
+#include "card/CardShell.h"
 #include "shell/Startup.h"
 #include "veklib/platform/sdl/Application.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
@@ -7,5 +8,6 @@ int main()
 {
     // Before anything else, so that even the first message box is shown on the display.
     InstallSdlPlatformHooks();
-    return ProgramMain([]() -> VApplication* { return new Application; });
+    return ProgramMain([]() -> VApplication* { return new Application; },
+                       []() -> Shell* { return CreateShell(); });
 }

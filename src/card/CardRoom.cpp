@@ -4,7 +4,7 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"

@@ -4,7 +4,7 @@
 // waiting for a minute without touching anything, a computer player remarks on the time of day or
 // the day of the week).
 #include "shell/Room.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <ctime>
 

@@ -2,7 +2,7 @@
 // The card shell's table of the eighteen games: game id, room interface and the first number of
 // the game's message texts (its title, and its help topic). Game ids run 0 to 17 in
 // alphabetical order of the games.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class RoomInterface;
 

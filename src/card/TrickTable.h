@@ -3,8 +3,8 @@
 // hand and table card go, how a hand is fanned out, the play area a dragged card is dropped on,
 // putting a dropped card back where its drag began, and the play delay and sounds of the table.
 #include "card/CardCodes.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 
 class CardDisplay;
 class vekScript;

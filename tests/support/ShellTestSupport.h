@@ -7,7 +7,7 @@
 #include "card/CardShell.h"
 #include "card/GameTable.h"
 #include "card/ProvisionalRoomInterface.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/vekMessageBox.h"
 #include "veklib/vekShell.h"
@@ -21,6 +21,7 @@
 #include "veklib/platform/VSoundManager.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,9 @@
 // queue of answers, else with their first button. Any frame can be written as a PNG.
 #include "support/ShellTestSupport.h"
 #include "card/CardCodes.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/InputEvents.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PngFile.h"

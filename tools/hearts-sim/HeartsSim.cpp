@@ -6,7 +6,8 @@
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdarg>

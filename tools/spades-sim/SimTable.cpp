@@ -2,6 +2,7 @@
 
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
+#include "base/MessageBox.h"
 
 #include <algorithm>
 

@@ -6,8 +6,9 @@
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // and plays.
 #include "card/CardDisplay.h"
 #include "card/TrickTable.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class HeartsReviewTricksDialog;

@@ -6,11 +6,12 @@
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsScripts.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
+#include "veklib/ShellLink.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekScript.h"

@@ -9,7 +9,7 @@
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekMotion.h"
 
 namespace {

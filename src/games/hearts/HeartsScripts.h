@@ -3,7 +3,7 @@
 // as the room script's sub-script, moves the table's card displays, changes the state in its
 // last state only, resumes the flow and ends itself.
 #include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekScript.h"
 
 class HeartsCardDisplay;

@@ -4,9 +4,9 @@
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsState.h"
 #include "card/GameSettingsHelpText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <string>
 

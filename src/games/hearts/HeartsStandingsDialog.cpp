@@ -2,7 +2,7 @@
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"

@@ -3,9 +3,10 @@
 #include "card/CardCodes.h"
 #include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>

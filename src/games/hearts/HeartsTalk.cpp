@@ -4,7 +4,7 @@
 #include "games/hearts/HeartsState.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 

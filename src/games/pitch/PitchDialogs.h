@@ -1,7 +1,7 @@
 #pragma once
 // The two dialogs of the Pitch table: the bid dialog, in which the human bids, and the standings
 // after every hand, which hold the game until OK.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class vekButton;

@@ -7,8 +7,8 @@
 #include "card/CardDisplay.h"
 #include "card/CardCodes.h"
 #include "games/pitch/PitchStateRecord.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class PitchBidDialog;

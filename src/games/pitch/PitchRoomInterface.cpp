@@ -3,7 +3,7 @@
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchSettings.h"
 #include "shell/MenuRecords.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"

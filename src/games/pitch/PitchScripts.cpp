@@ -7,7 +7,7 @@
 #include "card/TrickTable.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekMotion.h"
 
 namespace {

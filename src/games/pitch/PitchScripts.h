@@ -4,7 +4,7 @@
 // when the animation is over, resumes the flow and ends itself.
 #include "card/CardCodes.h"
 #include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekScript.h"
 
 class PitchCardDisplay;

@@ -2,7 +2,7 @@
 #include "games/pitch/PitchDialogs.h"
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"

@@ -1,9 +1,9 @@
 #include "games/pitch/PitchState.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "games/pitch/PitchSettings.h"
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
 
 #include <cstring>
 #include <utility>

@@ -5,7 +5,7 @@
 // the tricks and replay the hand from the trick shown.
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRecord.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class vekButton;

@@ -7,7 +7,7 @@
 #include "card/CardDisplay.h"
 #include "card/TrickTable.h"
 #include "games/spades/SpadesRecord.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class SpadesReviewTricksDialog;

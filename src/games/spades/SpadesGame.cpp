@@ -4,11 +4,11 @@
 #include "games/spades/SpadesHost.h"
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 
 SpadesGame* spadesGame = nullptr;
 

@@ -3,8 +3,9 @@
 #include "card/LogicalDeck.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 
 namespace {

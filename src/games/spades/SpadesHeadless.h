@@ -7,7 +7,7 @@
 #include "games/spades/SpadesRecord.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
 #include "veklib/platform/VApplication.h"
 
 #include <string>

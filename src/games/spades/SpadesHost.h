@@ -3,7 +3,7 @@
 // flow ends every step by asking for one of these. The room answers them on screen; a headless
 // table (SpadesHeadlessTable) answers them at once for tests and the simulator.
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 struct SpeechRequest;
 

@@ -3,7 +3,7 @@
 #include "card/CardShell.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoom.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/StatisticsDialog.h"

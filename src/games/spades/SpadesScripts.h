@@ -4,7 +4,7 @@
 // one ends, the room script goes on with the game flow's next step at the next frame.
 #include "card/CardCodes.h"
 #include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekScript.h"
 
 class SpadesCardDisplay;

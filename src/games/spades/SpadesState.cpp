@@ -2,10 +2,10 @@
 
 #include "games/spades/SpadesHost.h"
 #include "games/spades/SpadesText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "HeartsTestSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // trick pages, jumping to a card's trick, and a replay that gives the real game back.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekText.h"
 
 #include <string>

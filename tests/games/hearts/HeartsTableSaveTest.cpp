@@ -3,7 +3,7 @@
 // of it is applied.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekRoom.h"
 
 #include <filesystem>

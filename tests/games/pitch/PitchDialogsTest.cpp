@@ -5,7 +5,7 @@
 #include "games/pitch/PitchRoomInterface.h"
 #include "card/TableText.h"
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"

@@ -9,7 +9,7 @@
 #include "games/pitch/PitchState.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

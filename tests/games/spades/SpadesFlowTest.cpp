@@ -2,6 +2,7 @@
 #include "SpadesTestSupport.h"
 
 #include "veklib/platform/Random.h"
+#include "base/MessageBox.h"
 
 #include <algorithm>
 #include <string>

@@ -8,6 +8,7 @@
 #include "shell/GameSaver.h"
 #include "shell/SavedGame.h"
 #include "veklib/vekText.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 

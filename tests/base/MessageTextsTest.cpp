@@ -1,6 +1,6 @@
-#include "shell/MemoryAllocator.h"
-#include "shell/MessageTexts.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MemoryAllocator.h"
+#include "base/MessageTexts.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

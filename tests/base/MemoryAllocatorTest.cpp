@@ -1,5 +1,5 @@
-#include "shell/MemoryAllocator.h"
-#include "shell/MessageTexts.h"
+#include "base/MemoryAllocator.h"
+#include "base/MessageTexts.h"
 
 #include <gtest/gtest.h>
 

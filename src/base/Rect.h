@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // A rectangle {left, top, right, bottom}; right and bottom lie outside it.
 struct Rect {

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // The numbered message texts of strings.txt, loaded whole at start-up into a table sorted by
 // number. Lookups never allocate: a text holding %P, %p, %g, %k or %r is expanded into one of

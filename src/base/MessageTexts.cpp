@@ -1,6 +1,6 @@
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The program's allocator: small-block pools, heap blocks, counters and the exit report.
 // It runs before main and under the sanitizers, so nothing here may itself call operator new,
 // and every global is constant-initialised.
-#include "shell/MemoryAllocator.h"
-#include "shell/DebugOutput.h"
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "base/MemoryAllocator.h"
+#include "base/DebugOutput.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,6 @@
-#include "shell/Util.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/ShellLink.h"
+#include "veklib/InputEvents.h"
 #include "veklib/platform/VirtualKeys.h"
 #include "veklib/vekEvent.h"
 
