@@ -10,5 +10,6 @@ int main()
     // Before anything else, so that even the first message box is shown on the display.
     InstallSdlPlatformHooks();
     InstallGameList(gameList);
-    return ProgramMain([]() -> VApplication* { return new Application; });
+    return ProgramMain([]() -> VApplication* { return new Application; },
+                       []() -> Shell* { return CreateShell(); });
 }

@@ -72,7 +72,7 @@ bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
     auto take = [&](u32& size, size_t& at) {
         if (bytes.size() - pos < 4)
             return false;
-        size = LittleEndianReader(bytes.data() + pos).U32();
+        size = LittleEndianReader(bytes.data() + pos, 4).U32();
         pos += 4;
         if (bytes.size() - pos < size)
             return false;
@@ -101,7 +101,7 @@ bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
 void AppendU32(std::vector<u8>& out, u32 value)
 {
     u8 word[4];
-    LittleEndianWriter(word).U32(value);
+    LittleEndianWriter(word, sizeof word).U32(value);
     out.insert(out.end(), word, word + 4);
 }
 

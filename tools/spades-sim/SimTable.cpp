@@ -2,7 +2,7 @@
 
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
 
 #include <algorithm>
 

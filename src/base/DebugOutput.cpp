@@ -1,19 +1,17 @@
 #include "base/DebugOutput.h"
-#include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/Paths.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/VIniFile.h"
 #include "base/Assert.h"
 
 #include <cstdarg>
 #include <cstdio>
-#include <string>
 
 namespace {
+DebugFileHook g_fileHook = nullptr;
 bool g_settingRead = false;
 bool g_toFile = false;
 std::FILE* g_logFile = nullptr;  // open until the process ends
 }  // namespace
+
+void SetDebugFileHook(DebugFileHook hook) { g_fileHook = hook; }
 
 void DebugPrintf(const char* format, ...)
 {
@@ -33,15 +31,15 @@ void WriteDebugString(const char* text)
         return;
     // stderr is where a debugger's output goes here.
     std::fputs(text, stderr);
-    if (!g_settingRead && application && application->GetIniFile()) {
+    std::string path;
+    if (!g_settingRead && g_fileHook && g_fileHook(&path)) {
         g_settingRead = true;
-        g_toFile = application->GetIniFile()->GetBool("DebugStringToFile", false);
+        g_toFile = !path.empty();
     }
     if (!g_toFile)
         return;
     if (!g_logFile) {
-        // A new, empty file each run.
-        g_logFile = std::fopen((GetUserFolder() + "DEBUGLOG.TXT").c_str(), "w+");
+        g_logFile = std::fopen(path.c_str(), "w+");
         if (!g_logFile) {
             g_toFile = false;
             return;
