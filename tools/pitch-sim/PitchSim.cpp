@@ -7,15 +7,13 @@
 // With --random-seat that seat, still a computer seat to the rest of the program, picks
 // uniformly among its legal bids and cards. The exit status is 0 when no move was illegal, no
 // scoring disagreed with the independent count and no assertion fired but the known fallbacks.
+#include "card/HeadlessTable.h"
 #include "card/LogicalDeck.h"
 #include "games/pitch/PitchAI.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/Shell.h"
 #include "shell/Util.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/Random.h"
-#include "veklib/platform/VApplication.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -25,45 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Four computer seats, seats 4 to 7 empty; speech goes nowhere.
-class SimShell : public Shell {
-public:
-    SimShell() { InitPitchSettings(m_block); }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < PITCH_NUM_PLAYERS; }
-    bool IsPlayerEmpty(int seat) override { return !IsPlayerAI(seat); }
-    const char* GetPlayerName(int) override { return ""; }
-    int PickRandomComputerSeat() override
-    {
-        for (int tries = 0; tries < 1000; ++tries) {
-            int seat = RandomBelow(GetNumSeats());
-            if (IsPlayerAI(seat))
-                return seat;
-        }
-        return -1;
-    }
-    u8* GetGameSpecificSettings(int game) override { return game == PITCH_GAME_ID ? m_block : nullptr; }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override { ++remarks; }
-
-    u8 m_block[PITCH_SETTINGS_SIZE] = {};
-    long remarks = 0;
-};
-
-class SimApplication : public VApplication {
-public:
-    explicit SimApplication(i32 seed)
-    {
-        m_poRandom = new Random(seed);
-        application = this;
-    }
-    ~SimApplication() override
-    {
-        application = nullptr;
-        delete m_poRandom;
-    }
-};
 
 // Assertions seen since the last look, classified by the caller.
 std::vector<std::string> g_asserts;
@@ -112,20 +71,21 @@ const char SUIT_LETTERS[] = " CDHS";
 
 class Simulator {
 public:
-    Simulator(const Options& options, std::FILE* transcript) : m_options(options), m_out(transcript)
+    Simulator(const Options& options, std::FILE* transcript)
+        : m_options(options), m_out(transcript), m_table(PITCH_GAME_ID, PITCH_SETTINGS_SIZE, options.seed)
     {
-        m_shell.m_block[1] = static_cast<u8>(options.target);
-        PitchGameSettings s = PitchGameSettings::Load(m_shell.m_block);
+        u8* block = m_table.Settings();
+        InitPitchSettings(block);
+        block[1] = static_cast<u8>(options.target);
+        PitchGameSettings s = PitchGameSettings::Load(block);
         s.skillLevel = options.skill;
-        s.Store(m_shell.m_block);
-        shell = &m_shell;
+        s.Store(block);
         pitchState = &m_state;
         pitchAI = &m_ai;
         m_state.Init();
     }
     ~Simulator()
     {
-        shell = nullptr;
         pitchState = nullptr;
         pitchAI = nullptr;
     }
@@ -149,7 +109,7 @@ public:
     }
 
     const Counts& GetCounts() const { return m_counts; }
-    long GetRemarks() const { return m_shell.remarks; }
+    long GetRemarks() const { return m_remarks; }
 
 private:
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)))
@@ -190,7 +150,7 @@ private:
             bool speak = m_ai.ChooseRemark(r.lastEvent, request);
             r.lastEvent = PITCH_EVENT_NONE;
             if (speak)
-                m_shell.SpeakLine(request);
+                ++m_remarks;
             OtherAsserts();
             return true;
         }
@@ -482,7 +442,8 @@ private:
 
     Options m_options;
     std::FILE* m_out;
-    SimShell m_shell;
+    HeadlessTableContext m_table;  // four computer seats, seats 4 to 7 empty
+    long m_remarks = 0;
     PitchState m_state;
     PitchAI m_ai;
     Counts m_counts;
@@ -549,7 +510,6 @@ int main(int argc, char** argv)
         return 2;
 
     SetAssertObserver(RecordAssert);
-    SimApplication app(options.seed);
     Counts counts;
     long remarks = 0;
     {
