@@ -73,13 +73,13 @@ const char SUIT_LETTERS[] = " CDHS";
 
 // The flow's table: the transcript of every deal, bid, trick and score, and checks of each
 // against the rules, counted apart from the game's own code.
-class SimTable : public PitchHeadlessTable {
+class SimTable : public PitchHeadlessHost {
 public:
     explicit SimTable(std::FILE* transcript) : m_out(transcript) {}
 
     void RunDealScript() override
     {
-        PitchHeadlessTable::RunDealScript();
+        PitchHeadlessHost::RunDealScript();
         const PitchStateRecord& r = pitchState->Record();
         ++counts.hands;
         Print("hand %d dealer %d\n", r.handNumber, r.dealer);
@@ -100,7 +100,7 @@ public:
         if (card == EMPTY_CARD || !pitchState->IsLegalPlay(seat, card, nullptr))
             Violation("seat " + std::to_string(seat) + " plays " + CardText(card));
         const bool pitch = r.trumpSuit == NOSUIT;
-        PitchHeadlessTable::RunPlayCardScript(seat, card);
+        PitchHeadlessHost::RunPlayCardScript(seat, card);
         if (pitch && r.trumpSuit != NOSUIT)
             Print("trump %c\n", SUIT_LETTERS[r.trumpSuit]);
     }
@@ -117,7 +117,7 @@ public:
             seat = PitchState::GetNextSeat(seat);
         }
         Print(" won %d\n", winner);
-        PitchHeadlessTable::RunSweepCardsScript(winner);
+        PitchHeadlessHost::RunSweepCardsScript(winner);
     }
 
     void SpeakRemark(const SpeechRequest&, int delayTicks) override

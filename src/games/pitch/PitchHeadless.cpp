@@ -4,7 +4,7 @@
 #include "games/pitch/PitchGame.h"
 #include "games/pitch/PitchState.h"
 
-void PitchHeadlessTable::DealHands()
+void PitchHeadlessHost::DealHands()
 {
     PitchStateRecord& r = pitchState->Record();
     LogicalDeck deck;
@@ -23,4 +23,4 @@ void PitchHeadlessTable::DealHands()
         pitchState->SortHand(r.seats[s].hand, PITCH_HAND_SIZE, s);
 }
 
-void PitchHeadlessTable::ApplyPlay(int seat, CardCode card) { pitchState->PlayCard(seat, card); }
+void PitchHeadlessHost::ApplyPlay(int seat, CardCode card) { pitchState->PlayCard(seat, card); }

@@ -4,7 +4,7 @@
 #include "card/HeadlessTable.h"
 #include "games/pitch/PitchHost.h"
 
-class PitchHeadlessTable : public HeadlessTableHost, public PitchHost {
+class PitchHeadlessHost : public HeadlessTableHost, public PitchHost {
 public:
     using HeadlessTableHost::HeadlessTableHost;
     bool IsSpecialDebugModeActive() override { return false; }

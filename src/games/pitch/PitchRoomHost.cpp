@@ -26,7 +26,10 @@ void PitchRoomHost::Resume(int ticks) { m_room.ContinueAfter(ticks); }
 
 void PitchRoomHost::RunDealScript() { m_room.RunScript(new PitchDealScript); }
 
-void PitchRoomHost::RunPlayCardScript(int seat, CardCode card) { m_room.RunScript(new PitchPlayCardScript(seat, card)); }
+void PitchRoomHost::RunPlayCardScript(int seat, CardCode card)
+{
+    m_room.RunScript(new PitchPlayCardScript(seat, card));
+}
 
 void PitchRoomHost::RunSweepCardsScript(int winner) { m_room.RunScript(new PitchSweepCardsScript(winner)); }
 

@@ -38,7 +38,7 @@ protected:
 
     PitchGameSettings Statistics() { return PitchGameSettings::Load(table.Settings()); }
 
-    PitchHeadlessTable host;
+    PitchHeadlessHost host;
     PitchGame game;
 };
 
