@@ -14,7 +14,8 @@
 #include "games/pitch/PitchHeadless.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdarg>

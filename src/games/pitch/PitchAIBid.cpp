@@ -1,10 +1,10 @@
 #include "games/pitch/PitchAI.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "card/TableContext.h"
 #include "games/pitch/PitchState.h"
-#include "shell/DebugOutput.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/DebugOutput.h"
 
 PitchAI* pitchAI = nullptr;
 

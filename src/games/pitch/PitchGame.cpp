@@ -5,10 +5,10 @@
 #include "games/pitch/PitchHost.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Util.h"
+#include "base/Assert.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 

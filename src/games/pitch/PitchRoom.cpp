@@ -5,7 +5,7 @@
 #include "games/pitch/PitchGame.h"
 #include "games/pitch/PitchState.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekScript.h"
 

@@ -5,8 +5,8 @@
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchScripts.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 
 void PitchRoomScript::HandleState()
 {

@@ -1,9 +1,9 @@
 #include "games/pitch/PitchState.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "card/TableContext.h"
 #include "games/pitch/PitchSettings.h"
-#include "veklib/platform/OSHelpers.h"
 
 #include <cstring>
 #include <utility>
