@@ -1,5 +1,6 @@
-// pitch-sim: plays whole games of Pitch with four computer seats, headless, as the game flow runs
-// them, checks every move and every hand's scoring, and prints a summary (and a transcript).
+// pitch-sim: plays whole games of Pitch with four computer seats through the game flow at the
+// headless table, checks every move and every hand's scoring, and prints a summary (and a
+// transcript).
 //
 //   pitch-sim --games N --seed S --skill K [--target 7|11|21] [--transcript FILE]
 //             [--random-seat SEAT]
@@ -7,16 +8,15 @@
 // With --random-seat that seat, still a computer seat to the rest of the program, picks
 // uniformly among its legal bids and cards. The exit status is 0 when no move was illegal, no
 // scoring disagreed with the independent count and no assertion fired but the known fallbacks.
-#include "card/LogicalDeck.h"
+#include "card/HeadlessTable.h"
 #include "games/pitch/PitchAI.h"
+#include "games/pitch/PitchGame.h"
+#include "games/pitch/PitchHeadless.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/Shell.h"
 #include "base/RandomNumbers.h"
 #include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/Random.h"
-#include "veklib/platform/VApplication.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,45 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Four computer seats, seats 4 to 7 empty; speech goes nowhere.
-class SimShell : public Shell {
-public:
-    SimShell() { InitPitchSettings(m_block); }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < PITCH_NUM_PLAYERS; }
-    bool IsPlayerEmpty(int seat) override { return !IsPlayerAI(seat); }
-    const char* GetPlayerName(int) override { return ""; }
-    int PickRandomComputerSeat() override
-    {
-        for (int tries = 0; tries < 1000; ++tries) {
-            int seat = RandomBelow(GetNumSeats());
-            if (IsPlayerAI(seat))
-                return seat;
-        }
-        return -1;
-    }
-    u8* GetGameSpecificSettings(int game) override { return game == PITCH_GAME_ID ? m_block : nullptr; }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override { ++remarks; }
-
-    u8 m_block[PITCH_SETTINGS_SIZE] = {};
-    long remarks = 0;
-};
-
-class SimApplication : public VApplication {
-public:
-    explicit SimApplication(i32 seed)
-    {
-        m_poRandom = new Random(seed);
-        application = this;
-    }
-    ~SimApplication() override
-    {
-        application = nullptr;
-        delete m_poRandom;
-    }
-};
 
 // Assertions seen since the last look, classified by the caller.
 std::vector<std::string> g_asserts;
@@ -111,48 +72,84 @@ std::string SeatText(int seat) { return seat < 0 ? "-" : std::to_string(seat); }
 
 const char SUIT_LETTERS[] = " CDHS";
 
-class Simulator {
+// The flow's table: the transcript of every deal, bid, trick and score, and checks of each
+// against the rules, counted apart from the game's own code.
+class SimTable : public PitchHeadlessHost {
 public:
-    Simulator(const Options& options, std::FILE* transcript) : m_options(options), m_out(transcript)
-    {
-        m_shell.m_block[1] = static_cast<u8>(options.target);
-        PitchGameSettings s = PitchGameSettings::Load(m_shell.m_block);
-        s.skillLevel = options.skill;
-        s.Store(m_shell.m_block);
-        shell = &m_shell;
-        pitchState = &m_state;
-        pitchAI = &m_ai;
-        m_state.Init();
-    }
-    ~Simulator()
-    {
-        shell = nullptr;
-        pitchState = nullptr;
-        pitchAI = nullptr;
-    }
+    explicit SimTable(std::FILE* transcript) : m_out(transcript) {}
 
-    void Run()
+    void RunDealScript() override
     {
-        for (long g = 1; g <= m_options.games; ++g) {
-            if (g == 1)
-                m_state.NewGame();
-            Print("game %ld target %d\n", g, m_state.GetTargetScore());
-            while (Step()) {
-            }
-            ++m_counts.games;
-            int winner = m_state.GetGameWinner();
-            if (winner >= 0)
-                ++m_counts.won[winner];
-            Print("end winner %s\n", SeatText(winner).c_str());
-            if (g < m_options.games)
-                m_state.NewGame();
+        PitchHeadlessHost::RunDealScript();
+        const PitchStateRecord& r = pitchState->Record();
+        ++counts.hands;
+        Print("hand %d dealer %d\n", r.handNumber, r.dealer);
+        for (int s = 0; s < PITCH_NUM_PLAYERS; ++s) {
+            Print("deal %d", s);
+            for (int i = 0; i < PITCH_HAND_SIZE; ++i)
+                Print(" %s", CardText(r.seats[s].hand[i]).c_str());
+            Print("\n");
+            m_scoreBefore[s] = r.seats[s].score;
         }
+        m_handChecked = false;
     }
 
-    const Counts& GetCounts() const { return m_counts; }
-    long GetRemarks() const { return m_shell.remarks; }
+    void RunPlayCardScript(int seat, CardCode card) override
+    {
+        const PitchStateRecord& r = pitchState->Record();
+        m_trickLeader = r.leader;
+        if (card == EMPTY_CARD || !pitchState->IsLegalPlay(seat, card, nullptr))
+            Violation("seat " + std::to_string(seat) + " plays " + CardText(card));
+        const bool pitch = r.trumpSuit == NOSUIT;
+        PitchHeadlessHost::RunPlayCardScript(seat, card);
+        if (pitch && r.trumpSuit != NOSUIT)
+            Print("trump %c\n", SUIT_LETTERS[r.trumpSuit]);
+    }
 
-private:
+    void RunSweepCardsScript(int winner) override
+    {
+        const PitchStateRecord& r = pitchState->Record();
+        if (winner != ExpectedTrickWinner())
+            Violation("trick won by " + std::to_string(winner) + ", expected " + std::to_string(ExpectedTrickWinner()));
+        Print("trick %d", r.trickNumber);
+        int seat = m_trickLeader;
+        for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
+            Print(" %d:%s", seat, CardText(r.seats[seat].tableCard).c_str());
+            seat = PitchState::GetNextSeat(seat);
+        }
+        Print(" won %d\n", winner);
+        PitchHeadlessHost::RunSweepCardsScript(winner);
+    }
+
+    void SpeakRemark(const SpeechRequest&, int delayTicks) override
+    {
+        ++remarks;
+        Resume(delayTicks);
+    }
+
+    // A bid about to be made.
+    void CheckBid(int seat, int bid)
+    {
+        if (!(bid == PITCH_PASS || (bid >= PITCH_MIN_BID && bid <= PITCH_SMUDGE)) || !pitchState->IsLegalBid(bid))
+            Violation("seat " + std::to_string(seat) + " bid " + std::to_string(bid));
+        Print("bid %d %d\n", seat, bid);
+    }
+
+    // After each step of the flow: a redeal, the hand's scoring, the assertions it raised.
+    void AfterStep()
+    {
+        const PitchStateRecord& r = pitchState->Record();
+        if (r.lastEvent == PITCH_EVENT_ALL_PASSED) {
+            ++counts.redeals;
+            Print("redeal\n");
+        }
+        if (r.handScored && !m_handChecked) {
+            m_handChecked = true;
+            CheckScore();
+        }
+        OtherAsserts();
+    }
+
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
         if (!m_out)
@@ -165,188 +162,31 @@ private:
 
     void Violation(const std::string& what)
     {
-        ++m_counts.violations;
-        if (m_counts.notes.size() < 10)
-            m_counts.notes.push_back("game " + std::to_string(m_counts.games + 1) + " hand "
-                                     + std::to_string(m_state.Record().handNumber) + ": " + what);
+        ++counts.violations;
+        if (counts.notes.size() < 10)
+            counts.notes.push_back("game " + std::to_string(counts.games + 1) + " hand "
+                                   + std::to_string(pitchState->Record().handNumber) + ": " + what);
     }
 
+    Counts counts;
+    long remarks = 0;
+
+private:
     void OtherAsserts()
     {
         for (const std::string& a : g_asserts) {
-            ++m_counts.otherAsserts;
-            if (m_counts.notes.size() < 10)
-                m_counts.notes.push_back("assertion " + a);
+            ++counts.otherAsserts;
+            if (counts.notes.size() < 10)
+                counts.notes.push_back("assertion " + a);
         }
         g_asserts.clear();
-    }
-
-    // One step of the flow: one remark, deal, bid, card, sweep, scoring or hand-over.
-    bool Step()
-    {
-        PitchStateRecord& r = m_state.Record();
-        m_state.TakeSnapshot();
-        if (r.lastEvent != PITCH_EVENT_NONE) {
-            SpeechRequest request;
-            bool speak = m_ai.ChooseRemark(r.lastEvent, request);
-            r.lastEvent = PITCH_EVENT_NONE;
-            if (speak)
-                m_shell.SpeakLine(request);
-            OtherAsserts();
-            return true;
-        }
-        r.currentPlayer = -1;
-        if (r.trickNumber == 0) {
-            r.trickNumber = 1;
-            Deal();
-            return true;
-        }
-        if (r.trickNumber <= PITCH_NUM_TRICKS) {
-            if (!m_state.IsTrickFull() && m_state.GetNextBidder() != -1) {
-                Bid(m_state.GetNextBidder());
-            } else if (!m_state.IsTrickFull()) {
-                Play(m_state.GetNextToPlay());
-            } else if (!r.trickSweepStarted) {
-                r.trickSweepStarted = 1;
-                Sweep();
-            } else {
-                m_state.ClearTable();
-                ++r.trickNumber;
-            }
-            OtherAsserts();
-            return true;
-        }
-        if (!r.handScored) {
-            r.handScored = 1;
-            Score();
-            OtherAsserts();
-            return true;
-        }
-        if (m_state.IsGameOver() && !r.gameOverHandled) {
-            r.gameOverHandled = 1;
-            return true;
-        }
-        if (!r.standingsShown) {
-            r.standingsShown = 1;
-            return true;
-        }
-        r.standingsShown = r.gameOverHandled = r.handScored = 0;
-        if (m_state.IsGameOver())
-            return false;
-        m_state.NewHand();
-        OtherAsserts();
-        return true;
-    }
-
-    void Deal()
-    {
-        const PitchStateRecord& r = m_state.Record();
-        LogicalDeck deck;
-        deck.Create(DECK_52_ACEHIGH);
-        deck.Shuffle(true, nullptr);
-        int seat = r.dealer;
-        for (int round = 0; round < 2; ++round)
-            for (int packet = 0; packet < PITCH_NUM_PLAYERS; ++packet) {
-                seat = PitchState::GetNextSeat(seat);
-                for (int card = 0; card < 3; ++card)
-                    AddCardToArray(m_state.GetHand(seat), PITCH_HAND_SIZE, deck.DealCard());
-            }
-        for (int s = 0; s < PITCH_NUM_PLAYERS; ++s)
-            m_state.SortHand(m_state.GetHand(s), PITCH_HAND_SIZE, s);
-        ++m_counts.hands;
-        Print("hand %d dealer %d\n", r.handNumber, r.dealer);
-        for (int s = 0; s < PITCH_NUM_PLAYERS; ++s) {
-            Print("deal %d", s);
-            for (int i = 0; i < PITCH_HAND_SIZE; ++i)
-                Print(" %s", CardText(m_state.GetHand(s)[i]).c_str());
-            Print("\n");
-        }
-        OtherAsserts();
-    }
-
-    int RandomBid()
-    {
-        int legal[5];
-        int count = 0;
-        for (int bid : {PITCH_PASS, 2, 3, 4, PITCH_SMUDGE})
-            if (m_state.IsLegalBid(bid))
-                legal[count++] = bid;
-        return count ? legal[RandomBelow(count)] : PITCH_PASS;
-    }
-
-    void Bid(int seat)
-    {
-        PitchStateRecord& r = m_state.Record();
-        r.currentPlayer = seat;
-        int bid;
-        if (seat == m_options.randomSeat) {
-            bid = RandomBid();
-        } else {
-            bid = m_ai.ChooseBid(seat, m_state.GetSkillLevel());
-            if (Seen("IsLegalBid(bid)")) {
-                ++m_counts.illegalBidReplaced;
-                g_asserts.clear();
-            }
-        }
-        if (!(bid == PITCH_PASS || (bid >= PITCH_MIN_BID && bid <= PITCH_SMUDGE)) || !m_state.IsLegalBid(bid))
-            Violation("seat " + std::to_string(seat) + " bid " + std::to_string(bid));
-        Print("bid %d %d\n", seat, bid);
-        m_state.MakeBid(seat, bid);
-        if (r.lastEvent == PITCH_EVENT_ALL_PASSED) {
-            ++m_counts.redeals;
-            Print("redeal\n");
-        }
-    }
-
-    CardCode RandomCard(int seat)
-    {
-        CardCode legal[PITCH_HAND_SIZE];
-        int count = 0;
-        const CardCode* hand = m_state.GetHand(seat);
-        for (int i = 0; i < PITCH_HAND_SIZE && hand[i] != EMPTY_CARD; ++i)
-            if (m_state.IsLegalPlay(seat, hand[i], nullptr))
-                legal[count++] = hand[i];
-        return count ? legal[RandomBelow(count)] : EMPTY_CARD;
-    }
-
-    void Play(int seat)
-    {
-        PitchStateRecord& r = m_state.Record();
-        r.currentPlayer = seat;
-        CardCode card;
-        if (seat == m_options.randomSeat) {
-            card = RandomCard(seat);
-        } else {
-            bool defenderLead = seat == r.leader && seat != m_state.GetBidWinner();
-            card = m_ai.ChooseCard(seat, m_state.GetSkillLevel());
-            if (Seen("IsLegalPlay(seat, card)")) {
-                if (Seen("discard != EMPTY_CARD"))
-                    ++m_counts.emptyDiscard;
-                else if (defenderLead && Seen("card != EMPTY_CARD"))
-                    ++m_counts.emptyDefenderLead;
-                else
-                    ++m_counts.illegalCardReplaced;
-                std::vector<std::string> rest;
-                for (const std::string& a : g_asserts)
-                    if (a.rfind("IsLegalPlay(seat, card) ", 0) != 0 && a.rfind("discard != EMPTY_CARD ", 0) != 0
-                        && a.rfind("card != EMPTY_CARD ", 0) != 0)
-                        rest.push_back(a);
-                g_asserts = rest;
-            }
-        }
-        if (card == EMPTY_CARD || !m_state.IsLegalPlay(seat, card, nullptr))
-            Violation("seat " + std::to_string(seat) + " plays " + CardText(card));
-        bool pitch = r.trumpSuit == NOSUIT;
-        m_state.PlayCard(seat, card);
-        if (pitch && r.trumpSuit != NOSUIT)
-            Print("trump %c\n", SUIT_LETTERS[r.trumpSuit]);
     }
 
     // The trick's winner by the plain rule: the highest trump, else the highest card of the led suit.
     int ExpectedTrickWinner() const
     {
-        const PitchStateRecord& r = m_state.Record();
-        int led = m_state.GetLedSuit();
+        const PitchStateRecord& r = pitchState->Record();
+        int led = GetSuit(r.seats[m_trickLeader].tableCard);
         int best = -1;
         int bestKey = -1;
         for (int s = 0; s < PITCH_NUM_PLAYERS; ++s) {
@@ -360,27 +200,10 @@ private:
         return best;
     }
 
-    void Sweep()
-    {
-        PitchStateRecord& r = m_state.Record();
-        int winner = m_state.GetTrickWinner();
-        if (winner != ExpectedTrickWinner())
-            Violation("trick won by " + std::to_string(winner) + ", expected " + std::to_string(ExpectedTrickWinner()));
-        Print("trick %d", r.trickNumber);
-        int seat = r.leader;
-        for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
-            Print(" %d:%s", seat, CardText(r.seats[seat].tableCard).c_str());
-            seat = PitchState::GetNextSeat(seat);
-        }
-        Print(" won %d\n", winner);
-        r.leader = static_cast<i8>(winner);
-        m_state.TakeTrick(winner);
-    }
-
     // The four points counted from the cards each seat took, in the order high, low, jack, game.
     void ExpectedPoints(int points[4]) const
     {
-        const PitchStateRecord& r = m_state.Record();
+        const PitchStateRecord& r = pitchState->Record();
         int trump = r.trumpSuit;
         int high = -1, low = -1, jack = -1, highRank = 0, lowRank = 99;
         int game[PITCH_NUM_PLAYERS] = {};
@@ -420,17 +243,14 @@ private:
         points[3] = ties ? -1 : bestSeat;
     }
 
-    void Score()
+    // The hand just scored, against the scores it was dealt with.
+    void CheckScore()
     {
-        PitchStateRecord& r = m_state.Record();
-        int before[PITCH_NUM_PLAYERS];
-        for (int s = 0; s < PITCH_NUM_PLAYERS; ++s)
-            before[s] = r.seats[s].score;
-        int bidder = m_state.GetBidWinner();
+        const PitchStateRecord& r = pitchState->Record();
+        const int* before = m_scoreBefore;
+        int bidder = pitchState->GetBidWinner();
         int bid = bidder >= 0 ? r.seats[bidder].bid : 0;
-        int tricks = bidder >= 0 ? m_state.GetTricksWon(bidder) : 0;
-
-        m_state.ScoreHand();
+        int tricks = bidder >= 0 ? pitchState->GetTricksWon(bidder) : 0;
 
         // The same scoring, counted apart.
         int points[4];
@@ -445,7 +265,7 @@ private:
             expected[s] = before[s];
         if (set)
             expected[bidder] -= bid;
-        int target = m_state.GetTargetScore();
+        int target = pitchState->GetTargetScore();
         int fields[4] = {-1, -1, -1, -1};
         bool reached = false;
         for (int p = 0; p < 4 && !reached; ++p) {
@@ -466,9 +286,9 @@ private:
                 Violation("seat " + std::to_string(s) + " score " + std::to_string(r.seats[s].score) + ", expected "
                           + std::to_string(expected[s]));
         if (set)
-            ++m_counts.bidsSet;
+            ++counts.bidsSet;
         else
-            ++m_counts.bidsMade;
+            ++counts.bidsMade;
 
         Print("points high %s low %s jack %s game %s\n", SeatText(r.highWinner).c_str(), SeatText(r.lowWinner).c_str(),
               SeatText(r.jackWinner).c_str(), SeatText(r.gamePointWinner).c_str());
@@ -481,12 +301,157 @@ private:
         Print("\n");
     }
 
-    Options m_options;
     std::FILE* m_out;
-    SimShell m_shell;
+    int m_trickLeader = 0;
+    int m_scoreBefore[PITCH_NUM_PLAYERS] = {};
+    bool m_handChecked = false;
+};
+
+// The seats' decisions: the computer player's, its known fallbacks counted; the random seat's
+// uniform among its legal bids and cards.
+class SimPlayer : public PitchAI {
+public:
+    SimPlayer(SimTable& table, int randomSeat) : m_table(table), m_randomSeat(randomSeat) {}
+
+    int ChooseBid(int seat, int skill) override
+    {
+        int bid;
+        if (seat == m_randomSeat) {
+            bid = RandomBid();
+        } else {
+            bid = PitchAI::ChooseBid(seat, skill);
+            if (Seen("IsLegalBid(bid)")) {
+                ++m_table.counts.illegalBidReplaced;
+                g_asserts.clear();
+            }
+        }
+        m_table.CheckBid(seat, bid);
+        return bid;
+    }
+
+    CardCode ChooseCard(int seat, int skill) override
+    {
+        if (seat == m_randomSeat)
+            return RandomCard(seat);
+        Counts& counts = m_table.counts;
+        bool defenderLead = seat == pitchState->GetLeader() && seat != pitchState->GetBidWinner();
+        CardCode card = PitchAI::ChooseCard(seat, skill);
+        if (Seen("IsLegalPlay(seat, card)")) {
+            if (Seen("discard != EMPTY_CARD"))
+                ++counts.emptyDiscard;
+            else if (defenderLead && Seen("card != EMPTY_CARD"))
+                ++counts.emptyDefenderLead;
+            else
+                ++counts.illegalCardReplaced;
+            std::vector<std::string> rest;
+            for (const std::string& a : g_asserts)
+                if (a.rfind("IsLegalPlay(seat, card) ", 0) != 0 && a.rfind("discard != EMPTY_CARD ", 0) != 0
+                    && a.rfind("card != EMPTY_CARD ", 0) != 0)
+                    rest.push_back(a);
+            g_asserts = rest;
+        }
+        return card;
+    }
+
+private:
+    static int RandomBid()
+    {
+        int legal[5];
+        int count = 0;
+        for (int bid : {PITCH_PASS, 2, 3, 4, PITCH_SMUDGE})
+            if (pitchState->IsLegalBid(bid))
+                legal[count++] = bid;
+        return count ? legal[RandomBelow(count)] : PITCH_PASS;
+    }
+
+    static CardCode RandomCard(int seat)
+    {
+        CardCode legal[PITCH_HAND_SIZE];
+        int count = 0;
+        const CardCode* hand = pitchState->GetHand(seat);
+        for (int i = 0; i < PITCH_HAND_SIZE && hand[i] != EMPTY_CARD; ++i)
+            if (pitchState->IsLegalPlay(seat, hand[i], nullptr))
+                legal[count++] = hand[i];
+        return count ? legal[RandomBelow(count)] : EMPTY_CARD;
+    }
+
+    SimTable& m_table;
+    int m_randomSeat;
+};
+
+// Four computer seats at the headless table, the game flow run step by step.
+class Simulator {
+public:
+    Simulator(const Options& options, std::FILE* transcript)
+        : m_options(options), m_context(PITCH_GAME_ID, PITCH_SETTINGS_SIZE, options.seed), m_table(transcript),
+          m_player(m_table, options.randomSeat), m_game(m_table)
+    {
+        u8* block = m_context.Settings();
+        InitPitchSettings(block);
+        block[1] = static_cast<u8>(options.target);
+        PitchGameSettings s = PitchGameSettings::Load(block);
+        s.skillLevel = options.skill;
+        s.Store(block);
+        pitchState = &m_state;
+        pitchAI = &m_player;
+        pitchGame = &m_game;
+        m_table.SetFlow(&m_game);
+        m_state.Init();
+        m_game.Init();
+    }
+    ~Simulator()
+    {
+        pitchState = nullptr;
+        pitchAI = nullptr;
+        pitchGame = nullptr;
+    }
+
+    void Run()
+    {
+        for (long g = 1; g <= m_options.games; ++g) {
+            m_table.Print("game %ld target %d\n", g, m_state.GetTargetScore());
+            if (g == 1)
+                m_game.NewGame();
+            else
+                m_table.CloseStandings();  // the flow starts the next game
+            m_table.AfterStep();
+            if (!PlayGame())
+                return;
+            Counts& counts = m_table.counts;
+            ++counts.games;
+            int winner = m_state.GetGameWinner();
+            if (winner >= 0)
+                ++counts.won[winner];
+            m_table.Print("end winner %s\n", SeatText(winner).c_str());
+        }
+    }
+
+    const Counts& GetCounts() const { return m_table.counts; }
+    long GetRemarks() const { return m_table.remarks; }
+
+private:
+    // Steps the flow to the standings of the game's last hand; false when it stops elsewhere.
+    bool PlayGame()
+    {
+        for (;;) {
+            while (m_table.Step())
+                m_table.AfterStep();
+            if (!m_table.standingsOpen) {
+                m_table.Violation("the flow stopped outside the standings");
+                return false;
+            }
+            if (m_state.IsGameOver())
+                return true;
+            m_table.CloseStandings();
+        }
+    }
+
+    Options m_options;
+    HeadlessTableContext m_context;  // four computer seats, seats 4 to 7 empty
+    SimTable m_table;
     PitchState m_state;
-    PitchAI m_ai;
-    Counts m_counts;
+    SimPlayer m_player;
+    PitchGame m_game;
 };
 
 bool ParseLong(const char* text, long* value)
@@ -550,7 +515,6 @@ int main(int argc, char** argv)
         return 2;
 
     SetAssertObserver(RecordAssert);
-    SimApplication app(options.seed);
     Counts counts;
     long remarks = 0;
     {

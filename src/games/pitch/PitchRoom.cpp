@@ -48,7 +48,7 @@ void PitchRoom::Init()
     Room::Init();
     pitchState = new PitchState;
     pitchState->Init();
-    pitchGame = new PitchGame;
+    pitchGame = new PitchGame(m_host);
     pitchGame->Init();
     pitchAI = new PitchAI;
     pitchDisplay = new PitchDisplay;

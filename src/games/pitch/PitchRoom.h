@@ -1,8 +1,9 @@
 #pragma once
-// The screen Pitch is played on. While it lives it owns the state, the flow, the computer
-// player and the table display; it answers the shell's room questions for Pitch (saving and
-// restoring, the options page, seats, whose turn it is) and hands the bid dialog's buttons on.
+// The screen Pitch is played on. While it lives it owns the state, the flow and its host, the
+// computer player and the table display; it answers the shell's room questions for Pitch (saving
+// and restoring, the options page, seats, whose turn it is) and hands the bid dialog's buttons on.
 #include "card/CardRoom.h"
+#include "games/pitch/PitchRoomHost.h"
 #include "veklib/vekText.h"
 
 class vekScript;
@@ -36,6 +37,8 @@ public:
     bool IsAtStartOfHand() override;
     Character* GetCharacterToMove() override;
 
+private:
+    PitchRoomHost m_host{*this};
 };
 
 // The options page's control numbers.
