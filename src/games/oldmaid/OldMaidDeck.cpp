@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kSource = "card\\OldMaidGame";
+constexpr const char* kSource = "card\\OldMaidDeck";
 
 }  // namespace
 
