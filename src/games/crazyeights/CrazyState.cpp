@@ -304,8 +304,8 @@ void CrazyState::Deal(LogicalDeck& deck)
         r.chosenSuit = GetSuit(upcard);
     if (IsCurrentPlayerHuman() && CountHumanSeats() > 1)
         r.hideHands = 1;
-    for (CrazySeatRecord& s : r.seats)
-        SortCards(s.hand, CRAZY_PILE_SIZE);
+    for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat)
+        SortCards(r.seats[seat].hand, CountCards(seat));
 }
 
 void CrazyState::PushStock(CardCode card)
@@ -343,9 +343,10 @@ void CrazyState::AdvanceTurn()
 {
     CrazyEightsSaveBlock& r = m_current;
     r.currentSeat = GetNextSeat(r.currentSeat);
+    // Hands are packed, so sorting the cards held sorts the whole hand.
     for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat)
         if (IsOccupied(seat) && CountCards(seat) > 0)
-            SortCards(r.seats[seat].hand, CRAZY_PILE_SIZE);
+            SortCards(r.seats[seat].hand, CountCards(seat));
     r.drawsInARow = 0;
     r.hideHands = IsCurrentPlayerHuman() && CountHumanSeats() > 1;
     r.noticeShown = 0;
