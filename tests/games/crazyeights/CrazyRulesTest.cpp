@@ -198,21 +198,30 @@ TEST_F(CrazyTable, ForcedDrawsStopAtAnEmptyStock)
     EXPECT_EQ(crazyAssertsSeen, 0) << crazyLastAssert;
 }
 
-TEST_F(CrazyTable, KingReversesTheDirection)
+// A king reverses the direction; a jack skips the next seat (the skipped seat is the one talked
+// about). With two players a king leaves the turn with the other player, a jack with the player.
+TEST_F(CrazyTable, KingAndJackMoveTheTurn)
 {
     struct Case {
+        const char* card;
         int seats;
         int direction;
         int player;
         int next;
+        int directionAfter;
+        int talkSeat;
     };
     const Case cases[] = {
-        {2, 0, 0, 1},  // two players: the other moves next, as after any card
-        {2, 1, 1, 0},
-        {3, 0, 0, 2},  // the seat before the player in the old direction
-        {3, 1, 1, 2},
-        {4, 0, 1, 0},
-        {4, 1, 0, 1},
+        {"KH", 2, 0, 0, 1, 1, 0},
+        {"KH", 2, 1, 1, 0, 0, 1},
+        {"KH", 3, 0, 0, 2, 1, 0},  // the seat before the player in the old direction
+        {"KH", 3, 1, 1, 2, 0, 1},
+        {"KH", 4, 0, 1, 0, 1, 1},
+        {"KH", 4, 1, 0, 1, 0, 0},
+        {"JH", 2, 0, 0, 0, 0, 1},
+        {"JH", 3, 0, 0, 2, 0, 1},
+        {"JH", 4, 1, 0, 2, 1, 3},
+        {"JH", 4, 0, 3, 1, 0, 0},
     };
     for (const Case& c : cases) {
         Start(c.seats, c.player);
@@ -222,47 +231,16 @@ TEST_F(CrazyTable, KingReversesTheDirection)
         SetDiscard("4H");
         for (int seat = 0; seat < c.seats; ++seat)
             SetHand(seat, "3C 6C");
-        SetHand(c.player, "KH 3D");
-        state.PlayCard(Card("KH"));
-        EXPECT_EQ(state.GetDirection(), 1 - c.direction) << c.seats << " seats";
-        EXPECT_EQ(state.GetCurrentSeat(), c.next) << c.seats << " seats";
-        EXPECT_EQ(R().talkEvent, CRAZY_TALK_KING);
-        EXPECT_EQ(R().talkSeat, c.player);
-        EXPECT_EQ(R().moveMessage, CRAZY_MESSAGE_KING);
-        EXPECT_EQ(R().special, 1);
-    }
-}
-
-TEST_F(CrazyTable, JackSkipsTheNextSeat)
-{
-    struct Case {
-        int seats;
-        int direction;
-        int player;
-        int skipped;
-        int next;
-    };
-    const Case cases[] = {
-        {2, 0, 0, 1, 0},  // two players: the jack's player moves again
-        {3, 0, 0, 1, 2},
-        {4, 1, 0, 3, 2},
-        {4, 0, 3, 0, 1},
-    };
-    for (const Case& c : cases) {
-        Start(c.seats, c.player);
-        Options(1);
-        SetStockOf(5);
-        R().direction = c.direction;
-        SetDiscard("4H");
-        for (int seat = 0; seat < c.seats; ++seat)
-            SetHand(seat, "3C 6C");
-        SetHand(c.player, "JH 3D");
-        state.PlayCard(Card("JH"));
-        EXPECT_EQ(state.GetCurrentSeat(), c.next) << c.seats << " seats";
-        EXPECT_EQ(R().talkEvent, CRAZY_TALK_JACK);
-        EXPECT_EQ(R().talkSeat, c.skipped);
-        EXPECT_EQ(R().moveMessage, CRAZY_MESSAGE_JACK);
-        EXPECT_EQ(R().special, 1);
+        SetHand(c.player, (std::string(c.card) + " 3D").c_str());
+        state.PlayCard(Card(c.card));
+        const bool king = GetRank(Card(c.card)) == KING;
+        const std::string what = std::string(c.card) + " at " + std::to_string(c.seats) + " seats";
+        EXPECT_EQ(state.GetCurrentSeat(), c.next) << what;
+        EXPECT_EQ(state.GetDirection(), c.directionAfter) << what;
+        EXPECT_EQ(R().talkEvent, king ? CRAZY_TALK_KING : CRAZY_TALK_JACK) << what;
+        EXPECT_EQ(R().talkSeat, c.talkSeat) << what;
+        EXPECT_EQ(R().moveMessage, king ? CRAZY_MESSAGE_KING : CRAZY_MESSAGE_JACK) << what;
+        EXPECT_EQ(R().special, 1) << what;
     }
 }
 
