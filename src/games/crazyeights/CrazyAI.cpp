@@ -2,7 +2,7 @@
 #include "games/crazyeights/CrazyAI.h"
 
 #include "games/crazyeights/CrazyState.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 
 CrazyAI* crazyAI = nullptr;
 

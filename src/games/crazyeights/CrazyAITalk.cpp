@@ -5,7 +5,7 @@
 #include "card/TableContext.h"
 #include "games/crazyeights/CrazyState.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 
 #include <cstdlib>
 

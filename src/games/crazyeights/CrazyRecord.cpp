@@ -1,6 +1,6 @@
 #include "games/crazyeights/CrazyRecord.h"
 
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <initializer_list>
 

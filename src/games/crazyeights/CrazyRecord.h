@@ -4,7 +4,7 @@
 // written and read field by field in little-endian order; the in-memory layout is held to the
 // file's only by the checks below.
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "games/crazyeights/CrazySettings.h"
 
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 CrazyEightsGameSettings CrazyEightsGameSettings::Defaults()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The Crazy Eights options and statistics: the logged-in player's 24-byte block of game 2.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -2,8 +2,8 @@
 
 #include "card/LogicalDeck.h"
 #include "card/TableContext.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <cstring>
 #include <iterator>

@@ -2,7 +2,7 @@
 // score that ranks the cards, the suit named after an eight, and the order of its random draws.
 #include "CrazyTestSupport.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 
 namespace {
 

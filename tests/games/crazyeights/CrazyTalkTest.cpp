@@ -3,7 +3,7 @@
 #include "CrazyTestSupport.h"
 
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 
 #include <array>
 #include <functional>

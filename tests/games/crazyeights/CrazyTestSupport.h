@@ -7,7 +7,7 @@
 #include "card/LogicalDeck.h"
 #include "games/crazyeights/CrazyAI.h"
 #include "games/crazyeights/CrazyState.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
