@@ -160,7 +160,7 @@ const char* CheckCrazyRecord(const CrazyEightsSaveBlock& r)
 
 void WriteCrazyRecord(const CrazyEightsSaveBlock& r, u8* out)
 {
-    LittleEndianWriter w(out);
+    LittleEndianWriter w(out, CRAZY_RECORD_SIZE);
     for (i32 v : {r.gameNumber, r.handNumber, r.dealer, r.currentSeat, r.chosenSuit, r.penalty, r.direction, r.passes})
         w.I32(v);
     w.U8(r.humanMoved);
@@ -192,7 +192,7 @@ void WriteCrazyRecord(const CrazyEightsSaveBlock& r, u8* out)
 bool ReadCrazyRecord(const u8* in, CrazyEightsSaveBlock* record, const char** error)
 {
     CrazyEightsSaveBlock r{};
-    LittleEndianReader b(in);
+    LittleEndianReader b(in, CRAZY_RECORD_SIZE);
     for (i32* v : {&r.gameNumber, &r.handNumber, &r.dealer, &r.currentSeat, &r.chosenSuit, &r.penalty, &r.direction,
                    &r.passes})
         *v = b.I32();

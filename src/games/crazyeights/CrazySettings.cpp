@@ -11,7 +11,7 @@ CrazyEightsGameSettings CrazyEightsGameSettings::Defaults()
 
 CrazyEightsGameSettings CrazyEightsGameSettings::Load(const u8* block)
 {
-    LittleEndianReader r(block);
+    LittleEndianReader r(block, CRAZY_SETTINGS_SIZE);
     CrazyEightsGameSettings s{};
     s.rules = r.I32();
     s.autoDraw = r.U8();
@@ -26,7 +26,7 @@ CrazyEightsGameSettings CrazyEightsGameSettings::Load(const u8* block)
 
 void CrazyEightsGameSettings::Store(u8* block) const
 {
-    LittleEndianWriter w(block);
+    LittleEndianWriter w(block, CRAZY_SETTINGS_SIZE);
     w.I32(rules);
     w.U8(autoDraw);
     w.U8(reshuffle);
