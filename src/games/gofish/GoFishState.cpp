@@ -136,8 +136,9 @@ void GoFishState::CompactHand(int seat)
 
 void GoFishState::SortHands()
 {
-    for (GoFishSeatRecord& s : m_current.seats)
-        SortCardsByRank(s.hand, GOFISH_MAX_HAND_SIZE);
+    // Hands are packed, so sorting the cards orders the forty slots as well.
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat)
+        SortCardsByRank(m_current.seats[seat].hand, GetPlayerHandSize(seat));
 }
 
 void GoFishState::SetCurrentPlayer(int newPlayer)
