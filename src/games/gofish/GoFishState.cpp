@@ -175,12 +175,6 @@ CardCode GoFishState::GetStockCard(int pos) const
     return m_current.stock[pos];
 }
 
-void GoFishState::SetStockCard(int pos, CardCode card)
-{
-    if (VEK_ASSERT(pos >= 0 && pos < GOFISH_STOCK_SIZE, kSource))
-        m_current.stock[pos] = card;
-}
-
 void GoFishState::SetGoFishGameStage(i32 stage, bool keepPrevious)
 {
     if (keepPrevious)

@@ -34,13 +34,10 @@ public:
     void TakeSnapshot() { m_snapshot = m_current; }
 
     u32 GetGameNumber() const { return m_current.gameNumber; }
-    void SetGameNumber(u32 n) { m_current.gameNumber = n; }
     u32 GetHandNumber() const { return m_current.handNumber; }
-    void SetHandNumber(u32 n) { m_current.handNumber = n; }
     i32 GetTurnNumber() const { return m_current.turnNumber; }
     void SetTurnNumber(i32 n) { m_current.turnNumber = n; }
     int GetDealer() const { return m_current.dealer; }
-    void SetDealer(int seat) { m_current.dealer = static_cast<i8>(seat); }
     int GetCurrentPlayer() const { return m_current.currentPlayer; }
     void SetCurrentPlayer(int newPlayer);
     int GetChosenPlayer() const { return m_current.chosenPlayer; }
@@ -54,12 +51,9 @@ public:
     void SetBooks(int seat, int books);
     const CardCode* GetHand(int seat) const;
     CardCode GetHandCard(int seat, int index) const;
-    void SetHandCard(int seat, int index, CardCode card);
     const CardCode* GetStock() const { return m_current.stock; }
     CardCode GetStockCard(int pos) const;
-    void SetStockCard(int pos, CardCode card);
     void SetStockPosition(int pos) { m_current.stockPosition = static_cast<u8>(pos); }
-    void AdvanceStockPosition() { ++m_current.stockPosition; }
 
     i32 GetGoFishGameStage() const { return m_current.stage; }
     i32 GetPreviousGameStage() const { return m_current.previousStage; }
