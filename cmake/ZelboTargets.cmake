@@ -44,7 +44,7 @@ endfunction()
 # zelbo_simulator(NAME SOURCES... [GAMES n] [SKILL k] [SEED s]):
 # a game simulator in build/<preset>/tools/, with the simulators' common code; with the tests on,
 # its same-seed test (NAME_same_seed, GAMES games at SKILL from SEED): two runs of one seed give
-# one transcript, another seed another.
+# one transcript of at least 10,000 bytes, the next seed another.
 function(zelbo_simulator name)
   cmake_parse_arguments(ARG "" "GAMES;SKILL;SEED" "" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})

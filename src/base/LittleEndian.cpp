@@ -114,6 +114,8 @@ bool IsRecordCard(u16 code)
     return rank >= 2 && rank <= 14 && suit >= 1 && suit <= 5;
 }
 
+bool IsRecordStandardCard(u16 code) { return IsRecordCard(code) && (code >> 8) <= 4; }
+
 bool AreRecordCardsOrEmpty(const u16* cards, i32 n, RecordCardTest isCard)
 {
     for (i32 i = 0; i < n; ++i)

@@ -76,6 +76,8 @@ bool IsRecordFlag(u8 value);                         // 0 or 1
 // the empty slot and no card. A game whose deck is narrower or wider passes its own test.
 using RecordCardTest = bool (*)(u16 code);
 bool IsRecordCard(u16 code);
+// A card of the standard 52-card deck: suits 1..4.
+bool IsRecordStandardCard(u16 code);
 // Every code a card or the empty slot.
 bool AreRecordCardsOrEmpty(const u16* cards, i32 n, RecordCardTest isCard = IsRecordCard);
 // The same, packed from the front: no card after the first empty slot.

@@ -139,6 +139,11 @@ TEST(LittleEndian, CardCodes)
     const u16 fifthSuit[2] = {0x0502, 0};
     EXPECT_TRUE(AreRecordCardsPacked(fifthSuit, 2));
     EXPECT_FALSE(AreRecordCardsPacked(fifthSuit, 2, fourSuits));
+    // The standard deck is the four suits' 2 to ace.
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRecordStandardCard(c.code), c.card && (c.code >> 8) <= 4) << std::hex << c.code;
+    EXPECT_FALSE(IsRecordStandardCard(0x0502));
+    EXPECT_TRUE(IsRecordStandardCard(0x040E));
 }
 
 TEST(LittleEndian, ATallyRefusesACardSeenTwiceAcrossArrays)
