@@ -5,7 +5,7 @@
 // play-card script applies it (a reshuffle before a draw from an empty stock and after every
 // move). It writes the transcript and lets the referee check every step.
 #include "CrazyReferee.h"
-#include "SimRun.h"
+#include "SimTranscript.h"
 
 #include "games/crazyeights/CrazyAI.h"
 #include "games/crazyeights/CrazyState.h"

@@ -9,7 +9,8 @@
 // fired and none of the simulator's own checks failed.
 #include "CrazySim.h"
 #include "SimCommandLine.h"
-#include "SimRun.h"
+#include "SimAssertions.h"
+#include "SimTranscript.h"
 
 #include "card/HeadlessTable.h"
 

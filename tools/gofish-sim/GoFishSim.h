@@ -4,7 +4,7 @@
 // move operations, with the computer player's decisions and remarks where the scripts ask for
 // them. South, and a chosen computer seat, choose at random from their own generator. Every step
 // is checked apart from the game's own code and written to the transcript.
-#include "SimRun.h"
+#include "SimTranscript.h"
 #include "card/CardCodes.h"
 #include "games/gofish/GoFishAI.h"
 #include "veklib/platform/Random.h"

@@ -7,7 +7,8 @@
 // is 0 when no assertion fired and no check failed.
 #include "GoFishSim.h"
 #include "SimCommandLine.h"
-#include "SimRun.h"
+#include "SimAssertions.h"
+#include "SimTranscript.h"
 
 #include "card/HeadlessTable.h"
 #include "games/gofish/GoFishAI.h"

@@ -1,6 +1,6 @@
 #include "SimTable.h"
 
-#include "SimRun.h"
+#include "SimTranscript.h"
 #include "games/oldmaid/OldMaidDeck.h"
 #include "games/oldmaid/OldMaidState.h"
 

@@ -2,7 +2,8 @@
 // the table makes them) and three computer seats, in the game flow's order; checks every move
 // against the rules, writes a transcript and prints a summary.
 //   oldmaid-sim --games N --seed S [--transcript FILE]
-#include "SimRun.h"
+#include "SimAssertions.h"
+#include "SimTranscript.h"
 #include "SimTable.h"
 
 #include "card/HeadlessTable.h"
