@@ -135,14 +135,17 @@ const char* CheckWarRecord(const WarRecord& r)
     for (const WarSeatRecord& seat : r.seats)
         if (const char* fault = CheckSeat(seat))
             return fault;
-    RecordCardTally tally(IsWarCard);
+    // The codes are known to be War cards here, so one bit a card keeps the tally.
+    u64 seen = 0;
     int cards = 0;
     for (const WarSeatRecord& seat : r.seats)
-        for (const u16* pile : seat.piles) {
-            if (!tally.AddAll(pile, WAR_PILE_SIZE))
-                return "card in two places";
-            cards += CountPile(pile);
-        }
+        for (const u16* pile : seat.piles)
+            for (int i = 0; i < WAR_PILE_SIZE && pile[i] != 0; ++i, ++cards) {
+                const u64 bit = u64{1} << (((pile[i] >> 8) - 1) * 13 + RankOf(pile[i]) - 2);
+                if (seen & bit)
+                    return "card in two places";
+                seen |= bit;
+            }
     if (cards != WAR_PILE_SIZE)
         return "card missing";
     return CheckTable(r);

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -119,9 +118,8 @@ void WarState::AddCard(int p, int type, CardCode card)
         return;
     }
     Pile(p, type)[n] = card;
-    for (int i = n + 1; i < WAR_PILE_SIZE; ++i)
-        if (!VEK_ASSERT(GetPlayerCard(p, type, i) == EMPTY_CARD, kSource))
-            break;
+    const int i = n + 1;
+    VEK_ASSERT(GetPlayerCard(p, type, i) == EMPTY_CARD, kSource);
 }
 
 CardCode WarState::GetLastCard(int p, int type) const
@@ -179,14 +177,18 @@ void WarState::CollectTable(int winner)
 {
     if (!IsPile(winner, WAR_STOCK))
         return;
+    auto take = [&](u16& slot) {
+        if (slot != EMPTY_CARD) {
+            AddCard(winner, WAR_STOCK, slot);
+            slot = EMPTY_CARD;
+        }
+    };
     // Never shuffled: slot by slot, face-up before face-down, seat 0 before seat 1.
     for (WarSeatRecord& seat : m_current.seats)
-        for (int i = 0; i < WAR_PILE_SIZE; ++i)
-            for (int type : {WAR_FACE_UP, WAR_FACE_DOWN})
-                if (seat.piles[type][i] != EMPTY_CARD) {
-                    AddCard(winner, WAR_STOCK, seat.piles[type][i]);
-                    seat.piles[type][i] = EMPTY_CARD;
-                }
+        for (int i = 0; i < WAR_PILE_SIZE; ++i) {
+            take(seat.piles[WAR_FACE_UP][i]);
+            take(seat.piles[WAR_FACE_DOWN][i]);
+        }
 }
 
 void WarState::CheckGameOver()

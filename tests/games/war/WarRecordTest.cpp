@@ -221,14 +221,10 @@ TEST(WarRecordFormat, DamagedRecordsAreRefused)
 TEST_F(WarTable, SaveWritesTheSnapshotAndRestoreSetsBoth)
 {
     state.Reset();
-    int winner;
-    bool close;
-    CardCode card;
-    CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN];
-    state.PlayCard(winner, close, card, down);
+    PlayCard();
     state.TakeSnapshot();
     const std::vector<u8> snapshot = Written(state.GetRecord());
-    state.PlayCard(winner, close, card, down);
+    PlayCard();
     std::vector<u8> saved(WAR_RECORD_SIZE);
     ASSERT_TRUE(state.SaveGame(saved.data(), WAR_RECORD_SIZE));
     EXPECT_EQ(saved, snapshot);
@@ -249,11 +245,7 @@ TEST_F(WarTable, RecordsOfPlayedGamesAreAccepted)
         for (int game = 0; game < 3; ++game) {
             state.NewDeal();
             for (int play = 0; play < 4000 && !state.IsGameOver(); ++play) {
-                int winner;
-                bool close;
-                CardCode card;
-                CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN];
-                state.PlayCard(winner, close, card, down);
+                PlayCard();
                 const std::vector<u8> bytes = Written(state.GetRecord());
                 WarRecord back{};
                 const char* error = nullptr;

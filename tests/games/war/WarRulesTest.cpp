@@ -110,15 +110,14 @@ TEST_F(WarTable, EdgeCases)
         for (int seat = 0; seat < WAR_NUM_SEATS; ++seat)
             R().seats[seat].warsWon = c.warsWonBefore[seat];
 
-        int winner = kAny;
-        bool close = false;
-        CardCode card = EMPTY_CARD;
-        CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN] = {};
+        Play last{};
+        last.winner = kAny;
         for (int i = 0; i < c.plays; ++i) {
             const int expectedSeat = state.GetSeatToPlay();
             const CardCode top = state.GetPlayerCard(expectedSeat, WAR_STOCK, 0);
-            EXPECT_EQ(state.PlayCard(winner, close, card, down), expectedSeat) << c.name;
-            EXPECT_EQ(card, top) << c.name;
+            last = PlayCard();
+            EXPECT_EQ(last.seat, expectedSeat) << c.name;
+            EXPECT_EQ(last.card, top) << c.name;
         }
 
         CheckValue(c.seatToPlay, state.GetSeatToPlay(), "seat to play", c.name);
@@ -129,12 +128,12 @@ TEST_F(WarTable, EdgeCases)
         CheckValue(c.result, R().result, "result", c.name);
         CheckValue(c.warsWon[0], R().seats[0].warsWon, "wars won by seat 0", c.name);
         CheckValue(c.warsWon[1], R().seats[1].warsWon, "wars won by seat 1", c.name);
-        CheckValue(c.winner, winner, "winner", c.name);
-        CheckValue(c.close, close, "close", c.name);
-        CheckPile(c.down0, down[0], "seat 0 down", c.name);
-        CheckPile(c.down1, down[1], "seat 1 down", c.name);
+        CheckValue(c.winner, last.winner, "winner", c.name);
+        CheckValue(c.close, last.close, "close", c.name);
+        CheckPile(c.down0, last.down[0], "seat 0 down", c.name);
+        CheckPile(c.down1, last.down[1], "seat 1 down", c.name);
         if (c.taken) {
-            const std::string stock = Pile(winner, WAR_STOCK);
+            const std::string stock = Pile(last.winner, WAR_STOCK);
             const std::string taken = c.taken;
             EXPECT_TRUE(stock.size() >= taken.size() && stock.compare(stock.size() - taken.size(), taken.size(), taken) == 0)
                 << c.name << ": stock " << stock;
@@ -205,6 +204,19 @@ TEST_F(WarTable, DealsTheShuffledDeckAlternately)
     EXPECT_EQ(CheckWarRecord(r), nullptr);
     state.Reset();
     EXPECT_EQ(R().dealCount, 1u);
+}
+
+// Of the 51 cards seat 0 can turn up against seat 1's first card, 3 have its rank.
+TEST_F(WarTable, TheFirstComparisonTiesInThreeOfFiftyOneDeals)
+{
+    constexpr int kDeals = 10000;
+    int ties = 0;
+    for (int deal = 0; deal < kDeals; ++deal) {
+        state.NewDeal();
+        PlayCard();
+        ties += PlayCard().winner == -1;
+    }
+    EXPECT_NEAR(static_cast<double>(ties) / kDeals, 3.0 / 51.0, 0.006) << ties << " ties";
 }
 
 // Only the wars won count towards the limit, read from the player's block at the moment.
@@ -284,7 +296,7 @@ TEST_F(WarTable, MisusedOperationsAssertAndChangeNothing)
          [](WarState& s, WarRecord&) { EXPECT_EQ(s.GetLastCard(0, WAR_FACE_UP), EMPTY_CARD); }},
         {"adding to a pile with a gap", "GetPlayerCard(p, type, i) == EMPTY_CARD",
          [](WarState& s, WarRecord& r) {
-             r.seats[0].piles[WAR_FACE_UP][3] = MakeCard(NINE, HEARTS);
+             r.seats[0].piles[WAR_FACE_UP][1] = MakeCard(NINE, HEARTS);
              s.AddCard(0, WAR_FACE_UP, MakeCard(TEN, HEARTS));
              EXPECT_EQ(s.GetPlayerCard(0, WAR_FACE_UP, 0), MakeCard(TEN, HEARTS));
          }},

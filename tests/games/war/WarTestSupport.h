@@ -73,6 +73,21 @@ public:
         }
     }
 
+    // One play and what it answered.
+    struct Play {
+        int seat;
+        int winner;
+        bool close;
+        CardCode card;
+        CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN];
+    };
+    Play PlayCard()
+    {
+        Play play{};
+        play.seat = state.PlayCard(play.winner, play.close, play.card, play.down);
+        return play;
+    }
+
     HeadlessTableContext context{WAR_GAME_ID, WAR_SETTINGS_SIZE, 60};
     WarState state;
 };
