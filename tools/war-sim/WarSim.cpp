@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
 
 namespace {
 
@@ -17,8 +16,6 @@ const char* CardText(CardCode card)
     GetCardText(text, GetRank(card), GetSuit(card), false);
     return text;
 }
-
-int CardIndex(CardCode card) { return (GetSuit(card) - CLUBS) * 13 + GetRank(card) - TWO; }
 
 } // namespace
 
@@ -67,19 +64,23 @@ void WarSim::CheckDeal()
     CheckRecord();
 }
 
-std::string WarSim::RoundKey() const
+bool WarSim::RepeatsTheSavedStart() const
 {
-    std::string key;
-    for (const std::vector<CardCode>& stock : m_table.stock) {
-        for (CardCode c : stock)
-            key += static_cast<char>(CardIndex(c));
-        key += '\xFF';
-    }
+    const Table& t = m_table;
     // With no limit the wars won change nothing that follows.
-    if (m_iWarsToWin != 0)
-        for (int wars : m_table.warsWon)
-            key += std::to_string(wars) + '/';
-    return key;
+    const bool wars = m_iWarsToWin != 0;
+    for (int seat = 0; seat < WAR_NUM_SEATS; ++seat)
+        if (t.stock[seat] != m_saved.stock[seat] || (wars && t.warsWon[seat] != m_saved.warsWon[seat]))
+            return false;
+    return true;
+}
+
+void WarSim::SaveTheStart()
+{
+    for (int seat = 0; seat < WAR_NUM_SEATS; ++seat) {
+        m_saved.stock[seat] = m_table.stock[seat];
+        m_saved.warsWon[seat] = m_table.warsWon[seat];
+    }
 }
 
 void WarSim::PlayGame(int game)
@@ -87,13 +88,23 @@ void WarSim::PlayGame(int game)
     m_iGame = game;
     ++counts.games;
     CheckDeal();
-    std::unordered_set<std::string> roundStarts;
+    // Brent's search: each round's start is compared with one saved start, saved afresh after
+    // 1, 2, 4, ... rounds, so a loop is caught within a few times its length and its lead-in.
+    SaveTheStart();
+    long sinceSaved = 0, saveEvery = 1;
     long comparisons = 0;
     while (true) {
-        if (m_table.up[0].empty() && m_table.up[1].empty() && !roundStarts.insert(RoundKey()).second) {
-            ++counts.cycles;
-            m_transcript.Print("cycle rounds %ld\n", comparisons);
-            return;
+        if (m_table.up[0].empty() && m_table.up[1].empty() && comparisons > 0) {
+            if (RepeatsTheSavedStart()) {
+                ++counts.cycles;
+                m_transcript.Print("cycle rounds %ld\n", comparisons);
+                return;
+            }
+            if (++sinceSaved == saveEvery) {
+                SaveTheStart();
+                sinceSaved = 0;
+                saveEvery *= 2;
+            }
         }
         if (comparisons >= kComparisonLimit) {
             Violation("the game neither ends nor repeats");
@@ -103,6 +114,8 @@ void WarSim::PlayGame(int game)
             break;
     }
     const WarRecord& r = m_state.GetRecord();
+    if (r.result == WAR_IN_PROGRESS)
+        return;  // stopped by a violation
     if (r.result == WAR_DRAWN)
         ++counts.drawn;
     else

@@ -1,11 +1,10 @@
 #pragma once
 // One War game after another through WarState, each play checked against a table the simulator
 // keeps itself, written to the transcript, and stopped as a cycle when a round begins with
-// stocks (and, when they count, wars won) the game has had at the start of a round before.
+// stocks (and, when they count, wars won) the game had at the start of an earlier round.
 #include "SimRun.h"
 #include "games/war/WarState.h"
 
-#include <string>
 #include <vector>
 
 struct WarSimCounts {
@@ -48,7 +47,8 @@ private:
     void CheckGameOver();
     void CheckTable();
     void CheckRecord();
-    std::string RoundKey() const;
+    bool RepeatsTheSavedStart() const;
+    void SaveTheStart();
     void Violation(const char* what);
     void PrintCards(const char* prefix, int seat, const CardCode* cards, size_t n);
 
@@ -57,4 +57,9 @@ private:
     int m_iWarsToWin;
     int m_iGame = 0;
     Table m_table;
+    // A round's start that later ones are compared with.
+    struct RoundStart {
+        std::vector<CardCode> stock[WAR_NUM_SEATS];
+        int warsWon[WAR_NUM_SEATS] = {};
+    } m_saved;
 };

@@ -4,7 +4,7 @@
 //   war-sim --games N --seed S [--wars-to-win 0|3|6|9] [--transcript FILE]
 // The transcript: per game "game", "deck" (the 52 cards in dealing order, the i-th to seat
 // i mod 2), then "play", "down" and "take" lines as they happen, and "end" (rounds: the
-// comparisons made) or "cycle" (the comparisons made when the start of a round repeated).
+// comparisons made) or "cycle" (the comparisons made when a repeated start was found).
 #include "SimRun.h"
 #include "WarSim.h"
 #include "WarSimCommandLine.h"

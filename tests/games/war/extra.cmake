@@ -3,13 +3,13 @@
 # gives the same transcript, and the command line takes only the simulator's own options.
 foreach(_wars 0 3 6 9)
   # Fewer of the long games of no limit and of the higher limits keep the suite fast.
-  set(_games 150)
+  set(_games 200)
   if(_wars EQUAL 3)
-    set(_games 600)
+    set(_games 1000)
   elseif(_wars EQUAL 6)
-    set(_games 300)
+    set(_games 500)
   elseif(_wars EQUAL 9)
-    set(_games 200)
+    set(_games 350)
   endif()
   add_test(NAME war_sim_wars_to_win_${_wars}
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:war-sim> -DGAMES=${_games} -DWARS=${_wars}
