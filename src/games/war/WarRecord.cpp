@@ -1,5 +1,6 @@
 #include "games/war/WarRecord.h"
 
+#include "card/CardCodes.h"
 #include "base/LittleEndian.h"
 
 namespace {
@@ -7,20 +8,16 @@ namespace {
 // War plays the 52 cards of one deck, the ace high.
 bool IsWarCard(u16 code)
 {
-    const int rank = code & 0xFF;
-    const int suit = code >> 8;
-    return rank >= 2 && rank <= 14 && suit >= 1 && suit <= 4;
+    return GetRank(code) >= TWO && GetRank(code) <= ACEHIGH && GetSuit(code) >= CLUBS && GetSuit(code) <= SPADES;
 }
 
 int CountPile(const u16* pile)
 {
     int n = 0;
-    while (n < WAR_PILE_SIZE && pile[n] != 0)
+    while (n < WAR_PILE_SIZE && pile[n] != EMPTY_CARD)
         ++n;
     return n;
 }
-
-int RankOf(u16 code) { return code & 0xFF; }
 
 const char* CheckSeat(const WarSeatRecord& seat)
 {
@@ -50,7 +47,7 @@ const char* CheckTable(const WarRecord& r)
     if (shown1 != shown0 && shown1 != shown0 + 1)
         return "face-up cards out of turn";
     for (int i = 0; i < shown0; ++i)
-        if (RankOf(up0[i]) != RankOf(up1[i]))
+        if (GetRank(up0[i]) != GetRank(up1[i]))
             return "a decided comparison left on the table";
     for (const WarSeatRecord& seat : r.seats)
         if (CountPile(seat.piles[WAR_FACE_DOWN]) > WAR_MAX_DOWN * shown0)
@@ -140,8 +137,8 @@ const char* CheckWarRecord(const WarRecord& r)
     int cards = 0;
     for (const WarSeatRecord& seat : r.seats)
         for (const u16* pile : seat.piles)
-            for (int i = 0; i < WAR_PILE_SIZE && pile[i] != 0; ++i, ++cards) {
-                const u64 bit = u64{1} << (((pile[i] >> 8) - 1) * 13 + RankOf(pile[i]) - 2);
+            for (int i = 0; i < WAR_PILE_SIZE && pile[i] != EMPTY_CARD; ++i, ++cards) {
+                const u64 bit = u64{1} << ((GetSuit(pile[i]) - CLUBS) * 13 + GetRank(pile[i]) - TWO);
                 if (seen & bit)
                     return "card in two places";
                 seen |= bit;

@@ -118,6 +118,7 @@ void WarState::AddCard(int p, int type, CardCode card)
         return;
     }
     Pile(p, type)[n] = card;
+    // Nothing may follow the first empty slot.
     const int i = n + 1;
     VEK_ASSERT(GetPlayerCard(p, type, i) == EMPTY_CARD, kSource);
 }
