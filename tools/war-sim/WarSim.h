@@ -2,7 +2,7 @@
 // One War game after another through WarState, each play checked against a table the simulator
 // keeps itself, written to the transcript, and stopped as a cycle when a round begins with
 // stocks (and, when they count, wars won) the game had at the start of an earlier round.
-#include "SimRun.h"
+#include "SimTranscript.h"
 #include "games/war/WarState.h"
 
 #include <vector>

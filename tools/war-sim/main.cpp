@@ -5,7 +5,8 @@
 // The transcript: per game "game", "deck" (the 52 cards in dealing order, the i-th to seat
 // i mod 2), then "play", "down" and "take" lines as they happen, and "end" (rounds: the
 // comparisons made) or "cycle" (the comparisons made when a repeated start was found).
-#include "SimRun.h"
+#include "SimAssertions.h"
+#include "SimTranscript.h"
 #include "WarSim.h"
 #include "WarSimCommandLine.h"
 
