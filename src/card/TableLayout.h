@@ -3,8 +3,8 @@
 // and direction of its fanned hand, its card on the table) for 2 to 8 seats, how a hand is fanned
 // out and where the dealt cards fly, and the play area a dragged card is dropped on.
 #include "card/CardCodes.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 
 constexpr i32 TABLE_MAX_SEATS = 8;
 

@@ -2,7 +2,7 @@
 
 #include "card/CardDisplay.h"
 #include "card/TableContext.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 TablePlayCardScript::TablePlayCardScript(int seat, CardCode card, const TablePlayPlan& plan)
     : m_iSeat(seat), m_uCard(card), m_oPlan(plan)

@@ -2,7 +2,7 @@
 // What the animation scripts of a card table share: they run as the room script's sub-script,
 // move the table's card displays at the player's play speed, and end by letting the game flow
 // go on. The sounds every card table makes are numbered here.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekScript.h"
 
 constexpr i32 TABLE_SOUND_SHUFFLE = 4001;

@@ -6,7 +6,7 @@
 // and plays.
 #include "card/HandCardDisplay.h"
 #include "card/TableLayout.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class HeartsReviewTricksDialog;

@@ -5,7 +5,7 @@
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
 #include "card/TableSweepScript.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class HeartsDealScript : public TableDealScript {
 public:

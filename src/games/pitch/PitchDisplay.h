@@ -9,7 +9,7 @@
 #include "card/HandCardDisplay.h"
 #include "card/TableLayout.h"
 #include "games/pitch/PitchStateRecord.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class PitchBidDialog;

@@ -6,7 +6,7 @@
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
 #include "card/TableSweepScript.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Two rounds of packets of three.
 class PitchDealScript : public TableDealScript {

@@ -7,7 +7,7 @@
 #include "card/HandCardDisplay.h"
 #include "card/TableLayout.h"
 #include "games/spades/SpadesRecord.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class SpadesReviewTricksDialog;

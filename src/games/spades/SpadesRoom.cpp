@@ -7,12 +7,12 @@
 #include "games/spades/SpadesState.h"
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;

@@ -6,7 +6,7 @@
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
 #include "card/TableSweepScript.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Sound numbers of the table.
 constexpr i32 SPADES_SOUND_BUTTON = 4014;
