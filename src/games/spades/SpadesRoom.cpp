@@ -68,15 +68,6 @@ void SpadesRoom::Init()
     spadesGame->StartNewGame();
 }
 
-void SpadesRoom::EndScript()
-{
-    vekScript* roomScript = GetScript();
-    if (!roomScript)
-        return;
-    roomScript->SetValueAndWait(1, 0);
-    roomScript->SetSubScript(nullptr);
-}
-
 void SpadesRoom::OnButtonClicked(i32 id)
 {
     if (spadesDisplay)

@@ -60,9 +60,6 @@ public:
     i32 GetSeatY(i32 seat) override;
     Character* GetCharacterToMove() override;
 
-    // An animation script is over: the flow goes on at the next frame.
-    void EndScript();
-
 private:
     // What the game flow asks of the table.
     SpadesRoomHost m_oHost{*this};

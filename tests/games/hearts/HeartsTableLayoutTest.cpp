@@ -47,7 +47,7 @@ TEST_F(HeartsTableLayout, SouthsIndicesTheOtherHandsThePassedCardsAndThePlaquesS
     ASSERT_TRUE(PlayUntil([] { return AllShown(TableCards()); }, 5000));
     Tick();
     ExpectReadable("at a full trick");
-    for (const std::string& line : MisplacedTrickCards(TableCards(), kTrickPlayArea))
+    for (const std::string& line : MisplacedTrickCards(TableCards(), kTrickTable.playArea))
         ADD_FAILURE() << line;
     EXPECT_TRUE(WriteFrame("hearts-full-trick"));
 }

@@ -38,7 +38,7 @@ TEST_F(PitchTableLayout, SouthsIndicesTheOtherHandsAndThePlaquesShowAndATrickLie
     ASSERT_TRUE(PlayUntil([] { return AllShown(TableCards()); }, 20000));
     Tick();
     ExpectReadable("at a full trick");
-    for (const std::string& line : MisplacedTrickCards(TableCards(), kPitchPlayArea))
+    for (const std::string& line : MisplacedTrickCards(TableCards(), PitchDisplay::GetTableLayout().playArea))
         ADD_FAILURE() << line;
     EXPECT_TRUE(WriteFrame("pitch-full-trick"));
 }

@@ -52,7 +52,7 @@ TEST_F(SpadesTableLayout, SouthsIndicesTheOtherHandsThePlaquesAndTheBidButtonsSh
             return;
         seen = true;
         ExpectReadable("at a full trick");
-        for (const std::string& line : MisplacedTrickCards(TableCards(),     kTrickPlayArea))
+        for (const std::string& line : MisplacedTrickCards(TableCards(),     kTrickTable.playArea))
             ADD_FAILURE() << line;
         EXPECT_TRUE(WriteFrame("spades-full-trick"));
     };
