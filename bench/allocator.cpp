@@ -1,7 +1,7 @@
 // Small-block new/delete against the C library's malloc/free on the same loops, and message-text
 // lookups, which must not allocate. Meant for the release preset: the dev preset bypasses the pools.
-#include "shell/MemoryAllocator.h"
-#include "shell/MessageTexts.h"
+#include "base/MemoryAllocator.h"
+#include "base/MessageTexts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,9 @@
 // Time of one Hearts computer decision at skill 3: a pass choice and a card choice, each over
 // positions collected from seeded games. The moon tracker's debug lines go to /dev/null.
 #include "card/CardCodes.h"
+#include "card/HeadlessTable.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
-#include "shell/SpeechRequest.h"
-#include "veklib/platform/Random.h"
-#include "veklib/platform/VApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,36 +12,6 @@
 
 namespace {
 
-class BenchShell : public Shell {
-public:
-    BenchShell() { InitHeartsSettings(m_settings); }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < 4; }
-    bool IsPlayerEmpty(int seat) override { return seat >= 4; }
-    const char* GetPlayerName(int) override { return ""; }
-    int PickRandomComputerSeat() override { return 0; }
-    u8* GetGameSpecificSettings(int) override { return m_settings; }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override {}
-
-private:
-    u8 m_settings[HEARTS_SETTINGS_SIZE];
-};
-
-class BenchApplication : public VApplication {
-public:
-    BenchApplication()
-    {
-        m_poRandom = new Random(2026);
-        application = this;
-    }
-    ~BenchApplication() override
-    {
-        application = nullptr;
-        delete m_poRandom;
-    }
-};
-
 struct Decision {
     HeartsStateRecord record;
     int seat;
@@ -52,8 +19,7 @@ struct Decision {
 
 // The table the decisions are taken at, with every position met in a few seeded games.
 struct Table {
-    BenchApplication app;
-    BenchShell benchShell;
+    HeadlessTableContext context{HEARTS_GAME_ID, HEARTS_SETTINGS_SIZE, 2026};
     HeartsState state;
     HeartsAI ai;
     std::vector<Decision> passes;
@@ -62,7 +28,7 @@ struct Table {
     Table()
     {
         std::freopen("/dev/null", "w", stderr);
-        shell = &benchShell;
+        InitHeartsSettings(context.Settings());
         heartsState = &state;
         heartsAI = &ai;
         state.SetSkillLevel(3);

@@ -1,46 +1,42 @@
-# Helpers that keep the per-layer targets uniform.
+# Helpers that keep the per-layer targets uniform. Each layer is one static library that links
+# the layer below it PUBLIC, so a program names only the top layer it needs.
 
-set(ZELBO_LAYERS "")
-
-# zelbo_layer(NAME "glob;glob"): a static library of the sources the globs find.
-function(zelbo_layer name globs)
+# zelbo_layer(NAME BELOW "glob;glob" [EXCLUDE regex...]): a static library of the sources the
+# globs find, standing on BELOW ("" for the bottom layer).
+function(zelbo_layer name below globs)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   set(_src "")
   foreach(_g ${globs})
     file(GLOB _found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${_g})
     list(APPEND _src ${_found})
   endforeach()
-  # The allocator replaces the global operator new, so it must be linked as an object, not
-  # picked out of an archive only when something happens to reference it first.
-  list(FILTER _src EXCLUDE REGEX ".*/MemoryAllocator\\.cpp$")
-  if(_src)
-    add_library(${name} STATIC ${_src})
-    target_link_libraries(${name} PUBLIC zelbo_flags)
-    set(ZELBO_LAYERS ${ZELBO_LAYERS} ${name} PARENT_SCOPE)
-  endif()
+  foreach(_x ${ARG_EXCLUDE})
+    list(FILTER _src EXCLUDE REGEX "${_x}")
+  endforeach()
+  add_library(${name} STATIC ${_src})
+  target_link_libraries(${name} PUBLIC zelbo_flags ${below})
 endfunction()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/src/shell/MemoryAllocator.cpp)
-  add_library(zelbo_allocator OBJECT ${CMAKE_SOURCE_DIR}/src/shell/MemoryAllocator.cpp)
-  target_link_libraries(zelbo_allocator PUBLIC zelbo_flags)
-endif()
+# The allocator replaces the global operator new, so it must be linked as an object, not picked
+# out of an archive only when something happens to reference it first.
+add_library(zelbo_allocator OBJECT ${CMAKE_SOURCE_DIR}/src/base/MemoryAllocator.cpp)
+target_link_libraries(zelbo_allocator PUBLIC zelbo_flags)
 
-# zelbo_link_program(TARGET [WITH_SDL] [NO_ALLOCATOR]): links every layer (as one group, since
-# the layers call each other in both directions) and the program's allocator.
+# zelbo_link_program(TARGET [WITH_SDL] [NO_ALLOCATOR] [TOP layer...]): links the top layers the
+# program needs (the list of games, standing on every game, when none is given), the SDL
+# back end when asked, and the program's allocator.
 function(zelbo_link_program target)
-  cmake_parse_arguments(ARG "WITH_SDL;NO_ALLOCATOR" "" "" ${ARGN})
-  set(_libs "")
-  foreach(_l ${ZELBO_LAYERS})
-    if(_l STREQUAL "veklib_platform_sdl" AND NOT ARG_WITH_SDL)
-      continue()
-    endif()
-    list(APPEND _libs ${_l})
-  endforeach()
-  if(_libs)
-    list(JOIN _libs "," _joined)
-    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${_joined}>")
+  cmake_parse_arguments(ARG "WITH_SDL;NO_ALLOCATOR" "" "TOP" ${ARGN})
+  if(ARG_TOP)
+    target_link_libraries(${target} PRIVATE ${ARG_TOP})
+  else()
+    target_link_libraries(${target} PRIVATE games)
+  endif()
+  if(ARG_WITH_SDL)
+    target_link_libraries(${target} PRIVATE veklib_platform_sdl)
   endif()
   target_link_libraries(${target} PRIVATE zelbo_flags)
-  if(TARGET zelbo_allocator AND NOT ARG_NO_ALLOCATOR)
+  if(NOT ARG_NO_ALLOCATOR)
     target_sources(${target} PRIVATE $<TARGET_OBJECTS:zelbo_allocator>)
   endif()
 endfunction()
@@ -48,7 +44,7 @@ endfunction()
 # zelbo_simulator(NAME SOURCES... [GAMES n] [SKILL k] [SEED s]):
 # a game simulator in build/<preset>/tools/, with the simulators' common code; with the tests on,
 # its same-seed test (NAME_same_seed, GAMES games at SKILL from SEED): two runs of one seed give
-# one transcript, another seed another.
+# one transcript of at least 10,000 bytes, the next seed another.
 function(zelbo_simulator name)
   cmake_parse_arguments(ARG "" "GAMES;SKILL;SEED" "" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})

@@ -1,4 +1,6 @@
 // Entry point: start-up, the run loop and the orderly end.
+#include "card/CardShell.h"
+#include "games/GameList.h"
 #include "shell/Startup.h"
 #include "veklib/platform/sdl/Application.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
@@ -7,5 +9,7 @@ int main()
 {
     // Before anything else, so that even the first message box is shown on the display.
     InstallSdlPlatformHooks();
-    return ProgramMain([]() -> VApplication* { return new Application; });
+    InstallGameList(gameList);
+    return ProgramMain([]() -> VApplication* { return new Application; },
+                       []() -> Shell* { return CreateShell(); });
 }

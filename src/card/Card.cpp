@@ -1,8 +1,8 @@
 #include "card/Card.h"
 
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 namespace {
 constexpr const char* kSource = "card\\card\\oldcard";

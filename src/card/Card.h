@@ -2,7 +2,7 @@
 // The plain classic card: rank (1..14), classic suit (0..3) and face view, with an actor made on
 // demand to show it (CardView), which the card owns.
 #include "card/ClassicDrag.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekActor.h"
 #include "veklib/vekObject.h"
 

@@ -1,6 +1,7 @@
 #include "card/CardCodes.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // 16-bit card codes (rank in the low byte, suit in the high byte) and the free functions every
 // game uses on codes and on zero-terminated, fixed-capacity arrays of codes.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 using CardCode = u16;
 

@@ -4,7 +4,7 @@
 // (IsClickable), what a right click does (OnRightClick), what dropping a dragged card does
 // (OnLeftRelease).
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekActor.h"
 
 class vekPlane;

@@ -1,7 +1,7 @@
 #pragma once
 // The flight of a classic card: above everything else (priority 1000) until it lands on its
 // goal and gets its own priority back.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekMotion.h"
 
 class CardMotion : public vekMotion {

@@ -3,12 +3,12 @@
 #include "card/CardRoom.h"
 #include "card/GameTable.h"
 #include "shell/MenuRecords.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/SpeechRequest.h"
 #include "shell/SpeechSituations.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekMenu.h"
 
 CardShell* cardShell = nullptr;
@@ -76,9 +76,9 @@ const MainScreenButton* FindButton(i32 i) { return i >= 0 && i < kNumMainScreenB
 
 }  // namespace
 
-CardShell::CardShell() : Shell(640, 480)
+CardShell::CardShell(const GameListEntry* games) : Shell(640, 480)
 {
-    InitGameTable();
+    InitGameTable(games);
     SetTableContext(&m_tableContext);
 }
 

@@ -5,10 +5,12 @@
 #include "shell/Shell.h"
 
 class CardRoom;
+struct GameListEntry;
 
 class CardShell : public Shell {
 public:
-    CardShell();
+    // The games of the table, NUM_GAMES of them in id order.
+    explicit CardShell(const GameListEntry* games);
     ~CardShell() override;
 
     bool DeleteGameObjects() override;
@@ -125,5 +127,7 @@ private:
 // The one card shell, the same object as `shell`.
 extern CardShell* cardShell;
 
-// Makes the card shell and keeps it as `cardShell` and `shell`.
+// The list of games the program's shell is made with; the program installs it before start-up.
+void InstallGameList(const GameListEntry* games);
+// Makes the card shell of the installed list and keeps it as `cardShell` and `shell`.
 CardShell* CreateShell();

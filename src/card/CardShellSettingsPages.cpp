@@ -2,7 +2,7 @@
 // the computer characters talk, animations and music, and a closing page of text.
 #include "card/CardShell.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekPlane.h"

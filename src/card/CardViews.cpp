@@ -1,7 +1,7 @@
 #include "card/CardViews.h"
 
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // asks the shell for the looks chosen; the second maps a code within one face set and is shared
 // with the art generator, so the pictures and the lookups cannot disagree.
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Face sets: a number of kFirstSingleViewFaceSet or more holds the whole deck in one view.
 constexpr i32 kFirstSingleViewFaceSet = 3150000;

@@ -2,7 +2,7 @@
 // The press, drag and drop of a classic card actor, shared by ZelboCard and CardView: a left
 // press lifts the card to priority 100 and it follows the pointer until the left release puts
 // it down with its old priority.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class vekActor;
 class vekEvent;

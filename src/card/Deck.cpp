@@ -8,8 +8,8 @@
 #include "card/OldCard.h"
 #include "card/ZelboCard.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 
 namespace {

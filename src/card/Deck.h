@@ -1,7 +1,7 @@
 #pragma once
 // The shuffled card lists of the older games, dealt from the top index downward: Deck holds
 // plain Cards (or the game's own objects), ZelboDeck holds ZelboCard actors.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 
 class Card;

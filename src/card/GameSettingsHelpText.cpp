@@ -1,7 +1,7 @@
 #include "card/GameSettingsHelpText.h"
 
 #include "card/CardRoom.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 // A row or column of classic cards (not owned) with the point where the next card goes.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 
 class Hand : public vekList {

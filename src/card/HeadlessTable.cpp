@@ -1,7 +1,8 @@
 #include "card/HeadlessTable.h"
 
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/VApplication.h"
 

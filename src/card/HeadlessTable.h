@@ -65,8 +65,9 @@ private:
 };
 
 // Answers every request of a flow at once and runs the flow's next step when asked to. A game
-// derives one to deal its hands and apply a play to its state.
-class HeadlessTableHost : public TableHost {
+// derives one to deal its hands and apply a play to its state (and, beside it, its own host
+// interface, which derives TableHost too: hence the virtual base).
+class HeadlessTableHost : public virtual TableHost {
 public:
     explicit HeadlessTableHost(TableFlow* flow = nullptr) : m_flow(flow) {}
     void SetFlow(TableFlow* flow) { m_flow = flow; }

@@ -1,7 +1,7 @@
 #include "card/LogicalDeck.h"
 
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 
 #include <utility>

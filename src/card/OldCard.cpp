@@ -1,7 +1,7 @@
 #include "card/OldCard.h"
 
 #include "card/CardCodes.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 constexpr const char* kSource = "card\\card\\oldcard";

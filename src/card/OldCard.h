@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the classic card objects: classic suits (0 spades, 1 clubs, 2 diamonds,
 // 3 hearts) against card-code suits, and the rectangle test their games use for drops.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // A suit outside the table is reported and answers 4.
 int SuitFromOldSuit(int oldSuit);

@@ -1,6 +1,6 @@
 #include "card/ProvisionalRoomInterface.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The room interface of a game whose own interface is not built yet: it answers the game's title,
-// key, seats and player limits and a settings block, offers no menus, statistics or packs and
-// makes no room. Each game replaces it with its own.
+// A room interface answered from a game's descriptor: the game's title, key, seats and player
+// limits and a settings block; it offers no menus, statistics or packs and makes no room. A game
+// not built yet stands on it until the game has an interface of its own.
 #include "shell/RoomInterface.h"
 
 struct ProvisionalGame {

@@ -3,7 +3,7 @@
 #include "card/CardDisplay.h"
 #include "card/CardViews.h"
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A stock or discard pile on the table: one of three pile pictures by its size, with a card
 // display on top, reporting clicks on either to the game (OnClick).
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekActor.h"
 
 class CardDisplay;

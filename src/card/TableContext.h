@@ -4,7 +4,7 @@
 // replay flag. The shell answers in the program (ShellTableContext); HeadlessTableContext answers
 // for the simulators and the rules tests. Random numbers come from the program's generator, which
 // the headless context seeds.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class TableContext {
 public:

@@ -3,7 +3,7 @@
 // The room answers them on screen; HeadlessTableHost answers them at once for the simulators and
 // the tests. A game whose flow needs more (Hearts' pass) adds it in its own host interface.
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 struct SpeechRequest;
 

@@ -2,7 +2,7 @@
 // The table texts come from the outside text file, so they never serve as printf formats: each
 // conversion (%s, %d, %i, %hd, %u) takes the next of the given values, already written as text;
 // "%%" is a percent sign; anything else is copied as it stands.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // The card actor of the older games: one card with a classic rank (1..14) and suit (0 spades,
 // 1 clubs, 2 diamonds, 3 hearts), shown face up or as a back, dragged with the left button.
 #include "card/ClassicDrag.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekActor.h"
 
 class ZelboCard : public vekActor {

@@ -1,11 +1,11 @@
 #include "shell/AIBiographyDialog.h"
 
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekText.h"
 

@@ -2,7 +2,7 @@
 // A computer character introduces itself: its figure greets the user beside one or two
 // paragraphs about it.
 #include "shell/Player.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class AIBiographyDialog : public vekDialogBox {

@@ -1,5 +1,5 @@
 #include "shell/AboutDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekText.h"
 
 AboutDialog::AboutDialog() : vekDialogBox(true, nullptr) {}

@@ -1,9 +1,9 @@
 #include "shell/AppearanceFrame.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"

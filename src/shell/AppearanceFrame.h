@@ -2,7 +2,7 @@
 // What the backgrounds, cards and environment dialogs share: the row of OK, Cancel and Apply
 // buttons, their list boxes with a numbered value per entry, and the logged-in player whose
 // looks they change.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekListBox.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // Writes a file so that it is never lost or half-written: the bytes go to a new file in the same
 // folder, every write, the flush and the close are checked, and only then is it renamed over
 // the old one. Any failure leaves the old file as it was.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstdio>
 #include <string>

@@ -1,12 +1,12 @@
 #include "shell/BackgroundsDialog.h"
 
 #include "shell/GameSettings.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekView.h"
 

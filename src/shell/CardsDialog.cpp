@@ -1,11 +1,11 @@
 #include "shell/CardsDialog.h"
 
 #include "shell/GameSettings.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekView.h"

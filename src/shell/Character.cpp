@@ -7,7 +7,7 @@
 #include "shell/GameSettings.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/VApplication.h"

@@ -3,7 +3,7 @@
 // figure part that idles, blinks, runs habits and speaks lip-synced lines, or a human's picture
 // or face-maker face; with its name plate and its speech sound.
 #include "shell/CharacterInfo.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 #include "veklib/vekProp.h"
 

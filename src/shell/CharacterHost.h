@@ -3,7 +3,7 @@
 // room's hooks. The base asks the program's shell where there is one (else answers as the
 // shell base would) and the current room's answers (the room base's while there is none);
 // tests install a host of their own.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class Character;
 class Plaque;

@@ -1,6 +1,6 @@
 #pragma once
 // The computer characters: for each character id its names, its views, its blinks and habits.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr i32 MAX_CHARACTER_HABITS = 20;
 constexpr i32 CHARACTER_NAME_SIZE = 16;

@@ -5,7 +5,7 @@
 #include "shell/CharacterInfo.h"
 #include "shell/GameSettings.h"
 #include "shell/Startup.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekSound.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A character's whole animation on its figure part: the idle pause, blinks, habits, the
 // lip-synced playing of a line and the idle cels of a human's picture.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekScript.h"
 
 class Character;

@@ -3,10 +3,10 @@
 #include "shell/Character.h"
 #include "shell/CharacterHost.h"
 #include "shell/CharacterScript.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/vekScript.h"
 
 namespace {

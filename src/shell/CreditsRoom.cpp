@@ -1,6 +1,6 @@
 #include "shell/CreditsRoom.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/Resource.h"

@@ -1,9 +1,9 @@
 #include "shell/FMResourceManager.h"
 
 #include "shell/AtomicFile.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "shell/FaceFiles.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Resource.h"

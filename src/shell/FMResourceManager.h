@@ -4,7 +4,7 @@
 // as an "INI " resource in the face packs wins over the loose file and is written out to the face
 // folder once a run.
 #include "shell/FaceData.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 

@@ -1,10 +1,10 @@
 #include "shell/FaceData.h"
 
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 void StoreFaceData(const FaceData& face, u8* out)
 {
-    LittleEndianWriter w(out);
+    LittleEndianWriter w(out, FACE_DATA_SIZE);
     for (i32 piece : face.piece)
         w.I32(piece);
     w.I8(face.skinCel);
@@ -17,7 +17,7 @@ void StoreFaceData(const FaceData& face, u8* out)
 
 void LoadFaceData(const u8* in, FaceData& face)
 {
-    LittleEndianReader r(in);
+    LittleEndianReader r(in, FACE_DATA_SIZE);
     for (i32& piece : face.piece)
         piece = r.I32();
     face.skinCel = r.I8();

@@ -1,7 +1,7 @@
 #pragma once
 // A face of the player's own making: the chosen piece of each of the twelve facial features, the
 // skin colour and where each feature sits. A face file holds exactly this record.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 #include "shell/FaceFiles.h"
 
 #include "shell/AtomicFile.h"
-#include "shell/DebugOutput.h"
-#include "shell/MessageTexts.h"
+#include "base/DebugOutput.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"

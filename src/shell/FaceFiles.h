@@ -2,7 +2,7 @@
 // The face folder and the face files in it. Every name handed in is checked: a face file name is
 // a plain file name (no folder part, no ".."), short enough for the player record.
 #include "shell/FaceData.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <string>
 #include <vector>

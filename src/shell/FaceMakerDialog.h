@@ -3,7 +3,7 @@
 // moves them, picks a skin colour, makes a random face, and loads, saves and deletes faces.
 #include "shell/FaceData.h"
 #include "shell/FaceFiles.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekRadioButton.h"
 

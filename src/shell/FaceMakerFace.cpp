@@ -3,7 +3,7 @@
 #include "shell/Character.h"
 #include "shell/CharacterHost.h"
 #include "shell/FaceFiles.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekCycleLoops.h"
 #include "veklib/vekEvent.h"
 

@@ -3,7 +3,7 @@
 // the face's position plus the feature's offset, stacked by fixed priorities and kept inside the
 // 100 x 84 face box.
 #include "shell/FaceData.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 #include "veklib/vekProp.h"
 

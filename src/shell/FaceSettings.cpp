@@ -1,6 +1,7 @@
 #include "shell/FaceSettings.h"
 
 #include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 #include <cstring>

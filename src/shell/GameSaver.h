@@ -3,7 +3,7 @@
 // seats, options and room state back. Saves live in the player's own folder of the user's
 // folder ("user3\heart7.sav" for save 7 of Hearts of the player of "user3.log").
 #include "shell/SavedGame.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "shell/GameSettings.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <cstring>
 
 void StoreGameSettings(const GameSettings& s, u8* out)
 {
-    LittleEndianWriter w(out);
+    LittleEndianWriter w(out, GAME_SETTINGS_SIZE);
     w.I32(s.seatKind);
     w.Bytes(s.name, sizeof s.name);
     w.Bytes(s.faceFile, sizeof s.faceFile);
@@ -32,7 +32,7 @@ void StoreGameSettings(const GameSettings& s, u8* out)
 
 void LoadGameSettings(const u8* in, GameSettings& s)
 {
-    LittleEndianReader r(in);
+    LittleEndianReader r(in, GAME_SETTINGS_SIZE);
     s.seatKind = r.I32();
     r.Bytes(s.name, sizeof s.name);
     s.name[sizeof s.name - 1] = 0;

@@ -2,7 +2,7 @@
 // The per-player record kept at the head of every player file: seat kind, name, looks, switches
 // and the choices made per game. In memory it has exactly the file's layout; it still goes to
 // and from files field by field, little-endian.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

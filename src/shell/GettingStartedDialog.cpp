@@ -1,7 +1,7 @@
 #include "shell/GettingStartedDialog.h"
 
 #include "shell/HelpTopic.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"

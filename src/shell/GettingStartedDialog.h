@@ -2,7 +2,7 @@
 // The introduction to a game that shows when a player enters it (unless he switched it off for
 // that game) and from the Game menu: on the left three framed boxes (players, game options,
 // help), on the right a heading and bullet points that the game's room writes.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class GettingStartedDialog : public vekDialogBox {

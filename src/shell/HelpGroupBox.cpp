@@ -1,6 +1,6 @@
 #include "shell/HelpGroupBox.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekText.h"
 

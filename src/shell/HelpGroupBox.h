@@ -2,7 +2,7 @@
 // The help pane some dialogs carry in a corner: an etched box titled "Help" with a text that
 // tells what the control under the mouse pointer does. Each dialog derives its own pane, which
 // knows the dialog's controls and their help texts.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekGroupBox.h"
 
 class vekEvent;

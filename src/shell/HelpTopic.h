@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Opens the help pages at a topic: the page "<topic>.html" beside the help file when there is
 // one, else the help file itself. Full screen is left for the while (the next activation

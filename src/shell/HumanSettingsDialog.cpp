@@ -2,7 +2,7 @@
 
 #include "shell/FaceMakerFace.h"
 #include "shell/LoginDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"

@@ -2,7 +2,7 @@
 // The look of a human seat on the settings dialog's players page: a ready-made picture or a
 // saved face-maker face, browsed one at a time, with a way into the face maker.
 #include "shell/FaceSettings.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekScrollBox.h"
 

@@ -2,7 +2,7 @@
 // The choice between the games on this computer and play on the Internet: two picture buttons,
 // an animation and a box that, unticked when the room ends, turns the screen off for good.
 #include "shell/Room.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class vekCheckBox;
 

@@ -12,7 +12,7 @@
 //         0x80..0xBF n: one palette index follows, repeated (n & 0x3F) + 1 times
 //         0xC0..0xFF n: (n & 0x3F) + 1 pixels stay as they were
 //       A frame's codes cover exactly width x height pixels, row after row, and end with it.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekProp.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "shell/IntroMovieRoom.h"
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "shell/IntroMovie.h"
 #include "shell/Shell.h"
 #include "shell/Startup.h"

@@ -2,7 +2,7 @@
 
 #include "shell/Character.h"
 #include "shell/FaceMakerFace.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -10,7 +10,7 @@
 #include "shell/SetupWizardDialog.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VApplication.h"

@@ -6,7 +6,7 @@
 // holds no human, by why the dialog was opened.
 #include "shell/FaceSettings.h"
 #include "shell/HelpGroupBox.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekScrollBox.h"

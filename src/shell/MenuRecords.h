@@ -1,7 +1,7 @@
 #pragma once
 // The fixed records in which the shell and every game's room interface describe menus: the
 // layouts are the interface between the shell and the games.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr i32 MENU_ITEM_SLOTS = 100;
 constexpr i32 MENU_END = -1;

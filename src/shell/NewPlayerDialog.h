@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog over the log-in dialog that asks for a new player's name. It holds only the
 // name field; the log-in dialog checks the name, writes the player's file and lists him.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDialogBox.h"
 

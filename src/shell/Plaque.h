@@ -1,7 +1,7 @@
 #pragma once
 // The name plate under a seat's figure: a plate picture chosen by the room, the player's name
 // fitted to it and a second line the game may set. The plate of the seat to move flashes.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekProp.h"
 
 class Character;

@@ -2,12 +2,13 @@
 
 #include "shell/AtomicFile.h"
 #include "shell/Character.h"
-#include "shell/LittleEndian.h"
-#include "shell/MessageTexts.h"
+#include "base/LittleEndian.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VWindow.h"
@@ -71,7 +72,7 @@ bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
     auto take = [&](u32& size, size_t& at) {
         if (bytes.size() - pos < 4)
             return false;
-        size = LittleEndianReader(bytes.data() + pos).U32();
+        size = LittleEndianReader(bytes.data() + pos, 4).U32();
         pos += 4;
         if (bytes.size() - pos < size)
             return false;
@@ -100,7 +101,7 @@ bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
 void AppendU32(std::vector<u8>& out, u32 value)
 {
     u8 word[4];
-    LittleEndianWriter(word).U32(value);
+    LittleEndianWriter(word, sizeof word).U32(value);
     out.insert(out.end(), word, word + 4);
 }
 

@@ -3,7 +3,7 @@
 // record, a product block and one settings block per game, and while shown its figure. Humans
 // live in the player files "user0.log" .. "user99.log" of the user's folder.
 #include "shell/GameSettings.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class Character;

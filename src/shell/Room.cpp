@@ -9,7 +9,7 @@
 #include "shell/Startup.h"
 #include "shell/WinAnimation.h"
 #include "shell/vekMessageBox.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VSoundManager.h"
 #include "veklib/platform/VWindow.h"

@@ -6,7 +6,7 @@
 // through which the shell, its dialogs and the saved games ask the room about its game.
 #include "shell/GameSaver.h"
 #include "shell/MenuRecords.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekRoom.h"
 
 class AboutDialog;

@@ -2,14 +2,14 @@
 // take over any shell command, also in the shell's own screens), then the card shell, then the
 // shell's commands below.
 #include "shell/HelpTopic.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "veklib/ShellLink.h"
 #include "shell/WebAddress.h"
-#include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
 

@@ -2,7 +2,7 @@
 // What the shell asks a game without knowing it: its title and key, seats and player limits, its
 // per-player settings block, its statistics rows, its menus and commands, and its room. Every
 // game implements it once; the card shell keeps one per game for the whole run.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class CardRoom;

@@ -1,11 +1,11 @@
 #include <cstring>
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "shell/MenuRecords.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekMenu.h"
 
 #include <vector>

@@ -1,13 +1,13 @@
 // The room's seats: the pop-up menu of a computer player's seat and the changes it leads to,
 // the question before leaving a game, and where the plaques stand.
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekShell.h"

@@ -2,10 +2,10 @@
 
 #include "shell/Shell.h"
 #include "shell/BitmapFeature.h"
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/platform/Bitmap.h"
-#include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"

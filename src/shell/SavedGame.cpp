@@ -1,5 +1,5 @@
 #include "shell/SavedGame.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,7 +18,7 @@ void LoadTerminated(LittleEndianReader& r, char* text, size_t size)
 
 void StoreSavedGameHeader(const SavedGameHeader& h, u8* out)
 {
-    LittleEndianWriter w(out);
+    LittleEndianWriter w(out, SAVED_GAME_HEADER_SIZE);
     w.I8(h.whichGame);
     w.Bytes(h.description, sizeof h.description);
     w.Bytes(h.thumbnail, sizeof h.thumbnail);
@@ -26,7 +26,7 @@ void StoreSavedGameHeader(const SavedGameHeader& h, u8* out)
 
 void LoadSavedGameHeader(const u8* in, SavedGameHeader& h)
 {
-    LittleEndianReader r(in);
+    LittleEndianReader r(in, SAVED_GAME_HEADER_SIZE);
     h.whichGame = r.I8();
     LoadTerminated(r, h.description, sizeof h.description);
     r.Bytes(h.thumbnail, sizeof h.thumbnail);
@@ -34,7 +34,7 @@ void LoadSavedGameHeader(const u8* in, SavedGameHeader& h)
 
 void StoreSavedSeatRecord(const SavedSeatRecord& s, u8* out)
 {
-    LittleEndianWriter w(out);
+    LittleEndianWriter w(out, SAVED_SEAT_RECORD_SIZE);
     w.U8(s.kind);
     w.U8(s.characterId);
     w.Bytes(s.name, sizeof s.name);
@@ -43,7 +43,7 @@ void StoreSavedSeatRecord(const SavedSeatRecord& s, u8* out)
 
 void LoadSavedSeatRecord(const u8* in, SavedSeatRecord& s)
 {
-    LittleEndianReader r(in);
+    LittleEndianReader r(in, SAVED_SEAT_RECORD_SIZE);
     s.kind = r.U8();
     s.characterId = r.U8();
     LoadTerminated(r, s.name, sizeof s.name);
@@ -63,7 +63,7 @@ std::vector<u8> BuildSavedGame(const SavedGameContents& c)
         StoreSavedSeatRecord(seat, p);
         p += SAVED_SEAT_RECORD_SIZE;
     }
-    LittleEndianWriter w(p);
+    LittleEndianWriter w(p, static_cast<size_t>(bytes.data() + bytes.size() - p));
     w.U32(static_cast<u32>(c.settings.size()));
     w.Bytes(c.settings.data(), c.settings.size());
     w.U32(static_cast<u32>(c.state.size()));
@@ -77,7 +77,7 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
     size_t at = 0;
     auto has = [&](size_t n) { return n <= size - at; };
     auto word = [&] {
-        LittleEndianReader r(data + at);
+        LittleEndianReader r(data + at, 4);
         at += 4;
         return r.U32();
     };

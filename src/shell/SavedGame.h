@@ -2,7 +2,7 @@
 // The saved-game file: a header with the game, the save's description and a thumbnail of the
 // table, one record per seat, the logged-in player's options block of the game and the room's
 // own state. Everything is little-endian and goes to and from the file field by field.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <ctime>
 #include <memory>

@@ -4,7 +4,7 @@
 // dialog works on copies of the seated players; nothing reaches the seats, the game's settings
 // or the player files before OK (except that seating a human saves that human's file at once).
 #include "shell/Shell.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekTab.h"
 #include "veklib/vekText.h"

@@ -1,8 +1,8 @@
 // The builders of a game's options page: standard controls numbered from the game's own control
 // numbers, their state, and the help line for the control under the mouse.
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekDropListButton.h"

@@ -1,6 +1,6 @@
 #include "shell/SetupWizardDialog.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"

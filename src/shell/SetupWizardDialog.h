@@ -2,7 +2,7 @@
 // The setup wizard: three pages of the product's own settings (speech and chattiness,
 // animations and music, a closing page) with Back, Next and Done. Done saves into the player's
 // file; there is no Cancel.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class Player;

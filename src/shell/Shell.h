@@ -5,7 +5,7 @@
 // the product's values; this class gives the generic answers.
 #include "shell/GameSaver.h"
 #include "shell/ShellSaveHost.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekShell.h"
 
 class Character;

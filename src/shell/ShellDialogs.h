@@ -2,7 +2,7 @@
 // The shell's dialogs: one of each at a time. An opener makes its dialog when there is none
 // (constructor, Build, centred) and opens it, also when it already existed, so a second opening
 // only brings it up again; a closer disposes of it and forgets it.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class Player;
 

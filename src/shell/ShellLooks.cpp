@@ -1,13 +1,14 @@
 // The looks of the table: the catalogues of card backs, card faces, backgrounds and player
 // pictures, which of them the current room uses, and the computer characters' names and views.
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "shell/Startup.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Name plates: a seat's name with the marker (the first character of text 91) beside it, and a
 // second line under it, shortened to fit their text objects.
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekText.h"
 

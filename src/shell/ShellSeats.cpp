@@ -9,7 +9,8 @@
 #include "shell/StatisticsDialog.h"
 #include "shell/Shell.h"
 #include "shell/Startup.h"
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VWindow.h"
 

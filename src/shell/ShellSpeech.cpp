@@ -4,8 +4,8 @@
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
 #include "shell/SpeechSituations.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <cstring>
 

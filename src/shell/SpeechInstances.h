@@ -3,7 +3,7 @@
 // character's first line of a situation is its speech base + 100 x the situation id, plus 100
 // for its second instance of that situation and 200 for its third.
 #include "shell/SpeechSituations.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr i32 NUM_SPEAKING_CHARACTERS = 12;
 // Remarks about another character come in this many instances, one per character talked about.

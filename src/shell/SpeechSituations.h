@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of remark the computer characters make (speech situations) and, per character, the
 // runs of recorded lines each one can speak (instances).
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr i32 NUM_SITUATIONS = 322;
 constexpr i32 MAX_SITUATION_LINES = 30;

@@ -1,14 +1,15 @@
 #include "shell/Startup.h"
-#include "card/CardShell.h"
 #include "shell/FMResourceManager.h"
-#include "shell/DebugOutput.h"
-#include "shell/MemoryAllocator.h"
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "shell/Shell.h"
+#include "base/DebugOutput.h"
+#include "base/MemoryAllocator.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/SystemProbes.h"
+#include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/vekShell.h"
 
@@ -21,16 +22,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-char programPath[kStartupPathSize] = "";
-char programFolder[kStartupPathSize] = "";
-char helpFilePath[kStartupPathSize] = "";
-u8 displayColorBits = 0;
-i64 resourceMemoryLimit = 32 * 1024 * 1024;
-bool lowMemory = false;
-char mediaDriveLetter = 0;
-bool dataInProgramFolder = false;
-bool applicationInitialized = false;
 
 namespace {
 
@@ -46,7 +37,7 @@ constexpr i32 kDataNotFoundText = 500202;
 constexpr i32 kWarningCaptionText = 500204;
 constexpr i32 kGoOnQuestionText = 500205;
 
-CardShell* shellObject = nullptr;
+Shell* shellObject = nullptr;
 // The last machine check ended the program for want of its data (not by the user's No).
 bool checkWasFatal = false;
 
@@ -71,17 +62,6 @@ void FormatWithTitle(char* buffer, i32 textNumber, const char* title)
 }
 
 }  // namespace
-
-void ResetStartupFindings()
-{
-    programPath[0] = programFolder[0] = helpFilePath[0] = 0;
-    soundOutputBits = displayColorBits = 0;
-    resourceMemoryLimit = 32 * 1024 * 1024;
-    lowMemory = false;
-    mediaDriveLetter = 0;
-    dataInProgramFolder = false;
-    applicationInitialized = false;
-}
 
 i64 ResourceBudgetFor(u64 totalBytes)
 {
@@ -258,14 +238,14 @@ bool SystemCheck()
     return false;
 }
 
-bool InitApplication(ApplicationFactory makeApplication)
+bool InitApplication(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
     if (!LoadStrings())
         return false;
     InitEngineGlobals();
     application = makeApplication();
     OnApplicationCreated();
-    shellObject = CreateShell();
+    shellObject = makeShell();
     OnShellCreated();
     shellObject->CopyProductTexts();
     return true;
@@ -316,10 +296,12 @@ bool ExitApplication()
     return true;
 }
 
-int ProgramMain(ApplicationFactory makeApplication)
+int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
+    // Even the boxes of the lower layers before the shell exists go through the engine's router.
+    SetMessageBoxHook(DoMessageBox);
     // A program that cannot start says so in its exit code as well as in its box.
-    if (!InitApplication(makeApplication))
+    if (!InitApplication(makeApplication, makeShell))
         return 1;
     SingleInstanceLock instance;
     if (shellObject->IsSingleInstance() && !instance.Acquire(shellObject->GetPrfName()))

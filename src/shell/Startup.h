@@ -1,40 +1,22 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
+#include "veklib/platform/StartupFindings.h"
 
+class Shell;
 class VApplication;
 
 // Everything that runs before the shell's run loop and after it: message texts, the two
 // long-lived objects, the single-instance guard, the machine check, resource registration,
 // initialisation, the loop and the orderly end.
 
-constexpr i32 kStartupPathSize = 4096;
-
-// Start-up findings that other parts read.
-extern char programPath[kStartupPathSize];
-extern char programFolder[kStartupPathSize];  // ends in '/'
-extern char helpFilePath[kStartupPathSize];
-extern u8 soundOutputBits; // defined with the sound resources
-extern u8 displayColorBits;
-extern i64 resourceMemoryLimit;  // bytes; 64 bits so that large memories keep their budget
-extern bool lowMemory;
-// The data "disc": kProgramFolderDrive when the program folder holds the product's data, which
-// makes it the full installation; 0 when nothing does.
-extern char mediaDriveLetter;
-extern bool dataInProgramFolder;
-extern bool applicationInitialized;
-
-constexpr char kProgramFolderDrive = 'P';
-
-// Every finding back to its default, before anything is made.
-void ResetStartupFindings();
-
-// The platform's application object; the program's entry supplies it.
+// The platform's application object and the product's shell; the program's entry supplies both.
 using ApplicationFactory = VApplication* (*)();
+using ShellFactory = Shell* (*)();
 
 // The entry: answers the process's exit code.
-int ProgramMain(ApplicationFactory makeApplication);
+int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell);
 
-bool InitApplication(ApplicationFactory makeApplication);
+bool InitApplication(ApplicationFactory makeApplication, ShellFactory makeShell);
 // true: go on; false: end the program (fatal, or the user said No to a warning).
 bool SystemCheck();
 int RunApplication();

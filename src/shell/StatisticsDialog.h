@@ -2,7 +2,7 @@
 // The statistics every game keeps for every player with a player file: a list of the players, a
 // list of the games, the rows the chosen game fills in, and resets that reach the files on OK.
 #include "shell/Player.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekListBox.h"
 

@@ -3,7 +3,7 @@
 // habits or blinks in one list, their lines or variants in another, each played on request, and
 // a report of the situations the character has no lines for.
 #include "shell/Room.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekListBox.h"
 
 class Character;

@@ -1,5 +1,5 @@
 #include "shell/WebAddress.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"

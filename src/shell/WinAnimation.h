@@ -3,7 +3,7 @@
 // second picture, flying pieces or the winner's name, played once, faded out, and then the
 // script that asked for it is cued so the game goes on. A click ends it at once. The room makes
 // it on the first win and keeps it.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekActor.h"
 #include "veklib/vekScript.h"
 

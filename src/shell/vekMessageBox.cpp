@@ -2,8 +2,10 @@
 
 #include <typeinfo>
 
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
+#include "base/MessageTexts.h"
+#include "base/MessageBox.h"
+#include "base/Rect.h"
+#include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"

@@ -3,7 +3,7 @@
 // a title, a message and one or two buttons, answering with the system box's result codes. It
 // runs its own loop that only handles input and presents what changed, so the shell's frame
 // (room script, characters, animations) stands still while it is up.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
 class vekMessageBox : public vekDialogBox {

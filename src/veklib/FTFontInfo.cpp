@@ -1,5 +1,5 @@
 #include "veklib/FTFontInfo.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 // The product names no faces of its own: only the end row.

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // One row of the scalable-face information table; the table ends with the row whose id is -1.
 struct FTFontInfo {

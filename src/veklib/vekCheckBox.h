@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekButton.h"
 
 // A button with a checked flag that toggles on each click. Its label stands beside the box at an

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekCycle.h"
 
 // Blinks a prop: by hiding and showing it (level 0) or by switching its draw level between the

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 #include "veklib/vekProp.h"
 #include "veklib/vekScript.h"
 

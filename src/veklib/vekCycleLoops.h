@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekCycle.h"
 
 // Cyclers that loop until the prop gets another one: forward and reverse (with or without a

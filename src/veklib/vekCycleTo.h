@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekCycle.h"
 
 // Cyclers that step to a target cel and end there. The target must lie ahead in the cycle's

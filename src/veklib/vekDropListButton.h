@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekMenuButton.h"
 
 // A drop-down list: a button that opens a menu of the current room as a list just below itself

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekTextCaretScript.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/ClipBlitRects.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 

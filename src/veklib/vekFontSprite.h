@@ -7,7 +7,7 @@
 #include "veklib/FTFontInfo.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/TSprite.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 constexpr u32 kResourceTypeFONT = MakeResourceType('F', 'O', 'N', 'T');
 constexpr u32 kResourceTypeFNTF = MakeResourceType('F', 'N', 'T', 'F');

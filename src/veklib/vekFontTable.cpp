@@ -1,6 +1,6 @@
 #include "veklib/vekFontTable.h"
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 

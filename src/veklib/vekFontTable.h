@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // The metrics of one font: its image, the pads added to every glyph's width and height, the
 // spacing between characters and the line height. For a scalable face (line height below 0) the

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 // Ordered array of engine object pointers (casts, planes, widgets, hands). It never owns its

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 #include "veklib/vekScrollBox.h"

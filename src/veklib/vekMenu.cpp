@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenuButton.h"

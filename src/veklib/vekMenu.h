@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekPlane.h"
 
 class vekMenuButton;

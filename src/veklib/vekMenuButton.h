@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekRolloverButton.h"
 
 // A picture button of the menu bar: a click opens its menu, or closes it when it is open. Open

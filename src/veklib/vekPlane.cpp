@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/Util.h"
-#include "veklib/platform/FrameBuffer.h"
+#include "base/Util.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Rect.h"
+#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"

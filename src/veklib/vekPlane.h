@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "veklib/platform/ClipBlitRects.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekList.h"
 #include "veklib/vekObject.h"
 

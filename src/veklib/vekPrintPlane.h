@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Rect.h"
+#include "base/Rect.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekPlane.h"
 

@@ -1,6 +1,6 @@
 #include "veklib/vekRadioButton.h"
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 bool radioGuard = false;
 

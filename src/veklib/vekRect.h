@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekFeature.h"
 
 // Packs red, green and blue with red in the low byte.

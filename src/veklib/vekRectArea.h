@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "veklib/platform/ClipBlitRects.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 
 // The common part of two rectangles; an empty one is all zeros.
 inline Rect IntersectRects(const Rect& a, const Rect& b)

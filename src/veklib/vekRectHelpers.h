@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/ClipBlitRects.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Writes the parts of a that lie outside b into out, in this order and each only when not empty:
 // the band above b, the piece left of b, the piece right of b, the band below b. Answers how

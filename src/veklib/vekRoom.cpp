@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/DebugOutput.h"
-#include "shell/MemoryAllocator.h"
+#include "base/DebugOutput.h"
+#include "base/MemoryAllocator.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
@@ -11,6 +11,7 @@
 #include "veklib/vekScript.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 

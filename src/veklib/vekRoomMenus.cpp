@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekMenuButton.h"
 #include "veklib/vekMenuItem.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekOwnedPart.h"
 #include "veklib/vekPlane.h"

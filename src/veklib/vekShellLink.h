@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Util.h"
+#include "veklib/ShellLink.h"
 
 // How the utilities (event builders, quit requests, message boxes) reach the engine shell.
 // The shell installs one at construction; the product's shell may install a derived one.

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/vekFontSprite.h"
 #include "veklib/vekPlane.h"
+#include "base/Assert.h"
 
 namespace {
 

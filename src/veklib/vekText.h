@@ -3,7 +3,7 @@
 #include FT_FREETYPE_H
 
 #include "veklib/FTFontInfo.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekFontTable.h"
 #include "veklib/vekRect.h"
 

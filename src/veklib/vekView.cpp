@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/ResourceType.h"
 #include "veklib/platform/TSprite.h"

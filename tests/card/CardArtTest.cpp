@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kWidth = 71;
-constexpr int kHeight = 96;
+constexpr int kWidth = 54;
+constexpr int kHeight = 77;
 const int kMultiViewSets[] = {2800, 27694, 27127};
 const int kSingleViewSets[] = {3150000, 3150002, 3150003};
 const int kCatalogueFaceSets[] = {2800, 27694, 3150003, 27127, 3150000, 3150002};

@@ -298,11 +298,13 @@ TEST_F(CardDisplays, AClickOnTheTopCardReachesThePile)
 {
     Pile* stock = MakePile(100, 50, 20);
     stock->SetStock(30, HIDDEN_CARD);
-    // Inside the top card (111..182, 50..146), outside the 60 x 60 pile picture.
-    vekEvent down = LeftDown(170, 140);
+    // Inside the top card (from 111, 50), outside the 60 x 60 pile picture.
+    const i32 x = 111 + kCardWidth - 4, y = 50 + kCardHeight - 4;
+    ASSERT_GT(x, 160);
+    vekEvent down = LeftDown(x, y);
     EXPECT_FALSE(down.claimed);
     EXPECT_TRUE(stock->IsPressed());
-    vekEvent up = LeftUp(170, 140);
+    vekEvent up = LeftUp(x, y);
     EXPECT_TRUE(up.claimed);
     EXPECT_EQ(log, "click ");
     EXPECT_FALSE(stock->IsPressed());

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-constexpr i16 kCardWidth = 71;
-constexpr i16 kCardHeight = 96;
+constexpr i16 kCardWidth = 54;
+constexpr i16 kCardHeight = 77;
 
 class CardScene : public scene::SceneTest {
 protected:

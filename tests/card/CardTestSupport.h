@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the card tests.
 #include "card/LogicalDeck.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

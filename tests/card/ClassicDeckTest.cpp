@@ -7,6 +7,7 @@
 #include "LooksShell.h"
 #include "support/TestApplication.h"
 #include "veklib/platform/Random.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

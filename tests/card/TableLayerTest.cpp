@@ -2,7 +2,7 @@
 // rules tests use them.
 #include "card/HeadlessTable.h"
 #include "card/TableContext.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real program on an X server (Xvfb): its window opens with the product's title, plays the
 // intro movie or shows the main screen, and screenshots of them are kept in the build folder.
 #include "ProgramHarness.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 #include <gtest/gtest.h>
 

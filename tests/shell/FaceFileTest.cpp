@@ -2,7 +2,7 @@
 #include "shell/FaceData.h"
 #include "shell/FaceFiles.h"
 #include "shell/FaceSettings.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
 #include "veklib/platform/IniFile.h"

@@ -1,8 +1,9 @@
 #include "shell/AtomicFile.h"
 #include "shell/GameSaver.h"
-#include "shell/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include "SavedGameFakes.h"
+#include "base/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,10 @@ TEST_F(GameSaverTest, FileHoldsHeaderSeatsOptionsAndStateAtTheirOffsets)
                   std::string(e.file) + std::string(13 - std::strlen(e.file), '\0'))
             << e.seat;
     }
-    LittleEndianReader r(p + settings);
+    LittleEndianReader r(p + settings, 4);
     EXPECT_EQ(r.U32(), kBlockSize);
     EXPECT_EQ(std::vector<u8>(p + settings + 4, p + settings + 4 + kBlockSize), shell.block);
-    LittleEndianReader rs(p + settings + 4 + kBlockSize);
+    LittleEndianReader rs(p + settings + 4 + kBlockSize, 4);
     EXPECT_EQ(rs.U32(), 10u);
     EXPECT_EQ(std::vector<u8>(p + settings + 8 + kBlockSize, p + bytes.size()), shell.room.state);
 }

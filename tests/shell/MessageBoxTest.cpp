@@ -3,6 +3,7 @@
 #include "shell/vekMessageBox.h"
 #include "support/QueuedInput.h"
 #include "veklib/vekButton.h"
+#include "base/MessageBox.h"
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekMenu.h"
+#include "base/MessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "shell/SaveRestoreDialog.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/vekEditBox.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 #include <memory>

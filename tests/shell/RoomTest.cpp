@@ -6,6 +6,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenuItem.h"
 #include "veklib/vekScript.h"
+#include "base/MessageBox.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,12 @@
 // A table of eight seats, a room with a state of its own and a save dialog, standing in for the
 // shell, the room and the dialog around the saver; every change they see is logged.
 #include "shell/GameSaver.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
+#include "veklib/ShellLink.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include "support/TempFolder.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,7 @@ public:
         std::string root = source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
         LoadStringsFromFile((root + "/assets/strings.txt").c_str());
         platformHooks.messageBox = RecordBox;
+        SetMessageBoxHook(DoMessageBox);  // as start-up installs it
         SetAssertObserver(CountAssert);
         boxes.clear();
         boxAnswer = IDYES;
@@ -217,6 +220,7 @@ public:
     ~SavedGameWorld()
     {
         platformHooks = PlatformHooks();
+        SetMessageBoxHook(nullptr);
         SetAssertObserver(nullptr);
         FreeStrings();
     }

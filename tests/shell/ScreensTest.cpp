@@ -15,6 +15,7 @@
 #include "veklib/vekRolloverButton.h"
 #include "veklib/vekSound.h"
 #include "veklib/vekView.h"
+#include "base/MessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>

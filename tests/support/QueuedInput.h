@@ -3,7 +3,7 @@
 // can answer a dialog that runs its own loop. An empty queue while a dialog is up fails the test and
 // chooses for it so a forgotten answer cannot hang the run.
 #include "support/ShellTestSupport.h"
-#include "shell/Util.h"
+#include "veklib/InputEvents.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 

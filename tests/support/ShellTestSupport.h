@@ -7,7 +7,8 @@
 #include "card/CardShell.h"
 #include "card/GameTable.h"
 #include "card/ProvisionalRoomInterface.h"
-#include "shell/MessageTexts.h"
+#include "games/GameList.h"
+#include "base/MessageTexts.h"
 #include "shell/Player.h"
 #include "shell/vekMessageBox.h"
 #include "veklib/vekShell.h"
@@ -21,6 +22,7 @@
 #include "veklib/platform/VSoundManager.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -88,10 +90,10 @@ public:
     NullTimer clock;
 };
 
-// The card shell with some of its games replaced by a test's interfaces.
+// The program's card shell with some of its games replaced by a test's interfaces.
 class TestCardShell : public CardShell {
 public:
-    TestCardShell()
+    TestCardShell() : CardShell(gameList)
     {
         shell = this;
         cardShell = this;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/null/NullTimer.h"

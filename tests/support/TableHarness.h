@@ -7,14 +7,21 @@
 // queue of answers, else with their first button. Any frame can be written as a PNG.
 #include "support/ShellTestSupport.h"
 #include "card/CardCodes.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "veklib/platform/OSHelpers.h"
+#include "base/Rect.h"
+#include "veklib/InputEvents.h"
+#include "shell/vekMessageBox.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PngFile.h"
 #include "veklib/platform/null/NullSoundManager.h"
+#include "veklib/vekButton.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekText.h"
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -192,6 +199,23 @@ protected:
     // Input for the program's own loops: one item for each pump of its message loop.
     void Queue(std::function<void()> input) { App().queue.push_back(std::move(input)); }
 
+    // The frame as the window last showed it, RGB; empty without a frame.
+    static std::vector<u8> FrameRgb()
+    {
+        VWindow* window = Window();
+        FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
+        if (!frame)
+            return {};
+        std::vector<u8> rgb;
+        rgb.reserve(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
+        for (i32 y = 0; y < frame->GetHeight(); ++y) {
+            const u8* row = frame->GetRow(y);
+            for (i32 x = 0; x < frame->GetWidth(); ++x)
+                rgb.insert(rgb.end(), {row[x * 4 + 2], row[x * 4 + 1], row[x * 4]});
+        }
+        return rgb;
+    }
+
     // The frame as the window last showed it, written to <build>/review/<name>.png.
     bool WriteFrame(const std::string& name)
     {
@@ -199,19 +223,63 @@ protected:
         FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
         if (!frame)
             return false;
-        std::vector<u8> rgb(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
-        u8* out = rgb.data();
-        for (i32 y = 0; y < frame->GetHeight(); ++y) {
-            const u8* row = frame->GetRow(y);
-            for (i32 x = 0; x < frame->GetWidth(); ++x, out += 3) {
-                out[0] = row[x * 4 + 2];
-                out[1] = row[x * 4 + 1];
-                out[2] = row[x * 4];
-            }
-        }
         const std::string folder = m_programFolder + "/review";
         std::filesystem::create_directories(folder);
-        return WritePngFile(folder + "/" + name + ".png", rgb.data(), frame->GetWidth(), frame->GetHeight(), 3);
+        return WritePngFile(folder + "/" + name + ".png", FrameRgb().data(), frame->GetWidth(), frame->GetHeight(), 3);
+    }
+
+    // A point of a feature in the window: its middle, or (dx, dy) from its top left corner.
+    static void WindowPoint(const vekFeature* feature, i32 dx, i32 dy, i32* x, i32* y)
+    {
+        const Rect& r = feature->GetRect();
+        const vekPlane* plane = feature->GetPlane();
+        *x = (dx < 0 ? (r.left + r.right) / 2 : r.left + dx) + (plane ? plane->GetX() : 0);
+        *y = (dy < 0 ? (r.top + r.bottom) / 2 : r.top + dy) + (plane ? plane->GetY() : 0);
+    }
+    // A click on the feature at that point, the mouse moved there first.
+    static void Click(const vekFeature* feature, i32 dx = -1, i32 dy = -1)
+    {
+        i32 x, y;
+        WindowPoint(feature, dx, dy, &x, &y);
+        Click(x, y);
+    }
+
+    // The program's next message box as a player answers it: once the box is drawn, a click on
+    // its first button (OK, Yes) or its second (Cancel, No). Its message is kept.
+    void ClickInNextBox(i32 button)
+    {
+        clickedBoxText.clear();
+        Queue([] {});  // the box draws itself after this pump
+        Queue([this, button] {
+            auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
+            if (!box) {
+                ADD_FAILURE() << "no message box is up";
+                return;
+            }
+            clickedBoxText = box->GetText(1)->GetText();
+            Click(box->GetButton(button));
+        });
+    }
+    std::string clickedBoxText;
+
+    // Whether the window's planes paint every pixel of it: the frame is wiped with two colours in
+    // turn and drawn again over each, and the two pictures must agree. Where nothing paints,
+    // whatever was shown before (a closed box, a tooltip) stays on the screen.
+    static bool RepaintCoversTheWindow()
+    {
+        VWindow* window = Window();
+        FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
+        if (!frame)
+            return false;
+        std::vector<u8> pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            for (i32 y = 0; y < frame->GetHeight(); ++y)
+                std::memset(frame->GetRow(y), i ? 0xFF : 0x00, static_cast<size_t>(frame->GetWidth()) * 4);
+            window->InvalidateAll();
+            window->UpdateDirtyRects();
+            pictures[i] = FrameRgb();
+        }
+        return pictures[0] == pictures[1];
     }
 
     std::string m_programFolder;

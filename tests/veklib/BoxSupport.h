@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekMenu.h"

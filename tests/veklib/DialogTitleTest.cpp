@@ -2,7 +2,7 @@
 // dialog deleting it with itself.
 #include "WidgetSupport.h"
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekDialogBox.h"
 
 namespace {

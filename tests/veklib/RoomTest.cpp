@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/MemoryAllocator.h"
+#include "base/MemoryAllocator.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"

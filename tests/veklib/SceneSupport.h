@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/null/NullWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A shell on the null back end with a clock the test sets: ticks advance only when told.
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"

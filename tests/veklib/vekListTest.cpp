@@ -1,6 +1,6 @@
 #include "veklib/vekList.h"
 #include "veklib/FTFontInfo.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shell's cycle on a clock the test sets: how many ticks run, with which game times, what
 // happens between them, and how events and quitting are routed.
 #include "ShellFixture.h"
-#include "shell/Util.h"
+#include "base/Util.h"
 #include "veklib/platform/null/NullWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "Style.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cairo.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // The intro movie, in the program's own movie format (see src/shell/IntroMovie.h): the
 // product's title, a fan of cards opening and the characters' faces, about eight seconds, with

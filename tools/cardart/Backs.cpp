@@ -768,7 +768,7 @@ const Back& BackOf(int view)
     throw std::invalid_argument("no such card back: " + std::to_string(view));
 }
 
-void CardEdgePath(cairo_t* cr, double x, double y) { RoundedRect(cr, x + 0.5, y + 0.5, kCardWidth - 1, kCardHeight - 1, 5.0); }
+void CardEdgePath(cairo_t* cr, double x, double y) { RoundedRect(cr, x + 0.5, y + 0.5, kCardWidth - 1, kCardHeight - 1, kCardRadius); }
 
 } // namespace
 
@@ -788,12 +788,15 @@ Image DrawBack(int view)
     CardEdgePath(cr, 0, 0);
     canvas.Colour(b.border ? kCream : b.base);
     cairo_fill(cr);
-    const double inset = b.border ? 4.0 : 2.5;
+    const double inset = b.border ? 3.0 : 2.0;
     cairo_save(cr);
     RoundedRect(cr, inset, inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset, b.border ? 2.5 : 3.5);
     cairo_clip(cr);
     cairo_translate(cr, inset, inset);
-    DrawPattern(cr, b, kCardWidth - 2 * inset, kCardHeight - 2 * inset);
+    // At four fifths the centre motifs fit the card and the repeats stay fine.
+    constexpr double kPatternScale = 0.8;
+    cairo_scale(cr, kPatternScale, kPatternScale);
+    DrawPattern(cr, b, (kCardWidth - 2 * inset) / kPatternScale, (kCardHeight - 2 * inset) / kPatternScale);
     cairo_restore(cr);
     RoundedRect(cr, inset, inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset, b.border ? 2.5 : 3.5);
     canvas.Colour(b.border ? Mix(b.base, kCream, 0.2) : b.ink, b.border ? 1.0 : 0.8);
@@ -813,7 +816,7 @@ Image DrawPile(int layers, bool alternate)
     Canvas canvas(kCardWidth + 11, kCardHeight + 6);
     cairo_t* cr = canvas.cr();
     for (int i = 0; i < 4; ++i) {
-        RoundedRect(cr, 3.0 - i * 0.5, 7.5 + i * 0.5 - 1.5, kCardWidth + i, kCardHeight - 0.5, 5.5 + i);
+        RoundedRect(cr, 3.0 - i * 0.5, 7.5 + i * 0.5 - 1.5, kCardWidth + i, kCardHeight - 0.5, kCardRadius + 0.5 + i);
         canvas.Colour(Hex(0x000000), 0.07);
         cairo_fill(cr);
     }
@@ -837,7 +840,7 @@ Image DrawGap()
     CardEdgePath(cr, 0, 0);
     canvas.Colour(Hex(0x0B2414), 0.35);
     cairo_fill(cr);
-    RoundedRect(cr, 2.5, 2.5, kCardWidth - 5, kCardHeight - 5, 4.0);
+    RoundedRect(cr, 2.5, 2.5, kCardWidth - 5, kCardHeight - 5, 2.5);
     const double dash[] = {3.0, 2.0};
     cairo_set_dash(cr, dash, 2, 0);
     canvas.Colour(Hex(0xF4EBD0), 0.75);
@@ -846,7 +849,7 @@ Image DrawGap()
     cairo_set_dash(cr, nullptr, 0, 0);
     for (int suit = 1; suit <= 4; ++suit) {
         const double a = -M_PI / 2 + (suit - 1) * M_PI / 2;
-        SuitPath(cr, suit, SuitLook::Traditional, kCardWidth / 2.0 + 9 * std::cos(a), kCardHeight / 2.0 + 9 * std::sin(a), 9);
+        SuitPath(cr, suit, SuitLook::Traditional, kCardWidth / 2.0 + 7 * std::cos(a), kCardHeight / 2.0 + 7 * std::sin(a), 7);
     }
     canvas.Colour(Hex(0xF4EBD0), 0.35);
     cairo_fill(cr);

@@ -103,7 +103,8 @@ Canvas::Canvas(int width, int height)
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_BEST);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(m_cr, options);
     cairo_font_options_destroy(options);
 }
@@ -165,7 +166,8 @@ void Canvas::CentredText(const std::string& text, double x, double baseline) con
 {
     cairo_text_extents_t e;
     cairo_text_extents(m_cr, text.c_str(), &e);
-    cairo_move_to(m_cr, x - e.x_bearing - e.width / 2, baseline);
+    // The ink starts on a whole pixel, so that small indices stay sharp.
+    cairo_move_to(m_cr, std::round(x - e.x_bearing - e.width / 2), baseline);
     cairo_show_text(m_cr, text.c_str());
 }
 

@@ -8,14 +8,20 @@ namespace cardart {
 
 namespace {
 
-constexpr double kPanelLeft = 14.0;
-constexpr double kPanelTop = 9.0;
-constexpr double kPanelWidth = 43.0;
-constexpr double kPanelHeight = 78.0;
-// The bust is drawn in a box of this size, its cut edge at the bottom.
+// The panel lies between the index columns; its frame falls on whole pixels.
+constexpr double kPanelLeft = 13.5;
+constexpr double kPanelTop = 3.5;
+constexpr double kPanelWidth = 27.0;
+constexpr double kPanelHeight = 70.0;
+// The bust is drawn in a box of this size, its cut edge at the bottom, and set into the panel at
+// kBustScale: the shoulders run past the panel's sides and are cut by it.
 constexpr double kBustWidth = 43.0;
 constexpr double kBustHeight = 39.0;
 constexpr double kCx = kBustWidth / 2;
+constexpr double kBustScale = 0.74;
+// Outlines of about half a pixel on the card.
+constexpr double kBustLine = 0.75;
+constexpr double kCornerPip = 5.0;
 
 constexpr int kJack = 11;
 constexpr int kQueen = 12;
@@ -65,7 +71,7 @@ Look LookOf(const FaceStyle& style, int suit)
 {
     const CourtColours& c = style.colours;
     return {c, c.robes[suit - 1], c.robes[suit % 4], style.court == CourtLook::Flat,
-            style.court == CourtLook::Flat ? 0.0 : 0.55};
+            style.court == CourtLook::Flat ? 0.0 : kBustLine};
 }
 
 void Outline(cairo_t* cr, const Look& k, Rgb fill)
@@ -206,34 +212,19 @@ void DrawRobe(cairo_t* cr, const Look& k, int rank)
         MantlePath(cr, right);
         Fill(cr, k.lining);
     }
-    // A brocade of small lozenges on the mantle.
-    cairo_save(cr);
-    MantlePath(cr, false);
-    MantlePath(cr, true);
-    cairo_clip(cr);
-    for (double y = 28.0; y < kBustHeight + 4; y += 3.6)
-        for (double x = 1.5 + (static_cast<int>(y / 3.6) % 2) * 1.8; x < kBustWidth; x += 3.6) {
-            cairo_move_to(cr, x, y - 1.0);
-            cairo_line_to(cr, x + 0.8, y);
-            cairo_line_to(cr, x, y + 1.0);
-            cairo_line_to(cr, x - 0.8, y);
-            cairo_close_path(cr);
-        }
-    const double light = 0.3 * k.lining.r + 0.59 * k.lining.g + 0.11 * k.lining.b;
-    Fill(cr, light > 0.55 ? Mix(k.lining, k.c.line, 0.35) : k.c.trim, 0.7);
-    cairo_restore(cr);
     // Gold edges of the V, ermine on the king's.
     for (bool right : {false, true}) {
         cairo_move_to(cr, right ? 29.0 : 14.0, 24.5);
         cairo_line_to(cr, right ? kCx + 0.6 : kCx - 0.6, kBustHeight + 1.0);
     }
     if (rank == kKing) {
+        // Ermine: a white band with two black tails a side.
         Stroke(cr, Hex(0xF8F4EA), 3.4);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 2; ++i)
             for (bool right : {false, true}) {
-                const double t = 0.15 + i * 0.24;
+                const double t = 0.3 + i * 0.4;
                 const double x = (right ? 29.0 : 14.0) + ((right ? kCx + 0.6 : kCx - 0.6) - (right ? 29.0 : 14.0)) * t;
-                Ellipse(cr, x, 24.5 + (kBustHeight - 23.5) * t, 0.45, 0.8);
+                Ellipse(cr, x, 24.5 + (kBustHeight - 23.5) * t, 0.8, 1.2);
                 Fill(cr, k.c.line);
             }
     } else {
@@ -431,10 +422,11 @@ void DrawBust(cairo_t* cr, const Look& k, int rank, int suit)
 
 void PanelPath(cairo_t* cr) { cairo_rectangle(cr, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight); }
 
-void DrawCornerPips(const Canvas& canvas, const FaceStyle& style, int suit)
+void DrawCornerPips(const Canvas& canvas, const FaceStyle& style, int suit, double dx, double dy)
 {
-    DrawPip(canvas, style, suit, kPanelLeft + 5.2, kPanelTop + 5.8, 7.0, false);
-    DrawPip(canvas, style, suit, kPanelLeft + kPanelWidth - 5.2, kPanelTop + kPanelHeight - 5.8, 7.0, true);
+    DrawPip(canvas, style, suit, kPanelLeft + dx, SnapCentre(kPanelTop + dy, kCornerPip), kCornerPip, false);
+    DrawPip(canvas, style, suit, kPanelLeft + kPanelWidth - dx, SnapCentre(kPanelTop + kPanelHeight - dy, kCornerPip),
+            kCornerPip, true);
 }
 
 void DrawMirrored(const Canvas& canvas, const FaceStyle& style, int rank, int suit)
@@ -459,16 +451,17 @@ void DrawMirrored(const Canvas& canvas, const FaceStyle& style, int rank, int su
         cairo_line_to(cr, kPanelLeft, mid + tilt);
         cairo_close_path(cr);
         cairo_clip(cr);
-        cairo_translate(cr, kPanelLeft, mid - kBustHeight);
+        cairo_translate(cr, kPanelLeft + kPanelWidth / 2 - kCx * kBustScale, mid - kBustHeight * kBustScale);
+        cairo_scale(cr, kBustScale, kBustScale);
         DrawBust(cr, k, rank, suit);
         cairo_restore(cr);
     }
     cairo_move_to(cr, kPanelLeft, mid + tilt);
     cairo_line_to(cr, kPanelLeft + kPanelWidth, mid - tilt);
-    Stroke(cr, k.flat ? style.colours.trim : style.colours.line, k.flat ? 1.2 : 0.7);
+    Stroke(cr, k.flat ? style.colours.trim : style.colours.line, k.flat ? 1.0 : 0.6);
     PanelPath(cr);
-    Stroke(cr, k.flat ? style.outline : style.ink[suit], 0.8);
-    DrawCornerPips(canvas, style, suit);
+    Stroke(cr, k.flat ? style.outline : style.ink[suit], 1.0);
+    DrawCornerPips(canvas, style, suit, 3.5, 4.0);
 }
 
 void DrawPortrait(const Canvas& canvas, const FaceStyle& style, int rank, int suit)
@@ -476,23 +469,22 @@ void DrawPortrait(const Canvas& canvas, const FaceStyle& style, int rank, int su
     cairo_t* cr = canvas.cr();
     const Look k = LookOf(style, suit);
     const double cx = kPanelLeft + kPanelWidth / 2, cy = kPanelTop + kPanelHeight / 2;
-    const double rx = 19.0, ry = 30.0;
+    const double rx = 13.0, ry = 27.0;
     Ellipse(cr, cx, cy, rx, ry);
     Fill(cr, style.colours.panel);
     cairo_save(cr);
     Ellipse(cr, cx, cy, rx, ry);
     cairo_clip(cr);
-    const double scale = 1.32;
+    const double scale = 0.98;
     cairo_translate(cr, cx - kCx * scale, cy + ry - kBustHeight * scale);
     cairo_scale(cr, scale, scale);
     DrawBust(cr, k, rank, suit);
     cairo_restore(cr);
     Ellipse(cr, cx, cy, rx, ry);
-    Stroke(cr, style.borderColour, 1.4);
-    Ellipse(cr, cx, cy, rx + 1.8, ry + 1.8);
+    Stroke(cr, style.borderColour, 1.2);
+    Ellipse(cr, cx, cy, rx + 1.6, ry + 1.6);
     Stroke(cr, style.borderColour, 0.5);
-    DrawPip(canvas, style, suit, kPanelLeft + 3.0, kPanelTop + 4.0, 7.0, false);
-    DrawPip(canvas, style, suit, kPanelLeft + kPanelWidth - 3.0, kPanelTop + kPanelHeight - 4.0, 7.0, true);
+    DrawCornerPips(canvas, style, suit, 2.5, 3.0);
 }
 
 // A shield bearing the suit under the court's crown, diadem or cap, kept clear of the large
@@ -501,7 +493,7 @@ void DrawEmblem(const Canvas& canvas, const FaceStyle& style, int rank, int suit
 {
     cairo_t* cr = canvas.cr();
     const Look k = LookOf(style, suit);
-    const double cx = kCardWidth / 2.0, top = 40.0, w = 24.0, h = 34.0;
+    const double cx = kCardWidth / 2.0, top = 30.0, w = 18.0, h = 26.0;
     auto shield = [&] {
         cairo_move_to(cr, cx - w / 2, top);
         cairo_line_to(cr, cx + w / 2, top);
@@ -521,10 +513,10 @@ void DrawEmblem(const Canvas& canvas, const FaceStyle& style, int rank, int suit
     Fill(cr, Mix(k.robe, style.colours.panel, 0.82));
     cairo_restore(cr);
     shield();
-    Stroke(cr, style.ink[suit], 1.3);
-    DrawPip(canvas, style, suit, cx, top + h * 0.44, 17.0, false);
+    Stroke(cr, style.ink[suit], 1.0);
+    DrawPip(canvas, style, suit, cx, SnapCentre(top + h * 0.44, 13.0), 13.0, false);
     cairo_save(cr);
-    const double scale = 1.55;
+    const double scale = 1.15;
     cairo_translate(cr, cx - kCx * scale, top - 11.0 * scale);
     cairo_scale(cr, scale, scale);
     if (rank == kJack) {
@@ -582,9 +574,10 @@ void DrawJester(const Canvas& canvas, const FaceStyle& style, bool red)
     const CourtColours& c = style.colours;
     const Rgb first = red ? style.ink[kHearts] : style.ink[kSpades];
     const Rgb second = red ? c.trim : Mix(style.ink[kSpades], style.stockTop, 0.55);
-    const Look k{c, first, second, style.court == CourtLook::Flat, style.court == CourtLook::Flat ? 0.0 : 0.6};
+    const Look k{c, first, second, style.court == CourtLook::Flat, style.court == CourtLook::Flat ? 0.0 : kBustLine};
     cairo_save(cr);
-    cairo_translate(cr, 13.0, 14.0);
+    cairo_translate(cr, 9.5, 11.0);
+    cairo_scale(cr, 0.78, 0.78);
     const double w = 45.0;
     // Body in a harlequin check with a ruff.
     cairo_move_to(cr, 3.0, 72.0);

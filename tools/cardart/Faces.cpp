@@ -1,5 +1,6 @@
 #include "Faces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -45,9 +46,22 @@ struct PipArea {
 
 PipArea AreaOf(const FaceStyle& style)
 {
+    // Between the index columns: 1 to 12 (1 to 17 for large print) and their mirror.
     if (style.largeIndex)
-        return {29.0, 42.0, 11.5, 84.5};
-    return {21.5, 49.5, 17.0, 79.0};
+        return {22.5, 31.5, 11.0, 66.0};
+    return {18.5, 35.5, 13.5, 63.5};
+}
+
+// Where the corner indices lie: the frame rules stop short of them.
+void ClipOutIndices(cairo_t* cr, const FaceStyle& style)
+{
+    const double w = style.largeIndex ? 18.0 : 13.0, h = style.largeIndex ? 30.0 : 22.0;
+    cairo_rectangle(cr, 0, 0, kCardWidth, kCardHeight);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_rectangle(cr, kCardWidth - w, kCardHeight - h, w, h);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 void DrawBorder(const Canvas& canvas, const FaceStyle& style)
@@ -55,52 +69,60 @@ void DrawBorder(const Canvas& canvas, const FaceStyle& style)
     cairo_t* cr = canvas.cr();
     if (style.border == Border::None)
         return;
+    cairo_save(cr);
+    ClipOutIndices(cr, style);
     canvas.Colour(style.borderColour);
     if (style.border == Border::Rule) {
-        RoundedRect(cr, 2.5, 2.5, kCardWidth - 5, kCardHeight - 5, 3.5);
-        cairo_set_line_width(cr, 0.9);
+        RoundedRect(cr, 2.5, 2.5, kCardWidth - 5, kCardHeight - 5, 2.5);
+        cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
+        cairo_restore(cr);
         return;
     }
     // Two rules with small diamonds at the middle of each side.
-    RoundedRect(cr, 2.0, 2.0, kCardWidth - 4, kCardHeight - 4, 3.5);
+    RoundedRect(cr, 2.5, 2.5, kCardWidth - 5, kCardHeight - 5, 2.5);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    RoundedRect(cr, 3.8, 3.8, kCardWidth - 7.6, kCardHeight - 7.6, 2.5);
-    cairo_set_line_width(cr, 0.5);
+    RoundedRect(cr, 4.5, 4.5, kCardWidth - 9, kCardHeight - 9, 1.5);
+    cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
-    const std::pair<double, double> marks[] = {{kCx, 2.9}, {kCx, kCardHeight - 2.9}, {2.9, kCy}, {kCardWidth - 2.9, kCy}};
+    const std::pair<double, double> marks[] = {{kCx, 3.0}, {kCx, kCardHeight - 3.0}, {3.0, kCy}, {kCardWidth - 3.0, kCy}};
     for (auto [x, y] : marks) {
-        cairo_move_to(cr, x, y - 2.2);
-        cairo_line_to(cr, x + 2.2, y);
-        cairo_line_to(cr, x, y + 2.2);
-        cairo_line_to(cr, x - 2.2, y);
+        cairo_move_to(cr, x, y - 1.8);
+        cairo_line_to(cr, x + 1.8, y);
+        cairo_line_to(cr, x, y + 1.8);
+        cairo_line_to(cr, x - 1.8, y);
         cairo_close_path(cr);
     }
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
-// The corner index at the top left; the caller turns the canvas for the other corner.
+// The corner index at the top left, rank above suit, inside the 12 x 22 pixels (17 x 29 for
+// large print) that a fanned hand leaves visible; the caller turns the canvas for the other corner.
 void DrawIndex(const Canvas& canvas, const FaceStyle& style, const std::string& text, int suit, Rgb ink)
 {
     const bool ten = text.size() > 1;
-    const double x = style.largeIndex ? 12.0 : 8.2;
-    canvas.SetFont(ten ? style.tenFont : style.rankFont, ten ? style.rankSize * 0.92 : style.rankSize);
-    const double top = style.largeIndex ? 4.0 : 4.5;
-    const double baseline = top + canvas.InkTop("K");
+    const double x = style.largeIndex ? 9.0 : 6.5;
+    const double column = style.largeIndex ? 16.0 : 11.0;
+    canvas.SetFont(ten ? style.tenFont : style.rankFont, style.rankSize);
+    const double baseline = std::round((style.largeIndex ? 3.0 : 2.0) + canvas.InkTop("K"));
     canvas.Colour(ink);
     if (ten) {
-        // Two figures kept tight so that the index stays in its column.
+        // Two figures pressed together so that the index stays in its column.
+        const double squeeze = std::min(0.9, column / canvas.TextWidth(text));
         cairo_save(canvas.cr());
         cairo_translate(canvas.cr(), x, baseline);
-        cairo_scale(canvas.cr(), 0.86, 1.0);
+        cairo_scale(canvas.cr(), squeeze, 1.0);
         canvas.CentredText(text, 0, 0);
         cairo_restore(canvas.cr());
     } else {
         canvas.CentredText(text, x, baseline);
     }
-    if (suit)
-        DrawPip(canvas, style, suit, x, baseline + 2.6 + style.indexPip / 2, style.indexPip, false);
+    if (suit) {
+        const double top = baseline + (style.largeIndex ? 2.0 : 1.5);
+        DrawPip(canvas, style, suit, x, SnapCentre(top + style.indexPip / 2, style.indexPip), style.indexPip, false);
+    }
 }
 
 void DrawBothIndices(const Canvas& canvas, const FaceStyle& style, const std::string& text, int suit, Rgb ink)
@@ -119,18 +141,18 @@ void DrawAce(const Canvas& canvas, const FaceStyle& style, int suit)
     cairo_t* cr = canvas.cr();
     double size = style.acePip;
     if (suit == kSpades && !style.largeIndex) {
-        // The ace of spades carries the deck's ornament: a ring of small dots about a larger pip.
-        size *= 1.18;
+        // The ace of spades carries the deck's ornament: a ring of dots about a larger pip.
+        size *= 1.12;
         canvas.Colour(style.ink[suit], 0.9);
         const double r = size * 0.74;
-        for (int i = 0; i < 24; ++i) {
-            const double a = i * M_PI / 12;
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * M_PI / 8;
             cairo_new_sub_path(cr);
-            cairo_arc(cr, kCx + r * std::cos(a), kCy + r * std::sin(a) * 1.12, i % 2 ? 0.55 : 0.95, 0, 2 * M_PI);
+            cairo_arc(cr, kCx + r * std::cos(a), kCy + r * std::sin(a) * 1.12, i % 2 ? 0.5 : 0.85, 0, 2 * M_PI);
         }
         cairo_fill(cr);
     }
-    DrawPip(canvas, style, suit, kCx, kCy, size, false);
+    DrawPip(canvas, style, suit, kCx, SnapCentre(kCy, size), size, false);
 }
 
 } // namespace
@@ -138,7 +160,7 @@ void DrawAce(const Canvas& canvas, const FaceStyle& style, int suit)
 void DrawStock(const Canvas& canvas, const FaceStyle& style)
 {
     cairo_t* cr = canvas.cr();
-    RoundedRect(cr, 0.5, 0.5, kCardWidth - 1, kCardHeight - 1, 5.0);
+    RoundedRect(cr, 0.5, 0.5, kCardWidth - 1, kCardHeight - 1, kCardRadius);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, kCardHeight);
     const Rgb top = Snapped(style.stockTop), bottom = Snapped(style.stockBottom);
     cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
@@ -151,6 +173,8 @@ void DrawStock(const Canvas& canvas, const FaceStyle& style)
     cairo_stroke(cr);
     DrawBorder(canvas, style);
 }
+
+double SnapCentre(double centre, double size) { return std::round(centre - size / 2) + size / 2; }
 
 void DrawPip(const Canvas& canvas, const FaceStyle& style, int suit, double cx, double cy, double height, bool turned)
 {
@@ -171,7 +195,7 @@ Image DrawFace(const FaceStyle& style, int rank, int suit)
         for (auto [u, v] : PipLayout(rank)) {
             const double x = area.left + u * (area.right - area.left);
             const double y = area.top + v * (area.bottom - area.top);
-            DrawPip(canvas, style, suit, x, y, style.pipSize, v > 0.5);
+            DrawPip(canvas, style, suit, x, SnapCentre(y, style.pipSize), style.pipSize, v > 0.5);
         }
     } else {
         DrawCourt(canvas, style, rank, suit);
@@ -192,11 +216,11 @@ Image DrawJoker(const FaceStyle& style, bool red)
             cairo_translate(cr, kCardWidth, kCardHeight);
             cairo_rotate(cr, M_PI);
         }
-        canvas.SetFont(style.tenFont, 8.5);
+        canvas.SetFont(style.tenFont, 7.5);
         canvas.Colour(ink);
         const char* word = "JOKER";
         for (int i = 0; word[i]; ++i)
-            canvas.CentredText(std::string(1, word[i]), 7.0, 11.0 + i * 8.6);
+            canvas.CentredText(std::string(1, word[i]), 6.5, 8.0 + i * 7.0);
         cairo_restore(cr);
     }
     DrawJester(canvas, style, red);

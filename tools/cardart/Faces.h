@@ -5,8 +5,11 @@
 
 namespace cardart {
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
+// The size every table is laid out for.
+constexpr int kCardWidth = 54;
+constexpr int kCardHeight = 77;
+// Corner radius of the stock.
+constexpr double kCardRadius = 3.5;
 
 // rank 1 (ace) to 13, card-code suit.
 Image DrawFace(const FaceStyle& style, int rank, int suit);
@@ -17,5 +20,7 @@ Image DrawJoker(const FaceStyle& style, bool red);
 void DrawStock(const Canvas& canvas, const FaceStyle& style);
 void DrawPip(const Canvas& canvas, const FaceStyle& style, int suit, double cx, double cy, double height,
              bool turned);
+// A centre moved so that a pip of that size starts on a pixel edge: small pips stay crisp.
+double SnapCentre(double centre, double size);
 
 } // namespace cardart

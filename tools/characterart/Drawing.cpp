@@ -659,10 +659,17 @@ Image DrawWhole(const Look& look, const FacePose& face, const HabitPose& habit, 
     return s.ToImage();
 }
 
+// A human's picture sits over the middle of the hand at South: its top rows stay clear, so that
+// the corner indices of the cards under it show whole.
+constexpr double kPictureTop = 3;
+
 Image DrawPortrait(const Look& look, const FacePose& pose)
 {
     Surface s(kArtWidth, kArtHeight, false);
     cairo_t* cr = s.Cr();
+    RoundedRect(cr, 1.5, kPictureTop + 1.5, kArtWidth - 3, kArtHeight - kPictureTop - 3, 7);
+    cairo_clip(cr);
+    cairo_translate(cr, 0, kPictureTop);
     RoundedRect(cr, 3, 3, kArtWidth - 6, kArtHeight - 6, 6);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kArtHeight);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.80, 0.88, 0.95);
@@ -681,11 +688,11 @@ Image DrawPictureFrame()
 {
     Surface s(kArtWidth, kArtHeight, false);
     cairo_t* cr = s.Cr();
-    RoundedRect(cr, 1.5, 1.5, kArtWidth - 3, kArtHeight - 3, 7);
+    RoundedRect(cr, 1.5, kPictureTop + 1.5, kArtWidth - 3, kArtHeight - kPictureTop - 3, 7);
     Colour(cr, {0.55, 0.36, 0.16});
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    RoundedRect(cr, 3.5, 3.5, kArtWidth - 7, kArtHeight - 7, 6);
+    RoundedRect(cr, 3.5, kPictureTop + 3.5, kArtWidth - 7, kArtHeight - kPictureTop - 7, 6);
     Colour(cr, {0.90, 0.75, 0.35});
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);

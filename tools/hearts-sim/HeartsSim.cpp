@@ -1,100 +1,33 @@
 #include "HeartsSim.h"
 
+#include "SimRandomSeat.h"
 #include "card/CardCodes.h"
-#include "veklib/platform/Random.h"
-#include "veklib/platform/VApplication.h"
+#include "card/HeadlessTable.h"
+#include "games/hearts/HeartsAI.h"
+#include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsHeadless.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
 
 #include <cstdarg>
 #include <cstring>
 
 namespace {
 
-// Four computer seats; seats 4 to 7 of the shell's table stay empty.
-class SimShell : public Shell {
-public:
-    SimShell() { InitHeartsSettings(m_settings); }
-    bool IsPlayerHuman(int) override { return false; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < HEARTS_NUM_PLAYERS; }
-    bool IsPlayerEmpty(int seat) override { return !IsPlayerAI(seat); }
-    const char* GetPlayerName(int seat) override
-    {
-        static const char* names[] = {"South", "West", "North", "East"};
-        return IsPlayerAI(seat) ? names[seat] : "";
-    }
-    int PickRandomComputerSeat() override
-    {
-        for (int i = 0; i < 1000; ++i) {
-            int seat = RandomBelow(GetNumSeats());
-            if (IsPlayerAI(seat))
-                return seat;
-        }
-        return -1;
-    }
-    u8* GetGameSpecificSettings(int game) override
-    {
-        return game == HEARTS_GAME_ID ? m_settings : nullptr;
-    }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override {}
-
-private:
-    u8 m_settings[HEARTS_SETTINGS_SIZE];
-};
-
-HeartsSimTotals* g_totals = nullptr;
-
-// The application object as the simulator needs it: only the program's generator.
-class SimApplication : public VApplication {
-public:
-    explicit SimApplication(int seed)
-    {
-        m_poRandom = new Random(seed);
-        m_saved = application;
-        application = this;
-    }
-    ~SimApplication() override
-    {
-        application = m_saved;
-        delete m_poRandom;
-    }
-
-private:
-    VApplication* m_saved = nullptr;
-};
-
-void CountAssertion(const char* expression, const char* source, int line)
+std::vector<std::string> FallbackNames()
 {
-    if (!g_totals)
-        return;
-    HeartsFallback kind = HeartsAIReportingFallback();
-    if (kind != HeartsFallback::None) {
-        g_totals->fallbacks[static_cast<int>(kind)]++;
-        return;
-    }
-    g_totals->otherAssertions++;
-    if (g_totals->otherAssertionTexts.size() < 10) {
-        char text[256];
-        std::snprintf(text, sizeof text, "%s (%s:%d)", expression, source, line);
-        g_totals->otherAssertionTexts.push_back(text);
-    }
-}
-
-std::string CardText(u16 c)
-{
-    char buf[CARD_TEXT_SIZE];
-    GetCardText(buf, GetRank(c), GetSuit(c), false);
-    return buf;
+    std::vector<std::string> names;
+    for (int k = 1; k < HEARTS_NUM_FALLBACK_KINDS; ++k)
+        names.push_back(GetHeartsFallbackName(static_cast<HeartsFallback>(k)));
+    return names;
 }
 
 class Simulator {
 public:
-    Simulator(const HeartsSimOptions& options, HeartsSimTotals& totals)
-        : m_options(options), m_totals(totals)
+    Simulator(const SimOptions& options, SimTranscript& transcript, HeartsSimTotals& totals,
+              HeartsHeadlessHost& host)
+        : m_options(options), m_transcript(transcript), m_totals(totals), m_host(host)
     {
     }
 
@@ -106,18 +39,18 @@ private:
     void Pass();
     void PlayTricks();
     void ScoreHand();
-    u16 RandomLegalCard(int p);
     void RandomPassCards(int p, u16 cards[3]);
     void Remark(int kind);
+    void CheckRemarks(int kind);
     void CheckCards(const char* when);
     void CheckMoonTargets();
     void Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    std::string Cards(const u16* cards, int n) const;
     bool IsRandomSeat(int p) const { return p == m_options.randomSeat; }
 
-    const HeartsSimOptions& m_options;
+    const SimOptions& m_options;
+    SimTranscript& m_transcript;
     HeartsSimTotals& m_totals;
+    HeartsHeadlessHost& m_host;
     HeartsState& m_state = *heartsState;
     int m_game = 0;
     int m_claimFrom = 0; // first claimed trick of the hand, 0 without a claim
@@ -137,31 +70,10 @@ void Simulator::Fail(const char* format, ...)
     m_totals.failures.push_back(text);
 }
 
-void Simulator::Write(const char* format, ...)
-{
-    if (!m_options.transcript)
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(m_options.transcript, format, args);
-    va_end(args);
-}
-
-std::string Simulator::Cards(const u16* cards, int n) const
-{
-    std::string s;
-    for (int i = 0; i < n && cards[i] != EMPTY_CARD; ++i) {
-        if (!s.empty())
-            s += ' ';
-        s += CardText(cards[i]);
-    }
-    return s;
-}
-
 void Simulator::PlayGame(int number)
 {
     m_game = number;
-    Write("game %d\n", number);
+    m_transcript.Print("game %d\n", number);
     m_state.NewGame();
     int hands = 0;
     while (true) {
@@ -186,7 +98,7 @@ void Simulator::PlayGame(int number)
     }
     if (winners.empty())
         Fail("the game is over without a winner");
-    Write("end winners %s\n", winners.c_str());
+    m_transcript.Print("end winners %s\n", winners.c_str());
     m_totals.games++;
     m_totals.hands += hands;
 }
@@ -198,7 +110,7 @@ void Simulator::PlayHand()
     for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
         if (r.seats[p].score >= 100)
             Fail("a hand starts although seat %d has %d points", p, r.seats[p].score);
-    Write("hand %d dealer %d pass %d\n", r.handNumber, r.dealer, r.passDirection);
+    m_transcript.Print("hand %d dealer %d pass %d\n", r.handNumber, r.dealer, r.passDirection);
     Deal();
     CheckCards("after the deal");
     Pass();
@@ -206,13 +118,12 @@ void Simulator::PlayHand()
     ScoreHand();
 }
 
-// As the deal script deals: from the seat after the dealer, one card at a time, the dealer last.
 void Simulator::Deal()
 {
-    HeartsStateRecord& r = m_state.GetRecord();
-    HeartsState::DealShuffledHand(r);
+    const HeartsStateRecord& r = m_state.GetRecord();
+    m_host.RunDealScript();
     for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
-        Write("deal %d %s\n", p, Cards(r.seats[p].hand, HEARTS_HAND_SIZE).c_str());
+        m_transcript.Deal(p, r.seats[p].hand, HEARTS_HAND_SIZE);
 }
 
 void Simulator::RandomPassCards(int p, u16 cards[3])
@@ -242,7 +153,7 @@ void Simulator::Pass()
         for (u16 c : cards)
             m_state.AddPassCard(p, c);
         r.seats[p].hasPassed = 1;
-        Write("pass %d %s\n", p, Cards(cards, 3).c_str());
+        m_transcript.Print("pass %d%s\n", p, SimCardList(cards, 3).c_str());
         CheckCards("after a pass choice");
         CheckMoonTargets();
     }
@@ -251,34 +162,26 @@ void Simulator::Pass()
         r.leader = static_cast<i8>(m_state.GetFirstLeader());
         m_state.TakeStartOfHandCopy();
     } else {
-        m_state.ExchangePassCards();
-        r.leader = static_cast<i8>(m_state.GetFirstLeader());
+        m_host.RunPassScript();
         CheckCards("after the exchange");
     }
 }
 
-u16 Simulator::RandomLegalCard(int p)
-{
-    u16 legal[HEARTS_HAND_SIZE];
-    int n = 0;
-    for (int i = 0; i < HEARTS_HAND_SIZE; ++i) {
-        u16 c = m_state.GetPlayerCard(p, i);
-        if (c == EMPTY_CARD)
-            break;
-        if (m_state.IsLegalPlay(p, c, nullptr))
-            legal[n++] = c;
-    }
-    return n ? legal[RandomBelow(n)] : EMPTY_CARD;
-}
-
 void Simulator::Remark(int kind)
 {
-    SpeechRequest request;
-    if (!heartsAI->ChooseRemark(kind, request))
-        return;
-    m_totals.remarks++;
-    if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS || request.situation < 1000)
-        Fail("remark of kind %d with seat %d, situation %d", kind, request.seat, request.situation);
+    SpeakHeartsRemark(m_host, kind, 0);
+    CheckRemarks(kind);
+}
+
+// The remark the table was just asked to speak, if any.
+void Simulator::CheckRemarks(int kind)
+{
+    for (const SpeechRequest& request : m_host.spoken) {
+        m_totals.remarks++;
+        if (request.seat < 0 || request.seat >= HEARTS_NUM_PLAYERS || request.situation < 1000)
+            Fail("remark of kind %d with seat %d, situation %d", kind, request.seat, request.situation);
+    }
+    m_host.spoken.clear();
 }
 
 void Simulator::PlayTricks()
@@ -290,12 +193,10 @@ void Simulator::PlayTricks()
         if (p == -1) {
             Remark(HEARTS_REMARK_TRICK_END);
             int winner = m_state.GetCurrentTrickWinner();
-            Write("trick %d", r.trickNumber);
-            for (int i = 0; i < HEARTS_NUM_PLAYERS; ++i) {
-                int q = (r.leader + i) % HEARTS_NUM_PLAYERS;
-                Write(" %d:%s", q, CardText(r.seats[q].cardPlayed).c_str());
-            }
-            Write(" won %d\n", winner);
+            u16 played[HEARTS_NUM_PLAYERS];
+            for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)
+                played[q] = r.seats[q].cardPlayed;
+            m_transcript.Trick(r.trickNumber, r.leader, played, HEARTS_NUM_PLAYERS, winner);
             m_state.RecordTrick();
             r.leader = static_cast<i8>(winner);
             m_state.ClearCardsPlayed();
@@ -306,28 +207,27 @@ void Simulator::PlayTricks()
         if (!r.claimDone && m_state.CanClaimRest(p)) {
             r.claimDone = 1;
             m_claimFrom = r.trickNumber;
-            Write("claim %d from %d\n", p, m_claimFrom);
+            m_transcript.Print("claim %d from %d\n", p, m_claimFrom);
             m_state.ClaimRemainingTricks(p);
             for (int t = m_claimFrom; t <= HEARTS_NUM_TRICKS; ++t) {
                 const HeartsTrickRecord& rec = r.tricks[t - 1];
-                Write("trick %d", t);
-                for (int i = 0; i < HEARTS_NUM_PLAYERS; ++i) {
-                    int q = (rec.leader + i) % HEARTS_NUM_PLAYERS;
-                    Write(" %d:%s", q, CardText(rec.cards[q]).c_str());
-                }
-                Write(" won %d\n", m_state.GetTrickWinner(rec.leader, rec.cards));
+                m_transcript.Trick(t, rec.leader, rec.cards, HEARTS_NUM_PLAYERS,
+                                   m_state.GetTrickWinner(rec.leader, rec.cards));
                 if (m_state.GetTrickWinner(rec.leader, rec.cards) != p)
                     Fail("claimed trick %d not won by the claimant %d", t, p);
             }
             CheckCards("after a claim");
             break;
         }
-        u16 card = IsRandomSeat(p) ? RandomLegalCard(p) : heartsAI->ChooseCard(p, skill);
+        u16 card = IsRandomSeat(p) ? SimRandomLegalCard(
+                                         m_state.GetHand(p), HEARTS_HAND_SIZE,
+                                         [&](u16 c) { return m_state.IsLegalPlay(p, c, nullptr); }, RandomBelow)
+                                   : heartsAI->ChooseCard(p, skill);
         int reason = 0;
         if (card == EMPTY_CARD || !m_state.IsLegalPlay(p, card, &reason))
             Fail("seat %d plays %04x, refused with reason %d", p, card, reason);
-        m_state.PlayCard(p, card);
-        Remark(HEARTS_REMARK_CARD_PLAYED);
+        m_host.RunPlayCardScript(p, card);
+        CheckRemarks(HEARTS_REMARK_CARD_PLAYED);
         CheckCards("after a play");
         CheckMoonTargets();
     }
@@ -351,7 +251,7 @@ void Simulator::ScoreHand()
     r.handScored = 1;
     if (shooter != -1) {
         m_totals.moons++;
-        Write("moon %d\n", shooter);
+        m_transcript.Print("moon %d\n", shooter);
     }
     int added[HEARTS_NUM_PLAYERS];
     int sumAdded = 0;
@@ -362,7 +262,7 @@ void Simulator::ScoreHand()
     }
     if (sumAdded != (shooter == -1 ? 26 : 78))
         Fail("the points added sum to %d (moon %d)", sumAdded, shooter);
-    Write("score %d %d %d %d totals %d %d %d %d\n", added[0], added[1], added[2], added[3],
+    m_transcript.Print("score %d %d %d %d totals %d %d %d %d\n", added[0], added[1], added[2], added[3],
           r.seats[0].score, r.seats[1].score, r.seats[2].score, r.seats[3].score);
     Remark(HEARTS_REMARK_HAND_END);
 }
@@ -397,7 +297,7 @@ void Simulator::CheckCards(const char* when)
     for (int s = CLUBS; s <= SPADES; ++s)
         for (int k = TWO; k <= ACEHIGH; ++k)
             if (seen[s][k] != (complete ? 1 : 0))
-                Fail("%s: %s is in %d places", when, CardText(MakeCard(k, s)).c_str(), seen[s][k]);
+                Fail("%s: %s is in %d places", when, SimCardText(MakeCard(k, s)).c_str(), seen[s][k]);
     if (m_claimFrom) {
         int inClaim[5][15] = {};
         for (int t = m_claimFrom; t <= HEARTS_NUM_TRICKS; ++t)
@@ -412,7 +312,7 @@ void Simulator::CheckCards(const char* when)
             for (int k = TWO; k <= ACEHIGH; ++k)
                 if (inClaim[s][k] != 0)
                     Fail("%s: %s differs between the claimed tricks and the hands", when,
-                         CardText(MakeCard(k, s)).c_str());
+                         SimCardText(MakeCard(k, s)).c_str());
     }
 }
 
@@ -430,35 +330,40 @@ void Simulator::CheckMoonTargets()
 
 } // namespace
 
-bool RunHeartsSimulation(const HeartsSimOptions& options, HeartsSimTotals& totals)
+HeartsSimTotals::HeartsSimTotals() : fallbacks(FallbackNames()) {}
+
+bool HeartsSimTotals::CountFallback()
 {
-    SimShell simShell;
-    Shell* savedShell = shell;
-    shell = &simShell;
+    HeartsFallback kind = HeartsAIReportingFallback();
+    if (kind == HeartsFallback::None)
+        return false;
+    fallbacks.Count(static_cast<int>(kind) - 1);
+    return true;
+}
+
+void RunHeartsSimulation(const SimOptions& options, SimTranscript& transcript, HeartsSimTotals& totals)
+{
+    HeadlessTableContext table(HEARTS_GAME_ID, HEARTS_SETTINGS_SIZE, options.seed);
+    InitHeartsSettings(table.Settings());
     HeartsState state;
     HeartsAI ai;
+    HeartsHeadlessHost host;
+    table.host = &host;
     heartsState = &state;
     heartsAI = &ai;
-    g_totals = &totals;
-    SetAssertObserver(CountAssertion);
 
-    SimApplication app(options.seed);
     state.Init();
     state.SetSkillLevel(options.skill);
-    Simulator sim(options, totals);
+    Simulator sim(options, transcript, totals, host);
     for (int g = 1; g <= options.games; ++g)
         sim.PlayGame(g);
 
-    SetAssertObserver(nullptr);
-    g_totals = nullptr;
     heartsAI = nullptr;
     heartsState = nullptr;
-    shell = savedShell;
-    return totals.failureCount == 0 && totals.otherAssertions == 0;
 }
 
-void PrintHeartsSimSummary(std::FILE* out, const HeartsSimOptions& options,
-                           const HeartsSimTotals& totals)
+void PrintHeartsSimSummary(std::FILE* out, const SimOptions& options, const HeartsSimTotals& totals,
+                           const SimAssertions& assertions)
 {
     std::fprintf(out, "games %ld  hands %ld  moons shot %ld  skill %d  seed %d", totals.games,
                  totals.hands, totals.moons, options.skill, options.seed);
@@ -472,12 +377,9 @@ void PrintHeartsSimSummary(std::FILE* out, const HeartsSimOptions& options,
                      totals.pointsAdded[p] / hands, totals.wins[p],
                      p == options.randomSeat ? "  (random)" : "");
     std::fprintf(out, "remarks chosen %ld\n", totals.remarks);
-    std::fprintf(out, "computer-player fallbacks:\n");
-    for (int k = 1; k < HEARTS_NUM_FALLBACK_KINDS; ++k)
-        std::fprintf(out, "  %-36s %ld\n", GetHeartsFallbackName(static_cast<HeartsFallback>(k)),
-                     totals.fallbacks[k]);
-    std::fprintf(out, "other assertions %ld\n", totals.otherAssertions);
-    for (const std::string& s : totals.otherAssertionTexts)
+    totals.fallbacks.PrintTable(out);
+    std::fprintf(out, "other assertions %ld\n", assertions.other);
+    for (const std::string& s : assertions.otherTexts)
         std::fprintf(out, "  %s\n", s.c_str());
     std::fprintf(out, "broken invariants %ld\n", totals.failureCount);
     for (const std::string& s : totals.failures)

@@ -1,21 +1,19 @@
 #pragma once
 // Plays whole games of Hearts with four computer seats, hand by hand as the game flow runs them,
 // and checks the rules' invariants on the way.
-#include "games/hearts/HeartsAI.h"
+#include "SimAssertions.h"
+#include "SimCommandLine.h"
+#include "SimTranscript.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-struct HeartsSimOptions {
-    int games = 100;
-    int seed = 1;
-    int skill = 2;
-    int randomSeat = -1; // a seat that passes and plays uniformly at random
-    std::FILE* transcript = nullptr;
-};
-
 struct HeartsSimTotals {
+    HeartsSimTotals();
+    // Counts the assertion being raised when it is one of the computer player's fallbacks.
+    bool CountFallback();
+
     long games = 0;
     long hands = 0;
     long moons = 0;
@@ -23,15 +21,11 @@ struct HeartsSimTotals {
     long pointsAdded[4] = {}; // to the scores, after the moon rule
     long wins[4] = {};
     long remarks = 0;
-    long fallbacks[HEARTS_NUM_FALLBACK_KINDS] = {};
-    long otherAssertions = 0;
-    std::vector<std::string> otherAssertionTexts; // the first few, for the report
+    SimFallbacks fallbacks;                       // by HeartsFallback, None left out
     std::vector<std::string> failures;            // broken invariants, the first few
     long failureCount = 0;
 };
 
-// Runs the games; false when an invariant broke or an assertion other than the documented
-// fallbacks was reported.
-bool RunHeartsSimulation(const HeartsSimOptions& options, HeartsSimTotals& totals);
-void PrintHeartsSimSummary(std::FILE* out, const HeartsSimOptions& options,
-                           const HeartsSimTotals& totals);
+void RunHeartsSimulation(const SimOptions& options, SimTranscript& transcript, HeartsSimTotals& totals);
+void PrintHeartsSimSummary(std::FILE* out, const SimOptions& options, const HeartsSimTotals& totals,
+                           const SimAssertions& assertions);

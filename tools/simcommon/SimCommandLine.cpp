@@ -66,6 +66,13 @@ bool SimCommandLine::Parse(int argc, char** argv)
     return true;
 }
 
+int SimCommandLine::Start(int argc, char** argv, SimTranscript& transcript)
+{
+    if (!Parse(argc, argv))
+        return 2;
+    return transcript.Open(m_program.c_str(), options.transcriptPath) ? 0 : 1;
+}
+
 void SimCommandLine::PrintUsage() const
 {
     std::string line = "usage: " + m_program + " --games N --seed S --skill K";

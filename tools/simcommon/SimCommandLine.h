@@ -2,7 +2,8 @@
 // The command line every game simulator takes:
 //   <game>-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT] [game options]
 // A game adds options of its own (Pitch's --target) with the values they may take.
-#include "veklib/platform/Types.h"
+#include "SimTranscript.h"
+#include "base/Types.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     // False (after printing the usage line on stderr) when an argument is unknown, lacks its
     // value or has one out of range.
     bool Parse(int argc, char** argv);
+    // Parses the line and opens the transcript it names: 0 when the run can begin, else the exit
+    // status (2 for a line refused, 1 for a transcript that cannot be made).
+    int Start(int argc, char** argv, SimTranscript& transcript);
     void PrintUsage() const;
 
     SimOptions options;

@@ -1,4 +1,5 @@
-# Two runs of a simulator with one seed write the same transcript; another seed writes another.
+# Two runs of a simulator with one seed write the same transcript of at least 10,000 bytes;
+# another seed writes another.
 file(MAKE_DIRECTORY ${OUT})
 foreach(_run a b c)
   if(_run STREQUAL "c")
@@ -22,6 +23,6 @@ if(_a STREQUAL _c)
   message(FATAL_ERROR "two seeds gave one transcript")
 endif()
 string(LENGTH "${_a}" _length)
-if(_length LESS 1000)
+if(_length LESS 10000)
   message(FATAL_ERROR "the transcript is too short: ${_length} bytes")
 endif()

@@ -1,8 +1,9 @@
 #include "SimTable.h"
 
+#include "SimRandomSeat.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
 
 #include <algorithm>
 
@@ -46,15 +47,8 @@ bool Remove(u16* cards, CardCode card)
 
 } // namespace
 
-const char* CardText(CardCode card)
-{
-    static char text[CARD_TEXT_SIZE];
-    GetCardText(text, GetRank(card), GetSuit(card), false);
-    return text;
-}
-
-SimTable::SimTable(FILE* transcript, int randomSeat, i32 seed)
-    : m_pTranscript(transcript), m_iRandomSeat(randomSeat), m_random(seed)
+SimTable::SimTable(SimTranscript& transcript, int randomSeat, i32 seed)
+    : m_transcript(transcript), m_randomSeat(randomSeat), m_random(seed)
 {
 }
 
@@ -68,67 +62,58 @@ void SimTable::Violation(const char* what)
 void SimTable::RunDealScript()
 {
     const SpadesRecord& r = spadesState->GetRecord();
-    const bool newGame = static_cast<int>(r.gamesStarted) != m_iLastGame;
+    const bool newGame = static_cast<int>(r.gamesStarted) != m_lastGame;
     for (int team = 0; team < 2; ++team) {
-        int expected = newGame ? 0 : m_aScoreBefore[team];
+        int expected = newGame ? 0 : m_scoreBefore[team];
         if (r.teamScore[team] != expected)
             Violation("score changed outside the scoring");
     }
     SpadesHeadlessHost::RunDealScript();
     if (newGame) {
-        m_iLastGame = static_cast<int>(r.gamesStarted);
-        if (m_pTranscript)
-            std::fprintf(m_pTranscript, "game %u\n", r.gamesStarted);
+        m_lastGame = static_cast<int>(r.gamesStarted);
+        m_transcript.Print("game %u\n", r.gamesStarted);
     }
-    if (m_pTranscript)
-        std::fprintf(m_pTranscript, "hand %u dealer %d\n", r.handNumber, r.dealer);
+    m_transcript.Print("hand %u dealer %d\n", r.handNumber, r.dealer);
     for (int seat = 0; seat < 4; ++seat) {
         std::copy(r.players[seat].hand, r.players[seat].hand + 13, m_dealt[seat]);
         std::copy(r.players[seat].hand, r.players[seat].hand + 13, m_held[seat]);
         if (CountHeld(m_dealt[seat]) != 13)
             Violation("hand not dealt whole");
-        if (m_pTranscript) {
-            std::fprintf(m_pTranscript, "deal %d", seat);
-            for (u16 c : m_dealt[seat])
-                std::fprintf(m_pTranscript, " %s", CardText(c));
-            std::fprintf(m_pTranscript, "\n");
-        }
+        m_transcript.Deal(seat, m_dealt[seat], 13);
     }
-    m_iBidsLogged = 0;
-    m_bSpadesBroken = false;
-    std::fill(std::begin(m_aTricksWon), std::end(m_aTricksWon), 0);
-    m_iTricksSeen = 0;
+    m_bidsLogged = 0;
+    m_spadesBroken = false;
+    std::fill(std::begin(m_tricksWon), std::end(m_tricksWon), 0);
+    m_tricksSeen = 0;
     for (int team = 0; team < 2; ++team) {
-        m_aScoreBefore[team] = r.teamScore[team];
-        m_aBagsBefore[team] = r.teamBags[team];
+        m_scoreBefore[team] = r.teamScore[team];
+        m_bagsBefore[team] = r.teamBags[team];
     }
 }
 
 void SimTable::LogBids()
 {
     const SpadesRecord& r = spadesState->GetRecord();
-    while (m_iBidsLogged < 4) {
-        const int seat = (r.dealer + m_iBidsLogged) % 4;
+    while (m_bidsLogged < 4) {
+        const int seat = (r.dealer + m_bidsLogged) % 4;
         const SpadesPlayerRecord& p = r.players[seat];
         if (p.bid == -1)
             break;
-        if (m_pTranscript) {
-            if (p.bid == 0 && p.blind)
-                std::fprintf(m_pTranscript, "bid %d blind\n", seat);
-            else
-                std::fprintf(m_pTranscript, "bid %d %d\n", seat, p.bid);
-        }
-        ++m_iBidsLogged;
+        if (p.bid == 0 && p.blind)
+            m_transcript.Print("bid %d blind\n", seat);
+        else
+            m_transcript.Print("bid %d %d\n", seat, p.bid);
+        ++m_bidsLogged;
     }
 }
 
 void SimTable::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
     const SpadesRecord& r = spadesState->GetRecord();
-    const int bidder = (r.dealer + m_iBidsLogged) % 4;
-    if (r.trickNumber == 1 && m_iBidsLogged < 4 && r.players[bidder].bid != -1) {
+    const int bidder = (r.dealer + m_bidsLogged) % 4;
+    if (r.trickNumber == 1 && m_bidsLogged < 4 && r.players[bidder].bid != -1) {
         // A bid was just stored; the random seat replaces it with a uniform choice.
-        if (bidder == m_iRandomSeat) {
+        if (bidder == m_randomSeat) {
             int choice = static_cast<int>(m_random.GetRandom(15));
             spadesGame->SetBid(bidder, choice == 14 ? 100 : choice, false);
         }
@@ -140,23 +125,23 @@ void SimTable::SpeakRemark(const SpeechRequest& request, int delayTicks)
 void SimTable::RunPlayCardScript(int seat, CardCode card)
 {
     SpadesState& s = *spadesState;
-    if (seat == m_iRandomSeat) {
-        CardCode legal[13];
-        int n = 0;
-        for (int i = 0; i < 13 && s.GetPlayerCard(seat, i) != EMPTY_CARD; ++i) {
-            int reason = 0;
-            if (s.IsLegalPlay(seat, s.GetPlayerCard(seat, i), &reason))
-                legal[n++] = s.GetPlayerCard(seat, i);
-        }
-        if (n > 0)
-            card = legal[m_random.GetRandom(static_cast<u32>(n))];
+    if (seat == m_randomSeat) {
+        const CardCode pick = SimRandomLegalCard(
+            s.GetRecord().players[seat].hand, 13,
+            [&](CardCode c) {
+                int reason = 0;
+                return s.IsLegalPlay(seat, c, &reason);
+            },
+            [this](int n) { return static_cast<int>(m_random.GetRandom(static_cast<u32>(n))); });
+        if (pick != EMPTY_CARD)
+            card = pick;
     }
     const int leader = s.GetLeader();
     const CardCode led = s.GetPlayerCardPlayed(leader);
     if (seat == leader) {
         if (led != EMPTY_CARD)
             Violation("leader plays twice");
-        if (GetSuit(card) == SPADES && !m_bSpadesBroken && HoldsNonSpade(m_held[seat]))
+        if (GetSuit(card) == SPADES && !m_spadesBroken && HoldsNonSpade(m_held[seat]))
             Violation("spade led before spades were broken");
     } else if (led == EMPTY_CARD) {
         Violation("played before the lead");
@@ -182,18 +167,6 @@ int SimTable::ExpectedWinner(int leader, const u16 cards[4]) const
     return winner;
 }
 
-void SimTable::WriteTrick(int trick, int leader, const u16 cards[4], int winner)
-{
-    if (!m_pTranscript)
-        return;
-    std::fprintf(m_pTranscript, "trick %d", trick);
-    for (int i = 0; i < 4; ++i) {
-        const int seat = (leader + i) % 4;
-        std::fprintf(m_pTranscript, " %d:%s", seat, CardText(cards[seat]));
-    }
-    std::fprintf(m_pTranscript, " won %d\n", winner);
-}
-
 void SimTable::RunSweepCardsScript(int winner)
 {
     const SpadesRecord& r = spadesState->GetRecord();
@@ -204,10 +177,10 @@ void SimTable::RunSweepCardsScript(int winner)
     if (ExpectedWinner(t.leader, t.cards) != winner)
         Violation("wrong trick winner");
     for (u16 c : t.cards)
-        m_bSpadesBroken = m_bSpadesBroken || GetSuit(c) == SPADES;
-    ++m_aTricksWon[winner];
-    ++m_iTricksSeen;
-    WriteTrick(r.trickNumber, t.leader, t.cards, winner);
+        m_spadesBroken = m_spadesBroken || GetSuit(c) == SPADES;
+    ++m_tricksWon[winner];
+    ++m_tricksSeen;
+    m_transcript.Trick(r.trickNumber, t.leader, t.cards, 4, winner);
     SpadesHeadlessHost::RunSweepCardsScript(winner);
 }
 
@@ -215,12 +188,12 @@ int SimTable::DoMessageBox(const char* text, const char* caption, u32 flags)
 {
     const SpadesRecord& r = spadesState->GetRecord();
     if (flags == MB_OK) {
-        m_iClaimer = r.seatToAct;
-        m_iClaimFrom = r.trickNumber;
+        m_claimer = r.seatToAct;
+        m_claimFrom = r.trickNumber;
         ++counts.claims;
         if (r.trickNumber < 6 || r.trickNumber > 12)
             Violation("claim offered outside tricks 6 to 12");
-        if (m_iClaimer != r.leader)
+        if (m_claimer != r.leader)
             Violation("claim offered to a seat that does not lead");
     }
     return SpadesHeadlessHost::DoMessageBox(text, caption, flags);
@@ -229,13 +202,12 @@ int SimTable::DoMessageBox(const char* text, const char* caption, u32 flags)
 void SimTable::AfterStep()
 {
     const SpadesRecord& r = spadesState->GetRecord();
-    if (m_iClaimer < 0 || r.trickNumber != SPADES_HAND_OVER)
+    if (m_claimer < 0 || r.trickNumber != SPADES_HAND_OVER)
         return;
-    if (m_pTranscript)
-        std::fprintf(m_pTranscript, "claim %d from %d\n", m_iClaimer, m_iClaimFrom);
-    for (int t = m_iClaimFrom; t <= 13; ++t) {
+    m_transcript.Print("claim %d from %d\n", m_claimer, m_claimFrom);
+    for (int t = m_claimFrom; t <= 13; ++t) {
         const SpadesTrickRecord& tr = r.tricks[t - 1];
-        if (tr.leader != m_iClaimer) {
+        if (tr.leader != m_claimer) {
             Violation("claimed trick not led by the claimer");
             continue;
         }
@@ -243,7 +215,7 @@ void SimTable::AfterStep()
         for (int i = 0; i < 4; ++i) {
             const int seat = (tr.leader + i) % 4;
             const CardCode c = tr.cards[seat];
-            if (i == 0 && GetSuit(c) == SPADES && !m_bSpadesBroken && HoldsNonSpade(m_held[seat]))
+            if (i == 0 && GetSuit(c) == SPADES && !m_spadesBroken && HoldsNonSpade(m_held[seat]))
                 Violation("claim leads a spade before spades were broken");
             if (i > 0 && GetSuit(c) != GetSuit(led) && Holds(m_held[seat], GetSuit(led)))
                 Violation("claim does not follow suit");
@@ -251,15 +223,15 @@ void SimTable::AfterStep()
                 Violation("claim plays a card that was not held");
         }
         const int winner = ExpectedWinner(tr.leader, tr.cards);
-        if (winner != m_iClaimer)
+        if (winner != m_claimer)
             Violation("claimer lost a claimed trick");
         for (u16 c : tr.cards)
-            m_bSpadesBroken = m_bSpadesBroken || GetSuit(c) == SPADES;
-        ++m_aTricksWon[winner];
-        ++m_iTricksSeen;
-        WriteTrick(t, tr.leader, tr.cards, winner);
+            m_spadesBroken = m_spadesBroken || GetSuit(c) == SPADES;
+        ++m_tricksWon[winner];
+        ++m_tricksSeen;
+        m_transcript.Trick(t, tr.leader, tr.cards, 4, winner);
     }
-    m_iClaimer = -1;
+    m_claimer = -1;
 }
 
 void SimTable::ScoreTeam(int seatA, int seatB, const int tricks[4], int carried, int* delta, int* bags,
@@ -312,7 +284,7 @@ bool SimTable::EndOfHand()
 {
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
-    if (m_iTricksSeen != 13)
+    if (m_tricksSeen != 13)
         Violation("hand without 13 tricks");
     bool seen[5][15] = {};
     for (int t = 0; t < 13; ++t)
@@ -329,11 +301,11 @@ bool SimTable::EndOfHand()
     for (int seat = 0; seat < 4; ++seat) {
         if (CountHeld(m_held[seat]) != 0)
             Violation("cards left after the hand");
-        if (s.GetTricksWon(seat) != m_aTricksWon[seat])
+        if (s.GetTricksWon(seat) != m_tricksWon[seat])
             Violation("tricks won differ");
         const SpadesPlayerRecord& p = r.players[seat];
         if (p.bid == 0) {
-            const bool made = m_aTricksWon[seat] == 0;
+            const bool made = m_tricksWon[seat] == 0;
             if (p.blind) {
                 ++counts.blindNilBids;
                 counts.blindNilsMade += made;
@@ -345,19 +317,18 @@ bool SimTable::EndOfHand()
     }
 
     int delta[2], bags[2], taken[2];
-    ScoreTeam(0, 2, m_aTricksWon, m_aBagsBefore[0], &delta[0], &bags[0], &taken[0]);
-    ScoreTeam(3, 1, m_aTricksWon, m_aBagsBefore[1], &delta[1], &bags[1], &taken[1]);
+    ScoreTeam(0, 2, m_tricksWon, m_bagsBefore[0], &delta[0], &bags[0], &taken[0]);
+    ScoreTeam(3, 1, m_tricksWon, m_bagsBefore[1], &delta[1], &bags[1], &taken[1]);
     for (int team = 0; team < 2; ++team) {
-        if (r.teamScore[team] != m_aScoreBefore[team] + delta[team] || r.teamBags[team] != bags[team])
+        if (r.teamScore[team] != m_scoreBefore[team] + delta[team] || r.teamBags[team] != bags[team])
             Violation("score or bags differ from the scoring rules");
         counts.bags += taken[team];
-        counts.bagPenalties += m_aBagsBefore[team] + taken[team] >= 10;
-        m_aScoreBefore[team] = r.teamScore[team];
+        counts.bagPenalties += m_bagsBefore[team] + taken[team] >= 10;
+        m_scoreBefore[team] = r.teamScore[team];
     }
     ++counts.hands;
-    if (m_pTranscript)
-        std::fprintf(m_pTranscript, "score team0 %d %d team1 %d %d totals %d %d\n", delta[0], bags[0], delta[1],
-                     bags[1], r.teamScore[0], r.teamScore[1]);
+    m_transcript.Print("score team0 %d %d team1 %d %d totals %d %d\n", delta[0], bags[0], delta[1], bags[1],
+                       r.teamScore[0], r.teamScore[1]);
 
     const int playTo = s.GetPlayTo(), loseAt = s.GetLoseAt();
     const int t0 = r.teamScore[0], t1 = r.teamScore[1];
@@ -373,7 +344,6 @@ bool SimTable::EndOfHand()
         ++counts.teamWins[1];
     else
         ++counts.ties;
-    if (m_pTranscript)
-        std::fprintf(m_pTranscript, "end winner %s\n", t0 > t1 ? "0" : t1 > t0 ? "1" : "none");
+    m_transcript.Print("end winner %s\n", t0 > t1 ? "0" : t1 > t0 ? "1" : "none");
     return true;
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The simulator's table: the headless host, plus a transcript of every deal, bid, trick, claim
 // and score, and checks of each against the rules, made independently of the game's own code.
+#include "SimTranscript.h"
 #include "games/spades/SpadesHeadless.h"
 #include "veklib/platform/Random.h"
-
-#include <cstdio>
 
 struct SimCounts {
     int games = 0;
@@ -20,7 +19,7 @@ struct SimCounts {
 
 class SimTable : public SpadesHeadlessHost {
 public:
-    SimTable(FILE* transcript, int randomSeat, i32 seed);
+    SimTable(SimTranscript& transcript, int randomSeat, i32 seed);
 
     void RunDealScript() override;
     void RunPlayCardScript(int seat, CardCode card) override;
@@ -39,26 +38,22 @@ private:
     void Violation(const char* what);
     void LogBids();
     int ExpectedWinner(int leader, const u16 cards[4]) const;
-    void WriteTrick(int trick, int leader, const u16 cards[4], int winner);
     void ScoreTeam(int seatA, int seatB, const int tricks[4], int carried, int* delta, int* bags, int* taken) const;
 
-    FILE* m_pTranscript;
-    int m_iRandomSeat;
+    SimTranscript& m_transcript;
+    int m_randomSeat;
     Random m_random;
 
     // The hand as it went, kept by the table itself.
     u16 m_dealt[4][13] = {};
     u16 m_held[4][13] = {};
-    int m_iBidsLogged = 0;
-    bool m_bSpadesBroken = false;
-    int m_aTricksWon[4] = {};
-    int m_iTricksSeen = 0;
-    int m_aScoreBefore[2] = {};
-    int m_aBagsBefore[2] = {};
-    int m_iLastGame = 0;
-    int m_iClaimer = -1;
-    int m_iClaimFrom = 0;
+    int m_bidsLogged = 0;
+    bool m_spadesBroken = false;
+    int m_tricksWon[4] = {};
+    int m_tricksSeen = 0;
+    int m_scoreBefore[2] = {};
+    int m_bagsBefore[2] = {};
+    int m_lastGame = 0;
+    int m_claimer = -1;
+    int m_claimFrom = 0;
 };
-
-// Writes a card as its text ("AS", "10D").
-const char* CardText(CardCode card);

@@ -3,72 +3,58 @@
 //   spades-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT]
 #include "SimTable.h"
 
+#include "SimAssertions.h"
+#include "SimCommandLine.h"
+#include "SimGameLoop.h"
+#include "SimStrings.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesState.h"
-#include "shell/MessageTexts.h"
-#include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
-int assertionsSeen = 0;
+// The flow run game after game, the table's checks at each standings.
+class Simulator : public SimGameLoop {
+public:
+    Simulator(SimTable& table, SpadesGame& game) : m_table(table), m_game(game) {}
 
-void CountAssertion(const char*, const char*, int) { ++assertionsSeen; }
+protected:
+    void StartGame(int number) override
+    {
+        if (number == 1)
+            m_game.StartNewGame();
+    }
+    void AfterStep() override { m_table.AfterStep(); }
+    bool AtStandings() override { return m_table.EndOfHand(); }
 
-int Usage()
-{
-    std::fprintf(stderr, "usage: spades-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT]\n");
-    return 2;
-}
+private:
+    SimTable& m_table;
+    SpadesGame& m_game;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int games = 0, skill = 2, randomSeat = -1;
-    long seed = 1;
-    const char* transcriptPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (i + 1 >= argc)
-            return Usage();
-        const char* value = argv[++i];
-        if (!std::strcmp(arg, "--games"))
-            games = std::atoi(value);
-        else if (!std::strcmp(arg, "--seed"))
-            seed = std::atol(value);
-        else if (!std::strcmp(arg, "--skill"))
-            skill = std::atoi(value);
-        else if (!std::strcmp(arg, "--transcript"))
-            transcriptPath = value;
-        else if (!std::strcmp(arg, "--random-seat"))
-            randomSeat = std::atoi(value);
-        else
-            return Usage();
-    }
-    if (games <= 0 || skill < 1 || skill > 3 || randomSeat < -1 || randomSeat > 3)
-        return Usage();
-
-    FILE* transcript = nullptr;
-    if (transcriptPath && !(transcript = std::fopen(transcriptPath, "w"))) {
-        std::fprintf(stderr, "spades-sim: cannot write %s\n", transcriptPath);
+    SimCommandLine line("spades-sim", SPADES_NUM_PLAYERS);
+    SimTranscript transcript;
+    if (int status = line.Start(argc, argv, transcript))
+        return status;
+    const SimOptions& options = line.options;
+    SimStrings strings;
+    if (!strings.Loaded())
         return 1;
-    }
-
-    if (!LoadStrings())
-        return 1;
-    SetAssertObserver(CountAssertion);
+    SimAssertions assertions;
     // Four computer seats, the random seat drawn among them, the pauses of play speed 0.
-    HeadlessTableContext context(SPADES_GAME_ID, SPADES_SETTINGS_SIZE, static_cast<i32>(seed));
+    HeadlessTableContext context(SPADES_GAME_ID, SPADES_SETTINGS_SIZE, options.seed);
     context.pickSeats = SPADES_NUM_PLAYERS;
     context.playSpeed = 0;
     InitSpadesSettings(context.Settings());
-    SetSpadesSetting(context.Settings(), SPADES_SKILL, skill);
-    SimTable table(transcript, randomSeat, static_cast<i32>(seed) + 1);
+    SetSpadesSetting(context.Settings(), SPADES_SKILL, options.skill);
+    // The random seat draws from a generator of its own, seeded one after the table's.
+    SimTable table(transcript, options.randomSeat, static_cast<i32>(static_cast<u32>(options.seed) + 1));
     context.host = &table;
     SpadesState state;
     SpadesAI ai;
@@ -80,40 +66,28 @@ int main(int argc, char** argv)
     state.Init();
     ai.Init();
 
-    game.StartNewGame();
-    bool stalled = false;
-    while (true) {
-        if (table.standingsOpen) {
-            if (table.EndOfHand() && table.counts.games >= games)
-                break;
-            table.CloseStandings();
-            continue;
-        }
-        if (!table.Step()) {
-            stalled = true;
-            break;
-        }
-        table.AfterStep();
-    }
-    if (transcript)
-        std::fclose(transcript);
+    Simulator simulator(table, game);
+    const bool finished = simulator.Run(table, options.games);
+    const bool written = transcript.Close();
 
     const SimCounts& c = table.counts;
-    const int otherAssertions = assertionsSeen - ai.GetFallbackAssertions();
-    std::printf("games %d hands %d skill %d seed %ld random-seat %d\n", c.games, c.hands, skill, seed, randomSeat);
+    const long otherAssertions = assertions.total - ai.GetFallbackAssertions();
+    SimFallbacks fallbacks({"refused-card", "nil-lead-none", "nil-discard-none"});
+    for (int kind = 0; kind < SPADES_NUM_FALLBACKS; ++kind)
+        fallbacks.Count(kind, ai.GetFallbackCount(static_cast<SpadesFallback>(kind)));
+    std::printf("games %d hands %d skill %d seed %d random-seat %d\n", c.games, c.hands, options.skill, options.seed,
+                options.randomSeat);
     std::printf("games won team0 %d team1 %d ties %d\n", c.teamWins[0], c.teamWins[1], c.ties);
     std::printf("nil bids %d made %d failed %d\n", c.nilBids, c.nilsMade, c.nilBids - c.nilsMade);
     std::printf("blind nil bids %d made %d failed %d\n", c.blindNilBids, c.blindNilsMade,
                 c.blindNilBids - c.blindNilsMade);
     std::printf("bags %d bag penalties %d claims %d\n", c.bags, c.bagPenalties, c.claims);
-    std::printf("fallbacks refused-card %d nil-lead-none %d nil-discard-none %d\n",
-                ai.GetFallbackCount(SPADES_FALLBACK_REFUSED_CARD), ai.GetFallbackCount(SPADES_FALLBACK_NIL_LEAD_NONE),
-                ai.GetFallbackCount(SPADES_FALLBACK_NIL_DISCARD_NONE));
-    std::printf("other assertions %d violations %d%s\n", otherAssertions, c.violations, stalled ? " (flow stalled)" : "");
+    fallbacks.PrintLine(stdout);
+    std::printf("other assertions %ld violations %d%s\n", otherAssertions, c.violations,
+                finished ? "" : " (flow stalled)");
 
     spadesState = nullptr;
     spadesAI = nullptr;
     spadesGame = nullptr;
-    FreeStrings();
-    return otherAssertions == 0 && c.violations == 0 && !stalled ? 0 : 1;
+    return written && finished && otherAssertions == 0 && c.violations == 0 ? 0 : 1;
 }

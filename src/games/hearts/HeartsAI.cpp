@@ -4,7 +4,7 @@
 #include "card/CardCodes.h"
 #include "games/hearts/HeartsAIFallback.h"
 #include "games/hearts/HeartsState.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 // The Hearts computer player: passing, card play, moon tracking and table talk. One instance is
 // shared by every computer seat; it keeps nothing between decisions but the moon beliefs stored
 // in the state record.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 struct SpeechRequest;

@@ -1,6 +1,6 @@
 #include "games/hearts/HeartsAIFallback.h"
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 HeartsFallback g_reporting = HeartsFallback::None;

@@ -1,9 +1,9 @@
 // What the deciding seat knows: its hand, the cards on the table and in completed tricks, the
 // voids the play has shown, and the suit safety values derived from them.
 #include "card/CardCodes.h"
+#include "card/TableContext.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +17,7 @@ void HeartsAI::Analyse(int p)
     m_p = p;
     m_trick = r.trickNumber;
     HeartsGameSettings settings = HeartsGameSettings::Defaults();
-    if (const u8* block = shell ? shell->GetGameSpecificSettings(HEARTS_GAME_ID) : nullptr)
+    if (const u8* block = GetTableContext().GetGameSpecificSettings(HEARTS_GAME_ID))
         settings = HeartsGameSettings::Load(block);
     m_queenBreaksHearts = settings.queenBreaksHearts != 0;
     m_pointsOnFirstTrick = settings.pointsOnFirstTrick != 0;

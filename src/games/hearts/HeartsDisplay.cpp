@@ -1,16 +1,18 @@
 #include "games/hearts/HeartsDisplay.h"
 
 #include "card/TableText.h"
+#include "card/TrickTable.h"
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsScripts.h"
 #include "games/hearts/HeartsState.h"
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
+#include "veklib/ShellLink.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
@@ -51,27 +53,39 @@ int PassCardCount(int seat)
     return n;
 }
 
-void PlayCard(int seat, u16 card)
-{
-    if (heartsRoom)
-        heartsRoom->RunScript(new HeartsPlayCardScript(seat, card));
-}
-
 }  // namespace
 
 HeartsDisplay* heartsDisplay = nullptr;
 
 // ---- Card displays ----
 
-bool HeartsCardDisplay::IsClickable()
+HeartsCardDisplay::HeartsCardDisplay(i32 seat, vekPlane* plane) : HandCardDisplay(seat, kTrickTable, plane) {}
+
+bool HeartsCardDisplay::IsTableBusy()
 {
     // A step the flow has already scheduled (the exchange after the last pass, say) comes first.
-    if (!heartsState || !heartsRoom || heartsRoom->IsScriptBusy() || heartsRoom->IsFlowPending())
-        return false;
+    return !heartsState || !heartsRoom || heartsRoom->IsScriptBusy() || heartsRoom->IsFlowPending();
+}
+
+bool HeartsCardDisplay::IsSeatToMove()
+{
     const int s = GetSeat();
-    if (!IsHuman(s) || s != heartsState->GetCurrentPlayer())
-        return false;
-    return heartsState->GetPlayerCardPlayed(s) == EMPTY_CARD && !heartsState->IsTrickFull();
+    return s == heartsState->GetCurrentPlayer() && heartsState->GetPlayerCardPlayed(s) == EMPTY_CARD &&
+           !heartsState->IsTrickFull();
+}
+
+bool HeartsCardDisplay::IsLegalPlay(CardCode card, int* reason) { return heartsState->IsLegalPlay(GetSeat(), card, reason); }
+
+void HeartsCardDisplay::PlayCard(CardCode card)
+{
+    if (heartsRoom)
+        heartsRoom->RunScript(new HeartsPlayCardScript(GetSeat(), card));
+}
+
+void HeartsCardDisplay::RefusePlay(int reason)
+{
+    if (heartsDisplay)
+        heartsDisplay->ShowPlayRefusal(reason);
 }
 
 void HeartsCardDisplay::OnRightClick()
@@ -91,18 +105,14 @@ void HeartsCardDisplay::OnRightClick()
         heartsRoom->ContinueAfter(0);
         return;
     }
-    int reason = 0;
-    if (heartsState->IsLegalPlay(s, c, &reason))
-        PlayCard(s, c);
-    else if (heartsDisplay)
-        heartsDisplay->ShowPlayRefusal(reason);
+    HandCardDisplay::OnRightClick();
 }
 
 void HeartsCardDisplay::OnLeftRelease()
 {
     const int s = GetSeat();
     const u16 c = GetCard();
-    const bool inside = IsInsideTrickPlayArea(GetRect());
+    const bool inside = IsInsidePlayArea();
     if (heartsState->GetNextPasser() != -1) {
         const bool chosen = heartsState->IsPassCard(s, c);
         if (inside && !chosen && PassCardCount(s) < 3) {
@@ -114,14 +124,7 @@ void HeartsCardDisplay::OnLeftRelease()
         heartsRoom->ContinueAfter(0);
         return;
     }
-    int reason = 0;
-    if (inside && heartsState->IsLegalPlay(s, c, &reason)) {
-        PlayCard(s, c);
-        return;
-    }
-    if (inside && heartsDisplay)
-        heartsDisplay->ShowPlayRefusal(reason);
-    ReturnDraggedCard(*this);
+    HandCardDisplay::OnLeftRelease();
 }
 
 // ---- Seat layout ----
@@ -130,7 +133,7 @@ void HeartsDisplay::GetSeatLayout(int seat, HeartsSeatLayout* out)
 {
     static constexpr i32 kPass[4][2] = {{285, 170}, {115, 160}, {290, 55}, {470, 160}};
     const int s = heartsState ? heartsState->GetSeatAtPositionQuiet(seat) : (seat >= 0 && seat < 4 ? seat : 0);
-    static_cast<TrickSeatLayout&>(*out) = GetTrickSeatLayout(s);
+    static_cast<TableSeatLayout&>(*out) = GetTableSeat(kTrickTable, s);
     out->passX = kPass[s][0];
     out->passY = kPass[s][1];
     if (GetShowAllHands()) {
@@ -183,8 +186,7 @@ void HeartsPlayerDisplay::GetDealPosition(i32* x, i32* y, int index)
 {
     HeartsSeatLayout layout;
     HeartsDisplay::GetSeatLayout(seat, &layout);
-    *x = layout.handX + (layout.horizontal ? index * 10 : 0);
-    *y = layout.handY + (layout.horizontal ? 0 : index * 10);
+    GetTableDealPoint(kTrickTable, layout, index, x, y);
 }
 
 void HeartsPlayerDisplay::Refresh()
@@ -218,7 +220,7 @@ void HeartsPlayerDisplay::Refresh()
     const bool human = IsHuman(seat);
     FannedCard fan[HEARTS_HAND_SIZE];
     const bool fromFirst = heartsState->GetHandOrder();
-    const i32 n = FanTrickHand(me.hand, seat, layout, fromFirst, showAll ? 20 : 15, fan);
+    const i32 n = FanTableHand(kTrickTable, layout, me.hand, fromFirst, showAll, fan);
     for (i32 k = 0; k < n; ++k) {
         HeartsCardDisplay* card = handCardDisplays[k];
         card->SetCard(fan[k].card);

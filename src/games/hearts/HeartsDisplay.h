@@ -4,9 +4,9 @@
 // dealer marker and the last-trick and stop-replay buttons. It keeps no game data: every refresh
 // rebuilds the picture from the state. It also turns the human's clicks and drops into passes
 // and plays.
-#include "card/CardDisplay.h"
-#include "card/TrickTable.h"
-#include "veklib/platform/Types.h"
+#include "card/HandCardDisplay.h"
+#include "card/TableLayout.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class HeartsReviewTricksDialog;
@@ -14,16 +14,23 @@ class HeartsStandingsDialog;
 class vekButton;
 class vekView;
 
-struct HeartsSeatLayout : TrickSeatLayout {
+struct HeartsSeatLayout : TableSeatLayout {
     i32 passX, passY;
 };
 
-class HeartsCardDisplay : public CardDisplay {
+// While the hands are passed its clicks and drops choose the pass cards; then they play.
+class HeartsCardDisplay : public HandCardDisplay {
 public:
-    explicit HeartsCardDisplay(i32 seat, vekPlane* plane = nullptr) : CardDisplay(seat, plane) {}
-    bool IsClickable() override;
+    explicit HeartsCardDisplay(i32 seat, vekPlane* plane = nullptr);
     void OnRightClick() override;
     void OnLeftRelease() override;
+
+protected:
+    bool IsTableBusy() override;
+    bool IsSeatToMove() override;
+    bool IsLegalPlay(CardCode card, int* reason) override;
+    void PlayCard(CardCode card) override;
+    void RefusePlay(int reason) override;
 };
 
 class HeartsPlayerDisplay : public vekObject {

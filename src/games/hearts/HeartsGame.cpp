@@ -1,16 +1,14 @@
 #include "games/hearts/HeartsGame.h"
 
+#include "card/TableContext.h"
 #include "card/TableText.h"
 #include "games/hearts/HeartsAI.h"
-#include "games/hearts/HeartsDisplay.h"
-#include "games/hearts/HeartsRoom.h"
-#include "games/hearts/HeartsScripts.h"
+#include "games/hearts/HeartsHost.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/MessageTexts.h"
-#include "shell/Shell.h"
+#include "base/MessageTexts.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
+#include "base/MessageBox.h"
 
 namespace {
 
@@ -20,39 +18,38 @@ constexpr i32 kClaimAnnounced = 3100301;
 constexpr i32 kHeartsCaption = 3103000;
 constexpr i32 kClaimPause = 300;
 
-int Delay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
+int Delay(int mode) { return GetTableContext().GetPlayDelay(mode); }
 
 }  // namespace
 
 HeartsGame* heartsGame = nullptr;
 
-void HeartsRoomScript::HandleState()
+void SpeakHeartsRemark(TableHost& host, int kind, int ticks)
 {
-    if (!VEK_ASSERT(GetState() == 1, SRC))
-        return;
-    if (heartsGame)
-        heartsGame->NextAction();
+    SpeechRequest request;
+    if (heartsAI && heartsAI->ChooseRemark(kind, request))
+        host.SpeakRemark(request, Delay(2));
+    else
+        host.Resume(ticks);
 }
 
 void HeartsGame::StartNewGame()
 {
-    if (heartsRoom)
-        heartsRoom->SetReplaying(false);
+    m_host.SetReplaying(false);
     heartsState->NewGame();
     NextAction();
 }
 
 void HeartsGame::NextAction()
 {
-    if (!heartsState || !heartsRoom)
+    if (!heartsState)
         return;
-    if (heartsDisplay)
-        heartsDisplay->Refresh();
+    m_host.Refresh();
     HeartsState& s = *heartsState;
     const HeartsStateRecord& r = s.GetRecord();
     if (r.trickNumber == 0) {
         heartsState->GetRecord().trickNumber = 1;
-        heartsRoom->RunScript(new HeartsDealScript);
+        m_host.RunDealScript();
     } else if (r.trickNumber > HEARTS_NUM_TRICKS) {
         EndOfHand();
     } else if (s.IsPassingDone() && !r.passExchanged) {
@@ -79,13 +76,12 @@ void HeartsGame::PassTurn(int p)
             heartsState->TakeStartOfHandCopy();
     }
     if (heartsState->IsPlayerHuman(p)) {
-        if (heartsDisplay)
-            heartsDisplay->ShowPassPrompt();
+        m_host.ShowPassPrompt();
         return;
     }
     if (!r.passDelayDone) {
         r.passDelayDone = 1;
-        heartsRoom->ContinueAfter(Delay(2));
+        m_host.Resume(Delay(2));
         return;
     }
     r.passDelayDone = 0;
@@ -94,7 +90,7 @@ void HeartsGame::PassTurn(int p)
     for (u16 c : cards)
         heartsState->AddPassCard(p, c);
     r.seats[p].hasPassed = 1;
-    heartsRoom->ContinueAfter(0);
+    m_host.Resume(0);
 }
 
 void HeartsGame::PassExchange()
@@ -104,10 +100,10 @@ void HeartsGame::PassExchange()
     if (r.passDirection == HEARTS_PASS_HOLD) {
         r.leader = static_cast<i8>(heartsState->GetFirstLeader());
         heartsState->TakeStartOfHandCopy();
-        heartsRoom->ContinueAfter(0);
+        m_host.Resume(0);
         return;
     }
-    heartsRoom->RunScript(new HeartsPassScript);
+    m_host.RunPassScript();
 }
 
 void HeartsGame::PlayTurn(int p)
@@ -117,16 +113,16 @@ void HeartsGame::PlayTurn(int p)
         r.claimDone = 1;
         bool claim = true;
         if (heartsState->IsPlayerHuman(p)) {
-            claim = DoMessageBox(nullptr, GetText(kClaimQuestion), GetText(kHeartsCaption), MB_YESNO) == IDYES;
+            claim = m_host.DoMessageBox(GetText(kClaimQuestion), GetText(kHeartsCaption), MB_YESNO) == IDYES;
         } else {
-            const std::string text = FormatTableText(GetText(kClaimAnnounced), {shell->GetPlayerName(p)});
-            DoMessageBox(nullptr, text.c_str(), GetText(kHeartsCaption), MB_OK);
+            const std::string text =
+                FormatTableText(GetText(kClaimAnnounced), {GetTableContext().GetPlayerName(p)});
+            m_host.DoMessageBox(text.c_str(), GetText(kHeartsCaption), MB_OK);
         }
         if (claim) {
             heartsState->ClaimRemainingTricks(p);
-            if (heartsDisplay)
-                heartsDisplay->Refresh();
-            heartsRoom->ContinueAfter(kClaimPause);
+            m_host.Refresh();
+            m_host.Resume(kClaimPause);
             return;
         }
     }
@@ -134,24 +130,12 @@ void HeartsGame::PlayTurn(int p)
         return;
     if (!r.playDelayDone) {
         r.playDelayDone = 1;
-        heartsRoom->ContinueAfter(Delay(2));
+        m_host.Resume(Delay(2));
         return;
     }
     r.playDelayDone = 0;
     const u16 card = heartsAI->ChooseCard(p, heartsState->GetSkillLevel());
-    heartsRoom->RunScript(new HeartsPlayCardScript(p, card));
-}
-
-void HeartsGame::SpeakOrContinue(int kind, int ticks)
-{
-    SpeechRequest request;
-    if (heartsAI && heartsAI->ChooseRemark(kind, request) && shell) {
-        vekScript* script = heartsRoom->GetScript();
-        script->SetValue(1);
-        shell->SpeakLine(&request, script, Delay(2), true);
-        return;
-    }
-    heartsRoom->ContinueAfter(ticks);
+    m_host.RunPlayCardScript(p, card);
 }
 
 void HeartsGame::EndOfTrick()
@@ -159,12 +143,12 @@ void HeartsGame::EndOfTrick()
     HeartsStateRecord& r = heartsState->GetRecord();
     if (!r.trickTalkDone) {
         r.trickTalkDone = 1;
-        SpeakOrContinue(2, Delay(2));
+        SpeakHeartsRemark(m_host, HEARTS_REMARK_TRICK_END, Delay(2));
         return;
     }
     if (!r.sweepStarted) {
         r.sweepStarted = 1;
-        heartsRoom->RunScript(new HeartsSweepCardsScript(heartsState->GetCurrentTrickWinner()));
+        m_host.RunSweepCardsScript(heartsState->GetCurrentTrickWinner());
         return;
     }
     heartsState->RecordTrick();
@@ -172,7 +156,7 @@ void HeartsGame::EndOfTrick()
     heartsState->ClearCardsPlayed();
     ++r.trickNumber;
     r.trickTalkDone = r.sweepStarted = 0;
-    heartsRoom->ContinueAfter(0);
+    m_host.Resume(0);
 }
 
 void HeartsGame::EndOfHand()
@@ -181,20 +165,17 @@ void HeartsGame::EndOfHand()
     if (!r.handScored) {
         r.handScored = 1;
         heartsState->AddHandPointsToScores();
-        if (heartsDisplay)
-            heartsDisplay->Refresh();
-        SpeakOrContinue(HEARTS_REMARK_HAND_END, 0);
+        m_host.Refresh();
+        SpeakHeartsRemark(m_host, HEARTS_REMARK_HAND_END, 0);
         return;
     }
     const bool over = heartsState->IsGameOver();
     if (over) {
-        if (!r.gameEndHandled && !heartsRoom->IsReplaying()) {
+        if (!r.gameEndHandled && !m_host.IsReplaying()) {
             r.gameEndHandled = 1;
             UpdateStatistics(0);
             if (heartsState->IsWinner(heartsState->GetSeatAtPosition(0))) {
-                vekScript* script = heartsRoom->GetScript();
-                script->SetValue(1);
-                heartsRoom->PlayWinAnimation(script, 0);
+                m_host.PlayWinAnimation();
                 return;
             }
         }
@@ -203,13 +184,12 @@ void HeartsGame::EndOfHand()
     }
     if (!r.standingsShown) {
         r.standingsShown = 1;
-        if (heartsDisplay)
-            heartsDisplay->ShowStandings();
+        m_host.ShowStandings();
         return;
     }
     if (over) {
         heartsState->NewGame();
-        heartsRoom->SetReplaying(false);
+        m_host.SetReplaying(false);
     } else {
         heartsState->NewHand();
         HeartsStateRecord& n = heartsState->GetRecord();
@@ -219,14 +199,15 @@ void HeartsGame::EndOfHand()
     }
     HeartsStateRecord& n = heartsState->GetRecord();
     n.passExchanged = n.gameEndHandled = n.handScored = n.standingsShown = 0;
-    heartsRoom->ContinueAfter(0);
+    m_host.Resume(0);
 }
 
 void HeartsGame::UpdateStatistics(int kind)
 {
-    if (!heartsRoom || heartsRoom->IsReplaying() || !shell)
+    if (m_host.IsReplaying())
         return;
-    u8* block = shell->GetGameSpecificSettings(HEARTS_GAME_ID);
+    TableContext& context = GetTableContext();
+    u8* block = context.GetGameSpecificSettings(HEARTS_GAME_ID);
     if (!VEK_ASSERT(block != nullptr, SRC))
         return;
     HeartsGameSettings s = HeartsGameSettings::Load(block);
@@ -242,5 +223,5 @@ void HeartsGame::UpdateStatistics(int kind)
         ++s.moonsShot;
     }
     s.Store(block);
-    shell->SaveLoggedInPlayer();
+    context.SaveLoggedInPlayer();
 }

@@ -2,8 +2,8 @@
 #include "card/CardCodes.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/DebugOutput.h"
-#include "shell/Util.h"
+#include "base/DebugOutput.h"
+#include "base/Util.h"
 
 #include <initializer_list>
 

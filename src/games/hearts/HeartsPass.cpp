@@ -4,8 +4,8 @@
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsAIFallback.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsRoomHost.h"
 #include "games/hearts/HeartsState.h"
 
 constexpr u32 HEARTS_SAVE_SIZE = 760;
@@ -14,7 +15,7 @@ class HeartsRoom;
 // The room points it at itself from its Init to its end.
 extern HeartsRoom* heartsRoom;
 
-class HeartsRoom : public GameRoom<heartsRoom, heartsState, heartsGame, heartsAI, heartsDisplay, HeartsRoomScript> {
+class HeartsRoom : public GameRoom<heartsRoom, heartsState, heartsGame, heartsAI, heartsDisplay, HeartsRoomScript, HeartsRoomHost> {
 public:
     HeartsRoom();
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3103000;
 constexpr i32 kHeartsMenu = 3103001;
 constexpr i32 kGamesPlayedLabel = 95;
 constexpr i32 kGamesWonLabel = 96;
@@ -34,7 +33,7 @@ void CopyOptionsOf(const HeartsGameSettings& from, HeartsGameSettings& to)
 
 }  // namespace
 
-HeartsRoomInterface::HeartsRoomInterface() : TrickRoomInterface(kTitle, HEARTS_GAME_ID, 2) {}
+HeartsRoomInterface::HeartsRoomInterface() : TrickRoomInterface(HEARTS_TEXT_BASE, HEARTS_GAME_ID, 2) {}
 
 CardRoom* HeartsRoomInterface::CreateRoom() { return new HeartsRoom; }
 

@@ -3,6 +3,9 @@
 // settings block, the statistics rows, the Hearts menu and the room.
 #include "card/TrickRoomInterface.h"
 
+// The game's title text, the first of its message texts and its help topic in the table of games.
+constexpr i32 HEARTS_TEXT_BASE = 3103000;
+
 class HeartsRoomInterface : public TrickRoomInterface {
 public:
     HeartsRoomInterface();

@@ -3,14 +3,10 @@
 #include "card/CardCodes.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsDisplay.h"
-#include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsState.h"
-#include "card/TrickTable.h"
 #include "shell/Character.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
-#include "veklib/vekMotion.h"
 
 namespace {
 
@@ -22,32 +18,11 @@ void Refresh()
         heartsDisplay->Refresh();
 }
 
-// The room script lets go of its sub-script, which is deleted: the caller's last act.
-void Drop()
-{
-    if (heartsRoom && heartsRoom->GetScript())
-        heartsRoom->GetScript()->SetSubScript(nullptr);
-}
-
 void CharacterPosition(int seat, i32* x, i32* y)
 {
     Character* character = shell ? shell->GetCharacter(seat) : nullptr;
     *x = character ? character->GetX() : 0;
     *y = character ? character->GetY() : 0;
-}
-
-// Moves a card display at the speed; at speed 0 it is put there at once. With a caller, the
-// arrival cues it.
-void MoveCard(CardDisplay* card, i32 x, i32 y, i32 speed, vekScript* caller)
-{
-    if (!card)
-        return;
-    if (speed == 0) {
-        card->SetPosition(x, y);
-        return;
-    }
-    card->moveSpeed = speed;
-    card->SetMotion(new vekMotionTo(caller, x, y, false));
 }
 
 HeartsPlayerDisplay* PlayerDisplay(int seat)
@@ -59,72 +34,38 @@ HeartsPlayerDisplay* PlayerDisplay(int seat)
 
 // ---- Deal ----
 
-HeartsDealScript::HeartsDealScript()
+HeartsDealScript::HeartsDealScript() : TableDealScript({1, HEARTS_HAND_SIZE, 2, 1}) {}
+
+int HeartsDealScript::GetDealer() { return heartsState->GetRecord().dealer; }
+
+int HeartsDealScript::GetNextSeat(int seat) { return HeartsState::GetNextSeat(seat); }
+
+// Only the human hears his cards arrive.
+bool HeartsDealScript::IsSoundedCard(int seat, int) { return seat == heartsState->GetSeatAtPosition(0); }
+
+void HeartsDealScript::GetDealTarget(int seat, int index, i32* x, i32* y)
 {
-    m_deck.Create(DECK_52_ACEHIGH);
-    m_deck.Shuffle(true, nullptr);
-    m_poCard = new HeartsCardDisplay(0);
-    m_poCard->SetCard(HIDDEN_CARD);
-    m_poCard->SetFaceDown(true);
-    m_poCard->SetPriority(100);
-    m_poCard->Hide();
-    m_iSpeed = TablePlayDelay(1);
-    m_poCard->moveSpeed = m_iSpeed;
+    *x = *y = 0;
+    if (HeartsPlayerDisplay* target = PlayerDisplay(seat))
+        target->GetDealPosition(x, y, index);
 }
 
-HeartsDealScript::~HeartsDealScript() { delete m_poCard; }
-
-void HeartsDealScript::HandleState()
+void HeartsDealScript::AddDealtCard(int seat, CardCode card)
 {
-    HeartsStateRecord& r = heartsState->GetRecord();
-    const int human = heartsState->GetSeatAtPosition(0);
-    switch (GetState()) {
-    case 0:
-        SetValueAndWait(1, 60);
-        break;
-    case 1:
-        m_iSeat = HeartsState::GetNextSeat(r.dealer);
-        m_iCycle = 1;
-        SetValue(2);
-        PlayTableSound(HEARTS_SOUND_SHUFFLE, this);
-        break;
-    case 2:
-        if (m_iSeat == human)
-            PlayTableSound(HEARTS_SOUND_CARD);
-        if (m_iSpeed == 0) {
-            SetValueAndWait(3, 1);
-            break;
-        }
-        {
-            Character* dealer = shell ? shell->GetCharacter(r.dealer) : nullptr;
-            m_poCard->SetPosition(dealer ? dealer->GetPlaqueX() : 0, dealer ? dealer->GetPlaqueY() : 0);
-            m_poCard->Show();
-            i32 x = 0, y = 0;
-            if (HeartsPlayerDisplay* target = PlayerDisplay(m_iSeat))
-                target->GetDealPosition(&x, &y, m_iCycle - 1);
-            SetValue(3);
-            m_poCard->SetMotion(new vekMotionTo(this, x, y, false));
-        }
-        break;
-    case 3:
-        m_poCard->Hide();
-        AddCardToArray(r.seats[m_iSeat].hand, HEARTS_HAND_SIZE, m_deck.DealCard());
-        if (m_iSeat == human || m_iSpeed != 0)
-            Refresh();
-        if (m_iSeat == r.dealer && ++m_iCycle > HEARTS_HAND_SIZE) {
-            for (HeartsSeatRecord& seat : r.seats)
-                SortCardsBySuitOrder(seat.hand, HEARTS_HAND_SIZE, 3);
-            Refresh();
-            heartsRoom->ContinueAfter(0);
-            Drop();
-            return;
-        }
-        m_iSeat = HeartsState::GetNextSeat(m_iSeat);
-        SetValueAndWait(2, 2);
-        break;
-    default:
-        VEK_ASSERT(false, SRC);
-    }
+    AddCardToArray(heartsState->GetRecord().seats[seat].hand, HEARTS_HAND_SIZE, card);
+}
+
+void HeartsDealScript::ShowDealtCard(int seat, i32 speed)
+{
+    if (seat == heartsState->GetSeatAtPosition(0) || speed != 0)
+        Refresh();
+}
+
+void HeartsDealScript::EndDeal()
+{
+    for (HeartsSeatRecord& seat : heartsState->GetRecord().seats)
+        SortCardsBySuitOrder(seat.hand, HEARTS_HAND_SIZE, 3);
+    Refresh();
 }
 
 // ---- Pass ----
@@ -148,80 +89,67 @@ void HeartsPassScript::HandleState()
     heartsState->ExchangePassCards();
     heartsState->GetRecord().leader = static_cast<i8>(heartsState->GetFirstLeader());
     Refresh();
-    heartsRoom->ContinueAfter(0);
-    Drop();
+    EndScript();
 }
 
 // ---- Play a card ----
 
-void HeartsPlayCardScript::HandleState()
+HeartsPlayCardScript::HeartsPlayCardScript(int seat, u16 card)
+    : TablePlayCardScript(seat, card, {1, TABLE_KEEP_PRIORITY, SRC})
 {
-    if (GetState() == 0) {
-        if (m_uCard == MakeCard(12, SPADES))
-            PlayTableSound(HEARTS_SOUND_QUEEN);
-        else if (GetSuit(m_uCard) == HEARTS && !heartsState->AreHeartsBroken(true))
-            PlayTableSound(HEARTS_SOUND_FIRST_HEART);
-        else
-            PlayTableSound(HEARTS_SOUND_PLAY);
-        const i32 speed = TablePlayDelay(4);
-        HeartsPlayerDisplay* display = PlayerDisplay(m_iSeat);
-        if (speed == 0 || !display) {
-            SetValueAndWait(1, 1);
-            return;
-        }
-        HeartsCardDisplay* moving = display->handCardDisplays[0];
-        if (heartsState->IsPlayerHuman(m_iSeat)) {
-            bool found = false;
-            for (HeartsCardDisplay* card : display->handCardDisplays)
-                if (card->IsVisible() && card->GetCard() == m_uCard) {
-                    moving = card;
-                    found = true;
-                    break;
-                }
-            VEK_ASSERT(found, SRC);
-        } else {
-            moving->SetCard(m_uCard);
-            moving->SetFaceDown(false);
-            moving->Show();
-        }
-        m_poMoving = moving;
-        HeartsSeatLayout layout;
-        HeartsDisplay::GetSeatLayout(m_iSeat, &layout);
-        SetValue(1);
-        MoveCard(moving, layout.tableCardX, layout.tableCardY, speed, this);
-        return;
-    }
+}
+
+void HeartsPlayCardScript::PlayCardSound()
+{
+    if (m_uCard == MakeCard(12, SPADES))
+        PlayTableSound(HEARTS_SOUND_QUEEN);
+    else if (GetSuit(m_uCard) == HEARTS && !heartsState->AreHeartsBroken(true))
+        PlayTableSound(HEARTS_SOUND_FIRST_HEART);
+    else
+        PlayTableSound(TABLE_SOUND_PLAY);
+}
+
+CardDisplay* HeartsPlayCardScript::GetHandCard(int index)
+{
+    HeartsPlayerDisplay* display = PlayerDisplay(m_iSeat);
+    return display && index < HEARTS_HAND_SIZE ? display->handCardDisplays[index] : nullptr;
+}
+
+void HeartsPlayCardScript::GetTableCardPoint(i32* x, i32* y)
+{
+    HeartsSeatLayout layout;
+    HeartsDisplay::GetSeatLayout(m_iSeat, &layout);
+    *x = layout.tableCardX;
+    *y = layout.tableCardY;
+}
+
+void HeartsPlayCardScript::ApplyPlay()
+{
     heartsState->PlayCard(m_iSeat, m_uCard);
     Refresh();
+}
+
+void HeartsPlayCardScript::EndPlay()
+{
     SpeechRequest request;
-    if (heartsAI && heartsAI->ChooseRemark(1, request) && shell) {
-        vekScript* script = heartsRoom->GetScript();
-        script->SetValue(1);
-        shell->SpeakLine(&request, script, TablePlayDelay(2), true);
-    } else {
-        heartsRoom->ContinueAfter(0);
+    vekScript* room = GetRoomScript();
+    if (heartsAI && heartsAI->ChooseRemark(1, request) && shell && room) {
+        room->SetValue(1);
+        shell->SpeakLine(&request, room, TablePlayDelay(2), true);
+        room->SetSubScript(nullptr);
+        return;
     }
-    Drop();
+    EndScript();
 }
 
 // ---- Sweep ----
 
-void HeartsSweepCardsScript::HandleState()
+HeartsSweepCardsScript::HeartsSweepCardsScript(int winner) : TableSweepScript(winner, {HEARTS_NUM_PLAYERS, 1}) {}
+
+CardDisplay* HeartsSweepCardsScript::GetTableCard(int seat)
 {
-    if (GetState() == 0) {
-        PlayTableSound(HEARTS_SOUND_SWEEP);
-        const i32 speed = TablePlayDelay(4);
-        i32 x = 0, y = 0;
-        CharacterPosition(m_iWinner, &x, &y);
-        SetValue(1);
-        const int across = (m_iWinner + 2) % HEARTS_NUM_PLAYERS;
-        for (int s = 0; s < HEARTS_NUM_PLAYERS; ++s)
-            if (HeartsPlayerDisplay* display = PlayerDisplay(s))
-                MoveCard(display->tableCardDisplay, x, y, speed, s == across ? this : nullptr);
-        if (speed == 0)
-            SetValueAndWait(1, 1);
-        return;
-    }
-    heartsRoom->ContinueAfter(0);
-    Drop();
+    HeartsPlayerDisplay* display = PlayerDisplay(seat);
+    return display ? display->tableCardDisplay : nullptr;
 }
+
+int HeartsSweepCardsScript::GetAcrossSeat() { return (m_iWinner + 2) % HEARTS_NUM_PLAYERS; }

@@ -2,56 +2,55 @@
 // The visible moves of a hand: dealing, passing, playing a card and sweeping a trick. Each runs
 // as the room script's sub-script, moves the table's card displays, changes the state in its
 // last state only, resumes the flow and ends itself.
-#include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
-#include "veklib/vekScript.h"
+#include "card/TableDealScript.h"
+#include "card/TablePlayCardScript.h"
+#include "card/TableSweepScript.h"
+#include "base/Types.h"
 
-class HeartsCardDisplay;
-
-class HeartsDealScript : public vekScript {
+class HeartsDealScript : public TableDealScript {
 public:
     HeartsDealScript();
-    ~HeartsDealScript() override;
-    void HandleState() override;
 
-private:
-    LogicalDeck m_deck;
-    HeartsCardDisplay* m_poCard;  // the card in flight, owned
-    i32 m_iSpeed;
-    int m_iSeat = 0;
-    int m_iCycle = 1;
+protected:
+    int GetDealer() override;
+    int GetNextSeat(int seat) override;
+    bool IsSoundedCard(int seat, int cardInPacket) override;
+    void GetDealTarget(int seat, int index, i32* x, i32* y) override;
+    void AddDealtCard(int seat, CardCode card) override;
+    void ShowDealtCard(int seat, i32 speed) override;
+    void EndDeal() override;
 };
 
-class HeartsPassScript : public vekScript {
+class HeartsPassScript : public TableScript {
 public:
     void HandleState() override;
 };
 
-class HeartsPlayCardScript : public vekScript {
+class HeartsPlayCardScript : public TablePlayCardScript {
 public:
-    HeartsPlayCardScript(int seat, u16 card) : m_iSeat(seat), m_uCard(card) {}
-    void HandleState() override;
+    HeartsPlayCardScript(int seat, u16 card);
 
-private:
-    int m_iSeat;
-    u16 m_uCard;
-    HeartsCardDisplay* m_poMoving = nullptr;
+protected:
+    void PlayCardSound() override;
+    CardDisplay* GetHandCard(int index) override;
+    void GetTableCardPoint(i32* x, i32* y) override;
+    void ApplyPlay() override;
+    // A computer player may remark on the play; the flow goes on when the remark is over.
+    void EndPlay() override;
 };
 
-class HeartsSweepCardsScript : public vekScript {
+class HeartsSweepCardsScript : public TableSweepScript {
 public:
-    explicit HeartsSweepCardsScript(int winner) : m_iWinner(winner) {}
-    void HandleState() override;
+    explicit HeartsSweepCardsScript(int winner);
 
-private:
-    int m_iWinner;
+protected:
+    CardDisplay* GetTableCard(int seat) override;
+    int GetAcrossSeat() override;
 };
 
 // Sounds of the hand.
-constexpr i32 HEARTS_SOUND_SHUFFLE = 4001;
-constexpr i32 HEARTS_SOUND_CARD = 4002;
+constexpr i32 HEARTS_SOUND_SHUFFLE = TABLE_SOUND_SHUFFLE;
+constexpr i32 HEARTS_SOUND_CARD = TABLE_SOUND_DEAL;
 constexpr i32 HEARTS_SOUND_PASS = 4014;
-constexpr i32 HEARTS_SOUND_SWEEP = 4016;
-constexpr i32 HEARTS_SOUND_PLAY = 4020;
 constexpr i32 HEARTS_SOUND_QUEEN = 4026;
 constexpr i32 HEARTS_SOUND_FIRST_HEART = 3100000;

@@ -1,6 +1,6 @@
 #pragma once
 // The Hearts options and statistics: the logged-in player's 32-byte block of game 7.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

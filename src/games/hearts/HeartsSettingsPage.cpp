@@ -4,9 +4,9 @@
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsState.h"
 #include "card/GameSettingsHelpText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <string>
 
@@ -62,7 +62,7 @@ u8* Block() { return shell ? shell->GetGameSpecificSettings(HEARTS_GAME_ID) : nu
 HeartsGameSettings ReadPage(SettingsDialog* dialog, HeartsGameSettings s)
 {
     s.twoOfClubsLeads = dialog->GetSettingsRadioSelection(kFirstLead) == 0;
-    s.handOrder = dialog->GetSettingsRadioSelection(kHandOrder) == 1;
+    s.handOrder = dialog->GetSettingsRadioSelection(kHandOrder) == 0;
     s.passingMode = PassingMode(dialog->GetSettingsRadioSelection(kPassing));
     s.allowClaims = dialog->IsSettingsCheckBoxChecked(kClaims);
     s.queenBreaksHearts = dialog->IsSettingsCheckBoxChecked(kQueenBreaks);
@@ -85,6 +85,7 @@ void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     const HeartsGameSettings s = HeartsGameSettings::Load(block);
     const i32 lead[] = {3103023, 3103024};
     dialog->AddSettingsRadioGroupFromTextIds(kFirstLead, ::GetText(3103030), 12, 78, 243, 2, lead, 136);
+    // "Low to high" lays the hand out from its first sorted card, which handOrder 1 asks for.
     const i32 order[] = {89, 90};
     dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, ::GetText(3103031), 12, 134, 243, 2, order, 136);
     const i32 passing[] = {3103025, 3103026, 3103027};
@@ -99,7 +100,7 @@ void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
 
     dialog->SetSettingsRadioSelection(kFirstLead, s.twoOfClubsLeads ? 0 : 1);
-    dialog->SetSettingsRadioSelection(kHandOrder, s.handOrder ? 1 : 0);
+    dialog->SetSettingsRadioSelection(kHandOrder, s.handOrder ? 0 : 1);
     dialog->SetSettingsRadioSelection(kPassing, PassingButton(s.passingMode));
     if (s.allowClaims)
         dialog->CheckSettingsCheckBox(kClaims);

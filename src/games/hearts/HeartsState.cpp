@@ -3,9 +3,10 @@
 #include "card/CardCodes.h"
 #include "card/LogicalDeck.h"
 #include "games/hearts/HeartsAI.h"
-#include "shell/MessageTexts.h"
-#include "shell/Shell.h"
-#include "shell/Util.h"
+#include "card/TableContext.h"
+#include "base/MessageTexts.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 
 #include <cstdio>
@@ -78,7 +79,7 @@ HeartsState::HeartsState()
 
 HeartsGameSettings HeartsState::Settings() const
 {
-    const u8* block = shell ? shell->GetGameSpecificSettings(HEARTS_GAME_ID) : nullptr;
+    const u8* block = GetTableContext().GetGameSpecificSettings(HEARTS_GAME_ID);
     if (!VEK_ASSERT(block != nullptr, SRC))
         return HeartsGameSettings::Defaults();
     return HeartsGameSettings::Load(block);
@@ -86,7 +87,7 @@ HeartsGameSettings HeartsState::Settings() const
 
 template <typename Edit> void HeartsState::EditSettings(Edit edit)
 {
-    u8* block = shell ? shell->GetGameSpecificSettings(HEARTS_GAME_ID) : nullptr;
+    u8* block = GetTableContext().GetGameSpecificSettings(HEARTS_GAME_ID);
     if (!VEK_ASSERT(block != nullptr, SRC))
         return;
     HeartsGameSettings s = HeartsGameSettings::Load(block);
@@ -246,8 +247,8 @@ int HeartsState::GetLastPlayer() const
 
 u16 HeartsState::GetPlayerCardPlayed(int p) const { return m_current.seats[p].cardPlayed; }
 
-bool HeartsState::IsPlayerAI(int p) const { return shell && shell->IsPlayerAI(p); }
-bool HeartsState::IsPlayerHuman(int p) const { return shell && shell->IsPlayerHuman(p); }
+bool HeartsState::IsPlayerAI(int p) const { return GetTableContext().IsPlayerAI(p); }
+bool HeartsState::IsPlayerHuman(int p) const { return GetTableContext().IsPlayerHuman(p); }
 
 int HeartsState::GetFirstLeader() const
 {
@@ -272,7 +273,7 @@ int HeartsState::GetSeatAtPositionQuiet(int position) const
 {
     if (position >= 0 && position < HEARTS_NUM_PLAYERS)
         return position;
-    if (!(shell && shell->IsSettingsDialogOpen()))
+    if (!GetTableContext().IsSettingsDialogOpen())
         VEK_ASSERT(false, SRC);
     return 0;
 }
@@ -508,8 +509,8 @@ int HeartsState::GetTrickResult(int trick, char* text, std::size_t textSize, int
     if (points)
         *points = sum;
     if (text && winner != -1) {
-        const char* leaderName = shell ? shell->GetPlayerName(rec.leader) : "";
-        const char* winnerName = shell ? shell->GetPlayerName(winner) : "";
+        const char* leaderName = GetTableContext().GetPlayerName(rec.leader);
+        const char* winnerName = GetTableContext().GetPlayerName(winner);
         FormatTrickResult(text, textSize, GetText(HEARTS_TEXT_TRICK_RESULT), leaderName, winnerName,
                           sum);
     }
@@ -819,7 +820,7 @@ void HeartsState::EndReview() { m_current = m_reviewBackup; }
 
 bool HeartsState::CanDiscardGame() const
 {
-    if ((shell && shell->IsCurrentRoomReplaying()) || m_current.handNumber != 1)
+    if (GetTableContext().IsReplaying() || m_current.handNumber != 1)
         return false;
     for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
         if (IsPlayerHuman(p) && m_current.seats[p].hasPassed)

@@ -1,95 +1,21 @@
 #include "games/hearts/HeartsStateRecord.h"
 
-#include "card/CardCodes.h"
+#include "base/LittleEndian.h"
 
 #include <cstring>
 
 namespace {
 
-class Writer {
-public:
-    explicit Writer(u8* out) : m_p(out) {}
-    void U8(u8 v) { *m_p++ = v; }
-    void I8(i8 v) { U8(static_cast<u8>(v)); }
-    void U16(u16 v)
-    {
-        U8(static_cast<u8>(v));
-        U8(static_cast<u8>(v >> 8));
-    }
-    void I32(i32 v)
-    {
-        u32 u = static_cast<u32>(v);
-        for (int i = 0; i < 4; ++i)
-            U8(static_cast<u8>(u >> (8 * i)));
-    }
+bool IsSeat(int s) { return IsRecordSeat(s, HEARTS_NUM_PLAYERS); }
+bool IsSeatOrNone(int s) { return IsRecordSeatOrNone(s, HEARTS_NUM_PLAYERS); }
 
-private:
-    u8* m_p;
-};
-
-class Reader {
-public:
-    explicit Reader(const u8* in) : m_p(in) {}
-    u8 U8() { return *m_p++; }
-    i8 I8() { return static_cast<i8>(U8()); }
-    u16 U16()
-    {
-        u16 lo = U8();
-        return static_cast<u16>(lo | (U8() << 8));
-    }
-    i32 I32()
-    {
-        u32 u = 0;
-        for (int i = 0; i < 4; ++i)
-            u |= static_cast<u32>(U8()) << (8 * i);
-        return static_cast<i32>(u);
-    }
-
-private:
-    const u8* m_p;
-};
-
-bool IsSeat(int s) { return s >= 0 && s < HEARTS_NUM_PLAYERS; }
-bool IsSeatOrNone(int s) { return s == -1 || IsSeat(s); }
-bool IsFlag(u8 v) { return v <= 1; }
-
-bool IsHeartsCardOrEmpty(u16 c)
-{
-    if (c == EMPTY_CARD)
-        return true;
-    int rank = GetRank(c);
-    int suit = GetSuit(c);
-    return rank >= TWO && rank <= ACEHIGH && suit >= CLUBS && suit <= SPADES;
-}
-
-// Packed from the front: no card after the first empty slot.
-bool IsPackedCards(const u16* cards, int n)
-{
-    bool ended = false;
-    for (int i = 0; i < n; ++i) {
-        if (!IsHeartsCardOrEmpty(cards[i]))
-            return false;
-        if (cards[i] == EMPTY_CARD)
-            ended = true;
-        else if (ended)
-            return false;
-    }
-    return true;
-}
-
-bool AreCardsOrEmpty(const u16* cards, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!IsHeartsCardOrEmpty(cards[i]))
-            return false;
-    return true;
-}
+bool AreCardsOrEmpty(const u16* cards, int n) { return AreRecordCardsOrEmpty(cards, n, IsRecordStandardCard); }
 
 } // namespace
 
 void WriteHeartsStateRecord(const HeartsStateRecord& r, u8* out)
 {
-    Writer w(out);
+    LittleEndianWriter w(out, HEARTS_STATE_RECORD_SIZE);
     w.I32(r.gamesBegun);
     w.I32(r.handNumber);
     w.I8(r.trickNumber);
@@ -105,8 +31,7 @@ void WriteHeartsStateRecord(const HeartsStateRecord& r, u8* out)
     w.U8(r.sweepStarted);
     w.U8(r.passDelayDone);
     w.U8(r.playDelayDone);
-    for (int i = 0; i < 3; ++i)
-        w.U8(0);
+    w.Zeros(3);
     for (const auto& seatCards : r.passedCards)
         for (u16 c : seatCards)
             w.U16(c);
@@ -120,7 +45,7 @@ void WriteHeartsStateRecord(const HeartsStateRecord& r, u8* out)
         for (u16 c : s.passCards)
             w.U16(c);
         w.U8(s.hasPassed);
-        w.U8(0);
+        w.Zeros(1);
         w.U16(s.cardPlayed);
         for (u16 c : s.hand)
             w.U16(c);
@@ -134,7 +59,7 @@ bool ReadHeartsStateRecord(const u8* in, std::size_t size, HeartsStateRecord& re
         return false;
     HeartsStateRecord r;
     std::memset(&r, 0, sizeof r);
-    Reader rd(in);
+    LittleEndianReader rd(in, size);
     r.gamesBegun = rd.I32();
     r.handNumber = rd.I32();
     r.trickNumber = rd.I8();
@@ -150,8 +75,7 @@ bool ReadHeartsStateRecord(const u8* in, std::size_t size, HeartsStateRecord& re
     r.sweepStarted = rd.U8();
     r.passDelayDone = rd.U8();
     r.playDelayDone = rd.U8();
-    for (int i = 0; i < 3; ++i)
-        rd.U8();
+    rd.Skip(3);
     for (auto& seatCards : r.passedCards)
         for (u16& c : seatCards)
             c = rd.U16();
@@ -165,7 +89,7 @@ bool ReadHeartsStateRecord(const u8* in, std::size_t size, HeartsStateRecord& re
         for (u16& c : s.passCards)
             c = rd.U16();
         s.hasPassed = rd.U8();
-        rd.U8();
+        rd.Skip(1);
         s.cardPlayed = rd.U16();
         for (u16& c : s.hand)
             c = rd.U16();
@@ -189,7 +113,7 @@ bool IsHeartsStateRecordSound(const HeartsStateRecord& r)
                         r.standingsShown, r.passExchanged, r.trickTalkDone,
                         r.sweepStarted,   r.passDelayDone, r.playDelayDone};
     for (u8 f : flags)
-        if (!IsFlag(f))
+        if (!IsRecordFlag(f))
             return false;
     for (const auto& seatCards : r.passedCards)
         if (!AreCardsOrEmpty(seatCards, HEARTS_PASS_COUNT))
@@ -198,9 +122,10 @@ bool IsHeartsStateRecordSound(const HeartsStateRecord& r)
         if (!IsSeatOrNone(t.leader) || !AreCardsOrEmpty(t.cards, HEARTS_NUM_PLAYERS))
             return false;
     for (const HeartsSeatRecord& s : r.seats) {
-        if (!AreCardsOrEmpty(s.passCards, HEARTS_PASS_COUNT) || !IsFlag(s.hasPassed))
+        if (!AreCardsOrEmpty(s.passCards, HEARTS_PASS_COUNT) || !IsRecordFlag(s.hasPassed))
             return false;
-        if (!IsHeartsCardOrEmpty(s.cardPlayed) || !IsPackedCards(s.hand, HEARTS_HAND_SIZE))
+        if (!AreCardsOrEmpty(&s.cardPlayed, 1) ||
+            !AreRecordCardsPacked(s.hand, HEARTS_HAND_SIZE, IsRecordStandardCard))
             return false;
         if (!IsSeatOrNone(s.moonTarget))
             return false;

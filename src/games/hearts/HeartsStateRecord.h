@@ -1,6 +1,6 @@
 #pragma once
 // The Hearts position as it goes byte for byte into saved games: fixed little-endian layout.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
 // Table talk: which computer character says what after a card, a trick or a game.
 #include "card/CardCodes.h"
+#include "card/TableContext.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ bool HeartsAI::ChooseRemark(int kind, SpeechRequest& request)
             while (w < HEARTS_NUM_PLAYERS - 1 && !st.IsWinner(w))
                 ++w;
             if (st.IsPlayerHuman(w)) {
-                speaker = shell ? shell->PickRandomComputerSeat() : -1;
+                speaker = GetTableContext().PickRandomComputerSeat();
                 situation = GENERIC_YOU_WON;
             } else {
                 speaker = w;
@@ -204,7 +204,7 @@ bool HeartsAI::ChooseRemark(int kind, SpeechRequest& request)
         if (!st.IsPlayerHuman(concerned))
             speaker = concerned;
         else
-            speaker = shell ? shell->PickRandomComputerSeat() : -1;
+            speaker = GetTableContext().PickRandomComputerSeat();
     }
     if (speaker < 0)
         return false;

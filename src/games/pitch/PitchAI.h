@@ -14,9 +14,10 @@ public:
     PitchAI();
     ~PitchAI() override;
 
-    // Decisions for a computer seat, at skill 1 to 3 (3 strongest).
-    int ChooseBid(int seat, int skill);
-    CardCode ChooseCard(int seat, int skill);
+    // Decisions for a computer seat, at skill 1 to 3 (3 strongest). Virtual for the simulator,
+    // whose random seat decides in their place.
+    virtual int ChooseBid(int seat, int skill);
+    virtual CardCode ChooseCard(int seat, int skill);
     // A remark on the state's last event; false when none is to be made.
     bool ChooseRemark(int event, SpeechRequest& request);
 

@@ -1,10 +1,10 @@
 #include "games/pitch/PitchAI.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
+#include "card/TableContext.h"
 #include "games/pitch/PitchState.h"
-#include "shell/DebugOutput.h"
-#include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/DebugOutput.h"
 
 PitchAI* pitchAI = nullptr;
 
@@ -74,8 +74,8 @@ bool PitchAI::UsesTopSkill(int seat) const
             return false;
     int bidder = pitchState->GetBidWinner();
     if (seat == bidder)
-        return shell->IsPlayerHuman(seat);
-    return bidder != -1 && !shell->IsPlayerHuman(bidder);
+        return GetTableContext().IsPlayerHuman(seat);
+    return bidder != -1 && !GetTableContext().IsPlayerHuman(bidder);
 }
 
 bool PitchAI::SeemsVoid(int seat, int suit)

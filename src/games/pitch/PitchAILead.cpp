@@ -1,6 +1,6 @@
 #include "games/pitch/PitchAI.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
 #include "games/pitch/PitchState.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "games/pitch/PitchAI.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 #include "games/pitch/PitchState.h"
-#include "veklib/platform/OSHelpers.h"
 
 namespace {
 

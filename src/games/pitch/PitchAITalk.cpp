@@ -1,9 +1,9 @@
 #include "games/pitch/PitchAI.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "card/TableContext.h"
 #include "games/pitch/PitchSpeech.h"
 #include "games/pitch/PitchState.h"
-#include "shell/Shell.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
 {
     const int e = pitchState->Record().lastEventSeat;
     const bool eIsSeat = e >= 0 && e < PITCH_NUM_PLAYERS;
-    const bool human = eIsSeat && shell->IsPlayerHuman(e);
-    int speaker = eIsSeat && !human ? e : shell->PickRandomComputerSeat();
+    const bool human = eIsSeat && GetTableContext().IsPlayerHuman(e);
+    int speaker = eIsSeat && !human ? e : GetTableContext().PickRandomComputerSeat();
     int situation = -1;
     int alternative = -1;
     double alternativeProbability = 0;
@@ -84,7 +84,7 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
         alternative = human ? GENERIC_BAD_FOR_YOU : OneOf(GENERIC_BAD_FOR_ME, CARD_SHARED_NEGATIVE);
         alternativeProbability = 0.5;
         for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
-            if (i == e || pitchState->GetHandPoints(i) < 3 || shell->IsPlayerHuman(i))
+            if (i == e || pitchState->GetHandPoints(i) < 3 || GetTableContext().IsPlayerHuman(i))
                 continue;
             if (CoinFlip()) {
                 situation = GENERIC_MY_MANY_POINTS_FOR_ROUND;
@@ -129,7 +129,7 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
         PitchStateRecord& record = pitchState->Record();
         if (record.remarkMade == 0 && bidder != -1 && bidder != e && pitchState->GetBid(bidder) == PITCH_SMUDGE) {
             record.remarkMade = 1;
-            if (shell->IsPlayerHuman(bidder)) {
+            if (GetTableContext().IsPlayerHuman(bidder)) {
                 // The winner speaks for a human bidder; a human winner leaves it to a computer.
                 if (!human)
                     speaker = e;

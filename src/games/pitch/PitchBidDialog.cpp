@@ -1,10 +1,11 @@
 #include "games/pitch/PitchDialogs.h"
 
 #include "games/pitch/PitchState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
+#include "base/Assert.h"
 
 #include <cstdio>
 

@@ -7,11 +7,11 @@
 #include "games/pitch/PitchScripts.h"
 #include "games/pitch/PitchState.h"
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "veklib/ShellLink.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekText.h"
@@ -36,76 +36,68 @@ vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 
 bool IsHuman(int seat) { return shell && shell->IsPlayerHuman(seat); }
 
+// The Pitch table: hands of six, with places of its own for South, the hands' starts and the
+// table cards, and a play area reaching lower than the other trick tables'.
+constexpr TableSeatLayout kPitchSeats[PITCH_NUM_PLAYERS] = {
+    {330, 305, 200, 315, 1, 300, 215, 9, 0},
+    {10, 155, 85, 147, 0, 230, 165, 0, 5},
+    {165, 10, 260, 15, 1, 300, 120, 0, 0},
+    {530, 155, 500, 147, 0, 370, 165, 0, 5},
+};
+constexpr TableLayout kPitchTable{kPitchSeats, PITCH_NUM_PLAYERS, PITCH_HAND_SIZE, 20, 15, 20, 10,
+                                  {145, 109, 482, 310}};
+constexpr i32 kTakenPoint[PITCH_NUM_PLAYERS][2] = {{210, 295}, {110, 145}, {275, 15}, {486, 145}};
+// The side hands move inwards while every hand is shown face up.
+constexpr i32 kAllShownShiftX[PITCH_NUM_PLAYERS] = {0, 25, 0, -24};
+
 }  // namespace
 
 PitchDisplay* pitchDisplay = nullptr;
 
-bool IsInsidePitchPlayArea(const Rect& card)
-{
-    return card.left >= kPitchPlayArea.left && card.right <= kPitchPlayArea.right && card.top >= kPitchPlayArea.top &&
-           card.bottom <= kPitchPlayArea.bottom;
-}
-
 // ---- The human's cards ----
 
-bool PitchCardDisplay::IsClickable()
+PitchCardDisplay::PitchCardDisplay(i32 seat, vekPlane* plane) : HandCardDisplay(seat, kPitchTable, plane) {}
+
+bool PitchCardDisplay::IsTableBusy() { return !pitchState || !pitchRoom || pitchRoom->IsScriptBusy(); }
+
+bool PitchCardDisplay::IsSeatToMove()
 {
-    if (!pitchState || !pitchRoom || pitchRoom->IsScriptBusy())
-        return false;
     const int s = GetSeat();
-    return IsHuman(s) && s == pitchState->GetCurrentPlayer() && pitchState->GetTableCard(s) == EMPTY_CARD &&
+    return s == pitchState->GetCurrentPlayer() && pitchState->GetTableCard(s) == EMPTY_CARD &&
            pitchState->IsBiddingOver() && !pitchState->IsTrickFull();
 }
 
-void PitchCardDisplay::OnRightClick()
+bool PitchCardDisplay::IsLegalPlay(CardCode card, int* reason) { return pitchState->IsLegalPlay(GetSeat(), card, reason); }
+
+void PitchCardDisplay::PlayCard(CardCode card)
 {
-    int reason = 0;
-    if (pitchState->IsLegalPlay(GetSeat(), GetCard(), &reason)) {
-        if (pitchGame)
-            pitchGame->StartPlayCard(GetSeat(), GetCard());
-    } else if (pitchDisplay) {
-        pitchDisplay->ShowIllegalPlayMessage(reason);
-    }
+    if (pitchGame)
+        pitchGame->StartPlayCard(GetSeat(), card);
 }
 
-void PitchCardDisplay::OnLeftRelease()
+void PitchCardDisplay::RefusePlay(int reason)
 {
-    if (IsInsidePitchPlayArea(GetRect())) {
-        int reason = 0;
-        if (pitchState->IsLegalPlay(GetSeat(), GetCard(), &reason)) {
-            if (pitchGame)
-                pitchGame->StartPlayCard(GetSeat(), GetCard());
-            return;
-        }
-        if (pitchDisplay)
-            pitchDisplay->ShowIllegalPlayMessage(reason);
-    }
-    SetPriority(GetDragStartPriority());
-    SetPosition(GetDragStartX(), GetDragStartY());
+    if (pitchDisplay)
+        pitchDisplay->ShowIllegalPlayMessage(reason);
 }
 
 // ---- Seats ----
 
+const TableLayout& PitchDisplay::GetTableLayout() { return kPitchTable; }
+
 PitchSeatLayout PitchDisplay::GetSeatLayout(int seat)
 {
     const bool all = pitchDisplay ? pitchDisplay->showAllHands : GetShowAllHands();
-    switch (seat) {
-    case 1:
-        return {10, 155, all ? 110 : 85, 147, false, 230, 165, 110, 145};
-    case 2:
-        return {165, 10, 260, 15, true, 300, 120, 275, 15};
-    case 3:
-        return {530, 155, all ? 476 : 500, 147, false, 370, 165, 486, 145};
-    default:
-        return {330, 305, 200, 315, true, 300, 215, 210, 295};
-    }
+    const int s = seat >= 0 && seat < PITCH_NUM_PLAYERS ? seat : 0;
+    PitchSeatLayout layout{GetTableSeat(kPitchTable, s), kTakenPoint[s][0], kTakenPoint[s][1]};
+    if (all)
+        layout.handX += kAllShownShiftX[s];
+    return layout;
 }
 
 void PitchDisplay::GetDealTarget(int seat, int index, i32* x, i32* y)
 {
-    const PitchSeatLayout layout = GetSeatLayout(seat);
-    *x = layout.handX + (layout.horizontal ? 10 * index : 0);
-    *y = layout.handY + (layout.horizontal ? 0 : 10 * index);
+    GetTableDealPoint(kPitchTable, GetSeatLayout(seat), index, x, y);
 }
 
 PitchPlayerDisplay::~PitchPlayerDisplay()
@@ -180,29 +172,17 @@ void PitchPlayerDisplay::Refresh()
         tableCard->Show();
     }
 
-    const int missing = PITCH_HAND_SIZE - s.CountCardsInHand(seat);
-    i32 x = layout.handX, y = layout.handY;
-    if (seat == 1 || seat == 3)
-        y += 5 * missing;
-    else if (seat == 0)
-        x += 9 * missing;
     const bool fromFirst = s.GetHandOrder() != 0;
     const bool faceDown = !IsHuman(seat) && !showAll;
-    int next = 0;
-    for (int step = 0; step < PITCH_HAND_SIZE; ++step) {
-        const int slot = fromFirst ? step : PITCH_HAND_SIZE - 1 - step;
-        if (me.hand[slot] == EMPTY_CARD)
-            continue;
-        PitchCardDisplay* card = handCards[next++];
-        card->SetCard(faceDown ? HIDDEN_CARD : me.hand[slot]);
+    FannedCard fan[PITCH_HAND_SIZE];
+    const i32 n = FanTableHand(kPitchTable, layout, me.hand, fromFirst, showAll, fan);
+    for (i32 k = 0; k < n; ++k) {
+        PitchCardDisplay* card = handCards[k];
+        card->SetCard(faceDown ? HIDDEN_CARD : fan[k].card);
         card->SetFaceDown(faceDown);
-        card->SetPosition(x, y);
-        card->SetPriority(fromFirst ? slot + 1 : PITCH_HAND_SIZE - slot);
+        card->SetPosition(fan[k].x, fan[k].y);
+        card->SetPriority(fan[k].priority);
         card->Show();
-        if (layout.horizontal)
-            x += 20;
-        else
-            y += showAll ? 20 : 15;
     }
 
     for (PitchTakenCardDisplay* card : takenCards)

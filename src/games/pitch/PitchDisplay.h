@@ -4,11 +4,12 @@
 // the score box and the trump symbol; and the bid and standings dialogs. It keeps no game data:
 // every refresh redraws the table from the state. It also turns the human's clicks and drops on
 // his cards into plays.
-#include "card/CardDisplay.h"
 #include "card/CardCodes.h"
+#include "card/CardDisplay.h"
+#include "card/HandCardDisplay.h"
+#include "card/TableLayout.h"
 #include "games/pitch/PitchStateRecord.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class PitchBidDialog;
@@ -16,24 +17,21 @@ class PitchStandingsDialog;
 class vekText;
 class vekView;
 
-struct PitchSeatLayout {
-    i32 characterX, characterY;
-    i32 handX, handY;
-    bool horizontal;
-    i32 tableCardX, tableCardY;
+// A seat of the Pitch table, with where the cards it took are laid out once the hand is over.
+struct PitchSeatLayout : TableSeatLayout {
     i32 takenX, takenY;
 };
 
-// The rectangle a dragged card must lie in, whole, to count as dropped on the table.
-constexpr Rect kPitchPlayArea{145, 109, 482, 310};
-bool IsInsidePitchPlayArea(const Rect& card);
-
-class PitchCardDisplay : public CardDisplay {
+class PitchCardDisplay : public HandCardDisplay {
 public:
-    explicit PitchCardDisplay(i32 seat, vekPlane* plane = nullptr) : CardDisplay(seat, plane) {}
-    bool IsClickable() override;
-    void OnRightClick() override;
-    void OnLeftRelease() override;
+    explicit PitchCardDisplay(i32 seat, vekPlane* plane = nullptr);
+
+protected:
+    bool IsTableBusy() override;
+    bool IsSeatToMove() override;
+    bool IsLegalPlay(CardCode card, int* reason) override;
+    void PlayCard(CardCode card) override;
+    void RefusePlay(int reason) override;
 };
 
 class PitchTakenCardDisplay : public CardDisplay {
@@ -80,6 +78,8 @@ public:
     void ShowIllegalPlayMessage(int reason);
 
     static PitchSeatLayout GetSeatLayout(int seat);
+    // The Pitch table's seats, fan and play area.
+    static const TableLayout& GetTableLayout();
     // Where the index-th dealt card of the seat flies: the hand start plus 10 pixels a card.
     static void GetDealTarget(int seat, int index, i32* x, i32* y);
 

@@ -1,16 +1,14 @@
 #include "games/pitch/PitchGame.h"
 
+#include "card/TableContext.h"
 #include "games/pitch/PitchAI.h"
-#include "games/pitch/PitchDisplay.h"
-#include "games/pitch/PitchRoom.h"
-#include "games/pitch/PitchScripts.h"
+#include "games/pitch/PitchHost.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/DebugOutput.h"
-#include "shell/Shell.h"
+#include "base/DebugOutput.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Util.h"
+#include "base/Assert.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 
@@ -23,17 +21,11 @@ constexpr const char* SRC = "card\\pitchgame";
 constexpr const char* kPresetKeys[PITCH_NUM_PLAYERS] = {"PitchSouthHand", "PitchWestHand", "PitchNorthHand",
                                                          "PitchEastHand"};
 
-int Delay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
+int Delay(int mode) { return GetTableContext().GetPlayDelay(mode); }
 
 VIniFile* Ini() { return application ? application->GetIniFile() : nullptr; }
 
-void Refresh()
-{
-    if (pitchDisplay)
-        pitchDisplay->Refresh();
-}
-
-bool IsHuman(int seat) { return shell && shell->IsPlayerHuman(seat); }
+bool IsHuman(int seat) { return GetTableContext().IsPlayerHuman(seat); }
 
 std::string CardText(CardCode card)
 {
@@ -71,37 +63,26 @@ bool HeldElsewhere(const PitchStateRecord& r, CardCode card, int seat, int slot)
 
 PitchGame* pitchGame = nullptr;
 
-void PitchRoomScript::HandleState()
-{
-    if (!VEK_ASSERT(GetState() == 1, "card\\pitchroom"))
-        return;
-    if (pitchGame)
-        pitchGame->NextAction();
-}
-
 void PitchGame::Init()
 {
     shortGame = 0;
-    if (IsSpecialDebugModeActive())
+    if (m_host.IsSpecialDebugModeActive())
         if (VIniFile* ini = Ini())
             shortGame = ini->GetInt("ShortPitchGame", 0) != 0 ? 1 : 0;
 }
 
 void PitchGame::NewGame()
 {
-    if (pitchRoom)
-        pitchRoom->EmptyHook(true);
     pitchState->NewGame();
-    if (pitchDisplay)
-        pitchDisplay->HideBidDialog();
+    m_host.HideBidPanel();
     NextAction();
 }
 
 void PitchGame::NextAction()
 {
-    if (!pitchState || !pitchRoom)
+    if (!pitchState)
         return;
-    Refresh();
+    m_host.Refresh();
     pitchState->TakeSnapshot();
     PitchState& s = *pitchState;
     PitchStateRecord& r = s.Record();
@@ -110,10 +91,8 @@ void PitchGame::NextAction()
         SpeechRequest request;
         const bool remark = pitchAI && pitchAI->ChooseRemark(r.lastEvent, request);
         r.lastEvent = PITCH_EVENT_NONE;
-        if (remark && shell) {
-            vekScript* script = pitchRoom->GetScript();
-            script->SetValue(1);
-            shell->SpeakLine(&request, script, Delay(2), true);
+        if (remark) {
+            m_host.SpeakRemark(request, Delay(2));
             return;
         }
     }
@@ -121,7 +100,7 @@ void PitchGame::NextAction()
 
     if (r.trickNumber == 0) {
         r.trickNumber = 1;
-        pitchRoom->RunScript(new PitchDealScript);
+        m_host.RunDealScript();
         return;
     }
     if (r.trickNumber <= PITCH_NUM_TRICKS) {
@@ -129,18 +108,17 @@ void PitchGame::NextAction()
             if (const int bidder = s.GetNextBidder(); bidder != -1) {
                 r.currentPlayer = bidder;
                 if (IsHuman(bidder)) {
-                    if (pitchDisplay)
-                        pitchDisplay->ShowBidDialog();
+                    m_host.ShowBidPanel(bidder);
                     return;
                 }
                 if (!r.bidDelayDone) {
                     r.bidDelayDone = 1;
-                    pitchRoom->ContinueAfter(Delay(2));
+                    m_host.Resume(Delay(2));
                     return;
                 }
                 r.bidDelayDone = 0;
                 ApplyBid(bidder, pitchAI->ChooseBid(bidder, s.GetSkillLevel()));
-                pitchRoom->ContinueAfter(0);
+                m_host.Resume(0);
                 return;
             }
             const int seat = s.GetNextToPlay();
@@ -151,7 +129,7 @@ void PitchGame::NextAction()
                 return;
             if (!r.playDelayDone) {
                 r.playDelayDone = 1;
-                pitchRoom->ContinueAfter(Delay(2));
+                m_host.Resume(Delay(2));
                 return;
             }
             r.playDelayDone = 0;
@@ -162,22 +140,22 @@ void PitchGame::NextAction()
             r.trickSweepStarted = 1;
             const int winner = SetTrickLeader();
             if (winner != -1) {
-                pitchRoom->RunScript(new PitchSweepCardsScript(winner));
+                m_host.RunSweepCardsScript(winner);
                 s.TakeTrick(winner);
             }
             return;
         }
         s.ClearTable();
         ++r.trickNumber;
-        Refresh();
-        pitchRoom->ContinueAfter(0);
+        m_host.Refresh();
+        m_host.Resume(0);
         return;
     }
     if (!r.handScored) {
         r.handScored = 1;
         s.ScoreHand();
-        Refresh();
-        pitchRoom->ContinueAfter(0);
+        m_host.Refresh();
+        m_host.Resume(0);
         return;
     }
     const bool over = s.IsGameOver() || shortGame;
@@ -185,17 +163,14 @@ void PitchGame::NextAction()
         r.gameOverHandled = 1;
         RecordStatistics(0);
         if (s.GetGameWinner() == 0 || shortGame) {
-            vekScript* script = pitchRoom->GetScript();
-            script->SetValue(1);
-            pitchRoom->PlayWinAnimation(script, 0);
+            m_host.PlayWinAnimation();
             return;
         }
     }
     if (!r.standingsShown) {
         RecordStatistics(-1);
         r.standingsShown = 1;
-        if (pitchDisplay)
-            pitchDisplay->ShowStandings();
+        m_host.ShowStandings();
         return;
     }
     r.standingsShown = r.gameOverHandled = r.handScored = 0;
@@ -203,15 +178,14 @@ void PitchGame::NextAction()
         s.NewHand();
     else
         s.NewGame();
-    pitchRoom->ContinueAfter(0);
+    m_host.Resume(0);
 }
 
 void PitchGame::ApplyBid(int seat, int bid)
 {
     pitchState->MakeBid(seat, bid);
-    if (pitchRoom)
-        pitchRoom->ContinueAfter(0);
-    if (IsSpecialDebugModeActive()) {
+    m_host.Resume(0);
+    if (m_host.IsSpecialDebugModeActive()) {
         char name[16];
         DebugPrintf("BID: %s: %d\n", GetSeatName(name, seat), bid);
     }
@@ -219,9 +193,8 @@ void PitchGame::ApplyBid(int seat, int bid)
 
 void PitchGame::StartPlayCard(int seat, CardCode card)
 {
-    if (pitchRoom)
-        pitchRoom->RunScript(new PitchPlayCardScript(seat, card));
-    if (IsSpecialDebugModeActive()) {
+    m_host.RunPlayCardScript(seat, card);
+    if (m_host.IsSpecialDebugModeActive()) {
         char name[16];
         DebugPrintf("PLAY: %s: %s\n", GetSeatName(name, seat), CardText(card).c_str());
     }
@@ -240,9 +213,10 @@ int PitchGame::SetTrickLeader()
 
 void PitchGame::RecordStatistics(int kind)
 {
-    if (!shell || !pitchState)
+    if (!pitchState)
         return;
-    u8* block = shell->GetGameSpecificSettings(PITCH_GAME_ID);
+    TableContext& table = GetTableContext();
+    u8* block = table.GetGameSpecificSettings(PITCH_GAME_ID);
     if (!VEK_ASSERT(block != nullptr, SRC))
         return;
     PitchGameSettings g = PitchGameSettings::Load(block);
@@ -258,7 +232,7 @@ void PitchGame::RecordStatistics(int kind)
             ++g.gamesWon;
     }
     g.Store(block);
-    shell->SaveLoggedInPlayer();
+    table.SaveLoggedInPlayer();
 }
 
 bool ParsePresetHand(const std::string& text, CardCode out[PITCH_HAND_SIZE], int* count)

@@ -1,23 +1,25 @@
 #pragma once
 // The turn driver of Pitch: each time the table is idle it takes exactly one next step from the
 // state (a remark, the deal, a bid, a card, the sweep, the scoring, the standings) and arranges
-// the next resumption. The step guards live in the state record, so a restored game resumes at
-// the step it was saved in with one resumption.
+// the next resumption through its host. The step guards live in the state record, so a restored
+// game resumes at the step it was saved in with one resumption.
 #include "card/CardCodes.h"
+#include "card/TableHost.h"
 #include "games/pitch/PitchStateRecord.h"
 #include "veklib/vekObject.h"
-#include "veklib/vekScript.h"
 
 #include <string>
 
-class PitchGame : public vekObject {
+class PitchHost;
+
+class PitchGame : public vekObject, public TableFlow {
 public:
-    PitchGame() = default;
+    explicit PitchGame(PitchHost& host) : m_host(host) {}
     ~PitchGame() override = default;
 
     void Init();
     void NewGame();
-    void NextAction();
+    void NextAction() override;
     void ApplyBid(int seat, int bid);
     void StartPlayCard(int seat, CardCode card);
     int SetTrickLeader();
@@ -27,13 +29,9 @@ public:
     void ApplyPresetDeal();
 
     u8 shortGame = 0;
-};
 
-// The room's script: state 1 runs the next step of the flow.
-class PitchRoomScript : public vekScript {
-public:
-    PitchRoomScript() = default;
-    void HandleState() override;
+private:
+    PitchHost& m_host;
 };
 
 // A preset hand's text read as cards: blank-separated words of a rank (2 to 10, A, K, Q, J) and

@@ -7,13 +7,14 @@
 #include "games/pitch/PitchAI.h"
 #include "games/pitch/PitchDisplay.h"
 #include "games/pitch/PitchGame.h"
+#include "games/pitch/PitchRoomHost.h"
 #include "games/pitch/PitchState.h"
 
 class PitchRoom;
 // The room points it at itself from its Init to its end.
 extern PitchRoom* pitchRoom;
 
-class PitchRoom : public GameRoom<pitchRoom, pitchState, pitchGame, pitchAI, pitchDisplay, PitchRoomScript> {
+class PitchRoom : public GameRoom<pitchRoom, pitchState, pitchGame, pitchAI, pitchDisplay, PitchRoomScript, PitchRoomHost> {
 public:
     PitchRoom();
 

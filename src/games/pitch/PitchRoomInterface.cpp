@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3116000;
 
 // The options a player's block carries over; the statistics stay.
 void CopyOptionsOf(const PitchGameSettings& from, PitchGameSettings& to)
@@ -36,7 +35,7 @@ void GetPitchStatisticRows(const PitchGameSettings& s, PitchStatisticRow rows[4]
     rows[3] = {3116019, std::to_string(s.moonsMade)};
 }
 
-PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(kTitle, PITCH_GAME_ID, 4) {}
+PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(PITCH_TEXT_BASE, PITCH_GAME_ID, 4) {}
 
 CardRoom* PitchRoomInterface::CreateRoom() { return new PitchRoom; }
 

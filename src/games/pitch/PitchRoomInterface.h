@@ -7,6 +7,9 @@
 
 struct PitchGameSettings;
 
+// The game's title text, the first of its message texts and its help topic in the table of games.
+constexpr i32 PITCH_TEXT_BASE = 3116000;
+
 class PitchRoomInterface : public TrickRoomInterface {
 public:
     PitchRoomInterface();

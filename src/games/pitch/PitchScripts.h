@@ -3,48 +3,45 @@
 // trick to its winner. Each runs as the room script's sub-script, applies its move to the state
 // when the animation is over, resumes the flow and ends itself.
 #include "card/CardCodes.h"
-#include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
-#include "veklib/vekScript.h"
+#include "card/TableDealScript.h"
+#include "card/TablePlayCardScript.h"
+#include "card/TableSweepScript.h"
+#include "base/Types.h"
 
-class PitchCardDisplay;
-
-class PitchDealScript : public vekScript {
+// Two rounds of packets of three.
+class PitchDealScript : public TableDealScript {
 public:
     PitchDealScript();
-    ~PitchDealScript() override;
-    void HandleState() override;
 
-private:
-    LogicalDeck m_deck;
-    PitchCardDisplay* m_poCard;  // the card in flight, owned
-    int m_iDealTo = 0;
-    int m_iRound = 1;
-    int m_iCardInPacket = 0;
+protected:
+    int GetDealer() override;
+    int GetNextSeat(int seat) override;
+    bool IsSoundedCard(int seat, int cardInPacket) override;
+    void GetDealTarget(int seat, int index, i32* x, i32* y) override;
+    void AddDealtCard(int seat, CardCode card) override;
+    void ShowDealtCard(int seat, i32 speed) override;
+    // A preset deal of the debug mode replaces the hands before they are sorted.
+    void EndDeal() override;
 };
 
-class PitchPlayCardScript : public vekScript {
+class PitchPlayCardScript : public TablePlayCardScript {
 public:
-    PitchPlayCardScript(int seat, CardCode card) : m_iSeat(seat), m_uCard(card) {}
-    void HandleState() override;
+    PitchPlayCardScript(int seat, CardCode card);
 
-private:
-    int m_iSeat;
-    CardCode m_uCard;
-    PitchCardDisplay* m_poMoving = nullptr;  // one of the seat's displays
+protected:
+    void PlayCardSound() override;
+    CardDisplay* GetHandCard(int index) override;
+    void GetTableCardPoint(i32* x, i32* y) override;
+    void ApplyPlay() override;
 };
 
-class PitchSweepCardsScript : public vekScript {
+class PitchSweepCardsScript : public TableSweepScript {
 public:
-    explicit PitchSweepCardsScript(int winner) : m_iWinner(winner) {}
-    void HandleState() override;
+    explicit PitchSweepCardsScript(int winner);
 
-private:
-    int m_iWinner;
+protected:
+    CardDisplay* GetTableCard(int seat) override;
+    int GetAcrossSeat() override;
 };
 
-constexpr i32 PITCH_SOUND_SHUFFLE = 4001;
-constexpr i32 PITCH_SOUND_PACKET = 4002;
 constexpr i32 PITCH_SOUND_BID = 4014;
-constexpr i32 PITCH_SOUND_SWEEP = 4016;
-constexpr i32 PITCH_SOUND_PLAY = 4020;

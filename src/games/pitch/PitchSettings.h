@@ -1,6 +1,6 @@
 #pragma once
 // The Pitch options and statistics: the logged-in player's 28-byte block of game 11.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #include "games/pitch/PitchDisplay.h"
 #include "games/pitch/PitchState.h"
 #include "card/GameSettingsHelpText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "games/pitch/PitchState.h"
 
-#include "shell/Util.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
+#include "card/TableContext.h"
 #include "games/pitch/PitchSettings.h"
-#include "shell/Shell.h"
-#include "veklib/platform/OSHelpers.h"
 
 #include <cstring>
 #include <utility>
@@ -16,10 +16,10 @@ constexpr const char* SOURCE = "card\\pitchstate";
 
 bool IsSeat(int seat) { return seat >= 0 && seat < PITCH_NUM_PLAYERS; }
 
-// The logged-in player's block, or none (reported) when the shell has none to give.
+// The logged-in player's block, or none (reported) when the table has none to give.
 u8* SettingsBlock()
 {
-    u8* block = shell ? shell->GetGameSpecificSettings(PITCH_GAME_ID) : nullptr;
+    u8* block = GetTableContext().GetGameSpecificSettings(PITCH_GAME_ID);
     if (block == nullptr)
         Assert("block != NULL", SOURCE, __LINE__);
     return block;
@@ -188,7 +188,7 @@ bool PitchState::IsCurrentPlayerHuman() const
         Assert("GetCurrentPlayer() != -1", SOURCE, __LINE__);
         return false;
     }
-    return shell->IsPlayerHuman(seat);
+    return GetTableContext().IsPlayerHuman(seat);
 }
 
 bool PitchState::IsAtGameStart() const
@@ -196,7 +196,7 @@ bool PitchState::IsAtGameStart() const
     if (m_current.handNumber != 1)
         return false;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-        if (m_current.seats[seat].bid == PITCH_NO_BID && shell->IsPlayerHuman(seat))
+        if (m_current.seats[seat].bid == PITCH_NO_BID && GetTableContext().IsPlayerHuman(seat))
             return true;
     return false;
 }

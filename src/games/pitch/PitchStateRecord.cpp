@@ -1,60 +1,13 @@
 #include "games/pitch/PitchStateRecord.h"
 
+#include "base/LittleEndian.h"
 #include "card/CardCodes.h"
 
 #include <initializer_list>
 
 namespace {
 
-class Writer {
-public:
-    explicit Writer(u8* out) : m_out(out) {}
-    void U8(u8 v) { m_out[m_pos++] = v; }
-    void I8(i8 v) { U8(static_cast<u8>(v)); }
-    void U16(u16 v)
-    {
-        U8(static_cast<u8>(v & 0xFF));
-        U8(static_cast<u8>(v >> 8));
-    }
-    void I32(i32 v)
-    {
-        u32 u = static_cast<u32>(v);
-        for (int i = 0; i < 4; ++i)
-            U8(static_cast<u8>((u >> (8 * i)) & 0xFF));
-    }
-    std::size_t Position() const { return m_pos; }
-
-private:
-    u8* m_out;
-    std::size_t m_pos = 0;
-};
-
-class Reader {
-public:
-    explicit Reader(const u8* in) : m_in(in) {}
-    u8 U8() { return m_in[m_pos++]; }
-    i8 I8() { return static_cast<i8>(U8()); }
-    u16 U16()
-    {
-        u16 lo = U8();
-        u16 hi = U8();
-        return static_cast<u16>(lo | (hi << 8));
-    }
-    i32 I32()
-    {
-        u32 u = 0;
-        for (int i = 0; i < 4; ++i)
-            u |= static_cast<u32>(U8()) << (8 * i);
-        return static_cast<i32>(u);
-    }
-    std::size_t Position() const { return m_pos; }
-
-private:
-    const u8* m_in;
-    std::size_t m_pos = 0;
-};
-
-void WriteSeat(Writer& w, const PitchSeatRecord& s)
+void WriteSeat(LittleEndianWriter& w, const PitchSeatRecord& s)
 {
     w.I8(s.score);
     w.I8(s.bid);
@@ -67,10 +20,10 @@ void WriteSeat(Writer& w, const PitchSeatRecord& s)
         w.U16(c);
     for (u8 v : s.shownVoid)
         w.U8(v);
-    w.U8(0);
+    w.Zeros(1);
 }
 
-void ReadSeat(Reader& r, PitchSeatRecord& s)
+void ReadSeat(LittleEndianReader& r, PitchSeatRecord& s)
 {
     s.score = r.I8();
     s.bid = r.I8();
@@ -86,36 +39,13 @@ void ReadSeat(Reader& r, PitchSeatRecord& s)
     s.padding = r.U8();
 }
 
-bool IsSeatOrNone(i32 v) { return v >= -1 && v < PITCH_NUM_PLAYERS; }
-bool IsSeat(i32 v) { return v >= 0 && v < PITCH_NUM_PLAYERS; }
-bool IsFlag(u8 v) { return v <= 1; }
+bool IsSeatOrNone(i32 v) { return IsRecordSeatOrNone(v, PITCH_NUM_PLAYERS); }
+bool IsSeat(i32 v) { return IsRecordSeat(v, PITCH_NUM_PLAYERS); }
 
-bool IsPitchCard(u16 card)
+// A packed array of Pitch cards, each marked in the tally: a card seen before fails.
+bool TallyPacked(const u16* cards, int n, RecordCardTally& tally)
 {
-    int rank = GetRank(card);
-    int suit = GetSuit(card);
-    return rank >= TWO && rank <= ACEHIGH && suit >= CLUBS && suit <= SPADES;
-}
-
-int CardBit(u16 card) { return (GetSuit(card) - 1) * 13 + (GetRank(card) - 2); }
-
-// A packed array of Pitch cards; each card marks its bit in `seen`, a card seen before fails.
-bool CheckCards(const u16* cards, int n, u64& seen)
-{
-    bool ended = false;
-    for (int i = 0; i < n; ++i) {
-        if (cards[i] == EMPTY_CARD) {
-            ended = true;
-            continue;
-        }
-        if (ended || !IsPitchCard(cards[i]))
-            return false;
-        u64 bit = u64{1} << CardBit(cards[i]);
-        if (seen & bit)
-            return false;
-        seen |= bit;
-    }
-    return true;
+    return AreRecordCardsPacked(cards, n, IsRecordStandardCard) && tally.AddAll(cards, n);
 }
 
 bool IsStoredBid(i8 bid) { return bid == PITCH_NO_BID || bid == PITCH_PASS || (bid >= PITCH_MIN_BID && bid <= PITCH_SMUDGE); }
@@ -124,7 +54,7 @@ bool IsStoredBid(i8 bid) { return bid == PITCH_NO_BID || bid == PITCH_PASS || (b
 
 void WritePitchStateRecord(const PitchStateRecord& r, u8* out)
 {
-    Writer w(out);
+    LittleEndianWriter w(out, PITCH_STATE_RECORD_SIZE);
     w.I32(r.gamesStarted);
     w.I32(r.handNumber);
     w.I8(r.trickNumber);
@@ -153,10 +83,10 @@ void WritePitchStateRecord(const PitchStateRecord& r, u8* out)
 
 bool ReadPitchStateRecord(const u8* in, std::size_t size, PitchStateRecord& record)
 {
-    if (in == nullptr || size < PITCH_STATE_RECORD_SIZE)
+    if (in == nullptr)
         return false;
     PitchStateRecord r;
-    Reader rd(in);
+    LittleEndianReader rd(in, size);
     r.gamesStarted = rd.I32();
     r.handNumber = rd.I32();
     r.trickNumber = rd.I8();
@@ -181,7 +111,7 @@ bool ReadPitchStateRecord(const u8* in, std::size_t size, PitchStateRecord& reco
     r.lastEventSeat = rd.I32();
     for (PitchSeatRecord& s : r.seats)
         ReadSeat(rd, s);
-    if (!IsPitchStateRecordSound(r))
+    if (!rd.Ok() || !IsPitchStateRecordSound(r))
         return false;
     record = r;
     return true;
@@ -202,7 +132,7 @@ bool IsPitchStateRecordSound(const PitchStateRecord& r)
             return false;
     for (u8 f : {r.handScored, r.gameOverHandled, r.trickSweepStarted, r.bidDelayDone, r.playDelayDone,
                  r.remarkMade, r.standingsShown})
-        if (!IsFlag(f))
+        if (!IsRecordFlag(f))
             return false;
     for (i32 s : {r.currentPlayer, r.highWinner, r.lowWinner, r.jackWinner, r.gamePointWinner, r.lastEventSeat})
         if (!IsSeatOrNone(s))
@@ -210,18 +140,20 @@ bool IsPitchStateRecordSound(const PitchStateRecord& r)
     if (r.lastEvent < PITCH_EVENT_NONE || r.lastEvent > PITCH_EVENT_GAME_WON)
         return false;
 
-    u64 held = 0;   // hands, table and taken cards: each card in one place at most
-    u64 played = 0; // each card played by one seat at most
+    // Hands, table and taken cards hold each card in one place at most; each card is played by
+    // one seat at most.
+    RecordCardTally held(IsRecordStandardCard);
+    RecordCardTally played(IsRecordStandardCard);
     for (const PitchSeatRecord& s : r.seats) {
         if (!IsStoredBid(s.bid))
             return false;
         for (u8 v : s.shownVoid)
-            if (!IsFlag(v))
+            if (!IsRecordFlag(v))
                 return false;
-        if (!CheckCards(s.hand, PITCH_HAND_SIZE, held) || !CheckCards(s.taken, PITCH_TAKEN_SIZE, held)
-            || !CheckCards(s.played, PITCH_HAND_SIZE, played))
+        if (!TallyPacked(s.hand, PITCH_HAND_SIZE, held) || !TallyPacked(s.taken, PITCH_TAKEN_SIZE, held)
+            || !TallyPacked(s.played, PITCH_HAND_SIZE, played))
             return false;
-        if (s.tableCard != EMPTY_CARD && !CheckCards(&s.tableCard, 1, held))
+        if (!held.Add(s.tableCard))
             return false;
     }
     return true;

@@ -2,8 +2,8 @@
 #include "games/spades/SpadesAI.h"
 
 #include "games/spades/SpadesState.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // suit with the unique best score decides, falling back from one score to the next.
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 #include <cstring>

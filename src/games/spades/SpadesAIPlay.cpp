@@ -2,8 +2,8 @@
 // decisions for leading, following suit and playing when void.
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,8 +5,8 @@
 #include "card/TableContext.h"
 #include "games/spades/SpadesState.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "games/spades/SpadesDisplay.h"
 
+#include "card/TrickTable.h"
 #include "games/spades/SpadesDialogs.h"
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesRoom.h"
@@ -7,10 +8,11 @@
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
 #include "shell/Character.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
@@ -104,13 +106,15 @@ bool IsHuman(i32 seat) { return shell && shell->IsPlayerHuman(seat); }
 
 // Card displays of the table.
 
-bool SpadesCardDisplay::IsClickable()
+SpadesCardDisplay::SpadesCardDisplay(i32 seat, vekPlane* plane) : HandCardDisplay(seat, kTrickTable, plane) {}
+
+bool SpadesCardDisplay::IsTableBusy() { return !spadesState || !spadesRoom || spadesRoom->IsScriptBusy(); }
+
+bool SpadesCardDisplay::IsSeatToMove()
 {
-    if (!spadesState || !spadesRoom || spadesRoom->IsScriptBusy())
-        return false;
     SpadesState& s = *spadesState;
     const i32 seat = GetSeat();
-    if (seat < 0 || seat >= SPADES_NUM_PLAYERS || !IsHuman(seat))
+    if (seat < 0 || seat >= SPADES_NUM_PLAYERS)
         return false;
     const i32 trick = s.GetTrickNumber();
     if (trick < 1 || trick > SPADES_NUM_TRICKS || !s.IsBiddingOver() || s.IsTrickComplete())
@@ -118,27 +122,14 @@ bool SpadesCardDisplay::IsClickable()
     return s.GetCurrentPlayer() == seat && s.GetPlayerCardPlayed(seat) == EMPTY_CARD;
 }
 
-void SpadesCardDisplay::OnRightClick()
-{
-    int reason = 0;
-    if (spadesState->IsLegalPlay(GetSeat(), GetCard(), &reason))
-        spadesGame->StartPlayCard(GetSeat(), GetCard());
-    else if (spadesDisplay)
-        spadesDisplay->ShowIllegalPlay(reason);
-}
+bool SpadesCardDisplay::IsLegalPlay(CardCode card, int* reason) { return spadesState->IsLegalPlay(GetSeat(), card, reason); }
 
-void SpadesCardDisplay::OnLeftRelease()
+void SpadesCardDisplay::PlayCard(CardCode card) { spadesGame->StartPlayCard(GetSeat(), card); }
+
+void SpadesCardDisplay::RefusePlay(int reason)
 {
-    if (IsInsideTrickPlayArea(GetRect())) {
-        int reason = 0;
-        if (spadesState->IsLegalPlay(GetSeat(), GetCard(), &reason)) {
-            spadesGame->StartPlayCard(GetSeat(), GetCard());
-            return;
-        }
-        if (spadesDisplay)
-            spadesDisplay->ShowIllegalPlay(reason);
-    }
-    ReturnDraggedCard(*this);
+    if (spadesDisplay)
+        spadesDisplay->ShowIllegalPlay(reason);
 }
 
 // One seat.
@@ -156,7 +147,7 @@ SpadesPlayerDisplay::~SpadesPlayerDisplay()
 void SpadesPlayerDisplay::Init(i32 seat)
 {
     m_iSeat = seat;
-    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
     if (Character* character = shell ? shell->GetCharacter(seat) : nullptr) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(layout.characterX, layout.characterY);
@@ -206,7 +197,7 @@ void SpadesPlayerDisplay::Refresh()
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
     const SpadesPlayerRecord& p = r.players[m_iSeat];
-    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_iSeat));
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_iSeat));
 
     if (!r.sweepStep && p.cardPlayed != EMPTY_CARD) {
         m_poTable->SetCard(p.cardPlayed);
@@ -227,7 +218,7 @@ void SpadesPlayerDisplay::Refresh()
     std::memcpy(sorted, p.hand, sizeof sorted);
     SortCardsBySuitOrder(sorted, SPADES_HAND_SIZE, 4);
     FannedCard fan[SPADES_HAND_SIZE];
-    const i32 n = FanTrickHand(sorted, m_iSeat, layout, s.GetHandOrder() == 1, showAll ? 20 : 15, fan);
+    const i32 n = FanTableHand(kTrickTable, layout, sorted, s.GetHandOrder() == 1, showAll, fan);
     for (i32 i = 0; i < n; ++i) {
         SpadesCardDisplay* card = m_apoHand[i];
         card->SetCard(faceDown ? HIDDEN_CARD : fan[i].card);
@@ -348,11 +339,11 @@ void SpadesBidDisplay::Hide()
 
 // The whole table.
 
-TrickSeatLayout SpadesDisplay::GetSeatLayout(i32 seat)
+TableSeatLayout SpadesDisplay::GetSeatLayout(i32 seat)
 {
     if (seat < 0 || seat >= SPADES_NUM_PLAYERS)
         Assert("false", kSource, __LINE__);
-    return GetTrickSeatLayout(seat);
+    return GetTableSeat(kTrickTable, seat);
 }
 
 SpadesDisplay::~SpadesDisplay()

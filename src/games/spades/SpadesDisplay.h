@@ -4,10 +4,10 @@
 // of a human bidder and the buttons of the last-trick review and of stopping a replay. Everything
 // is redrawn from the state's current record on every Refresh; the display keeps no game data.
 // It also owns the two standings dialogs and the review-of-tricks dialog.
-#include "card/CardDisplay.h"
-#include "card/TrickTable.h"
+#include "card/HandCardDisplay.h"
+#include "card/TableLayout.h"
 #include "games/spades/SpadesRecord.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 #include "veklib/vekObject.h"
 
 class SpadesReviewTricksDialog;
@@ -23,14 +23,17 @@ constexpr i32 SPADES_BUTTON_LOOK = 100;
 constexpr i32 SPADES_BUTTON_REVIEW = 103;
 constexpr i32 SPADES_BUTTON_STOP_REPLAY = 104;
 
-class SpadesCardDisplay : public CardDisplay {
+class SpadesCardDisplay : public HandCardDisplay {
 public:
-    SpadesCardDisplay(i32 seat, vekPlane* plane) : CardDisplay(seat, plane) {}
+    SpadesCardDisplay(i32 seat, vekPlane* plane);
     ~SpadesCardDisplay() override = default;
 
-    bool IsClickable() override;
-    void OnRightClick() override;
-    void OnLeftRelease() override;
+protected:
+    bool IsTableBusy() override;
+    bool IsSeatToMove() override;
+    bool IsLegalPlay(CardCode card, int* reason) override;
+    void PlayCard(CardCode card) override;
+    void RefusePlay(int reason) override;
 };
 
 class SpadesPlayerDisplay : public vekObject {
@@ -108,7 +111,7 @@ public:
     void StopAnimations();
     void OnButtonClicked(i32 id);
     // The table's place of the seat; a seat outside 0..3 is reported and answers South's.
-    static TrickSeatLayout GetSeatLayout(i32 seat);
+    static TableSeatLayout GetSeatLayout(i32 seat);
 
     SpadesPlayerDisplay* GetPlayer(i32 seat) const { return m_apoPlayers[seat]; }
     SpadesScoreDisplay* GetScoreDisplay() const { return m_poScore; }

@@ -4,10 +4,10 @@
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageBox.h"
+#include "base/Assert.h"
 
 SpadesGame* spadesGame = nullptr;
 

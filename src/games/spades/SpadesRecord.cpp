@@ -1,98 +1,15 @@
 #include "games/spades/SpadesRecord.h"
 
+#include "base/LittleEndian.h"
+
 #include <cstring>
 
 namespace {
 
-// Little-endian writers and readers that walk a byte position.
-class ByteWriter {
-public:
-    explicit ByteWriter(u8* out) : m_pOut(out) {}
-    void U8(u8 v) { m_pOut[m_iPos++] = v; }
-    void I8(i8 v) { U8(static_cast<u8>(v)); }
-    void U16(u16 v)
-    {
-        U8(static_cast<u8>(v));
-        U8(static_cast<u8>(v >> 8));
-    }
-    void U32(u32 v)
-    {
-        U16(static_cast<u16>(v));
-        U16(static_cast<u16>(v >> 16));
-    }
-    void I32(i32 v) { U32(static_cast<u32>(v)); }
-    void Bytes(const void* data, int n)
-    {
-        std::memcpy(m_pOut + m_iPos, data, static_cast<size_t>(n));
-        m_iPos += n;
-    }
-    void Zeros(int n)
-    {
-        std::memset(m_pOut + m_iPos, 0, static_cast<size_t>(n));
-        m_iPos += n;
-    }
+bool IsSeat(int seat) { return IsRecordSeat(seat, SPADES_NUM_PLAYERS); }
 
-private:
-    u8* m_pOut;
-    int m_iPos = 0;
-};
-
-class ByteReader {
-public:
-    explicit ByteReader(const u8* in) : m_pIn(in) {}
-    u8 U8() { return m_pIn[m_iPos++]; }
-    i8 I8() { return static_cast<i8>(U8()); }
-    u16 U16()
-    {
-        u16 lo = U8();
-        return static_cast<u16>(lo | (U8() << 8));
-    }
-    u32 U32()
-    {
-        u32 lo = U16();
-        return lo | (static_cast<u32>(U16()) << 16);
-    }
-    i32 I32() { return static_cast<i32>(U32()); }
-    void Bytes(void* data, int n)
-    {
-        std::memcpy(data, m_pIn + m_iPos, static_cast<size_t>(n));
-        m_iPos += n;
-    }
-    void Skip(int n) { m_iPos += n; }
-
-private:
-    const u8* m_pIn;
-    int m_iPos = 0;
-};
-
-bool IsSeat(int seat) { return seat >= 0 && seat < SPADES_NUM_PLAYERS; }
-
-bool IsSpadesCard(CardCode card)
-{
-    int suit = GetSuit(card);
-    int rank = GetRank(card);
-    return suit >= CLUBS && suit <= SPADES && rank >= TWO && rank <= ACEHIGH;
-}
-
-// Marks every card once; a card seen twice or not of the deck fails.
-class CardTally {
-public:
-    bool Add(CardCode card)
-    {
-        if (card == EMPTY_CARD)
-            return true;
-        if (!IsSpadesCard(card))
-            return false;
-        int index = (GetSuit(card) - 1) * 13 + (GetRank(card) - 2);
-        if (m_abSeen[index])
-            return false;
-        m_abSeen[index] = true;
-        return true;
-    }
-
-private:
-    bool m_abSeen[52] = {};
-};
+// Codes that are cards of the deck or empty.
+bool AreCardsOrEmpty(const u16* cards, int n) { return AreRecordCardsOrEmpty(cards, n, IsRecordStandardCard); }
 
 int CountHand(const SpadesPlayerRecord& player)
 {
@@ -109,7 +26,7 @@ const char* CheckRecord(const SpadesRecord& r)
         return "trick number out of range";
     if (!IsSeat(r.dealer) || !IsSeat(r.leader))
         return "dealer or leader is not a seat";
-    if (r.seatToAct < -1 || r.seatToAct >= SPADES_NUM_PLAYERS)
+    if (!IsRecordSeatOrNone(r.seatToAct, SPADES_NUM_PLAYERS))
         return "seat to act is not a seat";
     for (int team = 0; team < 2; ++team)
         for (int line = 0; line < SPADES_SCORE_LINES; ++line)
@@ -121,7 +38,7 @@ const char* CheckRecord(const SpadesRecord& r)
     bool gap = false;
     for (int i = 0; i < SPADES_NUM_PLAYERS; ++i) {
         const SpadesPlayerRecord& p = r.players[(r.dealer + i) % SPADES_NUM_PLAYERS];
-        if (p.bid < -1 || p.bid > SPADES_HAND_SIZE || p.blind > 1)
+        if (p.bid < -1 || p.bid > SPADES_HAND_SIZE || !IsRecordFlag(p.blind))
             return "bid out of range";
         if (p.bid == -1) {
             gap = true;
@@ -134,14 +51,10 @@ const char* CheckRecord(const SpadesRecord& r)
 
     // Every card code is a card of the deck, and each hand is packed.
     for (const SpadesPlayerRecord& p : r.players) {
-        int n = CountHand(p);
-        for (int i = n; i < SPADES_HAND_SIZE; ++i)
-            if (p.hand[i] != EMPTY_CARD)
-                return "hand not packed";
-        for (int i = 0; i < n; ++i)
-            if (!IsSpadesCard(p.hand[i]))
-                return "card code out of range";
-        if (p.cardPlayed != EMPTY_CARD && !IsSpadesCard(p.cardPlayed))
+        // Packed whatever the codes: they are checked next.
+        if (!AreRecordCardsPacked(p.hand, SPADES_HAND_SIZE, [](u16) { return true; }))
+            return "hand not packed";
+        if (!AreCardsOrEmpty(p.hand, SPADES_HAND_SIZE) || !AreCardsOrEmpty(&p.cardPlayed, 1))
             return "card code out of range";
     }
 
@@ -150,12 +63,11 @@ const char* CheckRecord(const SpadesRecord& r)
     const int completed = trick == 0 ? 0 : trick - 1;
     for (int t = 1; t <= SPADES_NUM_TRICKS; ++t) {
         const SpadesTrickRecord& tr = r.tricks[t - 1];
+        if (!AreCardsOrEmpty(tr.cards, SPADES_NUM_PLAYERS))
+            return "card code out of range";
         int cards = 0;
-        for (u16 c : tr.cards) {
-            if (c != EMPTY_CARD && !IsSpadesCard(c))
-                return "card code out of range";
+        for (u16 c : tr.cards)
             cards += c != EMPTY_CARD;
-        }
         bool empty = tr.leader == -1 && cards == 0;
         bool full = IsSeat(tr.leader) && cards == SPADES_NUM_PLAYERS;
         if (t <= completed) {
@@ -175,7 +87,7 @@ const char* CheckRecord(const SpadesRecord& r)
         for (const SpadesPlayerRecord& p : r.players)
             if (p.cardPlayed != EMPTY_CARD || (trick == 0 && CountHand(p) != 0))
                 return "cards out of place";
-        CardTally hands, tricks;
+        RecordCardTally hands(IsRecordStandardCard), tricks(IsRecordStandardCard);
         for (const SpadesPlayerRecord& p : r.players)
             for (int i = 0; i < CountHand(p); ++i)
                 if (!hands.Add(p.hand[i]))
@@ -188,7 +100,7 @@ const char* CheckRecord(const SpadesRecord& r)
     }
 
     // A hand in progress: each seat holds what it has not played yet, and no card is anywhere twice.
-    CardTally tally;
+    RecordCardTally tally(IsRecordStandardCard);
     int played = 0;
     for (int seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
         const SpadesPlayerRecord& p = r.players[seat];
@@ -226,7 +138,7 @@ const char* CheckRecord(const SpadesRecord& r)
 
 void WriteSpadesRecord(const SpadesRecord& r, u8* out)
 {
-    ByteWriter w(out);
+    LittleEndianWriter w(out, SPADES_RECORD_SIZE);
     w.U32(r.gamesStarted);
     w.U32(r.handNumber);
     w.I8(r.trickNumber);
@@ -267,7 +179,7 @@ void WriteSpadesRecord(const SpadesRecord& r, u8* out)
 bool ReadSpadesRecord(const u8* in, SpadesRecord* record, const char** error)
 {
     SpadesRecord r{};
-    ByteReader b(in);
+    LittleEndianReader b(in, SPADES_RECORD_SIZE);
     r.gamesStarted = b.U32();
     r.handNumber = b.U32();
     r.trickNumber = b.I8();
@@ -330,15 +242,13 @@ bool ReadSpadesSaveBlock(const u8* in, SpadesRecord* current, SpadesRecord* hand
 
 i32 GetSpadesSetting(const u8* block, SpadesSettingsField field)
 {
-    if (field.width == 1)
-        return block[field.offset];
-    ByteReader b(block + field.offset);
-    return b.I32();
+    LittleEndianReader b(block + field.offset, static_cast<size_t>(field.width));
+    return field.width == 1 ? b.U8() : b.I32();
 }
 
 void SetSpadesSetting(u8* block, SpadesSettingsField field, i32 value)
 {
-    ByteWriter w(block + field.offset);
+    LittleEndianWriter w(block + field.offset, static_cast<size_t>(field.width));
     if (field.width == 1)
         w.U8(static_cast<u8>(value));
     else

@@ -4,7 +4,7 @@
 // written and read field by field in little-endian order; nothing here depends on the host's
 // layout except the in-memory checks below.
 #include "card/CardCodes.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstddef>
 

@@ -25,15 +25,6 @@ void SpadesRoomScript::HandleState()
 
 SpadesRoom::SpadesRoom() : GameRoom(kRoomInfo) {}
 
-void SpadesRoom::EndScript()
-{
-    vekScript* roomScript = GetScript();
-    if (!roomScript)
-        return;
-    roomScript->SetValueAndWait(1, 0);
-    roomScript->SetSubScript(nullptr);
-}
-
 void SpadesRoom::OnButtonClicked(i32 id)
 {
     if (spadesDisplay)
@@ -100,6 +91,6 @@ void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
 
 ShellPoint SpadesRoom::GetCharacterPlace(i32 seat)
 {
-    const TrickSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
     return {layout.characterX, layout.characterY};
 }

@@ -5,7 +5,7 @@
 #include "games/spades/SpadesScripts.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "shell/Util.h"
+#include "base/MessageBox.h"
 #include "veklib/vekScript.h"
 
 void SpadesRoomHost::Refresh()

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr i32 kTitle = 3104000;
 constexpr i32 kSpadesMenu = 3104001;
 
 const MenuRecord kMenus[] = {
@@ -37,7 +36,7 @@ void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STAT
     }
 }
 
-SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(kTitle, SPADES_GAME_ID, SPADES_STATISTIC_ROWS) {}
+SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(SPADES_TEXT_BASE, SPADES_GAME_ID, SPADES_STATISTIC_ROWS) {}
 
 CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
 

@@ -17,6 +17,9 @@ constexpr i32 SPADES_STATISTIC_ROWS = 6;
 // The rows of a player's Spades block, in the dialog's order.
 void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STATISTIC_ROWS]);
 
+// The game's title text, the first of its message texts and its help topic in the table of games.
+constexpr i32 SPADES_TEXT_BASE = 3104000;
+
 class SpadesRoomInterface : public TrickRoomInterface {
 public:
     SpadesRoomInterface();

@@ -3,52 +3,54 @@
 // played from a hand to the table, and the sweep of a finished trick towards its winner. When
 // one ends, the room script goes on with the game flow's next step at the next frame.
 #include "card/CardCodes.h"
-#include "card/LogicalDeck.h"
-#include "veklib/platform/Types.h"
-#include "veklib/vekScript.h"
-
-class SpadesCardDisplay;
+#include "card/TableDealScript.h"
+#include "card/TablePlayCardScript.h"
+#include "card/TableSweepScript.h"
+#include "base/Types.h"
 
 // Sound numbers of the table.
-constexpr i32 SPADES_SOUND_SHUFFLE = 4001;
-constexpr i32 SPADES_SOUND_DEAL = 4002;
 constexpr i32 SPADES_SOUND_BUTTON = 4014;
-constexpr i32 SPADES_SOUND_SWEEP = 4016;
-constexpr i32 SPADES_SOUND_CARD = 4020;
+constexpr i32 SPADES_SOUND_SWEEP = TABLE_SOUND_SWEEP;
+constexpr i32 SPADES_SOUND_CARD = TABLE_SOUND_PLAY;
 constexpr i32 SPADES_SOUND_FIRST_SPADE = 3100000;
 
-class SpadesDealScript : public vekScript {
+class SpadesDealScript : public TableDealScript {
 public:
     SpadesDealScript();
-    ~SpadesDealScript() override;
-    void HandleState() override;
 
-private:
-    LogicalDeck m_oDeck;
-    SpadesCardDisplay* m_poMovingCard = nullptr;
-    i32 m_iSeat = 0;
-    i32 m_iRound = 1;
-    i32 m_iSpeed = 0;
+protected:
+    // A shuffle that cannot sound goes on at once.
+    void PlayShuffleSound() override;
+    int GetDealer() override;
+    int GetNextSeat(int seat) override;
+    bool IsSoundedCard(int seat, int cardInPacket) override;
+    // Without a figure the cards start where the dealer's figure would stand.
+    void GetDealStart(int dealer, i32* x, i32* y) override;
+    void GetDealTarget(int seat, int index, i32* x, i32* y) override;
+    void AddDealtCard(int seat, CardCode card) override;
+    // The spade indicator stays hidden while the cards arrive.
+    void ShowDealtCard(int seat, i32 speed) override;
+    void EndDeal() override;
 };
 
-class SpadesPlayCardScript : public vekScript {
+class SpadesPlayCardScript : public TablePlayCardScript {
 public:
-    SpadesPlayCardScript(i32 seat, CardCode card) : m_iSeat(seat), m_uCard(card) {}
-    ~SpadesPlayCardScript() override = default;
-    void HandleState() override;
+    SpadesPlayCardScript(i32 seat, CardCode card);
 
-private:
-    i32 m_iSeat;
-    CardCode m_uCard;
-    SpadesCardDisplay* m_poMoving = nullptr;  // borrowed from the seat's player display
+protected:
+    void PlayCardSound() override;
+    CardDisplay* GetHandCard(int index) override;
+    void GetTableCardPoint(i32* x, i32* y) override;
+    void ApplyPlay() override;
 };
 
-class SpadesSweepCardsScript : public vekScript {
+class SpadesSweepCardsScript : public TableSweepScript {
 public:
-    explicit SpadesSweepCardsScript(i32 winner) : m_iWinner(winner) {}
-    ~SpadesSweepCardsScript() override = default;
-    void HandleState() override;
+    explicit SpadesSweepCardsScript(i32 winner);
 
-private:
-    i32 m_iWinner;
+protected:
+    CardDisplay* GetTableCard(int seat) override;
+    int GetAcrossSeat() override;
+    // Without a figure the cards go where the winner's figure would stand.
+    void GetSweepTarget(i32* x, i32* y) override;
 };

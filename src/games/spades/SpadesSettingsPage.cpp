@@ -3,11 +3,10 @@
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/vekEvent.h"
 
 #include <cstdio>

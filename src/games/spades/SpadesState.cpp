@@ -2,9 +2,9 @@
 
 #include "card/TableContext.h"
 #include "games/spades/SpadesText.h"
-#include "shell/MessageTexts.h"
-#include "shell/Util.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/MessageTexts.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 #include <cstring>
 

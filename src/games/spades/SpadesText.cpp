@@ -1,6 +1,6 @@
 #include "games/spades/SpadesText.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 #include <cstdio>
 #include <cstring>

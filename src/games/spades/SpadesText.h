@@ -3,7 +3,7 @@
 // it is never handed to printf: only %d, %i and %s (with an optional '-' flag and width) are
 // filled, each with the next argument printed as what it is, and anything else is copied as it
 // stands. A missing argument prints nothing.
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 
 inline i32 RectWidth(const Rect& r) { return r.right - r.left; }
 inline i32 RectHeight(const Rect& r) { return r.bottom - r.top; }

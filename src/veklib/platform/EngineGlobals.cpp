@@ -1,6 +1,6 @@
 #include "veklib/platform/EngineGlobals.h"
 
-#include "shell/Startup.h"
+#include "veklib/platform/StartupFindings.h"
 #include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/ResourceManager.h"
 

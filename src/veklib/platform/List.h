@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Owning list of platform objects with a built-in cursor: one forward and one backward walk.
 // Elements are deleted by the list (destructor, DeleteAll); Remove only takes them out.

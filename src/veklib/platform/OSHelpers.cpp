@@ -1,6 +1,6 @@
 #include "veklib/platform/OSHelpers.h"
-#include "shell/DebugOutput.h"
-#include "shell/Util.h"
+#include "base/DebugOutput.h"
+#include "veklib/platform/InputLink.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/Timer.h"
 #include "veklib/platform/VirtualKeys.h"
@@ -79,13 +79,6 @@ bool StartXdgOpen(const char* argument)
         return false;
     Openers().push_back(pid);
     return true;
-}
-
-int FirstButton(u32 flags)
-{
-    if (flags & MB_YESNO)
-        return IDYES;
-    return IDOK;
 }
 
 }  // namespace
@@ -207,7 +200,7 @@ void RefreshMousePosition()
     i32 dx = 0, dy = 0;
     if (platformHooks.getDrawingAreaOffset)
         platformHooks.getDrawingAreaOffset(&dx, &dy);
-    SendMouseMoveEvent(x - dx, y - dy);
+    GetInputLink().MouseMove(x - dx, y - dy);
 }
 
 bool OpenDocument(const char* target)
@@ -235,13 +228,5 @@ int SystemMessageBox(const char* text, const char* caption, u32 flags)
         caption = "";
     if (platformHooks.messageBox)
         return platformHooks.messageBox(text, caption, flags);
-    std::fprintf(stderr, "[%s] %s\n", caption, text);
-    const char* answer = std::getenv("ZELBO_MESSAGEBOX_ANSWER");
-    if (answer && *answer) {
-        char* end;
-        long value = std::strtol(answer, &end, 10);
-        if (*end == 0 && value > 0 && value < 100)
-            return static_cast<int>(value);
-    }
-    return FirstButton(flags);
+    return HeadlessMessageBox(text, caption, flags);
 }

@@ -1,26 +1,8 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/MessageBox.h"
+#include "base/Types.h"
 
 #include <cstdio>
-
-// Reports a failed internal check and lets the program go on. Always answers true.
-bool Assert(const char* expression, const char* sourcePath, int line);
-
-// Observers see every assertion after it is reported (simulators and tests count them).
-using AssertObserver = void (*)(const char* expression, const char* sourcePath, int line);
-void SetAssertObserver(AssertObserver observer);
-
-// ASSERT_SRC(cond, "card\\shell\\util"): reports the condition's text with the given source name.
-#define VEK_ASSERT(cond, source) ((cond) ? true : (Assert(#cond, (source), __LINE__), false))
-
-// Message box flags and answers.
-constexpr u32 MB_OK = 0x0;
-constexpr u32 MB_OKCANCEL = 0x1;
-constexpr u32 MB_YESNO = 0x4;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 // What the window layer supplies once it exists; every entry may stay null. Without them the
 // keys read as up, the cursor as (0, 0), there is no full screen to leave, and message boxes go

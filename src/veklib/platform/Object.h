@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Root of the platform classes; each instance gets an id from a creation counter.
 extern i32 objectsCreated;

@@ -1,6 +1,6 @@
 #include "veklib/platform/PrfFile.h"
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/ResourceType.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 #include <cstdio>
 #include <vector>

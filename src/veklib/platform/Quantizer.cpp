@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/TEX.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "veklib/platform/Random.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 Random::Random(i32 seed) { Seed(seed); }
 

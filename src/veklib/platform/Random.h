@@ -1,9 +1,10 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/RandomNumbers.h"
+#include "base/Types.h"
 
 // R250 shift-register generator seeded through Park-Miller. Bit-exact: seeded deals rely on it.
-class Random : public Object {
+class Random : public Object, public RandomGenerator {
 public:
     explicit Random(i32 seed);
     ~Random() override = default;
@@ -13,7 +14,7 @@ public:
     void SetSeed(i32 state) { m_iParkMiller = state; }
     i32 NextParkMiller();
     u32 Next();
-    u32 GetRandom(u32 limit);
+    u32 GetRandom(u32 limit) override;
 
 private:
     i32 m_iSeed = 0;

@@ -6,14 +6,15 @@
 
 #include <sys/stat.h>
 
-#include "shell/DebugOutput.h"
-#include "shell/Startup.h"
+#include "base/DebugOutput.h"
+#include "veklib/platform/StartupFindings.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/platform/ResourceType.h"
 #include "veklib/platform/VApplication.h"
+#include "base/Assert.h"
 
 namespace {
 

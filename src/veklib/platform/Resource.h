@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class ResourceManager;
 

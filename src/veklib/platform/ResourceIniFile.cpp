@@ -1,5 +1,5 @@
 #include "veklib/platform/ResourceIniFile.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <cctype>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "shell/DebugOutput.h"
-#include "shell/MemoryAllocator.h"
-#include "shell/Startup.h"
+#include "base/DebugOutput.h"
+#include "base/MemoryAllocator.h"
+#include "veklib/platform/StartupFindings.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/PrfFile.h"
@@ -15,6 +15,7 @@
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/Song.h"
 #include "veklib/platform/Sound.h"
+#include "base/Assert.h"
 
 ResourceSwitches resourceSwitches;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "veklib/platform/List.h"
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class Resource;
 class PRF;

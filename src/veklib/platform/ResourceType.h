@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // A resource type is four characters in a 32-bit word, the first in the low byte, so that the
 // word's bytes in memory spell the type ("TEX " is 0x20584554).

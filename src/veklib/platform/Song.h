@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "veklib/platform/Resource.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Music streamed from a "WAV " resource rather than decoded whole: the sound manager reads it in
 // blocks from the resource's file (a loose file, or the pack's shared file).

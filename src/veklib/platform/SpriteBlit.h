@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Row blitters: draw count cel pixels of one row's runs, after passing over skip pixels, straight
 // into the frame-buffer row at dest. The row must be one that ParseTexData accepted and

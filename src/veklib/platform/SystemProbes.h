@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // What the start-up check asks of the machine. The window layer answers the display and sound
 // questions once it is linked in; tests put in their own answers.

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/TexColor.h"
 #include "veklib/platform/TexFormat.h"
 

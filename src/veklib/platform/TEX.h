@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 struct TexPaletteEntry {
     u8 red = 0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/SpriteBlit.h"
 #include "veklib/platform/TexColor.h"
 

@@ -4,7 +4,7 @@
 #include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/TexFormat.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class FrameBuffer;
 

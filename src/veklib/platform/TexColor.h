@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Pixel values are frame-buffer pixels: blue in the low byte, then green, then red. Palette
 // triples and the builder's images are red, green, blue.

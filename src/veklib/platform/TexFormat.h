@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // "TEX " image data: "tex ", "1001", 256 palette triples (red, green, blue), a u16 loop count and
 // the loops; a loop is a u16 cel count and its cels; a cel is six 16-bit fields (width, height,

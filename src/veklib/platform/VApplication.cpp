@@ -2,19 +2,44 @@
 
 #include <ctime>
 
-#include "shell/MemoryAllocator.h"
-#include "shell/Startup.h"
+#include "base/DebugOutput.h"
+#include "base/MemoryAllocator.h"
 #include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/List.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Paths.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/ResourceManager.h"
+#include "veklib/platform/StartupFindings.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VSoundManager.h"
+#include "base/RandomNumbers.h"
+#include "base/Assert.h"
 
 VApplication* application = nullptr;
 
 namespace {
+
+bool DebugFileFromSettings(std::string* path)
+{
+    if (!application || !application->GetIniFile())
+        return false;
+    if (application->GetIniFile()->GetBool("DebugStringToFile", false))
+        *path = GetUserFolder() + "DEBUGLOG.TXT";
+    return true;
+}
+
+// Read at every assertion, so that changing the setting takes effect at once.
+void ShowAssertBoxWhenAsked(const char* text)
+{
+    if (application && application->GetIniFile() &&
+        application->GetIniFile()->GetInt("ShowAsserts", 0) != 0)
+        SystemMessageBox(text, "Assert", MB_OK);
+}
+
+RandomGenerator* CurrentGenerator() { return application ? application->GetRandom() : nullptr; }
+
 // The allocator purges through this when the heap refuses a large block.
 void PurgeAllResources()
 {
@@ -22,6 +47,13 @@ void PurgeAllResources()
         application->PurgeResources(0);
 }
 }  // namespace
+
+VApplication::VApplication()
+{
+    SetDebugFileHook(DebugFileFromSettings);
+    SetAssertBoxHook(ShowAssertBoxWhenAsked);
+    SetRandomGeneratorHook(CurrentGenerator);
+}
 
 void VApplication::Init()
 {

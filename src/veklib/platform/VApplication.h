@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class List;
 class Random;
@@ -16,7 +16,9 @@ class VWindow;
 // makes the platform objects other layers need.
 class VApplication : public Object {
 public:
-    VApplication() = default;
+    // Installs the answers the base layer asks of the application: the debug log file, the
+    // assertion box and the random generator, each read from whichever application is current.
+    VApplication();
 
     // Reads the engine switches from the settings file and makes the generator, the list of
     // resource managers and the main resource manager (which opens every registered pack).

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // A settings file: key/value pairs in named sections, read and written as text. The typed
 // readers and writers are all built on GetString and WriteString.

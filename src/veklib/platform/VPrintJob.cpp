@@ -1,6 +1,6 @@
 #include "veklib/platform/VPrintJob.h"
-#include "shell/DebugOutput.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/DebugOutput.h"
+#include "base/Assert.h"
 
 #include <algorithm>
 

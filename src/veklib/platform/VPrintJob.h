@@ -1,7 +1,7 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Rect.h"
-#include "veklib/platform/Types.h"
+#include "base/Rect.h"
+#include "base/Types.h"
 
 class VWindow;
 

@@ -1,6 +1,6 @@
 #include "veklib/platform/VSound.h"
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/ResourceManager.h"
 
 u8 soundOutputBits = 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Resource.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // The output's sample depth found at start-up: 16, 8, or 0 when the check found none.
 extern u8 soundOutputBits;

@@ -1,6 +1,6 @@
 #pragma once
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // The program's clock: milliseconds and ticks of 1/60 second.
 class VTimer : public Object {

@@ -2,7 +2,7 @@
 #include "veklib/platform/ClipBlitRects.h"
 #include "veklib/platform/DirtyRects.h"
 #include "veklib/platform/Object.h"
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 class FrameBuffer;
 

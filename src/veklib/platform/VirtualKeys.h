@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Key codes as the program names them (the window layer translates its own keys to these).
 constexpr u32 VK_BACK = 0x08;

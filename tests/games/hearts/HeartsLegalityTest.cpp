@@ -54,7 +54,7 @@ TEST_F(HeartsLegalityTest, ReasonsOneToFive)
         s.twoOfClubsLeads = c.twoOfClubsLeads;
         s.pointsOnFirstTrick = c.pointsOnFirstTrick;
         s.queenBreaksHearts = c.queenBreaksHearts;
-        s.Store(testShell.settings);
+        s.Store(table.Settings());
         StartPlay(c.trick, 0);
         if (c.trick == 3) {
             SetTrick(1, 0, "2C 5C 6C 7C");

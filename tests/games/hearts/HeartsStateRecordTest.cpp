@@ -149,21 +149,21 @@ TEST_F(HeartsRecordTest, SettingsBlockLayoutAndFreshReads)
 
     // Every option is read afresh from the player's block.
     EXPECT_TRUE(state.GetTwoOfClubsLeads());
-    testShell.settings[2] = 0;
+    table.settings[2] = 0;
     EXPECT_FALSE(state.GetTwoOfClubsLeads());
-    testShell.settings[12] = 3;
+    table.settings[12] = 3;
     EXPECT_EQ(state.GetSkillLevel(), 3);
     state.SetPassingMode(HEARTS_PASS_NEVER);
-    EXPECT_EQ(testShell.settings[4], 2);
+    EXPECT_EQ(table.settings[4], 2);
     state.SetAllowClaims(false);
     state.SetHandOrder(true);
     state.SetQueenBreaksHearts(false);
     state.SetPointsOnFirstTrick(true);
-    EXPECT_EQ(testShell.settings[8], 0);
-    EXPECT_EQ(testShell.settings[9], 1);
-    EXPECT_EQ(testShell.settings[0], 0);
-    EXPECT_EQ(testShell.settings[1], 1);
-    EXPECT_EQ(testShell.settings[24], 100); // statistics untouched
+    EXPECT_EQ(table.settings[8], 0);
+    EXPECT_EQ(table.settings[9], 1);
+    EXPECT_EQ(table.settings[0], 0);
+    EXPECT_EQ(table.settings[1], 1);
+    EXPECT_EQ(table.settings[24], 100); // statistics untouched
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "HeartsTestSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(HeartsStateTest, TurnQueriesFollowTheLeader)
     R().trickNumber = 1;
     EXPECT_EQ(state.GetNextPasser(), 1);
     EXPECT_EQ(state.GetCurrentPlayer(), 1);
-    testShell.kinds[1] = SEAT_HUMAN;
+    table.seats[1] = HeadlessSeat::Human;
     EXPECT_TRUE(state.IsCurrentPlayerHuman());
 }
 
@@ -276,22 +276,22 @@ TEST_F(HeartsStateTest, DiscardingTheGameAndSeatPositions)
 {
     state.NewGame();
     EXPECT_TRUE(state.CanDiscardGame());
-    testShell.kinds[0] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Human;
     R().seats[0].hasPassed = 1;
     EXPECT_FALSE(state.CanDiscardGame());
     R().seats[0].hasPassed = 0;
-    testShell.replaying = true;
+    table.replaying = true;
     EXPECT_FALSE(state.CanDiscardGame());
-    testShell.replaying = false;
+    table.replaying = false;
     R().handNumber = 2;
     EXPECT_FALSE(state.CanDiscardGame());
 
     EXPECT_EQ(state.GetSeatAtPosition(3), 3);
     EXPECT_EQ(state.GetSeatAtPosition(4), 0);
-    testShell.settingsDialogOpen = true;
+    table.settingsDialogOpen = true;
     EXPECT_EQ(state.GetSeatAtPositionQuiet(7), 0);
     EXPECT_EQ(assertTexts.size(), 1u);
-    testShell.settingsDialogOpen = false;
+    table.settingsDialogOpen = false;
     EXPECT_EQ(state.GetSeatAtPositionQuiet(7), 0);
     EXPECT_EQ(assertTexts.size(), 2u);
 }
@@ -302,7 +302,7 @@ TEST_F(HeartsStateTest, PlayCardUpdatesTheOtherComputerSeatsBeliefs)
     SetTrick(1, 0, "2C 3C 4C 5C");
     SetHand(1, "KS 3D");
     state.SetSkillLevel(2);
-    testShell.kinds[3] = SEAT_HUMAN;
+    table.seats[3] = HeadlessSeat::Human;
     state.PlayCard(1, C("KS"));
     EXPECT_EQ(Hand(1), "3D");
     EXPECT_EQ(state.GetPlayerCardPlayed(1), C("KS"));

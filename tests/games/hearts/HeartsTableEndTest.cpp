@@ -2,7 +2,7 @@
 // when South is among the winners (a tie counts), the game-over standings and the next game.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/WinAnimation.h"
 #include "veklib/vekText.h"
 

@@ -1,7 +1,7 @@
 // A whole game of Hearts through the room, South played by scripted clicks and drops.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekText.h"
 
 #include <array>

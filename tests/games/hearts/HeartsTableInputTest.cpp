@@ -2,7 +2,7 @@
 // and drop, the play area's edge, and clicks while cards move.
 #include "HeartsTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 
 namespace {
 

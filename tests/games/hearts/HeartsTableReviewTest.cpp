@@ -1,5 +1,6 @@
 // The standings after a hand and the review of its tricks: rows by score, the moon, the tie, the
-// trick pages, jumping to a card's trick, and a replay that gives the real game back.
+// trick pages, jumping to a card's trick, the passes while Show Pass is held, and a replay that
+// gives the real game back.
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
@@ -138,6 +139,72 @@ TEST_F(HeartsTableReview, StandingsSortByScoreKeepSeatOrderOnTiesAndShowTheMoon)
     standings->Fill();
     EXPECT_EQ(Text(standings, kTitle),
               std::string(GetText(18)) + FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)}));
+}
+
+TEST_F(HeartsTableReview, ShowPassHeldShowsTheCardsEachSeatPassedAndReleasingGivesTheTrickBack)
+{
+    // Widget ids the review gives its pass line and its lead and win markers.
+    constexpr i32 kPassLine = 12, kLeadMarker = 21, kWinnerMarker = 22;
+    // Each seat's first pass card, the others 17 pixels across (South, North) or down.
+    constexpr i32 kPassAt[4][2] = {{153, 264}, {67, 168}, {153, 116}, {283, 168}};
+    Enter(0);
+    ToStandings();
+    const int direction = heartsState->GetPassDirection();
+    ASSERT_NE(direction, HEARTS_PASS_HOLD);
+    HeartsReviewTricksDialog* review = heartsDisplay->reviewDialog;
+    Click(heartsDisplay->standingsDialog->GetButton(kStandingsReview));
+    ASSERT_TRUE(review->IsOpen());
+    vekButton* showPass = review->GetButton(kReviewShowPass);
+    ASSERT_TRUE(showPass->IsVisible());
+    i32 x, y;
+    WindowPoint(showPass, -1, -1, &x, &y);
+
+    MouseDown(x, y);
+    Tick();
+    EXPECT_TRUE(WriteFrame("hearts-review-show-pass"));
+    EXPECT_EQ(review->GetText(kPassLine)->GetText(), FormatTableText(GetText(3103015), {GetText(3103016 + direction)}));
+    EXPECT_TRUE(review->GetText(kPassLine)->IsVisible());
+    EXPECT_FALSE(review->GetView(kLeadMarker)->IsVisible());
+    EXPECT_FALSE(review->GetView(kWinnerMarker)->IsVisible());
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(s);
+        HeartsReviewTricksPlayer* seat = review->players[s];
+        EXPECT_FALSE(seat->GetTrickCard()->IsVisible());
+        EXPECT_FALSE(seat->pointsBadge->IsVisible());
+        EXPECT_FALSE(seat->pointsText->IsVisible());
+        const bool across = s % 2 == 0;
+        for (int i = 0; i < 3; ++i) {
+            const HeartsReviewTricksCardDisplay* card = seat->passCards[i];
+            const u16 passed = Record().passedCards[s][i];
+            ASSERT_NE(passed, EMPTY_CARD);
+            EXPECT_EQ(card->GetCard(), passed);
+            EXPECT_TRUE(card->IsVisible());
+            EXPECT_FALSE(card->IsFaceDown());
+            EXPECT_EQ(card->GetX(), kPassAt[s][0] + (across ? 17 * i : 0));
+            EXPECT_EQ(card->GetY(), kPassAt[s][1] + (across ? 0 : 17 * i));
+            EXPECT_EQ(card->GetPriority(), 2 * i + 2);
+            // A card the seat gave away: the seat it went to played it.
+            const int trick = heartsState->GetTrickOfCard(passed);
+            ASSERT_GE(trick, 1) << CardName(passed);
+            EXPECT_EQ(Record().tricks[trick - 1].cards[heartsState->GetPassTarget(s)], passed) << CardName(passed);
+        }
+    }
+
+    MouseUp(x, y);
+    Tick();
+    EXPECT_FALSE(review->GetText(kPassLine)->IsVisible());
+    EXPECT_TRUE(review->GetView(kLeadMarker)->IsVisible());
+    for (HeartsReviewTricksPlayer* seat : review->players) {
+        EXPECT_TRUE(seat->GetTrickCard()->IsVisible());
+        EXPECT_TRUE(seat->pointsBadge->IsVisible());
+        for (const HeartsReviewTricksCardDisplay* card : seat->passCards)
+            EXPECT_FALSE(card->IsVisible());
+    }
+
+    // A hand without passing has no passes to show.
+    Record().passDirection = HEARTS_PASS_HOLD;
+    review->Fill(false);
+    EXPECT_FALSE(showPass->IsVisible());
 }
 
 TEST_F(HeartsTableReview, TheLastTrickButtonShowsTheTrickJustTaken)

@@ -7,7 +7,7 @@ protected:
     void SetUp() override
     {
         HeartsTest::SetUp();
-        testShell.randomComputerSeat = 3;
+        table.forcedComputerSeat = 3;
     }
 
     SpeechRequest Ask(int kind, bool expectRemark = true)
@@ -64,11 +64,11 @@ TEST_F(HeartsTalkTest, TheFirstHeart)
 {
     Unbroken(1, "5D 2H");
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 2, HEARTS_I_BREAK_HEARTS, -1);
-    testShell.kinds[2] = SEAT_HUMAN;
+    table.seats[2] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 3, HEARTS_YOU_BREAK_HEARTS, -1);
 
     // A second heart in the same trick breaks nothing.
-    testShell.kinds[2] = SEAT_COMPUTER;
+    table.seats[2] = HeadlessSeat::Computer;
     Unbroken(1, "5D 2H 3H");
     Ask(HEARTS_REMARK_CARD_PLAYED, false);
 
@@ -82,16 +82,16 @@ TEST_F(HeartsTalkTest, TheQueenPlayedAndTheHighSpades)
 {
     Unbroken(1, "5S QS");
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 2, HEARTS_I_PLAY_QUEEN, -1);
-    testShell.kinds[2] = SEAT_HUMAN;
+    table.seats[2] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 3, HEARTS_YOU_PLAY_QUEEN, -1);
 
-    testShell.kinds[2] = SEAT_COMPUTER;
+    table.seats[2] = HeadlessSeat::Computer;
     Unbroken(1, "5D KS");
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 2, GENERIC_GOOD_FOR_ME, -1);
-    testShell.kinds[2] = SEAT_HUMAN;
+    table.seats[2] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 3, GENERIC_GOOD_FOR_YOU, -1);
     // Following spades with the ace says nothing.
-    testShell.kinds[2] = SEAT_COMPUTER;
+    table.seats[2] = HeadlessSeat::Computer;
     Unbroken(1, "5S AS");
     Ask(HEARTS_REMARK_CARD_PLAYED, false);
 }
@@ -99,14 +99,14 @@ TEST_F(HeartsTalkTest, TheQueenPlayedAndTheHighSpades)
 TEST_F(HeartsTalkTest, StuckWithAHeart)
 {
     // A human shows a void with a heart under a computer's certain winner.
-    testShell.kinds[0] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Human;
     TwoScorers(3, "AD 5H");
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 3, HEARTS_I_GET_STUCK_WITH_HEART, CARD_SHARED_NEGATIVE);
 
     // A computer gives a heart to a human's certain winner, at skill 3 only.
-    testShell.kinds[0] = SEAT_COMPUTER;
-    testShell.kinds[3] = SEAT_HUMAN;
-    testShell.randomComputerSeat = 1;
+    table.seats[0] = HeadlessSeat::Computer;
+    table.seats[3] = HeadlessSeat::Human;
+    table.forcedComputerSeat = 1;
     state.SetSkillLevel(3);
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 0, HEARTS_YOU_GET_STUCK_WITH_MY_HEART,
                  GENERIC_GOOD_FOR_ME);
@@ -114,7 +114,7 @@ TEST_F(HeartsTalkTest, StuckWithAHeart)
     Ask(HEARTS_REMARK_CARD_PLAYED, false);
 
     // Between computers the certain winner shares the blow at skill 3.
-    testShell.kinds[3] = SEAT_COMPUTER;
+    table.seats[3] = HeadlessSeat::Computer;
     state.SetSkillLevel(3);
     ExpectRemark(HEARTS_REMARK_CARD_PLAYED, 3, CARD_SHARED_NEGATIVE, -1);
     EXPECT_TRUE(assertTexts.empty());
@@ -127,19 +127,19 @@ TEST_F(HeartsTalkTest, TheEndOfATrick)
 
     TwoScorers(3, "9D 4H 5H 6H");
     ExpectRemark(HEARTS_REMARK_TRICK_END, 3, CARD_SHARED_NEGATIVE, -1);
-    testShell.kinds[3] = SEAT_HUMAN;
-    testShell.randomComputerSeat = 2;
+    table.seats[3] = HeadlessSeat::Human;
+    table.forcedComputerSeat = 2;
     ExpectRemark(HEARTS_REMARK_TRICK_END, 2, GENERIC_BAD_FOR_YOU, -1);
 
     // The queen taken by seat 1 while seat 2 holds a point.
-    testShell.kinds[3] = SEAT_COMPUTER;
+    table.seats[3] = HeadlessSeat::Computer;
     TwoScorers(3, "9D QS 10D 2D");
     ExpectRemark(HEARTS_REMARK_TRICK_END, 1, HEARTS_I_TAKE_QUEEN, CARD_SHARED_NEGATIVE);
-    testShell.kinds[1] = SEAT_HUMAN;
+    table.seats[1] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_TRICK_END, 2, HEARTS_YOU_TAKE_QUEEN, GENERIC_BAD_FOR_YOU);
 
     // The queen on top of every point so far: the winner might be shooting.
-    testShell.kinds[1] = SEAT_COMPUTER;
+    table.seats[1] = HeadlessSeat::Computer;
     StartPlay(4, 1);
     SetTrick(1, 0, "2C 3C 4C 5C");
     SetTrick(2, 1, "AD 2H 3H 4H");
@@ -158,7 +158,7 @@ TEST_F(HeartsTalkTest, TheMoon)
     LastTrick(history, 1, "KS JH 10S JS");
     ASSERT_EQ(state.GetPointsTaken(1), 25);
     ExpectRemark(HEARTS_REMARK_TRICK_END, 1, HEARTS_I_SHOOT_MOON, -1);
-    testShell.kinds[1] = SEAT_HUMAN;
+    table.seats[1] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_TRICK_END, 3, HEARTS_YOU_SHOOT_MOON, -1);
     EXPECT_TRUE(assertTexts.empty());
 }
@@ -166,7 +166,7 @@ TEST_F(HeartsTalkTest, TheMoon)
 TEST_F(HeartsTalkTest, AShotBlocked)
 {
     // Seat 0 (human) took 20 points; seat 2 takes the first point of its own and blocks it.
-    testShell.kinds[0] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Human;
     StartPlay(5, 3);
     SetTrick(1, 1, "2C 3C 4C 5C");
     SetTrick(2, 0, "AS QS 2S 3S");
@@ -176,18 +176,18 @@ TEST_F(HeartsTalkTest, AShotBlocked)
     ExpectRemark(HEARTS_REMARK_TRICK_END, 2, HEARTS_YOUR_SHOT_BLOCKED, CARD_SHARED_POSITIVE);
 
     // The shooter a computer, the blocker human: the shooter laments.
-    testShell.kinds[0] = SEAT_COMPUTER;
-    testShell.kinds[2] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Computer;
+    table.seats[2] = HeadlessSeat::Human;
     ExpectRemark(HEARTS_REMARK_TRICK_END, 0, HEARTS_MY_SHOT_BLOCKED, CARD_SHARED_NEGATIVE);
 
     // Between computers nobody remarks on it.
-    testShell.kinds[2] = SEAT_COMPUTER;
+    table.seats[2] = HeadlessSeat::Computer;
     Ask(HEARTS_REMARK_TRICK_END, false);
     EXPECT_TRUE(assertTexts.empty());
 
     // Two humans: reported, and the remark still comes back.
-    testShell.kinds[0] = SEAT_HUMAN;
-    testShell.kinds[2] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Human;
+    table.seats[2] = HeadlessSeat::Human;
     SpeechRequest r = Ask(HEARTS_REMARK_TRICK_END);
     EXPECT_EQ(r.seat, 2);
     EXPECT_EQ(assertTexts, (std::vector<std::string>{
@@ -196,7 +196,7 @@ TEST_F(HeartsTalkTest, AShotBlocked)
 
 TEST_F(HeartsTalkTest, TheEndOfTheGame)
 {
-    testShell.kinds[0] = SEAT_HUMAN;
+    table.seats[0] = HeadlessSeat::Human;
     const int scores[][4] = {{50, 50, 50, 100}, {70, 40, 90, 104}, {20, 40, 90, 104}};
     state.NewGame();
     for (int p = 0; p < 4; ++p)

@@ -1,13 +1,12 @@
 #pragma once
-// A shell double, the Hearts globals and helpers to set up positions from card texts.
+// The headless table of the rules tests, the Hearts globals and helpers to set up positions from
+// card texts.
 #include "card/CardCodes.h"
+#include "card/HeadlessTable.h"
 #include "games/hearts/HeartsAI.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
-#include "veklib/platform/Random.h"
-#include "support/TestApplication.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -15,49 +14,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-constexpr int SEAT_EMPTY = 0;
-constexpr int SEAT_COMPUTER = 1;
-constexpr int SEAT_HUMAN = 2;
-
-class TestShell : public Shell {
-public:
-    int kinds[8] = {SEAT_COMPUTER, SEAT_COMPUTER, SEAT_COMPUTER, SEAT_COMPUTER};
-    bool replaying = false;
-    bool settingsDialogOpen = false;
-    int randomComputerSeat = -1; // -1: the first computer seat
-    u8 settings[HEARTS_SETTINGS_SIZE];
-
-    TestShell() { InitHeartsSettings(settings); }
-    bool IsPlayerHuman(int seat) override { return Kind(seat) == SEAT_HUMAN; }
-    bool IsPlayerAI(int seat) override { return Kind(seat) == SEAT_COMPUTER; }
-    bool IsPlayerEmpty(int seat) override { return Kind(seat) == SEAT_EMPTY; }
-    const char* GetPlayerName(int seat) override
-    {
-        static const char* names[] = {"Ann", "Bob", "Cat", "Dan"};
-        return seat >= 0 && seat < 4 ? names[seat] : "";
-    }
-    int PickRandomComputerSeat() override
-    {
-        if (randomComputerSeat != -1)
-            return randomComputerSeat;
-        for (int s = 0; s < 8; ++s)
-            if (IsPlayerAI(s))
-                return s;
-        return -1;
-    }
-    u8* GetGameSpecificSettings(int game) override
-    {
-        return game == HEARTS_GAME_ID ? settings : nullptr;
-    }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest&) override {}
-    bool IsCurrentRoomReplaying() override { return replaying; }
-    bool IsSettingsDialogOpen() override { return settingsDialogOpen; }
-
-private:
-    int Kind(int seat) const { return seat >= 0 && seat < 8 ? kinds[seat] : SEAT_EMPTY; }
-};
 
 inline std::vector<std::string> assertTexts;
 
@@ -102,14 +58,16 @@ inline std::string CardText(u16 c) { return CardsText(&c, 1); }
 
 class HeartsTest : public ::testing::Test {
 protected:
-    TestApplication app{nullptr, new Random(12345)};
-    TestShell testShell;
+    HeadlessTableContext table{HEARTS_GAME_ID, HEARTS_SETTINGS_SIZE, 12345};
     HeartsState state;
     HeartsAI ai;
 
     void SetUp() override
     {
-        shell = &testShell;
+        InitHeartsSettings(table.Settings());
+        const char* names[] = {"Ann", "Bob", "Cat", "Dan"};
+        for (int p = 0; p < HEARTS_NUM_PLAYERS; ++p)
+            table.names[p] = names[p];
         heartsState = &state;
         heartsAI = &ai;
         assertTexts.clear();
@@ -117,22 +75,21 @@ protected:
             [](const char* expression, const char*, int) { assertTexts.push_back(expression); });
     }
 
-    void Seed(int seed) { application->GetRandom()->Seed(seed); }
+    void Seed(int seed) { table.Seed(seed); }
     void TearDown() override
     {
         SetAssertObserver(nullptr);
         heartsAI = nullptr;
         heartsState = nullptr;
-        shell = nullptr;
     }
 
     HeartsStateRecord& R() { return state.GetRecord(); }
-    HeartsGameSettings Settings() const { return HeartsGameSettings::Load(testShell.settings); }
+    HeartsGameSettings Settings() { return HeartsGameSettings::Load(table.Settings()); }
     void EditSettings(void (*edit)(HeartsGameSettings&))
     {
         HeartsGameSettings s = Settings();
         edit(s);
-        s.Store(testShell.settings);
+        s.Store(table.Settings());
     }
 
     void SetHand(int p, const char* text)

@@ -26,7 +26,7 @@ TEST_F(PitchAITest, SkillThreeBidsAreRepeatable)
     };
     for (const Case& c : golden) {
         for (int round = 0; round < 3; ++round) {
-            app.GetRandom()->Seed(round * 7919 + 1);
+            table.Seed(round * 7919 + 1);
             EXPECT_EQ(FirstBid(1, c.hand, 3), c.bid) << c.hand << " round " << round;
             EXPECT_EQ(ai.GetPreferredSuit(1), c.preferred) << c.hand;
         }
@@ -101,11 +101,11 @@ TEST_F(PitchAITest, TopSkillOnlyAgainstAComputerBidderOnceTheBiddingIsOver)
     SetBids(0, 0, 3, 0);
     EXPECT_TRUE(ai.UsesTopSkill(3));
     EXPECT_FALSE(ai.UsesTopSkill(2)) << "the computer bidder plays at the chosen skill";
-    testShell.human[2] = true;
+    table.SetHuman(2, true);
     EXPECT_FALSE(ai.UsesTopSkill(3)) << "against a human bidder the chosen skill";
     ai.Setup(3, 1);
     EXPECT_EQ(ai.GetSkill(), 1);
-    testShell.human[2] = false;
+    table.SetHuman(2, false);
     ai.Setup(3, 1);
     EXPECT_EQ(ai.GetSkill(), 3);
 }

@@ -111,9 +111,9 @@ TEST_F(PitchPlayTest, BidderLeads)
 TEST_F(PitchPlayTest, DefendersKeepTheirTrumpsWhileTheyHoldSideCards)
 {
     for (int skill : {2, 3}) {
-        testShell.human[1] = skill == 2; // against a human bidder the chosen skill holds
+        table.SetHuman(1, skill == 2); // against a human bidder the chosen skill holds
         for (i32 seed = 1; seed <= 40; ++seed) {
-            app.GetRandom()->Seed(seed);
+            table.Seed(seed);
             Position(HEARTS, 1, 2, 2);
             SetHand(2, "AH 3H 5C 9D");
             std::string card = Choose(2, skill);

@@ -5,6 +5,7 @@
 
 #include "shell/GameSaver.h"
 #include "shell/SavedGame.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 #include <fstream>

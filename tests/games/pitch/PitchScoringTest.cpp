@@ -319,7 +319,7 @@ TEST_F(PitchTest, NewGameStartsAtHandOneWithTheSeatAfterTheDrawnDealer)
         EXPECT_EQ(state.GetScore(s), 0);
         EXPECT_EQ(state.GetBid(s), PITCH_NO_BID);
     }
-    testShell.human[0] = true;
+    table.SetHuman(0, true);
     EXPECT_TRUE(state.IsAtGameStart());
     state.Record().seats[0].bid = 0;
     EXPECT_FALSE(state.IsAtGameStart());

@@ -186,8 +186,8 @@ TEST_F(PitchTest, StateReadsAndWritesTheLoggedInPlayersBlock)
     state.SetHandOrder(1);
     state.SetDealerMustBid(true);
     state.SetDealerCanMatch(true);
-    EXPECT_EQ(testShell.block[1], 7);
-    EXPECT_EQ(U32At(testShell.block, 4), 3u);
+    EXPECT_EQ(table.Settings()[1], 7);
+    EXPECT_EQ(U32At(table.Settings(), 4), 3u);
     EXPECT_EQ(state.GetHandOrder(), 1);
     EXPECT_TRUE(state.GetDealerMustBid());
     EXPECT_TRUE(state.GetDealerCanMatch());

@@ -2,7 +2,7 @@
 // game and a hand count.
 #include "PitchTableSupport.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/SettingsDialog.h"
 #include "shell/WinAnimation.h"
 #include "veklib/vekEvent.h"

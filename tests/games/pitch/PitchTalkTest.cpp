@@ -19,7 +19,7 @@ protected:
 
 TEST_F(PitchTalkTest, BidsAndThePitchOfComputersOnly)
 {
-    testShell.human[1] = true;
+    table.SetHuman(1, true);
     StartHand(0);
     SpeechRequest request;
     state.MakeBid(1, 3);
@@ -49,7 +49,7 @@ TEST_F(PitchTalkTest, BidsAndThePitchOfComputersOnly)
 
 TEST_F(PitchTalkTest, EveryonePassingIsRemarkedByAComputerSeat)
 {
-    testShell.human[0] = true;
+    table.SetHuman(0, true);
     StartHand(0);
     for (int seat : {1, 2, 3, 0})
         state.MakeBid(seat, PITCH_PASS);
@@ -57,7 +57,7 @@ TEST_F(PitchTalkTest, EveryonePassingIsRemarkedByAComputerSeat)
     ASSERT_TRUE(Remark(request));
     EXPECT_EQ(request.situation, CARD_SHARED_NO_BID_REDEAL);
     EXPECT_EQ(request.seat, 1);
-    EXPECT_EQ(testShell.randomSeatPicks, 1);
+    EXPECT_EQ(table.randomSeatPicks, 1);
 }
 
 TEST_F(PitchTalkTest, ALostTrickOfASmudgeBidderIsRemarkedOnceAHand)
@@ -90,14 +90,14 @@ TEST_F(PitchTalkTest, ALostTrickOfASmudgeBidderIsRemarkedOnceAHand)
     EXPECT_EQ(request.importance, 0.75);
 
     // For a human bidder the computer winner speaks; a human winner leaves it to a computer.
-    testShell.human[1] = true;
+    table.SetHuman(1, true);
     R().seats[3].tableCard = Card("3C");
     R().seats[0].tableCard = Card("4C");
     R().remarkMade = 0;
     ASSERT_TRUE(Remark(request));
     EXPECT_EQ(request.seat, 2);
     EXPECT_EQ(request.situation, GENERIC_BAD_FOR_YOU);
-    testShell.human[2] = true;
+    table.SetHuman(2, true);
     R().remarkMade = 0;
     ASSERT_TRUE(Remark(request));
     EXPECT_EQ(request.seat, 0);
@@ -106,7 +106,7 @@ TEST_F(PitchTalkTest, ALostTrickOfASmudgeBidderIsRemarkedOnceAHand)
 
 TEST_F(PitchTalkTest, AHumansSetBidIsRemarkedByAComputer)
 {
-    testShell.human[1] = true;
+    table.SetHuman(1, true);
     StartHand(0);
     R().trickNumber = 7;
     R().trumpSuit = HEARTS;
@@ -125,8 +125,8 @@ TEST_F(PitchTalkTest, AHumansSetBidIsRemarkedByAComputer)
 
 TEST_F(PitchTalkTest, NoComputerSeatNoRemark)
 {
-    for (bool& h : testShell.human)
-        h = true;
+    for (int seat = 0; seat < 4; ++seat)
+        table.SetHuman(seat, true);
     StartHand(0);
     for (int seat : {1, 2, 3, 0})
         state.MakeBid(seat, PITCH_PASS);

@@ -1,15 +1,13 @@
 #pragma once
-// A Pitch table for tests: a shell double with settable human seats and the Pitch block, a
+// A Pitch table for tests: the headless table with settable human seats, the Pitch block and a
 // seeded generator, the state and the computer player installed in their globals, and an
 // assertion counter.
-#include "support/TestApplication.h"
 #include "card/CardCodes.h"
+#include "card/HeadlessTable.h"
 #include "games/pitch/PitchAI.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/pitch/PitchState.h"
-#include "shell/Shell.h"
-#include "shell/SpeechRequest.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +16,29 @@
 #include <string>
 #include <vector>
 
-class PitchTestShell : public Shell {
+// The random computer-seat pick is always the first computer seat, and counted.
+class PitchTestContext : public HeadlessTableContext {
 public:
-    PitchTestShell() { InitPitchSettings(block); }
-    bool IsPlayerHuman(int seat) override { return seat >= 0 && seat < 4 && human[seat]; }
-    bool IsPlayerAI(int seat) override { return seat >= 0 && seat < 4 && !human[seat]; }
-    bool IsPlayerEmpty(int seat) override { return seat < 0 || seat >= 4; }
-    const char* GetPlayerName(int) override { return ""; }
+    PitchTestContext() : HeadlessTableContext(PITCH_GAME_ID, PITCH_SETTINGS_SIZE, 12345)
+    {
+        InitPitchSettings(Settings());
+        forcedComputerSeat = 0;
+    }
+    void SetHuman(int seat, bool human)
+    {
+        seats[seat] = human ? HeadlessSeat::Human : HeadlessSeat::Computer;
+        forcedComputerSeat = -1;  // with no computer seat the pick finds none
+        for (int s = 3; s >= 0; --s)
+            if (seats[s] == HeadlessSeat::Computer)
+                forcedComputerSeat = s;
+    }
     int PickRandomComputerSeat() override
     {
         ++randomSeatPicks;
-        for (int seat = 0; seat < 4; ++seat)
-            if (!human[seat])
-                return seat;
-        return -1;
+        return HeadlessTableContext::PickRandomComputerSeat();
     }
-    u8* GetGameSpecificSettings(int game) override { return game == PITCH_GAME_ID ? block : nullptr; }
-    int GetPlayDelay(int) override { return 0; }
-    void SpeakLine(const SpeechRequest& request) override { spoken.push_back(request); }
 
-    bool human[4] = {false, false, false, false};
-    u8 block[PITCH_SETTINGS_SIZE] = {};
     int randomSeatPicks = 0;
-    std::vector<SpeechRequest> spoken;
 };
 
 inline int pitchAsserts = 0;
@@ -82,15 +80,13 @@ inline std::string Text(CardCode card) { return Text(&card, 1); }
 
 class PitchTest : public ::testing::Test {
 protected:
-    PitchTest() : app(nullptr, new Random(12345))
+    PitchTest()
     {
-        shell = &testShell;
         pitchState = &state;
         pitchAI = &ai;
     }
     ~PitchTest() override
     {
-        shell = nullptr;
         pitchState = nullptr;
         pitchAI = nullptr;
     }
@@ -141,8 +137,7 @@ protected:
             R().seats[s].bid = static_cast<i8>(bids[s]);
     }
 
-    TestApplication app;
-    PitchTestShell testShell;
+    PitchTestContext table;
     PitchState state;
     PitchAI ai;
 };

@@ -1,5 +1,6 @@
 // The game flow driven step by step, as the room script drives it.
 #include "SpadesTestSupport.h"
+#include "base/MessageBox.h"
 
 #include <algorithm>
 #include <string>

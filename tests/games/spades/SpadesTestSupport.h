@@ -7,8 +7,9 @@
 #include "games/spades/SpadesGame.h"
 #include "games/spades/SpadesHeadless.h"
 #include "games/spades/SpadesState.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "support/ShellTestSupport.h"
 #include "support/SongLog.h"
 #include "shell/Startup.h"
-#include "shell/Util.h"
+#include "veklib/InputEvents.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
 

@@ -6,6 +6,7 @@
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
+#include "veklib/InputEvents.h"
 
 #include <algorithm>
 #include <strings.h>

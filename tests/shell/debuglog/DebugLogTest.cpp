@@ -1,6 +1,6 @@
 // The log setting is read once per run, so each run is a forked child of a process that never
 // writes debug output itself (this program holds nothing else).
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/IniFile.h"
 
 #include "support/TempFolder.h"

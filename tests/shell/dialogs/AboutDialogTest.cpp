@@ -1,6 +1,6 @@
 // The about dialog: its layout follows the about text's length, and Enter closes it.
 #include "shell/AboutDialog.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
 

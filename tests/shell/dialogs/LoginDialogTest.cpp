@@ -9,6 +9,8 @@
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
+#include "base/MessageBox.h"
+#include "veklib/InputEvents.h"
 
 #include <filesystem>
 

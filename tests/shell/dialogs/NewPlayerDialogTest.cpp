@@ -5,6 +5,7 @@
 #include "shell/Player.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekEditBox.h"
+#include "base/MessageBox.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "shell/SavedGameFakes.h"
 #include "veklib/WidgetSupport.h"
+#include "base/MessageBox.h"
 
 #include <filesystem>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "shell/CharacterHost.h"
 #include "shell/CharacterInfo.h"
 #include "shell/CharacterScript.h"
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/SpeechInstances.h"

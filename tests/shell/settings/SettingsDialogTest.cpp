@@ -8,6 +8,7 @@
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekTab.h"
 #include "veklib/vekText.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 

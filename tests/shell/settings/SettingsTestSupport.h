@@ -15,6 +15,7 @@
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekEvent.h"
+#include "base/MessageBox.h"
 
 #include <cstdlib>
 #include <filesystem>

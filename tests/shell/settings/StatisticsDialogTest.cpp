@@ -8,6 +8,7 @@
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekText.h"
+#include "base/MessageBox.h"
 
 #include <cstring>
 

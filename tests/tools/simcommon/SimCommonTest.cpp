@@ -1,15 +1,29 @@
-// The simulators' shared command line and assertion counting.
+// The simulators' shared command line, assertion counting and fallback table.
+#include "SimAssertions.h"
 #include "SimCommandLine.h"
-#include "SimRun.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string Printed(const std::function<void(std::FILE*)>& print)
+{
+    std::FILE* file = std::tmpfile();
+    print(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
 
 // The words must outlive the line: the transcript path points into them.
 bool ParseLine(SimCommandLine& line, std::vector<std::string>& words)
@@ -67,6 +81,32 @@ TEST(SimCommandLine, UsageNamesTheGamesOptions)
               "usage: pitch-sim --games N --seed S --skill K [--target 7|11|21] [--transcript FILE] [--random-seat SEAT]\n");
 }
 
+// The exit status of a run that cannot begin: 2 for a line refused, 1 for a transcript that
+// cannot be made; stderr says why.
+TEST(SimCommandLine, StartParsesTheLineAndOpensItsTranscript)
+{
+    const std::string made = testing::TempDir() + "sim-start.txt";
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        bool opened;
+    } cases[] = {{{"--games", "0"}, 2, false},
+                 {{"--transcript", "/nonexistent-folder/t.txt"}, 1, false},
+                 {{"--games", "2"}, 0, false},
+                 {{"--transcript", made}, 0, true}};
+    for (auto c : cases) {
+        std::vector<char*> argv{const_cast<char*>("x-sim")};
+        for (std::string& w : c.words)
+            argv.push_back(w.data());
+        SimCommandLine line("x-sim", 4);
+        SimTranscript transcript;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(line.Start(static_cast<int>(argv.size()), argv.data(), transcript), c.status) << c.words[1];
+        EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), c.status == 0) << c.words[1];
+        EXPECT_EQ(transcript.IsOpen(), c.opened) << c.words[1];
+    }
+}
+
 TEST(SimAssertions, CountsFallbacksApartFromOtherAssertions)
 {
     {
@@ -86,16 +126,37 @@ TEST(SimAssertions, CountsFallbacksApartFromOtherAssertions)
     EXPECT_EQ(later.total, 0);
 }
 
-TEST(SimTranscript, WritesOnlyWhenOpenAndReportsAFileItCannotMake)
+// A computer player's decision is held and judged as a whole: what the game calls a fallback is
+// dropped, every other assertion counts once as other, and only the first texts are kept.
+TEST(SimAssertions, HeldAssertionsCountAsOtherUnlessTheGameCallsThemFallbacks)
 {
-    SimTranscript none;
-    EXPECT_TRUE(none.Open("x-sim", nullptr));
-    none.Print("nothing %d\n", 1);
-    EXPECT_TRUE(none.Close());
-    SimTranscript bad;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(bad.Open("x-sim", "/nonexistent-folder/t.txt"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "x-sim: cannot write /nonexistent-folder/t.txt\n");
+    SimAssertions counted;
+    for (int line = 1; line <= 12; ++line) {
+        counted.Hold();
+        Assert("fallback", "card\\x", line);
+        Assert("broken", "card\\x", line);
+        EXPECT_TRUE(counted.IsHeld("fallback"));
+        EXPECT_FALSE(counted.IsHeld("fall"));
+        EXPECT_EQ(counted.other, line - 1);
+        counted.Release([](const std::string& expression) { return expression == "fallback"; });
+    }
+    Assert("after", "card\\x", 99);  // no longer held
+    EXPECT_FALSE(counted.IsHeld("after"));
+    EXPECT_EQ(counted.total, 25);
+    EXPECT_EQ(counted.other, 13);
+    ASSERT_EQ(counted.otherTexts.size(), SimAssertions::kMaxTexts);
+    EXPECT_EQ(counted.otherTexts.back(), "broken (card\\x:10)");
+}
+
+TEST(SimFallbacks, ListsEveryKindOnOneLineOrInAColumn)
+{
+    SimFallbacks fallbacks({"short", "a longer name"});
+    fallbacks.Count(1);
+    fallbacks.Count(1, 4);
+    EXPECT_EQ(fallbacks[0], 0);
+    EXPECT_EQ(Printed([&](std::FILE* out) { fallbacks.PrintLine(out); }), "fallbacks short 0 a longer name 5\n");
+    EXPECT_EQ(Printed([&](std::FILE* out) { fallbacks.PrintTable(out); }),
+              "computer-player fallbacks:\n  short           0\n  a longer name   5\n");
 }
 
 }  // namespace

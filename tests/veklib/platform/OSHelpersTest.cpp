@@ -5,6 +5,7 @@
 
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/TEX.h"
 #include "veklib/platform/TexColor.h"
 

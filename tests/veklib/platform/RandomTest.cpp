@@ -1,4 +1,4 @@
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "veklib/platform/ResourceManager.h"
 
-#include "shell/MemoryAllocator.h"
+#include "base/MemoryAllocator.h"
 #include "support/ResourceFixture.h"
 #include "veklib/platform/List.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/Resource.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/TexTestData.h"

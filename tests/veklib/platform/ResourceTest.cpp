@@ -2,6 +2,7 @@
 
 #include "support/ResourceFixture.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 
 #include <gtest/gtest.h>
 

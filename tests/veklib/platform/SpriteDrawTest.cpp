@@ -9,7 +9,7 @@
 #include "TexTestData.h"
 #include "veklib/platform/DrawSwitches.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/SpriteBlit.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/ResourceIniFile.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/Assert.h"
 #include "veklib/platform/TSprite.h"
 #include "veklib/platform/TexColor.h"
 

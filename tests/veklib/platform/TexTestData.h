@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 namespace textest {
 

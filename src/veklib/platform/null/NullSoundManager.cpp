@@ -1,6 +1,6 @@
 #include "veklib/platform/null/NullSoundManager.h"
 
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/Song.h"
 #include "veklib/platform/VSound.h"
 

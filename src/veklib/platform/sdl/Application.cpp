@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"

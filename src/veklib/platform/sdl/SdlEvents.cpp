@@ -1,6 +1,6 @@
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SoundManager.h"
-#include "shell/Util.h"
+#include "veklib/platform/InputLink.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
@@ -102,15 +102,15 @@ void OnKeyDown(const SDL_KeyboardEvent& key)
     const SDL_Keycode code = key.keysym.sym;
     const u32 vk = VirtualKeyFromSdl(code, key.keysym.scancode, key.keysym.mod);
     if (IsSystemKey(key.keysym.mod, code)) {
-        if (vk == VK_RETURN && CanToggleFullScreen())
+        if (vk == VK_RETURN && GetInputLink().CanToggleFullScreen())
             VWindow::SendCommand(kFullScreenToggleCommand);
         return;
     }
     if (vk == 0)
         return;
     if ((vk >= 0x1C && vk <= 0x28 && vk != VK_SPACE) || vk == VK_DELETE)
-        SendNavigationKeyEvent(window, vk, false, false);
-    SendNavigationKeyEvent(window, vk, true, false);
+        GetInputLink().NavigationKey(window, vk, false, false);
+    GetInputLink().NavigationKey(window, vk, true, false);
 
     // The control characters that the system's character messages carried; SDL's text input
     // never does.
@@ -119,11 +119,11 @@ void OnKeyDown(const SDL_KeyboardEvent& key)
         return;
     }
     if (vk == VK_BACK) {
-        SendNavigationKeyEvent(window, VK_BACK, false, false);
+        GetInputLink().NavigationKey(window, VK_BACK, false, false);
     } else if (vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE) {
-        SendKeyEvent(window, static_cast<u8>(vk), false, false);
+        GetInputLink().Key(window, static_cast<u8>(vk), false, false);
     } else if (Held(key.keysym.mod, KMOD_CTRL) && vk >= 'A' && vk <= 'Z') {
-        SendKeyEvent(window, static_cast<u8>(vk - 'A' + 1), false, false);
+        GetInputLink().Key(window, static_cast<u8>(vk - 'A' + 1), false, false);
     }
 }
 
@@ -134,7 +134,7 @@ void OnKeyUp(const SDL_KeyboardEvent& key)
         return;
     const u32 vk = VirtualKeyFromSdl(code, key.keysym.scancode, key.keysym.mod);
     if (vk != 0)
-        SendKeyEvent(EventWindow(key.windowID), static_cast<u8>(vk & 0xFF), false, true);
+        GetInputLink().Key(EventWindow(key.windowID), static_cast<u8>(vk & 0xFF), false, true);
 }
 
 // Decodes one UTF-8 sequence at text; answers its length (0 at the end or on a bad byte).
@@ -179,9 +179,9 @@ void OnTextInput(const SDL_TextInputEvent& text)
         if (byte < 0)
             continue;
         if (byte == VK_BACK)
-            SendNavigationKeyEvent(window, VK_BACK, false, false);
+            GetInputLink().NavigationKey(window, VK_BACK, false, false);
         else
-            SendKeyEvent(window, static_cast<u8>(byte), false, false);
+            GetInputLink().Key(window, static_cast<u8>(byte), false, false);
     }
 }
 
@@ -195,7 +195,7 @@ void SendMove(i32 x, i32 y)
     if (windowLayer.mouseMoveGuard)
         return;
     windowLayer.mouseMoveGuard = true;
-    SendMouseMoveEvent(x, y);
+    GetInputLink().MouseMove(x, y);
     windowLayer.mouseMoveGuard = false;
 }
 
@@ -229,10 +229,10 @@ void OnMouseButton(const SDL_MouseButtonEvent& button)
             }
         }
         SDL_CaptureMouse(SDL_TRUE);
-        SendMouseButtonEvent(window, x, y, right, true);
+        GetInputLink().MouseButton(window, x, y, right, true);
     } else {
         SDL_CaptureMouse(SDL_FALSE);
-        SendMouseButtonEvent(window, x, y, right, false);
+        GetInputLink().MouseButton(window, x, y, right, false);
     }
 }
 
@@ -246,7 +246,7 @@ void OnMouseWheel(const SDL_MouseWheelEvent& wheel)
     i32 delta = wheel.y * kWheelNotch;
     if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
         delta = -delta;
-    SendMouseWheelEvent(window, x, y, delta);
+    GetInputLink().MouseWheel(window, x, y, delta);
 }
 
 void RedrawAll(Window* window)
@@ -297,7 +297,7 @@ void OnWindowEvent(const SDL_WindowEvent& event)
         window->FlushPresent(true);
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        RequestQuit();
+        GetInputLink().RequestQuit();
         break;
     default:
         break;
@@ -351,7 +351,7 @@ void TranslateSdlEvent(const SDL_Event& event)
         g_modifiers = static_cast<u16>(SDL_GetModState());
     switch (event.type) {
     case SDL_QUIT:
-        RequestQuit();
+        GetInputLink().RequestQuit();
         break;
     case SDL_WINDOWEVENT:
         OnWindowEvent(event.window);

@@ -1,5 +1,5 @@
 #pragma once
-#include "veklib/platform/Types.h"
+#include "base/Types.h"
 
 // Connects the portable helpers to SDL: keyboard state, cursor position, leaving full screen,
 // the system message box when a display exists, and the desktop and sound probes.

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstring>
 
-#include "shell/DebugOutput.h"
-#include "veklib/platform/OSHelpers.h"
+#include "base/DebugOutput.h"
+#include "base/Assert.h"
 #include "veklib/platform/Song.h"
 #include "veklib/platform/SongStream.h"
 #include "veklib/platform/VApplication.h"

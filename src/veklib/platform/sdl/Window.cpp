@@ -1,5 +1,5 @@
 #include "veklib/platform/sdl/Window.h"
-#include "shell/DebugOutput.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"

@@ -28,13 +28,6 @@ public:
     u8 thumbnail[THUMBNAIL_SIZE] = {};
 };
 
-std::vector<u8> RecordBytes(const SpadesRecord& record)
-{
-    std::vector<u8> bytes(SPADES_RECORD_SIZE);
-    WriteSpadesRecord(record, bytes.data());
-    return bytes;
-}
-
 class SpadesRoomFlowTest : public SpadesRoomTest {
 protected:
     // South bids and plays until the given trick is on the table with South to play.

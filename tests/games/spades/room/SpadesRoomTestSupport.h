@@ -5,6 +5,7 @@
 #include "games/spades/SpadesDialogs.h"
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesGame.h"
+#include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
 #include "shell/GameSettings.h"
@@ -15,6 +16,14 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The record as it is written, for comparing whole records.
+inline std::vector<u8> RecordBytes(const SpadesRecord& record)
+{
+    std::vector<u8> bytes(SPADES_RECORD_SIZE);
+    WriteSpadesRecord(record, bytes.data());
+    return bytes;
+}
 
 // The card shell with its frame exposed and the sounds it plays noted.
 class SpadesRoomShell : public TestCardShell {
@@ -121,22 +130,7 @@ protected:
         return EMPTY_CARD;
     }
 
-    // A point of a feature in the window: its middle, or (dx, dy) from its top left corner.
-    static void WindowPoint(vekFeature* feature, i32 dx, i32 dy, i32* x, i32* y)
-    {
-        const Rect& r = feature->GetRect();
-        vekPlane* plane = feature->GetPlane();
-        *x = (dx < 0 ? (r.left + r.right) / 2 : r.left + dx) + (plane ? plane->GetX() : 0);
-        *y = (dy < 0 ? (r.top + r.bottom) / 2 : r.top + dy) + (plane ? plane->GetY() : 0);
-    }
-    using TableHarness::Click;
     using TableHarness::Drag;
-    void Click(vekFeature* feature, i32 dx = -1, i32 dy = -1)
-    {
-        i32 x, y;
-        WindowPoint(feature, dx, dy, &x, &y);
-        Click(x, y);
-    }
     // Drags a card display by a point near its top left corner so that its corner lands on (x, y).
     void Drag(SpadesCardDisplay* card, i32 x, i32 y)
     {

@@ -1,6 +1,6 @@
 #include "veklib/platform/sdl/Application.h"
 
-#include "shell/MessageTexts.h"
+#include "base/MessageTexts.h"
 #include "shell/Startup.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/EngineGlobals.h"

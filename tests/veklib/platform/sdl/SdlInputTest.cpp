@@ -1,8 +1,10 @@
 // SDL events through the window layer's translation and the event builders: the sequences of
 // engine events that the screen objects rely on.
-#include "shell/Util.h"
-#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/OSHelpers.h"
+#include "base/Rect.h"
+#include "veklib/ShellLink.h"
+#include "veklib/InputEvents.h"
+#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"

@@ -20,6 +20,7 @@
 
 #include "support/SoundTestSupport.h"
 #include "support/TempFolder.h"
+#include "base/Assert.h"
 
 namespace {
 

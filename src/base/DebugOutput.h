@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+// printf-style debug output, cut at 2,047 characters.
+void DebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void WriteDebugString(const char* text);
+
+// Whether the output is also copied to a file: the application installs this when it is made.
+// It answers false while its settings cannot be read yet (it is asked again at the next write);
+// once it answers true, path holds the file (a new, empty one each run) or is empty for none.
+using DebugFileHook = bool (*)(std::string* path);
+void SetDebugFileHook(DebugFileHook hook);

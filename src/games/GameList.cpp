@@ -1,0 +1,67 @@
+// The one place that names every game and makes its room interface. A built game's row takes its
+// id and text base from the game, whose interface answers the rest; a game not built yet has a
+// descriptor row of what the shell asks of it before its room exists: key, seats, player limits
+// and a settings block (none yet, so that a player file saved now takes the game's defaults once
+// its block exists).
+#include "games/GameList.h"
+
+#include "games/hearts/HeartsRoomInterface.h"
+#include "games/hearts/HeartsSettings.h"
+#include "games/pitch/PitchRoomInterface.h"
+#include "games/pitch/PitchSettings.h"
+#include "games/spades/SpadesRecord.h"
+#include "games/spades/SpadesRoomInterface.h"
+
+namespace {
+
+template <class Interface>
+RoomInterface* Make()
+{
+    return new Interface;
+}
+
+constexpr GameListEntry Built(i32 gameId, i32 textBase, RoomInterface* (*make)())
+{
+    return {gameId, textBase, make, {}};
+}
+
+constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalGame& game)
+{
+    return {gameId, textBase, nullptr, game};
+}
+
+}  // namespace
+
+constexpr GameListEntry gameList[NUM_GAMES] = {
+    NotBuiltYet(0, 3111000, {"brdg", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(1, 3115000, {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(2, 3108000, {"crazy", 4, 4, {2, 4, 1, 4, 0, 3}, 0, nullptr}),
+    NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
+    NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(5, 3106000, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, 0, nullptr}),
+    NotBuiltYet(6, 3114000, {"gfish", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
+    NotBuiltYet(8, 3113000, {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
+    NotBuiltYet(9, 3105000, {"oldmd", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(10, 3112000, {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
+    NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
+    NotBuiltYet(13, 3118000, {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, 0, nullptr}),
+    NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
+    Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
+    NotBuiltYet(16, 3117000, {"tarot", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(17, 3109000, {"war", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
+};
+
+namespace {
+
+constexpr bool InIdOrder()
+{
+    for (i32 i = 0; i < NUM_GAMES; ++i)
+        if (gameList[i].gameId != i)
+            return false;
+    return true;
+}
+static_assert(InIdOrder(), "the card shell's table takes the games in id order");
+
+}  // namespace

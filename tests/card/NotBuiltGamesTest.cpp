@@ -1,0 +1,152 @@
+// The games whose room is not built yet: every main-screen button and games-menu entry of one
+// says so in a message box and leaves the player on a screen that still answers, never on the
+// room-change picture with no menu.
+#include "games/GameList.h"
+#include "shell/MainScreenRoom.h"
+#include "support/TableHarness.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuButton.h"
+#include "veklib/vekMenuItem.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr i32 kMainScreen = 1000;
+constexpr i32 kHearts = 7;
+constexpr i32 kMainScreenPicture = 3100050;
+constexpr i32 kShellGamesMenu = 100011;
+constexpr i32 kRoomGamesMenu = 100012;
+
+class NotBuiltGamesTest : public TableHarness {
+protected:
+    void SetUp() override
+    {
+        StartShell();
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[kHearts] = 0;
+        Tick();
+        ASSERT_EQ(m_shell->GetCurrentRoomNum(), kMainScreen);
+        ASSERT_NE(mainScreenRoom, nullptr);
+    }
+
+    static std::vector<i32> NotBuiltGames()
+    {
+        std::vector<i32> games;
+        for (const GameListEntry& game : gameList)
+            if (!game.makeInterface)
+                games.push_back(game.gameId);
+        return games;
+    }
+    static std::string Title(i32 game) { return GetText(gameList[game].textBase); }
+
+    // Presses what the action presses and expects exactly the one box that names the game, with
+    // no room change pending and no dialog left open.
+    void ExpectNotAvailable(i32 game, const std::function<void()>& press)
+    {
+        const size_t before = recordedBoxes.size();
+        press();
+        Ticks(3);
+        ASSERT_EQ(recordedBoxes.size(), before + 1);
+        EXPECT_EQ(recordedBoxes.back().text, Title(game) + " is not available yet.\nIt is coming in a later version.");
+        EXPECT_EQ(recordedBoxes.back().caption, GetText(3100001));
+        EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
+        EXPECT_EQ(m_shell->GetDialog(), nullptr);
+    }
+    void ExpectOnTheMainScreen()
+    {
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), kMainScreen);
+        ASSERT_NE(mainScreenRoom, nullptr);
+        EXPECT_EQ(m_shell->pMainPlane->GetBackgroundViewNumber(), kMainScreenPicture) << "not the room-change picture";
+        EXPECT_EQ(room->GetMenuBarButtons().Size(), 4);
+    }
+
+    void ClickButtonOf(i32 game)
+    {
+        vekButton* button = mainScreenRoom->GetButton(game);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->GetId(), game);
+        const i32 x = (button->GetRect().left + button->GetRect().right) / 2;
+        const i32 y = (button->GetRect().top + button->GetRect().bottom) / 2;
+        MouseMove(x, y);
+        Click(x, y);
+    }
+    void OpenMenu(i32 menu)
+    {
+        auto* bar = static_cast<vekMenuButton*>(room->GetMenuButton(menu));
+        ASSERT_NE(bar, nullptr);
+        Click(bar->GetScreenX() + 10, bar->GetScreenY() + 10);
+        Tick();
+        ASSERT_TRUE(room->IsMenuOpen(menu));
+    }
+    void ChooseFromMenu(i32 menu, i32 item)
+    {
+        OpenMenu(menu);
+        vekMenuItem* entry = room->FindMenuItem(item);
+        ASSERT_NE(entry, nullptr);
+        const i32 x = entry->GetMenu()->GetX() + entry->GetLeft() + entry->GetWidth() / 2;
+        const i32 y = entry->GetMenu()->GetY() + entry->GetTop() + entry->GetHeight() / 2;
+        MouseMove(x, y);
+        Click(x, y);
+    }
+};
+
+TEST_F(NotBuiltGamesTest, AreEveryGameButHeartsPitchAndSpades)
+{
+    std::vector<i32> expected;
+    for (i32 game = 0; game < NUM_GAMES; ++game)
+        if (game != 7 && game != 11 && game != 15)
+            expected.push_back(game);
+    EXPECT_EQ(NotBuiltGames(), expected);
+}
+
+TEST_F(NotBuiltGamesTest, EachMainScreenButtonSaysSoAndTheMainScreenStaysAndAnswers)
+{
+    for (i32 game : NotBuiltGames()) {
+        SCOPED_TRACE(Title(game));
+        if (game == 8)
+            Queue([this] {
+                Window()->UpdateAll();
+                EXPECT_TRUE(WriteFrame("not-built-message"));
+            });
+        ExpectNotAvailable(game, [&] { ClickButtonOf(game); });
+        ExpectOnTheMainScreen();
+    }
+    // The screen still answers: a built game's button enters it.
+    ClickButtonOf(kHearts);
+    Tick();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), kHearts);
+}
+
+TEST_F(NotBuiltGamesTest, EachGamesMenuEntryOnTheMainScreenSaysSoAndTheMainScreenStays)
+{
+    OpenMenu(kShellGamesMenu);
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("not-built-games-menu"));
+    for (const GameListEntry& game : gameList)
+        EXPECT_NE(room->FindMenuItem(game.textBase), nullptr) << "an entry for " << Title(game.gameId);
+    room->CloseMenu(kShellGamesMenu);
+    for (i32 game : NotBuiltGames()) {
+        SCOPED_TRACE(Title(game));
+        ExpectNotAvailable(game, [&] { ChooseFromMenu(kShellGamesMenu, gameList[game].textBase); });
+        ExpectOnTheMainScreen();
+    }
+}
+
+TEST_F(NotBuiltGamesTest, AtATableEachGamesMenuEntrySaysSoAndThePlayerStaysAtTheTable)
+{
+    EnterRoom(kHearts);
+    ASSERT_EQ(m_shell->GetCurrentRoomNum(), kHearts);
+    for (i32 game : NotBuiltGames()) {
+        SCOPED_TRACE(Title(game));
+        ExpectNotAvailable(game, [&] { ChooseFromMenu(kRoomGamesMenu, gameList[game].textBase); });
+        EXPECT_EQ(m_shell->GetCurrentRoomNum(), kHearts);
+    }
+    // The way out is still there: the games menu's main-screen entry leaves the table.
+    room->DoMenuCommand(100015, kRoomGamesMenu);
+    Ticks(2);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), kMainScreen);
+}
+
+}  // namespace

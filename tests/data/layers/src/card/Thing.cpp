@@ -1,0 +1,1 @@
+#include "games/hearts/HeartsThing.h"

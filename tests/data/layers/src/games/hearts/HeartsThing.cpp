@@ -1,0 +1,3 @@
+#include "games/hearts/HeartsThing.h"
+#include "games/spades/SpadesThing.h"
+#include "card/Card.h"

@@ -1,0 +1,2 @@
+#include "base/Types.h"
+#include "shell/Shell.h"

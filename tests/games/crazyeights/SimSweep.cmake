@@ -1,0 +1,20 @@
+# crazy8-sim at one skill and rule set for two, three and four seats. The seats, the skill and the
+# rules pick reshuffling or not and one hand or 100 points, so that over the six sweeps every seat
+# count meets all four of those pairs.
+foreach(_seats 2 3 4)
+  math(EXPR _pick "(${_seats} + ${SKILL} + ${RULES}) % 4")
+  math(EXPR _reshuffle "${_pick} % 2")
+  math(EXPR _points "${_pick} / 2 * 100")
+  set(_args --games 300 --seed 1 --skill ${SKILL} --seats ${_seats} --rules ${RULES} --points ${_points})
+  if(_reshuffle)
+    list(APPEND _args --reshuffle)
+  endif()
+  execute_process(COMMAND ${SIM} ${_args} OUTPUT_VARIABLE _out RESULT_VARIABLE _rc)
+  message("${_out}")
+  if(NOT _rc EQUAL 0 OR NOT _out MATCHES "assertions 0 violations 0")
+    message(FATAL_ERROR "crazy8-sim ${_args} failed")
+  endif()
+  if(NOT _out MATCHES "games 300 ")
+    message(FATAL_ERROR "crazy8-sim ${_args} did not play every game")
+  endif()
+endforeach()

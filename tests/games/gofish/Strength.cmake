@@ -1,0 +1,15 @@
+# At skill 3 South, who asks and fishes at random, wins fewer games than the mean of the three
+# computer seats (a tie counts for every seat that shares the most books).
+execute_process(COMMAND ${SIM} --games 400 --seed 7 --skill 3 OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gofish-sim failed")
+endif()
+if(NOT out MATCHES "wins ([0-9]+) ([0-9]+) ([0-9]+) ([0-9]+)")
+  message(FATAL_ERROR "no win counts in the summary")
+endif()
+math(EXPR south "${CMAKE_MATCH_1} * 3")
+math(EXPR computers "${CMAKE_MATCH_2} + ${CMAKE_MATCH_3} + ${CMAKE_MATCH_4}")
+if(NOT south LESS computers)
+  message(FATAL_ERROR "South won ${CMAKE_MATCH_1} games, the computer seats ${computers} together")
+endif()

@@ -1,0 +1,17 @@
+# oldmaid-sim takes no skill: seed 5 twice and seed 6 once, 30 games each.
+file(MAKE_DIRECTORY ${OUT})
+foreach(_run 5a 5b 6)
+  string(SUBSTRING ${_run} 0 1 _seed)
+  execute_process(COMMAND ${SIM} --games 30 --seed ${_seed} --transcript ${OUT}/${_run}.txt
+                  RESULT_VARIABLE _rc OUTPUT_QUIET)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "oldmaid-sim --seed ${_seed} failed: ${_rc}")
+  endif()
+  file(READ ${OUT}/${_run}.txt _text_${_run})
+endforeach()
+if(NOT _text_5a STREQUAL _text_5b)
+  message(FATAL_ERROR "the same seed gave two different transcripts")
+endif()
+if(_text_5a STREQUAL _text_6)
+  message(FATAL_ERROR "two seeds gave one transcript")
+endif()

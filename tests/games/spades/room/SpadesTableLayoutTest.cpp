@@ -1,0 +1,64 @@
+// The Spades table at the cards' size, as a player sees it: every index of South's hand shows
+// whole, the other hands' visible strips and the plaques' lines are not covered, nothing lies
+// over the bid panel's buttons, and the four cards of a full trick lie apart in the play area. The
+// full trick is kept as a picture for review.
+#include "SpadesRoomTestSupport.h"
+
+#include "card/TrickTable.h"
+#include "support/TableCoverage.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+class SpadesTableLayout : public SpadesRoomTest {
+protected:
+    static std::vector<vekFeature*> Hand(int seat)
+    {
+        std::vector<vekFeature*> cards;
+        for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
+            cards.push_back(spadesDisplay->GetPlayer(seat)->GetHandCard(i));
+        return cards;
+    }
+    static void ExpectReadable(const std::string& when) { ExpectTableReadable(when, Hand); }
+    static std::array<vekFeature*, 4> TableCards()
+    {
+        return FourSeats([](int seat) -> vekFeature* { return spadesDisplay->GetPlayer(seat)->GetTableCard(); });
+    }
+};
+
+TEST_F(SpadesTableLayout, SouthsIndicesTheOtherHandsThePlaquesAndTheBidButtonsShowAndATrickLiesApart)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    ExpectReadable("after the deal");
+    Click(Bid().GetLookButton());
+    Tick();
+    ExpectReadable("at the bid");
+    // No card lies over the panel's buttons: the thirteenth ends where East's hand begins.
+    std::vector<vekFeature*> buttons = {Bid().GetLookButton(), Bid().GetNilButton()};
+    for (i32 bid = 1; bid <= SPADES_HAND_SIZE; ++bid)
+        buttons.push_back(Bid().GetNumberButton(bid));
+    for (vekFeature* button : buttons)
+        for (int seat = 0; seat < 4; ++seat)
+            for (vekFeature* card : InDrawingOrder(Hand(seat)))
+                EXPECT_FALSE(Overlap(card, button)) << Describe(button) << " under a card of seat " << seat;
+
+    bool seen = false;
+    onTick = [&] {
+        if (seen || !AllShown(TableCards()))
+            return;
+        seen = true;
+        ExpectReadable("at a full trick");
+        for (const std::string& line : MisplacedTrickCards(TableCards(),     kTrickTable.playArea))
+            ADD_FAILURE() << line;
+        EXPECT_TRUE(WriteFrame("spades-full-trick"));
+    };
+    Click(Bid().GetNumberButton(3));
+    ASSERT_TRUE(PlayHand());
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
