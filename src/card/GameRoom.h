@@ -9,8 +9,7 @@
 //
 // The game's room names the game's globals that point at the room and at the parts (their types
 // are the parts' classes), its room script's class and the class of its host, which is made for
-// the room (NoRoomHost when the flow asks for none); it hands the constructor what the room shows
-// of the game.
+// the room; it hands the constructor what the room shows of the game.
 #include "card/CardRoom.h"
 #include "shell/GettingStartedDialog.h"
 #include "base/MessageTexts.h"
@@ -34,13 +33,8 @@ struct GameRoomInfo {
     std::span<const GettingStartedBullet> gettingStarted;
 };
 
-// The host of a game whose flow asks for none.
-struct NoRoomHost {
-    explicit NoRoomHost(CardRoom& room) { (void)room; }
-};
-
 template <auto& gameRoom, auto& gameState, auto& gameFlow, auto& gameAI, auto& gameDisplay, class Script,
-          class Host = NoRoomHost>
+          class Host>
 class GameRoom : public CardRoom {
 public:
     explicit GameRoom(const GameRoomInfo& info) : m_oInfo(info)
