@@ -9,6 +9,8 @@
 #include "shell/Startup.h"
 #include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
+#include "veklib/platform/Sound.h"
+#include "veklib/platform/SoundOutput.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
@@ -19,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,16 @@ TEST(MovieFile, TheBuiltIntroIsWholeAndLastsFiveToTenSeconds)
     EXPECT_GE(ticks, 5 * 60);
     EXPECT_LE(ticks, 10 * 60);
     EXPECT_NE(movie.Header().soundNumber, 0u);
+    // The soundtrack starts with the program: made at the output's own rate and channels, it
+    // needs no converting then.
+    const std::string sound = std::string(folder) + "/resource/" + std::to_string(movie.Header().soundNumber) + ".WAV";
+    std::ifstream in(sound, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << sound;
+    Sound soundtrack(movie.Header().soundNumber, bytes.data(), bytes.size(), nullptr);
+    EXPECT_EQ(soundtrack.GetRate(), kSoundOutputRate);
+    EXPECT_EQ(soundtrack.GetFormat(), kSound16Stereo);
+    EXPECT_GE(soundtrack.GetFrameCount(), 5 * kSoundOutputRate);
     EXPECT_FALSE(movie.Load((std::string(folder) + "/no-such.zmv").c_str(), &error));
 }
 
