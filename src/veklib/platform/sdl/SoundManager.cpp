@@ -20,9 +20,10 @@ namespace {
 
 constexpr const char* kSource = "card\\veklib\\platform\\WinOS\\SoundManager";
 constexpr i32 kDeviceChannels = kSoundOutputChannels;
-// Closing the device waits for its thread to end a buffer and then two more: a short buffer
-// keeps the program's exit quick.
-constexpr i32 kDeviceFrames = 256;
+// Closing the device waits for its thread to end the buffer it plays and two more, which SDL
+// lets drain: 512 frames keep the exit's wait near 30 ms and wake the audio thread 86 times a
+// second (a quarter of the frames would halve the wait and double the wake-ups).
+constexpr i32 kDeviceFrames = 512;
 constexpr i32 kIdleReleaseTicks = 300;
 constexpr u64 kMaxRepeatBytes = 32u << 20;
 
