@@ -127,7 +127,8 @@ ObservedProgram::ObservedProgram(const std::string& program, const std::string& 
         XRecordRange* range = XRecordAllocRange();
         range->core_requests.first = range->core_requests.last = X_PutImage;
         if (m_shmMajor > 0) {
-            range->ext_requests.ext_major.first = range->ext_requests.ext_major.last = static_cast<unsigned char>(m_shmMajor);
+            const auto major = static_cast<unsigned char>(m_shmMajor);
+            range->ext_requests.ext_major.first = range->ext_requests.ext_major.last = major;
             range->ext_requests.ext_minor.first = range->ext_requests.ext_minor.last = kShmPutImage;
         }
         // Only the connections made from here on: the program's.
@@ -142,7 +143,8 @@ ObservedProgram::ObservedProgram(const std::string& program, const std::string& 
 
     std::vector<std::string> entries;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
+        if (std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "SDL_", 4) != 0 &&
+            std::strncmp(*e, "DISPLAY=", 8) != 0)
             entries.push_back(*e);
     entries.push_back("XDG_RUNTIME_DIR=" + m_folder);
     entries.push_back("XDG_DATA_HOME=" + m_folder);

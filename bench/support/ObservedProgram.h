@@ -104,7 +104,8 @@ private:
 
 template <class Until> bool ObservedProgram::WatchUntil(Until until, double seconds)
 {
-    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (IsRunning() && Clock::now() < end) {
         if (until())
             return true;

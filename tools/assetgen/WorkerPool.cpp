@@ -50,7 +50,8 @@ bool WorkerPool::Run(unsigned workers, const std::string& scratchFolder, std::ve
     std::filesystem::remove_all(scratchFolder, failure);
     std::filesystem::create_directories(scratchFolder, failure);
     // The count of jobs taken, shared by the workers.
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        ::mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
         *error = "cannot share the job count between workers";
         return false;

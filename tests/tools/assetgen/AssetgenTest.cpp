@@ -152,12 +152,12 @@ TEST_F(AssetgenRunTest, ManyWorkersMakeTheBytesOfOne)
              "10 TEX dialog 60x40 frame=green title=\"Hi\"\n");
     std::string made[2];
     for (int i = 0; i < 2; ++i) {
-        const std::string out = m_folder.File("out" + std::to_string(i));
-        ToolRun run = RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + out + "' --jobs " +
-                                              (i == 0 ? "1" : "3"));
+        const std::string folder = "out" + std::to_string(i);
+        ToolRun run = RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File(folder) +
+                                              "' --jobs " + (i == 0 ? "1" : "3"));
         ASSERT_EQ(run.status, 0) << run.out;
-        made[i] = m_folder.Read("out" + std::to_string(i) + "/small.prf") + m_folder.Read("out" + std::to_string(i) + "/intro.zmv");
-        EXPECT_FALSE(m_folder.Exists("out" + std::to_string(i) + "/assetgen-cache/jobs"));
+        made[i] = m_folder.Read(folder + "/small.prf") + m_folder.Read(folder + "/intro.zmv");
+        EXPECT_FALSE(m_folder.Exists(folder + "/assetgen-cache/jobs"));
     }
     EXPECT_GT(made[0].size(), 100000u);
     EXPECT_TRUE(made[0] == made[1]);

@@ -336,19 +336,19 @@ void Window::ScaleIntoSurface(const Rect& drawing)
     const i32 pitch = m_pSurface->pitch;
     u8* surfacePixels = static_cast<u8*>(m_pSurface->pixels);
     if (m_pSurface->format->format == SDL_PIXELFORMAT_RGB888) {
-        u8* picture = surfacePixels + static_cast<ptrdiff_t>(m_rPicture.y) * pitch + static_cast<ptrdiff_t>(m_rPicture.x) * 4;
-        m_scaler.Scale(drawing, sourceRow, picture, pitch);
+        const ptrdiff_t corner =
+            static_cast<ptrdiff_t>(m_rPicture.y) * pitch + static_cast<ptrdiff_t>(m_rPicture.x) * 4;
+        m_scaler.Scale(drawing, sourceRow, surfacePixels + corner, pitch);
     } else {
         const i32 scaledPitch = m_rPicture.w * 4;
         m_scaled.resize(static_cast<size_t>(m_rPicture.w) * static_cast<size_t>(m_rPicture.h));
         u8* scaled = reinterpret_cast<u8*>(m_scaled.data());
         m_scaler.Scale(drawing, sourceRow, scaled, scaledPitch);
-        const i32 bytes = m_pSurface->format->BytesPerPixel;
-        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888,
-                          scaled + static_cast<ptrdiff_t>(out.top) * scaledPitch + static_cast<ptrdiff_t>(out.left) * 4,
-                          scaledPitch, m_pSurface->format->format,
-                          surfacePixels + static_cast<ptrdiff_t>(area.y) * pitch + static_cast<ptrdiff_t>(area.x) * bytes,
-                          pitch);
+        const ptrdiff_t from = static_cast<ptrdiff_t>(out.top) * scaledPitch + static_cast<ptrdiff_t>(out.left) * 4;
+        const ptrdiff_t to = static_cast<ptrdiff_t>(area.y) * pitch +
+                             static_cast<ptrdiff_t>(area.x) * m_pSurface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, scaled + from, scaledPitch,
+                          m_pSurface->format->format, surfacePixels + to, pitch);
     }
     if (SDL_MUSTLOCK(m_pSurface))
         SDL_UnlockSurface(m_pSurface);

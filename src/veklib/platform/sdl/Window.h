@@ -12,8 +12,9 @@
 // factor that fits the usable desktop; full screen uses the desktop's own mode with the picture
 // letterboxed. Positions are mapped back to drawing coordinates. Presenting copies rectangles of
 // the frame buffer into a copy of what is shown and scales them into the surface; once per pump
-// (FlushPresent) only those areas are pushed to the screen, so a still picture costs nothing. No renderer: on a machine without a graphics card
-// its whole-window redraw on every present was the program's largest cost.
+// (FlushPresent) only those areas are pushed to the screen, so a still picture costs nothing.
+// No renderer: on a machine without a graphics card its whole-window redraw on every present
+// was the program's largest cost.
 class Window : public VWindow {
 public:
     Window();

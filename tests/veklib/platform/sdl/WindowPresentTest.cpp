@@ -81,7 +81,8 @@ TEST(PictureScaler, EveryPixelShowsTheDrawingPixelUnderItsCentre)
                 for (i32 x = 0; x < c.width; ++x) {
                     const i32 sx = static_cast<i32>(std::floor((x + 0.5) * 640.0 / c.width));
                     const i32 sy = static_cast<i32>(std::floor((y + 0.5) * 480.0 / c.height));
-                    const bool inside = sx >= source.left && sx < source.right && sy >= source.top && sy < source.bottom;
+                    const bool inside =
+                        sx >= source.left && sx < source.right && sy >= source.top && sy < source.bottom;
                     const bool covered = x >= covering.left && x < covering.right && y >= covering.top &&
                                          y < covering.bottom;
                     ASSERT_EQ(covered, inside) << x << "," << y;
