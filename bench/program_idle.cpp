@@ -1,195 +1,231 @@
-// The real program's start-up time and its processor use while the screen stands still.
-// Each run gets its own runtime and user folders; headless on SDL's dummy drivers, and on an X
-// server (Xvfb) when one can be started.
+// The real program as a player leaves it: its start-up to the first picture on the screen and
+// its exit after the last, and what a still screen costs (the main screen after the intro, a
+// Hearts table waiting for the human): processor time of the program and of the X server, the
+// pixels and updates that reach the screen, the main thread's wake-ups and the resident memory.
+// On an X server of its own (Xvfb, 1920 x 1080: the picture at twice its size), and on SDL's
+// dummy drivers for the wake-ups.
+//
+// ZELBO_BENCH_PROGRAMS="before=PATH,after=PATH" measures several builds in the same run, taking
+// turns within each iteration; the counters carry each build's name. Without it, the program
+// built next to the benchmark ("program").
+#include "support/ObservedProgram.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ProgramPath()
+struct Build {
+    std::string label, program;
+};
+
+std::string ProgramNextToTheBenchmark()
 {
     char path[4096];
-    ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0)
         return "zelbocards";
     path[n] = 0;
     return (fs::path(path).parent_path().parent_path() / "zelbocards").string();
 }
 
-struct RunResult {
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-    int exitCode = -1;
-};
-
-RunResult RunProgram(const std::vector<std::string>& extraEnv)
+std::vector<Build> Builds()
 {
-    RunResult result;
-    std::string folder = (fs::temp_directory_path() / "zelbo-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data()))
-        return result;
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "SDL_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0)
-            env.push_back(*e);
-    env.push_back("XDG_RUNTIME_DIR=" + folder);
-    env.push_back("XDG_DATA_HOME=" + folder);
-    for (const std::string& e : extraEnv)
-        env.push_back(e);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = ProgramPath();
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0) {
-        int status = 0;
-        rusage usage{};
-        ::wait4(pid, &status, 0, &usage);
-        result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        result.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                            usage.ru_stime.tv_usec / 1e6;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-    return result;
+    const char* list = std::getenv("ZELBO_BENCH_PROGRAMS");
+    if (!list || !*list)
+        return {{"program", ProgramNextToTheBenchmark()}};
+    std::vector<Build> builds;
+    std::stringstream entries(list);
+    for (std::string entry; std::getline(entries, entry, ',');)
+        if (const size_t equals = entry.find('='); equals != std::string::npos)
+            builds.push_back({entry.substr(0, equals), entry.substr(equals + 1)});
+    return builds;
 }
 
-// An X server for the runs that want a real display; empty when Xvfb cannot start.
-class XServer {
-public:
-    XServer()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        std::string fd = std::to_string(fds[1]);
-        char program[] = "Xvfb", displayfd[] = "-displayfd", screen[] = "-screen", zero[] = "0",
-             mode[] = "1920x1080x24", nolisten[] = "-nolisten", tcp[] = "tcp";
-        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&m_pid, program, &actions, nullptr, argv, environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        // The number comes with a line feed, maybe in a write of its own: the pipe stays open
-        // until it has come.
-        char number[16] = {};
-        size_t n = 0;
-        while (m_pid > 0 && n < sizeof number - 1 && !std::strchr(number, '\n')) {
-            ssize_t got = ::read(fds[0], number + n, sizeof number - 1 - n);
-            if (got <= 0)
-                break;
-            n += static_cast<size_t>(got);
-        }
-        if (std::strchr(number, '\n'))
-            m_display = ":" + std::to_string(std::atoi(number));
-        ::close(fds[0]);
-    }
-    ~XServer()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-XServer& SharedXServer()
+// A player who has logged in before, and the intro skipped: the log-in asks for nothing but OK.
+std::map<std::string, std::string> LoggedInPlayer()
 {
-    static XServer server;
+    std::ifstream in(std::string(ZELBO_SOURCE_DIR) + "/tests/data/saves/hearts/user0.log", std::ios::binary);
+    std::stringstream player;
+    player << in.rdbuf();
+    return {{"user0.log", player.str()}, {"zelbocards.ini", "[Settings]\nSkipMovie=1\nLastLogin=Ann\n"}};
+}
+
+XServer& Display1080()
+{
+    static XServer server("1920x1080x24");
     return server;
 }
 
-std::vector<std::string> DisplayEnv(bool onX)
+// Runs each build once per iteration, in turns that swap from one iteration to the next; each
+// run adds its figures, and the counters hold their averages under the build's name.
+void ForEachBuild(benchmark::State& state,
+                  const std::function<bool(const Build&, std::map<std::string, double>*, std::string*)>& run)
 {
-    if (!onX)
-        return {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    return {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + SharedXServer().Display()};
+    const std::vector<Build> builds = Builds();
+    std::map<std::string, double> sums;
+    int iteration = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (size_t i = 0; i < builds.size(); ++i) {
+            const Build& build = builds[iteration % 2 ? builds.size() - 1 - i : i];
+            std::map<std::string, double> figures;
+            std::string error;
+            if (!run(build, &figures, &error)) {
+                state.SkipWithError((build.label + ": " + error).c_str());
+                return;
+            }
+            for (const auto& [name, value] : figures)
+                sums[build.label + "_" + name] += value;
+        }
+        ++iteration;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    for (const auto& [name, sum] : sums)
+        state.counters[name] = sum / iteration;
 }
 
-// Start-up to the first presented frame: the program ends in order right after its first tick,
-// so the time also holds the tear-down and is an upper bound.
-void BM_StartupToFirstFrame(benchmark::State& state)
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// From the start to the first picture on the screen (a first start: the intro), and to the end
+// of the process from the close of the window a second into the intro (which ends the program
+// without a question), the close sent as a picture of the movie arrives.
+void BM_StartupAndExit(benchmark::State& state)
 {
-    const bool onX = state.range(0) != 0;
-    if (onX && SharedXServer().Display().empty()) {
+    if (!Display1080().IsUp()) {
         state.SkipWithError("Xvfb could not start");
         return;
     }
-    std::vector<std::string> env = DisplayEnv(onX);
-    env.push_back("ZELBO_QUIT_AFTER_TICKS=1");
-    for (auto _ : state) {
-        RunResult run = RunProgram(env);
-        if (run.exitCode != 0) {
-            state.SkipWithError("the program did not end with 0");
-            return;
+    ForEachBuild(state, [](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        ObservedProgram program(build.program, Display1080().Display(), {}, {});
+        if (!program.WatchUntil([&] { return program.Seen().count > 0; }, 30)) {
+            *error = "no picture";
+            return false;
         }
-        state.SetIterationTime(run.wallSeconds);
-    }
+        (*figures)["first_frame_ms"] = Milliseconds(program.Seen().first - program.Started());
+        (*figures)["first_frame_cpu_ms"] = program.CpuAtFirstPresent() * 1000;
+        program.Watch(1);
+        const long pictures = program.Seen().count;
+        program.WatchUntil([&] { return program.Seen().count > pictures; }, 5);
+        const Clock::time_point closed = Clock::now();
+        program.Close();
+        program.WatchUntil([] { return false; }, 30);
+        if (program.ExitCode() != 0) {
+            *error = "the program did not end with 0 when its window closed";
+            return false;
+        }
+        (*figures)["exit_ms"] = Milliseconds(program.Ended() - closed);
+        (*figures)["exit_after_last_frame_ms"] = Milliseconds(program.Ended() - program.Seen().last);
+        return true;
+    });
 }
-BENCHMARK(BM_StartupToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupAndExit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Processor use of an unchanging screen, in percent of one core: a run of five seconds less a
-// run of one tick, so that start-up and tear-down drop out.
-void BM_IdleProcessorUse(benchmark::State& state)
+constexpr double kSettleSeconds = 3;
+// Two whole cycles of the main screen's slideshow.
+constexpr double kMeasureSeconds = 8.16;
+
+// The still screen's figures over kMeasureSeconds, once the scene is reached and settled.
+bool MeasureStill(ObservedProgram& program, pid_t xserver, std::map<std::string, double>* figures)
 {
-    const bool onX = state.range(0) != 0;
-    if (onX && SharedXServer().Display().empty()) {
+    program.Watch(kSettleSeconds);
+    if (!program.IsRunning())
+        return false;
+    const double cpu = ProcessCpuSeconds(program.Pid()), xcpu = xserver > 0 ? ProcessCpuSeconds(xserver) : 0;
+    const long switches = MainThreadSwitches(program.Pid());
+    program.ResetPresents();
+    const Clock::time_point start = Clock::now();
+    program.Watch(kMeasureSeconds);
+    if (!program.IsRunning())
+        return false;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    (*figures)["cpu_pct"] = 100 * (ProcessCpuSeconds(program.Pid()) - cpu) / seconds;
+    if (xserver > 0) {
+        (*figures)["xserver_cpu_pct"] = 100 * (ProcessCpuSeconds(xserver) - xcpu) / seconds;
+        (*figures)["pixels_per_s"] = program.Seen().pixels / seconds;
+        (*figures)["updates_per_s"] = program.Seen().count / seconds;
+    }
+    (*figures)["wakeups_per_s"] = (MainThreadSwitches(program.Pid()) - switches) / seconds;
+    (*figures)["rss_mb"] = ResidentMiB(program.Pid());
+    return true;
+}
+
+// The main screen once the player has logged in (OK on the log-in box); with table, the Hearts
+// table after a click on its button, the cards dealt and the human to pass.
+bool RunStill(const Build& build, bool table, std::map<std::string, double>* figures, std::string* error)
+{
+    ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
+    if (!program.WatchUntil([&] { return program.Seen().count > 0; }, 30)) {
+        *error = "no window";
+        return false;
+    }
+    program.Watch(1.5);
+    program.PressReturn();
+    program.Watch(1.5);
+    if (table) {
+        program.Click(225, 236);
+        if (!program.WatchUntil([&] { return program.Title().find("Hearts") != std::string::npos; }, 30)) {
+            *error = "no Hearts table";
+            return false;
+        }
+        program.Watch(6);
+    }
+    if (!MeasureStill(program, Display1080().Pid(), figures)) {
+        *error = "the program ended";
+        return false;
+    }
+    return true;
+}
+
+void BM_StillMainScreen(benchmark::State& state)
+{
+    if (!Display1080().IsUp()) {
         state.SkipWithError("Xvfb could not start");
         return;
     }
-    std::vector<std::string> shortEnv = DisplayEnv(onX), longEnv = DisplayEnv(onX);
-    shortEnv.push_back("ZELBO_QUIT_AFTER_TICKS=1");
-    longEnv.push_back("ZELBO_QUIT_AFTER_TICKS=300");
-    double cpu = 0, wall = 0;
-    for (auto _ : state) {
-        RunResult brief = RunProgram(shortEnv);
-        RunResult run = RunProgram(longEnv);
-        if (run.exitCode != 0 || brief.exitCode != 0) {
-            state.SkipWithError("the program did not end with 0");
-            return;
-        }
-        cpu += run.cpuSeconds - brief.cpuSeconds;
-        wall += run.wallSeconds - brief.wallSeconds;
-        state.SetIterationTime(run.wallSeconds);
-    }
-    state.counters["idle_cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
+    ForEachBuild(state, [](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        return RunStill(build, false, figures, error);
+    });
 }
-BENCHMARK(BM_IdleProcessorUse)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StillMainScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_StillHeartsTable(benchmark::State& state)
+{
+    if (!Display1080().IsUp()) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    ForEachBuild(state, [](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        return RunStill(build, true, figures, error);
+    });
+}
+BENCHMARK(BM_StillHeartsTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The dummy drivers: no display and no input, so the log-in box waits over the main screen.
+void BM_StillDummyDrivers(benchmark::State& state)
+{
+    ForEachBuild(state, [](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        ObservedProgram program(build.program, "", LoggedInPlayer(), {});
+        if (!MeasureStill(program, -1, figures)) {
+            *error = "the program ended";
+            return false;
+        }
+        return true;
+    });
+}
+BENCHMARK(BM_StillDummyDrivers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -24,6 +24,13 @@ constexpr i32 kOnlineButtonId = 2000;
 constexpr i32 kFaceMakerButtonId = 2001;
 // One slideshow cycle: each quarter holds a cel or fades between the two views.
 constexpr i32 kSlideQuarter = 1020;
+// A fade moves its levels in 15 even steps of 68 ms (17 levels each), not every tick: at most 15
+// changes a second, so that the main screen is still between them.
+constexpr i32 kFadeStep = 68;
+static_assert(kSlideQuarter % kFadeStep == 0);
+
+// The time into a fade, down to the start of its current step.
+i32 FadeTime(i32 t, i32 fadeStart) { return t - (t - fadeStart) % kFadeStep; }
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
 
@@ -160,16 +167,18 @@ void MainScreenRoom::StepSlideshow()
         m_poSlideB->SetLevel(0);
         m_poSlideB->SetCel(m_iCelB);
     } else if (t <= 2 * kSlideQuarter) {
-        m_poSlideA->SetLevel(static_cast<u8>((2 * kSlideQuarter - t) / 4));
-        m_poSlideB->SetLevel(static_cast<u8>((t - kSlideQuarter) / 4));
+        const i32 step = FadeTime(t, kSlideQuarter);
+        m_poSlideA->SetLevel(static_cast<u8>((2 * kSlideQuarter - step) / 4));
+        m_poSlideB->SetLevel(static_cast<u8>((step - kSlideQuarter) / 4));
     } else if (t <= 3 * kSlideQuarter) {
         m_iCelA = m_iCelB + 1 > lastCel ? 0 : m_iCelB + 1;
         m_poSlideA->SetLevel(0);
         m_poSlideB->SetLevel(255);
         m_poSlideA->SetCel(m_iCelA);
     } else if (t <= 4 * kSlideQuarter) {
-        m_poSlideA->SetLevel(static_cast<u8>((t - 3 * kSlideQuarter) / 4));
-        m_poSlideB->SetLevel(static_cast<u8>((4 * kSlideQuarter - t) / 4));
+        const i32 step = FadeTime(t, 3 * kSlideQuarter);
+        m_poSlideA->SetLevel(static_cast<u8>((step - 3 * kSlideQuarter) / 4));
+        m_poSlideB->SetLevel(static_cast<u8>((4 * kSlideQuarter - step) / 4));
     } else {
         m_iSlideStart = now;
     }

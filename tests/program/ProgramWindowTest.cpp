@@ -11,6 +11,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "support/XWindowClose.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -304,20 +306,6 @@ TEST(ProgramWindow, WithTheMovieSkippedShowsTheMainScreen)
     EXPECT_EQ(exitCode, 0) << program.Output();
 }
 
-// Asks the window to close, as the window manager's close button does.
-void CloseWindow(Display* display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
-
 // Closing during the intro needs no answer. (The quit question is the program's own message box,
 // answered in the window; its tests drive it in-process, and the goodbye screen's too.)
 TEST(ProgramWindow, ClosingDuringTheIntroEndsTheProgramAtOnce)
@@ -329,7 +317,7 @@ TEST(ProgramWindow, ClosingDuringTheIntroEndsTheProgramAtOnce)
     ASSERT_NE(program.window, 0u) << program.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto start = std::chrono::steady_clock::now();
-    CloseWindow(program.display, program.window);
+    AskWindowToClose(program.display, program.window);
     int exitCode = -1;
     ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -9,6 +9,8 @@
 #include "shell/Startup.h"
 #include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
+#include "veklib/platform/Sound.h"
+#include "veklib/platform/SoundOutput.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
@@ -19,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,16 @@ TEST(MovieFile, TheBuiltIntroIsWholeAndLastsFiveToTenSeconds)
     EXPECT_GE(ticks, 5 * 60);
     EXPECT_LE(ticks, 10 * 60);
     EXPECT_NE(movie.Header().soundNumber, 0u);
+    // The soundtrack starts with the program: made at the output's own rate and channels, it
+    // needs no converting then.
+    const std::string sound = std::string(folder) + "/resource/" + std::to_string(movie.Header().soundNumber) + ".WAV";
+    std::ifstream in(sound, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << sound;
+    Sound soundtrack(movie.Header().soundNumber, bytes.data(), bytes.size(), nullptr);
+    EXPECT_EQ(soundtrack.GetRate(), kSoundOutputRate);
+    EXPECT_EQ(soundtrack.GetFormat(), kSound16Stereo);
+    EXPECT_GE(soundtrack.GetFrameCount(), 5 * kSoundOutputRate);
     EXPECT_FALSE(movie.Load((std::string(folder) + "/no-such.zmv").c_str(), &error));
 }
 
@@ -521,10 +535,11 @@ TEST_F(MainScreenTest, TheSlideshowHoldsEachCelThenFadesIntoTheNext)
         u8 levelA, levelB;
         i32 celA, celB;
     };
+    // Mid-fade the levels stand at the last 68 ms step: 1420 ms is 1360, 3460 ms is 3400.
     const Step steps[] = {
-        {500, 255, 0, 0, 1},        {1020, 255, 0, 0, 1}, {1420, 155, 100, 0, 1},
+        {500, 255, 0, 0, 1},        {1020, 255, 0, 0, 1}, {1420, 170, 85, 0, 1},
         {2040, 0, 255, 0, 1},       {2500, 0, 255, 2 > last ? 0 : 2, 1},
-        {3460, 100, 155, 2 > last ? 0 : 2, 1},
+        {3460, 85, 170, 2 > last ? 0 : 2, 1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.t);
@@ -540,4 +555,62 @@ TEST_F(MainScreenTest, TheSlideshowHoldsEachCelThenFadesIntoTheNext)
     EXPECT_EQ(screen.GetSlideshowStart(), start + 4100);
 }
 
+TEST_F(MainScreenTest, TheSlideshowFadesInFifteenStepsASecond)
+{
+    Start();
+    LogIn("Ann");
+    Enter(1000);
+    MainScreenRoom& screen = *mainScreenRoom;
+    const vekView& a = *screen.GetSlideshowA();
+    const vekView& b = *screen.GetSlideshowB();
+    const i32 start = screen.GetSlideshowStart();
+    // Each fade, stepped every millisecond: the same second from one picture to the other, in
+    // 15 changes of 17 levels.
+    for (const i32 fadeStart : {1020, 3060}) {
+        SCOPED_TRACE(fadeStart);
+        i32 changes = 0;
+        u8 previous = a.GetLevel();
+        for (i32 t = fadeStart; t <= fadeStart + 1020; ++t) {
+            m_app->clock.SetMilliseconds(static_cast<u32>(start + t));
+            screen.StepSlideshow();
+            EXPECT_EQ(a.GetLevel() + b.GetLevel(), 255) << t;
+            if (a.GetLevel() != previous) {
+                EXPECT_EQ(std::abs(a.GetLevel() - previous), 17) << t;
+                ++changes;
+            }
+            previous = a.GetLevel();
+        }
+        EXPECT_EQ(changes, 15);
+        EXPECT_EQ(a.GetLevel(), fadeStart == 1020 ? 0 : 255);
+    }
+}
+
 }  // namespace
+
+TEST_F(MainScreenTest, WhileNobodyMovesOnlyTheSlideshowsStepsArePresented)
+{
+    Start();
+    LogIn("Ann");
+    Enter(1000);
+    RunTicks(30);
+    auto* window = static_cast<NullWindow*>(m_shell->pMainPlane->GetWindow());
+    // Two whole slideshow cycles of 4080 ms; every present is the slideshow's 176 x 128.
+    std::vector<i32> presentingTicks;
+    std::vector<Rect> areas;
+    for (i32 tick = 0; tick < 490; ++tick) {
+        window->ClearPresented();
+        RunTicks(1);
+        for (const Rect& r : window->GetPresented()) {
+            EXPECT_EQ(RectWidth(r), 176) << tick;
+            EXPECT_EQ(RectHeight(r), 128) << tick;
+            EXPECT_TRUE(areas.empty() || (r.left == areas[0].left && r.top == areas[0].top)) << tick;
+            areas.push_back(r);
+        }
+        if (!window->GetPresented().empty())
+            presentingTicks.push_back(tick);
+    }
+    // Two fades of 15 steps each cycle, and never more than 15 presents in a second.
+    EXPECT_EQ(presentingTicks.size(), 60u);
+    for (size_t i = 15; i < presentingTicks.size(); ++i)
+        EXPECT_GE(presentingTicks[i] - presentingTicks[i - 15], 60) << presentingTicks[i];
+}

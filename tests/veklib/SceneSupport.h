@@ -228,8 +228,8 @@ public:
     void SetTime(i32 time) { gameTime = time; }
 };
 
-// A shell, its main plane and a room, ready to draw and route events.
-class SceneTest : public ::testing::Test {
+// A shell, its main plane and a room, ready to draw and route events; App makes the windows.
+template <class App> class BasicSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -282,12 +282,13 @@ protected:
         return Snapshot();
     }
 
-    SceneApplication app;
+    App app;
     SpriteBank bank;
     SceneShell* shell = nullptr;
     vekRoom* room = nullptr;
     vekPlane* main = nullptr;
 };
+using SceneTest = BasicSceneTest<SceneApplication>;
 
 // Counts every assertion reported while it lives.
 class AssertCounter {

@@ -3,17 +3,20 @@
 // strings.txt and the settings template. A pack is made again only when its inputs changed, and
 // replaced only when its bytes differ.
 //
-//   assetgen --assets DIR --out PROGRAM_FOLDER [--cache DIR] [--png DIR] [--force]
+//   assetgen --assets DIR --out PROGRAM_FOLDER [--cache DIR] [--png DIR] [--force] [--jobs N]
 //            [--sources FILE...]
 // The sources are the code that decides what the pictures look like (the builder's and the TEX
-// encoder's); a change to them makes every pack again.
+// encoder's); a change to them makes every pack again. The resources are made by a pool of
+// workers, one for each of the machine's cores unless --jobs says how many.
 #include "Canvas.h"
 #include "Manifest.h"
 #include "MovieArt.h"
 #include "PackBuilder.h"
 #include "Style.h"
+#include "WorkerPool.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,7 @@ struct Options {
     std::string assets, out, cache, png;
     std::vector<std::string> sources;
     bool force = false;
+    unsigned jobs = MachineCores();
 };
 
 bool ParseOptions(int argc, char** argv, Options* options)
@@ -45,6 +49,13 @@ bool ParseOptions(int argc, char** argv, Options* options)
             continue;
         if (arg == "--force") {
             options->force = true;
+            continue;
+        }
+        if (arg == "--jobs" && i + 1 < argc) {
+            const int jobs = std::atoi(argv[++i]);
+            if (jobs < 1)
+                return false;
+            options->jobs = static_cast<unsigned>(jobs);
             continue;
         }
         if (arg == "--sources") {
@@ -73,6 +84,21 @@ std::string SettingsFileName(const std::string& stringsPath)
     return "";
 }
 
+// One resource's bytes as its pack holds them, and with a PNG folder its cels for looking at.
+bool MakeResource(const ResourceSpec& spec, const Style& style, const std::string& pngFolder, std::string* product,
+                  std::string* error)
+{
+    std::vector<u8> bytes;
+    Rendered rendered;
+    if (!BuildResource(spec, style, &bytes, &rendered, error))
+        return false;
+    for (size_t cel = 0; !pngFolder.empty() && cel < rendered.cels.size(); ++cel)
+        WriteReviewPng(bytes, static_cast<i32>(cel),
+                       pngFolder + "/" + std::to_string(spec.number) + "." + std::to_string(cel) + ".png");
+    product->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "assetgen: %s\n", message.c_str());
@@ -87,7 +113,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, &options)) {
         std::fputs("usage: assetgen --assets DIR --out PROGRAM_FOLDER [--cache DIR] [--png DIR] [--force]\n"
-                   "                [--sources FILE...]\n",
+                   "                [--jobs N] [--sources FILE...]\n",
                    stderr);
         return 2;
     }
@@ -113,37 +139,51 @@ int main(int argc, char** argv)
     }
     const std::string builderHash = HashBytes(builder);
 
+    // Every resource of every pack to be made, and the intro movie, as jobs of one pool.
+    struct StalePack {
+        const std::string& name;
+        const PackSpec& pack;
+        std::string inputs;
+    };
+    WorkerPool pool;
+    const std::string strings = options.assets + "/strings.txt";
+    std::vector<StalePack> stale;
     for (const auto& [name, pack] : packs) {
-        const std::string path = options.out + "/" + name;
-        const std::string stampPath = options.cache + "/" + name + ".inputs";
-        const std::string inputs = PackInputsHash(pack, style, builderHash);
-        std::string stamp;
-        if (!options.force && options.png.empty() && ReadFile(stampPath, &stamp) && stamp == inputs &&
-            std::filesystem::exists(path)) {
+        std::string inputs = PackInputsHash(pack, style, builderHash), stamp;
+        if (!options.force && options.png.empty() && ReadFile(options.cache + "/" + name + ".inputs", &stamp) &&
+            stamp == inputs && std::filesystem::exists(options.out + "/" + name)) {
             std::printf("assetgen: %s is up to date\n", name.c_str());
             continue;
         }
-        std::vector<std::vector<u8>> resources;
-        for (const ResourceSpec& spec : pack.resources) {
-            Rendered rendered;
-            resources.emplace_back();
-            if (!BuildResource(spec, style, &resources.back(), &rendered, &error))
-                return Fail(error);
-            for (size_t cel = 0; !options.png.empty() && cel < rendered.cels.size(); ++cel)
-                WriteReviewPng(resources.back(), static_cast<i32>(cel),
-                               options.png + "/" + std::to_string(spec.number) + "." + std::to_string(cel) + ".png");
-        }
-        bool changed = false;
-        if (!WritePack(pack, resources, path, &changed, &error))
-            return Fail(error);
-        std::ofstream(stampPath, std::ios::binary) << inputs;
-        std::printf("assetgen: %s %s (%zu resources)\n", name.c_str(), changed ? "written" : "unchanged",
-                    pack.resources.size());
+        stale.push_back({name, pack, std::move(inputs)});
+        for (const ResourceSpec& spec : pack.resources)
+            pool.Add([&spec, &style, &options](std::string* product, std::string* jobError) {
+                return MakeResource(spec, style, options.png, product, jobError);
+            });
     }
-
-    const std::string strings = options.assets + "/strings.txt";
-    if (!WriteIntroMovie(style, builderHash, strings, options.out, options.cache, options.force, &error))
+    pool.Add([&](std::string*, std::string* jobError) {
+        return WriteIntroMovie(style, builderHash, strings, options.out, options.cache, options.force, jobError);
+    });
+    std::vector<std::string> products;
+    const bool built = pool.Run(options.jobs, options.cache + "/jobs", &products, &error);
+    // The packs in order, as far as every resource of theirs was made.
+    size_t at = 0;
+    for (const StalePack& made : stale) {
+        if (products.size() - at < made.pack.resources.size())
+            return Fail(error);
+        std::vector<std::vector<u8>> resources;
+        for (size_t i = 0; i < made.pack.resources.size(); ++i, ++at)
+            resources.emplace_back(products[at].begin(), products[at].end());
+        bool changed = false;
+        if (!WritePack(made.pack, resources, options.out + "/" + made.name, &changed, &error))
+            return Fail(error);
+        std::ofstream(options.cache + "/" + made.name + ".inputs", std::ios::binary) << made.inputs;
+        std::printf("assetgen: %s %s (%zu resources)\n", made.name.c_str(), changed ? "written" : "unchanged",
+                    made.pack.resources.size());
+    }
+    if (!built)
         return Fail(error);
+
     bool changed = false;
     if (!CopyIfDifferent(strings, options.out + "/strings.txt", &changed))
         return Fail("cannot copy " + strings);

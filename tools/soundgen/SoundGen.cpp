@@ -1,8 +1,9 @@
 // Builds the program's sound effects and songs into a resource folder:
 //   soundgen --effects MANIFEST --music FOLDER --soundfont FILE --out FOLDER
-// Each effect is a manifest line "number layer; layer; ..." where a layer is a recipe with its
-// numbers and, optionally, "@seconds" (its start) and "xgain"; each FOLDER/<number>.song is a
-// song. Every resource becomes OUT/<number>.WAV.
+// Each effect is a manifest line "number [output] layer; layer; ..." where a layer is a recipe
+// with its numbers and, optionally, "@seconds" (its start) and "xgain"; "output" makes the
+// effect at the sound output's rate and channels instead of 22,050 Hz mono. Each
+// FOLDER/<number>.song is a song. Every resource becomes OUT/<number>.WAV.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "Effects.h"
+#include "OutputRate.h"
 #include "Songs.h"
+#include "veklib/platform/SoundOutput.h"
 #include "WaveWriter.h"
 
 namespace {
@@ -39,6 +42,11 @@ bool BuildEffects(const std::string& manifest, const std::string& out)
             continue;
         std::string rest;
         std::getline(words, rest);
+        std::istringstream firstWord(rest);
+        std::string word;
+        const bool forOutput = firstWord >> word && word == "output";
+        if (forOutput)
+            std::getline(firstWord, rest);
         std::vector<float> mix;
         std::stringstream layers(rest);
         for (std::string layer; std::getline(layers, layer, ';');) {
@@ -71,7 +79,9 @@ bool BuildEffects(const std::string& manifest, const std::string& out)
         // Soft, even loudness: the loudest 50 ms at -18 dBFS, peaks at most -3 dBFS.
         Normalise(mix, 0.126f, 0.708f);
         const std::string path = out + "/" + std::to_string(number) + ".WAV";
-        if (!WriteWave(path, mix, 1, kEffectRate)) {
+        const bool written = forOutput ? WriteWave(path, ToSoundOutput(mix), kSoundOutputChannels, kSoundOutputRate)
+                                       : WriteWave(path, mix, 1, kEffectRate);
+        if (!written) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
             return false;
         }

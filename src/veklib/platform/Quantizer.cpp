@@ -2,7 +2,6 @@
 // choice, split and inverse colour map follow the two-pass quantiser of the IJG JPEG library.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "base/Assert.h"
@@ -254,7 +253,6 @@ void MapToPaletteDithered(const TexPaletteEntry* palette, i32 count, u32* cache,
 {
     if (width <= 0 || height <= 0 || count <= 0)
         return;
-    std::memset(cache, 0, sizeof(u32) * kHistogramCells);
     // One entry per pixel and one beyond each end, three channels each.
     const size_t entries = (static_cast<size_t>(width) + 2) * 3;
     std::vector<i32> current(entries, 0), next(entries, 0);

@@ -237,6 +237,9 @@ void TEX::QuantizeGroup(i32 mode, bool)
         if (dither) {
             MedianCut(m_palette, histogram.data());
             m_paletteCount = 256;
+            // From here the histogram's storage holds the palette's inverse colour map, shared
+            // by every picture of the group.
+            std::fill(histogram.begin(), histogram.end(), 0u);
         } else {
             SetPalette(colours.data(), static_cast<i32>(colours.size()));
         }

@@ -97,7 +97,8 @@ bool IsRepeatRun(const u8* pixels, const u8* alphas, const u8* rowEnd, i32 mode)
 void MapToPaletteExact(const TexPaletteEntry* palette, i32 count, const u8* pixels, u8* indices, u8* alphas,
                        i32 width, i32 height);
 // Every pixel to a palette index by error diffusion, through a lazily filled inverse colour map
-// kept in cache (64 x 64 x 32 entries, cleared here).
+// kept in cache (64 x 64 x 32 entries): all zeros for a new palette, then handed on from one
+// picture of the palette to the next, so that the map is made once per palette.
 void MapToPaletteDithered(const TexPaletteEntry* palette, i32 count, u32* cache, const u8* pixels, u8* indices,
                           u8* alphas, i32 width, i32 height);
 

@@ -142,6 +142,27 @@ TEST_F(AssetgenRunTest, WritesOnlyWhatChanged)
     EXPECT_NE(m_folder.Read("out/small.prf"), bytes);
 }
 
+TEST_F(AssetgenRunTest, ManyWorkersMakeTheBytesOfOne)
+{
+    // Pictures of many colours (dithered, with one palette over several cels) and of few.
+    Manifest("pack small.prf\n"
+             "30 TEX felt 200x150\n"
+             "20 TEX button 40x20\n"
+             "40 TEX celebration 120x90 scene=fireworks cels=4\n"
+             "10 TEX dialog 60x40 frame=green title=\"Hi\"\n");
+    std::string made[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string folder = "out" + std::to_string(i);
+        ToolRun run = RunTool("assetgen", "--assets '" + m_folder.File("assets") + "' --out '" + m_folder.File(folder) +
+                                              "' --jobs " + (i == 0 ? "1" : "3"));
+        ASSERT_EQ(run.status, 0) << run.out;
+        made[i] = m_folder.Read(folder + "/small.prf") + m_folder.Read(folder + "/intro.zmv");
+        EXPECT_FALSE(m_folder.Exists(folder + "/assetgen-cache/jobs"));
+    }
+    EXPECT_GT(made[0].size(), 100000u);
+    EXPECT_TRUE(made[0] == made[1]);
+}
+
 TEST_F(AssetgenRunTest, RefusesBadManifests)
 {
     const char* bad[] = {

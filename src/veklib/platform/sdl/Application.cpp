@@ -76,6 +76,9 @@ Application::Application()
         ReadJoystick(i, &joystickReadings[0][i]);
         joystickPresent[i] = ReadJoystick(i, &joystickReadings[1][i]) ? 1 : 0;
     }
+    // The joysticks are read only here. Kept up to date, SDL would look at them every
+    // millisecond while the program waits for events.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
 }
 
 Application::~Application()

@@ -5,9 +5,12 @@
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VirtualKeys.h"
+#include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
 
+#include <chrono>
 #include <iterator>
+#include <semaphore>
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr i32 kFullScreenToggleCommand = -100;
 constexpr u32 kActivationClickMs = 150;
 
 u16 g_modifiers = 0;
+// Raised by every posted event, for the waits of the headless drivers.
+std::counting_semaphore<> g_wakeUp(0);
 // A character typed on the keypad's divide key (an extended key) makes no event.
 bool g_dropNextText = false;
 
@@ -409,5 +414,21 @@ void WaitForSdlEvents(u32 milliseconds)
         SleepMs(milliseconds);
         return;
     }
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    // A display's driver sleeps on its connection; the headless ones would look every
+    // millisecond. Without a display only posted events can come, and they raise the wake-up.
+    if (HasDisplay()) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+        return;
+    }
+    while (g_wakeUp.try_acquire()) {
+    }
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        (void)g_wakeUp.try_acquire_for(std::chrono::milliseconds(milliseconds));
+}
+
+void PostSdlEvent(SDL_Event& event)
+{
+    SDL_PushEvent(&event);
+    g_wakeUp.release();
 }

@@ -10,6 +10,8 @@ void TranslateSdlEvent(const SDL_Event& event);
 void PumpSdlEvents();
 // Sleeps until an event arrives or the time is up.
 void WaitForSdlEvents(u32 milliseconds);
+// Posts an event from any thread (the audio thread's notices); a wait for events ends at once.
+void PostSdlEvent(SDL_Event& event);
 
 // The program's key code for an SDL key (0 when it has none). Keypad keys follow Num Lock the
 // way the system's keypad does: without it they are the navigation keys.

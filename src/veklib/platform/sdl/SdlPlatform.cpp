@@ -114,32 +114,14 @@ bool Desktop(i32* width, i32* height, i32* bitsPerPixel)
     return true;
 }
 
-// Whether an output device takes 22,050 Hz mono samples of the given format.
-bool OpensAudio(SDL_AudioFormat format)
-{
-    SDL_AudioSpec wanted{};
-    wanted.freq = 22050;
-    wanted.format = format;
-    wanted.channels = 1;
-    // A short buffer: closing the device waits for its thread to finish one.
-    wanted.samples = 128;
-    SDL_AudioSpec obtained;
-    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0)
-        return false;
-    SDL_CloseAudioDevice(device);
-    return true;
-}
-
+// SDL converts every sample format to the device's own, so any sound driver that starts takes
+// 16-bit samples. No device is opened to ask: the sound manager opens the one it plays on, and
+// it finds the audio subsystem already started.
 i32 SoundOutputBits()
 {
-    const bool started = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-    if (!started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
-    i32 bits = OpensAudio(AUDIO_S16SYS) ? 16 : OpensAudio(AUDIO_U8) ? 8 : 0;
-    if (!started)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return bits;
+    return 16;
 }
 
 }  // namespace

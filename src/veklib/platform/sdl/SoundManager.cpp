@@ -9,16 +9,21 @@
 #include "base/Assert.h"
 #include "veklib/platform/Song.h"
 #include "veklib/platform/SongStream.h"
+#include "veklib/platform/SoundOutput.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/platform/VSound.h"
 #include "veklib/platform/null/NullSoundManager.h"
+#include "veklib/platform/sdl/SdlEvents.h"
 
 namespace {
 
 constexpr const char* kSource = "card\\veklib\\platform\\WinOS\\SoundManager";
-constexpr i32 kDeviceChannels = 2;
-constexpr i32 kDeviceFrames = 1024;
+constexpr i32 kDeviceChannels = kSoundOutputChannels;
+// Closing the device waits for its thread to end the buffer it plays and two more, which SDL
+// lets drain: 512 frames keep the exit's wait near 30 ms and wake the audio thread 86 times a
+// second (a quarter of the frames would halve the wait and double the wake-ups).
+constexpr i32 kDeviceFrames = 512;
 constexpr i32 kIdleReleaseTicks = 300;
 constexpr u64 kMaxRepeatBytes = 32u << 20;
 
@@ -38,7 +43,7 @@ void PostEvent(u32 type, i32 code, u32 streamHandle)
     event.type = type;
     event.user.code = code;
     event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(streamHandle));
-    SDL_PushEvent(&event);
+    PostSdlEvent(event);
 }
 
 void SDLCALL OnChannelFinished(int channel)
@@ -237,11 +242,11 @@ bool SoundManager::OpenDevice()
 {
     if (m_bDeviceOpen)
         return true;
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, kDeviceChannels, kDeviceFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(kSoundOutputRate, AUDIO_S16SYS, kDeviceChannels, kDeviceFrames, nullptr, 0) != 0) {
         ReportError(Mix_GetError());
         return false;
     }
-    int rate = 44100, channels = kDeviceChannels;
+    int rate = kSoundOutputRate, channels = kDeviceChannels;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&rate, &format, &channels);
     m_iDeviceRate = rate;
@@ -261,14 +266,15 @@ void SoundManager::CloseDevice()
     m_bDeviceOpen = false;
 }
 
-// The driver is started once to see that a device answers, then handed back at once; it is
-// taken again for the first sound and handed back when the output has been idle a while.
+// The driver starts with the device open and counts as handed back; the first sound takes it
+// without opening the device a second time. Handing it back after a while of silence closes the
+// device, and the next sound opens it again.
 bool SoundManager::StartDriver()
 {
     if (!OpenDevice())
         return false;
-    CloseDevice();
     m_bDriverInitialised = 1;
+    m_iLastStopTick = CurrentTick();
     return true;
 }
 
@@ -492,7 +498,7 @@ void SoundManager::Service()
     if (endEventType != static_cast<u32>(-1) &&
         SDL_PeepEvents(&event, 1, SDL_GETEVENT, endEventType, refillEventType) == 1)
         HandleEvent(event);
-    if (!AnyChannelBusy() && m_bDriverAcquired && !m_poSong && CurrentTick() - m_iLastStopTick > kIdleReleaseTicks)
+    if (!AnyChannelBusy() && m_bDeviceOpen && !m_poSong && CurrentTick() - m_iLastStopTick > kIdleReleaseTicks)
         ReleaseDriver();
 }
 

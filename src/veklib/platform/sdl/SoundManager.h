@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "veklib/platform/SoundOutput.h"
 #include "veklib/platform/VSoundManager.h"
 
 class SongStream;
@@ -75,7 +76,7 @@ private:
     bool m_bAudioSubsystem = false;
     i32 m_iLastStopTick = 0;
     i32 m_iNextSampleHandle = 1;
-    i32 m_iDeviceRate = 44100;
+    i32 m_iDeviceRate = kSoundOutputRate;
     struct MixChunk;
     MixChunk* m_pChunks = nullptr;  // one per channel
     Song* m_poSong = nullptr;        // owned while it streams

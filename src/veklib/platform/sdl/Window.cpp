@@ -118,6 +118,7 @@ SDL_Rect Window::FitPicture(i32 width, i32 height, i32 outW, i32 outH, bool whol
 void Window::Create(i32 width, i32 height)
 {
     VWindow::Create(width, height);
+    m_shown.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     if (VIniFile* ini = Settings()) {
         char gamma[5];
         ini->GetString("Gamma", "1.5", gamma, sizeof gamma);
@@ -128,7 +129,9 @@ void Window::Create(i32 width, i32 height)
     }
     if (!EnsureVideo())
         return;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's own surface, pushed area by area: SDL would otherwise stand a renderer behind
+    // it that redraws the whole window for every push.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (windowLayer.fullScreenSetting)
         EnterFullScreenMode();
@@ -153,13 +156,6 @@ bool Window::MakeWindow(bool fullScreen)
             DebugPrintf("SDL window could not be made: %s\n", SDL_GetError());
             return false;
         }
-        m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_ACCELERATED);
-        if (!m_pRenderer)
-            m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
-        if (m_pRenderer)
-            m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!m_pTexture)
-            DebugPrintf("SDL renderer could not be made: %s\n", SDL_GetError());
     }
     if (!fullScreen) {
         // The picture at the largest whole scale that fits the usable desktop.
@@ -267,12 +263,16 @@ void Window::UpdateWindowRects()
     SDL_GetWindowPosition(m_pWindow, &x, &y);
     SDL_GetWindowSize(m_pWindow, &w, &h);
     m_rWindow = {x, y, x + w, y + h};
-    i32 outW = w, outH = h;
-    if (m_pRenderer)
-        SDL_GetRendererOutputSize(m_pRenderer, &outW, &outH);
+    // A new surface after each change of size; the same one otherwise.
+    m_pSurface = SDL_GetWindowSurface(m_pWindow);
+    if (!m_pSurface)
+        DebugPrintf("SDL window surface could not be made: %s\n", SDL_GetError());
+    const i32 outW = m_pSurface ? m_pSurface->w : w, outH = m_pSurface ? m_pSurface->h : h;
     m_rPicture = FitPicture(GetWidth(), GetHeight(), outW, outH, !m_bFullScreen);
     m_rPictureInWindow = FitPicture(GetWidth(), GetHeight(), w, h, !m_bFullScreen);
-    m_bPresentPending = true;
+    m_scaler.SetSizes(GetWidth(), GetHeight(), m_rPicture.w, m_rPicture.h);
+    m_pending.clear();
+    m_bWholePending = true;
 }
 
 void Window::WindowToDrawing(i32* x, i32* y) const
@@ -293,68 +293,104 @@ void Window::DrawingToWindow(i32* x, i32* y) const
 
 void Window::EraseRect(const Rect& rect)
 {
-    if (!m_pTexture || !m_bScreenUpdates)
+    if (!m_pSurface || !m_bScreenUpdates)
         return;
     Rect clipped = rect, ignored = rect;
     const Rect bounds{0, 0, GetWidth(), GetHeight()};
     if (!ClipBlitRects(clipped, bounds, ignored, bounds))
         return;
-    SDL_Rect area{clipped.left, clipped.top, RectWidth(clipped), RectHeight(clipped)};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0)
-        return;
-    for (i32 row = 0; row < area.h; ++row)
-        std::memset(static_cast<u8*>(pixels) + static_cast<ptrdiff_t>(row) * pitch, 0, static_cast<size_t>(area.w) * 4);
-    SDL_UnlockTexture(m_pTexture);
-    m_bPresentPending = true;
+    for (i32 y = clipped.top; y < clipped.bottom; ++y)
+        std::fill_n(m_shown.begin() + static_cast<ptrdiff_t>(y) * GetWidth() + clipped.left, RectWidth(clipped), 0u);
+    ScaleIntoSurface(clipped);
 }
 
 void Window::PresentRect(Rect& rect)
 {
-    if (!m_pTexture || !m_poFrameBuffer)
+    if (!m_pSurface || !m_poFrameBuffer)
         return;
     Rect source = rect;
     const Rect drawing{0, 0, GetWidth(), GetHeight()};
     const Rect buffer{0, 0, m_poFrameBuffer->GetWidth(), m_poFrameBuffer->GetHeight()};
     if (!ClipBlitRects(rect, drawing, source, buffer))
         return;
-    SDL_Rect area{rect.left, rect.top, RectWidth(rect), RectHeight(rect)};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(m_pTexture, &area, &pixels, &pitch) != 0) {
-        DebugPrintf("Error returned by SDL_LockTexture: %s\n", SDL_GetError());
-        return;
-    }
-    const size_t bytes = static_cast<size_t>(area.w) * 4;
-    for (i32 row = 0; row < area.h; ++row)
-        std::memcpy(static_cast<u8*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
+    // The frame buffer's pixels (blue, green, red, unused) are the surface's usual format.
+    const size_t bytes = static_cast<size_t>(RectWidth(rect)) * 4;
+    for (i32 row = 0; row < RectHeight(rect); ++row)
+        std::memcpy(m_shown.data() + static_cast<ptrdiff_t>(rect.top + row) * GetWidth() + rect.left,
                     m_poFrameBuffer->GetRow(source.top + row) + static_cast<ptrdiff_t>(source.left) * 4, bytes);
-    SDL_UnlockTexture(m_pTexture);
-    m_bPresentPending = true;
+    ScaleIntoSurface(rect);
 }
 
-void Window::FlushPresent(bool always)
+void Window::ScaleIntoSurface(const Rect& drawing)
 {
-    if (!m_pRenderer || !m_pTexture || (!m_bPresentPending && !always))
+    const Rect out = m_scaler.Covering(drawing);
+    if (IsRectEmpty(out))
         return;
-    m_bPresentPending = false;
-    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_pRenderer);
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &m_rPicture);
-    SDL_RenderPresent(m_pRenderer);
+    SDL_Rect area{m_rPicture.x + out.left, m_rPicture.y + out.top, RectWidth(out), RectHeight(out)};
+    m_pending.push_back(area);
+    const i32 width = GetWidth();
+    const u32* shown = m_shown.data();
+    auto sourceRow = [shown, width](i32 y) { return shown + static_cast<ptrdiff_t>(y) * width; };
+    if (SDL_MUSTLOCK(m_pSurface) && SDL_LockSurface(m_pSurface) != 0)
+        return;
+    const i32 pitch = m_pSurface->pitch;
+    u8* surfacePixels = static_cast<u8*>(m_pSurface->pixels);
+    if (m_pSurface->format->format == SDL_PIXELFORMAT_RGB888) {
+        const ptrdiff_t corner =
+            static_cast<ptrdiff_t>(m_rPicture.y) * pitch + static_cast<ptrdiff_t>(m_rPicture.x) * 4;
+        m_scaler.Scale(drawing, sourceRow, surfacePixels + corner, pitch);
+    } else {
+        const i32 scaledPitch = m_rPicture.w * 4;
+        m_scaled.resize(static_cast<size_t>(m_rPicture.w) * static_cast<size_t>(m_rPicture.h));
+        u8* scaled = reinterpret_cast<u8*>(m_scaled.data());
+        m_scaler.Scale(drawing, sourceRow, scaled, scaledPitch);
+        const ptrdiff_t from = static_cast<ptrdiff_t>(out.top) * scaledPitch + static_cast<ptrdiff_t>(out.left) * 4;
+        const ptrdiff_t to = static_cast<ptrdiff_t>(area.y) * pitch +
+                             static_cast<ptrdiff_t>(area.x) * m_pSurface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, scaled + from, scaledPitch,
+                          m_pSurface->format->format, surfacePixels + to, pitch);
+    }
+    if (SDL_MUSTLOCK(m_pSurface))
+        SDL_UnlockSurface(m_pSurface);
+}
+
+void Window::RedrawWhole()
+{
+    SDL_FillRect(m_pSurface, nullptr, SDL_MapRGB(m_pSurface->format, 0, 0, 0));
+    ScaleIntoSurface({0, 0, GetWidth(), GetHeight()});
+    m_pending.assign(1, SDL_Rect{0, 0, m_pSurface->w, m_pSurface->h});
+}
+
+void Window::FlushPresent(bool whole)
+{
+    if (!m_pWindow || !m_pSurface)
+        return;
+    if (whole || m_bWholePending) {
+        m_bWholePending = false;
+        RedrawWhole();
+    }
+    if (m_pending.empty())
+        return;
+    if (SDL_UpdateWindowSurfaceRects(m_pWindow, m_pending.data(), static_cast<int>(m_pending.size())) != 0) {
+        // The surface went with a change of size not handled yet: a new one, drawn whole at the
+        // next flush.
+        UpdateWindowRects();
+        return;
+    }
+    ++m_pushes.count;
+    for (const SDL_Rect& area : m_pending)
+        m_pushes.pixels += static_cast<u64>(area.w) * static_cast<u64>(area.h);
+    m_pushes.last.swap(m_pending);
+    m_pending.clear();
 }
 
 void Window::Destroy()
 {
-    if (m_pTexture)
-        SDL_DestroyTexture(m_pTexture);
-    if (m_pRenderer)
-        SDL_DestroyRenderer(m_pRenderer);
+    // The surface is the window's and goes with it.
     if (m_pWindow)
         SDL_DestroyWindow(m_pWindow);
-    m_pTexture = nullptr;
-    m_pRenderer = nullptr;
+    m_pSurface = nullptr;
     m_pWindow = nullptr;
+    m_pending.clear();
     m_bFullScreen = false;
 }

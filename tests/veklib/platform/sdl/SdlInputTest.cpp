@@ -4,7 +4,6 @@
 #include "base/Rect.h"
 #include "veklib/ShellLink.h"
 #include "veklib/InputEvents.h"
-#include "veklib/platform/FrameBuffer.h"
 #include "veklib/platform/sdl/SdlEvents.h"
 #include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/Window.h"
@@ -14,11 +13,6 @@
 
 #include <string>
 #include <vector>
-
-inline bool operator==(const Rect& a, const Rect& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 namespace {
 
@@ -385,65 +379,6 @@ TEST_F(SdlInputTest, PumpDeliversQueuedEventsInOrder)
     PumpSdlEvents();
     const std::vector<Seen> expected = {Key(kPress, 5, kNav), Key(kKeyDown, 5, kNav), Key(kPress, 'x', 0)};
     EXPECT_EQ(link.seen, expected);
-}
-
-TEST(WindowGeometry, ScaleAndPlacement)
-{
-    EXPECT_EQ(Window::WholeScale(640, 480, 1920, 1040), 2);
-    EXPECT_EQ(Window::WholeScale(640, 480, 2560, 1400), 2);
-    EXPECT_EQ(Window::WholeScale(640, 480, 3840, 2120), 4);
-    EXPECT_EQ(Window::WholeScale(640, 480, 800, 440), 1);  // never below 1
-    SDL_Rect whole = Window::FitPicture(640, 480, 1300, 1000, true);
-    EXPECT_EQ((std::vector<int>{whole.x, whole.y, whole.w, whole.h}), (std::vector<int>{10, 20, 1280, 960}));
-    SDL_Rect fit = Window::FitPicture(640, 480, 1920, 1080, false);  // letterboxed
-    EXPECT_EQ((std::vector<int>{fit.x, fit.y, fit.w, fit.h}), (std::vector<int>{240, 0, 1440, 1080}));
-}
-
-}  // namespace
-
-namespace {
-
-class WindowPresentTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
-    // The pixel the screen shows at a drawing position, as 0xRRGGBB.
-    u32 Shown(i32 x, i32 y)
-    {
-        SDL_Renderer* renderer = SDL_GetRenderer(window.GetSdlWindow());
-        window.DrawingToWindow(&x, &y);
-        SDL_Rect one{x, y, 1, 1};
-        u32 pixel = 0;
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
-        return pixel & 0xFFFFFF;
-    }
-
-    Window window;
-};
-
-TEST_F(WindowPresentTest, PresentsOnlyTheClippedRectangleWithRowsTheRightWayUp)
-{
-    window.Create(640, 480);
-    FrameBuffer* frame = window.GetFrameBuffer();
-    ASSERT_NE(frame, nullptr);
-    // Blue, green, red, unused: row y gets red = y / 2, column x green = x / 3.
-    for (i32 y = 0; y < 480; ++y)
-        for (i32 x = 0; x < 640; ++x) {
-            u8* p = frame->GetRow(y) + x * 4;
-            p[0] = 0x40;
-            p[1] = static_cast<u8>(x / 3);
-            p[2] = static_cast<u8>(y / 2);
-            p[3] = 0;
-        }
-    Rect rect{-10, 470, 50, 490};
-    window.PresentRect(rect);
-    EXPECT_EQ(rect, (Rect{0, 470, 50, 480}));  // the caller's rectangle is clipped in place
-    window.FlushPresent();
-    EXPECT_EQ(Shown(0, 470), (235u << 16) | (0u << 8) | 0x40u);
-    EXPECT_EQ(Shown(49, 479), (239u << 16) | (16u << 8) | 0x40u);
-    EXPECT_EQ(Shown(50, 479), 0u);  // outside the rectangle: still the erased black
-    EXPECT_EQ(Shown(0, 469), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "veklib/platform/SongStream.h"
 #include "veklib/platform/Sound.h"
 #include "veklib/platform/null/NullSoundManager.h"
+#include "veklib/platform/SystemProbes.h"
+#include "veklib/platform/sdl/SdlPlatform.h"
 #include "veklib/platform/sdl/SoundManager.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -325,6 +328,34 @@ TEST_F(SdlSound, DiskDeviceWritesTheEffectsFrames)
     EXPECT_GT(count, static_cast<size_t>(expected * 0.9));
     EXPECT_GT(first, 2000u);                 // silence before
     EXPECT_GT(loud.size() - last, 2000u);    // and after
+}
+
+TEST_F(SdlSound, TheSoundCheckOpensNoDeviceAndTheManagerKeepsItsOwnOpen)
+{
+    // The disk driver makes its file when a device opens, and writes to it while it stays open.
+    TempFolder folder;
+    const std::string out = folder.File("device.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    auto written = [&] { return std::filesystem::exists(out) ? std::filesystem::file_size(out) : 0u; };
+    InstallSdlPlatformHooks();
+    EXPECT_EQ(systemProbes.soundOutputBits(), 16);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    platformHooks = PlatformHooks();
+    systemProbes = SystemProbes();
+    {
+        SoundManager manager;
+        ASSERT_TRUE(manager.HasOutput());
+        EXPECT_FALSE(manager.IsDriverAcquired());
+        EXPECT_TRUE(PumpUntil([&] { return written() > 8192; }, 3000));
+        // The first sound plays on the same device: its file goes on, not over.
+        const auto before = written();
+        ASSERT_NE(Start(manager, NewSound(LoudMono16(2205))), 0);
+        ASSERT_TRUE(PumpUntil([&] { return !Busy(manager); }, 3000));
+        EXPECT_GT(written(), before);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the check's start of the subsystem
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
