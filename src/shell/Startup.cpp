@@ -8,6 +8,7 @@
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
+#include "veklib/platform/QuitSignal.h"
 #include "veklib/platform/SystemProbes.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
@@ -298,6 +299,7 @@ bool ExitApplication()
 
 int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
+    InstallQuitSignalHandlers();
     // Even the boxes of the lower layers before the shell exists go through the engine's router.
     SetMessageBoxHook(DoMessageBox);
     // A program that cannot start says so in its exit code as well as in its box.
