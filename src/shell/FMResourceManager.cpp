@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,7 +180,7 @@ void FMResourceManager::ReadList(const char* section, ResNumberList& list, bool 
     for (i32 k = 1; k <= kMaxPieces; ++k) {
         char key[16];
         std::snprintf(key, sizeof key, "%d", k);
-        const i32 number = ini->GetInt(key, 0);
+        const i32 number = ini->GetInt(key, 0, 0, INT32_MAX);
         if (number == 0)
             break;
         auto* entry = new ResNumber(number);
@@ -197,7 +198,7 @@ void FMResourceManager::ReadList(const char* section, ResNumberList& list, bool 
                 break;
             char refKey[16];
             std::snprintf(refKey, sizeof refKey, "%d", ref);
-            const i32 piece = clothing->GetInt(refKey, 0);
+            const i32 piece = clothing->GetInt(refKey, 0, 0, INT32_MAX);
             if (piece != 0)
                 entry->clothing.AddToEnd(new ResNumber(piece));
         }

@@ -219,7 +219,7 @@ bool SystemCheck()
         // The user's settings (the application copies the template there on the first start;
         // before that, the defaults answer).
         IniFile settings(shellObject->GetIniFileName(), "Settings");
-        mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0));
+        mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0, 0, 255));
         bool forceSearch = settings.GetBool("ForceCDSearch", false);
         if (FindMediaDrive(forceSearch) != 0) {
             FormatWithTitle(message, kDataNotFoundText, title);
