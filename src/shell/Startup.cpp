@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "shell/FMResourceManager.h"
 #include "shell/Shell.h"
+#include "shell/StartupData.h"
 #include "base/DebugOutput.h"
 #include "base/MemoryAllocator.h"
 #include "base/MessageTexts.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr i32 kMessageSize = 256;
+// Room for a long program folder in a message that names a file.
+constexpr i32 kMessageSize = 1024;
 constexpr i32 kProductTitleText = 3100001;
 constexpr u64 kMiB = 1024u * 1024u;
 
@@ -222,7 +224,9 @@ bool SystemCheck()
         mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0, 0, 255));
         bool forceSearch = settings.GetBool("ForceCDSearch", false);
         if (FindMediaDrive(forceSearch) != 0) {
-            FormatWithTitle(message, kDataNotFoundText, title);
+            // The text names the product, then the pack that is missing.
+            const std::string pack = std::string(programFolder) + shellObject->GetPrfName();
+            FormatTextWithStrings(message, kMessageSize, GetText(kDataNotFoundText), title, pack.c_str());
             status = 3;
         }
     }
@@ -243,6 +247,10 @@ bool InitApplication(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
     if (!LoadStrings())
         return false;
+    if (!CheckStartupTexts()) {
+        FreeStrings();
+        return false;
+    }
     InitEngineGlobals();
     application = makeApplication();
     OnApplicationCreated();
@@ -266,6 +274,9 @@ int RunApplication()
     application->Init();
     applicationInitialized = true;
     OnApplicationInitialized();
+    // Blank texts or a black window are no way to say that a file is missing or damaged.
+    if (!CheckStartupData())
+        return 1;
     shellObject->Init();
     OnShellInitialized();
     shellObject->SetQuitAfterTicks(QuitAfterTicksFromEnvironment());
