@@ -23,6 +23,8 @@ int ShowMessageBox(const char* text, const char* caption, u32 flags)
     return g_box ? g_box(nullptr, text, caption, flags) : HeadlessMessageBox(text, caption, flags);
 }
 
+bool IsMessageBoxAnswerGiven() { return std::getenv("ZELBO_MESSAGEBOX_ANSWER") != nullptr; }
+
 int HeadlessMessageBox(const char* text, const char* caption, u32 flags)
 {
     if (!text)

@@ -19,3 +19,6 @@ int ShowMessageBox(const char* text, const char* caption, u32 flags);
 // A box without a display: the text goes to stderr and the answer comes from
 // ZELBO_MESSAGEBOX_ANSWER, else the first button.
 int HeadlessMessageBox(const char* text, const char* caption, u32 flags);
+// Whether the run names its answer in ZELBO_MESSAGEBOX_ANSWER: then no box is shown at all, so
+// that nothing waits for a hand on a display.
+bool IsMessageBoxAnswerGiven();

@@ -300,6 +300,8 @@ void FreeStrings()
 
 const char* GetText(i32 number) { return GetTextByNumber(number); }
 
+bool HasText(i32 number) { return FindStored(number) != nullptr; }
+
 const char* GetTextByNumber(i32 number)
 {
     const char* text = StoredText(number);

@@ -12,6 +12,8 @@ bool LoadStringsFromFile(const char* path);
 void FreeStrings();
 
 const char* GetText(i32 number);
+// Whether the loaded file holds that text itself (a missing one answers text 1 from GetText).
+bool HasText(i32 number);
 const char* GetTextByNumber(i32 number);
 // Copies at most maxChars characters into buffer (maxChars + 1 bytes); returns the text itself.
 const char* GetTextCopy(i32 number, char* buffer, i32 maxChars);

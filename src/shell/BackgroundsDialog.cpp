@@ -42,7 +42,13 @@ void BackgroundsDialogHelpGroupBox::HandleEvent(vekEvent* event)
 
 BackgroundsDialog::BackgroundsDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
 
-BackgroundsDialog::~BackgroundsDialog() { delete m_poHelp; }
+BackgroundsDialog::~BackgroundsDialog()
+{
+    // A room's end deletes the dialog planes without closing them.
+    if (backgroundsDialog == this)
+        backgroundsDialog = nullptr;
+    delete m_poHelp;
+}
 
 void BackgroundsDialog::Build()
 {

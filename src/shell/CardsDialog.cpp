@@ -52,7 +52,13 @@ void CardsDialogHelpGroupBox::HandleEvent(vekEvent* event)
 
 CardsDialog::CardsDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
 
-CardsDialog::~CardsDialog() { delete m_poHelp; }
+CardsDialog::~CardsDialog()
+{
+    // A room's end deletes the dialog planes without closing them.
+    if (cardsDialog == this)
+        cardsDialog = nullptr;
+    delete m_poHelp;
+}
 
 bool CardsDialog::HasFixedBack() const { return room && room->GetFixedCardBackView() != 0; }
 

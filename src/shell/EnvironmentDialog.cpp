@@ -77,7 +77,13 @@ void EnvironmentDialogHelpGroupBox::HandleEvent(vekEvent* event)
 
 EnvironmentDialog::EnvironmentDialog() : vekDialogBox(true, nullptr) { SetBackgroundView(kDialogPicture, 0); }
 
-EnvironmentDialog::~EnvironmentDialog() { delete m_poHelp; }
+EnvironmentDialog::~EnvironmentDialog()
+{
+    // A room's end deletes the dialog planes without closing them.
+    if (environmentDialog == this)
+        environmentDialog = nullptr;
+    delete m_poHelp;
+}
 
 void EnvironmentDialog::Build()
 {

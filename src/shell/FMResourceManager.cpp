@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,16 @@ bool ParseKey(const char* text, size_t length, i32* key)
         return false;
     *key = value;
     return true;
+}
+
+// The first word of a torso's value as a key number, 0 when it is none.
+i32 TorsoNumber(const char* value)
+{
+    size_t length = 0;
+    while (value[length] && !std::isspace(static_cast<unsigned char>(value[length])))
+        ++length;
+    i32 number = 0;
+    return ParseKey(value, length, &number) ? number : 0;
 }
 
 void AddToken(const char* token, size_t length, bool range, std::vector<i32>& keys)
@@ -179,15 +190,17 @@ void FMResourceManager::ReadList(const char* section, ResNumberList& list, bool 
     for (i32 k = 1; k <= kMaxPieces; ++k) {
         char key[16];
         std::snprintf(key, sizeof key, "%d", k);
-        const i32 number = ini->GetInt(key, 0);
+        char value[kValueSize] = "";
+        if (torso)
+            ini->GetString(key, "", value, kValueSize);
+        // A torso's value is its piece's number, then its clothes; any other is the number alone.
+        const i32 number = torso ? TorsoNumber(value) : ini->GetInt(key, 0, 0, INT32_MAX);
         if (number == 0)
             break;
         auto* entry = new ResNumber(number);
         list.AddToEnd(entry);
         if (!torso)
             continue;
-        char value[kValueSize] = "";
-        ini->GetString(key, "", value, kValueSize);
         const std::vector<i32> references = ParseClothingReferences(value);
         if (references.empty())
             continue;
@@ -197,7 +210,7 @@ void FMResourceManager::ReadList(const char* section, ResNumberList& list, bool 
                 break;
             char refKey[16];
             std::snprintf(refKey, sizeof refKey, "%d", ref);
-            const i32 piece = clothing->GetInt(refKey, 0);
+            const i32 piece = clothing->GetInt(refKey, 0, 0, INT32_MAX);
             if (piece != 0)
                 entry->clothing.AddToEnd(new ResNumber(piece));
         }

@@ -49,6 +49,13 @@ GettingStartedDialog::GettingStartedDialog(bool openedByRoom) : vekDialogBox(tru
     SetBackgroundView(kBackground, 0);
 }
 
+GettingStartedDialog::~GettingStartedDialog()
+{
+    // A room's end deletes the dialog planes without closing them.
+    if (gettingStartedDialog == this)
+        gettingStartedDialog = nullptr;
+}
+
 void GettingStartedDialog::Build()
 {
     char gameTitle[64] = "";

@@ -19,7 +19,7 @@ public:
 
     // openedByRoom: the room opened it on entering the game (not the menu).
     explicit GettingStartedDialog(bool openedByRoom);
-    ~GettingStartedDialog() override = default;
+    ~GettingStartedDialog() override;
 
     // The fixed left half, then the room's heading and bullets.
     void Build();

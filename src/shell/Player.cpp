@@ -5,6 +5,7 @@
 #include "base/LittleEndian.h"
 #include "base/MessageTexts.h"
 #include "shell/Plaque.h"
+#include "shell/PlayerFile.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
 #include "base/MessageBox.h"
@@ -24,8 +25,10 @@
 namespace {
 
 constexpr const char* kSource = "card\\shell\\player";
-// A player file is a few kilobytes; anything this large is not one.
-constexpr long kMaxPlayerFileSize = 1 << 20;
+// Damaged files that had to make way for a new file of their name keep this suffix (then a
+// number when an earlier one is kept already).
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr i32 kMaxDamagedCopies = 100;
 
 i32 NumGameRooms() { return shell ? shell->GetNumGameRooms() : 0; }
 
@@ -42,60 +45,29 @@ void ShowFileMessage(i32 textNumber, const char* fileName)
     ShowMessageBox(message, ProductTitle(), MB_OK);
 }
 
-bool ReadWholeFile(std::FILE* file, std::vector<u8>& bytes)
+bool WriteWholeFile(const std::string& path, const void* data, size_t size)
 {
-    u8 chunk[4096];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > static_cast<size_t>(kMaxPlayerFileSize))
-            return false;
-    }
-    return std::ferror(file) == 0;
+    AtomicFileWriter writer(path);
+    return writer.Open() && writer.Write(data, size) && writer.Commit();
 }
 
-// The parts of a player file, found and checked before anything is taken from it.
-struct FileParts {
-    u32 settingsSize = 0;
-    size_t settingsAt = 0;
-    u32 productSize = 0;
-    size_t productAt = 0;
-    std::vector<u32> blockSizes;
-    std::vector<size_t> blocksAt;
-};
-
-// Walks the size words; false when the file ends before its own sizes say, or when the record
-// it holds cannot be a player's.
-bool FindParts(const std::vector<u8>& bytes, i32 numGames, FileParts& parts)
+// A damaged file in the way of a new one of its name is kept under the damaged suffix; false
+// when it is damaged and no copy could be made (it is then not written over either).
+bool KeepDamagedCopy(const std::string& path)
 {
-    size_t pos = 0;
-    auto take = [&](u32& size, size_t& at) {
-        if (bytes.size() - pos < 4)
-            return false;
-        size = LittleEndianReader(bytes.data() + pos, 4).U32();
-        pos += 4;
-        if (bytes.size() - pos < size)
-            return false;
-        at = pos;
-        pos += size;
+    if (!IsDamagedPlayerFile(path))
         return true;
-    };
-    if (!take(parts.settingsSize, parts.settingsAt) || !take(parts.productSize, parts.productAt))
-        return false;
-    parts.blockSizes.resize(static_cast<size_t>(numGames));
-    parts.blocksAt.resize(static_cast<size_t>(numGames));
-    for (i32 game = 0; game < numGames; ++game)
-        if (!take(parts.blockSizes[game], parts.blocksAt[game]))
-            return false;
-    if (parts.settingsSize != GAME_SETTINGS_SIZE)
-        return true;
-    const u8* record = bytes.data() + parts.settingsAt;
-    if (!AreStoredNamesTerminated(record))
-        return false;
-    GameSettings settings;
-    LoadGameSettings(record, settings);
-    return settings.seatKind >= SEAT_KIND_EMPTY && settings.seatKind <= SEAT_KIND_HUMAN_FACE &&
-           std::isfinite(settings.colorFactor);
+    std::vector<u8> bytes;
+    ReadPlayerFileBytes(path, bytes);
+    for (i32 n = 1; n <= kMaxDamagedCopies; ++n) {
+        std::string copy = path + kDamagedSuffix;
+        if (n > 1)
+            copy += std::to_string(n);
+        if (FileExists(copy.c_str()))
+            continue;
+        return WriteWholeFile(copy, bytes.data(), bytes.size());
+    }
+    return false;
 }
 
 void AppendU32(std::vector<u8>& out, u32 value)
@@ -333,20 +305,18 @@ bool Player::Load(const char* fileName)
     if (!VEK_ASSERT(IsUserFileName(fileName), kSource))
         return false;
     std::string path = ResolveWritePath(fileName);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    if (!FileExists(path.c_str()))
         return false;
     std::vector<u8> bytes;
-    bool readWhole = ReadWholeFile(file, bytes);
-    std::fclose(file);
+    const bool readWhole = ReadPlayerFileBytes(path, bytes);
     if (readWhole && bytes.empty()) {
         // An empty file holds nothing that could be lost.
         std::remove(path.c_str());
         return false;
     }
-    i32 numGames = NumGameRooms();
-    FileParts parts;
-    if (!readWhole || !FindParts(bytes, numGames, parts)) {
+    // Every size must be this program's: a damaged file is refused whole and never written.
+    PlayerFileParts parts;
+    if (!readWhole || !FindPlayerFileParts(bytes, parts)) {
         ShowFileMessage(TEXT_PLAYER_FILE_DAMAGED, fileName);
         return false;
     }
@@ -355,36 +325,26 @@ bool Player::Load(const char* fileName)
     std::snprintf(name, sizeof name, "%s", fileName);
     FreeSettings();
     SetUserFileName(name);
-
-    if (parts.settingsSize == GAME_SETTINGS_SIZE) {
-        LoadGameSettings(bytes.data() + parts.settingsAt, m_oSettings);
-    } else {
-        SetDefaultSettings();
-        Assert("i == sizeof(GameSettings)", kSource, __LINE__);
-    }
+    LoadGameSettings(bytes.data() + parts.settingsAt, m_oSettings);
+    BringIntoRange(m_oSettings);
 
     m_iProductBlockSize = ProductSettingsSize();
     m_pProductBlock = new u8[static_cast<size_t>(m_iProductBlockSize)]();
-    if (parts.productSize == static_cast<u32>(m_iProductBlockSize)) {
-        std::memcpy(m_pProductBlock, bytes.data() + parts.productAt, parts.productSize);
-    } else {
-        SetDefaultProductSettings();
-        Assert("i == shell->GetSizeOfProductSpecificSettings()", kSource, __LINE__);
-    }
+    std::memcpy(m_pProductBlock, bytes.data() + parts.productAt, static_cast<size_t>(m_iProductBlockSize));
 
     MakeBlockArray();
     bool rewrite = false;
-    for (i32 game = 0; game < numGames; ++game) {
-        i32 size = GameSettingsSize(game);
-        if (parts.blockSizes[game] == static_cast<u32>(size)) {
-            m_ppGameBlocks[game] = new u8[static_cast<size_t>(size)];
-            m_piGameBlockSizes[game] = size;
-            std::memcpy(m_ppGameBlocks[game], bytes.data() + parts.blocksAt[game], static_cast<size_t>(size));
-        } else {
-            // This game's block changed size: only its options and statistics start over.
+    for (i32 game = 0; game < m_iNumGameBlocks; ++game) {
+        if (parts.newGames[game]) {
+            // A game the file's program did not hold yet starts with its defaults.
             SetDefaultGameSettings(game);
             rewrite = true;
+            continue;
         }
+        const i32 size = GameSettingsSize(game);
+        m_ppGameBlocks[game] = new u8[static_cast<size_t>(size)];
+        m_piGameBlockSizes[game] = size;
+        std::memcpy(m_ppGameBlocks[game], bytes.data() + parts.blocksAt[game], static_cast<size_t>(size));
     }
     if (rewrite)
         Save();
@@ -419,8 +379,8 @@ bool Player::Save()
         image.insert(image.end(), block.begin(), block.end());
     }
 
-    AtomicFileWriter writer(ResolveWritePath(m_szUserFileName));
-    bool saved = writer.Open() && writer.Write(image.data(), image.size()) && writer.Commit();
+    const std::string path = ResolveWritePath(m_szUserFileName);
+    bool saved = KeepDamagedCopy(path) && WriteWholeFile(path, image.data(), image.size());
     if (!saved)
         ShowFileMessage(TEXT_PLAYER_FILE_NOT_SAVED, m_szUserFileName);
     return saved;

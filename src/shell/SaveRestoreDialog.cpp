@@ -79,6 +79,9 @@ SaveRestoreDialog::SaveRestoreDialog(GameSaver& saver) : vekDialogBox(true, null
 
 SaveRestoreDialog::~SaveRestoreDialog()
 {
+    // A room's end deletes the dialog planes without closing them.
+    if (saveRestoreDialog == this)
+        saveRestoreDialog = nullptr;
     delete m_poHelpBox;
     delete m_poThumbnail;
 }

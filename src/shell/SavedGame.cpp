@@ -115,7 +115,8 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
     const u32 stateSize = word();
     if (expected.fixedStateSize && stateSize != expected.stateSize)
         return SavedGameCheck::StateSizeMismatch;
-    if (!has(stateSize))
+    // The state is the last block: nothing may follow it.
+    if (stateSize != size - at)
         return SavedGameCheck::Damaged;
     std::vector<u8> state(data + at, data + at + stateSize);
 

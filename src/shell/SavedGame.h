@@ -66,7 +66,7 @@ struct SavedGameExpectation {
 
 enum class SavedGameCheck {
     Ok,
-    Damaged,               // too short for what it declares, or a field out of range
+    Damaged,               // not the length its blocks declare, or a field out of range
     OtherGame,             // the header names another game
     SettingsSizeMismatch,  // an options block of another size than the game's
     StateSizeMismatch,     // a state of another size than the room's fixed one

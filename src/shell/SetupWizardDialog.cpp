@@ -28,6 +28,13 @@ SetupWizardDialog::SetupWizardDialog(Player* player)
     SetBackgroundView(kBackground, 0);
 }
 
+SetupWizardDialog::~SetupWizardDialog()
+{
+    // A room's end deletes the dialog planes without closing them.
+    if (setupWizardDialog == this)
+        setupWizardDialog = nullptr;
+}
+
 void SetupWizardDialog::Build()
 {
     AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 477, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);

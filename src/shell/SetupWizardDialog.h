@@ -13,7 +13,7 @@ public:
 
     // A null player means the logged-in player. The player is not owned.
     explicit SetupWizardDialog(Player* player);
-    ~SetupWizardDialog() override = default;
+    ~SetupWizardDialog() override;
 
     void Build();
     void Open();

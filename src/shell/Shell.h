@@ -111,6 +111,8 @@ public:
     virtual const char* GetWindowTitle() { return nullptr; }
     virtual const char* GetAboutText() { return nullptr; }
     virtual const char* GetPrfName() { return nullptr; }
+    // The pack that holds the fonts, named when they cannot be drawn at start-up.
+    virtual const char* GetFontPrfName() { return "fonts.prf"; }
     virtual const char* GetIniFileName() { return nullptr; }
     virtual const char* GetDataPackName() { return nullptr; }
     virtual const char* GetWinHelpFileName() { return nullptr; }

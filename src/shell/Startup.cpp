@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 #include "shell/FMResourceManager.h"
 #include "shell/Shell.h"
+#include "shell/StartupData.h"
 #include "base/DebugOutput.h"
 #include "base/MemoryAllocator.h"
 #include "base/MessageTexts.h"
@@ -8,6 +9,7 @@
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
+#include "veklib/platform/QuitSignal.h"
 #include "veklib/platform/SystemProbes.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
@@ -25,7 +27,8 @@
 
 namespace {
 
-constexpr i32 kMessageSize = 256;
+// Room for a long program folder in a message that names a file.
+constexpr i32 kMessageSize = 1024;
 constexpr i32 kProductTitleText = 3100001;
 constexpr u64 kMiB = 1024u * 1024u;
 
@@ -218,10 +221,12 @@ bool SystemCheck()
         // The user's settings (the application copies the template there on the first start;
         // before that, the defaults answer).
         IniFile settings(shellObject->GetIniFileName(), "Settings");
-        mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0));
+        mediaDriveLetter = static_cast<char>(settings.GetInt("CDDrive", 0, 0, 255));
         bool forceSearch = settings.GetBool("ForceCDSearch", false);
         if (FindMediaDrive(forceSearch) != 0) {
-            FormatWithTitle(message, kDataNotFoundText, title);
+            // The text names the product, then the pack that is missing.
+            const std::string pack = std::string(programFolder) + shellObject->GetPrfName();
+            FormatTextWithStrings(message, kMessageSize, GetText(kDataNotFoundText), title, pack.c_str());
             status = 3;
         }
     }
@@ -242,6 +247,10 @@ bool InitApplication(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
     if (!LoadStrings())
         return false;
+    if (!CheckStartupTexts()) {
+        FreeStrings();
+        return false;
+    }
     InitEngineGlobals();
     application = makeApplication();
     OnApplicationCreated();
@@ -265,6 +274,9 @@ int RunApplication()
     application->Init();
     applicationInitialized = true;
     OnApplicationInitialized();
+    // Blank texts or a black window are no way to say that a file is missing or damaged.
+    if (!CheckStartupData())
+        return 1;
     shellObject->Init();
     OnShellInitialized();
     shellObject->SetQuitAfterTicks(QuitAfterTicksFromEnvironment());
@@ -298,6 +310,7 @@ bool ExitApplication()
 
 int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
 {
+    InstallQuitSignalHandlers();
     // Even the boxes of the lower layers before the shell exists go through the engine's router.
     SetMessageBoxHook(DoMessageBox);
     // A program that cannot start says so in its exit code as well as in its box.

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "base/DebugOutput.h"
 #include "base/MessageTexts.h"
 #include "base/MessageBox.h"
 #include "base/Rect.h"
@@ -36,8 +37,15 @@ class MessageBoxShellLink : public vekShellLink {
 public:
     int RunMessageBox(const char* text, const char* caption, u32 flags) override
     {
-        // A box nobody can answer would wait for ever.
-        if (!application || !application->DeliversInput() || !VEKshell || !VEKshell->pMainPlane)
+        if (VEKshell && VEKshell->IsQuitting()) {
+            // Nothing waits for an answer on the way out; the text is kept in the log.
+            DebugPrintf("[%s] %s\n", caption ? caption : "", text ? text : "");
+            return vekMessageBox::AnswerWhenQuitting(flags);
+        }
+        // A box nobody can answer would wait for ever, and a run that names its answer is
+        // answered as the system's box answers it.
+        if (!application || !application->DeliversInput() || IsMessageBoxAnswerGiven() || !VEKshell ||
+            !VEKshell->pMainPlane)
             return vekShellLink::RunMessageBox(text, caption, flags);
         vekMessageBox box(true, nullptr);
         box.DoModal(caption, text, flags);
@@ -122,11 +130,26 @@ void vekMessageBox::DoModal(const char* title, const char* message, u32 flags)
         second->Hide();
     }
 
-    // Polls without sleeping: the box answers as soon as the input arrives.
-    while (!done && application) {
+    // Sleeps between input and ticks; a quit (the signal, the quit-after hook) ends the box.
+    i32 lastTick = VEKshell ? VEKshell->GetTicks() : 0;
+    while (application) {
         application->ProcessMessages();
         if (VWindow* window = GetWindow())
             window->UpdateDirtyRects();
+        if (done)
+            break;
+        if (!VEKshell || VEKshell->WaitInModalLoop(lastTick)) {
+            result = AnswerWhenQuitting(flags);
+            done = true;
+            break;
+        }
     }
     Close();
+}
+
+int vekMessageBox::AnswerWhenQuitting(u32 flags)
+{
+    if (flags & MB_YESNO)
+        return IDNO;
+    return flags & MB_OKCANCEL ? IDCANCEL : IDOK;
 }

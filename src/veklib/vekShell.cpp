@@ -3,6 +3,7 @@
 #include "base/MessageTexts.h"
 #include "base/MessageBox.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/QuitSignal.h"
 #include "base/Rect.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/DirtyRects.h"
@@ -124,12 +125,9 @@ void vekShell::IdleUntilNextTick()
 {
     if (!application)
         return;
-    // The tick count is (ms * 3) / 50: the next tick begins at the first millisecond whose
-    // count is one higher. Waiting for input until then keeps the idle program asleep.
+    // Waiting for input until the next tick keeps the idle program asleep.
     if (VTimer* timer = application->GetTimer()) {
-        u32 now = timer->GetMilliseconds();
-        u32 next = ((TicksFromMilliseconds(now) + 1u) * 50u + 2u) / 3u;
-        u32 wait = next > now ? next - now : 0u;
+        u32 wait = MillisecondsToNextTick(timer->GetMilliseconds());
         if (wait > 17u)
             wait = 17u;
         if (wait > 0u)
@@ -156,8 +154,30 @@ void vekShell::RunTick()
     }
     PresentPlanes();
     DeleteDisposedPlanes();
-    if (m_iQuitAfterTicks > 0 && ++m_iTicksRun >= m_iQuitAfterTicks)
+    CountTicksTowardQuit(1);
+}
+
+void vekShell::CountTicksTowardQuit(i32 ticks)
+{
+    if (m_iQuitAfterTicks > 0)
+        m_iTicksRun += ticks;
+    if (IsQuitSignalled() || (m_iQuitAfterTicks > 0 && m_iTicksRun >= m_iQuitAfterTicks))
         Quit(true);
+}
+
+bool vekShell::WaitInModalLoop(i32& lastTick)
+{
+    if (!quitFlag && application) {
+        if (VTimer* timer = application->GetTimer()) {
+            const u32 wait = MillisecondsToNextTick(timer->GetMilliseconds());
+            if (wait > 0u)
+                application->WaitForMessages(wait);
+        }
+        const i32 now = GetTicks();
+        CountTicksTowardQuit(now > lastTick ? now - lastTick : 0);
+        lastTick = now;
+    }
+    return quitFlag;
 }
 
 void vekShell::PresentPlanes()

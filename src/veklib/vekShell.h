@@ -106,6 +106,11 @@ public:
 
     // Test hook: quit without asking once this many ticks have run (0: never).
     void SetQuitAfterTicks(i32 ticks) { m_iQuitAfterTicks = ticks; }
+    // A modal loop's wait: until input arrives or the next tick is due. The ticks that pass
+    // count toward the quit-after hook, and a quit signal quits, as between the frame's ticks.
+    // True when the shell is quitting: the loop must then end. lastTick is the loop's own
+    // reading, begun with GetTicks.
+    bool WaitInModalLoop(i32& lastTick);
 
     // Bottom to top; planes.At(0) is always pMainPlane. A plane's destructor takes it out.
     vekList planes;
@@ -117,6 +122,8 @@ protected:
     // Called when no tick has passed: waits for input until the next tick is due, then pumps.
     void IdleUntilNextTick();
     void RunTick();
+    // Quits without asking on a quit signal or once the quit-after hook's ticks have run.
+    void CountTicksTowardQuit(i32 ticks);
     void PresentPlanes();
     void DeleteDisposedPlanes();
     void ReportFrameRate();

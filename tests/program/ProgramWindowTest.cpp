@@ -1,5 +1,6 @@
 // The real program on an X server (Xvfb): its window opens with the product's title, plays the
 // intro movie or shows the main screen, and screenshots of them are kept in the build folder.
+#include "PlayerFileBytes.h"
 #include "ProgramHarness.h"
 #include "base/MessageTexts.h"
 
@@ -176,8 +177,10 @@ bool WritePng(const std::string& path, XImage* image)
 // The program on the test's X server, with its window found.
 class ProgramOnDisplay {
 public:
-    // userSettings: the user's settings file as it is before the start; empty for none.
-    explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra, const std::string& userSettings = "")
+    // userSettings: the user's settings file as it is before the start; empty for none. userFiles:
+    // more files of the user's folder, by name.
+    explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra, const std::string& userSettings = "",
+                              const std::map<std::string, std::string>& userFiles = {})
     {
         if (!server.IsUp() || !folder.IsReady())
             return;
@@ -185,10 +188,10 @@ public:
         if (!LoadStringsFromFile((programDir + "/strings.txt").c_str()))
             return;
         title = GetText(3100002);
-        if (!userSettings.empty()) {
-            std::filesystem::create_directories(folder.DataFolder() + "/zelbocards");
-            std::ofstream(folder.DataFolder() + "/zelbocards/" + GetText(3100004)) << userSettings;
-        }
+        if (!userSettings.empty())
+            WriteUserFile(folder.DataFolder(), GetText(3100004), userSettings);
+        for (const auto& [name, bytes] : userFiles)
+            WriteUserFile(folder.DataFolder(), name, bytes);
         FreeStrings();
         // The X libraries keep a few blocks to the end of the process (some in modules already
         // unloaded), which the leak check would count against the program; the headless runs
@@ -443,6 +446,38 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     ::kill(program.pid, SIGKILL);
     int exitCode = -1;
     program.End(10, &exitCode);
+}
+
+// A damaged player file puts the program's own box up at the log-in; a desktop log-out's
+// SIGTERM ends the program at once, in order, box and all.
+TEST(ProgramWindow, TerminatingTheProgramWhileItsBoxIsUpEndsItAtOnce)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const std::string good = NewPlayerFileBytes("Ann");
+    ASSERT_GT(good.size(), 900u);
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n", {{"user0.log", good}, {"user1.log", good.substr(0, 900)}});
+    ASSERT_NE(program.window, 0u) << program.Output();
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    // The box's cream panel covers the main screen's felt between its first two rows of buttons.
+    const int scale = attributes.width / 640;
+    auto boxUp = [&] {
+        const unsigned long pixel = TablePixel(program, 250, 214, scale);
+        return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 190;
+    };
+    ASSERT_TRUE(WaitFor(boxUp, 30)) << program.Output();
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "damaged-player-box.png", &centre, &corner));
+    const auto start = std::chrono::steady_clock::now();
+    ::kill(program.pid, SIGTERM);
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(10, &exitCode)) << program.Output();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(exitCode, 0) << program.Output();
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(ReadFile(program.folder.DataFolder() + "/zelbocards/user1.log"), good.substr(0, 900));
 }
 
 }  // namespace

@@ -341,6 +341,13 @@ TEST_F(GameSaverTest, RestoreRefusals)
         {"cut before the state size", [](FakeShell&, std::string& b) { b.resize(b.size() - 12); }, 500153, 15, false},
         {"cut in the state", [](FakeShell&, std::string& b) { b.pop_back(); }, 500153, 15, false},
         {"empty file", [](FakeShell&, std::string& b) { b.clear(); }, 500153, 15, false},
+        {"4 KB of trailing bytes", [](FakeShell&, std::string& b) { b.append(4096, '\x5A'); }, 500153, 15, false},
+        {"trailing bytes in a room without a fixed size",
+         [](FakeShell& s, std::string& b) {
+             s.room.fixedSize = false;
+             b.push_back('\0');
+         },
+         500153, 15, false},
         {"garbage", [](FakeShell&, std::string& b) { b.assign(b.size(), '\xA5'); }, 500153, 15, false},
         {"seat kind out of range", [](FakeShell&, std::string& b) { b[0x21216 + 31 * 4] = 9; }, 500153, 15, false},
         {"unknown computer character", [](FakeShell&, std::string& b) { b[0x21216 + 31 * 1 + 1] = 11; }, 500153, 15,

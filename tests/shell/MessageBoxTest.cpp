@@ -1,9 +1,13 @@
 // The program's own message box: the buttons each set of flags gives, their keys and answers,
-// and the room standing still while the box waits.
+// the room standing still while the box waits, the loop sleeping between ticks and ending when
+// the program quits.
 #include "shell/vekMessageBox.h"
 #include "support/QueuedInput.h"
+#include "veklib/platform/QuitSignal.h"
 #include "veklib/vekButton.h"
 #include "base/MessageBox.h"
+
+#include <csignal>
 
 #include <memory>
 #include <string>
@@ -27,12 +31,26 @@ public:
     i32 ticks = 0;
 };
 
+// Its wait moves the clock on by the time asked for, and keeps each wait.
+class SleepingApplication : public QueuedInputApplication {
+public:
+    using QueuedInputApplication::QueuedInputApplication;
+    void WaitForMessages(u32 milliseconds) override
+    {
+        waits.push_back(milliseconds);
+        clock.Advance(milliseconds);
+    }
+    std::vector<u32> waits;
+};
+
 class MessageBoxTest : public ShellTest {
 protected:
     MessageBoxTest()
     {
         m_app.reset();
-        auto app = std::make_unique<QueuedInputApplication>(m_folder.File("settings.ini"), 12345);
+        auto app = std::make_unique<SleepingApplication>(m_folder.File("settings.ini"), 12345);
+        app->UseTestClock();
+        sleeping = app.get();
         input = app.get();
         m_app = std::move(app);
         platformHooks.messageBox = [](const char* text, const char* caption, u32) {
@@ -76,6 +94,7 @@ protected:
     }
 
     QueuedInputApplication* input = nullptr;
+    SleepingApplication* sleeping = nullptr;
     std::unique_ptr<TestRoomInterface> game;
 };
 
@@ -127,6 +146,78 @@ TEST_F(MessageBoxTest, TheRoomStandsStillWhileTheBoxWaits)
     EXPECT_EQ(ShowMessageBox("Stop?", "Question", 4), IDYES);
     EXPECT_EQ(seen, std::vector<i32>(5, before));
     EXPECT_EQ(counting->ticks, before);
+}
+
+TEST_F(MessageBoxTest, TheLoopSleepsUntilTheNextTickBetweenPumps)
+{
+    // Each pump finds nothing; the fourth brings the answer.
+    for (int i = 0; i < 3; ++i)
+        input->queue.push_back([] {});
+    input->QueueKey('y');
+    const u32 before = sleeping->clock.GetTicks();
+    EXPECT_EQ(ShowMessageBox("Wait?", "Question", MB_YESNO), IDYES);
+    // One wait between two pumps, each up to the next tick, never a zero-length spin.
+    ASSERT_EQ(sleeping->waits.size(), 3u);
+    for (u32 wait : sleeping->waits) {
+        EXPECT_GT(wait, 0u);
+        EXPECT_LE(wait, 17u);
+    }
+    EXPECT_EQ(sleeping->clock.GetTicks(), before + 3);
+}
+
+TEST_F(MessageBoxTest, AQuitEndsTheBoxWithTheAnswerThatChangesNothing)
+{
+    struct Case {
+        const char* name;
+        bool signal;  // else the quit-after hook
+        u32 flags;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a quit signal ends a yes/no box with No", true, MB_YESNO, IDNO},
+        {"the quit-after hook counts the box's ticks", false, MB_OKCANCEL, IDCANCEL},
+        {"a lone OK answers OK", true, MB_OK, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearQuitSignal();
+        m_shell->SetQuitAfterTicks(c.signal ? 0 : 2);
+        input->queue.push_back([] {});
+        if (c.signal)
+            input->queue.push_back([] { std::raise(SIGTERM); });
+        else
+            input->queue.push_back([] {});
+        InstallQuitSignalHandlers();
+        EXPECT_EQ(ShowMessageBox("Stay?", "Question", c.flags), c.answer);
+        EXPECT_TRUE(m_shell->IsQuitting());
+        EXPECT_EQ(VEKshell->GetDialog(), nullptr);
+        input->queue.clear();
+        // Once quitting, a box answers at once and waits for nothing.
+        sleeping->waits.clear();
+        EXPECT_EQ(ShowMessageBox("Again?", "Question", c.flags), c.answer);
+        EXPECT_TRUE(sleeping->waits.empty());
+        // The next case starts from a shell that runs.
+        ClearQuitSignal();
+        DeleteShell();
+        MakeShell();
+        m_shell->replaced[7] = game.get();
+        LogIn("Ann");
+        m_shell->NewRoom(7);
+        m_shell->ChangeRoom(7);
+    }
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+TEST_F(MessageBoxTest, ARunThatNamesItsAnswerGetsItWithoutTheBox)
+{
+    ScopedEnv answer("ZELBO_MESSAGEBOX_ANSWER", "7");
+    platformHooks.messageBox = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ShowMessageBox("Really?", "Question", MB_YESNO), IDNO);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("[Question] Really?"), std::string::npos) << printed;
+    EXPECT_TRUE(sleeping->waits.empty());
 }
 
 }  // namespace

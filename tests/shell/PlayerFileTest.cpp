@@ -1,5 +1,6 @@
-// Player files: the bytes a save writes, loading them back, repairing a block of the wrong size,
-// refusing damaged files and keeping the old file when a save fails.
+// Player files: the bytes a save writes, loading them back, a game's block an older version left
+// empty, refusing damaged files, fields brought into range, and keeping the old file when a save
+// fails or a damaged one is in the way.
 #include "games/hearts/HeartsSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -161,17 +162,17 @@ TEST_F(PlayerFileTest, SaveLoadSaveIsByteIdenticalAndLoadingDoesNotRewrite)
     EXPECT_NE(saved, first);
 }
 
-TEST_F(PlayerFileTest, ABlockOfTheWrongSizeResetsThatGameOnlyAndTheFileIsRepaired)
+TEST_F(PlayerFileTest, AGameBlockAnOlderVersionLeftEmptyTakesItsDefaultsAndTheFileGetsTheBlock)
 {
     std::string file = SavedNewPlayer();
     std::vector<u32> sizes = ProductBlockSizes();
     // Pitch's stored options differ from its defaults, so that reading them as stored shows.
     size_t pitchAt = BlockSizeWordAt(sizes, 11) + 4;
     file[pitchAt + 2] = 0x33;
-    // Hearts' block is four bytes longer than Hearts now uses.
+    // Written before the program held Hearts: its block is empty.
     size_t heartsAt = BlockSizeWordAt(sizes, 7);
-    PutU32(file, heartsAt, HEARTS_SETTINGS_SIZE + 4);
-    file.replace(heartsAt + 4, HEARTS_SETTINGS_SIZE, std::string(HEARTS_SETTINGS_SIZE + 4, '\x77'));
+    PutU32(file, heartsAt, 0);
+    file.erase(heartsAt + 4, HEARTS_SETTINGS_SIZE);
     WriteUserFile("user3.log", file);
 
     Player loaded;
@@ -181,57 +182,59 @@ TEST_F(PlayerFileTest, ABlockOfTheWrongSizeResetsThatGameOnlyAndTheFileIsRepaire
     EXPECT_EQ(std::memcmp(loaded.GetGameBlock(7), hearts, sizeof hearts), 0);
     EXPECT_EQ(loaded.GetGameBlock(11)[2], 0x33);
     EXPECT_STREQ(loaded.GetGameSettings()->name, "Ann");
-    std::string repaired = ReadUserFile("user3.log");
-    EXPECT_EQ(repaired.size() + 4, file.size());
-    EXPECT_EQ(U32At(repaired, heartsAt), HEARTS_SETTINGS_SIZE);
+    std::string upgraded = ReadUserFile("user3.log");
+    EXPECT_EQ(upgraded.size(), file.size() + HEARTS_SETTINGS_SIZE);
+    EXPECT_EQ(U32At(upgraded, heartsAt), HEARTS_SETTINGS_SIZE);
     EXPECT_TRUE(recordedBoxes.empty());
 }
 
-TEST_F(PlayerFileTest, ARecordOfAnotherSizeGivesTheDefaultsWithoutRewriting)
-{
-    std::string file = SavedNewPlayer();
-    // A record 8 bytes longer, with the rest of the file as it was.
-    PutU32(file, 0, GAME_SETTINGS_SIZE + 8);
-    file.insert(kProductSizeWord, std::string(8, '\x11'));
-    WriteUserFile("user3.log", file);
-    ino_t before = Inode(UserPath("user3.log"));
-
-    Player loaded;
-    ASSERT_TRUE(loaded.Load("user3.log"));
-    EXPECT_TRUE(loaded.IsEmpty());
-    EXPECT_STREQ(loaded.GetGameSettings()->name, "");
-    EXPECT_EQ(Asserts("i == sizeof(GameSettings)"), 1);
-    EXPECT_EQ(Inode(UserPath("user3.log")), before);
-}
-
+// Damage of every kind: each file is either refused with the message and kept byte for byte,
+// or loads with its fields in range; none is written over.
 TEST_F(PlayerFileTest, DamagedFilesAreRefusedWithAMessageAndLeftAsTheyAre)
 {
     const std::string good = SavedNewPlayer();
     const std::vector<u32> sizes = ProductBlockSizes();
     struct Damage {
-        const char* what;
+        std::string what;
         std::function<void(std::string&)> apply;
     };
-    const Damage damages[] = {
-        {"three bytes", [](std::string& f) { f.resize(3); }},
-        {"cut inside the record", [](std::string& f) { f.resize(kRecord + 400); }},
-        {"cut before the product block", [](std::string& f) { f.resize(kProductSizeWord + 2); }},
-        {"cut inside a game block",
-         [&](std::string& f) { f.resize(BlockSizeWordAt(sizes, 7) + 4 + HEARTS_SETTINGS_SIZE / 2); }},
-        {"last size word missing", [&](std::string& f) { f.resize(BlockSizeWordAt(sizes, 17)); }},
+    std::vector<Damage> damages = {
         {"record size word past the end", [](std::string& f) { PutU32(f, 0, 0xFFFFFFF0u); }},
         {"name not terminated", [](std::string& f) { f.replace(kRecord + 4, 16, std::string(16, 'A')); }},
         {"face file not terminated", [](std::string& f) { f.replace(kRecord + 20, 28, std::string(28, 'F')); }},
         {"unknown seat kind", [](std::string& f) { PutU32(f, kRecord, 9); }},
-        {"colour factor not a number",
+        {"4 KB of trailing bytes", [](std::string& f) { f.append(4096, '\x5A'); }},
+        {"one trailing byte", [](std::string& f) { f.push_back('\0'); }},
+        // A record of another size, the rest of the file as it was.
+        {"record 8 bytes longer",
          [](std::string& f) {
-             double nan = std::numeric_limits<double>::quiet_NaN();
-             u64 bits = 0;
-             std::memcpy(&bits, &nan, sizeof bits);
-             for (int i = 0; i < 8; ++i)
-                 f[kRecord + 56 + i] = static_cast<char>(bits >> (8 * i));
+             PutU32(f, 0, GAME_SETTINGS_SIZE + 8);
+             f.insert(kProductSizeWord, std::string(8, '\x11'));
+         }},
+        // A game's block longer than the game uses.
+        {"Hearts' block 4 bytes longer",
+         [&](std::string& f) {
+             const size_t at = BlockSizeWordAt(sizes, 7);
+             PutU32(f, at, HEARTS_SETTINGS_SIZE + 4);
+             f.insert(at + 4, 4, '\x77');
          }},
     };
+    // Cut at ten lengths, from inside the first size word to one byte short.
+    for (size_t length : {size_t{0} + 3, kRecord, kRecord + 400, kProductSizeWord + 2, kFirstBlockSizeWord,
+                          BlockSizeWordAt(sizes, 7) + 4 + HEARTS_SETTINGS_SIZE / 2, BlockSizeWordAt(sizes, 11) + 2,
+                          BlockSizeWordAt(sizes, 15) + 4, BlockSizeWordAt(sizes, 17), good.size() - 1})
+        damages.push_back({"cut to " + std::to_string(length), [length](std::string& f) { f.resize(length); }});
+    // Every size word zeroed and enlarged; a game not built yet has no block to lose, so its
+    // zeroed word leaves the file as it was.
+    std::vector<std::pair<std::string, size_t>> words = {{"record", 0}, {"product", kProductSizeWord}};
+    for (i32 game = 0; game < NUM_GAMES; ++game)
+        words.push_back({"game " + std::to_string(game), BlockSizeWordAt(sizes, game)});
+    for (const auto& [name, at] : words) {
+        if (U32At(good, at) != 0)
+            damages.push_back({name + " size word zeroed", [at](std::string& f) { PutU32(f, at, 0); }});
+        damages.push_back({name + " size word enlarged", [at](std::string& f) { PutU32(f, at, U32At(f, at) + 1); }});
+    }
+
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         std::string bad = good;
@@ -249,6 +252,88 @@ TEST_F(PlayerFileTest, DamagedFilesAreRefusedWithAMessageAndLeftAsTheyAre)
         EXPECT_NE(recordedBoxes[0].text.find("user5.log"), std::string::npos) << recordedBoxes[0].text;
         EXPECT_EQ(ReadUserFile("user5.log"), bad);
     }
+}
+
+TEST_F(PlayerFileTest, FieldsOutOfRangeLoadWithTheirDefaultsAndTheFileIsNotRewritten)
+{
+    const std::string good = SavedNewPlayer();
+    struct Field {
+        const char* what;
+        size_t at;     // in the file
+        u32 value;
+        int bytes;
+        std::function<bool(const GameSettings&)> inRange;
+    };
+    const Field fields[] = {
+        {"picture past the pictures", kRecord + 48, 5000, 4, [](const GameSettings& s) { return s.pictureIndex == 0; }},
+        {"negative picture", kRecord + 48, 0xFFFFFFFFu, 4, [](const GameSettings& s) { return s.pictureIndex == 0; }},
+        {"play delay 99", kRecord + 55, 99, 1, [](const GameSettings& s) { return s.playDelay == 3; }},
+        {"play delay -1", kRecord + 55, 0xFF, 1, [](const GameSettings& s) { return s.playDelay == 3; }},
+        {"chattiness 11", kRecord + 64, 11, 1, [](const GameSettings& s) { return s.chattiness == 5; }},
+        {"Hearts for 9 players", kRecord + 65 + 7, 9, 1, [](const GameSettings& s) { return s.playerCount[7] == 4; }},
+        {"Cribbage for no one", kRecord + 65 + 3, 0, 1, [](const GameSettings& s) { return s.playerCount[3] == 2; }},
+        {"a count past the games", kRecord + 65 + 200, 7, 1, [](const GameSettings& s) { return s.playerCount[200] == 0; }},
+        {"sound switch 7", kRecord + 53, 7, 1, [](const GameSettings& s) { return s.soundOn == 1; }},
+        {"unknown song", kRecord + 580, 12345, 4, [](const GameSettings& s) { return s.music == 2405004; }},
+        {"unknown card back", kRecord + 840, 77, 4, [](const GameSettings& s) { return s.cardBack == 3100361; }},
+        {"unknown face set", kRecord + 844, 1, 4, [](const GameSettings& s) { return s.cardFace == 2800; }},
+        {"unknown background", kRecord + 848, 42, 4, [](const GameSettings& s) { return s.background == -1; }},
+        {"getting-started byte 2", kRecord + 584 + 11, 2, 1,
+         [](const GameSettings& s) { return s.showGettingStarted[11] == 1; }},
+        {"preference of no character", kRecord + 321 + 255, 1, 1,
+         [](const GameSettings& s) { return s.preferredCharacter[255] == 0; }},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.what);
+        std::string file = good;
+        for (int i = 0; i < field.bytes; ++i)
+            file[field.at + i] = static_cast<char>(field.value >> (8 * i));
+        WriteUserFile("user5.log", file);
+        ino_t before = Inode(UserPath("user5.log"));
+        recordedBoxes.clear();
+        Player player;
+        ASSERT_TRUE(player.Load("user5.log"));
+        EXPECT_TRUE(field.inRange(*player.GetGameSettings()));
+        EXPECT_STREQ(player.GetGameSettings()->name, "Ann");
+        EXPECT_TRUE(recordedBoxes.empty());
+        EXPECT_EQ(Inode(UserPath("user5.log")), before);
+        EXPECT_EQ(ReadUserFile("user5.log"), file);
+    }
+    // A colour factor that is not a number, or none the colours can take, is the display's.
+    for (double factor : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -2.0, 0.0,
+                          1e300}) {
+        SCOPED_TRACE(factor);
+        std::string file = good;
+        u64 bits = 0;
+        std::memcpy(&bits, &factor, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            file[kRecord + 56 + i] = static_cast<char>(bits >> (8 * i));
+        WriteUserFile("user5.log", file);
+        Player player;
+        ASSERT_TRUE(player.Load("user5.log"));
+        EXPECT_EQ(player.GetGameSettings()->colorFactor, displayGamma);
+        EXPECT_EQ(ReadUserFile("user5.log"), file);
+    }
+}
+
+TEST_F(PlayerFileTest, ANewFileInTheWayOfADamagedOneKeepsItUnderTheDamagedSuffix)
+{
+    std::string damaged = SavedNewPlayer();
+    damaged.resize(900);
+    WriteUserFile("user3.log", damaged);
+    Player& ann = *m_shell->GetLoggedInPlayer();
+    ASSERT_TRUE(ann.Save());
+    EXPECT_EQ(ReadUserFile("user3.log.damaged"), damaged);
+    Player copy;
+    EXPECT_TRUE(copy.Load("user3.log"));
+    // A second damaged file of that name keeps the first copy too.
+    WriteUserFile("user3.log", "junk");
+    ASSERT_TRUE(ann.Save());
+    EXPECT_EQ(ReadUserFile("user3.log.damaged"), damaged);
+    EXPECT_EQ(ReadUserFile("user3.log.damaged2"), "junk");
+    // A sound file is written over as always, with no copy.
+    ASSERT_TRUE(ann.Save());
+    EXPECT_FALSE(UserFileExists("user3.log.damaged3"));
 }
 
 TEST_F(PlayerFileTest, AnEmptyFileIsDeletedAndAMissingOneLeavesThePlayerAsItWas)

@@ -1,5 +1,15 @@
 // Switching rooms: what happens in which order when the shell leaves a room and builds the
 // next, which room comes first, and the settings the shell reads at initialisation.
+#include "shell/BackgroundsDialog.h"
+#include "shell/CardsDialog.h"
+#include "shell/EnvironmentDialog.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/LoginDialog.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/SettingsDialog.h"
+#include "shell/SetupWizardDialog.h"
+#include "shell/ShellDialogs.h"
+#include "shell/StatisticsDialog.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
@@ -102,6 +112,43 @@ TEST_F(RoomSwitchTest, ColoursThenDirtyRectanglesThenTheChangePictureWhileTheRoo
     EXPECT_EQ(switchLog, expected);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), 11);
     EXPECT_EQ(m_shell->GetPrevRoomNum(), 7);
+}
+
+// A dialog left open goes with its room, and so does the shell's pointer to it: entering the
+// room again and opening the dialog once more finds no dangling one.
+TEST_F(RoomSwitchTest, EveryDialogLeftOpenIsForgottenWithItsRoom)
+{
+    MakeShell();
+    Replace();
+    LogIn("Ann");
+    struct Case {
+        const char* name;
+        void (*open)();
+        vekPlane* (*global)();
+    };
+    const Case cases[] = {
+        {"getting started", [] { OpenGettingStartedDialog(true); }, []() -> vekPlane* { return gettingStartedDialog; }},
+        {"environment", ShowEnvironmentDialog, []() -> vekPlane* { return environmentDialog; }},
+        {"backgrounds", ShowBackgroundsDialog, []() -> vekPlane* { return backgroundsDialog; }},
+        {"cards", ShowCardsDialog, []() -> vekPlane* { return cardsDialog; }},
+        {"save", [] { ShowSaveRestoreDialog(true); }, []() -> vekPlane* { return saveRestoreDialog; }},
+        {"setup wizard", [] { ShowSetupWizard(nullptr); }, []() -> vekPlane* { return setupWizardDialog; }},
+        {"settings", [] { ShowSettingsDialog(4); }, []() -> vekPlane* { return settingsDialog; }},
+        {"statistics", OpenStatisticsDialog, []() -> vekPlane* { return statisticsDialog; }},
+        {"log-in", [] { OpenLoginDialog(false, false, -1, -1, false); }, []() -> vekPlane* { return loginDialog; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterRoom(7);
+        c.open();
+        ASSERT_NE(c.global(), nullptr);
+        EnterRoom(11);
+        EXPECT_EQ(c.global(), nullptr);
+        EnterRoom(7);
+        c.open();
+        ASSERT_NE(c.global(), nullptr);
+        EXPECT_TRUE(c.global()->IsOpen());
+    }
 }
 
 TEST_F(RoomSwitchTest, ARoomNumberThatMakesNoRoomLeavesNoneAndIsReported)

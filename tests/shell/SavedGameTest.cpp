@@ -53,10 +53,6 @@ TEST(SavedGameTest, BuiltFileParsesBackFieldForField)
     EXPECT_EQ(out.settings, in.settings);
     EXPECT_EQ(out.state, in.state);
 
-    // Longer than it declares is still the same game (what follows is not read).
-    std::vector<u8> longer = bytes;
-    longer.push_back(0);
-    EXPECT_EQ(ParseSavedGame(longer.data(), longer.size(), kSample, out), SavedGameCheck::Ok);
     // A room without a fixed size takes the state the file declares.
     EXPECT_EQ(ParseSavedGame(bytes.data(), bytes.size(), {15, 8, 3, false, 99}, out), SavedGameCheck::Ok);
     EXPECT_EQ(out.state.size(), 5u);
@@ -72,6 +68,21 @@ TEST(SavedGameTest, EveryCutOfTheFileIsRefused)
         EXPECT_EQ(check, SavedGameCheck::Damaged) << cut;
     }
     EXPECT_EQ(out.state, std::vector<u8>{42});  // nothing filled in
+}
+
+TEST(SavedGameTest, AFileLongerThanItsBlocksIsRefused)
+{
+    const std::vector<u8> bytes = BuildSavedGame(SampleGame());
+    for (size_t extra : {size_t{1}, size_t{4096}}) {
+        SCOPED_TRACE(extra);
+        std::vector<u8> longer = bytes;
+        longer.resize(bytes.size() + extra, 0);
+        SavedGameContents out;
+        out.state = {42};
+        EXPECT_EQ(ParseSavedGame(longer.data(), longer.size(), kSample, out), SavedGameCheck::Damaged);
+        EXPECT_EQ(ParseSavedGame(longer.data(), longer.size(), {15, 8, 3, false, 5}, out), SavedGameCheck::Damaged);
+        EXPECT_EQ(out.state, std::vector<u8>{42});
+    }
 }
 
 TEST(SavedGameTest, ChecksOfTheDeclaredSizes)

@@ -2,6 +2,7 @@
 // happens between them, and how events and quitting are routed.
 #include "ShellFixture.h"
 #include "base/Util.h"
+#include "veklib/platform/QuitSignal.h"
 #include "veklib/platform/null/NullWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,28 @@ TEST_F(CycleTest, RunEndsAfterTheCycleInWhichTheTickHookQuits)
     shell.Run();
     EXPECT_TRUE(shell.IsQuitting());
     EXPECT_EQ(cycleLog.size(), 3u);
+}
+
+TEST_F(CycleTest, AQuitSignalEndsRunAtTheNextTickWithoutAQuestion)
+{
+    InstallQuitSignalHandlers();
+    u32 tick = app.Tick();
+    int pumps = 0;
+    app.onPump = [&] {
+        app.SetTick(++tick);
+        if (++pumps == 2)
+            std::raise(SIGTERM);
+    };
+    cycleLog.clear();
+    // Asked, the question would be answered No.
+    ScopedEnv answer("ZELBO_MESSAGEBOX_ANSWER", "7");
+    shell.Run();
+    EXPECT_TRUE(shell.IsQuitting());
+    // One tick before the signal came with the second pump, one after it.
+    EXPECT_EQ(cycleLog.size(), 2u);
+    ClearQuitSignal();
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
 }
 
 TEST_F(CycleTest, KeyEventsGoToTheKeyFocusAheadOfTheRoom)

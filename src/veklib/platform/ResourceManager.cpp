@@ -130,6 +130,7 @@ void ResourceManager::OpenPrfPath(const char* systemPath)
         return;
     PRF* pack = new PRF;
     if (!pack->Open(path.c_str(), "rb")) {
+        m_refusedPrfs.push_back(path);
         delete pack;
         return;
     }

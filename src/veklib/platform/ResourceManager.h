@@ -3,6 +3,9 @@
 #include "veklib/platform/Object.h"
 #include "base/Types.h"
 
+#include <string>
+#include <vector>
+
 class Resource;
 class PRF;
 
@@ -79,6 +82,8 @@ public:
     i32 GetPrfCount() const { return m_oPrfs.Count(); }
     PRF* GetPrf(i32 index) const;
     i32 GetNodeCount() const { return m_oNodes.Count(); }
+    // The packs that were there but were refused as damaged, by path.
+    const std::vector<std::string>& GetRefusedPrfs() const { return m_refusedPrfs; }
 
 private:
     Resource* Cache(Resource* resource);
@@ -88,5 +93,6 @@ private:
 
     List m_oPrfs;   // of PRF
     List m_oNodes;  // of ResourceNode, in order of first request
+    std::vector<std::string> m_refusedPrfs;
     char* m_pszPackName = nullptr;
 };

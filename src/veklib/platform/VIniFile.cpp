@@ -1,6 +1,10 @@
 #include "veklib/platform/VIniFile.h"
 
 #include <array>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,17 +22,65 @@ bool CopyName(char* destination, int size, const char* source)
     return true;
 }
 
-// The value of key read into a buffer of the given size (terminator included), the default
-// passed as text.
+// The value of key, or the default passed as text.
 template <typename T>
-std::array<char, 64> ReadText(VIniFile& ini, const char* key, const char* format, T defaultValue,
-                              i32 size)
+std::array<char, 64> ReadText(VIniFile& ini, const char* key, const char* format, T defaultValue)
 {
     char def[64];
     std::array<char, 64> buf{};
     std::snprintf(def, sizeof def, format, defaultValue);
-    ini.GetString(key, def, buf.data(), size);
+    ini.GetString(key, def, buf.data(), static_cast<i32>(buf.size()));
     return buf;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The whole text as a whole number within [low, high] (blanks around it aside); false for
+// anything else, so that "12abc", "yes" or a number out of range never pass as one.
+bool ParseWhole(const char* text, i64 low, i64 high, i64* value)
+{
+    while (IsBlank(*text))
+        ++text;
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(text, &end, 10);
+    if (end == text || errno != 0)
+        return false;
+    while (IsBlank(*end))
+        ++end;
+    if (*end != 0 || parsed < low || parsed > high)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// The same for a finite decimal number.
+bool ParseReal(const char* text, double low, double high, double* value)
+{
+    while (IsBlank(*text))
+        ++text;
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text, &end);
+    if (end == text || errno != 0)
+        return false;
+    while (IsBlank(*end))
+        ++end;
+    if (*end != 0 || !std::isfinite(parsed) || parsed < low || parsed > high)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// A value that fills the whole buffer may have been cut, so it is no number either.
+bool IsWhole(const std::array<char, 64>& text) { return std::strlen(text.data()) < text.size() - 1; }
+
+template <typename T>
+T ReadWhole(VIniFile& ini, const char* key, T defaultValue, i64 low, i64 high)
+{
+    const auto text = ReadText(ini, key, "%lld", static_cast<long long>(defaultValue));
+    i64 value = 0;
+    return IsWhole(text) && ParseWhole(text.data(), low, high, &value) ? static_cast<T>(value) : defaultValue;
 }
 
 template <typename T>
@@ -66,7 +118,12 @@ void VIniFile::SetSection(const char* name)
 
 i32 VIniFile::GetInt(const char* key, i32 defaultValue)
 {
-    return std::atoi(ReadText(*this, key, "%d", defaultValue, 31).data());
+    return GetInt(key, defaultValue, INT32_MIN, INT32_MAX);
+}
+
+i32 VIniFile::GetInt(const char* key, i32 defaultValue, i32 low, i32 high)
+{
+    return ReadWhole<i32>(*this, key, defaultValue, low, high);
 }
 
 bool VIniFile::GetBool(const char* key, bool defaultValue)
@@ -80,16 +137,16 @@ void VIniFile::WriteBool(const char* key, bool value) { WriteInt(key, value ? 1 
 
 i32 VIniFile::GetLong(const char* key, i32 defaultValue)
 {
-    // 12 bytes, one more than the 11 once used, so that -2147483648 reads back whole.
-    return static_cast<i32>(std::atol(ReadText(*this, key, "%d", defaultValue, 12).data()));
+    return ReadWhole<i32>(*this, key, defaultValue, INT32_MIN, INT32_MAX);
 }
 
 void VIniFile::WriteLong(const char* key, i32 value) { WriteInt(key, value); }
 
+// Written as the unsigned 16-bit value; the signed form reads too.
 i16 VIniFile::GetShort(const char* key, i16 defaultValue)
 {
-    unsigned text = static_cast<u16>(defaultValue);
-    return static_cast<i16>(std::atoi(ReadText(*this, key, "%u", text, 6).data()));
+    const u16 value = ReadWhole<u16>(*this, key, static_cast<u16>(defaultValue), INT16_MIN, UINT16_MAX);
+    return static_cast<i16>(value);
 }
 
 void VIniFile::WriteShort(const char* key, i16 value)
@@ -97,10 +154,11 @@ void VIniFile::WriteShort(const char* key, i16 value)
     WriteText(*this, key, "%u", static_cast<unsigned>(static_cast<u16>(value)));
 }
 
+// Written as the signed 8-bit value; the unsigned form reads too.
 i8 VIniFile::GetChar(const char* key, i8 defaultValue)
 {
-    unsigned text = static_cast<u8>(defaultValue);
-    return static_cast<i8>(std::atoi(ReadText(*this, key, "%u", text, 6).data()));
+    const u8 value = ReadWhole<u8>(*this, key, static_cast<u8>(defaultValue), INT8_MIN, UINT8_MAX);
+    return static_cast<i8>(value);
 }
 
 void VIniFile::WriteChar(const char* key, i8 value)
@@ -110,8 +168,14 @@ void VIniFile::WriteChar(const char* key, i8 value)
 
 float VIniFile::GetFloat(const char* key, float defaultValue)
 {
-    double text = defaultValue;
-    return static_cast<float>(std::atof(ReadText(*this, key, "%f", text, 64).data()));
+    return static_cast<float>(GetDouble(key, defaultValue, -FLT_MAX, FLT_MAX));
+}
+
+double VIniFile::GetDouble(const char* key, double defaultValue, double low, double high)
+{
+    const auto text = ReadText(*this, key, "%.17g", defaultValue);
+    double value = 0;
+    return IsWhole(text) && ParseReal(text.data(), low, high, &value) ? value : defaultValue;
 }
 
 void VIniFile::WriteFloat(const char* key, float value)

@@ -22,7 +22,11 @@ public:
     virtual bool WriteString(const char* key, const char* value) = 0;
     virtual void SetSection(const char* name);
 
+    // Numbers are read strictly: the whole value must be one (blanks around it aside), of the
+    // reader's type and within the range the setting allows, else the default answers.
     i32 GetInt(const char* key, i32 defaultValue);
+    i32 GetInt(const char* key, i32 defaultValue, i32 low, i32 high);
+    // Any whole number: non-zero is true.
     bool GetBool(const char* key, bool defaultValue);
     void WriteInt(const char* key, i32 value);
     void WriteBool(const char* key, bool value);
@@ -34,6 +38,8 @@ public:
     void WriteChar(const char* key, i8 value);
     float GetFloat(const char* key, float defaultValue);
     void WriteFloat(const char* key, float value);
+    // A finite number within [low, high].
+    double GetDouble(const char* key, double defaultValue, double low, double high);
 
     const char* GetFileName() const { return m_szFileName; }
     const char* GetSection() const { return m_szSection; }

@@ -11,3 +11,11 @@ public:
 
 // The product wraps at 2^32 before the division, as the tick count always has.
 constexpr u32 TicksFromMilliseconds(u32 milliseconds) { return (milliseconds * 3u) / 50u; }
+
+// Milliseconds from now until the tick count next goes up (the first millisecond whose count is
+// one higher).
+constexpr u32 MillisecondsToNextTick(u32 now)
+{
+    const u32 next = ((TicksFromMilliseconds(now) + 1u) * 50u + 2u) / 3u;
+    return next > now ? next - now : 0u;
+}

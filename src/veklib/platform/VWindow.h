@@ -102,3 +102,7 @@ protected:
 
 // The colour factor from the setting "Gamma", read when the window is made (1.0 until then).
 extern double displayGamma;
+// The colour factors the colour remapping takes; the setting and the player files keep to them.
+constexpr double kMinColorFactor = 0.1;
+constexpr double kMaxColorFactor = 10.0;
+constexpr bool IsColorFactorInRange(double factor) { return factor >= kMinColorFactor && factor <= kMaxColorFactor; }

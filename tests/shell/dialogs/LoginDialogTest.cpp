@@ -188,14 +188,15 @@ TEST_F(LoginDialogTest, LoggingInAsAPlayerAtAnotherSeatSwapsTheTwoSeats)
 
 TEST_F(LoginDialogTest, AGameThatNeedsAnotherHumanSeatsHimInTheFirstFreeSeatAndStarts)
 {
-    MakePlayerFile(0, "Ann");
-    MakePlayerFile(1, "Bob");
-    LogIn("Ann", "user0.log", 0);
-    m_shell->GetPlayer(1)->Reset(1, SEAT_KIND_COMPUTER);
+    // The players' files are made by the program that holds the pair game.
     TestRoomInterface pair(ProvisionalGame{"pair", 2, 4, {2, 4, 2, 2, 0, 2}, 0, nullptr});
     pair.makeRoom = [] { return new GameRoom; };
     constexpr i32 kPairGame = 11;
     m_shell->replaced[kPairGame] = &pair;
+    MakePlayerFile(0, "Ann");
+    MakePlayerFile(1, "Bob");
+    LogIn("Ann", "user0.log", 0);
+    m_shell->GetPlayer(1)->Reset(1, SEAT_KIND_COMPUTER);
     answers = {IDYES};  // leaving the shell room's "game"
     m_shell->StartGame(kPairGame, -1);
     EXPECT_TRUE(BoxShown(93));

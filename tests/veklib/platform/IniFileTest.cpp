@@ -44,17 +44,17 @@ TEST_F(IniFileTest, ReadsTypedValuesAsThePrivateProfileDoes)
         {"Sound", 5, 1},      // the first of two keys of that name wins
         {"SOUND", 5, 1},      // keys match regardless of case
         {"Missing", 5, 5},    // default
-        {"Mixed", 0, 12},     // the leading integer
-        {"Flag", 9, 0},       // a word is 0
+        {"Mixed", 5, 5},      // digits and letters are no number: the default
+        {"Flag", 9, 9},       // nor is a word
         {"Late", 4, 4},       // only the first section of a name counts
-        {"Gamma", 0, 1},
+        {"Gamma", 4, 4},      // nor a number with a fraction
     };
     for (const Case& c : cases)
         EXPECT_EQ(ini.GetInt(c.key, c.defaultValue), c.expected) << c.key;
 
     EXPECT_TRUE(ini.GetBool("Missing", true));
     EXPECT_FALSE(ini.GetBool("Missing", false));
-    EXPECT_FALSE(ini.GetBool("Flag", true));  // "yes" is not a number
+    EXPECT_TRUE(ini.GetBool("Flag", true));  // "yes" is not a number: the default
     EXPECT_TRUE(ini.GetBool("Two", false));
     EXPECT_FLOAT_EQ(ini.GetFloat("gamma", 0.0f), 1.5f);
 
@@ -66,6 +66,50 @@ TEST_F(IniFileTest, ReadsTypedValuesAsThePrivateProfileDoes)
 
     IniFile other(Path().c_str(), "OTHER");
     EXPECT_EQ(other.GetInt("sound", 0), 7);
+}
+
+// Every number the program reads is taken only whole, finite and within the setting's range.
+TEST_F(IniFileTest, NumbersAreReadStrictlyElseTheDefault)
+{
+    struct Case {
+        const char* text;
+        i32 whole;       // GetInt (default 77) within [-1000, 1000]
+        double real;     // GetDouble (default 1.5) within [0.1, 10]
+    };
+    const Case cases[] = {
+        {"7", 7, 7.0},
+        {"  -3  ", -3, 1.5},
+        {"+12", 12, 1.5},
+        {"2.25", 77, 2.25},
+        {"1e1", 77, 10.0},
+        {"", 77, 1.5},
+        {"12ab", 77, 1.5},
+        {"yes", 77, 1.5},
+        {"1,5", 77, 1.5},
+        {"0x10", 77, 1.5},
+        {"1001", 77, 1.5},
+        {"99999999999999999999", 77, 1.5},
+        {"nan", 77, 1.5},
+        {"-inf", 77, 1.5},
+        {"1e999", 77, 1.5},
+        {"0", 0, 1.5},
+        {"0.05", 77, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.Write("n.ini", std::string("[S]\nValue=") + c.text + "\n");
+        IniFile ini(folder.File("n.ini").c_str(), "S");
+        EXPECT_EQ(ini.GetInt("Value", 77, -1000, 1000), c.whole);
+        EXPECT_DOUBLE_EQ(ini.GetDouble("Value", 1.5, 0.1, 10.0), c.real);
+    }
+    // Each typed reader keeps to its own type's range.
+    folder.Write("t.ini", "[S]\nShort=70000\nChar=300\nLong=2147483648\nBool=maybe\nFloat=1e40\n");
+    IniFile typed(folder.File("t.ini").c_str(), "S");
+    EXPECT_EQ(typed.GetShort("Short", 5), 5);
+    EXPECT_EQ(typed.GetChar("Char", 6), 6);
+    EXPECT_EQ(typed.GetLong("Long", 7), 7);
+    EXPECT_TRUE(typed.GetBool("Bool", true));
+    EXPECT_FLOAT_EQ(typed.GetFloat("Float", 0.5f), 0.5f);
 }
 
 TEST_F(IniFileTest, ValueAndDefaultAreCutToTheBuffer)

@@ -66,7 +66,8 @@ TEST(ResourceIniFile, CutsLongValuesAndCopiesDefaults)
     EXPECT_STREQ(buf, "lon");
     EXPECT_EQ(ini.GetString("missing", "", buf, sizeof buf), 0);
     EXPECT_STREQ(buf, "");
-    EXPECT_EQ(ini.GetInt("name", 9), 0);
+    // A word is no number: the default.
+    EXPECT_EQ(ini.GetInt("name", 9), 9);
     EXPECT_EQ(ini.GetInt("other", 9), 9);
 }
 

@@ -120,6 +120,8 @@ void Application::ProcessMessages()
     ServiceSound();
 }
 
+bool Application::DeliversInput() { return HasDisplay(); }
+
 void Application::WaitForMessages(u32 milliseconds) { WaitForSdlEvents(milliseconds); }
 
 VWindow* Application::NewWindow() { return new Window; }

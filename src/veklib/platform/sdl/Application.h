@@ -25,7 +25,8 @@ public:
     // The sound manager, the clock and the settings file, then the base's.
     void Shutdown() override;
     void ProcessMessages() override;
-    bool DeliversInput() override { return true; }
+    // Only a display brings input: a headless run's boxes answer as the system box does there.
+    bool DeliversInput() override;
     void WaitForMessages(u32 milliseconds) override;
     VWindow* NewWindow() override;
     VPrintJob* NewPrintJob() override;

@@ -89,9 +89,7 @@ int MessageBox(const char* text, const char* caption, u32 flags)
     box.numbuttons = count;
     box.buttons = buttons;
     int pressed = -1;
-    // A run that names its answer shows no box, so that nothing waits for a hand on a display.
-    const bool answerGiven = std::getenv("ZELBO_MESSAGEBOX_ANSWER") != nullptr;
-    if (!answerGiven && HasDisplay() && SDL_ShowMessageBox(&box, &pressed) == 0)
+    if (!IsMessageBoxAnswerGiven() && HasDisplay() && SDL_ShowMessageBox(&box, &pressed) == 0)
         return pressed > 0 ? pressed : buttons[count - 1].buttonid;  // closed: as Escape
     // No box could be shown: the portable answer (stderr and the environment's choice).
     auto hook = platformHooks.messageBox;
@@ -140,6 +138,9 @@ void InstallSdlPlatformHooks()
     // A close request arrives once, as the window's own event; SDL's quit event for the last
     // window would ask the quit question a second time.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SIGTERM and SIGINT quit without the question, even behind a box: the program's own
+    // handlers take them, not SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     platformHooks.isKeyDown = KeyDown;
     platformHooks.getCursorPoint = CursorPoint;
     platformHooks.screenPointToClient = ScreenToClient;

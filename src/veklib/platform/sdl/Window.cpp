@@ -120,9 +120,7 @@ void Window::Create(i32 width, i32 height)
     VWindow::Create(width, height);
     m_shown.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     if (VIniFile* ini = Settings()) {
-        char gamma[5];
-        ini->GetString("Gamma", "1.5", gamma, sizeof gamma);
-        displayGamma = std::atof(gamma);
+        displayGamma = ini->GetDouble("Gamma", 1.5, kMinColorFactor, kMaxColorFactor);
         windowLayer.fullScreenSetting = ini->GetBool("FullScreen", false);
     } else {
         displayGamma = 1.5;

@@ -68,6 +68,28 @@ TEST_F(ApplicationTest, InitMakesTheClockAndTheSettingsFromTheTemplate)
     application = nullptr;
 }
 
+// A Gamma that is no colour factor would give every new player one the colours cannot take.
+TEST_F(ApplicationTest, AGammaSettingThatIsNoColourFactorGivesTheDefault)
+{
+    const struct {
+        const char* text;
+        double factor;
+    } cases[] = {{"2.2", 2.2}, {"nan", 1.5}, {"inf", 1.5}, {"0", 1.5}, {"-1", 1.5}, {"1.5x", 1.5}, {"", 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_user.Write("zelbocards/zelbocards.ini", std::string("[Settings]\nGamma=") + c.text + "\n");
+        Application app;
+        application = &app;
+        app.Init();
+        VWindow* window = app.NewWindow();
+        window->Create(640, 480);
+        EXPECT_DOUBLE_EQ(displayGamma, c.factor);
+        delete window;
+        app.Shutdown();
+        application = nullptr;
+    }
+}
+
 TEST_F(ApplicationTest, MakesSdlWindowsAndPumpsAnEmptyQueue)
 {
     Application app;
