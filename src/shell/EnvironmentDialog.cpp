@@ -7,6 +7,8 @@
 #include "shell/ShellDialogs.h"
 #include "shell/Startup.h"
 #include "base/Assert.h"
+#include "base/MessageBox.h"
+#include "veklib/vekShell.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/vekButton.h"
@@ -20,6 +22,19 @@ EnvironmentDialog* environmentDialog = nullptr;
 namespace {
 
 constexpr const char* kSource = "card\\shell\\environmentdialog";
+constexpr i32 kSettingsNotSavedText = 500324;
+constexpr i32 kProductTitleText = 3100001;
+
+// A settings file that cannot be written is told to the player once, the first time his own
+// choice is lost.
+void ReportUnsavedSettings(VIniFile& ini)
+{
+    if (!ini.TakeWriteFailureToReport())
+        return;
+    char message[1024];
+    FormatTextWithStrings(message, sizeof message, ::GetText(kSettingsNotSavedText), ini.GetFileName());
+    ShowMessageBox(message, ::GetText(kProductTitleText), MB_OK);
+}
 constexpr i32 kDialogPicture = 3100215;
 constexpr i32 kCheckPicture = 3300201;
 constexpr i32 kMusicListPicture = 3300216;
@@ -179,7 +194,8 @@ void EnvironmentDialog::Apply()
 
     const bool movie = IsTicked(kMovieBox);
     if (VIniFile* ini = application ? application->GetIniFile() : nullptr)
-        ini->WriteInt("SkipMovie", movie ? 0 : 1);
+        if (!ini->WriteInt("SkipMovie", movie ? 0 : 1))
+            ReportUnsavedSettings(*ini);
     shell->SetSkipMovie(!movie);
 
     const bool musicOn = shell->IsMusicOn();

@@ -1,6 +1,6 @@
 #include "shell/FMResourceManager.h"
 
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "base/DebugOutput.h"
 #include "shell/FaceFiles.h"
 #include "base/RandomNumbers.h"
@@ -111,8 +111,7 @@ std::unique_ptr<VIniFile> OpenSection(const char* iniPath, const char* section)
                 rememberedIni = n;
                 if (iniPath[0] && FileSize(iniPath) != static_cast<i64>(bytes.size()) && EnsureFaceFolder()) {
                     // A copy that cannot be written is not needed to go on.
-                    AtomicFileWriter writer(iniPath);
-                    if (!(writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit()))
+                    if (!AtomicFileWriter::WriteWhole(iniPath, bytes.data(), bytes.size()))
                         DebugPrintf("The face maker's list could not be copied to %s.\n", iniPath);
                 }
             }

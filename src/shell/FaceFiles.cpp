@@ -1,6 +1,6 @@
 #include "shell/FaceFiles.h"
 
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "base/DebugOutput.h"
 #include "base/MessageTexts.h"
 #include "veklib/platform/Paths.h"
@@ -124,8 +124,7 @@ bool WriteFaceFile(const char* name, const FaceData& face)
         return false;
     u8 bytes[FACE_DATA_SIZE];
     StoreFaceData(face, bytes);
-    AtomicFileWriter writer(Join(name));
-    return writer.Open() && writer.Write(bytes, sizeof bytes) && writer.Commit();
+    return AtomicFileWriter::WriteWhole(Join(name), bytes, sizeof bytes);
 }
 
 bool DeleteFaceFile(const char* name)

@@ -1,5 +1,5 @@
 #include "shell/GameSaver.h"
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "base/MessageTexts.h"
 #include "base/MessageBox.h"
 #include "base/Assert.h"
@@ -209,17 +209,12 @@ bool GameSaver::Save(SaveRestoreChoice& dialog, const char* overwrite)
     contents.state.assign(room->GetSaveGameSize(), 0);
     room->SaveGame(contents.state.data());
 
-    if (!WriteFile(path, BuildSavedGame(contents))) {
+    const std::vector<u8> bytes = BuildSavedGame(contents);
+    if (!AtomicFileWriter::WriteWhole(ResolveWritePath(path.c_str()), bytes.data(), bytes.size())) {
         Message(kTextSaveFailed, kCaptionSave, MB_OK);
         return false;
     }
     return true;
-}
-
-bool GameSaver::WriteFile(const std::string& path, const std::vector<u8>& bytes)
-{
-    AtomicFileWriter writer(ResolveWritePath(path.c_str()));
-    return writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit();
 }
 
 bool GameSaver::RestoreChosen(SaveRestoreChoice& dialog)

@@ -127,8 +127,6 @@ public:
     i32 GetNumRestoredPlayers() const { return m_iNumRestoredPlayers; }
 
 private:
-    bool WriteFile(const std::string& path, const std::vector<u8>& bytes);
-
     SavedGameShell* m_poHost;
     i32 m_iNumRestoredPlayers = 1;
 };

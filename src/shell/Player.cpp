@@ -1,6 +1,6 @@
 #include "shell/Player.h"
 
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "shell/Character.h"
 #include "base/LittleEndian.h"
 #include "base/MessageTexts.h"
@@ -25,10 +25,6 @@
 namespace {
 
 constexpr const char* kSource = "card\\shell\\player";
-// Damaged files that had to make way for a new file of their name keep this suffix (then a
-// number when an earlier one is kept already).
-constexpr const char* kDamagedSuffix = ".damaged";
-constexpr i32 kMaxDamagedCopies = 100;
 
 i32 NumGameRooms() { return shell ? shell->GetNumGameRooms() : 0; }
 
@@ -45,29 +41,15 @@ void ShowFileMessage(i32 textNumber, const char* fileName)
     ShowMessageBox(message, ProductTitle(), MB_OK);
 }
 
-bool WriteWholeFile(const std::string& path, const void* data, size_t size)
-{
-    AtomicFileWriter writer(path);
-    return writer.Open() && writer.Write(data, size) && writer.Commit();
-}
-
 // A damaged file in the way of a new one of its name is kept under the damaged suffix; false
 // when it is damaged and no copy could be made (it is then not written over either).
-bool KeepDamagedCopy(const std::string& path)
+bool KeepDamagedFile(const std::string& path)
 {
     if (!IsDamagedPlayerFile(path))
         return true;
     std::vector<u8> bytes;
     ReadPlayerFileBytes(path, bytes);
-    for (i32 n = 1; n <= kMaxDamagedCopies; ++n) {
-        std::string copy = path + kDamagedSuffix;
-        if (n > 1)
-            copy += std::to_string(n);
-        if (FileExists(copy.c_str()))
-            continue;
-        return WriteWholeFile(copy, bytes.data(), bytes.size());
-    }
-    return false;
+    return KeepDamagedCopy(path, bytes.data(), bytes.size());
 }
 
 void AppendU32(std::vector<u8>& out, u32 value)
@@ -380,7 +362,7 @@ bool Player::Save()
     }
 
     const std::string path = ResolveWritePath(m_szUserFileName);
-    bool saved = KeepDamagedCopy(path) && WriteWholeFile(path, image.data(), image.size());
+    bool saved = KeepDamagedFile(path) && AtomicFileWriter::WriteWhole(path, image.data(), image.size());
     if (!saved)
         ShowFileMessage(TEXT_PLAYER_FILE_NOT_SAVED, m_szUserFileName);
     return saved;

@@ -6,6 +6,7 @@
 #include "base/MemoryAllocator.h"
 #include "base/MessageTexts.h"
 #include "base/MessageBox.h"
+#include "veklib/platform/AtomicFile.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
 #include "veklib/platform/Paths.h"
@@ -319,6 +320,8 @@ int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
     SingleInstanceLock instance;
     if (shellObject->IsSingleInstance() && !instance.Acquire(shellObject->GetPrfName()))
         return 0;
+    // Only this instance writes the user's files now: what an interrupted write left can go.
+    RemoveStrayTemporaries(GetUserFolder());
     if (!SystemCheck())
         return checkWasFatal ? 1 : 0;
     int result = RunApplication();

@@ -119,4 +119,27 @@ TEST(ProgramBadFiles, ADamagedPlayerFileIsReportedKeptAndNeverHoldsTheProgramUp)
     }
 }
 
+// What a kill during a save left behind goes at the next start (the writer's own temporaries,
+// nothing else), and a settings file a full disk left empty is made again from the template.
+TEST(ProgramBadFiles, AtStartStrayTemporariesGoAndAnEmptySettingsFileIsMadeAgain)
+{
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    const std::string user = folder.DataFolder() + "/zelbocards/";
+    WriteUserFile(folder.DataFolder(), "zelbocards.ini", "");
+    WriteUserFile(folder.DataFolder(), "user0.log.tmp.AbC123", "half a player");
+    WriteUserFile(folder.DataFolder(), "user0/heart0.sav.tmp.x1Y2z3", "half a save");
+    WriteUserFile(folder.DataFolder(), "notes.txt", "the user's own");
+    ProgramRun run = folder.Run(With(kHeadless, {{"ZELBO_QUIT_AFTER_TICKS", "60"}}), 30);
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(fs::exists(user + "user0.log.tmp.AbC123"));
+    EXPECT_FALSE(fs::exists(user + "user0/heart0.sav.tmp.x1Y2z3"));
+    EXPECT_EQ(ReadFile(user + "notes.txt"), "the user's own");
+    const std::string settings = ReadFile(user + "zelbocards.ini");
+    const std::string templateText = ReadFile(fs::path(folder.Program()).parent_path() / "zelbocards.ini");
+    ASSERT_FALSE(templateText.empty());
+    EXPECT_EQ(settings.substr(0, templateText.size()), templateText);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ std::string NewPlayerFileBytes(const char* name) { return PlayerFileMaker().Make
 
 void WriteUserFile(const std::string& dataFolder, const std::string& name, const std::string& bytes)
 {
-    const std::filesystem::path folder = std::filesystem::path(dataFolder) / "zelbocards";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary) << bytes;
+    const std::filesystem::path path = std::filesystem::path(dataFolder) / "zelbocards" / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
 }

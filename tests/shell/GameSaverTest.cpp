@@ -1,4 +1,4 @@
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "shell/GameSaver.h"
 #include "base/LittleEndian.h"
 

@@ -4,7 +4,7 @@
 #include "games/hearts/HeartsSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/platform/VWindow.h"
 

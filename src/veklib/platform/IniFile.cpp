@@ -1,4 +1,6 @@
 #include "veklib/platform/IniFile.h"
+#include "veklib/platform/AtomicFile.h"
+#include "base/DebugOutput.h"
 #include "veklib/platform/Paths.h"
 
 #include <algorithm>
@@ -9,9 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -156,6 +155,20 @@ Found Find(const std::string& text, std::string_view section, std::string_view k
     return f;
 }
 
+// Text with a header of the section: no zero byte, which no text of settings holds.
+bool IsSettingsText(const std::string& text, std::string_view section)
+{
+    if (text.find('\0') != std::string::npos)
+        return false;
+    LineReader reader(text);
+    Line line;
+    std::string_view name;
+    while (reader.Read(line))
+        if (SectionName(reader.Text(line), name) && SameName(name, section))
+            return true;
+    return false;
+}
+
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult ReadWholeFile(const std::string& path, std::string& text)
@@ -172,35 +185,10 @@ ReadResult ReadWholeFile(const std::string& path, std::string& text)
     return failed ? ReadResult::Failed : ReadResult::Ok;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool ReplaceFile(const std::string& path, const std::string& text)
 {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    struct stat old;
-    mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = WriteAll(fd, text) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temp.c_str());
-    return false;
+    AtomicFileWriter writer(path);
+    return writer.Open(0644) && writer.Write(text.data(), text.size()) && writer.Commit();
 }
 
 }  // namespace
@@ -238,7 +226,7 @@ bool IniFile::WriteString(const char* key, const char* value)
     std::string path = ResolveWritePath(m_szFileName);
     std::string text;
     if (ReadWholeFile(path, text) == ReadResult::Failed)
-        return false;
+        return NoteWrite(false);
 
     // A line break inside a value would turn its remainder into lines of their own.
     std::string_view newValue(value);
@@ -264,5 +252,28 @@ bool IniFile::WriteString(const char* key, const char* value)
             text += eol;
         text += "[" + std::string(m_szSection) + "]" + eol + keyText();
     }
-    return ReplaceFile(path, text);
+    return NoteWrite(ReplaceFile(path, text));
+}
+
+bool EnsureSettingsFile(const char* fileName, const char* section)
+{
+    if (!fileName || !section)
+        return false;
+    const std::string target = ResolveWritePath(fileName);
+    std::string text;
+    const ReadResult read = ReadWholeFile(target, text);
+    if (read == ReadResult::Failed)
+        return false;
+    if (read == ReadResult::Ok && !text.empty() && IsSettingsText(text, section))
+        return true;
+    std::string templateText;
+    if (ReadWholeFile(ResolveReadPath(fileName), templateText) != ReadResult::Ok)
+        return false;
+    // Nothing the user had is lost: a damaged file is kept beside the new one.
+    const bool kept = read != ReadResult::Ok || text.empty() || KeepDamagedCopy(target, text.data(), text.size());
+    AtomicFileWriter writer(target);
+    if (kept && writer.Open(0644) && writer.Write(templateText.data(), templateText.size()) && writer.Commit())
+        return true;
+    DebugPrintf("The settings template could not be copied to %s; the defaults are used.\n", target.c_str());
+    return false;
 }

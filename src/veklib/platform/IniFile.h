@@ -17,3 +17,9 @@ public:
     // file is then unchanged.
     bool WriteString(const char* key, const char* value) override;
 };
+
+// The user's settings file of that name: the program folder's template is copied to the user's
+// folder, through the atomic writer, when the user has none, an empty one or a damaged one (no
+// such section, or bytes that are no text; that one is kept as "<name>.damaged"). A copy that
+// cannot be written is logged and answered false; the program then runs on its defaults.
+bool EnsureSettingsFile(const char* fileName, const char* section);

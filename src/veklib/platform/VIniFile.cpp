@@ -1,5 +1,7 @@
 #include "veklib/platform/VIniFile.h"
 
+#include "base/DebugOutput.h"
+
 #include <array>
 #include <cerrno>
 #include <cfloat>
@@ -84,11 +86,11 @@ T ReadWhole(VIniFile& ini, const char* key, T defaultValue, i64 low, i64 high)
 }
 
 template <typename T>
-void WriteText(VIniFile& ini, const char* key, const char* format, T value)
+bool WriteText(VIniFile& ini, const char* key, const char* format, T value)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
-    ini.WriteString(key, text);
+    return ini.WriteString(key, text);
 }
 
 }  // namespace
@@ -131,16 +133,16 @@ bool VIniFile::GetBool(const char* key, bool defaultValue)
     return GetInt(key, defaultValue ? 1 : 0) != 0;
 }
 
-void VIniFile::WriteInt(const char* key, i32 value) { WriteText(*this, key, "%d", value); }
+bool VIniFile::WriteInt(const char* key, i32 value) { return WriteText(*this, key, "%d", value); }
 
-void VIniFile::WriteBool(const char* key, bool value) { WriteInt(key, value ? 1 : 0); }
+bool VIniFile::WriteBool(const char* key, bool value) { return WriteInt(key, value ? 1 : 0); }
 
 i32 VIniFile::GetLong(const char* key, i32 defaultValue)
 {
     return ReadWhole<i32>(*this, key, defaultValue, INT32_MIN, INT32_MAX);
 }
 
-void VIniFile::WriteLong(const char* key, i32 value) { WriteInt(key, value); }
+bool VIniFile::WriteLong(const char* key, i32 value) { return WriteInt(key, value); }
 
 // Written as the unsigned 16-bit value; the signed form reads too.
 i16 VIniFile::GetShort(const char* key, i16 defaultValue)
@@ -149,9 +151,9 @@ i16 VIniFile::GetShort(const char* key, i16 defaultValue)
     return static_cast<i16>(value);
 }
 
-void VIniFile::WriteShort(const char* key, i16 value)
+bool VIniFile::WriteShort(const char* key, i16 value)
 {
-    WriteText(*this, key, "%u", static_cast<unsigned>(static_cast<u16>(value)));
+    return WriteText(*this, key, "%u", static_cast<unsigned>(static_cast<u16>(value)));
 }
 
 // Written as the signed 8-bit value; the unsigned form reads too.
@@ -161,9 +163,9 @@ i8 VIniFile::GetChar(const char* key, i8 defaultValue)
     return static_cast<i8>(value);
 }
 
-void VIniFile::WriteChar(const char* key, i8 value)
+bool VIniFile::WriteChar(const char* key, i8 value)
 {
-    WriteText(*this, key, "%d", static_cast<int>(value));
+    return WriteText(*this, key, "%d", static_cast<int>(value));
 }
 
 float VIniFile::GetFloat(const char* key, float defaultValue)
@@ -178,7 +180,23 @@ double VIniFile::GetDouble(const char* key, double defaultValue, double low, dou
     return IsWhole(text) && ParseReal(text.data(), low, high, &value) ? value : defaultValue;
 }
 
-void VIniFile::WriteFloat(const char* key, float value)
+bool VIniFile::WriteFloat(const char* key, float value)
 {
-    WriteText(*this, key, "%f", static_cast<double>(value));
+    return WriteText(*this, key, "%f", static_cast<double>(value));
+}
+
+bool VIniFile::NoteWrite(bool written)
+{
+    if (!written && !m_bWriteFailed)
+        DebugPrintf("The settings file %s could not be written; changed settings are not kept.\n", m_szFileName);
+    m_bWriteFailed = m_bWriteFailed || !written;
+    return written;
+}
+
+bool VIniFile::TakeWriteFailureToReport()
+{
+    if (!m_bWriteFailed || m_bFailureReported)
+        return false;
+    m_bFailureReported = true;
+    return true;
 }

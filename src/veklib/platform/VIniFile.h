@@ -28,23 +28,34 @@ public:
     i32 GetInt(const char* key, i32 defaultValue, i32 low, i32 high);
     // Any whole number: non-zero is true.
     bool GetBool(const char* key, bool defaultValue);
-    void WriteInt(const char* key, i32 value);
-    void WriteBool(const char* key, bool value);
+    // Every writer answers whether the value was written.
+    bool WriteInt(const char* key, i32 value);
+    bool WriteBool(const char* key, bool value);
     i32 GetLong(const char* key, i32 defaultValue);
-    void WriteLong(const char* key, i32 value);
+    bool WriteLong(const char* key, i32 value);
     i16 GetShort(const char* key, i16 defaultValue);
-    void WriteShort(const char* key, i16 value);
+    bool WriteShort(const char* key, i16 value);
     i8 GetChar(const char* key, i8 defaultValue);
-    void WriteChar(const char* key, i8 value);
+    bool WriteChar(const char* key, i8 value);
     float GetFloat(const char* key, float defaultValue);
-    void WriteFloat(const char* key, float value);
+    bool WriteFloat(const char* key, float value);
     // A finite number within [low, high].
     double GetDouble(const char* key, double defaultValue, double low, double high);
 
     const char* GetFileName() const { return m_szFileName; }
+    // A failed write is logged once, at the first; this answers true once after it, for the one
+    // message that tells the player.
+    bool TakeWriteFailureToReport();
     const char* GetSection() const { return m_szSection; }
 
 protected:
     char m_szFileName[kFileNameSize];
     char m_szSection[kSectionSize];
+
+    // Notes a write's outcome and answers it.
+    bool NoteWrite(bool written);
+
+private:
+    bool m_bWriteFailed = false;
+    bool m_bFailureReported = false;
 };

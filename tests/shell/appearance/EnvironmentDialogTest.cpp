@@ -4,6 +4,7 @@
 #include "AppearanceTestSupport.h"
 #include "shell/EnvironmentDialog.h"
 #include "shell/ShellDialogs.h"
+#include "veklib/platform/AtomicFile.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekSlider.h"
 
@@ -105,6 +106,34 @@ TEST_F(EnvironmentDialogTest, ApplyingWritesTheSwitchesSlidersAndTheMovieSetting
     EXPECT_EQ(Setting("SkipMovie"), "1");
     EXPECT_TRUE(m_shell->IsSkipMovie());
     EXPECT_EQ(environmentDialog, nullptr);
+}
+
+// A settings file that cannot be written: the player is told once, naming the file, and the
+// choice still holds for the run.
+TEST_F(EnvironmentDialogTest, ASettingThatCannotBeWrittenIsToldOnce)
+{
+    Enter(kGameRoom);
+    atomicFileOps.rename = [](const char*, const char*) { return -1; };
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        Open();
+        SetBox(EnvironmentDialog::kMovieBox, i % 2 == 0);
+        environmentDialog->OnButtonClicked(kAppearanceOk);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    ResetAtomicFileOps();
+    EXPECT_EQ(Setting("SkipMovie"), "1");
+    EXPECT_FALSE(m_shell->IsSkipMovie());
+    size_t boxes = 0;
+    for (const RecordedBox& box : recordedBoxes)
+        boxes += box.text.find("could not be written to " + std::string(application->GetIniFile()->GetFileName())) !=
+                 std::string::npos;
+    EXPECT_EQ(boxes, 1u);
+    size_t lines = 0;
+    for (size_t at = log.find("could not be written; changed settings are not kept"); at != std::string::npos;
+         at = log.find("could not be written; changed settings are not kept", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST_F(EnvironmentDialogTest, InTheMainScreenTheListIsGreyedAndOnlyOnOrOffRestartsTheSong)

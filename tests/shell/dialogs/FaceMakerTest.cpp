@@ -1,7 +1,7 @@
 // The face maker over the built face packs: its piece lists from damaged and well-formed ini
 // text, new and random faces, saving (also failing to), loading, deleting, paging, nudging, and
 // pictures of the editor and of random faces for review.
-#include "shell/AtomicFile.h"
+#include "veklib/platform/AtomicFile.h"
 #include "shell/FMResourceManager.h"
 #include "shell/FaceFiles.h"
 #include "shell/FaceMakerDialog.h"

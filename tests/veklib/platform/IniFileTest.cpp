@@ -1,10 +1,14 @@
 #include "veklib/platform/IniFile.h"
 
+#include "veklib/platform/AtomicFile.h"
+#include "veklib/platform/Paths.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -241,6 +245,77 @@ TEST_F(IniFileTest, KeepsTheModeOfTheFileItReplaces)
     EXPECT_EQ(std::filesystem::status(Path()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+}
+
+TEST_F(IniFileTest, AFailedWriteIsAnsweredLoggedOnceAndToldOnce)
+{
+    IniFile ini(Path().c_str(), "Settings");
+    EXPECT_TRUE(ini.WriteInt("Sound", 3));
+    EXPECT_FALSE(ini.TakeWriteFailureToReport());
+    atomicFileOps.write = [](const void*, size_t, size_t, std::FILE*) -> size_t { return 0; };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ini.WriteInt("Sound", 4));
+    EXPECT_FALSE(ini.WriteBool("Flag", true));
+    EXPECT_FALSE(ini.WriteString("Other", "x"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    ResetAtomicFileOps();
+    EXPECT_EQ(ini.GetInt("Sound", 0), 3);
+    const std::string line = "The settings file " + Path() + " could not be written";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+    EXPECT_TRUE(ini.TakeWriteFailureToReport());
+    EXPECT_FALSE(ini.TakeWriteFailureToReport());
+}
+
+// The user's settings come from the program folder's template when there are none, or none
+// that can be read as settings; a damaged copy is kept, a sound one never touched.
+TEST_F(IniFileTest, TheTemplateReplacesAMissingEmptyOrDamagedSettingsFile)
+{
+    TempFolder program, user;
+    ScopedEnv data("XDG_DATA_HOME", user.Path().c_str());
+    SetProgramFolder(program.Path().c_str());
+    const std::string kTemplate = "[Settings]\nSound=On\n";
+    program.Write("zelbocards.ini", kTemplate);
+    const std::string target = "zelbocards/zelbocards.ini";
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::optional<std::string> before;  // none: no file
+        bool replaced;
+        bool kept;  // the old one as .damaged
+    } cases[] = {
+        {"none", std::nullopt, true, false},
+        {"empty", ""s, true, false},
+        {"no section", "Sound=Off\n"s, true, true},
+        {"binary", "[Settings]\nSound=\0\x01\n"s, true, true},
+        {"another section only", "[Other]\nx=1\n"s, true, true},
+        {"sound", "[settings]\nSound=Off\n"s, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(user.File("zelbocards"));
+        std::filesystem::create_directories(user.File("zelbocards"));
+        if (c.before)
+            user.Write(target, *c.before);
+        EXPECT_TRUE(EnsureSettingsFile("zelbocards.ini", "Settings"));
+        EXPECT_EQ(user.Read(target), c.replaced ? kTemplate : c.before.value_or(""));
+        EXPECT_EQ(user.Exists(target + ".damaged"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(user.Read(target + ".damaged"), *c.before);
+        }
+    }
+    // A copy that cannot be written is logged; the empty file stays and is tried again next time.
+    user.Write(target, "");
+    atomicFileOps.rename = [](const char*, const char*) { return -1; };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(EnsureSettingsFile("zelbocards.ini", "Settings"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    ResetAtomicFileOps();
+    EXPECT_NE(log.find("The settings template could not be copied"), std::string::npos) << log;
+    EXPECT_EQ(user.Read(target), "");
+    EXPECT_TRUE(EnsureSettingsFile("zelbocards.ini", "Settings"));
+    EXPECT_EQ(user.Read(target), kTemplate);
+    SetProgramFolder(nullptr);
 }
 
 }  // namespace

@@ -42,24 +42,6 @@ bool ReadJoystick(i32 index, JoystickReading* reading)
     return attached;
 }
 
-// The settings file lives in the user's folder; the first start copies the program folder's
-// template there.
-void CopySettingsTemplate(const char* fileName)
-{
-    std::string target = ResolveWritePath(fileName);
-    if (FileExists(target.c_str()))
-        return;
-    std::FILE* in = std::fopen(ResolveReadPath(fileName).c_str(), "rb");
-    if (!in)
-        return;
-    std::FILE* out = std::fopen(target.c_str(), "wb");
-    if (out) {
-        CopyFileData(out, in, GetOpenFileLength(in));
-        std::fclose(out);
-    }
-    std::fclose(in);
-}
-
 }  // namespace
 
 Application::Application()
@@ -96,7 +78,8 @@ void Application::Init()
 {
     m_poTimer = new Timer;
     const char* fileName = GetText(3100004);
-    CopySettingsTemplate(fileName);
+    // The settings live in the user's folder, copied from the program folder's template.
+    EnsureSettingsFile(fileName, "Settings");
     m_poSettingsFile = NewIniFile(fileName, "Settings");
     m_poSoundManager = NewSoundManager();
     VApplication::Init();
