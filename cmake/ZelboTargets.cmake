@@ -69,3 +69,21 @@ function(zelbo_simulator name)
     set_tests_properties(${_test}_same_seed PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
   endif()
 endfunction()
+
+# zelbo_fuzz_target(TEST NAME ENTRY): ENTRY defines a fuzz entry (LLVMFuzzerTestOneInput) for a
+# reader of outside data. TEST, the test program of the entry's folder, replays the target's
+# corpus through it in every build. With ZELBO_FUZZ (the fuzz preset, clang) the same entry also
+# makes the libFuzzer program tests/fuzz_NAME:
+#   build/fuzz/tests/fuzz_NAME -max_total_time=300 <a scratch corpus folder> tests/data/<corpus>
+function(zelbo_fuzz_target test name entry)
+  if(NOT ZELBO_FUZZ)
+    return()
+  endif()
+  add_executable(fuzz_${name} ${entry})
+  zelbo_link_program(fuzz_${name})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(fuzz_${name} PRIVATE ZELBO_FUZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()

@@ -1,0 +1,2 @@
+# The face maker list fuzz target (build/fuzz/tests/fuzz_facemaker).
+zelbo_fuzz_target(${_name} facemaker ${_d}/FaceMakerFuzzEntry.cpp)
