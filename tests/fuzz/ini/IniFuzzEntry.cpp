@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kSections[] = {"Settings", "TORSO", "s", ""};
-const char* const kKeys[] = {"Sound", "Gamma", "1", "a", "", "LastLogin"};
+const char* const kSections[] = {"Settings", "TORSO", ""};
+const char* const kKeys[] = {"Sound", "1", ""};
 
 void ReadEverything(VIniFile& ini)
 {
