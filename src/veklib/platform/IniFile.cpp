@@ -169,6 +169,14 @@ bool IsSettingsText(const std::string& text, std::string_view section)
     return false;
 }
 
+// A last line without its line feed gets one; after a lone carriage return the feed alone makes
+// the break whole, so the line's value stays as it read.
+void EndLastLine(std::string& text, const char* eol)
+{
+    if (!text.empty() && text.back() != '\n')
+        text += text.back() == '\r' ? "\n" : eol;
+}
+
 enum class ReadResult { Ok, Missing, Failed };
 
 ReadResult ReadWholeFile(const std::string& path, std::string& text)
@@ -211,6 +219,8 @@ i32 IniFile::GetString(const char* key, const char* defaultValue, char* buffer, 
             if (result.size() >= 2 && (result.front() == '"' || result.front() == '\'') &&
                 result.back() == result.front())
                 result = result.substr(1, result.size() - 2);
+            // The caller reads a C text: a damaged value ends at a zero byte.
+            result = result.substr(0, result.find('\0'));
         }
     }
     size_t n = std::min(result.size(), static_cast<size_t>(size - 1));
@@ -240,13 +250,14 @@ bool IniFile::WriteString(const char* key, const char* value)
         text.replace(at, found.keyLine.end - at, newValue);
     } else if (found.section) {
         const Line& after = found.anyKey ? found.lastKeyLine : found.header;
-        std::string insert = keyText();
-        if (after.next == after.end)  // the last line of the file had no line break
-            insert = eol + insert;
-        text.insert(after.next, insert);
+        if (after.next == text.size()) {
+            EndLastLine(text, eol);
+            text += keyText();
+        } else {
+            text.insert(after.next, keyText());
+        }
     } else {
-        if (!text.empty() && text.back() != '\n')
-            text += eol;
+        EndLastLine(text, eol);
         if (!text.empty() && !std::string_view(text).ends_with(std::string(eol) + eol) &&
             text != eol)
             text += eol;

@@ -22,8 +22,10 @@ bool SameText(const char* a, size_t aLength, const char* b)
     return aLength == bLength && strncasecmp(a, b, aLength) == 0;
 }
 
+// The caller reads a C text: a damaged value ends at a zero byte.
 i32 CopyCut(char* buffer, i32 size, const char* text, size_t length)
 {
+    length = strnlen(text, length);
     size_t n = length < static_cast<size_t>(size - 1) ? length : static_cast<size_t>(size - 1);
     std::memcpy(buffer, text, n);
     buffer[n] = 0;

@@ -128,6 +128,16 @@ TEST_F(IniFileTest, ValueAndDefaultAreCutToTheBuffer)
     EXPECT_STREQ(buf, "");
 }
 
+// Found by the fuzz target: the count answered was the bytes copied, past the text's end.
+TEST_F(IniFileTest, AValueEndsAtAZeroByte)
+{
+    folder.Write("zero.ini", std::string("[Settings]\nName=An\0n\n", 21));
+    IniFile ini(folder.File("zero.ini").c_str(), "Settings");
+    char buf[8];
+    EXPECT_EQ(ini.GetString("Name", "", buf, sizeof buf), 2);
+    EXPECT_STREQ(buf, "An");
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaults)
 {
     IniFile ini(folder.File("none.ini").c_str(), "Settings");
@@ -182,6 +192,24 @@ TEST_F(IniFileTest, WriteIntoAFileWithoutFinalLineBreak)
     ini.SetSection("B");
     ini.WriteString("z", "3");
     EXPECT_EQ(folder.Read("short.ini"), "[A]\nx=1\ny=2\n\n[B]\nz=3\n");
+}
+
+// Found by the fuzz target: a last line ending in a lone carriage return took the new key into
+// its own value.
+TEST_F(IniFileTest, WriteAfterALastLineEndingInACarriageReturn)
+{
+    for (const char* section : {"A", "B"}) {
+        SCOPED_TRACE(section);
+        folder.Write("cr.ini", "[A]\r\nx=1\r");
+        IniFile ini(folder.File("cr.ini").c_str(), section);
+        ASSERT_TRUE(ini.WriteString("y", "2"));
+        char value[8];
+        ini.GetString("y", "", value, sizeof value);
+        EXPECT_STREQ(value, "2");
+        ini.SetSection("A");
+        ini.GetString("x", "", value, sizeof value);
+        EXPECT_STREQ(value, "1");
+    }
 }
 
 TEST_F(IniFileTest, AValueCannotAddLines)

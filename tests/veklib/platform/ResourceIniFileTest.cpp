@@ -57,6 +57,15 @@ TEST(ResourceIniFile, ABlankLineEndsTheSearch)
     EXPECT_EQ(Read(breaks, "B", "z"), "3");
 }
 
+TEST(ResourceIniFile, AValueEndsAtAZeroByte)
+{
+    ResourceIniFile ini(Bytes(std::string("[A]\nName=An\0n\n", 14)));
+    ini.SetSection("A");
+    char buf[8];
+    EXPECT_EQ(ini.GetString("Name", "", buf, sizeof buf), 2);
+    EXPECT_STREQ(buf, "An");
+}
+
 TEST(ResourceIniFile, CutsLongValuesAndCopiesDefaults)
 {
     ResourceIniFile ini(Bytes("[A]\nname=abcdefgh\n"));
