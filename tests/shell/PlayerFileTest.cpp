@@ -229,7 +229,8 @@ TEST_F(PlayerFileTest, DamagedFilesAreRefusedWithAMessageAndLeftAsTheyAre)
     std::vector<std::pair<std::string, size_t>> words = {{"record", 0}, {"product", kProductSizeWord}};
     for (i32 game = 0; game < NUM_GAMES; ++game)
         words.push_back({"game " + std::to_string(game), BlockSizeWordAt(sizes, game)});
-    for (const auto& [name, at] : words) {
+    for (const auto& [name, word] : words) {
+        const size_t at = word;  // clang 14 cannot capture a structured binding
         if (U32At(good, at) != 0)
             damages.push_back({name + " size word zeroed", [at](std::string& f) { PutU32(f, at, 0); }});
         damages.push_back({name + " size word enlarged", [at](std::string& f) { PutU32(f, at, U32At(f, at) + 1); }});

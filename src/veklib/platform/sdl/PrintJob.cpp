@@ -14,7 +14,7 @@
 namespace {
 
 // A4 with a sixth of an inch all round, for a printer that tells no paper of its own.
-constexpr PrintDestination kFallbackPaper{"", 21000, 29700, 423, 423, 423, 423};
+const PrintDestination kFallbackPaper{"", 21000, 29700, 423, 423, 423, 423};
 // A sheet larger than this many pixels is not a sheet of paper.
 constexpr i64 kMaxSheetPixels = 200'000'000;
 
