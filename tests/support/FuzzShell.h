@@ -31,7 +31,8 @@ inline void SetUpProgramShellOnce()
 // The room of a game, made once and kept; null for a game that has none (not built yet).
 inline CardRoom* GameRoomOnce(i32 game)
 {
-    static std::map<i32, CardRoom*> rooms;
+    // Kept to the very end, like the shell: a room is not unmade after the globals it uses.
+    static std::map<i32, CardRoom*>& rooms = *new std::map<i32, CardRoom*>;
     SetUpProgramShellOnce();
     auto found = rooms.find(game);
     if (found != rooms.end())
