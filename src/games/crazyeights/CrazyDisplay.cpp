@@ -35,7 +35,6 @@ constexpr i32 kSuitButtonPriority = 1000;
 constexpr i32 kMarkerPriority = 1020;
 constexpr i32 kMarkerLastCel = 14;
 constexpr i32 kMessageFont = 31;
-constexpr i32 kPlaqueFont = 4;
 constexpr u8 kSignHitLevel = 10;
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
@@ -107,7 +106,6 @@ void CrazyPlayerDisplay::PlaceCharacter()
     std::string text;
     if (crazyState->GetPointsToWin() != 0)
         text = FormatTableText(GetText(CRAZY_TEXT_PLAQUE_SCORE), {std::to_string(crazyState->GetScore(m_iSeat))});
-    line->SetFont(kPlaqueFont);
     line->SetText(text.c_str());
 }
 
