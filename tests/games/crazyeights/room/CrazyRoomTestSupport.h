@@ -155,6 +155,50 @@ protected:
         }
     }
 
+    // South to move on the upcard with the hand given (its first cards; the rest as dealt), every
+    // card still once in the game.
+    void SouthHolds(const char* hand, CardCode upcard)
+    {
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+        CrazyEightsSaveBlock& r = R();
+        std::vector<CardCode> wanted;
+        for (int word = 0;; ++word) {
+            int rank = 0, suit = 0;
+            ParseCard(hand, word, &rank, &suit);
+            if (rank == 0)
+                break;
+            wanted.push_back(MakeCard(rank == ACEHIGH ? ACELOW : rank, suit));
+        }
+        for (size_t i = 0; i < wanted.size(); ++i)
+            SwapInto(&r.seats[0].hand[i], wanted[i]);
+        SwapInto(&r.discard[r.discardTop], upcard);
+        r.chosenSuit = CRAZY_NO_SUIT;
+        r.penalty = 0;
+        crazyDisplay->Refresh(true);
+        Tick();
+    }
+    // Puts the card at the slot, and the card that was there where the card was.
+    static void SwapInto(u16* slot, CardCode card)
+    {
+        CrazyEightsSaveBlock& r = R();
+        auto swapIn = [&](u16* cards, int n) {
+            for (int i = 0; i < n; ++i)
+                if (cards[i] == card) {
+                    cards[i] = *slot;
+                    *slot = card;
+                    return true;
+                }
+            return false;
+        };
+        if (*slot == card)
+            return;
+        for (CrazySeatRecord& seat : r.seats)
+            if (swapIn(seat.hand, CRAZY_PILE_SIZE))
+                return;
+        if (!swapIn(r.stock, r.stockTop + 1))
+            swapIn(r.discard, r.discardTop + 1);
+    }
+
     bool Screenshot(const std::string& name)
     {
         m_shell->pMainPlane->InvalidateAll();
