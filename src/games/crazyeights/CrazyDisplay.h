@@ -45,6 +45,8 @@ public:
     void StopAll();
     void OnSuitButton(i32 id);
     void ShowStandings();
+    // The stock and the discard pile as the record holds them.
+    void ShowPiles();
     // The suit marker over the discard pile's top card, the suit's view at that cel.
     void PlaceSuitMarker(int suit, i32 cel);
 
@@ -60,7 +62,6 @@ public:
 
 private:
     void ShowMessage();
-    void ShowPiles();
     void ShowDirection();
     void ShowSuitChoice();
 

@@ -201,7 +201,7 @@ void CrazyPlayCardScript::Reshuffle()
         return;
     }
     if (crazyDisplay) {
-        crazyDisplay->GetDiscard()->SetStock(crazyState->GetDiscardCount(), crazyState->GetUpcard());
+        crazyDisplay->ShowPiles();
         const int suit = crazyState->GetChosenSuit();
         if (suit >= CLUBS && suit <= SPADES)
             crazyDisplay->PlaceSuitMarker(suit, crazyDisplay->GetSuitMarker()->GetCel());

@@ -177,6 +177,34 @@ protected:
         crazyDisplay->Refresh(true);
         Tick();
     }
+    // South holds the one card, the rest of its hand gone under the upcard: the 9 of diamonds on
+    // the 4 of clubs may not be played.
+    void SouthHoldsOnlyNineOfDiamonds()
+    {
+        SouthHolds("9D", MakeCard(4, CLUBS));
+        CrazyEightsSaveBlock& r = R();
+        for (int i = S().CountCards(0) - 1; i >= 1; --i) {
+            PutUnderUpcard(r.seats[0].hand[i]);
+            r.seats[0].hand[i] = EMPTY_CARD;
+        }
+    }
+    static void PutUnderUpcard(CardCode card)
+    {
+        CrazyEightsSaveBlock& r = R();
+        const CardCode upcard = r.discard[r.discardTop];
+        r.discard[r.discardTop++] = card;
+        r.discard[r.discardTop] = upcard;
+    }
+    // The stock's top cards under the upcard until it holds that many.
+    static void ShrinkStockTo(int n)
+    {
+        CrazyEightsSaveBlock& r = R();
+        while (r.stockTop >= n) {
+            PutUnderUpcard(r.stock[r.stockTop]);
+            r.stock[r.stockTop--] = EMPTY_CARD;
+        }
+    }
+
     // Puts the card at the slot, and the card that was there where the card was.
     static void SwapInto(u16* slot, CardCode card)
     {

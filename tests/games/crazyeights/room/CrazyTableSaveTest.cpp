@@ -102,23 +102,9 @@ TEST_F(CrazyTableSave, AnEmptyStockSavedWithoutReshufflingIsDrawnFromWhenTheSwit
 {
     MakeShell(0, Options(0, 100, false));
     EnterCrazy();
-    SouthHolds("9D", MakeCard(4, CLUBS));
-    // Every other card of South goes under the upcard, then the whole stock: South holds only the
-    // nine of diamonds, which may not be played.
+    SouthHoldsOnlyNineOfDiamonds();
+    ShrinkStockTo(0);
     CrazyEightsSaveBlock& r = R();
-    const CardCode upcard = r.discard[r.discardTop];
-    auto underUpcard = [&](CardCode card) {
-        r.discard[r.discardTop++] = card;
-        r.discard[r.discardTop] = upcard;
-    };
-    for (int i = S().CountCards(0) - 1; i >= 1; --i) {
-        underUpcard(r.seats[0].hand[i]);
-        r.seats[0].hand[i] = EMPTY_CARD;
-    }
-    while (r.stockTop >= 0) {
-        underUpcard(r.stock[r.stockTop]);
-        r.stock[r.stockTop--] = EMPTY_CARD;
-    }
     ASSERT_EQ(CheckCrazyRecord(r), nullptr);
     ASSERT_TRUE(S().MustCurrentPlayerPass());
     S().TakeSnapshot();
