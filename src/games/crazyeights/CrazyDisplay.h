@@ -39,6 +39,7 @@ public:
 
     // Made once when the room opens: the title, the table picture and every piece, hidden.
     void Init();
+    // As the room redraws it: every human hand face down when several seats are human.
     void Refresh() { Refresh(true); }
     void Refresh(bool hideHumanHands);
     void RefreshCharacters();

@@ -38,12 +38,6 @@ void CrazyRoom::OnButtonClicked(i32 id)
         crazyDisplay->OnSuitButton(id);
 }
 
-void CrazyRoom::RefreshDisplay()
-{
-    if (crazyDisplay)
-        crazyDisplay->Refresh(true);
-}
-
 bool CrazyRoom::CanDiscardGame() { return !crazyState || crazyState->IsAtStartOfGame(); }
 
 void CrazyRoom::SaveGame(u8* state)

@@ -35,7 +35,6 @@ public:
 
     void Init() override;
     void OnButtonClicked(i32 id) override;
-    void RefreshDisplay() override;
     bool CanDiscardGame() override;
     u32 GetSaveGameSize() override { return CRAZY_RECORD_SIZE; }
     void SaveGame(u8* state) override;
