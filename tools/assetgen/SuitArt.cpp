@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-// A suit symbol filling the box (x, y, w, h).
 void DrawSuit(cairo_t* cr, const std::string& suit, double x, double y, double w, double h)
 {
     const double cx = x + w / 2, s = std::min(w, h);
@@ -53,8 +50,6 @@ void DrawSuit(cairo_t* cr, const std::string& suit, double x, double y, double w
     cairo_close_path(cr);
     cairo_fill(cr);
 }
-
-}  // namespace
 
 bool SuitArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {

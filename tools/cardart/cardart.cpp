@@ -1,6 +1,6 @@
 // cardart FOLDER: draws every card picture of the program (faces of the six face sets, jokers,
-// backs, pile pictures and the empty gap) and writes each as a quantised "TEX " file named
-// <number>.TEX into FOLDER.
+// backs, pile pictures, the empty gap and the Crazy Eights sheet) and writes each as a quantised
+// "TEX " file named <number>.TEX into FOLDER.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Backs.h"
+#include "CrazySheet.h"
 #include "Faces.h"
 #include "FaceStyles.h"
 #include "card/CardViews.h"
+#include "games/crazyeights/CrazyResources.h"
+#include "games/crazyeights/CrazyTable.h"
 #include "veklib/platform/TEX.h"
 
 using namespace cardart;
@@ -114,7 +117,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cardart: %s\n", fontError.c_str());
         return 1;
     }
-    const bool written = WriteFaces(folder) && WriteTable(folder);
+    const bool written =
+        WriteFaces(folder) && WriteTable(folder) && WriteTex(folder, CRAZY_VIEW_CARDS, DrawCrazySheet(CRAZY_CEL_BACK));
     UnloadFonts();
     return written ? 0 : 1;
 }

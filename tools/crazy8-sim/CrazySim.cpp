@@ -1,7 +1,6 @@
 #include "CrazySim.h"
 
 #include "card/LogicalDeck.h"
-#include "shell/SpeechRequest.h"
 
 #include <string>
 #include <vector>
@@ -22,24 +21,50 @@ i32 SecondSeed(i32 seed) { return static_cast<i32>(static_cast<u32>(seed) + 1u);
 
 } // namespace
 
-CrazySim::CrazySim(const CrazySimOptions& options, SimTranscript& transcript)
-    : referee(options.rules), m_options(options), m_out(transcript), m_random(SecondSeed(options.seed))
+CrazySimGame::CrazySimGame(CrazyHost& host, int randomSeat, i32 seed)
+    : CrazyGame(host), m_randomSeat(randomSeat), m_random(SecondSeed(seed))
 {
+}
+
+CardCode CrazySimGame::ChooseCard(int seat, int skill)
+{
+    if (seat != m_randomSeat)
+        return CrazyGame::ChooseCard(seat, skill);
+    // A uniform legal card; a draw only with none.
+    const CrazyState& s = *crazyState;
+    std::vector<CardCode> legal;
+    for (int i = 0; i < s.CountCards(seat); ++i)
+        if (s.IsLegalPlay(s.GetHand(seat)[i]))
+            legal.push_back(s.GetHand(seat)[i]);
+    return legal.empty() ? EMPTY_CARD : legal[m_random.GetRandom(static_cast<u32>(legal.size()))];
+}
+
+int CrazySimGame::ChooseSuit(int seat, int skill)
+{
+    if (seat != m_randomSeat)
+        return CrazyGame::ChooseSuit(seat, skill);
+    return static_cast<int>(m_random.GetRandom(4)) + 1;
+}
+
+CrazySim::CrazySim(const CrazySimOptions& options, SimTranscript& transcript)
+    : referee(options.rules), m_options(options), m_out(transcript),
+      m_game(*this, options.randomSeat, options.seed)
+{
+    SetFlow(&m_game);
 }
 
 void CrazySim::Run()
 {
     crazyState = &m_state;
     crazyAI = &m_ai;
+    crazyGame = &m_game;
     m_state.Init();
     m_state.NewGame();
     const CrazyRules& rules = m_options.rules;
     for (int game = 1; game <= m_options.games; ++game) {
         m_out.Print("game %d seats %d rules %d points %d reshuffle %d skill %d\n", game, rules.seats, rules.rules,
                     rules.points, rules.reshuffle ? 1 : 0, m_state.GetSkill());
-        m_stopped = false;
-        while (Step()) {
-        }
+        PlayGame();
         ++counts.games;
         // The flow starts the next game itself; a game stopped in a loop is ended here.
         if (m_stopped)
@@ -47,148 +72,81 @@ void CrazySim::Run()
     }
     crazyState = nullptr;
     crazyAI = nullptr;
+    crazyGame = nullptr;
 }
 
-bool CrazySim::Step()
+void CrazySim::PlayGame()
 {
-    CrazyEightsSaveBlock& r = m_state.Record();
-    if (r.talkEvent != CRAZY_TALK_NONE) {
-        SpeechRequest request;
-        const bool speaks = m_ai.ChooseTalk(r.talkEvent, &request);
-        r.talkEvent = CRAZY_TALK_NONE;
-        if (speaks) {
-            ++counts.remarks;
-            return true;
-        }
+    m_stopped = false;
+    const int number = m_state.GetRecord().gameNumber;
+    Resume(0);
+    while (!m_stopped && m_state.GetRecord().gameNumber == number) {
+        if (Step())
+            referee.SavedRecord(m_state.GetSnapshot());
+        else if (standingsOpen)
+            CloseStandings();
+        else
+            break;  // nobody to wait for: a human seat would be
     }
-    m_state.TakeSnapshot();
-    referee.SavedRecord(m_state.GetSnapshot());
-    r.turnSeat = -1;
-    if (m_state.IsDealPending()) {
-        Deal();
-        return true;
-    }
-    if (!m_state.IsHandOver()) {
-        const int seat = r.currentSeat;
-        r.turnSeat = seat;
-        if (m_state.MustCurrentPlayerPass()) {
-            Pass(seat);
-        } else if (r.penalty > 0) {
-            Draw(seat);
-        } else if (!r.pause) {
-            r.pause = 1;  // the computer's pause before it acts
-        } else {
-            r.pause = 0;
-            Decide(seat);
-        }
-        return !m_stopped;
-    }
-    // No seat is human: nobody's statistics to record and no celebration.
-    if (m_state.IsGameOver() && !r.gameEndRecorded)
-        r.gameEndRecorded = 1;
-    if (!r.resultsShown) {
-        r.resultsShown = 1;
-        return true;
-    }
-    r.gameEndRecorded = r.resultsShown = 0;
-    m_state.NewHand();
-    ++r.handNumber;
-    if (m_state.IsGameOver()) {
-        m_state.NewGame();
-        return false;
-    }
-    return true;
 }
 
-void CrazySim::Deal()
+void CrazySim::SpeakRemark(const SpeechRequest&, int delayTicks)
 {
-    LogicalDeck deck;
-    CrazyState::ShuffleDeck(deck);
-    std::vector<CardCode> order;
-    for (LogicalDeck copy = deck; !copy.IsEmpty();)
-        order.push_back(copy.DealCard());
-    m_state.Deal(deck);
+    ++counts.remarks;
+    Resume(delayTicks);
+}
+
+void CrazySim::Dealt(const std::vector<CardCode>& deck)
+{
     ++counts.hands;
     m_moves = 0;
     const CrazyEightsSaveBlock& r = m_state.GetRecord();
     m_out.Print("hand %d dealer %d\n", r.handNumber, r.dealer);
-    PrintCards("deck", order.data(), static_cast<int>(order.size()));
+    PrintCards("deck", deck.data(), static_cast<int>(deck.size()));
     for (int seat = 0; seat < m_options.rules.seats; ++seat) {
         const std::string head = "deal " + std::to_string(seat);
         PrintCards(head.c_str(), r.seats[seat].hand, m_state.CountCards(seat));
     }
     m_out.Print("upcard %s\n", CardText(m_state.GetUpcard()).c_str());
-    referee.AfterDeal(r, order);
+    referee.AfterDeal(r, deck);
 }
 
-void CrazySim::Decide(int seat)
+void CrazySim::BeforeMove() { referee.Before(m_state.GetRecord()); }
+
+void CrazySim::Moved(int seat, CardCode card, CardCode drawn)
 {
-    const bool random = seat == m_options.randomSeat;
-    if (m_state.GetChosenSuit() == ANY_SUIT) {
-        NameSuit(seat, random ? static_cast<int>(m_random.GetRandom(4)) + 1 : m_ai.ChooseSuit(seat, m_state.GetSkill()));
+    const CrazyEightsSaveBlock& r = m_state.GetRecord();
+    if (card == EMPTY_CARD) {
+        m_out.Print("draw %d %s\n", seat, CardText(drawn).c_str());
+        referee.AfterDraw(r, drawn);
         return;
     }
-    CardCode card = EMPTY_CARD;
-    if (random) {
-        // A uniform legal card; a draw only with none.
-        std::vector<CardCode> legal;
-        for (int i = 0; i < m_state.CountCards(seat); ++i)
-            if (m_state.IsLegalPlay(m_state.GetHand(seat)[i]))
-                legal.push_back(m_state.GetHand(seat)[i]);
-        if (!legal.empty())
-            card = legal[m_random.GetRandom(static_cast<u32>(legal.size()))];
-    } else {
-        card = m_ai.ChooseCard(seat, m_state.GetSkill());
-    }
-    if (card == EMPTY_CARD)
-        Draw(seat);
-    else
-        Play(seat, card);
-}
-
-void CrazySim::Draw(int seat)
-{
-    if (m_state.GetStockCount() == 0)
-        Reshuffle();
-    referee.Before(m_state.GetRecord());
-    const CardCode card = m_state.DrawCard();
-    m_out.Print("draw %d %s\n", seat, CardText(card).c_str());
-    referee.AfterDraw(m_state.GetRecord(), card);
-    AfterMove(true);
-}
-
-void CrazySim::Play(int seat, CardCode card)
-{
-    referee.Before(m_state.GetRecord());
-    m_state.PlayCard(card);
     m_out.Print("play %d %s\n", seat, CardText(card).c_str());
-    counts.specials += m_state.GetRecord().special;
-    referee.AfterPlay(m_state.GetRecord(), card);
-    AfterMove(true);
+    counts.specials += r.special;
+    referee.AfterPlay(r, card);
 }
 
-void CrazySim::NameSuit(int seat, int suit)
+void CrazySim::RunChooseSuitScript(int seat, int suit)
 {
-    referee.Before(m_state.GetRecord());
-    m_state.ChooseSuit(suit);
+    // The flow named the suit in the step whose snapshot holds the record before it.
+    referee.Before(m_state.GetSnapshot());
     m_out.Print("suit %d %c\n", seat, SUIT_LETTERS[suit >= CLUBS && suit <= SPADES ? suit : 0]);
     referee.AfterSuit(m_state.GetRecord(), suit);
-    AfterMove(false);
+    AfterMove();
+    CrazyHeadlessHost::RunChooseSuitScript(seat, suit);
 }
 
-void CrazySim::Pass(int seat)
+void CrazySim::ShowPass(int seat, int ticks)
 {
-    referee.Before(m_state.GetRecord());
-    m_state.Pass();
+    referee.Before(m_state.GetSnapshot());
     m_out.Print("pass %d\n", seat);
     referee.AfterPass(m_state.GetRecord());
-    AfterMove(false);
+    AfterMove();
+    CrazyHeadlessHost::ShowPass(seat, ticks);
 }
 
-void CrazySim::AfterMove(bool reshuffleAfter)
+void CrazySim::AfterMove()
 {
-    if (reshuffleAfter)
-        Reshuffle();
     const bool over = m_state.IsHandOver();
     referee.AfterMove(m_state.GetRecord(), over);
     ++m_moves;
@@ -201,10 +159,8 @@ void CrazySim::AfterMove(bool reshuffleAfter)
     }
 }
 
-void CrazySim::Reshuffle()
+void CrazySim::Reshuffled()
 {
-    if (!m_state.ReshuffleDiscards())
-        return;
     ++counts.reshuffles;
     PrintCards("reshuffle", m_state.GetRecord().stock, m_state.GetStockCount());
 }

@@ -1,13 +1,14 @@
 #pragma once
-// Whole games of Crazy Eights with computer seats, headless: each step is one pass through the
-// game flow's decision (table talk, the deal, a forced pass, forced draws, the computer's pause,
-// the suit after an eight, the card or the draw, the hand's end), each move applied as the
-// play-card script applies it (a reshuffle before a draw from an empty stock and after every
-// move). It writes the transcript and lets the referee check every step.
+// Whole games of Crazy Eights with computer seats, headless, on the real game flow: the sim is
+// the flow's headless host, so each step is one CrazyGame::NextAction and each move is applied
+// as the play-card script applies it. It writes the transcript and lets the referee check every
+// step.
 #include "CrazyReferee.h"
 #include "SimTranscript.h"
 
 #include "games/crazyeights/CrazyAI.h"
+#include "games/crazyeights/CrazyGame.h"
+#include "games/crazyeights/CrazyHeadless.h"
 #include "games/crazyeights/CrazyState.h"
 #include "veklib/platform/Random.h"
 
@@ -30,7 +31,21 @@ struct CrazySimCounts {
     long won[CRAZY_NUM_SEATS] = {};
 };
 
-class CrazySim {
+// The flow with the random seat's choices in place of the computer player's.
+class CrazySimGame : public CrazyGame {
+public:
+    CrazySimGame(CrazyHost& host, int randomSeat, i32 seed);
+
+protected:
+    CardCode ChooseCard(int seat, int skill) override;
+    int ChooseSuit(int seat, int skill) override;
+
+private:
+    int m_randomSeat;
+    Random m_random;  // the random seat's own choices
+};
+
+class CrazySim : public CrazyHeadlessHost {
 public:
     // A hand still running after this many moves is stopped: a few cards can go round for ever
     // once the discards are reshuffled.
@@ -39,21 +54,24 @@ public:
     CrazySim(const CrazySimOptions& options, SimTranscript& transcript);
     void Run();
 
+    void SpeakRemark(const SpeechRequest& request, int delayTicks) override;
+    void RunChooseSuitScript(int seat, int suit) override;
+    void ShowPass(int seat, int ticks) override;
+
     CrazySimCounts counts;
     CrazyReferee referee;
 
+protected:
+    void Dealt(const std::vector<CardCode>& deck) override;
+    void BeforeMove() override;
+    void Moved(int seat, CardCode card, CardCode drawn) override;
+    void Reshuffled() override;
+    void MoveDone() override { AfterMove(); }
+
 private:
-    // One pass through the flow; false once the game is over or stopped.
-    bool Step();
-    void Deal();
-    void Decide(int seat);
-    void Draw(int seat);
-    void Play(int seat, CardCode card);
-    void NameSuit(int seat, int suit);
-    void Pass(int seat);
-    // After each move: the reshuffle the play-card script makes, the checks, the hand's end.
-    void AfterMove(bool reshuffleAfter);
-    void Reshuffle();
+    // One game, until the flow begins the next one or the game is stopped in a loop.
+    void PlayGame();
+    void AfterMove();
     void EndHand();
     void PrintCards(const char* head, const u16* cards, int n);
 
@@ -61,7 +79,7 @@ private:
     SimTranscript& m_out;
     CrazyState m_state;
     CrazyAI m_ai;
-    Random m_random;  // the random seat's own choices
+    CrazySimGame m_game;
     int m_moves = 0;
     bool m_stopped = false;
 };

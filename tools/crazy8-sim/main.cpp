@@ -10,6 +10,7 @@
 #include "CrazySim.h"
 #include "SimCommandLine.h"
 #include "SimAssertions.h"
+#include "SimStrings.h"
 #include "SimTranscript.h"
 
 #include "card/HeadlessTable.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv)
 
     SimTranscript transcript;
     if (!transcript.Open("crazy8-sim", common.transcriptPath))
+        return 1;
+    // The flow's boxes at a hand's end read the game's texts.
+    SimStrings strings;
+    if (!strings.Loaded())
         return 1;
     SimAssertions assertions;
     // Computer seats 0 .. n-1, the others empty; the options in the logged-in player's block.

@@ -296,6 +296,12 @@ void CrazyState::Deal(LogicalDeck& deck)
             if (seat == r.dealer)
                 break;
         }
+    FinishDeal(deck);
+}
+
+void CrazyState::FinishDeal(LogicalDeck& deck)
+{
+    CrazyEightsSaveBlock& r = m_current;
     while (!deck.IsEmpty())
         PushStock(deck.DealCard());
     const CardCode upcard = PopStock();

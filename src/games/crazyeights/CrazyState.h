@@ -81,6 +81,8 @@ public:
     // the rest onto the stock in deal order; the top turned as the first upcard (an eight names
     // its own suit); every hand sorted. The hand has just been begun with NewHand.
     void Deal(LogicalDeck& deck);
+    // The deal's end, once every hand holds its cards: the stock, the upcard, the sorted hands.
+    void FinishDeal(LogicalDeck& deck);
     int GetDealSize() const { return CountActiveSeats() == 2 ? 7 : 5; }
     void PushStock(CardCode card);
     CardCode PopStock();

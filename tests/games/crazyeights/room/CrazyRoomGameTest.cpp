@@ -1,0 +1,124 @@
+// Seeded games of Crazy Eights from the games menu, special cards, to 100 points: South plays by
+// right clicks and drags, draws by the stock and the space bar, names suits with the buttons; the
+// standings come after every hand, the celebration only when South wins, the statistics once a
+// game. A one-hand game shows a box instead of the standings.
+#include "CrazyRoomTestSupport.h"
+
+#include "card/TableText.h"
+#include "games/crazyeights/CrazyResources.h"
+#include "shell/GameSettings.h"
+#include "base/MessageTexts.h"
+#include "veklib/vekView.h"
+
+namespace {
+
+struct GameSeen {
+    Moves moves;
+    int standings = 0;
+    bool celebrated = false;
+    bool markerShot = false;
+    bool reversedShot = false;
+};
+
+class CrazyRoomGame : public CrazyRoomTest, public ::testing::WithParamInterface<i32> {
+protected:
+    CrazyRoomGame() : CrazyRoomTest(GetParam()) {}
+
+    // Plays South's part of one game to its end; PNGs at the first named suit, the first
+    // reversed direction and the last standings, named after the seed.
+    GameSeen PlayGame()
+    {
+        GameSeen seen;
+        const std::string tag = "crazy-seed" + std::to_string(GetParam());
+        const int games = R().gameNumber;
+        for (int step = 0; step < 200000 && R().gameNumber == games; ++step) {
+            seen.celebrated = seen.celebrated || crazyRoom->GetWinAnimation() != nullptr;
+            if (StandingsOpen()) {
+                ++seen.standings;
+                EXPECT_EQ(seen.standings, R().handNumber);
+                if (S().IsGameOver()) {
+                    EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
+                    EXPECT_TRUE(Screenshot(tag + "-standings"));
+                }
+                Key(13);
+                Tick();
+                continue;
+            }
+            if (!seen.markerShot && crazyDisplay->GetSuitMarker()->IsVisible() && Idle()) {
+                seen.markerShot = true;
+                EXPECT_TRUE(Screenshot(tag + "-suit-marker"));
+            }
+            if (!seen.reversedShot && S().GetDirection() == 1 && Idle()) {
+                seen.reversedShot = true;
+                EXPECT_EQ(crazyDisplay->GetArrow()->GetView(), CRAZY_VIEW_ARROW + 1);
+                EXPECT_TRUE(Screenshot(tag + "-reversed"));
+            }
+            if (SouthToMove())
+                SouthMoves(seen.moves);
+            Tick();
+        }
+        EXPECT_GT(R().gameNumber, games) << "the game did not end";
+        return seen;
+    }
+};
+
+} // namespace
+
+// Seed 2: South wins the game; seed 3: a computer player does.
+INSTANTIATE_TEST_SUITE_P(Seeds, CrazyRoomGame, ::testing::Values(2, 3));
+
+TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
+{
+    MakeShell(0, Options(1, 100));
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->animationsOn = 1;
+    EnterCrazy();
+    ASSERT_TRUE(RunUntil([] { return !S().IsDealPending() && Idle(); }));
+    EXPECT_TRUE(Screenshot("crazy-seed" + std::to_string(GetParam()) + "-after-deal"));
+    const GameSeen seen = PlayGame();
+    const bool southWon = GetParam() == 2;
+
+    EXPECT_GE(seen.standings, 2);
+    EXPECT_GT(seen.moves.rightClicks, 0);
+    EXPECT_GT(seen.moves.drops, 0);
+    EXPECT_GT(seen.moves.stockClicks, 0);
+    EXPECT_GT(seen.moves.spaceBars, 0);
+    if (southWon) {
+        EXPECT_GT(seen.moves.suitButtons, 0);
+    }
+    EXPECT_TRUE(seen.markerShot);
+    EXPECT_TRUE(seen.reversedShot);
+    EXPECT_EQ(seen.celebrated, southWon);
+    const CrazyEightsGameSettings stats = StoredOptions();
+    EXPECT_EQ(stats.gamesPlayed, 1);
+    EXPECT_EQ(stats.gamesWon, southWon ? 1 : 0);
+}
+
+class CrazyRoomOneHand : public CrazyRoomTest {};
+
+TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithABoxInsteadOfTheStandings)
+{
+    MakeShell(0, Options(0, 0));
+    EnterCrazy();
+    Moves moves;
+    const int games = R().gameNumber;
+    int boxes = -1;
+    std::string expected;
+    for (int step = 0; step < 100000 && R().gameNumber == games; ++step) {
+        ASSERT_FALSE(StandingsOpen());
+        if (boxes < 0 && S().IsHandOver()) {
+            boxes = static_cast<int>(recordedBoxes.size());
+            const int winner = S().GetHandWinner();
+            expected = winner == -1 ? GetText(CRAZY_TEXT_BLOCKED)
+                                    : FormatTableText(GetText(CRAZY_TEXT_HAND_WON), {shell->GetPlayerName(winner)});
+        }
+        if (SouthToMove())
+            SouthMoves(moves);
+        Tick();
+    }
+    ASSERT_GE(boxes, 0);
+    ASSERT_GT(recordedBoxes.size(), static_cast<size_t>(boxes));
+    const auto& box = recordedBoxes.back();
+    EXPECT_EQ(box.caption, GetText(CRAZY_TEXT_TITLE));
+    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(StoredOptions().gamesPlayed, 1);
+}
