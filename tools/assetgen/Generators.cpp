@@ -12,6 +12,7 @@
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
 #include "SuitArt.h"
+#include "UnderwaterArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -309,6 +310,7 @@ const Entry kGenerators[] = {
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
+    {"underwater", UnderwaterArt},
 };
 
 }  // namespace

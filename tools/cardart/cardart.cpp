@@ -10,6 +10,7 @@
 #include "Backs.h"
 #include "Faces.h"
 #include "FaceStyles.h"
+#include "GoFishFaces.h"
 #include "card/CardViews.h"
 #include "veklib/platform/TEX.h"
 
@@ -71,6 +72,8 @@ bool WriteFaces(const std::string& folder)
         if (!WriteTex(folder, set, std::move(cels)))
             return false;
     }
+    if (!WriteTex(folder, kGoFishFacesView, DrawGoFishFaces()))
+        return false;
     for (int set : kJokerSets) {
         const FaceStyle& style = StyleOfFaceSet(set);
         if (!WriteTex(folder, GetJokerView(kJokerViewBase, set, MakeCard(JOKER, DIAMONDS)), {DrawJoker(style, true)}) ||
