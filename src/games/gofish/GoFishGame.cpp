@@ -179,23 +179,18 @@ void GoFishGame::EndTurn(bool advance)
     m_host.HideAllBalloons();
 }
 
-void GoFishGame::ChoosePlayer(int seat)
+void GoFishGame::ChoosePlayer(int seat) { Choose(seat, goFishState->GetChosenCardIndex()); }
+
+void GoFishGame::ChooseCard(int index) { Choose(goFishState->GetChosenPlayer(), index); }
+
+void GoFishGame::Choose(int seat, int index)
 {
     GoFishState& s = *goFishState;
     VEK_ASSERT(s.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS, kSource);
     s.SetChosenPlayer(seat);
-    m_host.Refresh();
-    if (s.GetChosenCardIndex() >= 0)
-        m_host.RunAskScript();
-}
-
-void GoFishGame::ChooseCard(int index)
-{
-    GoFishState& s = *goFishState;
-    VEK_ASSERT(s.GetGoFishGameStage() == GOFISH_GS_ASKING_FOR_CARDS, kSource);
     s.SetChosenCardIndex(index);
     m_host.Refresh();
-    if (s.GetChosenPlayer() >= 0)
+    if (s.GetChosenPlayer() >= 0 && s.GetChosenCardIndex() >= 0)
         m_host.RunAskScript();
 }
 

@@ -42,6 +42,8 @@ public:
     void SetBusy(bool busy) { m_busy = busy; }
 
 private:
+    // The human's choices so far; both made, the question starts.
+    void Choose(int seat, int index);
     void CheckForBooks();
     void AskForCards();
     void GoFish();

@@ -2,12 +2,11 @@
 
 #include "base/Assert.h"
 #include "base/MessageBox.h"
+#include "card/RoomScriptRequests.h"
 #include "games/gofish/GoFishDisplay.h"
 #include "games/gofish/GoFishRoom.h"
 #include "games/gofish/GoFishScripts.h"
 #include "games/gofish/GoFishState.h"
-#include "shell/Shell.h"
-#include "shell/SpeechRequest.h"
 #include "veklib/vekScript.h"
 
 namespace {
@@ -37,17 +36,7 @@ void GoFishRoomHost::RunSweepCardsScript(int) { Assert("false", kSource, __LINE_
 
 void GoFishRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
-    vekScript* script = m_room.GetScript();
-    if (!script)
-        return;
-    script->SetValue(1);
-    // Speech off, or a seat without a figure, which would never cue the script.
-    if (!shell->IsSpeechOn(true) || request.seat < 0 || request.seat >= shell->GetNumSeats() ||
-        !shell->GetCharacter(request.seat)) {
-        script->Wait(delayTicks);
-        return;
-    }
-    shell->SpeakLine(&request, script, delayTicks, false);
+    SpeakOnRoomScript(m_room, request, delayTicks);
 }
 
 void GoFishRoomHost::ShowStandings()
@@ -56,13 +45,7 @@ void GoFishRoomHost::ShowStandings()
         goFishDisplay->ShowStandings();
 }
 
-void GoFishRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    if (script)
-        script->SetValue(1);
-    m_room.PlayWinAnimation(script, 0);
-}
+void GoFishRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, 0); }
 
 int GoFishRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {

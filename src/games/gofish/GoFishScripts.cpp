@@ -95,6 +95,12 @@ void GoFishMoveScript::Finish(int ticks)
     room->SetSubScript(nullptr);
 }
 
+void GoFishMoveScript::End()
+{
+    SetBusy(false);
+    Finish(kEndTicks);
+}
+
 int GoFishMoveScript::MoveSpeed() { return std::max(Pause(4), 1); }
 
 void GoFishMoveScript::Speak(int event, int count, int delayTicks)
@@ -306,8 +312,7 @@ void GoFishRemoveFourOfAKindScript::HandleState()
         break;
     }
     case 5:
-        SetBusy(false);
-        Finish(kEndTicks);
+        End();
         break;
     default:
         Assert("false", kSource, __LINE__);
@@ -406,8 +411,7 @@ void GoFishAskForCardsScript::HandleState()
             given[k] = m_cards[k] ? m_cards[k]->GetCard() : EMPTY_CARD;
         s.TakeCards(given);
         Refresh();
-        SetBusy(false);
-        Finish(kEndTicks);
+        End();
         break;
     }
     case 5: {
@@ -451,8 +455,7 @@ void GoFishAskForCardsScript::HandleState()
         break;
     }
     case 8:
-        SetBusy(false);
-        Finish(kEndTicks);
+        End();
         break;
     default:
         Assert("false", kSource, __LINE__);
@@ -522,8 +525,7 @@ void GoFishFishForCardsScript::ChangeState(i32 state)
         Refresh();
         m_fish->GetFishScript()->SetValueAndWait(1, 15);
         m_fish->SetActive(true);
-        SetBusy(false);
-        Finish(kEndTicks);
+        End();
         break;
     default:
         break;

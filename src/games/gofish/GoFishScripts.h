@@ -21,6 +21,8 @@ protected:
     // The flow goes on after the ticks and the room script lets go of its move script (which
     // ends every script under it): the caller's last act.
     static void Finish(int ticks);
+    // A question, book or fish is over: the table takes clicks again and the flow goes on.
+    static void End();
     // A remark on the event; the script is cued the delay after it (at once when none is made).
     void Speak(int event, int count, int delayTicks);
     // The ticks per step of a moving card, of the bottle and of the sparkles.

@@ -15,12 +15,12 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), GOFISH_GAME_ID);
     for (i32 seat = 1; seat < GOFISH_NUM_PLAYERS; ++seat)
         EXPECT_TRUE(m_shell->IsPlayerAI(seat)) << seat;
-    ASSERT_TRUE(RunUntil([&] { return Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }));
+    ASSERT_TRUE(RunUntil([&] { return Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
     EXPECT_TRUE(Screenshot("gofish-after-deal"));
 
     int asks = 0, fishes = 0, bottles = 0, books = 0;
     bool shotQuestion = false, shotFishing = false, shotSparkles = false;
-    onTick = [&] {
+    watch = [&] {
         if (!shotSparkles && D().GetBookEffect(0)->IsVisible() && D().GetBookEffect(0)->GetCel() >= 3) {
             shotSparkles = true;
             EXPECT_TRUE(WriteFrame("gofish-book-sparkles"));
@@ -80,7 +80,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
                 S().GetBooks(1), S().GetBooks(2), S().GetBooks(3));
     // OK deals the next game.
     Click(D().GetStandings()->GetOkButton());
-    ASSERT_TRUE(RunUntil([&] { return S().GetGameNumber() == 2 && Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }));
+    ASSERT_TRUE(RunUntil([&] { return S().GetGameNumber() == 2 && Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
 }
 
 } // namespace

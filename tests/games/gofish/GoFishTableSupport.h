@@ -13,6 +13,7 @@
 #include "support/TableHarness.h"
 #include "veklib/vekEvent.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -46,24 +47,8 @@ protected:
         ASSERT_NE(goFishDisplay, nullptr);
     }
 
-    void Tick(i32 n = 1)
-    {
-        for (i32 i = 0; i < n; ++i) {
-            TableHarness::Tick();
-            if (onTick)
-                onTick();
-        }
-    }
-    bool RunUntil(const std::function<bool()>& done, i32 limit = 20000)
-    {
-        for (i32 i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            Tick();
-        }
-        return done();
-    }
-    std::function<void()> onTick;
+    // Looks at the table at every tick the waits below run.
+    std::function<void()> watch;
 
     GoFishState& S() { return *goFishState; }
     GoFishDisplay& D() { return *goFishDisplay; }
@@ -82,6 +67,8 @@ protected:
         Turn turn = Turn::Timeout;
         RunUntil(
             [&] {
+                if (watch)
+                    watch();
                 if (D().GetStandings()->IsOpen())
                     turn = Turn::Standings;
                 else if (!IsIdle())
@@ -159,11 +146,5 @@ protected:
         return WriteFrame(name);
     }
 
-    i32 CountSounds(i32 number) const
-    {
-        i32 n = 0;
-        for (i32 s : tableSounds)
-            n += s == number;
-        return n;
-    }
+    static long CountSounds(i32 number) { return std::count(tableSounds.begin(), tableSounds.end(), number); }
 };
