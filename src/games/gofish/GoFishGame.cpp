@@ -227,6 +227,8 @@ void GoFishGame::RestoreRecord(const GoFishSaveBlock& record)
     m_host.ResetTable();
     m_busy = false;
     s.Record() = record;
+    // A save before the flow's next step holds the restored game.
+    s.TakeSnapshot();
     m_host.StartFish();
     if (s.GetGoFishGameStage() == GOFISH_GS_WAITING_FOR_GO_FISH)
         m_host.FlashBottle(s.GetChosenPlayer());

@@ -12,9 +12,12 @@
 #include "shell/GameSettings.h"
 #include "support/TableHarness.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekSound.h"
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <string>
 
 class GoFishTableTest : public TableHarness {
@@ -123,17 +126,21 @@ protected:
         }
     }
 
-    // A fish on screen, in its middle.
-    bool ClickAFish(bool right = false)
+    // A fish on screen clear of the characters, the hands and the boards, clicked in its middle;
+    // false when none swims there within the ticks.
+    bool ClickAFish(bool right = false, i32 waitTicks = 300)
     {
-        for (int i = 0; i < GOFISH_NUM_FISH; ++i) {
-            GoFishFish* fish = D().GetFish(i);
-            if (fish->IsOnScreen() && fish->IsVisible() && fish->GetX() > 10 && fish->GetX() < 560) {
+        for (i32 t = 0; t <= waitTicks; ++t) {
+            for (int i = 0; i < GOFISH_NUM_FISH - 1; ++i) {
+                GoFishFish* fish = D().GetFish(i);
                 i32 x, y;
                 WindowPoint(fish, -1, -1, &x, &y);
-                Click(x, y, right);
-                return true;
+                if (fish->IsOnScreen() && fish->IsVisible() && x > 150 && x < 480) {
+                    Click(x, y, right);
+                    return true;
+                }
             }
+            TableHarness::Tick();
         }
         return false;
     }
@@ -144,6 +151,61 @@ protected:
         m_shell->pMainPlane->InvalidateAll();
         Tick();
         return WriteFrame(name);
+    }
+
+    // A table of the test's making, at a moment the flow waits for nothing: the hands by seat
+    // ("-" none), the cards left in the stock, the books, the seat to move and its stage. The
+    // flow goes on from it at once unless told not to.
+    void SetTable(int seat, i32 stage, const std::string hands[4], const std::string& stock, const int books[4],
+                  bool resume = true)
+    {
+        GoFishSaveBlock& r = S().Record();
+        for (int p = 0; p < GOFISH_NUM_PLAYERS; ++p) {
+            std::fill(std::begin(r.seats[p].hand), std::end(r.seats[p].hand), EMPTY_CARD);
+            int i = 0;
+            for (CardCode c : CardList(hands[p] == "-" ? "" : hands[p]))
+                r.seats[p].hand[i++] = c;
+            r.seats[p].books = static_cast<i8>(books[p]);
+        }
+        const std::vector<CardCode> left = CardList(stock);
+        std::fill(std::begin(r.stock), std::end(r.stock), EMPTY_CARD);
+        r.stockPosition = static_cast<u8>(GOFISH_STOCK_SIZE - left.size());
+        for (size_t i = 0; i < left.size(); ++i)
+            r.stock[r.stockPosition + i] = left[i];
+        r.currentPlayer = static_cast<i8>(seat);
+        r.turnNumber = 20;
+        r.stage = stage;
+        r.previousStage = GOFISH_GS_CHECKING_FOR_BOOKS;
+        r.untouched = 0;
+        r.lucky = 0;
+        r.chosenPlayer = -1;
+        r.chosenCardIndex = -1;
+        const char* fault = CheckGoFishRecord(r);
+        EXPECT_EQ(fault, nullptr) << fault;
+        D().Refresh();
+        if (resume)
+            goFishRoom->ContinueAfter(0);
+    }
+    static std::vector<CardCode> CardList(const std::string& text)
+    {
+        std::vector<CardCode> cards;
+        std::istringstream words(text);
+        std::string word;
+        while (words >> word) {
+            int rank = 0, suit = 0;
+            ParseCard(word.c_str(), 0, &rank, &suit);
+            cards.push_back(MakeCard(rank, suit));
+        }
+        return cards;
+    }
+
+    // The shell's channels play the sound.
+    static bool IsSounding(i32 number)
+    {
+        for (i32 i = 0; i < 10; ++i)
+            if (vekSound* sound = shell->GetShellSound(i); sound && sound->GetNumber() == number && !sound->IsDone())
+                return true;
+        return false;
     }
 
     static long CountSounds(i32 number) { return std::count(tableSounds.begin(), tableSounds.end(), number); }
