@@ -7,6 +7,8 @@
 
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/gofish/GoFishRecord.h"
+#include "games/gofish/GoFishRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/pitch/PitchRoomInterface.h"
@@ -41,7 +43,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
     NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     NotBuiltYet(5, 3106000, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, 0, nullptr}),
-    NotBuiltYet(6, 3114000, {"gfish", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
     NotBuiltYet(8, 3113000, {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     NotBuiltYet(9, 3105000, {"oldmd", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),

@@ -13,6 +13,7 @@
 #include "ChoiceScreenArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
+#include "UnderwaterArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -311,6 +312,7 @@ const Entry kGenerators[] = {
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
     {"suitbuttons", SuitButtonsArt}, {"suitmarker", SuitMarkerArt}, {"direction", DirectionArt},
+    {"underwater", UnderwaterArt},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "CrazySheet.h"
 #include "Faces.h"
 #include "FaceStyles.h"
+#include "GoFishFaces.h"
 #include "card/CardViews.h"
 #include "games/crazyeights/CrazyResources.h"
 #include "games/crazyeights/CrazyTable.h"
@@ -74,6 +75,8 @@ bool WriteFaces(const std::string& folder)
         if (!WriteTex(folder, set, std::move(cels)))
             return false;
     }
+    if (!WriteTex(folder, kGoFishFacesView, DrawGoFishFaces()))
+        return false;
     for (int set : kJokerSets) {
         const FaceStyle& style = StyleOfFaceSet(set);
         if (!WriteTex(folder, GetJokerView(kJokerViewBase, set, MakeCard(JOKER, DIAMONDS)), {DrawJoker(style, true)}) ||

@@ -1,12 +1,12 @@
 #pragma once
-// The simulator's table: whole games of Go Fish run in the order of the table's game flow (its
-// NextAction and EndTurn), each move script's state changes made at once through the state's
-// move operations, with the computer player's decisions and remarks where the scripts ask for
-// them. South, and a chosen computer seat, choose at random from their own generator. Every step
-// is checked apart from the game's own code and written to the transcript.
+// The simulator's table: whole games of Go Fish run by the real game flow on the headless host,
+// which makes each move script's state changes at once. South, and a chosen computer seat, choose
+// at random from their own generator as a player clicking the table would. Every step is checked
+// apart from the game's own code and written to the transcript.
 #include "SimTranscript.h"
 #include "card/CardCodes.h"
-#include "games/gofish/GoFishAI.h"
+#include "games/gofish/GoFishGame.h"
+#include "games/gofish/GoFishHeadless.h"
 #include "veklib/platform/Random.h"
 
 #include <string>
@@ -24,23 +24,38 @@ struct GoFishSimCounts {
     std::vector<std::string> notes;  // the first violations
 };
 
-// The fish a computer seat chooses among: a pond that changes with every card drawn.
-class GoFishSimPond : public GoFishPond {
-public:
-    bool IsOnScreen(int fish) const override;
-    bool IsHidden(int fish) const override;
-    int GetX(int fish) const override;
-};
-
 // West, North and East are played by the first three characters of the address table.
 class GoFishSimCharacters : public GoFishCharacters {
 public:
     int GetCharacterId(int seat) const override { return seat - 1; }
 };
 
+class GoFishSim;
+
+// The headless host with the transcript listening and the random seat's decisions.
+class GoFishSimHost : public GoFishHeadlessHost {
+public:
+    explicit GoFishSimHost(GoFishSim& sim) : m_sim(sim) {}
+    void ChooseAsk() override;
+    int ChooseFish() override;
+
+protected:
+    void OnDeal(const CardCode order[52]) override;
+    void OnBook(int seat, int rank) override;
+    void OnAsk() override;
+    void OnGive(const CardCode given[3]) override;
+    void OnGoFish(int asked) override;
+    void OnFish(int seat, CardCode card, bool lucky) override;
+    void OnRefill(int seat, const CardCode* drawn, int n) override;
+
+private:
+    GoFishSim& m_sim;
+};
+
 class GoFishSim {
 public:
     GoFishSim(SimTranscript& transcript, int skill, int randomSeat, i32 seed);
+    ~GoFishSim();
 
     // Plays the games; false when the flow stopped short of them.
     bool Play(int games);
@@ -48,25 +63,15 @@ public:
     GoFishSimCounts counts;
 
 private:
-    // The game flow.
-    void StartNewGame();
-    void NextAction();
-    void CheckForBooks();
-    void AskForCards();
-    void GoFish();
-    void EndOfGame();
-    void EndTurn();
-    // The move scripts.
-    void Deal();
-    void LayDownBook(const int indices[4]);
-    void Question();
-    void AnswerGoFish();
-    void Fish();
-    void Refill();
-    // The display's redraw, which sorts every hand.
-    void Refresh();
-    void Speak(int event, int count = 0);
+    friend class GoFishSimHost;
+
+    // South's part, and the random seat's, when the flow waits: false when it waits for nothing.
+    bool PlayHuman();
+    // A uniform other seat holding cards, then a uniform card of the hand: the two clicks.
+    void ChooseAtRandom(int* seat, int* index);
     bool PlaysAtRandom(int seat) const { return seat == 0 || seat == m_randomSeat; }
+    // What a step changed: the turn, the game's end, a seat with nobody to ask.
+    void NoteStep();
 
     // Checks and the transcript (GoFishSimChecks.cpp).
     void CheckSnapshot();
@@ -81,12 +86,15 @@ private:
     int m_skill;
     int m_randomSeat;
     Random m_random;  // the random players' choices
-    GoFishSimPond m_pond;
     GoFishSimCharacters m_characters;
-    bool m_pending = false;
-    bool m_winShown = false;
-    bool m_finished = false;
+    GoFishSimHost m_host;
+    GoFishGame m_game;
     int m_gamesToPlay = 0;
+    u32 m_lastGame = 0;
+    i32 m_lastTurn = 0;
+    i32 m_lastStage = -1;
+    bool m_counted = false;
+    int m_asked = -1;
     int m_booksSeen[4] = {};
     bool m_booked[ACEHIGH + 1] = {};
 };

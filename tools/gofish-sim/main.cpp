@@ -57,7 +57,6 @@ int main(int argc, char** argv)
     GoFishSim sim(transcript, o.skill, o.randomSeat, o.seed + 1);
     const bool finished = sim.Play(o.games);
     const bool written = transcript.Close();
-    ai.SetCharacters(nullptr);
     goFishState = nullptr;
     goFishAI = nullptr;
 

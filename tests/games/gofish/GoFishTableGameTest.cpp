@@ -1,0 +1,86 @@
+// Go Fish from the games menu to the end of a game with South played through the table: its
+// questions by character or card in either order, its fish, its bottle; the books, the standings,
+// the statistics and the celebration; pictures of the table kept for review.
+#include "GoFishTableSupport.h"
+
+#include "base/RandomNumbers.h"
+#include "shell/Character.h"
+
+namespace {
+
+TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTable)
+{
+    MakeGoFishShell(0, true);
+    EnterGoFish();
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), GOFISH_GAME_ID);
+    for (i32 seat = 1; seat < GOFISH_NUM_PLAYERS; ++seat)
+        EXPECT_TRUE(m_shell->IsPlayerAI(seat)) << seat;
+    ASSERT_TRUE(RunUntil([&] { return Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
+    EXPECT_TRUE(Screenshot("gofish-after-deal"));
+
+    int asks = 0, fishes = 0, bottles = 0, books = 0;
+    bool shotQuestion = false, shotFishing = false, shotSparkles = false;
+    watch = [&] {
+        if (!shotSparkles && D().GetBookEffect(0)->IsVisible() && D().GetBookEffect(0)->GetCel() >= 3) {
+            shotSparkles = true;
+            EXPECT_TRUE(WriteFrame("gofish-book-sparkles"));
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const Turn turn = WaitForSouth();
+        ASSERT_NE(turn, Turn::Timeout) << "stage " << Stage() << " seat " << S().GetCurrentPlayer();
+        if (turn == Turn::Standings)
+            break;
+        if (turn == Turn::Ask) {
+            // Another seat with cards, a card of South's hand; the order and the click alternate.
+            int seat = 1 + asks % 3;
+            while (S().GetPlayerHandSize(seat) == 0)
+                seat = seat % 3 + 1;
+            const int index = asks % S().GetPlayerHandSize(0);
+            AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
+            if (!shotQuestion && asks % 2 == 0) {
+                // The player chosen first: its cards carry highlights, the question waits.
+                shotQuestion = true;
+            }
+            ++asks;
+            Tick();
+            EXPECT_TRUE(goFishGame->IsBusy() || !IsIdle()) << "the question did not start";
+        } else if (turn == Turn::Fish) {
+            if (!shotFishing) {
+                ASSERT_TRUE(RunUntil([&] { return D().GetCrab()->GetView() == GOFISH_VIEW_CRAB_RAISED; }, 600));
+                shotFishing = true;
+                EXPECT_TRUE(Screenshot("gofish-fishing-crab-raised"));
+            }
+            ASSERT_TRUE(ClickAFish(fishes % 2 == 1));
+            ++fishes;
+            Tick();
+            EXPECT_EQ(Stage(), GOFISH_GS_FISHING);
+        } else if (turn == Turn::Bottle) {
+            GoFishBottle* bottle = D().GetPlayer(0)->GetBottle();
+            EXPECT_TRUE(bottle->IsFlashing());
+            PressFeature(bottle, bottles % 2 == 1, -1, -1);
+            ++bottles;
+            Tick();
+            EXPECT_FALSE(bottle->IsFlashing());
+        }
+    }
+    ASSERT_TRUE(D().GetStandings()->IsOpen());
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat)
+        books += S().GetBooks(seat);
+    EXPECT_EQ(books, 13);
+    EXPECT_GT(asks, 0);
+    EXPECT_GT(fishes, 0);
+    EXPECT_TRUE(shotSparkles);
+    const bool won = S().IsHumanWinner(true);
+    const GoFishGameSettings block = GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID));
+    EXPECT_EQ(block.gamesPlayed, 1);
+    EXPECT_EQ(block.gamesWon, won ? 1 : 0);
+    EXPECT_TRUE(Screenshot("gofish-standings"));
+    std::printf("asks %d fishes %d bottles %d books %d %d %d %d\n", asks, fishes, bottles, S().GetBooks(0),
+                S().GetBooks(1), S().GetBooks(2), S().GetBooks(3));
+    // OK deals the next game.
+    Click(D().GetStandings()->GetOkButton());
+    ASSERT_TRUE(RunUntil([&] { return S().GetGameNumber() == 2 && Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The pond at the table: with the stock empty the fish leave at their next edge, none comes back
+// and a click on one is refused; a click on a fish while the asked seat's bottle still plays its
+// go fish cuts the animation short; the crab rises while South must fish; a seat with nobody left
+// to ask fishes unasked, computer or South, and the table goes on.
+#include "GoFishTableSupport.h"
+
+namespace {
+
+class GoFishTablePond : public GoFishTableTest {
+protected:
+    int FishOnScreen()
+    {
+        int n = 0;
+        for (int i = 0; i < GOFISH_NUM_FISH; ++i)
+            n += D().GetFish(i)->IsOnScreen();
+        return n;
+    }
+};
+
+TEST_F(GoFishTablePond, WithTheStockEmptyTheFishLeaveForGoodAndAreNotCaught)
+{
+    MakeGoFishShell();
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    ASSERT_GT(FishOnScreen(), 0);
+    // South must fish, but the pond is empty: the flow is not told yet.
+    const std::string hands[4] = {"3C 3D", "3H", "3S", "-"};
+    const int books[4] = {3, 3, 3, 3};
+    SetTable(0, GOFISH_GS_GO_FISH, hands, "", books, false);
+    ASSERT_GT(FishOnScreen(), 0);
+    GoFishFish* fish = nullptr;
+    for (int i = 0; i < GOFISH_NUM_FISH && !fish; ++i)
+        if (D().GetFish(i)->IsOnScreen())
+            fish = D().GetFish(i);
+    vekEvent press;
+    press.type = kEventButtonDown;
+    press.modifiers = kModLeftButton;
+    press.x = fish->GetRect().left + fish->GetWidth() / 2;
+    press.y = fish->GetRect().top + fish->GetHeight() / 2;
+    EXPECT_FALSE(fish->AcceptsEvent(&press)) << "no fish is caught from an empty pond";
+    ClickAFish();
+    Tick();
+    EXPECT_EQ(Stage(), GOFISH_GS_GO_FISH);
+    EXPECT_FALSE(goFishRoom->IsScriptBusy());
+    // Each leaves at its next edge; none comes back.
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return FishOnScreen() == 0; }, 4000));
+    Ticks(1500);
+    EXPECT_EQ(FishOnScreen(), 0);
+    EXPECT_EQ(D().GetCrab()->GetView(), GOFISH_VIEW_CRAB) << "the crab rises only while a fish can be caught";
+}
+
+TEST_F(GoFishTablePond, AFishClickDuringTheBottlesGoFishRestsTheBottlesAndStopsTheirSounds)
+{
+    MakeGoFishShell(0, true);
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    // South asks West for nines; West has none and its bottle plays the go fish.
+    const std::string hands[4] = {"5C 9C", "5D 6C 6D", "5H 6H", "5S 6S"};
+    const int books[4] = {3, 3, 2, 2};
+    SetTable(0, GOFISH_GS_ASKING_FOR_CARDS, hands, "9D 9H 9S", books);
+    ASSERT_EQ(WaitForSouth(600), Turn::Ask);
+    AskByClicks(1, 1, false, false);
+    GoFishBottle* bottle = D().GetPlayer(1)->GetBottle();
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return bottle->GetCycle() != nullptr; }, 600));
+    Ticks(2);
+    EXPECT_TRUE(IsSounding(GOFISH_SOUND_BOTTLE));
+    EXPECT_EQ(Stage(), GOFISH_GS_GO_FISH);
+    ASSERT_TRUE(goFishGame->IsBusy());
+    ASSERT_TRUE(ClickAFish());
+    EXPECT_EQ(Stage(), GOFISH_GS_FISHING);
+    EXPECT_FALSE(IsSounding(GOFISH_SOUND_BOTTLE));
+    EXPECT_FALSE(IsSounding(GOFISH_SOUND_BOTTLE_REST));
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
+        GoFishBottle* b = D().GetPlayer(seat)->GetBottle();
+        EXPECT_EQ(b->GetCycle(), nullptr) << seat;
+        EXPECT_EQ(b->GetCel(), b->GetLastCel() - 1) << seat;
+        EXPECT_FALSE(b->IsFlashing()) << seat;
+    }
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return S().GetPlayerHandSize(0) == 3; }, 600)) << "South's catch";
+}
+
+TEST_F(GoFishTablePond, ASeatWithNobodyToAskFishesUnaskedAndTheTableGoesOn)
+{
+    MakeGoFishShell();
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    const int books[4] = {3, 3, 3, 3};
+    for (int seat : {0, 1}) {
+        SCOPED_TRACE(seat);
+        if (D().GetStandings()->IsOpen()) {
+            Click(D().GetStandings()->GetOkButton());
+            ASSERT_EQ(WaitForSouth(), Turn::Ask);
+        }
+        std::string hands[4] = {"-", "-", "-", "-"};
+        hands[seat] = "8C 8D";
+        SetTable(seat, GOFISH_GS_ASKING_FOR_CARDS, hands, "8H 8S", books);
+        if (seat == 0) {
+            ASSERT_EQ(WaitForSouth(600), Turn::Fish);
+            ASSERT_TRUE(ClickAFish());
+        }
+        ASSERT_TRUE(TableHarness::RunUntil([&] { return S().GetPlayerHandSize(seat) == 3; }, 3000)) << "no fish";
+        // The turn passes and the table goes on to the game's end.
+        ASSERT_TRUE(TableHarness::RunUntil([&] { return S().GetCurrentPlayer() != seat; }, 3000));
+        ASSERT_EQ(WaitForSouth(6000), Turn::Standings);
+        EXPECT_EQ(S().GetBooks(0) + S().GetBooks(1) + S().GetBooks(2) + S().GetBooks(3), 13);
+        EXPECT_TRUE(recordedAsserts.empty());
+    }
+}
+
+} // namespace
