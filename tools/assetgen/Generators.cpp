@@ -11,6 +11,7 @@
 #include "TableArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
+#include "OldMaidArt.h"
 #include "SuitArt.h"
 
 #include <cmath>
@@ -309,6 +310,9 @@ const Entry kGenerators[] = {
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
+    {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
+    {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},
+    {"trollchange", TrollChange},   {"nameplate", NamePlate},
 };
 
 }  // namespace
