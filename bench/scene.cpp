@@ -7,12 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/NullScene.h"
 #include "veklib/platform/DirtyRects.h"
-#include "veklib/platform/TEX.h"
-#include "veklib/platform/TSprite.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
-#include "veklib/platform/null/NullWindow.h"
 #include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekRoom.h"
@@ -25,30 +21,6 @@ constexpr i32 kCard = 2;
 constexpr i32 kCardWidth = 71;
 constexpr i32 kCardHeight = 96;
 
-const TexPaletteEntry kPalette[] = {{20, 90, 40}, {30, 110, 50}, {250, 245, 230}, {200, 30, 30}, {10, 10, 10}};
-
-// A palette image drawn by the given function (palette index per pixel, -1 transparent).
-template <class Pixel> std::unique_ptr<TSprite> MakeSprite(i32 number, i32 width, i32 height, Pixel pixel)
-{
-    std::vector<u8> rgba(static_cast<size_t>(width) * height * 4);
-    for (i32 y = 0; y < height; ++y)
-        for (i32 x = 0; x < width; ++x) {
-            u8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-            const i32 index = pixel(x, y);
-            const TexPaletteEntry& c = kPalette[index < 0 ? 0 : index];
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-            p[3] = index < 0 ? 0 : 255;
-        }
-    TEX tex;
-    tex.SetPalette(kPalette, static_cast<i32>(std::size(kPalette)));
-    tex.AddImageRGBA(rgba.data(), width, height, kTexModePalette, false);
-    std::vector<u8> data(tex.GetDataSize());
-    tex.WriteData(data.data());
-    return std::make_unique<TSprite>(kResourceTypeTEX, static_cast<u32>(number), data.data(), data.size(), nullptr);
-}
-
 std::unique_ptr<TSprite> g_sprites[3];
 
 TSprite* GetSprite(ResourceManager*, i32 number, const char*)
@@ -56,46 +28,11 @@ TSprite* GetSprite(ResourceManager*, i32 number, const char*)
     return number > 0 && number < 3 ? g_sprites[number].get() : nullptr;
 }
 
-class BenchApplication : public VApplication {
-public:
-    BenchApplication()
-    {
-        m_poTimer = &clock;
-        application = this;
-    }
-    ~BenchApplication() override
-    {
-        m_poTimer = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
-    NullTimer clock;
-};
-
-class BenchShell : public vekShell {
-public:
-    BenchShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s %s"; }
-    const char* GetQuitMessage() override { return "%s"; }
-    const char* GetQuitTitle() override { return ""; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
-    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
-    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
-};
-
 void BusyFrame(benchmark::State& state)
 {
-    g_sprites[kBackground] = MakeSprite(kBackground, 640, 480, [](i32 x, i32 y) { return ((x / 8) ^ (y / 8)) & 1; });
-    g_sprites[kCard] = MakeSprite(kCard, kCardWidth, kCardHeight, [](i32 x, i32 y) {
+    g_sprites[kBackground] =
+        MakeBenchSprite(kBackground, 640, 480, [](i32 x, i32 y, i32) { return ((x / 8) ^ (y / 8)) & 1; });
+    g_sprites[kCard] = MakeBenchSprite(kCard, kCardWidth, kCardHeight, [](i32 x, i32 y, i32) {
         const bool corner = (x < 2 || x >= kCardWidth - 2) && (y < 2 || y >= kCardHeight - 2);
         if (corner)
             return -1;
@@ -133,12 +70,7 @@ void BusyFrame(benchmark::State& state)
         features.emplace_back(box);
     }
 
-    u32 tick = app.clock.GetTicks();
-    auto runTick = [&] {
-        ++tick;
-        app.clock.SetMilliseconds((tick * 50u + 2u) / 3u);
-        shell->Doit();
-    };
+    auto runTick = [&] { app.RunTick(*shell); };
     runTick();
     redrawnArea = 0;
     i32 frame = 0;

@@ -190,6 +190,8 @@ bool OldMaidGame::RestoreState(const u8* buffer, u32 size)
     ClearFlags();
     m_host.ResetTable();
     oldMaidState->Record() = record;
+    // Saved again before the next step, the game is the one restored.
+    oldMaidState->TakeSnapshot();
     m_host.Refresh();
     m_host.Resume(0);
     return true;
