@@ -2,6 +2,8 @@
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
 #include "games/hearts/HeartsSettings.h"
+#include "games/oldmaid/OldMaidRecord.h"
+#include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "veklib/platform/AtomicFile.h"
@@ -58,6 +60,7 @@ std::vector<u32> ProductBlockSizes()
 {
     std::vector<u32> sizes(NUM_GAMES, 0);
     sizes[7] = HEARTS_SETTINGS_SIZE;
+    sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     return sizes;

@@ -393,13 +393,14 @@ bool AnimalBack(const ResourceSpec& spec, const Style& style, Rendered* out, std
     return true;
 }
 
-bool CardGlow(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+bool CardGlow(const ResourceSpec& spec, const Style&, Rendered* out, std::string*)
 {
     const double w = spec.width, h = spec.height;
     Canvas canvas(spec.width, spec.height);
     cairo_t* cr = canvas.Cr();
-    StrokeRounded(cr, 2, 2, w - 4, h - 4, 4, style.Palette("gold"), 4);
-    StrokeRounded(cr, 1.5, 1.5, w - 3, h - 3, 4.5, Hex(0xfff4b0), 1.5);
+    StrokeRounded(cr, 2, 2, w - 4, h - 4, 4, Hex(0xffc830), 4);
+    StrokeRounded(cr, 1, 1, w - 2, h - 2, 5, Hex(0xfff8d0), 1.5);
+    StrokeRounded(cr, 4.5, 4.5, w - 9, h - 9, 3, Hex(0xb07810), 1);
     out->cels.push_back(canvas.ToImage());
     return true;
 }

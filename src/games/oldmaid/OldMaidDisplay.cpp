@@ -126,14 +126,15 @@ void OldMaidCardDisplay::SetHighlight(bool on)
     if (!m_poHighlight) {
         m_poHighlight = new vekView;
         m_poHighlight->AssignPlane(MainPlane());
-        m_poHighlight->InitView(OLDMAID_VIEW_HIGHLIGHT, GetX(), GetY(), GetPriority() + 1, -1);
+        m_poHighlight->InitView(OLDMAID_VIEW_HIGHLIGHT, GetX(), GetY(), GetPriority() + OLDMAID_HAND_SIZE, -1);
     }
     if (!on) {
         m_poHighlight->Hide();
         return;
     }
+    // Above the rest of the hand, so that the whole card's outline shows where the fan covers it.
     m_poHighlight->SetPosition(GetX(), GetY());
-    m_poHighlight->SetPriority(GetPriority() + 1);
+    m_poHighlight->SetPriority(GetPriority() + OLDMAID_HAND_SIZE);
     m_poHighlight->Show();
 }
 

@@ -244,6 +244,26 @@ TEST_F(OldMaidFlow, ThePairBlinksEverySixtyTicksAndTheLightMarchesEveryFifteen)
     EXPECT_EQ(Host().switchCel, -1);
 }
 
+TEST_F(OldMaidFlow, TheHintsSwitchStopsTheHelpTurnsTheHintsOverAndSavesThePlayer)
+{
+    SetHints(false);
+    SouthsFirstTurn("Cat1 Dog1 Cat2 Pig1");
+    Flow().ClickCard(0, 1);
+    ASSERT_EQ(state.GetFirstSelected(), 1);
+    Host().stopped.clear();
+    const int saves = context.saves;
+    // Turned on with a lone card chosen: the choice goes, the partner check is back.
+    Flow().ToggleHints();
+    EXPECT_EQ(OldMaidGameSettings::Load(context.Settings()).showHints, 1u);
+    EXPECT_EQ(state.GetFirstSelected(), -1);
+    EXPECT_EQ(context.saves, saves + 1);
+    EXPECT_EQ(Host().stopped, (std::vector<i32>{OLDMAID_SOUND_PROMPT_PAIRS, OLDMAID_SOUND_PROMPT_DRAW}));
+    EXPECT_EQ(Host().sounds.back(), OLDMAID_SOUND_SWITCH);
+    Flow().ToggleHints();
+    EXPECT_EQ(OldMaidGameSettings::Load(context.Settings()).showHints, 0u);
+    EXPECT_EQ(context.saves, saves + 2);
+}
+
 TEST_F(OldMaidFlow, TheStatisticsCountEachGameOnceAndSouthsTrolls)
 {
     int trolls = 0;
