@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/NullScene.h"
 #include "veklib/platform/DirtyRects.h"
 #include "veklib/platform/TEX.h"
 #include "veklib/platform/TSprite.h"
@@ -24,30 +25,6 @@ constexpr i32 kCard = 2;
 constexpr i32 kCardWidth = 71;
 constexpr i32 kCardHeight = 96;
 
-const TexPaletteEntry kPalette[] = {{20, 90, 40}, {30, 110, 50}, {250, 245, 230}, {200, 30, 30}, {10, 10, 10}};
-
-// A palette image drawn by the given function (palette index per pixel, -1 transparent).
-template <class Pixel> std::unique_ptr<TSprite> MakeSprite(i32 number, i32 width, i32 height, Pixel pixel)
-{
-    std::vector<u8> rgba(static_cast<size_t>(width) * height * 4);
-    for (i32 y = 0; y < height; ++y)
-        for (i32 x = 0; x < width; ++x) {
-            u8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-            const i32 index = pixel(x, y);
-            const TexPaletteEntry& c = kPalette[index < 0 ? 0 : index];
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-            p[3] = index < 0 ? 0 : 255;
-        }
-    TEX tex;
-    tex.SetPalette(kPalette, static_cast<i32>(std::size(kPalette)));
-    tex.AddImageRGBA(rgba.data(), width, height, kTexModePalette, false);
-    std::vector<u8> data(tex.GetDataSize());
-    tex.WriteData(data.data());
-    return std::make_unique<TSprite>(kResourceTypeTEX, static_cast<u32>(number), data.data(), data.size(), nullptr);
-}
-
 std::unique_ptr<TSprite> g_sprites[3];
 
 TSprite* GetSprite(ResourceManager*, i32 number, const char*)
@@ -57,8 +34,9 @@ TSprite* GetSprite(ResourceManager*, i32 number, const char*)
 
 void BusyFrame(benchmark::State& state)
 {
-    g_sprites[kBackground] = MakeSprite(kBackground, 640, 480, [](i32 x, i32 y) { return ((x / 8) ^ (y / 8)) & 1; });
-    g_sprites[kCard] = MakeSprite(kCard, kCardWidth, kCardHeight, [](i32 x, i32 y) {
+    g_sprites[kBackground] =
+        MakeBenchSprite(kBackground, 640, 480, [](i32 x, i32 y, i32) { return ((x / 8) ^ (y / 8)) & 1; });
+    g_sprites[kCard] = MakeBenchSprite(kCard, kCardWidth, kCardHeight, [](i32 x, i32 y, i32) {
         const bool corner = (x < 2 || x >= kCardWidth - 2) && (y < 2 || y >= kCardHeight - 2);
         if (corner)
             return -1;
@@ -96,12 +74,7 @@ void BusyFrame(benchmark::State& state)
         features.emplace_back(box);
     }
 
-    u32 tick = app.clock.GetTicks();
-    auto runTick = [&] {
-        ++tick;
-        app.clock.SetMilliseconds((tick * 50u + 2u) / 3u);
-        shell->Doit();
-    };
+    auto runTick = [&] { app.RunTick(*shell); };
     runTick();
     redrawnArea = 0;
     i32 frame = 0;

@@ -11,6 +11,8 @@
 #include "games/gofish/GoFishRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
 #include "games/hearts/HeartsSettings.h"
+#include "games/oldmaid/OldMaidRecord.h"
+#include "games/oldmaid/OldMaidRoomInterface.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -46,7 +48,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
     NotBuiltYet(8, 3113000, {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
-    NotBuiltYet(9, 3105000, {"oldmd", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    Built(OLDMAID_GAME_ID, OLDMAID_TEXT_BASE, Make<OldMaidRoomInterface>),
     NotBuiltYet(10, 3112000, {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),

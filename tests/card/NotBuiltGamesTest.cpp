@@ -8,6 +8,7 @@
 #include "veklib/vekMenuButton.h"
 #include "veklib/vekMenuItem.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,11 +93,13 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButGoFishHeartsPitchAndSpades)
+TEST_F(NotBuiltGamesTest, AreEveryGameButTheSevenAtTheTable)
 {
+    // Crazy Eights, Go Fish, Hearts, Old Maid, Pitch, Spades and War.
+    const std::vector<i32> built = {2, 6, 7, 9, 11, 15, 17};
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
-        if (game != 6 && game != 7 && game != 11 && game != 15)
+        if (std::find(built.begin(), built.end(), game) == built.end())
             expected.push_back(game);
     EXPECT_EQ(NotBuiltGames(), expected);
 }

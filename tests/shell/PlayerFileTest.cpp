@@ -3,6 +3,8 @@
 // fails or a damaged one is in the way.
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
+#include "games/oldmaid/OldMaidRecord.h"
+#include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "veklib/platform/AtomicFile.h"
@@ -60,6 +62,7 @@ std::vector<u32> ProductBlockSizes()
     std::vector<u32> sizes(NUM_GAMES, 0);
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
+    sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     return sizes;

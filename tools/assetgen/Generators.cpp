@@ -11,6 +11,7 @@
 #include "TableArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
+#include "OldMaidArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
 #include "UnderwaterArt.h"
@@ -313,6 +314,9 @@ const Entry kGenerators[] = {
     {"suit", SuitArt},              {"marker", MarkerArt},
     {"suitbuttons", SuitButtonsArt}, {"suitmarker", SuitMarkerArt}, {"direction", DirectionArt},
     {"underwater", UnderwaterArt},
+    {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
+    {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},
+    {"trollchange", TrollChange},   {"nameplate", NamePlate},
 };
 
 }  // namespace

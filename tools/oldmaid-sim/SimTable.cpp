@@ -27,8 +27,6 @@ void SimTable::BeginGame(int game)
     m_dealt = false;
     m_turn = 0;
     m_seat = -1;
-    for (Hand& hand : m_hands)
-        hand.clear();
     m_transcript.Print("game %d\n", game);
 }
 
@@ -82,6 +80,11 @@ void SimTable::OnStep(const OldMaidRecord& snapshot)
         if (std::memcmp(bytes, again, sizeof bytes) != 0)
             Violation("a record does not read back as written");
     }
+    // The flow's first step of a new game still shows the last one's troll; the next has the
+    // hands emptied for the deal.
+    if (snapshot.dealPending)
+        for (Hand& hand : m_hands)
+            hand.clear();
     CheckHandsMatch();
 }
 

@@ -1,6 +1,7 @@
-// oldmaid-sim: plays whole games of Old Maid, South (the human's seat, whose draws are random as
-// the table makes them) and three computer seats, in the game flow's order; checks every move
-// against the rules, writes a transcript and prints a summary.
+// oldmaid-sim: plays whole games of Old Maid through the game flow with a headless table, South
+// (the human's seat, clicking as a player does: the pairs, then a card of the neighbour, which the
+// flow takes at random) and three computer seats; checks every move against the rules and the
+// statistics against the games, writes a transcript and prints a summary.
 //   oldmaid-sim --games N --seed S [--transcript FILE]
 #include "SimAssertions.h"
 #include "SimTranscript.h"
@@ -8,6 +9,7 @@
 
 #include "card/HeadlessTable.h"
 #include "games/oldmaid/OldMaidAI.h"
+#include "games/oldmaid/OldMaidSettings.h"
 #include "games/oldmaid/OldMaidState.h"
 
 #include <cerrno>
@@ -66,7 +68,8 @@ int main(int argc, char** argv)
         return 1;
 
     SimAssertions assertions;
-    HeadlessTableContext context(OLDMAID_GAME_ID, 0, seed);
+    HeadlessTableContext context(OLDMAID_GAME_ID, OLDMAID_SETTINGS_SIZE, seed);
+    OldMaidGameSettings().Store(context.Settings());
     context.seats[0] = HeadlessSeat::Human;
     context.pickSeats = OLDMAID_NUM_PLAYERS;
     OldMaidState state;
@@ -79,6 +82,9 @@ int main(int argc, char** argv)
             table.Violation("the game came to a step where nothing could happen");
     }
     const bool written = transcript.Close();
+    const OldMaidGameSettings statistics = OldMaidGameSettings::Load(context.Settings());
+    if (statistics.gamesPlayed != table.counts.games || statistics.timesTroll != table.counts.losses[0])
+        table.Violation("the statistics do not count the games and South's trolls");
 
     const SimCounts& c = table.counts;
     std::printf("games %d seed %d turns %ld mean %.2f longest %d\n", c.games, seed, c.turns,

@@ -1,12 +1,15 @@
 // Writes the computer characters' spoken lines into a resource folder:
 //   speechgen --lines FILE --voices FILE --out FOLDER [--character ID] [--per-instance N]
 //             [--only SITUATION] [--check]
+//   speechgen --sentences FILE --out FOLDER
 // For every instance of a character (the shell's instance table) it synthesises the first N
 // lines (all of them for N = 0) into "<line>.CMP" and makes "<line>.CDS", the lip-sync track
 // from the phonemes. --check only verifies that every situation has remarks and every speaking
-// character a voice, and prints what a full build makes.
+// character a voice, and prints what a full build makes. --sentences speaks the table's numbered
+// sentences instead (Sentences.h).
 #include "ImaAdpcm.h"
 #include "LipSyncTrack.h"
+#include "Sentences.h"
 #include "SpeechText.h"
 #include "Synth.h"
 
@@ -28,6 +31,7 @@ struct Options {
     int character = -1;
     int perInstance = 0;
     std::string only;
+    std::string sentences;
     bool check = false;
 };
 
@@ -50,9 +54,13 @@ bool ParseOptions(int argc, char** argv, Options* o)
             o->perInstance = std::atoi(argv[++i]);
         else if (arg == "--only" && hasValue)
             o->only = argv[++i];
+        else if (arg == "--sentences" && hasValue)
+            o->sentences = argv[++i];
         else
             return false;
     }
+    if (!o->sentences.empty())
+        return !o->out.empty();
     return !o->lines.empty() && !o->voices.empty() && (o->check || !o->out.empty());
 }
 
@@ -99,8 +107,16 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, &o)) {
         std::fprintf(stderr,
                      "usage: speechgen --lines FILE --voices FILE --out FOLDER [--character ID] [--per-instance N] "
-                     "[--only SITUATION] [--check]\n");
+                     "[--only SITUATION] [--check]\n       speechgen --sentences FILE --out FOLDER\n");
         return 2;
+    }
+    if (!o.sentences.empty()) {
+        Synth synth;
+        const int written = synth.IsReady() && synth.GetRate() == kCmpRate ? SpeakSentences(o.sentences, o.out, synth) : -1;
+        if (written < 0)
+            return 1;
+        std::printf("speechgen: %d sentences\n", written);
+        return 0;
     }
     SpeechText text;
     std::string error;

@@ -1,100 +1,36 @@
 #include "games/oldmaid/OldMaidHeadless.h"
 
-#include "base/RandomNumbers.h"
 #include "card/LogicalDeck.h"
 #include "games/oldmaid/OldMaidAI.h"
 #include "games/oldmaid/OldMaidDeck.h"
+#include "games/oldmaid/OldMaidMoves.h"
 #include "games/oldmaid/OldMaidState.h"
 #include "shell/SpeechRequest.h"
 
-OldMaidHeadlessGame::OldMaidHeadlessGame(OldMaidState& state, OldMaidAI& ai, OldMaidPlayObserver* observer)
-    : m_state(state), m_ai(ai), m_observer(observer ? observer : &m_silent), m_previousState(oldMaidState),
-      m_previousAI(oldMaidAI)
+#include <algorithm>
+
+namespace {
+
+constexpr int kAfterMove = 30;
+
+bool IsDisplay(int seat, int display)
 {
-    oldMaidState = &state;
-    oldMaidAI = &ai;
-    state.Reset();
+    return seat >= 0 && seat < OLDMAID_NUM_PLAYERS && display >= 0 && display < OLDMAID_HAND_SIZE;
 }
 
-OldMaidHeadlessGame::~OldMaidHeadlessGame()
+}  // namespace
+
+OldMaidHeadlessHost::OldMaidHeadlessHost(OldMaidPlayObserver* observer) { SetObserver(observer); }
+
+void OldMaidHeadlessHost::Refresh() { m_observer->OnStep(oldMaidState->GetSnapshot()); }
+
+void OldMaidHeadlessHost::SpeakAside(const SpeechRequest& request)
 {
-    oldMaidState = m_previousState;
-    oldMaidAI = m_previousAI;
+    m_observer->OnRemark(request);
+    spoken.push_back(request);
 }
 
-bool OldMaidHeadlessGame::PlayGame()
-{
-    m_state.NewGame();
-    for (int step = 0; step < kMaxSteps; ++step) {
-        switch (Step()) {
-        case Outcome::Next: break;
-        case Outcome::Over: return true;
-        case Outcome::Stuck: return false;
-        }
-    }
-    return false;
-}
-
-OldMaidHeadlessGame::Outcome OldMaidHeadlessGame::Step()
-{
-    m_state.TakeSnapshot();
-    m_observer->OnStep(m_state.GetSnapshot());
-    if (m_state.IsDealPending()) {
-        Deal();
-        return Outcome::Next;
-    }
-    if (m_state.IsGameOver()) {
-        Remark(OLDMAID_REMARK_TROLL, m_state.GetTrollHolder());
-        m_observer->OnGameOver();
-        return Outcome::Over;
-    }
-    if (m_state.IsCurrentPlayerHuman())
-        return HumanStep();
-    int first = 0, second = 0, slot = 0;
-    if (m_state.IsFirstRound() || m_state.HasDrawn()) {
-        if (m_state.FindPair(first, second))
-            LayDownPair(first, second);
-        else
-            PassTurn();
-    } else if (m_ai.DrawCard(&slot)) {
-        Draw(slot, true);
-    } else {
-        PassTurn();
-    }
-    return Outcome::Next;
-}
-
-OldMaidHeadlessGame::Outcome OldMaidHeadlessGame::HumanStep()
-{
-    int first = 0, second = 0;
-    const bool pair = m_state.FindPair(first, second);
-    const bool firstRound = m_state.IsFirstRound();
-    // The spoken help, one prompt a step, each once a visit.
-    if (pair && !m_state.WasPairPromptGiven())
-        m_state.SetPairPromptGiven();
-    else if (!firstRound && !m_state.WasDrawPromptGiven())
-        m_state.SetDrawPromptGiven();
-    const int held = m_state.GetCardCount(OldMaidState::GetPreviousSeat(m_state.GetCurrentPlayer()));
-    if (!pair && (firstRound || m_state.HasDrawn() || held == 0)) {
-        PassTurn();
-        return Outcome::Next;
-    }
-    // The flow waits for a click, with a word on the few choices first.
-    if (held < 4 && m_state.WasDrawPromptGiven())
-        Remark(OLDMAID_REMARK_FEW_CHOICES, m_state.GetCurrentPlayer());
-    m_state.SetUntouched(false);
-    if (pair && (firstRound || m_state.HasDrawn())) {
-        LayDownPair(first, second);
-        return Outcome::Next;
-    }
-    if (!firstRound && !m_state.HasDrawn() && held > 0) {
-        Draw(RandomBelow(held), false);
-        return Outcome::Next;
-    }
-    return Outcome::Stuck;
-}
-
-void OldMaidHeadlessGame::Deal()
+void OldMaidHeadlessHost::DealHands()
 {
     LogicalDeck deck;
     deck.Create(DECK_OLDMAID);
@@ -103,51 +39,142 @@ void OldMaidHeadlessGame::Deal()
     for (CardCode& card : cards)
         card = deck.DealCard();
     m_observer->OnDeck(cards);
-    int seat = OldMaidState::GetNextSeat(m_state.GetDealer());
+    int seat = OldMaidState::GetNextSeat(oldMaidState->GetDealer());
     for (CardCode card : cards) {
-        m_state.DealCard(seat, card);
+        oldMaidState->DealCard(seat, card);
         seat = OldMaidState::GetNextSeat(seat);
     }
-    m_state.EndDeal();
+    oldMaidGame->EndDeal();
     m_observer->OnDealt();
-    m_observer->OnTurn(m_state.GetTurnNumber(), m_state.GetCurrentPlayer());
+    m_observer->OnTurn(oldMaidState->GetTurnNumber(), oldMaidState->GetCurrentPlayer());
 }
 
-void OldMaidHeadlessGame::LayDownPair(int first, int second)
+// Old Maid plays no card to the table.
+void OldMaidHeadlessHost::ApplyPlay(int, CardCode) {}
+
+void OldMaidHeadlessHost::RunPairScript(int first, int second)
 {
-    const int seat = m_state.GetCurrentPlayer();
-    const CardCode a = m_state.GetCard(seat, first);
-    const CardCode b = m_state.GetCard(seat, second);
-    if (!m_state.IsFirstRound()) {
-        if (m_state.GetCardCount(seat) == 2)
-            Remark(OLDMAID_REMARK_OUT_OF_CARDS, seat);
-        else if (m_state.GetTotalCardCount() != 3)
-            Remark(OLDMAID_REMARK_PAIR, seat);
-    }
-    m_state.RemoveCards(seat, first, second);
+    pairFirst = first;
+    pairSecond = second;
+    OldMaidState& s = *oldMaidState;
+    const int seat = s.GetCurrentPlayer();
+    const CardCode a = s.GetCard(seat, first);
+    const CardCode b = s.GetCard(seat, second);
+    SpeechRequest request;
+    if (ChooseOldMaidPairRemark(&request))
+        SpeakAside(request);
+    s.RemoveCards(seat, first, second);
+    for (int i = 0; i < OLDMAID_HAND_SIZE; ++i)
+        highlights[seat][i] = false;
     m_observer->OnPair(seat, a, b);
+    Resume(kAfterMove);
 }
 
-void OldMaidHeadlessGame::Draw(int slot, bool computerDraws)
+void OldMaidHeadlessHost::RunDrawScript(int display, int slot)
 {
-    const int seat = m_state.GetCurrentPlayer();
+    drawDisplay = display;
+    drawSlot = slot;
+    OldMaidState& s = *oldMaidState;
+    const int seat = s.GetCurrentPlayer();
     const int neighbour = OldMaidState::GetPreviousSeat(seat);
-    const int held = m_state.GetCardCount(neighbour);
-    if (computerDraws && held < 4)
-        Remark(OLDMAID_REMARK_FEW_CHOICES, seat);
-    const CardCode card = m_state.DrawFromNeighbour(slot);
+    const int held = s.GetCardCount(neighbour);
+    SpeechRequest request;
+    if (ChooseOldMaidDrawRemark(&request))
+        SpeakAside(request);
+    const CardCode card = s.DrawFromNeighbour(slot);
+    for (int i = 0; i < OLDMAID_HAND_SIZE; ++i)
+        highlights[neighbour][i] = false;
     m_observer->OnDraw(seat, neighbour, card, slot, held);
+    Resume(kAfterMove);
 }
 
-void OldMaidHeadlessGame::PassTurn()
-{
-    m_state.NextTurn();
-    m_observer->OnTurn(m_state.GetTurnNumber(), m_state.GetCurrentPlayer());
-}
-
-void OldMaidHeadlessGame::Remark(int kind, int seat)
+void OldMaidHeadlessHost::RunHandDoneScript()
 {
     SpeechRequest request;
-    if (m_ai.ChooseRemark(kind, &request, seat))
-        m_observer->OnRemark(request);
+    if (oldMaidAI->ChooseRemark(OLDMAID_REMARK_TROLL, &request, oldMaidState->GetTrollHolder()))
+        SpeakAside(request);
+    ++trollChanges;
+    m_observer->OnGameOver();
+    Resume(0);
+}
+
+bool OldMaidHeadlessHost::IsHighlighted(int seat, int display)
+{
+    return IsDisplay(seat, display) && highlights[seat][display];
+}
+
+void OldMaidHeadlessHost::SetHighlight(int seat, int display, bool on)
+{
+    if (IsDisplay(seat, display))
+        highlights[seat][display] = on;
+}
+
+void OldMaidHeadlessHost::ResetTable()
+{
+    ++resets;
+    pending = false;
+    standingsOpen = false;
+    for (auto& seat : highlights)
+        std::fill(std::begin(seat), std::end(seat), false);
+}
+
+void OldMaidHeadlessHost::TurnPassed()
+{
+    m_observer->OnTurn(oldMaidState->GetTurnNumber(), oldMaidState->GetCurrentPlayer());
+}
+
+OldMaidHeadlessGame::OldMaidHeadlessGame(OldMaidState& state, OldMaidAI& ai, OldMaidPlayObserver* observer)
+    : m_state(state), m_host(observer), m_flow(m_host), m_previousState(oldMaidState), m_previousAI(oldMaidAI),
+      m_previousFlow(oldMaidGame)
+{
+    oldMaidState = &state;
+    oldMaidAI = &ai;
+    oldMaidGame = &m_flow;
+    m_host.SetFlow(&m_flow);
+    m_flow.Init();
+}
+
+OldMaidHeadlessGame::~OldMaidHeadlessGame()
+{
+    oldMaidState = m_previousState;
+    oldMaidAI = m_previousAI;
+    oldMaidGame = m_previousFlow;
+}
+
+bool OldMaidHeadlessGame::PlayGame()
+{
+    if (!m_started) {
+        m_started = true;
+        m_flow.StartNewGame();
+    }
+    for (int step = 0; step < kMaxSteps; ++step) {
+        if (m_host.Step())
+            continue;
+        if (m_host.standingsOpen) {
+            m_host.CloseStandings();
+            return true;
+        }
+        if (!MoveSouth())
+            return false;
+    }
+    return false;
+}
+
+bool OldMaidHeadlessGame::MoveSouth(bool secondFirst)
+{
+    OldMaidState& s = m_state;
+    if (!s.IsCurrentPlayerHuman() || s.IsDealPending() || s.IsGameOver())
+        return false;
+    const int seat = s.GetCurrentPlayer();
+    int first = 0, second = 0;
+    if ((s.IsFirstRound() || s.HasDrawn()) && s.FindPair(first, second)) {
+        m_flow.ClickCard(seat, secondFirst ? second : first);
+        m_flow.ClickCard(seat, secondFirst ? first : second);
+        return m_host.pending;
+    }
+    const int neighbour = OldMaidState::GetPreviousSeat(seat);
+    if (s.IsFirstRound() || s.HasDrawn() || s.GetCardCount(neighbour) == 0)
+        return false;
+    m_flow.ClickCard(neighbour, 0);
+    return m_host.pending;
 }

@@ -1,0 +1,90 @@
+#pragma once
+// A table on the null back end for the frame benchmarks: the application with a settable clock
+// and a window whose frame buffer is only memory, an engine shell with nothing of the program's
+// texts or menus, palette pictures drawn by a function, and the tick of the real cycle.
+#include "veklib/platform/TEX.h"
+#include "veklib/platform/TSprite.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/null/NullTimer.h"
+#include "veklib/platform/null/NullWindow.h"
+#include "veklib/vekShell.h"
+
+#include <memory>
+#include <vector>
+
+inline const TexPaletteEntry kBenchPalette[] = {
+    {20, 90, 40}, {30, 110, 50}, {250, 245, 230}, {200, 30, 30}, {10, 10, 10}, {236, 211, 138}};
+
+// A palette image of the cels drawn by the given function (palette index per pixel, -1
+// transparent).
+template <class Pixel>
+std::unique_ptr<TSprite> MakeBenchSprite(i32 number, i32 width, i32 height, Pixel pixel, i32 cels = 1)
+{
+    TEX tex;
+    tex.SetPalette(kBenchPalette, static_cast<i32>(std::size(kBenchPalette)));
+    for (i32 cel = 0; cel < cels; ++cel) {
+        std::vector<u8> rgba(static_cast<size_t>(width) * height * 4);
+        for (i32 y = 0; y < height; ++y)
+            for (i32 x = 0; x < width; ++x) {
+                u8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+                const i32 index = pixel(x, y, cel);
+                const TexPaletteEntry& c = kBenchPalette[index < 0 ? 0 : index];
+                p[0] = c.red;
+                p[1] = c.green;
+                p[2] = c.blue;
+                p[3] = index < 0 ? 0 : 255;
+            }
+        tex.AddImageRGBA(rgba.data(), width, height, kTexModePalette, false);
+    }
+    std::vector<u8> data(tex.GetDataSize());
+    tex.WriteData(data.data());
+    return std::make_unique<TSprite>(kResourceTypeTEX, static_cast<u32>(number), data.data(), data.size(), nullptr);
+}
+
+class BenchApplication : public VApplication {
+public:
+    BenchApplication()
+    {
+        m_poTimer = &clock;
+        application = this;
+    }
+    ~BenchApplication() override
+    {
+        m_poTimer = nullptr;
+        application = nullptr;
+    }
+    VWindow* NewWindow() override { return new NullWindow; }
+
+    // One tick of the program's cycle: the clock moves on a tick and the shell runs it.
+    void RunTick(vekShell& shell)
+    {
+        ++m_uTick;
+        clock.SetMilliseconds((m_uTick * 50u + 2u) / 3u);
+        shell.Doit();
+    }
+
+    NullTimer clock;
+
+private:
+    u32 m_uTick = clock.GetTicks();
+};
+
+class BenchShell : public vekShell {
+public:
+    BenchShell() : vekShell(640, 480) {}
+    const char* GetMessageText(i32) override { return ""; }
+    const char* GetKeyName(char) override { return ""; }
+    const char* GetTitleFormat() override { return "%s %s"; }
+    const char* GetQuitMessage() override { return "%s"; }
+    const char* GetQuitTitle() override { return ""; }
+    bool IsSoundOn() override { return false; }
+    i32 GetMenuItemView(i32) override { return 0; }
+    i32 GetSubMenuItemView(i32) override { return 0; }
+    i32 GetMenuFont() override { return 0; }
+    i32 GetMenuPressedFont() override { return 0; }
+    i32 GetMenuDisabledFont() override { return 0; }
+    i32 GetMenuItemIconView() override { return 0; }
+    i32 GetMenuItemMarkView() override { return 0; }
+    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
+    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
+};

@@ -1,0 +1,56 @@
+// Old Maid from the games menu to the end of a game with South's part clicked: pairs in both
+// orders, draws by a click on the neighbour's cards, the loser's change into the troll, the
+// standings and the statistics; the table's pictures kept in the build's review folder.
+#include "OldMaidRoomTestSupport.h"
+
+#include "games/oldmaid/OldMaidScripts.h"
+#include "veklib/vekProp.h"
+
+namespace {
+
+class OldMaidRoomGameTest : public OldMaidRoomTest {};
+
+TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
+{
+    MakeOldMaidShell(2, true);
+    Tick();
+    RoomInterface* oldMaid = m_shell->GetRoomInterface(OLDMAID_GAME_ID);
+    ASSERT_TRUE(oldMaid->DoMenuCommand(OLDMAID_TEXT_TITLE, 100011));
+    Tick();
+    ASSERT_NE(oldMaidRoom, nullptr);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), OLDMAID_GAME_ID);
+    EXPECT_EQ(Settings().showHints, 1u);
+
+    ASSERT_TRUE(RunUntil([&] { return !S().IsDealPending(); }, kLongWait));
+    EXPECT_EQ(S().GetTotalCardCount(), OLDMAID_DECK_SIZE);
+    EXPECT_TRUE(Screenshot("oldmaid-after-deal"));
+
+    bool pairPicture = false, drawPicture = false;
+    ASSERT_TRUE(PlayGame([&](Wait wait) {
+        if (wait == Wait::Pairs && !pairPicture) {
+            // The hint: both cards of the pair light up on the minute's beat.
+            ASSERT_TRUE(RunUntil([&] { return oldMaidGame->GetHintTicks() % 60 == 1; }, 100));
+            pairPicture = Screenshot("oldmaid-pair-hint");
+        }
+        if (wait == Wait::Draw && !drawPicture) {
+            const int neighbour = OldMaidState::GetPreviousSeat(0);
+            ClickCard(Card(neighbour, 0));
+            ASSERT_TRUE(RunUntil([&] { return Card(neighbour, 0)->GetPriority() == 650; }, 600));
+            Ticks(3);
+            drawPicture = Screenshot("oldmaid-draw-in-flight");
+        }
+    }));
+    EXPECT_TRUE(pairPicture);
+    EXPECT_TRUE(drawPicture);
+    ASSERT_TRUE(oldMaidDisplay->GetStandings()->IsOpen());
+    const int loser = S().GetLoser();
+    ASSERT_GE(loser, 0);
+    const std::string name = m_shell->GetPlayerName(loser);
+    EXPECT_NE(std::string(oldMaidDisplay->GetStandings()->GetTitleLine()->GetText()).find(name), std::string::npos);
+    EXPECT_NE(std::string(oldMaidDisplay->GetStandings()->GetMessage()->GetText()).find(name), std::string::npos);
+    EXPECT_TRUE(Screenshot("oldmaid-standings"));
+    EXPECT_EQ(Settings().gamesPlayed, 1);
+    EXPECT_EQ(Settings().timesTroll, loser == 0 ? 1 : 0);
+}
+
+}  // namespace
