@@ -57,3 +57,6 @@ private:
     WarRecord m_current;
     WarRecord m_snapshot;
 };
+
+// The room points it at its state from its Init to its end; the simulator at its own.
+extern WarState* warState;
