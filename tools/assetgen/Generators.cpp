@@ -12,6 +12,7 @@
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
 #include "SuitArt.h"
+#include "WarArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -309,6 +310,8 @@ const Entry kGenerators[] = {
     {"tablesurface", TableSurface},
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
+    {"wartable", WarTableArt},      {"warsoldier", WarSoldierArt},   {"warsandbags", WarSandbagsArt},
+    {"warblast", WarBlastArt},      {"warmarcher", WarMarcherArt},
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
     ~WarState() override = default;
 
     void Reset();
+    // The room's start: the first deal.
+    void Init() { Reset(); }
     void NewDeal();
 
     int GetSeatToPlay() const;
