@@ -31,6 +31,17 @@ std::string CardText(CardCode card)
     return text;
 }
 
+// Only the words ParseCard reads without complaint: a rank (2 to 10, J, Q, K, A) and a suit
+// letter, as "7C", "10D", "AS".
+bool IsCardWord(const std::string& word)
+{
+    if (word.size() < 2 || word.size() > 3 || std::string("CDHS").find(word.back()) == std::string::npos)
+        return false;
+    const std::string rank = word.substr(0, word.size() - 1);
+    static const char* const kRanks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+    return std::find(std::begin(kRanks), std::end(kRanks), rank) != std::end(kRanks);
+}
+
 } // namespace
 
 bool ParseWarPresetHand(const std::string& text, std::vector<CardCode>* cards)
@@ -40,12 +51,12 @@ bool ParseWarPresetHand(const std::string& text, std::vector<CardCode>* cards)
     std::string word;
     std::vector<CardCode> found;
     while (found.size() < WAR_PILE_SIZE / 2 && words >> word) {
+        if (!IsCardWord(word))
+            return false;
         int rank = 0, suit = 0;
         ParseCard(word.c_str(), 0, &rank, &suit);
         const CardCode card = MakeCard(rank, suit);
-        // Only a card that reads back as the word itself: "7C", "10D", "AS".
-        if (rank < 2 || rank > ACEHIGH || suit < CLUBS || suit > SPADES || CardText(card) != word ||
-            std::find(found.begin(), found.end(), card) != found.end())
+        if (std::find(found.begin(), found.end(), card) != found.end())
             return false;
         found.push_back(card);
     }
