@@ -160,12 +160,14 @@ void DrawFlash(cairo_t* cr, double x, double y, int frame, double angle)
 
 // The standing soldier with his feet at (x, y), aiming by the angle (0 straight at the other
 // army), in firing frame 0 to 3.
-void DrawSoldier(cairo_t* cr, double x, double y, const Army& army, double angle, int frame, bool rest)
+void DrawSoldier(cairo_t* cr, double x, double y, const Army& army, double angle, int frame, bool rest,
+                 bool shadow = true)
 {
-    // Shadow on the felt.
-    Ellipse(cr, x, y - 1, 17, 4);
-    Fill(cr, 0x0A2A14, 0.35);
-    cairo_new_path(cr);
+    if (shadow) {
+        Ellipse(cr, x, y - 1, 17, 4);
+        Fill(cr, 0x0A2A14, 0.35);
+        cairo_new_path(cr);
+    }
     // Boots and trousers.
     for (int side : {-1, 1}) {
         cairo_rectangle(cr, x + side * 6.5 - 4.5, y - 32, 9, 24);
@@ -205,14 +207,14 @@ void DrawSoldier(cairo_t* cr, double x, double y, const Army& army, double angle
     DrawHead(cr, x, y - 70, army);
     DrawShako(cr, x, y - 98, army);
 
-    // The rifle: from the right shoulder towards the other army (up the table for the south,
-    // down it for the north), with a little kick as it fires.
+    // The rifle: from the right shoulder up the table for the south, from the hip down it for
+    // the north, towards the other army; with a little kick as it fires.
     const double dir = army.front ? 1 : -1;
     const double kick = frame == 1 ? 2.5 : 0;
-    const double sx = x + (army.front ? -9 : 9), sy = y - 50;
+    const double sx = x + (army.front ? -12 : 12), sy = army.front ? y - 50 : y - 56;
     const double a = rest ? 0 : angle;
     const double dx = std::sin(a), dy = dir * std::cos(a);
-    const double length = rest ? 40 : army.front ? 34 : 50;
+    const double length = rest ? 40 : army.front ? 46 : 64;
     const double bx = sx - dx * kick, by = sy - dy * kick;
     const double tx = bx + dx * length, ty = by + dy * length;
     if (rest) {
@@ -249,19 +251,20 @@ void DrawSoldier(cairo_t* cr, double x, double y, const Army& army, double angle
 // The soldier knocked flat: lying on the felt beside his hat, a few stars round his head.
 void DrawFallenSoldier(cairo_t* cr, double x, double y, const Army& army)
 {
-    Ellipse(cr, x, y - 5, 40, 6);
+    Ellipse(cr, x, y - 4, 36, 6);
     Fill(cr, 0x0A2A14, 0.35);
     cairo_new_path(cr);
     cairo_save(cr);
-    cairo_translate(cr, x - 40, y - 10);
+    cairo_translate(cr, x - 38, y - 12);
     cairo_rotate(cr, kPi / 2);
-    // Drawn upright with his feet at the origin, then laid down towards the right.
+    cairo_scale(cr, 0.78, 0.78);
+    // Drawn upright with his feet at the origin, then laid down, his head to the right.
     const Army lying{army.coat, army.coatDark, army.trousers, army.plume, true};
-    DrawSoldier(cr, 0, 0, lying, 0, 0, true);
+    DrawSoldier(cr, 0, 0, lying, 0, 0, true, false);
     cairo_restore(cr);
     SetColour(cr, Rgb(0xFFD84A));
     for (int i = 0; i < 3; ++i) {
-        Burst(cr, x + 30 + i * 9, y - 26 - (i % 2) * 6, 1.5, 4, 5, i);
+        Burst(cr, x + 14 + i * 9, y - 30 - (i % 2) * 5, 1.5, 4, 5, i);
         cairo_fill(cr);
     }
 }

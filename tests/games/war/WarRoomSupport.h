@@ -11,10 +11,14 @@
 #include "games/war/WarScripts.h"
 #include "games/war/WarSettings.h"
 #include "games/war/WarState.h"
+#include "shell/Character.h"
 #include "shell/GameSettings.h"
+#include "shell/Plaque.h"
 #include "support/TableHarness.h"
 
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +101,8 @@ protected:
         std::vector<i32> states;
         for (i32 i = 0; i < limit && ScriptBusy(); ++i) {
             const i32 state = warRoom->GetScript()->GetSubScript()->GetState();
-            if (states.empty() || states.back() != state)
+            // -1: the script has not run its first state yet.
+            if (state >= 0 && (states.empty() || states.back() != state))
                 states.push_back(state);
             Tick();
         }
