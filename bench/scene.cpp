@@ -7,16 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "support/BenchShell.h"
 #include "veklib/platform/DirtyRects.h"
 #include "veklib/platform/TEX.h"
 #include "veklib/platform/TSprite.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
-#include "veklib/platform/null/NullWindow.h"
 #include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekRoom.h"
-#include "veklib/vekShell.h"
 
 namespace {
 
@@ -55,42 +52,6 @@ TSprite* GetSprite(ResourceManager*, i32 number, const char*)
 {
     return number > 0 && number < 3 ? g_sprites[number].get() : nullptr;
 }
-
-class BenchApplication : public VApplication {
-public:
-    BenchApplication()
-    {
-        m_poTimer = &clock;
-        application = this;
-    }
-    ~BenchApplication() override
-    {
-        m_poTimer = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
-    NullTimer clock;
-};
-
-class BenchShell : public vekShell {
-public:
-    BenchShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s %s"; }
-    const char* GetQuitMessage() override { return "%s"; }
-    const char* GetQuitTitle() override { return ""; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
-    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
-    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
-};
 
 void BusyFrame(benchmark::State& state)
 {

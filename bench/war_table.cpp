@@ -12,60 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "support/BenchShell.h"
 #include "card/CardCodes.h"
 #include "card/CardViews.h"
 #include "games/war/WarDisplay.h"
 #include "games/war/WarResources.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/ResourceManager.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
-#include "veklib/platform/null/NullWindow.h"
 #include "veklib/vekProp.h"
 #include "veklib/vekRoom.h"
-#include "veklib/vekShell.h"
 
 namespace {
 
 constexpr i32 kFaceSet = 2800;
-
-class BenchApplication : public VApplication {
-public:
-    BenchApplication()
-    {
-        m_poTimer = &clock;
-        application = this;
-        Init();
-    }
-    ~BenchApplication() override
-    {
-        Shutdown();
-        m_poTimer = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
-    NullTimer clock;
-};
-
-class BenchShell : public vekShell {
-public:
-    BenchShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s %s"; }
-    const char* GetQuitMessage() override { return "%s"; }
-    const char* GetQuitTitle() override { return ""; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
-    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
-    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
-};
 
 std::string ProgramFolder(const char* argv0)
 {
@@ -98,6 +57,8 @@ void ImpactFrame(benchmark::State& state)
     ResourceManager::AddPrfName("Zelbo Card Games 5.prf");
     {
         BenchApplication app;
+        // The resource manager that opens the program's pack.
+        app.Init();
         auto* shell = new BenchShell;
         shell->Init();
         auto* room = new vekRoom;
@@ -138,6 +99,7 @@ void ImpactFrame(benchmark::State& state)
         }
         views.clear();
         delete shell;
+        app.Shutdown();
     }
     ResourceManager::ClearPrfNames();
     ResourceManager::ClearPrfFolders();

@@ -92,11 +92,11 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButHeartsPitchAndSpades)
+TEST_F(NotBuiltGamesTest, AreEveryGameButHeartsPitchSpadesAndWar)
 {
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
-        if (game != 7 && game != 11 && game != 15)
+        if (game != 7 && game != 11 && game != 15 && game != 17)
             expected.push_back(game);
     EXPECT_EQ(NotBuiltGames(), expected);
 }

@@ -4,6 +4,7 @@
 #include "games/hearts/HeartsSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
+#include "games/war/WarSettings.h"
 #include "veklib/platform/AtomicFile.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/platform/VWindow.h"
@@ -60,6 +61,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
+    sizes[17] = WAR_SETTINGS_SIZE;
     return sizes;
 }
 

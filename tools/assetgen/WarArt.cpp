@@ -27,16 +27,6 @@ void Paint(cairo_t* cr, u32 fill, u32 outline = 0x2A1A10, double width = 1.2)
     cairo_stroke(cr);
 }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // A star burst of the given points between the two radii, turned by the angle.
 void Burst(cairo_t* cr, double x, double y, double inner, double outer, int points, double turn)
 {
