@@ -14,9 +14,6 @@
 #include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekRoom.h"
-#include "veklib/vekShell.h"
-
-#include "support/BenchShell.h"
 
 namespace {
 

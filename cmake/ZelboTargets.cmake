@@ -41,12 +41,13 @@ function(zelbo_link_program target)
   endif()
 endfunction()
 
-# zelbo_simulator(NAME SOURCES... [GAMES n] [SKILL k] [SEED s]):
+# zelbo_simulator(NAME SOURCES... [GAMES n] [SKILL k | NO_SKILL] [SEED s]):
 # a game simulator in build/<preset>/tools/, with the simulators' common code; with the tests on,
 # its same-seed test (NAME_same_seed, GAMES games at SKILL from SEED): two runs of one seed give
-# one transcript of at least 10,000 bytes, the next seed another.
+# one transcript of at least 10,000 bytes, the next seed another. A simulator of a game without
+# choices (NO_SKILL) is run without --skill.
 function(zelbo_simulator name)
-  cmake_parse_arguments(ARG "" "GAMES;SKILL;SEED" "" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SKILL" "GAMES;SKILL;SEED" "" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE simcommon)
   zelbo_link_program(${name})
@@ -60,10 +61,13 @@ function(zelbo_simulator name)
         set(ARG_${_key} ${_value})
       endif()
     endforeach()
+    if(ARG_NO_SKILL)
+      set(ARG_SKILL "")
+    endif()
     string(REPLACE "-" "_" _test ${name})
     add_test(NAME ${_test}_same_seed
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:${name}> -DGAMES=${ARG_GAMES}
-                     -DSKILL=${ARG_SKILL} -DSEED=${ARG_SEED}
+                     "-DSKILL=${ARG_SKILL}" -DSEED=${ARG_SEED}
                      -DOUT=${ZELBO_TEST_HOME}/${name}-same-seed
                      -P ${CMAKE_SOURCE_DIR}/tools/simcommon/SimSameSeed.cmake)
     set_tests_properties(${_test}_same_seed PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)

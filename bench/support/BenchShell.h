@@ -19,7 +19,19 @@ public:
         application = nullptr;
     }
     VWindow* NewWindow() override { return new NullWindow; }
+
+    // One tick of the program's cycle: the clock moves on a tick and the shell runs it.
+    void RunTick(vekShell& shell)
+    {
+        ++m_uTick;
+        clock.SetMilliseconds((m_uTick * 50u + 2u) / 3u);
+        shell.Doit();
+    }
+
     NullTimer clock;
+
+private:
+    u32 m_uTick = clock.GetTicks();
 };
 
 class BenchShell : public vekShell {

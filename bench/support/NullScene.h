@@ -4,10 +4,7 @@
 // texts or menus, palette pictures drawn by a function, and the tick of the real cycle.
 #include "veklib/platform/TEX.h"
 #include "veklib/platform/TSprite.h"
-#include "veklib/platform/VApplication.h"
-#include "veklib/platform/null/NullTimer.h"
-#include "veklib/platform/null/NullWindow.h"
-#include "veklib/vekShell.h"
+#include "support/BenchShell.h"
 
 #include <memory>
 #include <vector>
@@ -40,51 +37,3 @@ std::unique_ptr<TSprite> MakeBenchSprite(i32 number, i32 width, i32 height, Pixe
     tex.WriteData(data.data());
     return std::make_unique<TSprite>(kResourceTypeTEX, static_cast<u32>(number), data.data(), data.size(), nullptr);
 }
-
-class BenchApplication : public VApplication {
-public:
-    BenchApplication()
-    {
-        m_poTimer = &clock;
-        application = this;
-    }
-    ~BenchApplication() override
-    {
-        m_poTimer = nullptr;
-        application = nullptr;
-    }
-    VWindow* NewWindow() override { return new NullWindow; }
-
-    // One tick of the program's cycle: the clock moves on a tick and the shell runs it.
-    void RunTick(vekShell& shell)
-    {
-        ++m_uTick;
-        clock.SetMilliseconds((m_uTick * 50u + 2u) / 3u);
-        shell.Doit();
-    }
-
-    NullTimer clock;
-
-private:
-    u32 m_uTick = clock.GetTicks();
-};
-
-class BenchShell : public vekShell {
-public:
-    BenchShell() : vekShell(640, 480) {}
-    const char* GetMessageText(i32) override { return ""; }
-    const char* GetKeyName(char) override { return ""; }
-    const char* GetTitleFormat() override { return "%s %s"; }
-    const char* GetQuitMessage() override { return "%s"; }
-    const char* GetQuitTitle() override { return ""; }
-    bool IsSoundOn() override { return false; }
-    i32 GetMenuItemView(i32) override { return 0; }
-    i32 GetSubMenuItemView(i32) override { return 0; }
-    i32 GetMenuFont() override { return 0; }
-    i32 GetMenuPressedFont() override { return 0; }
-    i32 GetMenuDisabledFont() override { return 0; }
-    i32 GetMenuItemIconView() override { return 0; }
-    i32 GetMenuItemMarkView() override { return 0; }
-    void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
-    void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
-};

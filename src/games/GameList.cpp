@@ -17,6 +17,9 @@
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
+#include "games/war/WarResources.h"
+#include "games/war/WarRoomInterface.h"
+#include "games/war/WarSettings.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     NotBuiltYet(16, 3117000, {"tarot", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
-    NotBuiltYet(17, 3109000, {"war", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
+    Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),
 };
 
 namespace {

@@ -7,6 +7,7 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
+#include "games/war/WarSettings.h"
 #include "veklib/platform/AtomicFile.h"
 #include "support/ShellTestSupport.h"
 #include "veklib/platform/VWindow.h"
@@ -65,6 +66,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
+    sizes[17] = WAR_SETTINGS_SIZE;
     return sizes;
 }
 

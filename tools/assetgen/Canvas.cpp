@@ -73,6 +73,16 @@ void SetColour(cairo_t* cr, const Colour& colour, double alpha)
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
 }
 
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979323846);
+    cairo_restore(cr);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius)
 {
     radius = std::max(0.0, std::min(radius, std::min(width, height) / 2));

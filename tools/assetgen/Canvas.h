@@ -51,6 +51,8 @@ private:
 
 void SetColour(cairo_t* cr, const Colour& colour, double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius);
+// An ellipse around (x, y) as a new sub-path of the current path.
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 // A source that runs from top to bottom over the rows y to y + height.
 void SetVerticalGradient(cairo_t* cr, double y, double height, const Colour& top, const Colour& bottom);
 

@@ -38,16 +38,6 @@ void Stroke(cairo_t* cr, const Colour& c, double width)
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // Most pieces are drawn for the left side and mirrored for the right.
 void Mirror(cairo_t* cr)
 {

@@ -15,6 +15,7 @@
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
 #include "UnderwaterArt.h"
+#include "WarArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -317,6 +318,8 @@ const Entry kGenerators[] = {
     {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
     {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},
     {"trollchange", TrollChange},   {"nameplate", NamePlate},
+    {"wartable", WarTableArt},      {"warsoldier", WarSoldierArt},   {"warsandbags", WarSandbagsArt},
+    {"warblast", WarBlastArt},      {"warmarcher", WarMarcherArt},
 };
 
 }  // namespace

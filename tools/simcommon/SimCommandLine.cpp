@@ -23,6 +23,8 @@ bool ParseNumber(const char* text, long low, long high, long* out)
 
 SimCommandLine::SimCommandLine(const char* program, int seats) : m_program(program), m_seats(seats) {}
 
+SimCommandLine::SimCommandLine(const char* program, NoSkill) : m_program(program), m_seats(0), m_hasSkill(false) {}
+
 void SimCommandLine::AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage)
 {
     m_extras.push_back({name, value, std::move(allowed), usage});
@@ -39,9 +41,9 @@ bool SimCommandLine::TakeValue(const std::string& name, const char* text)
         return ParseNumber(text, 1, 100000000, &v) && (options.games = static_cast<int>(v), true);
     if (name == "--seed")
         return ParseNumber(text, INT_MIN, INT_MAX, &v) && (options.seed = static_cast<i32>(v), true);
-    if (name == "--skill")
+    if (name == "--skill" && HasSkill())
         return ParseNumber(text, 1, 3, &v) && (options.skill = static_cast<int>(v), true);
-    if (name == "--random-seat")
+    if (name == "--random-seat" && HasSkill())
         return ParseNumber(text, 0, m_seats - 1, &v) && (options.randomSeat = static_cast<int>(v), true);
     for (const Extra& extra : m_extras) {
         if (name != extra.name)
@@ -57,11 +59,18 @@ bool SimCommandLine::TakeValue(const std::string& name, const char* text)
 
 bool SimCommandLine::Parse(int argc, char** argv)
 {
+    bool games = false, seed = false;
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc || !TakeValue(argv[i], argv[i + 1])) {
             PrintUsage();
             return false;
         }
+        games = games || std::string(argv[i]) == "--games";
+        seed = seed || std::string(argv[i]) == "--seed";
+    }
+    if (!HasSkill() && (!games || !seed)) {
+        PrintUsage();
+        return false;
     }
     return true;
 }
@@ -75,9 +84,9 @@ int SimCommandLine::Start(int argc, char** argv, SimTranscript& transcript)
 
 void SimCommandLine::PrintUsage() const
 {
-    std::string line = "usage: " + m_program + " --games N --seed S --skill K";
+    std::string line = "usage: " + m_program + " --games N --seed S" + (HasSkill() ? " --skill K" : "");
     for (const Extra& extra : m_extras)
         line += " [" + extra.name + " " + extra.usage + "]";
-    line += " [--transcript FILE] [--random-seat SEAT]\n";
+    line += HasSkill() ? " [--transcript FILE] [--random-seat SEAT]\n" : " [--transcript FILE]\n";
     std::fputs(line.c_str(), stderr);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The command line every game simulator takes:
 //   <game>-sim --games N --seed S --skill K [--transcript FILE] [--random-seat SEAT] [game options]
-// A game adds options of its own (Pitch's --target) with the values they may take.
+// A game adds options of its own (Pitch's --target) with the values they may take. A game without
+// choices to make (War) has no skill and no random seat, and must be given --games and --seed:
+//   <game>-sim --games N --seed S [game options] [--transcript FILE]
 #include "SimTranscript.h"
 #include "base/Types.h"
 
@@ -20,6 +22,8 @@ class SimCommandLine {
 public:
     // seats: the seats a random seat may be (0 .. seats - 1).
     SimCommandLine(const char* program, int seats);
+    struct NoSkill {};
+    SimCommandLine(const char* program, NoSkill);
 
     // --name V where V is one of the allowed values; usage names it in the usage line.
     void AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage);
@@ -43,7 +47,10 @@ private:
     };
     bool TakeValue(const std::string& name, const char* text);
 
+    bool HasSkill() const { return m_hasSkill; }
+
     std::string m_program;
     int m_seats;
+    bool m_hasSkill = true;
     std::vector<Extra> m_extras;
 };

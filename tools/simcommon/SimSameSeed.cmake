@@ -1,13 +1,17 @@
 # Two runs of a simulator with one seed write the same transcript of at least 10,000 bytes;
-# another seed writes another.
+# another seed writes another. An empty SKILL: the simulator takes none.
 file(MAKE_DIRECTORY ${OUT})
+set(_skill "")
+if(NOT SKILL STREQUAL "")
+  set(_skill --skill ${SKILL})
+endif()
 foreach(_run a b c)
   if(_run STREQUAL "c")
     math(EXPR _seed "${SEED} + 1")
   else()
     set(_seed ${SEED})
   endif()
-  execute_process(COMMAND ${SIM} --games ${GAMES} --seed ${_seed} --skill ${SKILL} --transcript ${OUT}/${_run}.txt
+  execute_process(COMMAND ${SIM} --games ${GAMES} --seed ${_seed} ${_skill} --transcript ${OUT}/${_run}.txt
                   RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "${SIM} run ${_run} failed: ${_rc}")

@@ -27,7 +27,7 @@ WarSim::WarSim(WarState& state, SimTranscript& transcript, int warsToWin)
 void WarSim::Violation(const char* what)
 {
     if (++counts.violations <= 10)
-        std::fprintf(stderr, "war-sim: violation in game %d round %d: %s\n", m_iGame,
+        std::printf("war-sim: violation in game %d round %d: %s\n", m_iGame,
                      m_state.GetRecord().roundNumber, what);
 }
 
@@ -56,7 +56,8 @@ void WarSim::CheckDeal()
             Violation("the deal is not 26 cards a stock and nothing else");
         m_table.stock[seat].assign(r.seats[seat].piles[WAR_STOCK], r.seats[seat].piles[WAR_STOCK] + WAR_PILE_SIZE / 2);
     }
-    if (r.roundNumber != 1 || r.result != WAR_IN_PROGRESS || r.gameOverTalkDone || r.celebrationDone || r.pauseDone ||
+    // The flow may already have begun the computer's pause.
+    if (r.roundNumber != 1 || r.result != WAR_IN_PROGRESS || r.gameOverTalkDone || r.celebrationDone ||
         m_state.GetSeatToPlay() != 1)
         Violation("the deal does not start round 1 with seat 1");
     m_transcript.Print("game %d wars-to-win %d\n", m_iGame, m_iWarsToWin);
@@ -83,83 +84,93 @@ void WarSim::SaveTheStart()
     }
 }
 
-void WarSim::PlayGame(int game)
+void WarSim::StartGame(int game)
 {
     m_iGame = game;
     ++counts.games;
+    m_iComparisons = 0;
+    m_bEnded = m_bCycled = false;
     CheckDeal();
     // Brent's search: each round's start is compared with one saved start, saved afresh after
     // 1, 2, 4, ... rounds, so a loop is caught within a few times its length and its lead-in.
     SaveTheStart();
-    long sinceSaved = 0, saveEvery = 1;
-    long comparisons = 0;
-    while (true) {
-        if (m_table.up[0].empty() && m_table.up[1].empty() && comparisons > 0) {
-            if (RepeatsTheSavedStart()) {
-                ++counts.cycles;
-                m_transcript.Print("cycle rounds %ld\n", comparisons);
-                return;
-            }
-            if (++sinceSaved == saveEvery) {
-                SaveTheStart();
-                sinceSaved = 0;
-                saveEvery *= 2;
-            }
-        }
-        if (comparisons >= kComparisonLimit) {
-            Violation("the game neither ends nor repeats");
-            return;
-        }
-        if (!PlayOne(comparisons))
-            break;
+    m_iSinceSaved = 0;
+    m_iSaveEvery = 1;
+}
+
+void WarSim::CheckRoundStart()
+{
+    if (RepeatsTheSavedStart()) {
+        ++counts.cycles;
+        m_bCycled = true;
+        m_transcript.Print("cycle rounds %ld\n", m_iComparisons);
+        return;
     }
+    if (++m_iSinceSaved == m_iSaveEvery) {
+        SaveTheStart();
+        m_iSinceSaved = 0;
+        m_iSaveEvery *= 2;
+    }
+    if (m_iComparisons >= kComparisonLimit) {
+        Violation("the game neither ends nor repeats");
+        m_bCycled = true;
+    }
+}
+
+void WarSim::EndGame()
+{
+    m_bEnded = true;
     const WarRecord& r = m_state.GetRecord();
-    if (r.result == WAR_IN_PROGRESS)
-        return;  // stopped by a violation
     if (r.result == WAR_DRAWN)
         ++counts.drawn;
     else
         ++counts.won[r.result == WAR_SEAT0_WON ? 0 : 1];
-    counts.roundsOfEndedGames += comparisons;
-    if (comparisons > counts.mostRounds)
-        counts.mostRounds = comparisons;
+    counts.roundsOfEndedGames += m_iComparisons;
+    if (m_iComparisons > counts.mostRounds)
+        counts.mostRounds = m_iComparisons;
     m_transcript.Print("end winner %s rounds %ld wars %d %d stocks %d %d\n",
-                       r.result == WAR_DRAWN ? "none" : r.result == WAR_SEAT0_WON ? "0" : "1", comparisons,
+                       r.result == WAR_DRAWN ? "none" : r.result == WAR_SEAT0_WON ? "0" : "1", m_iComparisons,
                        r.seats[0].warsWon, r.seats[1].warsWon, m_state.CountCards(0, WAR_STOCK),
                        m_state.CountCards(1, WAR_STOCK));
 }
 
-bool WarSim::PlayOne(long& comparisons)
+void WarSim::OnPlay(const WarPlay& play)
 {
     Table& t = m_table;
+    if (IsGameOver()) {
+        Violation("a card was played after the game was over");
+        return;
+    }
     const int expected = t.up[1].size() <= t.up[0].size() ? 1 : 0;
     if (t.stock[expected].empty()) {
         Violation("a seat with no card is to play");
-        return false;
+        m_bEnded = true;
+        return;
     }
-    int winner = -1;
-    bool close = false;
-    CardCode card = EMPTY_CARD;
-    CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN];
-    if (m_state.PlayCard(winner, close, card, down) != expected)
+    if (play.seat != expected)
         Violation("a seat played out of turn");
-    if (card != t.stock[expected].front())
+    if (play.card != t.stock[expected].front())
         Violation("the card played is not the top of the stock");
-    m_transcript.Print("play %d %s\n", expected, CardText(card));
+    m_transcript.Print("play %d %s\n", expected, CardText(play.card));
     t.up[expected].push_back(t.stock[expected].front());
     t.stock[expected].erase(t.stock[expected].begin());
-    if (t.up[0].size() == t.up[1].size())
-        Compare(winner, close, down, ++comparisons);
-    else if (winner != -1 || close)
+    if (t.up[0].size() == t.up[1].size()) {
+        ++m_iComparisons;
+        Compare(play.winner, play.close, play.warCards);
+    } else if (play.winner != -1 || play.close) {
         Violation("a comparison without both cards");
+    }
     CheckTable();
     CheckRecord();
     if (m_state.IsGameOver() != (t.result != WAR_IN_PROGRESS))
         Violation("the game ends where the rules do not end it");
-    return !m_state.IsGameOver() && t.result == WAR_IN_PROGRESS;
+    if (m_state.IsGameOver() || t.result != WAR_IN_PROGRESS)
+        EndGame();
+    else if (t.up[0].empty() && t.up[1].empty())
+        CheckRoundStart();
 }
 
-void WarSim::Compare(int winner, bool close, const CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN], long comparisons)
+void WarSim::Compare(int winner, bool close, const CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN])
 {
     Table& t = m_table;
     const int r0 = GetRank(t.up[0].back());
@@ -168,7 +179,7 @@ void WarSim::Compare(int winner, bool close, const CardCode down[WAR_NUM_SEATS][
         Violation("close is wrong");
     if (r0 == r1) {
         ++counts.ties;
-        counts.firstComparisonTies += comparisons == 1;
+        counts.firstComparisonTies += m_iComparisons == 1;
         if (winner != -1)
             Violation("a tie has a winner");
         CheckGameOver();

@@ -1,8 +1,10 @@
 #pragma once
-// One War game after another through WarState, each play checked against a table the simulator
-// keeps itself, written to the transcript, and stopped as a cycle when a round begins with
-// stocks (and, when they count, wars won) the game had at the start of an earlier round.
+// One War game after another as the game flow plays it at the headless table, each play checked
+// against a table the simulator keeps itself, written to the transcript, and stopped as a cycle
+// when a round begins with stocks (and, when they count, wars won) the game had at the start of
+// an earlier round.
 #include "SimTranscript.h"
+#include "games/war/WarHost.h"
 #include "games/war/WarState.h"
 
 #include <vector>
@@ -24,8 +26,14 @@ class WarSim {
 public:
     WarSim(WarState& state, SimTranscript& transcript, int warsToWin);
 
-    // Plays the game the state has just dealt to its end or to a cycle.
-    void PlayGame(int game);
+    // The flow has just dealt the game.
+    void StartGame(int game);
+    // Checks a play the flow made; the game is over when it ended or cycled.
+    void OnPlay(const WarPlay& play);
+    bool IsGameOver() const { return m_bEnded || m_bCycled; }
+    bool Cycled() const { return m_bCycled; }
+    // Counts the game the flow gave up on, or one no play ended.
+    void Violation(const char* what);
 
     WarSimCounts counts;
 
@@ -41,15 +49,14 @@ private:
     };
 
     void CheckDeal();
-    // Plays one card; false once the game is over.
-    bool PlayOne(long& comparisons);
-    void Compare(int winner, bool close, const CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN], long comparisons);
+    void CheckRoundStart();
+    void EndGame();
+    void Compare(int winner, bool close, const CardCode down[WAR_NUM_SEATS][WAR_MAX_DOWN]);
     void CheckGameOver();
     void CheckTable();
     void CheckRecord();
     bool RepeatsTheSavedStart() const;
     void SaveTheStart();
-    void Violation(const char* what);
     void PrintCards(const char* prefix, int seat, const CardCode* cards, size_t n);
 
     WarState& m_state;
@@ -57,6 +64,11 @@ private:
     int m_iWarsToWin;
     int m_iGame = 0;
     Table m_table;
+    long m_iComparisons = 0;
+    long m_iSinceSaved = 0;
+    long m_iSaveEvery = 1;
+    bool m_bEnded = false;
+    bool m_bCycled = false;
     // A round's start that later ones are compared with.
     struct RoundStart {
         std::vector<CardCode> stock[WAR_NUM_SEATS];

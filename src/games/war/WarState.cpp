@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+WarState* warState = nullptr;
+
 namespace {
 
 constexpr const char* kSource = "card\\warstate";

@@ -12,6 +12,8 @@ public:
     ~WarState() override = default;
 
     void Reset();
+    // The room's start: the first deal.
+    void Init() { Reset(); }
     void NewDeal();
 
     int GetSeatToPlay() const;
@@ -57,3 +59,6 @@ private:
     WarRecord m_current;
     WarRecord m_snapshot;
 };
+
+// The room points it at its state from its Init to its end; the simulator at its own.
+extern WarState* warState;

@@ -81,6 +81,45 @@ TEST(SimCommandLine, UsageNamesTheGamesOptions)
               "usage: pitch-sim --games N --seed S --skill K [--target 7|11|21] [--transcript FILE] [--random-seat SEAT]\n");
 }
 
+// A game without choices: no skill and no random seat on the line, and the games and the seed
+// must be given; the defaults of the others stay as they were.
+TEST(SimCommandLine, AGameWithoutChoicesTakesNoSkillAndNeedsGamesAndSeed)
+{
+    const struct {
+        std::vector<std::string> words;
+        bool taken;
+    } kCases[] = {
+        {{"--games", "5", "--seed", "7"}, true},
+        {{"--seed", "7", "--games", "5", "--wars-to-win", "9"}, true},
+        {{"--games", "5"}, false},
+        {{"--seed", "7"}, false},
+        {{"--games", "5", "--seed", "7", "--skill", "2"}, false},
+        {{"--games", "5", "--seed", "7", "--random-seat", "0"}, false},
+        {{"--games", "5", "--seed", "7", "--wars-to-win", "4"}, false},
+    };
+    for (auto c : kCases) {
+        SimCommandLine line("war-sim", SimCommandLine::NoSkill{});
+        int wars = 6;
+        line.AddOption("--wars-to-win", &wars, {0, 3, 6, 9}, "0|3|6|9");
+        EXPECT_EQ(ParseLine(line, c.words), c.taken) << c.words.size();
+        if (c.taken) {
+            EXPECT_EQ(line.options.games, 5);
+            EXPECT_EQ(line.options.seed, 7);
+        }
+    }
+    SimCommandLine line("war-sim", SimCommandLine::NoSkill{});
+    int wars = 6;
+    line.AddOption("--wars-to-win", &wars, {0, 3, 6, 9}, "0|3|6|9");
+    testing::internal::CaptureStderr();
+    line.PrintUsage();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "usage: war-sim --games N --seed S [--wars-to-win 0|3|6|9] [--transcript FILE]\n");
+    // With a skill, the games and the seed keep their defaults.
+    SimCommandLine skilled("pitch-sim", 4);
+    std::vector<std::string> none;
+    EXPECT_TRUE(ParseLine(skilled, none));
+}
+
 // The exit status of a run that cannot begin: 2 for a line refused, 1 for a transcript that
 // cannot be made; stderr says why.
 TEST(SimCommandLine, StartParsesTheLineAndOpensItsTranscript)

@@ -1,0 +1,16 @@
+# A transcript of 30 games begins with the first game, its deck and seat 1's card, and ends each
+# game with a result or a cycle.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${SIM} --games 30 --seed 5 --transcript ${OUT}/a.txt RESULT_VARIABLE _rc OUTPUT_QUIET)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "war-sim failed: ${_rc}")
+endif()
+file(READ ${OUT}/a.txt _a)
+if(NOT _a MATCHES "^game 1 wars-to-win 6\ndeck [^\n]+\nplay 1 ")
+  message(FATAL_ERROR "the transcript does not begin with a game, its deck and seat 1's card")
+endif()
+string(REGEX MATCHALL "\n(end winner|cycle rounds) " _ends "${_a}")
+list(LENGTH _ends _count)
+if(NOT _count EQUAL 30)
+  message(FATAL_ERROR "the transcript ends ${_count} games, not 30")
+endif()
