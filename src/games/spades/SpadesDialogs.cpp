@@ -29,7 +29,7 @@ constexpr i32 kStandingsOk = 101;
 constexpr i32 kStandingsReview = 102;
 constexpr i32 kTotalLine = 5;
 
-constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, 0, 10, TEXT_REPLAY_FROM_START, 4};
+constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, TEXT_REPLAY_FROM_START, 4};
 
 void TeamTitle(char* out, i32 size, i32 team)
 {

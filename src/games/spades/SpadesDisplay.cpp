@@ -286,7 +286,8 @@ void SpadesBidDisplay::Init()
     if (!plane)
         return;
     m_poPanel = plane->AddView(nullptr, -1, VIEW_BID_PANEL, 0, 0, 1, 0, 255, false);
-    m_poPanel->CenterInPlane(23, -20);
+    // Centred across, so that its frame lies between West's hand and East's; 20 up.
+    m_poPanel->CenterInPlane(0, -20);
     const i32 px = m_poPanel->GetX(), py = m_poPanel->GetY();
     for (i32 n = 1; n <= SPADES_HAND_SIZE; ++n) {
         char label[8];

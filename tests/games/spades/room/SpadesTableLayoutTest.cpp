@@ -1,7 +1,7 @@
 // The Spades table at the cards' size, as a player sees it: every index of South's hand shows
-// whole, the other hands' visible strips and the plaques' lines are not covered, nothing lies
-// over the bid panel's buttons, and the four cards of a full trick lie apart in the play area. The
-// full trick is kept as a picture for review.
+// whole, the other hands' visible strips and the plaques' lines are not covered, no card lies
+// over the bid panel or its buttons, and the four cards of a full trick lie apart in the play
+// area. The full trick is kept as a picture for review.
 #include "SpadesRoomTestSupport.h"
 
 #include "card/TrickTable.h"
@@ -37,8 +37,8 @@ TEST_F(SpadesTableLayout, SouthsIndicesTheOtherHandsThePlaquesAndTheBidButtonsSh
     Click(Bid().GetLookButton());
     Tick();
     ExpectReadable("at the bid");
-    // No card lies over the panel's buttons: the thirteenth ends where East's hand begins.
-    std::vector<vekFeature*> buttons = {Bid().GetLookButton(), Bid().GetNilButton()};
+    // No card lies over the panel or its buttons: its frame ends before East's hand begins.
+    std::vector<vekFeature*> buttons = {Bid().GetPanel(), Bid().GetLookButton(), Bid().GetNilButton()};
     for (i32 bid = 1; bid <= SPADES_HAND_SIZE; ++bid)
         buttons.push_back(Bid().GetNumberButton(bid));
     for (vekFeature* button : buttons)
