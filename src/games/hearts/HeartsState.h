@@ -20,6 +20,7 @@ constexpr int HEARTS_PASS_ACROSS = 2;
 constexpr int HEARTS_PASS_HOLD = 3;
 
 constexpr int HEARTS_TEXT_TRICK_RESULT = 3103020;
+constexpr int HEARTS_TEXT_TRICK_RESULT_ONE = 3103050;
 
 class HeartsState : public vekObject {
 public:

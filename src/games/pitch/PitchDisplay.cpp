@@ -26,6 +26,7 @@ constexpr i32 kPitchTitle = 3116000;
 constexpr i32 kIllegalFirst = 3116001;
 constexpr i32 kIllegalCaption = 77;
 constexpr i32 kBidLine = 3116004;
+constexpr i32 kPassLine = 3116032;
 constexpr i32 kBidderTricks = 3116005;
 constexpr i32 kOtherTricks = 3116006;
 constexpr i32 kTrumpViewBase = 3100000;
@@ -144,7 +145,8 @@ void PitchPlayerDisplay::RefreshCharacter()
     const int bid = s.GetBid(seat);
     std::string text;
     if (bid != PITCH_NO_BID && (!s.IsBiddingOver() || s.GetBidWinner() == seat))
-        text = FormatTableText(GetText(kBidLine), {std::to_string(bid)});
+        text = bid == PITCH_PASS ? std::string(GetText(kPassLine))
+                                 : FormatTableText(GetText(kBidLine), {std::to_string(bid)});
     if (s.IsBiddingOver() && s.GetHighBid() == PITCH_SMUDGE && s.GetTrumpSuit() != 0) {
         const std::string tricks = std::to_string(s.GetTricksWon(seat));
         text += FormatTableText(GetText(s.GetBidWinner() == seat ? kBidderTricks : kOtherTricks), {tricks});

@@ -35,6 +35,8 @@ constexpr i32 TEXT_ILLEGAL_LEAD_SPADE = 3104001;
 constexpr i32 TEXT_ILLEGAL_FOLLOW = 3104002;
 constexpr i32 TEXT_PLAQUE_LINE = 3104003;
 constexpr i32 TEXT_BLIND = 3104004;
+constexpr i32 TEXT_PLAQUE_NIL = 3104055;
+constexpr i32 TEXT_PLAQUE_BLIND_NIL = 3104056;
 constexpr i32 TEXT_BAG = 3104005;
 constexpr i32 TEXT_BAGS = 3104006;
 constexpr i32 TEXT_SCORE = 3104007;
@@ -181,9 +183,12 @@ void SpadesPlayerDisplay::RefreshPlaque()
         return;
     char text[128] = "";
     const SpadesPlayerRecord& p = spadesState->GetRecord().players[m_iSeat];
-    if (p.bid != -1)
+    const int won = spadesState->GetTricksWon(m_iSeat);
+    if (p.bid == 0)
+        FormatMessage(text, sizeof text, p.blind ? TEXT_PLAQUE_BLIND_NIL : TEXT_PLAQUE_NIL, {won});
+    else if (p.bid != -1)
         FormatMessage(text, sizeof text, TEXT_PLAQUE_LINE,
-                      {static_cast<int>(p.bid), p.blind ? GetText(TEXT_BLIND) : "", spadesState->GetTricksWon(m_iSeat)});
+                      {static_cast<int>(p.bid), p.blind ? GetText(TEXT_BLIND) : "", won});
     line->SetFont(FONT_PLAQUE);
     line->SetText(text);
 }
@@ -248,8 +253,9 @@ void SpadesScoreDisplay::Init()
     m_poPanel = plane->AddView(nullptr, -1, VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
     for (i32 team = 0; team < 2; ++team) {
         const i32 y = team == 0 ? 9 : 49;
-        m_apoNames[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 90, 27, 11, y, 10, 5, 12);
-        m_apoScore[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 35, 25, 108, y, 10, 5, 12);
+        // Inside the panel's frame with a margin: the names, then the score and bags beside them.
+        m_apoNames[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 92, 27, 11, y, 10, 5, 12);
+        m_apoScore[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 45, 25, 108, y, 10, 5, 12);
     }
 }
 

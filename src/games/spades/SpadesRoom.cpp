@@ -1,8 +1,6 @@
 #include "games/spades/SpadesRoom.h"
 
-#include "shell/Plaque.h"
 #include "base/Assert.h"
-#include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;
 
@@ -80,13 +78,6 @@ void SpadesRoom::RestoreGame(const u8* state, u32 size)
     spadesDisplay->HideBidPanel();
     spadesState->SetRecords(current, handStart);
     ContinueAfter(0);
-}
-
-void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
-{
-    (void)character;
-    if (plaque && plaque->GetSecondLine())
-        plaque->GetSecondLine()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 24);
 }
 
 ShellPoint SpadesRoom::GetCharacterPlace(i32 seat)

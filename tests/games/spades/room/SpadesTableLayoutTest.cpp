@@ -5,7 +5,9 @@
 #include "SpadesRoomTestSupport.h"
 
 #include "card/TrickTable.h"
+#include "games/spades/SpadesText.h"
 #include "support/TableCoverage.h"
+#include "support/TextFit.h"
 
 #include <array>
 #include <vector>
@@ -27,6 +29,41 @@ protected:
         return FourSeats([](int seat) -> vekFeature* { return spadesDisplay->GetPlayer(seat)->GetTableCard(); });
     }
 };
+
+TEST_F(SpadesTableLayout, ThePlatesAndTheScorePanelHoldTheirLongestTextsWithAMargin)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    auto text = [](i32 number, std::initializer_list<TextArg> args) {
+        char out[128];
+        FormatMessage(out, sizeof out, number, args);
+        return std::string(out);
+    };
+    for (const std::string& line : PlaqueTextOverflow({text(3104003, {13, "", 13}), text(3104055, {13}),
+                                                       text(3104056, {13})}))
+        ADD_FAILURE() << line;
+
+    // The names of each partnership and its score and bags, inside the panel's frame (4) with a
+    // margin (2).
+    const SpadesScoreDisplay& score = *spadesDisplay->GetScoreDisplay();
+    const Rect frame = score.GetPanel()->GetRect();
+    const Rect inside{frame.left + 6, frame.top + 6, frame.right - 6, frame.bottom - 6};
+    const std::vector<std::string> names = CharacterNames();
+    for (i32 team = 0; team < 2; ++team) {
+        for (size_t a = 0; a < names.size(); ++a) {
+            const std::string& partner = names[(a + 1) % names.size()];
+            shell->SetTwoLineNameTagText(names[a].c_str(), partner.c_str(), score.GetNames(team));
+            for (const std::string& line :
+                 TextOverflow(score.GetNames(team), score.GetNames(team)->GetText(), inside, "the names"))
+                ADD_FAILURE() << line;
+        }
+        for (const std::string& value : {text(3104007, {-999, 19, GetText(3104006)}),
+                                         text(3104007, {1000, 1, GetText(3104005)})})
+            for (const std::string& line : TextOverflow(score.GetScore(team), value, inside, "the score"))
+                ADD_FAILURE() << line;
+    }
+}
 
 TEST_F(SpadesTableLayout, SouthsIndicesTheOtherHandsThePlaquesAndTheBidButtonsShowAndATrickLiesApart)
 {
