@@ -1,3 +1,4 @@
+#include "games/hearts/HeartsResources.h"
 #include "card/TableText.h"
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsDisplay.h"
@@ -18,7 +19,7 @@ enum : i32 {
     kWinnerMarker = 22,
 };
 
-constexpr TrickReviewLook kLook{{72, 75, 74, -1}, 3100310, 3};
+constexpr TrickReviewLook kLook{{72, 75, 74, -1}, HEARTS_TEXT_REPLAY_FROM_START, 3};
 
 // In the column of the trick panel, below it.
 constexpr TrickReviewPoint kPassTextAt{433, 250};
@@ -65,7 +66,7 @@ void HeartsReviewTricksPlayer::Build(i32 seat, TrickReviewDialog* dialog)
         card = new HeartsReviewTricksCardDisplay(seat, dialog);
     AddHand(seat, dialog);
     AddTrickCard(dialog);
-    pointsBadge = dialog->AddView(nullptr, -1, 3100105, 0, 0, 100, 0, 255, false);
+    pointsBadge = dialog->AddView(nullptr, -1, HEARTS_VIEW_POINTS_BADGE, 0, 0, 100, 0, 255, false);
     const Rect badge = pointsBadge->GetRect();
     pointsText = dialog->AddText(nullptr, -1, "", 4, std::max(badge.right - badge.left, 1),
                                  std::max(badge.bottom - badge.top, 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
@@ -79,7 +80,8 @@ void HeartsReviewTricksPlayer::Show(bool lastTrickMode, i32 trick, bool showPass
     const TrickReviewPoint label = TrickReviewDialog::GetPlaces(lastTrickMode, GetSeat()).label;
     Place(pointsBadge, label.x, label.y, 100);
     pointsText->SetText(
-        FormatTableText(::GetText(points == 1 ? 3103021 : 3103022), {std::to_string(points)}).c_str());
+        FormatTableText(::GetText(points == 1 ? HEARTS_TEXT_ONE_POINT : HEARTS_TEXT_POINTS), {std::to_string(points)})
+            .c_str());
     Place(pointsText, label.x, label.y, 101);
     if (showPass)
         ShowPassCards();
@@ -126,8 +128,8 @@ void HeartsReviewTricksDialog::AddExtras()
     AddText(nullptr, kPassText, "", 72, kPassTextWidth, kPassTextHeight, kPassTextAt.x, kPassTextAt.y, 1,
             kAlignHCenter | kAlignVCenter, -1);
     showPassButton = new HeartsShowPassButton(this);
-    AddButton(showPassButton, kReviewShowPass, 3300239, kShowPassAt.x, kShowPassAt.y, 1, ::GetText(3103014), 72, 75,
-              74, -1, 0);
+    AddButton(showPassButton, kReviewShowPass, HEARTS_VIEW_WIDE_BUTTON, kShowPassAt.x, kShowPassAt.y, 1,
+              ::GetText(HEARTS_TEXT_SHOW_PASS), 72, 75, 74, -1, 0);
 }
 
 void HeartsReviewTricksDialog::ShowPlayer(TrickReviewPlayer& player, i32 trick)
@@ -147,8 +149,8 @@ void HeartsReviewTricksDialog::LayoutExtras()
     if (m_bShowPass) {
         GetView(kLeadMarker)->Hide();
         GetView(kWinnerMarker)->Hide();
-        const i32 word = 3103016 + (direction >= 0 && direction <= 3 ? direction : 3);
-        SetTextString(kPassText, FormatTableText(::GetText(3103015), {::GetText(word)}).c_str());
+        const i32 word = HEARTS_TEXT_PASS_LEFT + (direction >= 0 && direction <= 3 ? direction : 3);
+        SetTextString(kPassText, FormatTableText(::GetText(HEARTS_TEXT_PASS_LINE), {::GetText(word)}).c_str());
         GetText(kPassText)->Show();
     }
 }
@@ -187,7 +189,7 @@ void HeartsReviewTricksDialog::CloseStandings() { heartsDisplay->standingsDialog
 
 i32 HeartsReviewTricksDialog::GetReplayQuestion()
 {
-    return heartsState->GetPassDirection() != HEARTS_PASS_HOLD ? 3100313 : 0;
+    return heartsState->GetPassDirection() != HEARTS_PASS_HOLD ? HEARTS_TEXT_PASS_AGAIN_QUESTION : 0;
 }
 
 void HeartsReviewTricksDialog::RewindToTrick(i32 trick, bool again) { heartsState->RewindToTrick(trick, again); }
