@@ -1,6 +1,7 @@
 #include "card/CardRoom.h"
 
 #include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "shell/SpeechRequest.h"
@@ -10,7 +11,10 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
 #include "veklib/vekShell.h"
+#include "veklib/vekText.h"
 #include "veklib/vekView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,26 @@ constexpr i32 kItIsEarly = 1039;
 constexpr i32 kItIsLate = 1040;
 constexpr i32 kItIsLunchtime = 1041;
 constexpr i32 kSunday = 1042;
+
+constexpr i32 kPlaqueTextMargin = 2;
+
+// The line's box one line of its font high, across the panel less the margins, `top` from the
+// plate's corner.
+void PlaceOnPlaque(const Plaque* plaque, vekText* line, i32 top)
+{
+    const Rect& panel = CardRoom::kPlaquePanel;
+    line->SetWidth(panel.right - panel.left - 2 * kPlaqueTextMargin);
+    line->SetHeight(line->GetLineHeight());
+    line->SetPosition(plaque->GetX() + panel.left + kPlaqueTextMargin, plaque->GetY() + top);
+}
+
+// The name and the second line stacked in the middle of the panel.
+i32 PlaqueLinesTop(const Plaque* plaque)
+{
+    const Rect& panel = CardRoom::kPlaquePanel;
+    const i32 lines = plaque->GetNameText()->GetLineHeight() + plaque->GetSecondLine()->GetLineHeight();
+    return panel.top + std::max((panel.bottom - panel.top - lines) / 2, 0);
+}
 
 u32 SystemClock() { return GetSystemMilliseconds(); }
 
@@ -159,4 +183,19 @@ void CardRoom::HideSeatMarker()
 {
     if (m_poSeatMarker)
         m_poSeatMarker->Hide();
+}
+
+void CardRoom::PositionPlaqueName(Plaque* plaque, Character* character)
+{
+    (void)character;
+    if (plaque && plaque->GetNameText() && plaque->GetSecondLine())
+        PlaceOnPlaque(plaque, plaque->GetNameText(), PlaqueLinesTop(plaque));
+}
+
+void CardRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
+{
+    (void)character;
+    if (plaque && plaque->GetNameText() && plaque->GetSecondLine())
+        PlaceOnPlaque(plaque, plaque->GetSecondLine(),
+                      PlaqueLinesTop(plaque) + plaque->GetNameText()->GetLineHeight());
 }

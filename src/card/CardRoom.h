@@ -4,6 +4,7 @@
 // waiting for a minute without touching anything, a computer player remarks on the time of day or
 // the day of the week).
 #include "shell/Room.h"
+#include "base/Rect.h"
 #include "base/Types.h"
 
 #include <ctime>
@@ -40,6 +41,12 @@ public:
     // The clock's milliseconds at the last input or activity; the idle remark counts from it.
     u32 GetLastInputTime() const { return m_uLastInputTime; }
     void NoteActivity();
+
+    // The plate's two lines, each at its font's height, inside the plate's light panel.
+    void PositionPlaqueName(Plaque* plaque, Character* character) override;
+    void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
+    // The panel of the plate (tools/characterart draws it), from the plate's corner.
+    static constexpr Rect kPlaquePanel{6, 5, 98, 35};
 
     // The clocks the room reads; tests put their own in place.
     static u32 (*milliseconds)();

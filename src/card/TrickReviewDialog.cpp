@@ -2,6 +2,7 @@
 
 #include "card/CardRoom.h"
 #include "card/TableText.h"
+#include "card/TrickReviewLayout.h"
 #include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "base/MessageBox.h"
@@ -9,6 +10,7 @@
 #include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekRect.h"
+#include "veklib/vekShell.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -27,6 +29,9 @@ enum : i32 {
     kFirstSeparator = 30,
 };
 
+constexpr i32 kScreenWidth = 640;
+constexpr i32 kScreenHeight = 480;
+
 constexpr i32 kBrowseBackground = 3100257;
 constexpr i32 kLastTrickBackground = 3100270;
 constexpr i32 kReviewTitle = 3100356;
@@ -37,17 +42,6 @@ constexpr i32 kReplayButtonText = 3100304;
 constexpr i32 kReplayTip = 3100307;
 constexpr i32 kReplayFromTrick = 3100308;
 constexpr i32 kReplayCaption = 3100302;
-
-struct Point {
-    i32 x, y;
-};
-// By seat South, West, North, East.
-constexpr Point kPlateLast[4] = {{200, 205}, {13, 120}, {73, 35}, {256, 120}};
-constexpr Point kPlateBrowse[4] = {{165, 397}, {3, 309}, {165, 85}, {335, 309}};
-constexpr Point kCardLast[4] = {{140, 146}, {80, 90}, {140, 33}, {200, 90}};
-constexpr Point kCardBrowse[4] = {{170, 238}, {110, 188}, {170, 138}, {230, 188}};
-constexpr Point kHandBrowse[4] = {{73, 346}, {8, 78}, {73, 34}, {342, 78}};
-constexpr i32 kHandStep = 17;
 
 void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
 {
@@ -100,16 +94,15 @@ void TrickReviewPlayer::AddNamePlate(TrickReviewDialog* dialog)
 
 void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
 {
-    const Point plate = (lastTrickMode ? kPlateLast : kPlateBrowse)[m_iSeat];
-    Place(m_poPlate, plate.x, plate.y, 100);
+    const TrickReviewSeatPlaces& places = TrickReviewDialog::GetPlaces(lastTrickMode, m_iSeat);
+    Place(m_poPlate, places.plate.x, places.plate.y, 100);
     m_poName->SetText(shell ? shell->GetPlayerName(m_iSeat) : "");
-    Place(m_poName, plate.x, plate.y, 101);
+    Place(m_poName, places.plate.x, places.plate.y, 101);
 
-    const Point at = (lastTrickMode ? kCardLast : kCardBrowse)[m_iSeat];
     const bool played = trick >= 1 && trick <= TRICK_HAND_SIZE;
     m_poTrickCard->SetCard(played ? m_poDialog->GetCardPlayed(trick, m_iSeat) : EMPTY_CARD);
     m_poTrickCard->SetFaceDown(false);
-    m_poTrickCard->SetPosition(at.x, at.y);
+    m_poTrickCard->SetPosition(places.trickCard.x, places.trickCard.y);
     m_poTrickCard->Show();
 
     for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
@@ -117,32 +110,34 @@ void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
         m_apoMarkers[i]->Hide();
     }
     if (!lastTrickMode)
-        ShowHand(trick);
+        ShowHand(trick, places.hand);
 }
 
-void TrickReviewPlayer::ShowHand(i32 trick)
+void TrickReviewPlayer::ShowHand(i32 trick, TrickReviewPoint first)
 {
     CardCode hand[TRICK_HAND_SIZE];
     for (i32 t = 1; t <= TRICK_HAND_SIZE; ++t)
         hand[t - 1] = m_poDialog->GetCardPlayed(t, m_iSeat);
     SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_poDialog->m_oLook.suitOrder);
     const bool fromFirst = m_poDialog->IsHandFromFirst();
-    const bool across = m_iSeat == 0 || m_iSeat == 2;
+    const bool across = TrickReviewDialog::IsAcross(m_iSeat);
+    const TrickReviewPoint mark = across ? TRICK_REVIEW_MARK_ACROSS : TRICK_REVIEW_MARK_DOWN;
     i32 place = 0;
     for (i32 k = 0; k < TRICK_HAND_SIZE; ++k) {
         const CardCode code = hand[fromFirst ? k : TRICK_HAND_SIZE - 1 - k];
         if (code == EMPTY_CARD)
             continue;
-        const i32 x = kHandBrowse[m_iSeat].x + (across ? kHandStep * place : 0);
-        const i32 y = kHandBrowse[m_iSeat].y + (across ? 0 : kHandStep * place);
-        const i32 priority = m_poDialog->GetHandCardPriority(place, fromFirst);
+        const i32 x = first.x + (across ? TRICK_REVIEW_ACROSS_STEP * place : 0);
+        const i32 y = first.y + (across ? 0 : TRICK_REVIEW_DOWN_STEP * place);
+        // Each card over the one before, in either order, so that every index shows.
+        const i32 priority = 2 * place + 2;
         CardDisplay* card = m_apoHand[place];
         card->SetCard(code);
         card->SetFaceDown(false);
         Place(card, x, y, priority);
         const i32 cardTrick = m_poDialog->GetTrickOfCard(code);
         if (cardTrick >= 1 && cardTrick < trick)
-            Place(m_apoMarkers[place], x, y, priority + 1);
+            Place(m_apoMarkers[place], x + mark.x, y + mark.y, priority + 1);
         ++place;
     }
 }
@@ -157,18 +152,29 @@ TrickReviewDialog::~TrickReviewDialog()
         delete player;
 }
 
-i32 TrickReviewDialog::GetHandCardPriority(i32 place, bool fromFirst)
+const TrickReviewSeatPlaces& TrickReviewDialog::GetPlaces(bool lastTrickMode, i32 seat)
 {
-    (void)fromFirst;
-    return 2 * place + 2;
+    const i32 s = seat >= 0 && seat < TRICK_TABLE_SEATS ? seat : 0;
+    return (lastTrickMode ? kTrickReviewLast : kTrickReviewBrowse)[s];
+}
+
+void TrickReviewDialog::PlaceOnTable()
+{
+    // Centred on the table above the menu bar, whatever the mode's size.
+    const vekPlane* main = VEKshell ? VEKshell->pMainPlane : nullptr;
+    const i32 width = main ? main->GetWidth() : kScreenWidth;
+    ShellPoint bar{0, main ? main->GetHeight() : kScreenHeight};
+    if (shell)
+        shell->GetMenuBarPosition(&bar);
+    MoveTo((width - GetWidth()) / 2, std::max((bar.y - GetHeight()) / 2, 0));
 }
 
 void TrickReviewDialog::Build()
 {
     const ButtonFonts& fonts = m_oLook.buttonFonts;
     SetBackgroundView(kBrowseBackground, 0);
-    m_poHeading = AddText(nullptr, kHeading, ::GetText(kReviewTitle), 73, 507, 25, 3, 3, 1,
-                          kAlignRight | kAlignVCenter, -1);
+    m_poHeading = AddText(nullptr, kHeading, ::GetText(kReviewTitle), 73, 1, 25, TRICK_REVIEW_TITLE_X,
+                          TRICK_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
     m_poOk = AddButton(nullptr, kReviewOk, 3300229, 0, 0, 3, ::GetText(kDoneText), fonts.normal, fonts.pressed,
                        fonts.disabled, fonts.hover, 13);
     m_poReplay = AddButton(nullptr, kReviewReplay, 3300222, 0, 0, 3, ::GetText(kReplayButtonText), fonts.normal,
@@ -188,30 +194,30 @@ void TrickReviewDialog::Build()
     for (i32 seat = 0; seat < TRICK_TABLE_SEATS; ++seat)
         m_apoPlayers[seat] = MakePlayer(seat);
     AddExtras();
-    m_apoSeparators[0][0] = AddRect(nullptr, kFirstSeparator, 514, 1, 3, 234, 1, 112, 158, 196, 0, 0, 0);
-    m_apoSeparators[0][1] = AddRect(nullptr, kFirstSeparator + 1, 514, 1, 4, 235, 1, 242, 246, 252, 0, 0, 0);
-    m_apoSeparators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, 390, 407, 32, 1, 112, 158, 196, 0, 0, 0);
-    m_apoSeparators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, 390, 408, 33, 1, 242, 246, 252, 0, 0, 0);
+    const TrickReviewFrame& across = kTrickReviewLastFrame;
+    const TrickReviewFrame& down = kTrickReviewBrowseFrame;
+    m_apoSeparators[0][0] = AddRect(nullptr, kFirstSeparator, across.lineLength, 1, across.line.x, across.line.y, 1,
+                                    112, 158, 196, 0, 0, 0);
+    m_apoSeparators[0][1] = AddRect(nullptr, kFirstSeparator + 1, across.lineLength, 1, across.line.x + 1,
+                                    across.line.y + 1, 1, 242, 246, 252, 0, 0, 0);
+    m_apoSeparators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1, 112,
+                                    158, 196, 0, 0, 0);
+    m_apoSeparators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, down.lineLength, down.line.x + 1, down.line.y + 1,
+                                    1, 242, 246, 252, 0, 0, 0);
     Close();
 }
 
 void TrickReviewDialog::Open(bool lastTrick, bool keepTrick)
 {
     m_bLastTrickMode = lastTrick;
-    if (lastTrick) {
-        SetBackgroundView(kLastTrickBackground, 0);
-        Center(0, 0);
-        m_poHeading->SetWidth(507);
-        m_poHeading->SetText(::GetText(kLastTrickTitle));
+    SetBackgroundView(lastTrick ? kLastTrickBackground : kBrowseBackground, 0);
+    PlaceOnTable();
+    m_poHeading->SetWidth(GetWidth() - 2 * TRICK_REVIEW_TITLE_X);
+    m_poHeading->SetText(::GetText(lastTrick ? kLastTrickTitle : kReviewTitle));
+    if (lastTrick)
         m_iLastTrick = std::max(GetTrickNumber() - 1, 1);
-    } else {
-        SetBackgroundView(kBrowseBackground, 0);
-        Center(m_oLook.browseDx, m_oLook.browseDy);
-        m_poHeading->SetWidth(586);
-        m_poHeading->SetText(::GetText(kReviewTitle));
-        if (!keepTrick)
-            m_iBrowseTrick = 1;
-    }
+    else if (!keepTrick)
+        m_iBrowseTrick = 1;
     vekPlane::Open();
     Layout();
 }
@@ -231,22 +237,21 @@ void TrickReviewDialog::Layout()
         m_poNext->Show();
         m_poPrevious->SetEnabled(t > 1);
         m_poNext->SetEnabled(t < TRICK_HAND_SIZE);
-        m_poOk->SetPosition(461, 394);
-        m_poPanel->SetPosition(421, 93);
-        m_poReplay->SetPosition(m_poPanel->GetX() + 40, m_poPanel->GetY() + 133);
         m_poReplay->Show();
         for (vekRect* line : m_apoSeparators[1])
             line->Show();
     } else {
         m_poPrevious->Hide();
         m_poNext->Hide();
-        m_poOk->SetPosition(217, 238);
-        m_poPanel->SetPosition(334, 43);
         m_poReplay->Hide();
         for (vekRect* line : m_apoSeparators[0])
             line->Show();
     }
-    const i32 px = m_poPanel->GetX(), py = m_poPanel->GetY();
+    const TrickReviewFrame& frame = m_bLastTrickMode ? kTrickReviewLastFrame : kTrickReviewBrowseFrame;
+    m_poOk->SetPosition(frame.ok.x, frame.ok.y);
+    m_poPanel->SetPosition(frame.panel.x, frame.panel.y);
+    const i32 px = frame.panel.x, py = frame.panel.y;
+    m_poReplay->SetPosition(px + 40, py + 133);
     m_poPrevious->SetPosition(px + 6, py + 6);
     m_poNext->SetPosition(px + 146, py + 6);
     m_poTrickTitle->SetPosition(px + 22, py + 3);
@@ -264,12 +269,12 @@ void TrickReviewDialog::Layout()
     } else {
         std::string sentence;
         const i32 winner = GetTrickResult(t, sentence);
-        const CardDisplay* leadCard = m_apoPlayers[leader]->GetTrickCard();
-        m_poLeadMarker->SetPosition(leadCard->GetX() + 34, leadCard->GetY());
+        const TrickReviewSeatPlaces& led = GetPlaces(m_bLastTrickMode, leader);
+        m_poLeadMarker->SetPosition(led.marker.x, led.marker.y);
         if (winner >= 0 && winner < TRICK_TABLE_SEATS) {
-            const CardDisplay* winCard = m_apoPlayers[winner]->GetTrickCard();
-            const i32 below = winner == leader ? m_poLeadMarker->GetHeight() : 0;
-            m_poWinMarker->SetPosition(winCard->GetX() + 34, winCard->GetY() + below);
+            const TrickReviewSeatPlaces& won = GetPlaces(m_bLastTrickMode, winner);
+            const TrickReviewPoint step = winner == leader ? won.secondMarker : TrickReviewPoint{0, 0};
+            m_poWinMarker->SetPosition(won.marker.x + step.x, won.marker.y + step.y);
         } else {
             m_poWinMarker->Hide();
         }

@@ -7,6 +7,7 @@
 // hold and how a replay starts; its dialog adds what only it shows.
 #include "card/ButtonFonts.h"
 #include "card/CardDisplay.h"
+#include "card/TrickReviewLayout.h"
 #include "card/TrickTable.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekObject.h"
@@ -52,7 +53,7 @@ protected:
     void AddNamePlate(TrickReviewDialog* dialog);
 
 private:
-    void ShowHand(i32 trick);
+    void ShowHand(i32 trick, TrickReviewPoint first);
 
     TrickReviewDialog* m_poDialog = nullptr;
     i32 m_iSeat = 0;
@@ -66,7 +67,6 @@ private:
 // What differs in how the games show the review.
 struct TrickReviewLook {
     ButtonFonts buttonFonts;  // of the OK and replay buttons
-    i32 browseDx, browseDy;   // where browse mode stands from the centre of the screen
     i32 fromStartText;        // the replay tip's words for the first trick
     i32 suitOrder;            // the hands as dealt are sorted in it
 };
@@ -97,6 +97,13 @@ public:
     vekText* GetWinnerText() const { return m_poWinnerText; }
     vekView* GetLeadMarker() const { return m_poLeadMarker; }
     vekView* GetWinMarker() const { return m_poWinMarker; }
+    vekView* GetPanel() const { return m_poPanel; }
+    vekText* GetHeading() const { return m_poHeading; }
+
+    // The places of the seat's pieces in the mode.
+    static const TrickReviewSeatPlaces& GetPlaces(bool lastTrickMode, i32 seat);
+    // South and North lay their hands across, West and East down.
+    static bool IsAcross(i32 seat) { return seat == 0 || seat == 2; }
 
 protected:
     // The game's answers about the hand of the review (tricks 1 to 13).
@@ -108,8 +115,6 @@ protected:
     // -1 for a card that went to no trick.
     virtual i32 GetTrickOfCard(CardCode card) = 0;
     virtual bool IsHandFromFirst() = 0;
-    // Of the card laid at that place of a hand as dealt.
-    virtual i32 GetHandCardPriority(i32 place, bool fromFirst);
     // A replay closes the standings under the review before it asks anything.
     virtual void CloseStandings() = 0;
     // The question asked before a replay from the first trick (whether to bid or pass again),
@@ -130,6 +135,7 @@ private:
     friend class TrickReviewPlayer;
 
     void Replay();
+    void PlaceOnTable();
 
     const TrickReviewLook m_oLook;
     bool m_bLastTrickMode = true;

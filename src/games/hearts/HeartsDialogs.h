@@ -71,8 +71,6 @@ protected:
     i32 GetTrickResult(i32 trick, std::string& sentence) override;
     i32 GetTrickOfCard(CardCode card) override;
     bool IsHandFromFirst() override;
-    // A hand laid from its last card lies under the card before it.
-    i32 GetHandCardPriority(i32 place, bool fromFirst) override;
     void CloseStandings() override;
     // Whether to pass again, when the hand passed.
     i32 GetReplayQuestion() override;

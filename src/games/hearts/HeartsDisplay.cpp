@@ -1,4 +1,5 @@
 #include "games/hearts/HeartsDisplay.h"
+#include "games/hearts/HeartsResources.h"
 
 #include "card/TableText.h"
 #include "card/TrickTable.h"
@@ -24,17 +25,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\heartsdisplay";
-constexpr i32 kHeartsTitle = 3103000;
-constexpr i32 kScoreLine = 3103006;
-constexpr i32 kRefusalCaption = 77;
-constexpr i32 kStopReplayText = 3100311;
-constexpr i32 kReplayCaption = 3100302;
-constexpr i32 kCmdLastTrick = 100032;
-constexpr i32 kHeartsBrokenView = 3103000;
-constexpr i32 kLastTrickView = 3100100;
-constexpr i32 kStopReplayView = 3100111;
-constexpr i32 kPassPanelView = 27200;
-constexpr i32 kPassButtonView = 27198;
 
 vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 
@@ -74,7 +64,10 @@ bool HeartsCardDisplay::IsSeatToMove()
            !heartsState->IsTrickFull();
 }
 
-bool HeartsCardDisplay::IsLegalPlay(CardCode card, int* reason) { return heartsState->IsLegalPlay(GetSeat(), card, reason); }
+bool HeartsCardDisplay::IsLegalPlay(CardCode card, int* reason)
+{
+    return heartsState->IsLegalPlay(GetSeat(), card, reason);
+}
 
 void HeartsCardDisplay::PlayCard(CardCode card)
 {
@@ -207,7 +200,7 @@ void HeartsPlayerDisplay::Refresh()
     tableCardDisplay->Hide();
     if (Plaque* plaque = character ? character->GetPlaque() : nullptr)
         if (vekText* line = plaque->GetSecondLine())
-            line->SetText(FormatTableText(GetText(kScoreLine), {std::to_string(me.score)}).c_str());
+            line->SetText(FormatTableText(GetText(HEARTS_TEXT_SCORE_LINE), {std::to_string(me.score)}).c_str());
 
     if (!r.sweepStarted && me.cardPlayed != EMPTY_CARD) {
         tableCardDisplay->SetCard(me.cardPlayed);
@@ -262,9 +255,9 @@ void HeartsPassDisplay::Create()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    panelView = plane->AddView(nullptr, -1, kPassPanelView, 250, 140, 1, 0, 255, false);
-    passButton = plane->AddButton(nullptr, HEARTS_BUTTON_PASS, kPassButtonView, 250 + 36, 140 + 123, 2, "", -1, -1,
-                                  -1, -1, 13);
+    panelView = plane->AddView(nullptr, -1, HEARTS_VIEW_PASS_PANEL, 250, 140, 1, 0, 255, false);
+    passButton = plane->AddButton(nullptr, HEARTS_BUTTON_PASS, HEARTS_VIEW_PASS_BUTTON, 250 + 36, 140 + 123, 2, "", -1,
+                                  -1, -1, -1, 13);
     for (HeartsCardDisplay*& card : panelCardDisplays) {
         card = new HeartsCardDisplay(0);
         card->SetCard(EMPTY_CARD);
@@ -325,7 +318,7 @@ HeartsDisplay::~HeartsDisplay()
 void HeartsDisplay::Init()
 {
     if (shell)
-        shell->SetWindowTitle(GetText(kHeartsTitle));
+        shell->SetWindowTitle(GetText(HEARTS_TEXT_TITLE));
     showAllHands = GetShowAllHands();
     for (int s = 0; s < HEARTS_NUM_PLAYERS; ++s) {
         playerDisplays[s] = new HeartsPlayerDisplay;
@@ -336,7 +329,7 @@ void HeartsDisplay::Init()
     passDisplay->Hide();
     heartsBrokenView = new vekView;
     heartsBrokenView->AssignPlane(MainPlane());
-    heartsBrokenView->InitView(kHeartsBrokenView, 578, 4, 1, -1);
+    heartsBrokenView->InitView(HEARTS_VIEW_HEARTS_BROKEN, 578, 4, 1, -1);
     heartsBrokenView->Hide();
     standingsDialog = new HeartsStandingsDialog;
     standingsDialog->Build();
@@ -347,10 +340,10 @@ void HeartsDisplay::Init()
     reviewDialog = new HeartsReviewTricksDialog;
     reviewDialog->Build();
     if (vekPlane* plane = MainPlane()) {
-        lastTrickButton =
-            plane->AddButton(nullptr, HEARTS_BUTTON_LAST_TRICK, kLastTrickView, 0, 0, 1, "", -1, -1, -1, -1, 0);
-        stopReplayButton =
-            plane->AddButton(nullptr, HEARTS_BUTTON_STOP_REPLAY, kStopReplayView, 0, 0, 1, "", -1, -1, -1, -1, 0);
+        lastTrickButton = plane->AddButton(nullptr, HEARTS_BUTTON_LAST_TRICK, HEARTS_VIEW_LAST_TRICK_BUTTON, 0, 0, 1,
+                                           "", -1, -1, -1, -1, 0);
+        stopReplayButton = plane->AddButton(nullptr, HEARTS_BUTTON_STOP_REPLAY, HEARTS_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1,
+                                            "", -1, -1, -1, -1, 0);
     }
 }
 
@@ -375,7 +368,7 @@ void HeartsDisplay::Refresh()
     if (lastTrickButton)
         lastTrickButton->SetVisible(lastTrick);
     if (heartsRoom)
-        heartsRoom->EnableMenuItem(kCmdLastTrick, lastTrick);
+        heartsRoom->EnableMenuItem(HEARTS_COMMAND_LAST_TRICK, lastTrick);
     if (stopReplayButton)
         stopReplayButton->SetVisible(heartsRoom && heartsRoom->IsReplaying());
     if (r.trickNumber >= 1 && r.trickNumber <= HEARTS_NUM_TRICKS && heartsState->IsPassingDone() && r.passExchanged) {
@@ -402,7 +395,7 @@ void HeartsDisplay::ShowPlayRefusal(int reason)
 {
     if (reason < 1 || reason > 5)
         return;
-    DoMessageBox(nullptr, GetText(kHeartsTitle + reason), GetText(kRefusalCaption), 0);
+    DoMessageBox(nullptr, GetText(HEARTS_TEXT_TITLE + reason), GetText(HEARTS_TEXT_NOT_ALLOWED), 0);
 }
 
 void HeartsDisplay::StopAnimations()
@@ -446,7 +439,8 @@ void HeartsDisplay::OnButtonClicked(i32 id)
         break;
     }
     case HEARTS_BUTTON_STOP_REPLAY:
-        if (ShowMessageBox(GetText(kStopReplayText), GetText(kReplayCaption), MB_OKCANCEL) == IDCANCEL)
+        if (ShowMessageBox(GetText(HEARTS_TEXT_STOP_REPLAY_QUESTION), GetText(HEARTS_TEXT_REPLAY_CAPTION),
+                           MB_OKCANCEL) == IDCANCEL)
             return;
         StopAnimations();
         heartsRoom->SetReplaying(false);

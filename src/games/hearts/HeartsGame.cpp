@@ -1,4 +1,5 @@
 #include "games/hearts/HeartsGame.h"
+#include "games/hearts/HeartsResources.h"
 
 #include "card/TableContext.h"
 #include "card/TableText.h"
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\heartsgame";
-constexpr i32 kClaimQuestion = 112;
-constexpr i32 kClaimAnnounced = 3100301;
-constexpr i32 kHeartsCaption = 3103000;
 constexpr i32 kClaimPause = 300;
 
 int Delay(int mode) { return GetTableContext().GetPlayDelay(mode); }
@@ -113,11 +111,12 @@ void HeartsGame::PlayTurn(int p)
         r.claimDone = 1;
         bool claim = true;
         if (heartsState->IsPlayerHuman(p)) {
-            claim = m_host.DoMessageBox(GetText(kClaimQuestion), GetText(kHeartsCaption), MB_YESNO) == IDYES;
+            claim =
+                m_host.DoMessageBox(GetText(HEARTS_TEXT_CLAIM_QUESTION), GetText(HEARTS_TEXT_TITLE), MB_YESNO) == IDYES;
         } else {
             const std::string text =
-                FormatTableText(GetText(kClaimAnnounced), {GetTableContext().GetPlayerName(p)});
-            m_host.DoMessageBox(text.c_str(), GetText(kHeartsCaption), MB_OK);
+                FormatTableText(GetText(HEARTS_TEXT_CLAIM_ANNOUNCED), {GetTableContext().GetPlayerName(p)});
+            m_host.DoMessageBox(text.c_str(), GetText(HEARTS_TEXT_TITLE), MB_OK);
         }
         if (claim) {
             heartsState->ClaimRemainingTricks(p);

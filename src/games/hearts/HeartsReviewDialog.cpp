@@ -1,3 +1,4 @@
+#include "games/hearts/HeartsResources.h"
 #include "card/TableText.h"
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsDisplay.h"
@@ -18,15 +19,12 @@ enum : i32 {
     kWinnerMarker = 22,
 };
 
-constexpr TrickReviewLook kLook{{72, 75, 74, -1}, 10, 0, 3100310, 3};
+constexpr TrickReviewLook kLook{{72, 75, 74, -1}, HEARTS_TEXT_REPLAY_FROM_START, 3};
 
-struct Point {
-    i32 x, y;
-};
-// By seat South, West, North, East.
-constexpr Point kPassReview[4] = {{153, 264}, {67, 168}, {153, 116}, {283, 168}};
-
-bool Across(int seat) { return seat == 0 || seat == 2; }
+// In the column of the trick panel, below it.
+constexpr TrickReviewPoint kPassTextAt{433, 250};
+constexpr i32 kPassTextWidth = 176, kPassTextHeight = 40;
+constexpr TrickReviewPoint kShowPassAt{433, 300};
 
 void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
 {
@@ -68,7 +66,7 @@ void HeartsReviewTricksPlayer::Build(i32 seat, TrickReviewDialog* dialog)
         card = new HeartsReviewTricksCardDisplay(seat, dialog);
     AddHand(seat, dialog);
     AddTrickCard(dialog);
-    pointsBadge = dialog->AddView(nullptr, -1, 3100105, 0, 0, 100, 0, 255, false);
+    pointsBadge = dialog->AddView(nullptr, -1, HEARTS_VIEW_POINTS_BADGE, 0, 0, 100, 0, 255, false);
     const Rect badge = pointsBadge->GetRect();
     pointsText = dialog->AddText(nullptr, -1, "", 4, std::max(badge.right - badge.left, 1),
                                  std::max(badge.bottom - badge.top, 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
@@ -78,12 +76,13 @@ void HeartsReviewTricksPlayer::Build(i32 seat, TrickReviewDialog* dialog)
 void HeartsReviewTricksPlayer::Show(bool lastTrickMode, i32 trick, bool showPass)
 {
     TrickReviewPlayer::Show(lastTrickMode, trick);
-    const CardDisplay* card = GetTrickCard();
-    const int points = HeartsState::GetCardPoints(card->GetCard());
-    Place(pointsBadge, card->GetX() - 3, card->GetY() + 62, 100);
+    const int points = HeartsState::GetCardPoints(GetTrickCard()->GetCard());
+    const TrickReviewPoint label = TrickReviewDialog::GetPlaces(lastTrickMode, GetSeat()).label;
+    Place(pointsBadge, label.x, label.y, 100);
     pointsText->SetText(
-        FormatTableText(::GetText(points == 1 ? 3103021 : 3103022), {std::to_string(points)}).c_str());
-    Place(pointsText, card->GetX() - 3, card->GetY() + 62, 101);
+        FormatTableText(::GetText(points == 1 ? HEARTS_TEXT_ONE_POINT : HEARTS_TEXT_POINTS), {std::to_string(points)})
+            .c_str());
+    Place(pointsText, label.x, label.y, 101);
     if (showPass)
         ShowPassCards();
     else
@@ -96,12 +95,14 @@ void HeartsReviewTricksPlayer::ShowPassCards()
     pointsText->Hide();
     GetTrickCard()->Hide();
     const int seat = GetSeat();
-    const Point first = kPassReview[seat];
+    const TrickReviewPoint first = TrickReviewDialog::GetPlaces(false, seat).passed;
+    const bool across = TrickReviewDialog::IsAcross(seat);
     for (int i = 0; i < 3; ++i) {
         HeartsReviewTricksCardDisplay* c = passCards[i];
         c->SetCard(heartsState->GetRecord().passedCards[seat][i]);
         c->SetFaceDown(false);
-        Place(c, first.x + (Across(seat) ? 17 * i : 0), first.y + (Across(seat) ? 0 : 17 * i), 2 * i + 2);
+        Place(c, first.x + (across ? TRICK_REVIEW_ACROSS_STEP * i : 0),
+              first.y + (across ? 0 : TRICK_REVIEW_DOWN_STEP * i), 2 * i + 2);
     }
 }
 
@@ -124,9 +125,11 @@ TrickReviewPlayer* HeartsReviewTricksDialog::MakePlayer(i32 seat)
 
 void HeartsReviewTricksDialog::AddExtras()
 {
-    AddText(nullptr, kPassText, "", 72, 392, 20, 0, 220, 1, kAlignHCenter | kAlignVCenter, -1);
+    AddText(nullptr, kPassText, "", 72, kPassTextWidth, kPassTextHeight, kPassTextAt.x, kPassTextAt.y, 1,
+            kAlignHCenter | kAlignVCenter, -1);
     showPassButton = new HeartsShowPassButton(this);
-    AddButton(showPassButton, kReviewShowPass, 3300239, 415, 284, 1, ::GetText(3103014), 72, 75, 74, -1, 0);
+    AddButton(showPassButton, kReviewShowPass, HEARTS_VIEW_WIDE_BUTTON, kShowPassAt.x, kShowPassAt.y, 1,
+              ::GetText(HEARTS_TEXT_SHOW_PASS), 72, 75, 74, -1, 0);
 }
 
 void HeartsReviewTricksDialog::ShowPlayer(TrickReviewPlayer& player, i32 trick)
@@ -146,8 +149,8 @@ void HeartsReviewTricksDialog::LayoutExtras()
     if (m_bShowPass) {
         GetView(kLeadMarker)->Hide();
         GetView(kWinnerMarker)->Hide();
-        const i32 word = 3103016 + (direction >= 0 && direction <= 3 ? direction : 3);
-        SetTextString(kPassText, FormatTableText(::GetText(3103015), {::GetText(word)}).c_str());
+        const i32 word = HEARTS_TEXT_PASS_LEFT + (direction >= 0 && direction <= 3 ? direction : 3);
+        SetTextString(kPassText, FormatTableText(::GetText(HEARTS_TEXT_PASS_LINE), {::GetText(word)}).c_str());
         GetText(kPassText)->Show();
     }
 }
@@ -182,16 +185,11 @@ i32 HeartsReviewTricksDialog::GetTrickOfCard(CardCode card) { return heartsState
 
 bool HeartsReviewTricksDialog::IsHandFromFirst() { return heartsState->GetHandOrder(); }
 
-i32 HeartsReviewTricksDialog::GetHandCardPriority(i32 place, bool fromFirst)
-{
-    return fromFirst ? 2 * place + 2 : 2 * (HEARTS_HAND_SIZE - place);
-}
-
 void HeartsReviewTricksDialog::CloseStandings() { heartsDisplay->standingsDialog->Close(); }
 
 i32 HeartsReviewTricksDialog::GetReplayQuestion()
 {
-    return heartsState->GetPassDirection() != HEARTS_PASS_HOLD ? 3100313 : 0;
+    return heartsState->GetPassDirection() != HEARTS_PASS_HOLD ? HEARTS_TEXT_PASS_AGAIN_QUESTION : 0;
 }
 
 void HeartsReviewTricksDialog::RewindToTrick(i32 trick, bool again) { heartsState->RewindToTrick(trick, again); }

@@ -1,12 +1,13 @@
 #include "games/hearts/HeartsRoom.h"
+#include "games/hearts/HeartsResources.h"
 
 #include "games/hearts/HeartsDialogs.h"
 
 namespace {
 
-constexpr GettingStartedBullet kGettingStarted[] = {{3103048, 4}, {3103049, 4}};
-constexpr GameRoomInfo kRoomInfo{HEARTS_NUM_PLAYERS, 3103000, 3103001, kGettingStarted};
-constexpr i32 kCmdLastTrick = 100032;
+constexpr GettingStartedBullet kGettingStarted[] = {{HEARTS_TEXT_GETTING_STARTED_1, 4},
+                                                    {HEARTS_TEXT_GETTING_STARTED_2, 4}};
+constexpr GameRoomInfo kRoomInfo{HEARTS_NUM_PLAYERS, HEARTS_TEXT_TITLE, HEARTS_MENU, kGettingStarted};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void HeartsRoom::OnButtonClicked(i32 id)
 
 void HeartsRoom::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId == kCmdLastTrick && heartsDisplay) {
+    if (commandId == HEARTS_COMMAND_LAST_TRICK && heartsDisplay) {
         heartsDisplay->reviewDialog->Open(true, false);
         return;
     }

@@ -1,4 +1,5 @@
 #include "games/hearts/HeartsRoomInterface.h"
+#include "games/hearts/HeartsResources.h"
 
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsSettings.h"
@@ -10,12 +11,9 @@
 
 namespace {
 
-constexpr i32 kHeartsMenu = 3103001;
-constexpr i32 kGamesPlayedLabel = 95;
-constexpr i32 kGamesWonLabel = 96;
 
 const MenuRecord kMenus[] = {
-    {kHeartsMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
+    {HEARTS_MENU, {HEARTS_COMMAND_LAST_TRICK, MENU_SEPARATOR, HEARTS_COMMAND_STOP_REPLAY, MENU_END}},
     {MENU_END, {MENU_END}},
 };
 
@@ -68,7 +66,7 @@ bool HeartsRoomInterface::AddStatisticRows(StatisticsDialog* dialog, const u8* b
         std::snprintf(won, sizeof won, "%d (%.2f%%)", s.gamesWon, 100.0 * s.gamesWon / s.gamesPlayed);
     else
         std::snprintf(won, sizeof won, "%d", s.gamesWon);
-    dialog->AddStatistic(0, GetText(kGamesPlayedLabel), std::to_string(s.gamesPlayed).c_str());
-    dialog->AddStatistic(1, GetText(kGamesWonLabel), won);
+    dialog->AddStatistic(0, GetText(HEARTS_TEXT_GAMES_PLAYED), std::to_string(s.gamesPlayed).c_str());
+    dialog->AddStatistic(1, GetText(HEARTS_TEXT_GAMES_WON), won);
     return true;
 }

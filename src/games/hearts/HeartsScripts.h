@@ -2,6 +2,7 @@
 // The visible moves of a hand: dealing, passing, playing a card and sweeping a trick. Each runs
 // as the room script's sub-script, moves the table's card displays, changes the state in its
 // last state only, resumes the flow and ends itself.
+#include "games/hearts/HeartsResources.h"
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
 #include "card/TableSweepScript.h"
@@ -51,6 +52,3 @@ protected:
 // Sounds of the hand.
 constexpr i32 HEARTS_SOUND_SHUFFLE = TABLE_SOUND_SHUFFLE;
 constexpr i32 HEARTS_SOUND_CARD = TABLE_SOUND_DEAL;
-constexpr i32 HEARTS_SOUND_PASS = 4014;
-constexpr i32 HEARTS_SOUND_QUEEN = 4026;
-constexpr i32 HEARTS_SOUND_FIRST_HEART = 3100000;

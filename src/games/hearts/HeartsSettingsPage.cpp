@@ -1,6 +1,7 @@
 // The Hearts page of the settings dialog: the first lead, the hand order, passing, claims, the
 // two rules and the skill, with a help pane that says which options wait for a new game.
 #include "games/hearts/HeartsRoom.h"
+#include "games/hearts/HeartsResources.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsState.h"
 #include "card/GameSettingsHelpText.h"
@@ -28,11 +29,13 @@ enum : i32 {
 };
 
 constexpr SettingsHelpEntry kHelpRows[] = {
-    {kFirstLead, 0, 'R', 3103036}, {kFirstLead, 1, 'R', 3103037}, {kHandOrder, 0, 'R', 3103038},
-    {kHandOrder, 1, 'R', 3103039}, {kPassing, 0, 'R', 3103040},   {kPassing, 1, 'R', 3103041},
-    {kPassing, 2, 'R', 3103042},   {kClaims, 0, 'C', 3100300},    {kQueenBreaks, 0, 'C', 3103043},
-    {kPointsFirst, 0, 'C', 3103044}, {kSkill, 0, 'R', 3103045},    {kSkill, 1, 'R', 3103046},
-    {kSkill, 2, 'R', 3103047},
+    {kFirstLead, 0, 'R', HEARTS_TEXT_HELP_TWO_CLUBS}, {kFirstLead, 1, 'R', HEARTS_TEXT_HELP_LEFT_LEADS},
+    {kHandOrder, 0, 'R', HEARTS_TEXT_HELP_ORDER_UP},  {kHandOrder, 1, 'R', HEARTS_TEXT_HELP_ORDER_DOWN},
+    {kPassing, 0, 'R', HEARTS_TEXT_HELP_ROTATE},      {kPassing, 1, 'R', HEARTS_TEXT_HELP_ALWAYS_LEFT},
+    {kPassing, 2, 'R', HEARTS_TEXT_HELP_NEVER},       {kClaims, 0, 'C', HEARTS_TEXT_CLAIMS_HELP},
+    {kQueenBreaks, 0, 'C', HEARTS_TEXT_HELP_QUEEN},   {kPointsFirst, 0, 'C', HEARTS_TEXT_HELP_POINTS_FIRST},
+    {kSkill, 0, 'R', HEARTS_TEXT_HELP_SKILL_1},       {kSkill, 1, 'R', HEARTS_TEXT_HELP_SKILL_2},
+    {kSkill, 2, 'R', HEARTS_TEXT_HELP_SKILL_3},
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 
@@ -83,21 +86,24 @@ void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     if (!dialog || !block)
         return;
     const HeartsGameSettings s = HeartsGameSettings::Load(block);
-    const i32 lead[] = {3103023, 3103024};
-    dialog->AddSettingsRadioGroupFromTextIds(kFirstLead, ::GetText(3103030), 12, 78, 243, 2, lead, 136);
+    const i32 lead[] = {HEARTS_TEXT_FIRST_LEAD, HEARTS_TEXT_LEFT_OF_DEALER};
+    dialog->AddSettingsRadioGroupFromTextIds(kFirstLead, ::GetText(HEARTS_TEXT_LEAD_TITLE), 12, 78, 243, 2, lead, 136);
     // "Low to high" lays the hand out from its first sorted card, which handOrder 1 asks for.
-    const i32 order[] = {89, 90};
-    dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, ::GetText(3103031), 12, 134, 243, 2, order, 136);
-    const i32 passing[] = {3103025, 3103026, 3103027};
-    dialog->AddSettingsRadioGroupFromTextIds(kPassing, ::GetText(3103032), 12, 190, 243, 3, passing, -1);
-    dialog->AddSettingsGroupBox(kClaimsBox, ::GetText(3103033), 266, 78, 243, 43);
-    dialog->AddSettingsCheckBox(kClaims, ::GetText(3103034), 272, 92);
-    dialog->AddSettingsGroupBox(kRulesBox, ::GetText(3103035), 12, 297, 243, 68);
-    dialog->AddSettingsCheckBox(kQueenBreaks, ::GetText(3103028), 18, 312);
-    dialog->AddSettingsCheckBox(kPointsFirst, ::GetText(3103029), 18, 337);
-    const i32 skill[] = {79, 80, 81};
-    dialog->AddSettingsRadioGroupFromTextIds(kSkill, ::GetText(78), 266, 135, 243, 3, skill, -1);
-    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
+    const i32 order[] = {HEARTS_TEXT_ORDER_UP, HEARTS_TEXT_ORDER_DOWN};
+    dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, ::GetText(HEARTS_TEXT_ORDER_TITLE), 12, 134, 243, 2, order,
+                                             136);
+    const i32 passing[] = {HEARTS_TEXT_PASS_ROTATE, HEARTS_TEXT_PASS_ALWAYS_LEFT, HEARTS_TEXT_PASS_NEVER};
+    dialog->AddSettingsRadioGroupFromTextIds(kPassing, ::GetText(HEARTS_TEXT_PASSING_TITLE), 12, 190, 243, 3, passing,
+                                             -1);
+    dialog->AddSettingsGroupBox(kClaimsBox, ::GetText(HEARTS_TEXT_CLAIMS_TITLE), 266, 78, 243, 43);
+    dialog->AddSettingsCheckBox(kClaims, ::GetText(HEARTS_TEXT_ALLOW_CLAIMS), 272, 92);
+    dialog->AddSettingsGroupBox(kRulesBox, ::GetText(HEARTS_TEXT_RULES_TITLE), 12, 297, 243, 68);
+    dialog->AddSettingsCheckBox(kQueenBreaks, ::GetText(HEARTS_TEXT_QUEEN_BREAKS), 18, 312);
+    dialog->AddSettingsCheckBox(kPointsFirst, ::GetText(HEARTS_TEXT_POINTS_FIRST), 18, 337);
+    const i32 skill[] = {HEARTS_TEXT_SKILL_EASY, HEARTS_TEXT_SKILL_MEDIUM, HEARTS_TEXT_SKILL_HARD};
+    dialog->AddSettingsRadioGroupFromTextIds(kSkill, ::GetText(HEARTS_TEXT_SKILL_TITLE), 266, 135, 243, 3, skill, -1);
+    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6,
+                               new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
 
     dialog->SetSettingsRadioSelection(kFirstLead, s.twoOfClubsLeads ? 0 : 1);
     dialog->SetSettingsRadioSelection(kHandOrder, s.handOrder ? 0 : 1);
@@ -108,7 +114,8 @@ void HeartsRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
         dialog->CheckSettingsCheckBox(kQueenBreaks);
     if (s.pointsOnFirstTrick)
         dialog->CheckSettingsCheckBox(kPointsFirst);
-    dialog->SetSettingsRadioSelection(kSkill, s.skillLevel >= 1 && s.skillLevel <= 3 ? static_cast<i32>(s.skillLevel) - 1 : 1);
+    dialog->SetSettingsRadioSelection(kSkill,
+                                      s.skillLevel >= 1 && s.skillLevel <= 3 ? static_cast<i32>(s.skillLevel) - 1 : 1);
 }
 
 void HeartsRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)

@@ -1,3 +1,4 @@
+#include "games/hearts/HeartsResources.h"
 #include "card/TableText.h"
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsRoom.h"
@@ -31,16 +32,16 @@ constexpr u32 kRightCentred = kAlignRight | kAlignVCenter;
 
 void HeartsStandingsDialog::Build()
 {
-    AddFrame(3100242);
-    AddText(nullptr, kHandHeader, ::GetText(3103007), 31, 70, 15, 155, 45, 3, kLeftTop, -1);
-    AddText(nullptr, kTotalHeader, ::GetText(3103008), 31, 70, 15, 256, 45, 3, kLeftTop, -1);
+    AddFrame(HEARTS_VIEW_STANDINGS);
+    AddText(nullptr, kHandHeader, ::GetText(HEARTS_TEXT_HAND_HEADER), 31, 70, 15, 155, 45, 3, kLeftTop, -1);
+    AddText(nullptr, kTotalHeader, ::GetText(HEARTS_TEXT_TOTAL_HEADER), 31, 70, 15, 256, 45, 3, kLeftTop, -1);
     for (i32 r = 0; r < 4; ++r) {
         const i32 y = 80 + 35 * r;
         AddCell(kNameText + r, 43, y, 120, 15, 3, kLeftTop);
         AddCell(kHandText + r, 153, y, 30, 15, 3, kRightCentred);
         AddCell(kTotalText + r, 254, y, 30, 15, 3, kRightCentred);
     }
-    AddOkButton(kStandingsOk, 3300230, 213, 226, kFonts);
+    AddOkButton(kStandingsOk, HEARTS_VIEW_OK_BUTTON, 213, 226, kFonts);
     AddReviewButton(kStandingsReview, 5, 226, kFonts);
     AddWinnerMarker(kWinnerPicture, 243, 71);
     AddReplayNotice(kReplayPicture, 31, 25);
@@ -89,13 +90,14 @@ void HeartsStandingsDialog::Fill()
     const bool replaying = IsReplaying();
     if (heartsState->IsGameOver() && !replaying) {
         const std::string first = shell ? shell->GetPlayerName(order[0]) : "";
-        const std::string title =
-            std::string(::GetText(18)) +
-            (heartsState->IsTie() ? ::GetText(3103009) : FormatTableText(::GetText(3103010), {first}));
+        const std::string title = std::string(::GetText(HEARTS_TEXT_GAME_OVER)) +
+                                  (heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
+                                                        : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
         GetTitleLine()->SetText(title.c_str());
         GetWinnerMarker()->Show();
     } else {
-        GetTitleLine()->SetText(::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? 3103011 : 3103012));
+        GetTitleLine()->SetText(::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
+                                                                                            : HEARTS_TEXT_STANDINGS));
     }
     ShowReplayLook(replaying);
     vekPlane::Open();

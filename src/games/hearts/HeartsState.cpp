@@ -511,8 +511,8 @@ int HeartsState::GetTrickResult(int trick, char* text, std::size_t textSize, int
     if (text && winner != -1) {
         const char* leaderName = GetTableContext().GetPlayerName(rec.leader);
         const char* winnerName = GetTableContext().GetPlayerName(winner);
-        FormatTrickResult(text, textSize, GetText(HEARTS_TEXT_TRICK_RESULT), leaderName, winnerName,
-                          sum);
+        const i32 pattern = sum == 1 ? HEARTS_TEXT_TRICK_RESULT_ONE : HEARTS_TEXT_TRICK_RESULT;
+        FormatTrickResult(text, textSize, GetText(pattern), leaderName, winnerName, sum);
     }
     return winner;
 }

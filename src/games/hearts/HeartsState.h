@@ -1,5 +1,6 @@
 #pragma once
 // Everything known about a game of Hearts for four seats, and its rules.
+#include "games/hearts/HeartsResources.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/hearts/HeartsStateRecord.h"
 #include "veklib/vekObject.h"
@@ -19,7 +20,6 @@ constexpr int HEARTS_PASS_PREVIOUS = 1;
 constexpr int HEARTS_PASS_ACROSS = 2;
 constexpr int HEARTS_PASS_HOLD = 3;
 
-constexpr int HEARTS_TEXT_TRICK_RESULT = 3103020;
 
 class HeartsState : public vekObject {
 public:

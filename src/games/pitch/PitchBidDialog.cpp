@@ -1,4 +1,5 @@
 #include "games/pitch/PitchDialogs.h"
+#include "games/pitch/PitchResources.h"
 
 #include "games/pitch/PitchState.h"
 #include "base/MessageTexts.h"
@@ -18,17 +19,20 @@ constexpr u32 kRightCentred = kAlignRight | kAlignVCenter;
 
 void PitchBidDialog::Build()
 {
-    SetBackgroundView(3100267, 0);
+    SetBackgroundView(PITCH_VIEW_BID_DIALOG, 0);
     Center(0, 0);
-    AddText(nullptr, -1, ::GetText(3116007), 73, 132, 25, 3, 3, 1, kRightCentred, -1);
+    AddText(nullptr, -1, ::GetText(PITCH_TEXT_BID_TITLE), 73, 132, 25, 3, 3, 1, kRightCentred, -1);
     for (int i = 0; i < 4; ++i) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", i + 1);
         // The first button stands left of the dialog and is never seen: no bid of 1 exists.
-        bidButtons[i] = AddButton(nullptr, i + 1, 3100010, 25 * (i - 1) + 2, 33, 10, label, 31, 69, 66, -1, 0);
+        bidButtons[i] =
+            AddButton(nullptr, i + 1, PITCH_VIEW_NUMBER_BUTTON, 25 * (i - 1) + 2, 33, 10, label, 31, 69, 66, -1, 0);
     }
-    passButton = AddButton(nullptr, 0, 3300228, 41, 87, 10, ::GetText(64), 72, 75, 74, -1, 0);
-    smudgeButton = AddButton(nullptr, -1, 3116000, 77, 33, 10, ::GetText(3116017), 31, 69, 66, -1, 0);
+    passButton =
+        AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 41, 87, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
+    smudgeButton =
+        AddButton(nullptr, -1, PITCH_VIEW_SMUDGE_BUTTON, 77, 33, 10, ::GetText(PITCH_TEXT_SMUDGE), 31, 69, 66, -1, 0);
     AddRect(nullptr, -1, 139, 1, 3, 81, 2, 112, 158, 196, 112, 158, 196);
     AddRect(nullptr, -1, 139, 1, 4, 82, 1, 242, 246, 252, 242, 246, 252);
 }

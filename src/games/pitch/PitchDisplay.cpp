@@ -1,4 +1,5 @@
 #include "games/pitch/PitchDisplay.h"
+#include "games/pitch/PitchResources.h"
 
 #include "card/TableText.h"
 #include "games/pitch/PitchDialogs.h"
@@ -22,15 +23,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\pitchdisplay";
-constexpr i32 kPitchTitle = 3116000;
-constexpr i32 kIllegalFirst = 3116001;
-constexpr i32 kIllegalCaption = 77;
-constexpr i32 kBidLine = 3116004;
-constexpr i32 kBidderTricks = 3116005;
-constexpr i32 kOtherTricks = 3116006;
-constexpr i32 kTrumpViewBase = 3100000;
-constexpr i32 kTrumpFrameView = 3100004;
-constexpr i32 kScoreBoxView = 3100021;
 
 vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 
@@ -67,7 +59,10 @@ bool PitchCardDisplay::IsSeatToMove()
            pitchState->IsBiddingOver() && !pitchState->IsTrickFull();
 }
 
-bool PitchCardDisplay::IsLegalPlay(CardCode card, int* reason) { return pitchState->IsLegalPlay(GetSeat(), card, reason); }
+bool PitchCardDisplay::IsLegalPlay(CardCode card, int* reason)
+{
+    return pitchState->IsLegalPlay(GetSeat(), card, reason);
+}
 
 void PitchCardDisplay::PlayCard(CardCode card)
 {
@@ -144,10 +139,13 @@ void PitchPlayerDisplay::RefreshCharacter()
     const int bid = s.GetBid(seat);
     std::string text;
     if (bid != PITCH_NO_BID && (!s.IsBiddingOver() || s.GetBidWinner() == seat))
-        text = FormatTableText(GetText(kBidLine), {std::to_string(bid)});
+        text = bid == PITCH_PASS ? std::string(GetText(PITCH_TEXT_PLAQUE_PASS))
+                                 : FormatTableText(GetText(PITCH_TEXT_PLAQUE_BID), {std::to_string(bid)});
     if (s.IsBiddingOver() && s.GetHighBid() == PITCH_SMUDGE && s.GetTrumpSuit() != 0) {
         const std::string tricks = std::to_string(s.GetTricksWon(seat));
-        text += FormatTableText(GetText(s.GetBidWinner() == seat ? kBidderTricks : kOtherTricks), {tricks});
+        text += FormatTableText(
+            GetText(s.GetBidWinner() == seat ? PITCH_TEXT_PLAQUE_BIDDER_TRICKS : PITCH_TEXT_PLAQUE_OTHER_TRICKS),
+            {tricks});
     }
     line->SetText(text.c_str());
 }
@@ -225,7 +223,7 @@ void PitchScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    background = plane->AddView(nullptr, -1, kScoreBoxView, 3, 3, 1, 0, 255, false);
+    background = plane->AddView(nullptr, -1, PITCH_VIEW_SCORE_BOX, 3, 3, 1, 0, 255, false);
     for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
         names[i] = plane->AddText(nullptr, -1, "", 4, 88, 15, 13, 16 * i + 9, 10, kAlignLeft | kAlignVCenter, 12);
         scores[i] = plane->AddText(nullptr, -1, "", 4, 35, 15, 120, 16 * i + 9, 10, kAlignLeft | kAlignVCenter, 12);
@@ -259,16 +257,16 @@ PitchDisplay::~PitchDisplay()
 void PitchDisplay::Init()
 {
     if (shell)
-        shell->SetWindowTitle(GetText(kPitchTitle));
+        shell->SetWindowTitle(GetText(PITCH_TEXT_TITLE));
     showAllHands = GetShowAllHands();
     for (int s = 0; s < PITCH_NUM_PLAYERS; ++s) {
         players[s] = new PitchPlayerDisplay;
         players[s]->Init(s);
     }
     if (vekPlane* plane = MainPlane()) {
-        trumpView = plane->AddView(nullptr, -1, kTrumpViewBase, 579, 4, 1, 0, 255, false);
+        trumpView = plane->AddView(nullptr, -1, PITCH_VIEW_FIRST_TRUMP, 579, 4, 1, 0, 255, false);
         trumpView->Hide();
-        trumpFrameView = plane->AddView(nullptr, -1, kTrumpFrameView, 0, 0, 1, 0, 255, false);
+        trumpFrameView = plane->AddView(nullptr, -1, PITCH_VIEW_TRUMP_FRAME, 0, 0, 1, 0, 255, false);
         trumpFrameView->Hide();
     }
     scoreDisplay = new PitchScoreDisplay;
@@ -302,7 +300,7 @@ void PitchDisplay::Refresh()
         trumpFrameView->Hide();
         return;
     }
-    trumpView->SetView(kTrumpViewBase + trump - 1);
+    trumpView->SetView(PITCH_VIEW_FIRST_TRUMP + trump - 1);
     trumpView->Show();
     trumpFrameView->Show();
 }
@@ -353,5 +351,5 @@ void PitchDisplay::ShowIllegalPlayMessage(int reason)
 {
     if (reason < 1 || reason > 3)
         return;
-    DoMessageBox(nullptr, GetText(kIllegalFirst + reason - 1), GetText(kIllegalCaption), MB_OK);
+    DoMessageBox(nullptr, GetText(PITCH_TEXT_ILLEGAL_FOLLOW + reason - 1), GetText(PITCH_TEXT_NOT_ALLOWED), MB_OK);
 }

@@ -1,9 +1,11 @@
 #include "games/pitch/PitchRoom.h"
+#include "games/pitch/PitchResources.h"
 
 namespace {
 
-constexpr GettingStartedBullet kGettingStarted[] = {{3116030, 3}, {3116031, 4}};
-constexpr GameRoomInfo kRoomInfo{PITCH_NUM_PLAYERS, 3116000, 0, kGettingStarted};
+constexpr GettingStartedBullet kGettingStarted[] = {{PITCH_TEXT_GETTING_STARTED_1, 3},
+                                                    {PITCH_TEXT_GETTING_STARTED_2, 4}};
+constexpr GameRoomInfo kRoomInfo{PITCH_NUM_PLAYERS, PITCH_TEXT_TITLE, 0, kGettingStarted};
 
 }  // namespace
 

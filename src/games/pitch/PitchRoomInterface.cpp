@@ -1,4 +1,5 @@
 #include "games/pitch/PitchRoomInterface.h"
+#include "games/pitch/PitchResources.h"
 
 #include "games/pitch/PitchRoom.h"
 #include "games/pitch/PitchSettings.h"
@@ -29,10 +30,10 @@ void GetPitchStatisticRows(const PitchGameSettings& s, PitchStatisticRow rows[4]
         std::snprintf(won, sizeof won, "%d", s.gamesWon);
     else
         std::snprintf(won, sizeof won, "%d (%.2f%%)", s.gamesWon, 100.0 * s.gamesWon / s.gamesPlayed);
-    rows[0] = {95, std::to_string(s.gamesPlayed)};
-    rows[1] = {96, won};
-    rows[2] = {3116018, std::to_string(s.moonBids)};
-    rows[3] = {3116019, std::to_string(s.moonsMade)};
+    rows[0] = {PITCH_TEXT_GAMES_PLAYED, std::to_string(s.gamesPlayed)};
+    rows[1] = {PITCH_TEXT_GAMES_WON, won};
+    rows[2] = {PITCH_TEXT_STATS_MOON_BIDS, std::to_string(s.moonBids)};
+    rows[3] = {PITCH_TEXT_STATS_MOONS_MADE, std::to_string(s.moonsMade)};
 }
 
 PitchRoomInterface::PitchRoomInterface() : TrickRoomInterface(PITCH_TEXT_BASE, PITCH_GAME_ID, 4) {}

@@ -2,6 +2,7 @@
 // The visible moves of a hand of Pitch: the deal, one card from a hand to the table, and a full
 // trick to its winner. Each runs as the room script's sub-script, applies its move to the state
 // when the animation is over, resumes the flow and ends itself.
+#include "games/pitch/PitchResources.h"
 #include "card/CardCodes.h"
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
@@ -44,4 +45,3 @@ protected:
     int GetAcrossSeat() override;
 };
 
-constexpr i32 PITCH_SOUND_BID = 4014;

@@ -1,6 +1,7 @@
 // The Pitch page of the settings dialog: hand order, skill and the target score, with a help
 // pane that says that the target waits for a new game.
 #include "games/pitch/PitchRoom.h"
+#include "games/pitch/PitchResources.h"
 #include "games/pitch/PitchDisplay.h"
 #include "games/pitch/PitchState.h"
 #include "card/GameSettingsHelpText.h"
@@ -15,10 +16,14 @@ constexpr i32 kTargets[3] = {7, 11, 21};
 constexpr i32 kFirstTargetRow = 5;
 
 constexpr SettingsHelpEntry kHelpRows[] = {
-    {PITCH_SETTINGS_HAND_ORDER, 0, 'R', 3116022}, {PITCH_SETTINGS_HAND_ORDER, 1, 'R', 3116023},
-    {PITCH_SETTINGS_SKILL, 0, 'R', 3116024},      {PITCH_SETTINGS_SKILL, 1, 'R', 3116025},
-    {PITCH_SETTINGS_SKILL, 2, 'R', 3116026},      {PITCH_SETTINGS_TARGET, 0, 'R', 3116027},
-    {PITCH_SETTINGS_TARGET, 1, 'R', 3116028},     {PITCH_SETTINGS_TARGET, 2, 'R', 3116029},
+    {PITCH_SETTINGS_HAND_ORDER, 0, 'R', PITCH_TEXT_HELP_ORDER_UP},
+    {PITCH_SETTINGS_HAND_ORDER, 1, 'R', PITCH_TEXT_HELP_ORDER_DOWN},
+    {PITCH_SETTINGS_SKILL, 0, 'R', PITCH_TEXT_HELP_SKILL_1},
+    {PITCH_SETTINGS_SKILL, 1, 'R', PITCH_TEXT_HELP_SKILL_2},
+    {PITCH_SETTINGS_SKILL, 2, 'R', PITCH_TEXT_HELP_SKILL_3},
+    {PITCH_SETTINGS_TARGET, 0, 'R', PITCH_TEXT_HELP_TARGET_7},
+    {PITCH_SETTINGS_TARGET, 1, 'R', PITCH_TEXT_HELP_TARGET_11},
+    {PITCH_SETTINGS_TARGET, 2, 'R', PITCH_TEXT_HELP_TARGET_21},
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 
@@ -34,13 +39,17 @@ void PitchRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog
     (void)idBase;
     if (!dialog || !pitchState)
         return;
-    const i32 order[] = {89, 90};
-    dialog->AddSettingsRadioGroupFromTextIds(PITCH_SETTINGS_HAND_ORDER, ::GetText(3116020), 12, 78, 243, 2, order, 136);
-    const i32 skill[] = {79, 80, 81};
-    dialog->AddSettingsRadioGroupFromTextIds(PITCH_SETTINGS_SKILL, ::GetText(78), 266, 78, 243, 3, skill, -1);
+    const i32 order[] = {PITCH_TEXT_ORDER_UP, PITCH_TEXT_ORDER_DOWN};
+    dialog->AddSettingsRadioGroupFromTextIds(PITCH_SETTINGS_HAND_ORDER, ::GetText(PITCH_TEXT_HAND_ORDER_TITLE), 12, 78,
+                                             243, 2, order, 136);
+    const i32 skill[] = {PITCH_TEXT_SKILL_EASY, PITCH_TEXT_SKILL_MEDIUM, PITCH_TEXT_SKILL_HARD};
+    dialog->AddSettingsRadioGroupFromTextIds(PITCH_SETTINGS_SKILL, ::GetText(PITCH_TEXT_SKILL_TITLE), 266, 78, 243, 3,
+                                             skill, -1);
     const char* const targets[] = {"7", "11", "21"};
-    dialog->AddSettingsRadioGroup(PITCH_SETTINGS_TARGET, ::GetText(3116021), 12, 157, 243, 3, targets, -1);
-    dialog->AddSettingsTextBox(PITCH_SETTINGS_HELP, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
+    dialog->AddSettingsRadioGroup(PITCH_SETTINGS_TARGET, ::GetText(PITCH_TEXT_TARGET_TITLE), 12, 157, 243, 3, targets,
+                                  -1);
+    dialog->AddSettingsTextBox(PITCH_SETTINGS_HELP, 266, 244, 243, 6,
+                               new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
 
     dialog->SetSettingsRadioSelection(PITCH_SETTINGS_HAND_ORDER, pitchState->GetHandOrder() == 0 ? 1 : 0);
     dialog->SetSettingsRadioSelection(PITCH_SETTINGS_SKILL, pitchState->GetSkillLevel() - 1);

@@ -1,3 +1,4 @@
+#include "games/pitch/PitchResources.h"
 #include "card/TableText.h"
 #include "games/pitch/PitchDialogs.h"
 #include "games/pitch/PitchState.h"
@@ -24,7 +25,7 @@ constexpr i32 kCoverWidth[4] = {0, 51, 83, 115};
 
 void PitchStandingsDialog::Build()
 {
-    AddFrame(3100268);
+    AddFrame(PITCH_VIEW_STANDINGS);
     MoveTo(132, 82);
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kColumns; ++col) {
@@ -59,8 +60,8 @@ void PitchStandingsDialog::Build()
     coverBar->SetLevel(63);
     coverBar->Hide();
     for (vekView*& marker : pointMarkers)
-        marker = AddView(nullptr, -1, 3300266, 0, 0, 3, 0, 255, false);
-    AddOkButton(kOk, 3300229, 138, 181, {72, 75, 74, -1});
+        marker = AddView(nullptr, -1, PITCH_VIEW_POINT_MARKER, 0, 0, 3, 0, 255, false);
+    AddOkButton(kOk, PITCH_VIEW_OK_BUTTON, 138, 181, {72, 75, 74, -1});
     AddWinnerMarker(-1, 0, 0);
     AddTitleLine(-1, 347);
 }
@@ -77,7 +78,7 @@ void PitchStandingsDialog::Show()
         for (vekText* text : row)
             text->Show();
     for (int col = 1; col < kColumns; ++col)
-        grid[0][col]->SetText(::GetText(3116008 + col - 1));
+        grid[0][col]->SetText(::GetText(PITCH_TEXT_STANDINGS_BID + col - 1));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
         grid[seat + 1][0]->SetTextFitted(shell ? shell->GetPlayerName(seat) : "");
         grid[seat + 1][5]->SetPosition(224, grid[seat + 1][5]->GetTop());
@@ -122,14 +123,14 @@ void PitchStandingsDialog::Show()
 
     const int winner = s.GetGameWinner();
     if (winner == -1) {
-        GetTitleLine()->SetText(::GetText(3116016));
+        GetTitleLine()->SetText(::GetText(PITCH_TEXT_STANDINGS_TITLE));
         GetWinnerMarker()->Hide();
     } else {
         vekText* score = grid[winner + 1][7];
         GetWinnerMarker()->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
         GetWinnerMarker()->Show();
         const std::string name = shell ? shell->GetPlayerName(winner) : "";
-        GetTitleLine()->SetText(FormatTableText(::GetText(3116015), {name}).c_str());
+        GetTitleLine()->SetText(FormatTableText(::GetText(PITCH_TEXT_STANDINGS_WINNER), {name}).c_str());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "games/spades/SpadesDialogs.h"
+#include "games/spades/SpadesResources.h"
 
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
@@ -15,25 +16,17 @@
 
 namespace {
 
-constexpr i32 TEXT_TEAM_TITLE = 3104012;
-constexpr i32 TEXT_TIE = 3104013;
-constexpr i32 TEXT_GAME_WON = 3104014;
-constexpr i32 TEXT_NEXT_HAND = 3104015;
-constexpr i32 TEXT_REPLAY_FROM_START = 3100309;
-constexpr i32 TEXT_REBID_QUESTION = 3100312;
 
-constexpr i32 VIEW_STANDINGS = 3100253;
-constexpr i32 VIEW_OK = 3300230;
 
 constexpr i32 kStandingsOk = 101;
 constexpr i32 kStandingsReview = 102;
 constexpr i32 kTotalLine = 5;
 
-constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, 0, 10, TEXT_REPLAY_FROM_START, 4};
+constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, SPADES_TEXT_REPLAY_FROM_START, 4};
 
 void TeamTitle(char* out, i32 size, i32 team)
 {
-    FormatMessage(out, size, TEXT_TEAM_TITLE, {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
+    FormatMessage(out, size, SPADES_TEXT_TEAM_TITLE, {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
 }
 
 } // namespace
@@ -42,7 +35,7 @@ void TeamTitle(char* out, i32 size, i32 team)
 
 void SpadesStandingsDialog::Build()
 {
-    AddFrame(VIEW_STANDINGS);
+    AddFrame(SPADES_VIEW_STANDINGS);
     char title[256];
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(title, sizeof title, team);
@@ -54,7 +47,7 @@ void SpadesStandingsDialog::Build()
             m_apoValues[team][i] = AddCell(-1, 250, y, 40, 15, 3, kAlignRight | kAlignVCenter);
         }
     }
-    AddOkButton(kStandingsOk, VIEW_OK, 213, 394, {72, 75, 74, 72});
+    AddOkButton(kStandingsOk, SPADES_VIEW_OK_BUTTON, 213, 394, {72, 75, 74, 72});
     AddReviewButton(kStandingsReview, 5, 394, {72, 72, 72, 72});
     AddWinnerMarker(-1, 0, 0);
     GetWinnerMarker()->Hide();
@@ -94,7 +87,7 @@ void SpadesStandingsDialog::Show()
 
     GetWinnerMarker()->Hide();
     if (spadesState->IsGameOver() && !replaying) {
-        GetTitleLine()->SetText(::GetText(TEXT_TIE));
+        GetTitleLine()->SetText(::GetText(SPADES_TEXT_GAME_TIED));
         const i32 loseAt = spadesState->GetLoseAt();
         const i32 score0 = spadesState->GetTeamScore(0, nullptr);
         const i32 score1 = spadesState->GetTeamScore(1, nullptr);
@@ -104,13 +97,13 @@ void SpadesStandingsDialog::Show()
         for (i32 k = 0; k < 4; ++k) {
             if (!tests[k])
                 continue;
-            GetTitleLine()->SetText(::GetText(TEXT_GAME_WON));
+            GetTitleLine()->SetText(::GetText(SPADES_TEXT_GAME_WON));
             vekText* total = m_apoValues[winner[k]][kTotalLine];
             GetWinnerMarker()->SetPosition(total->GetLeft() - 8, total->GetTop() - 9);
             GetWinnerMarker()->Show();
         }
     } else if (!replaying) {
-        GetTitleLine()->SetText(::GetText(TEXT_NEXT_HAND));
+        GetTitleLine()->SetText(::GetText(SPADES_TEXT_NEXT_HAND));
     }
     ShowReplayLook(replaying);
 }
@@ -170,6 +163,6 @@ void SpadesReviewTricksDialog::CloseStandings()
         spadesDisplay->GetStandings(1)->Close();
 }
 
-i32 SpadesReviewTricksDialog::GetReplayQuestion() { return TEXT_REBID_QUESTION; }
+i32 SpadesReviewTricksDialog::GetReplayQuestion() { return SPADES_TEXT_BID_AGAIN_QUESTION; }
 
 void SpadesReviewTricksDialog::RewindToTrick(i32 trick, bool again) { spadesState->ReplayFromTrick(trick, again); }

@@ -1,4 +1,5 @@
 #include "games/spades/SpadesDisplay.h"
+#include "games/spades/SpadesResources.h"
 
 #include "card/TrickTable.h"
 #include "games/spades/SpadesDialogs.h"
@@ -30,29 +31,7 @@ namespace {
 
 constexpr const char* kSource = "card\\spadesdisplay";
 
-constexpr i32 TEXT_TITLE = 3104000;
-constexpr i32 TEXT_ILLEGAL_LEAD_SPADE = 3104001;
-constexpr i32 TEXT_ILLEGAL_FOLLOW = 3104002;
-constexpr i32 TEXT_PLAQUE_LINE = 3104003;
-constexpr i32 TEXT_BLIND = 3104004;
-constexpr i32 TEXT_BAG = 3104005;
-constexpr i32 TEXT_BAGS = 3104006;
-constexpr i32 TEXT_SCORE = 3104007;
-constexpr i32 TEXT_LOOK = 3104008;
-constexpr i32 TEXT_BID_CAPTION = 3104009;
-constexpr i32 TEXT_BLIND_NIL = 3104010;
-constexpr i32 TEXT_NIL = 3104011;
-constexpr i32 TEXT_ILLEGAL_CAPTION = 77;
-constexpr i32 TEXT_STOP_REPLAY = 3100311;
-constexpr i32 TEXT_REPLAY_CAPTION = 3100302;
 
-constexpr i32 VIEW_SCORE_PANEL = 3100020;
-constexpr i32 VIEW_BID_PANEL = 3100262;
-constexpr i32 VIEW_NUMBER_BUTTON = 3100010;
-constexpr i32 VIEW_WIDE_BUTTON = 3300223;
-constexpr i32 VIEW_SPADE_INDICATOR = 3104000;
-constexpr i32 VIEW_REVIEW_BUTTON = 3100100;
-constexpr i32 VIEW_STOP_REPLAY_BUTTON = 3100111;
 
 constexpr i32 FONT_PLAQUE = 4;
 constexpr i32 FONT_LABEL = 31;
@@ -60,7 +39,6 @@ constexpr i32 FONT_PRESSED = 69;
 constexpr i32 FONT_DISABLED = 66;
 constexpr i32 FONT_CAPTION = 73;
 
-constexpr i32 kCommandReview = 100032;
 constexpr i32 kCharacterPriority = 100;
 constexpr i32 kTableCardPriority = 50;
 constexpr i32 kBlindNil = 100;
@@ -122,7 +100,10 @@ bool SpadesCardDisplay::IsSeatToMove()
     return s.GetCurrentPlayer() == seat && s.GetPlayerCardPlayed(seat) == EMPTY_CARD;
 }
 
-bool SpadesCardDisplay::IsLegalPlay(CardCode card, int* reason) { return spadesState->IsLegalPlay(GetSeat(), card, reason); }
+bool SpadesCardDisplay::IsLegalPlay(CardCode card, int* reason)
+{
+    return spadesState->IsLegalPlay(GetSeat(), card, reason);
+}
 
 void SpadesCardDisplay::PlayCard(CardCode card) { spadesGame->StartPlayCard(GetSeat(), card); }
 
@@ -181,9 +162,12 @@ void SpadesPlayerDisplay::RefreshPlaque()
         return;
     char text[128] = "";
     const SpadesPlayerRecord& p = spadesState->GetRecord().players[m_iSeat];
-    if (p.bid != -1)
-        FormatMessage(text, sizeof text, TEXT_PLAQUE_LINE,
-                      {static_cast<int>(p.bid), p.blind ? GetText(TEXT_BLIND) : "", spadesState->GetTricksWon(m_iSeat)});
+    const int won = spadesState->GetTricksWon(m_iSeat);
+    if (p.bid == 0)
+        FormatMessage(text, sizeof text, p.blind ? SPADES_TEXT_PLAQUE_BLIND_NIL : SPADES_TEXT_PLAQUE_NIL, {won});
+    else if (p.bid != -1)
+        FormatMessage(text, sizeof text, SPADES_TEXT_PLAQUE_BID,
+                      {static_cast<int>(p.bid), p.blind ? GetText(SPADES_TEXT_PLAQUE_BLIND) : "", won});
     line->SetFont(FONT_PLAQUE);
     line->SetText(text);
 }
@@ -245,11 +229,12 @@ void SpadesScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_poPanel = plane->AddView(nullptr, -1, VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
+    m_poPanel = plane->AddView(nullptr, -1, SPADES_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
     for (i32 team = 0; team < 2; ++team) {
         const i32 y = team == 0 ? 9 : 49;
-        m_apoNames[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 90, 27, 11, y, 10, 5, 12);
-        m_apoScore[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 35, 25, 108, y, 10, 5, 12);
+        // Inside the panel's frame with a margin: the names, then the score and bags beside them.
+        m_apoNames[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 92, 27, 11, y, 10, 5, 12);
+        m_apoScore[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 45, 25, 108, y, 10, 5, 12);
     }
 }
 
@@ -262,7 +247,8 @@ void SpadesScoreDisplay::Refresh()
         int bags = 0;
         const int score = spadesState->GetTeamScore(first, &bags);
         char text[128];
-        FormatMessage(text, sizeof text, TEXT_SCORE, {score, bags, GetText(bags == 1 ? TEXT_BAG : TEXT_BAGS)});
+        FormatMessage(text, sizeof text, SPADES_TEXT_SCORE,
+                      {score, bags, GetText(bags == 1 ? SPADES_TEXT_BAG : SPADES_TEXT_BAGS)});
         if (m_apoScore[team])
             m_apoScore[team]->SetText(text);
     }
@@ -285,18 +271,21 @@ void SpadesBidDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_poPanel = plane->AddView(nullptr, -1, VIEW_BID_PANEL, 0, 0, 1, 0, 255, false);
-    m_poPanel->CenterInPlane(23, -20);
+    m_poPanel = plane->AddView(nullptr, -1, SPADES_VIEW_BID_PANEL, 0, 0, 1, 0, 255, false);
+    // Centred across, so that its frame lies between West's hand and East's; 20 up.
+    m_poPanel->CenterInPlane(0, -20);
     const i32 px = m_poPanel->GetX(), py = m_poPanel->GetY();
     for (i32 n = 1; n <= SPADES_HAND_SIZE; ++n) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", n);
-        m_apoNumbers[n - 1] = AddTableButton(n, VIEW_NUMBER_BUTTON, px + 6 + 25 * (n - 1), py + 34, 10, label);
+        m_apoNumbers[n - 1] = AddTableButton(n, SPADES_VIEW_NUMBER_BUTTON, px + 6 + 25 * (n - 1), py + 34, 10, label);
     }
-    m_poLook = AddTableButton(SPADES_BUTTON_LOOK, VIEW_WIDE_BUTTON, px + 36, py + 84, 10, GetText(TEXT_LOOK));
-    m_poNil = AddTableButton(SPADES_BUTTON_NIL, VIEW_WIDE_BUTTON, px + 185, py + 84, 10, GetText(TEXT_NIL));
-    m_poCaption = plane->AddText(nullptr, -1, GetText(TEXT_BID_CAPTION), FONT_CAPTION, 40, 20, px + 280, py + 6, 2,
-                                 18, -1);
+    m_poLook =
+        AddTableButton(SPADES_BUTTON_LOOK, SPADES_VIEW_WIDE_BUTTON, px + 36, py + 84, 10, GetText(SPADES_TEXT_LOOK));
+    m_poNil =
+        AddTableButton(SPADES_BUTTON_NIL, SPADES_VIEW_WIDE_BUTTON, px + 185, py + 84, 10, GetText(SPADES_TEXT_NIL));
+    m_poCaption = plane->AddText(nullptr, -1, GetText(SPADES_TEXT_BID_CAPTION), FONT_CAPTION, 40, 20, px + 280, py + 6,
+                                 2, 18, -1);
 }
 
 bool SpadesBidDisplay::IsShown() const { return m_poPanel && m_poPanel->IsVisible(); }
@@ -314,7 +303,7 @@ void SpadesBidDisplay::Show()
     m_poPanel->Show();
     m_poCaption->Show();
     const bool blind = spadesState->IsBlind(p);
-    m_poNil->SetLabelText(GetText(blind ? TEXT_BLIND_NIL : TEXT_NIL));
+    m_poNil->SetLabelText(GetText(blind ? SPADES_TEXT_BLIND_NIL : SPADES_TEXT_NIL));
     for (vekButton* button : m_apoNumbers) {
         button->Show();
         button->SetEnabled(!blind);
@@ -370,7 +359,7 @@ SpadesDisplay::~SpadesDisplay()
 void SpadesDisplay::Init()
 {
     if (shell)
-        shell->SetWindowTitle(GetText(TEXT_TITLE));
+        shell->SetWindowTitle(GetText(SPADES_TEXT_TITLE));
     m_bShowAllHands = shell && shell->GetShowAllHands();
     for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
         m_apoPlayers[seat] = new SpadesPlayerDisplay;
@@ -382,7 +371,7 @@ void SpadesDisplay::Init()
     m_poBid->Init();
     m_poBid->Hide();
     if (vekPlane* plane = MainPlane()) {
-        m_poSpadeIndicator = plane->AddView(nullptr, -1, VIEW_SPADE_INDICATOR, 578, 4, 1, 0, 255, false);
+        m_poSpadeIndicator = plane->AddView(nullptr, -1, SPADES_VIEW_SPADE_INDICATOR, 578, 4, 1, 0, 255, false);
         m_poSpadeIndicator->Hide();
     }
     m_poStandings1 = new SpadesStandingsDialog;
@@ -391,8 +380,8 @@ void SpadesDisplay::Init()
     m_poStandings2->Build();
     m_poReview = new SpadesReviewTricksDialog;
     m_poReview->Build();
-    m_poReviewButton = AddTableButton(SPADES_BUTTON_REVIEW, VIEW_REVIEW_BUTTON, 0, 0, 1, nullptr);
-    m_poStopReplayButton = AddTableButton(SPADES_BUTTON_STOP_REPLAY, VIEW_STOP_REPLAY_BUTTON, 0, 0, 1, nullptr);
+    m_poReviewButton = AddTableButton(SPADES_BUTTON_REVIEW, SPADES_VIEW_LAST_TRICK_BUTTON, 0, 0, 1, nullptr);
+    m_poStopReplayButton = AddTableButton(SPADES_BUTTON_STOP_REPLAY, SPADES_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1, nullptr);
 }
 
 void SpadesDisplay::Refresh()
@@ -421,7 +410,7 @@ void SpadesDisplay::Refresh()
     if (m_poReviewButton)
         m_poReviewButton->SetVisible(review);
     if (spadesRoom)
-        spadesRoom->EnableMenuItem(kCommandReview, review);
+        spadesRoom->EnableMenuItem(SPADES_COMMAND_LAST_TRICK, review);
     const bool replaying = spadesRoom && spadesRoom->IsReplaying();
     if (m_poStopReplayButton)
         m_poStopReplayButton->SetVisible(replaying);
@@ -446,9 +435,9 @@ void SpadesDisplay::HideBidPanel() { m_poBid->Hide(); }
 void SpadesDisplay::ShowIllegalPlay(i32 reason)
 {
     if (reason == 1)
-        ShowMessageBox(GetText(TEXT_ILLEGAL_LEAD_SPADE), GetText(TEXT_ILLEGAL_CAPTION), MB_OK);
+        ShowMessageBox(GetText(SPADES_TEXT_ILLEGAL_SPADE_LEAD), GetText(SPADES_TEXT_NOT_ALLOWED), MB_OK);
     else if (reason == 2)
-        ShowMessageBox(GetText(TEXT_ILLEGAL_FOLLOW), GetText(TEXT_ILLEGAL_CAPTION), MB_OK);
+        ShowMessageBox(GetText(SPADES_TEXT_ILLEGAL_FOLLOW), GetText(SPADES_TEXT_NOT_ALLOWED), MB_OK);
 }
 
 void SpadesDisplay::StopAnimations()
@@ -503,7 +492,8 @@ void SpadesDisplay::OnButtonClicked(i32 id)
         m_poReview->Open(SPADES_REVIEW_LAST_TRICK, false);
         break;
     case SPADES_BUTTON_STOP_REPLAY:
-        if (ShowMessageBox(GetText(TEXT_STOP_REPLAY), GetText(TEXT_REPLAY_CAPTION), MB_OKCANCEL) != IDCANCEL)
+        if (ShowMessageBox(GetText(SPADES_TEXT_STOP_REPLAY_QUESTION), GetText(SPADES_TEXT_REPLAY_CAPTION),
+                           MB_OKCANCEL) != IDCANCEL)
             EndReplay();
         break;
     default:

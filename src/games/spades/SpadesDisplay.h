@@ -64,6 +64,7 @@ public:
     void Init();
     void Refresh();
 
+    vekView* GetPanel() const { return m_poPanel; }
     vekText* GetNames(i32 team) const { return m_apoNames[team]; }
     vekText* GetScore(i32 team) const { return m_apoScore[team]; }
 

@@ -1,4 +1,5 @@
 #include "games/spades/SpadesGame.h"
+#include "games/spades/SpadesResources.h"
 
 #include "card/TableContext.h"
 #include "games/spades/SpadesAI.h"
@@ -14,9 +15,6 @@ SpadesGame* spadesGame = nullptr;
 namespace {
 
 constexpr const char* kSource = "card\\spadesgame";
-constexpr i32 TEXT_CLAIM_QUESTION = 112;
-constexpr i32 TEXT_COMPUTER_CLAIMS = 3100301;
-constexpr i32 TEXT_SPADES = 3104000;
 // After a claim is played out the table shows it this long before the scoring.
 constexpr int CLAIM_PAUSE_TICKS = 300;
 constexpr int BLIND_NIL = 100;
@@ -140,10 +138,11 @@ void SpadesGame::Play()
         bool claim = true;
         char text[256];
         if (human) {
-            claim = m_host.DoMessageBox(GetText(TEXT_CLAIM_QUESTION), GetText(TEXT_SPADES), MB_YESNO) == IDYES;
+            claim =
+                m_host.DoMessageBox(GetText(SPADES_TEXT_CLAIM_QUESTION), GetText(SPADES_TEXT_TITLE), MB_YESNO) == IDYES;
         } else {
-            FormatMessage(text, sizeof text, TEXT_COMPUTER_CLAIMS, {GetTableContext().GetPlayerName(p)});
-            m_host.DoMessageBox(text, GetText(TEXT_SPADES), MB_OK);
+            FormatMessage(text, sizeof text, SPADES_TEXT_CLAIM_ANNOUNCED, {GetTableContext().GetPlayerName(p)});
+            m_host.DoMessageBox(text, GetText(SPADES_TEXT_TITLE), MB_OK);
         }
         if (claim) {
             s.PlayOutClaim(p);

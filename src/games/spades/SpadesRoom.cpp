@@ -1,17 +1,17 @@
 #include "games/spades/SpadesRoom.h"
+#include "games/spades/SpadesResources.h"
 
-#include "shell/Plaque.h"
 #include "base/Assert.h"
-#include "veklib/vekText.h"
 
 SpadesRoom* spadesRoom = nullptr;
 
 namespace {
 
-constexpr GettingStartedBullet kGettingStarted[] = {{3104052, 5}, {3104053, 2}, {3104054, 4}};
-constexpr GameRoomInfo kRoomInfo{SPADES_NUM_PLAYERS, 3104000, 3104001, kGettingStarted};
+constexpr GettingStartedBullet kGettingStarted[] = {{SPADES_TEXT_GETTING_STARTED_1, 5},
+                                                    {SPADES_TEXT_GETTING_STARTED_2, 2},
+                                                    {SPADES_TEXT_GETTING_STARTED_3, 4}};
+constexpr GameRoomInfo kRoomInfo{SPADES_NUM_PLAYERS, SPADES_TEXT_TITLE, SPADES_MENU, kGettingStarted};
 constexpr const char* kSource = "card\\spadesroom";
-constexpr i32 kCommandReview = 100032;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void SpadesRoom::OnButtonClicked(i32 id)
 
 void SpadesRoom::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId == kCommandReview) {
+    if (commandId == SPADES_COMMAND_LAST_TRICK) {
         if (spadesDisplay && spadesState && spadesState->GetTrickNumber() >= 2)
             spadesDisplay->OnButtonClicked(SPADES_BUTTON_REVIEW);
         return;
@@ -80,13 +80,6 @@ void SpadesRoom::RestoreGame(const u8* state, u32 size)
     spadesDisplay->HideBidPanel();
     spadesState->SetRecords(current, handStart);
     ContinueAfter(0);
-}
-
-void SpadesRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
-{
-    (void)character;
-    if (plaque && plaque->GetSecondLine())
-        plaque->GetSecondLine()->SetPosition(plaque->GetX() + 8, plaque->GetY() + 24);
 }
 
 ShellPoint SpadesRoom::GetCharacterPlace(i32 seat)

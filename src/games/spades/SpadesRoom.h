@@ -50,7 +50,6 @@ public:
     void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
-    void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
 
     // An animation script is over: the flow goes on at the next frame.
     void EndScript();

@@ -1,4 +1,5 @@
 #include "games/spades/SpadesRoomInterface.h"
+#include "games/spades/SpadesResources.h"
 
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoom.h"
@@ -9,10 +10,9 @@
 
 namespace {
 
-constexpr i32 kSpadesMenu = 3104001;
 
 const MenuRecord kMenus[] = {
-    {kSpadesMenu, {100032, MENU_SEPARATOR, 100034, MENU_END}},
+    {SPADES_MENU, {SPADES_COMMAND_LAST_TRICK, MENU_SEPARATOR, SPADES_COMMAND_STOP_REPLAY, MENU_END}},
     {MENU_END, {MENU_END}},
 };
 
@@ -23,7 +23,9 @@ void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STAT
     const SpadesSettingsField fields[SPADES_STATISTIC_ROWS] = {SPADES_GAMES_PLAYED, SPADES_GAMES_WON,
                                                                SPADES_NIL_BIDS,     SPADES_NILS_MADE,
                                                                SPADES_BLIND_NIL_BIDS, SPADES_BLIND_NILS_MADE};
-    const i32 labels[SPADES_STATISTIC_ROWS] = {95, 96, 3104022, 3104023, 3104024, 3104025};
+    const i32 labels[SPADES_STATISTIC_ROWS] = {SPADES_TEXT_GAMES_PLAYED,   SPADES_TEXT_GAMES_WON,
+                                               SPADES_TEXT_NIL_BIDS,       SPADES_TEXT_NILS_MADE,
+                                               SPADES_TEXT_BLIND_NIL_BIDS, SPADES_TEXT_BLIND_NILS_MADE};
     for (i32 i = 0; i < SPADES_STATISTIC_ROWS; ++i) {
         const i32 n = block ? GetSpadesSetting(block, fields[i]) : 0;
         rows[i] = {labels[i], n, std::to_string(n)};
@@ -31,12 +33,15 @@ void GetSpadesStatisticRows(const u8* block, SpadesStatisticRow rows[SPADES_STAT
     const i32 played = rows[0].number, won = rows[1].number;
     if (played > 0) {
         char text[64];
-        std::snprintf(text, sizeof text, "%d (%.2f%%)", static_cast<int>(won), static_cast<double>(won) / played * 100.0);
+        std::snprintf(text, sizeof text, "%d (%.2f%%)", static_cast<int>(won),
+                      static_cast<double>(won) / played * 100.0);
         rows[1].value = text;
     }
 }
 
-SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(SPADES_TEXT_BASE, SPADES_GAME_ID, SPADES_STATISTIC_ROWS) {}
+SpadesRoomInterface::SpadesRoomInterface() : TrickRoomInterface(SPADES_TEXT_BASE, SPADES_GAME_ID, SPADES_STATISTIC_ROWS)
+{
+}
 
 CardRoom* SpadesRoomInterface::CreateRoom() { return new SpadesRoom; }
 

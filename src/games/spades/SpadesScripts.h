@@ -2,6 +2,7 @@
 // The animations of a Spades hand, each run as the room script's sub-script: the deal, one card
 // played from a hand to the table, and the sweep of a finished trick towards its winner. When
 // one ends, the room script goes on with the game flow's next step at the next frame.
+#include "games/spades/SpadesResources.h"
 #include "card/CardCodes.h"
 #include "card/TableDealScript.h"
 #include "card/TablePlayCardScript.h"
@@ -9,10 +10,8 @@
 #include "base/Types.h"
 
 // Sound numbers of the table.
-constexpr i32 SPADES_SOUND_BUTTON = 4014;
 constexpr i32 SPADES_SOUND_SWEEP = TABLE_SOUND_SWEEP;
 constexpr i32 SPADES_SOUND_CARD = TABLE_SOUND_PLAY;
-constexpr i32 SPADES_SOUND_FIRST_SPADE = 3100000;
 
 class SpadesDealScript : public TableDealScript {
 public:

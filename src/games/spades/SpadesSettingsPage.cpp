@@ -1,6 +1,7 @@
 // The Spades page of the settings dialog: hand order, skill, claims, play to and lose at, with a
 // help pane that explains the control under the mouse.
 #include "games/spades/SpadesDisplay.h"
+#include "games/spades/SpadesResources.h"
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesState.h"
 #include "base/MessageTexts.h"
@@ -31,10 +32,13 @@ const i32 kLoseAtValues[] = {-100, -200, -300, -400};
 constexpr i32 kChoices = 4;
 
 const SettingsHelpEntry kHelpRows[] = {
-    {1, 0, 'R', 3104039}, {1, 1, 'R', 3104040}, {2, 0, 'R', 3104041}, {2, 1, 'R', 3104042},
-    {2, 2, 'R', 3104043}, {8, 0, 'C', 3100300}, {3, 0, 'R', 3104044}, {3, 1, 'R', 3104045},
-    {3, 2, 'R', 3104046}, {3, 3, 'R', 3104047}, {4, 0, 'R', 3104048}, {4, 1, 'R', 3104049},
-    {4, 2, 'R', 3104050}, {4, 3, 'R', 3104051},
+    {1, 0, 'R', SPADES_TEXT_HELP_ORDER_UP},    {1, 1, 'R', SPADES_TEXT_HELP_ORDER_DOWN},
+    {2, 0, 'R', SPADES_TEXT_HELP_SKILL_1},     {2, 1, 'R', SPADES_TEXT_HELP_SKILL_2},
+    {2, 2, 'R', SPADES_TEXT_HELP_SKILL_3},     {8, 0, 'C', SPADES_TEXT_CLAIMS_HELP},
+    {3, 0, 'R', SPADES_TEXT_HELP_PLAY_TO_250}, {3, 1, 'R', SPADES_TEXT_HELP_PLAY_TO_500},
+    {3, 2, 'R', SPADES_TEXT_HELP_PLAY_TO_750}, {3, 3, 'R', SPADES_TEXT_HELP_PLAY_TO_1000},
+    {4, 0, 'R', SPADES_TEXT_HELP_LOSE_AT_100}, {4, 1, 'R', SPADES_TEXT_HELP_LOSE_AT_200},
+    {4, 2, 'R', SPADES_TEXT_HELP_LOSE_AT_300}, {4, 3, 'R', SPADES_TEXT_HELP_LOSE_AT_400},
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 // Rows after this one are the play-to and lose-at buttons, which a game under way cannot take.
@@ -62,16 +66,17 @@ void SpadesRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     const u8* block = SettingsBlock();
     if (!dialog || !block)
         return;
-    const i32 order[] = {89, 90};
-    dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, GetText(3104018), 12, 78, 243, 2, order, 136);
-    const i32 skill[] = {79, 80, 81};
-    dialog->AddSettingsRadioGroupFromTextIds(kSkill, GetText(78), 266, 78, 243, 3, skill, -1);
+    const i32 order[] = {SPADES_TEXT_ORDER_UP, SPADES_TEXT_ORDER_DOWN};
+    dialog->AddSettingsRadioGroupFromTextIds(kHandOrder, GetText(SPADES_TEXT_HAND_ORDER_TITLE), 12, 78, 243, 2, order,
+                                             136);
+    const i32 skill[] = {SPADES_TEXT_SKILL_EASY, SPADES_TEXT_SKILL_MEDIUM, SPADES_TEXT_SKILL_HARD};
+    dialog->AddSettingsRadioGroupFromTextIds(kSkill, GetText(SPADES_TEXT_SKILL_TITLE), 266, 78, 243, 3, skill, -1);
     const char* const playTo[] = {"250", "500", "750", "1000"};
-    dialog->AddSettingsRadioGroup(kPlayTo, GetText(3104019), 12, 208, 243, kChoices, playTo, 136);
+    dialog->AddSettingsRadioGroup(kPlayTo, GetText(SPADES_TEXT_PLAY_TO_TITLE), 12, 208, 243, kChoices, playTo, 136);
     const char* const loseAt[] = {"-100", "-200", "-300", "-400"};
-    dialog->AddSettingsRadioGroup(kLoseAt, GetText(3104020), 12, 297, 243, kChoices, loseAt, 136);
+    dialog->AddSettingsRadioGroup(kLoseAt, GetText(SPADES_TEXT_LOSE_AT_TITLE), 12, 297, 243, kChoices, loseAt, 136);
     dialog->AddSettingsGroupBox(kPlayOptions, GetText(82), 12, 143, 243, 43);
-    dialog->AddSettingsCheckBox(kClaims, GetText(3104021), 18, 158);
+    dialog->AddSettingsCheckBox(kClaims, GetText(SPADES_TEXT_ALLOW_CLAIMS), 18, 158);
     dialog->AddSettingsTextBox(kHelp, 266, 245, 243, 6, new SpadesSettingsHelpText);
 
     dialog->SetSettingsRadioSelection(kHandOrder, GetSpadesSetting(block, SPADES_HAND_ORDER) == 1 ? 0 : 1);

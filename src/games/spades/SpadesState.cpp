@@ -1,4 +1,5 @@
 #include "games/spades/SpadesState.h"
+#include "games/spades/SpadesResources.h"
 
 #include "card/TableContext.h"
 #include "games/spades/SpadesText.h"
@@ -15,20 +16,6 @@ namespace {
 constexpr const char* kSource = "card\\spadesstate";
 
 // Message texts of the trick review and the scoring sheets.
-constexpr i32 TEXT_TRICK_WINNER = 3104016;
-constexpr i32 TEXT_CONTRACT_MADE = 3104026;
-constexpr i32 TEXT_OVERTRICKS = 3104027;
-constexpr i32 TEXT_OVERTRICK_ONE = 3104028;
-constexpr i32 TEXT_OVERTRICK_MANY = 3104029;
-constexpr i32 TEXT_CONTRACT_SET = 3104030;
-constexpr i32 TEXT_SCORE_BEFORE = 3104031;
-constexpr i32 TEXT_SCORE_AFTER = 3104032;
-constexpr i32 TEXT_NIL_MADE = 3104033;
-constexpr i32 TEXT_NIL_LOST = 3104034;
-constexpr i32 TEXT_BLIND_NIL_MADE = 3104035;
-constexpr i32 TEXT_BLIND_NIL_LOST = 3104036;
-constexpr i32 TEXT_BAGS_TWENTY = 3104037;
-constexpr i32 TEXT_BAGS_TEN = 3104038;
 
 // The block used when no player is logged in: the defaults, never written back.
 const u8* DefaultSettings()
@@ -393,7 +380,7 @@ int SpadesState::GetTrickWinner(int trick, char* text) const
     const SpadesTrickRecord& t = m_current.tricks[trick - 1];
     int winner = GetWinningSeat(t.leader, t.cards);
     if (text && winner >= 0)
-        FormatMessage(text, SPADES_SCORE_LINE_SIZE, TEXT_TRICK_WINNER,
+        FormatMessage(text, SPADES_SCORE_LINE_SIZE, SPADES_TEXT_TRICK_WINNER,
                       {GetTableContext().GetPlayerName(t.leader), GetTableContext().GetPlayerName(winner)});
     return winner;
 }
@@ -588,14 +575,14 @@ int SpadesState::ScoreContract(int bid, int tricks, char* contractLine, char* ov
     if (tricks < bid) {
         *score -= 10 * bid;
         if (contractLine)
-            FormatMessage(contractLine, SPADES_SCORE_LINE_SIZE, TEXT_CONTRACT_SET, {bid});
+            FormatMessage(contractLine, SPADES_SCORE_LINE_SIZE, SPADES_TEXT_CONTRACT_SET, {bid});
         if (contractValue)
             *contractValue = -10 * bid;
         return 1;
     }
     *score += 10 * bid;
     if (contractLine)
-        FormatMessage(contractLine, SPADES_SCORE_LINE_SIZE, TEXT_CONTRACT_MADE, {bid});
+        FormatMessage(contractLine, SPADES_SCORE_LINE_SIZE, SPADES_TEXT_CONTRACT_MADE, {bid});
     if (contractValue)
         *contractValue = 10 * bid;
     if (tricks == bid)
@@ -604,8 +591,8 @@ int SpadesState::ScoreContract(int bid, int tricks, char* contractLine, char* ov
     *score += over;
     *bags += over;
     if (overtrickLine)
-        FormatMessage(overtrickLine, SPADES_SCORE_LINE_SIZE, TEXT_OVERTRICKS,
-                      {over, GetText(over == 1 ? TEXT_OVERTRICK_ONE : TEXT_OVERTRICK_MANY)});
+        FormatMessage(overtrickLine, SPADES_SCORE_LINE_SIZE, SPADES_TEXT_OVERTRICKS,
+                      {over, GetText(over == 1 ? SPADES_TEXT_OVERTRICK_ONE : SPADES_TEXT_OVERTRICK_MANY)});
     if (overtrickValue)
         *overtrickValue = over;
     return 2;
@@ -624,7 +611,7 @@ bool SpadesState::ScoreHand(int seat, int partner, char lines[SPADES_SCORE_LINES
     const int before = GetTeamScore(seat, &carried);
     int score = before;
     int newBags = 0;
-    FormatMessage(lines[0], SPADES_SCORE_LINE_SIZE, TEXT_SCORE_BEFORE, {});
+    FormatMessage(lines[0], SPADES_SCORE_LINE_SIZE, SPADES_TEXT_SCORE_BEFORE, {});
     values[0] = before;
     int line = 1;
 
@@ -649,8 +636,8 @@ bool SpadesState::ScoreHand(int seat, int partner, char lines[SPADES_SCORE_LINES
         int taken = GetTricksWon(who);
         bool blind = IsBlind(who);
         int worth = blind ? 200 : 100;
-        i32 text = blind ? (taken == 0 ? TEXT_BLIND_NIL_MADE : TEXT_BLIND_NIL_LOST)
-                         : (taken == 0 ? TEXT_NIL_MADE : TEXT_NIL_LOST);
+        i32 text = blind ? (taken == 0 ? SPADES_TEXT_BLIND_NIL_MADE : SPADES_TEXT_BLIND_NIL_LOST)
+                         : (taken == 0 ? SPADES_TEXT_NIL_MADE : SPADES_TEXT_NIL_LOST);
         int change = taken == 0 ? worth : -worth;
         if (taken > 0)
             newBags += taken;
@@ -664,10 +651,10 @@ bool SpadesState::ScoreHand(int seat, int partner, char lines[SPADES_SCORE_LINES
     i32 bagText = 0;
     if (bags >= 20) {
         penalty = 200;
-        bagText = TEXT_BAGS_TWENTY;
+        bagText = SPADES_TEXT_BAGS_TWENTY;
     } else if (bags >= 10) {
         penalty = 100;
-        bagText = TEXT_BAGS_TEN;
+        bagText = SPADES_TEXT_BAGS_TEN;
     }
     if (penalty) {
         score -= penalty;
@@ -675,7 +662,7 @@ bool SpadesState::ScoreHand(int seat, int partner, char lines[SPADES_SCORE_LINES
         FormatMessage(lines[line], SPADES_SCORE_LINE_SIZE, bagText, {});
         values[line++] = -penalty;
     }
-    FormatMessage(lines[5], SPADES_SCORE_LINE_SIZE, TEXT_SCORE_AFTER, {});
+    FormatMessage(lines[5], SPADES_SCORE_LINE_SIZE, SPADES_TEXT_SCORE_AFTER, {});
     values[5] = score;
     SetTeamScore(seat, score, bags);
     return values[5] < values[0];

@@ -201,15 +201,17 @@ TEST_F(HeartsStateTest, TrickResultText)
         int trick;
         const char* expected;
     };
+    // One point takes the text of one (3103050), any other count the text of many (3103020).
     const Case cases[] = {
-        {"%s led and %s took %i point(s).", 1, "Bob led and Dan took 1 point(s)."},
-        {"%s led and %s took %i point(s).", 2, "Dan led and Ann took 0 point(s)."},
+        {"%s led and %s took %i point.", 1, "Bob led and Dan took 1 point."},
+        {"%s led and %s took %i points.", 2, "Dan led and Ann took 0 points."},
         // Only the names and the points are filled in; nothing else in the text formats.
         {"%s %s %s %n %x %d%%", 1, "Bob Dan %s %n %x 1%%"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        folder.Write("strings.txt", std::string("HEARTS_TRICK_RESULT 3103020 ") + c.pattern + "\n");
+        folder.Write("strings.txt", std::string("HEARTS_TRICK_RESULT 3103020 ") + c.pattern +
+                                        "\nHEARTS_TRICK_RESULT_ONE 3103050 " + c.pattern + "\n");
         ASSERT_TRUE(LoadStringsFromFile(folder.File("strings.txt").c_str()));
         char text[64];
         int points = -1;

@@ -5,6 +5,7 @@
 #include "HeartsTableSupport.h"
 
 #include "support/TableCoverage.h"
+#include "support/TextFit.h"
 
 #include <array>
 #include <vector>
@@ -29,6 +30,15 @@ protected:
         return FourSeats([](int seat) -> vekFeature* { return heartsDisplay->playerDisplays[seat]->tableCardDisplay; });
     }
 };
+
+TEST_F(HeartsTableLayout, ThePlatesHoldEveryNameAndTheLongestScoreWithAMargin)
+{
+    Enter(0);
+    ASSERT_TRUE(RunUntil([] { return heartsState->GetHand(0)[12] != EMPTY_CARD && !heartsRoom->IsScriptBusy(); },
+                         3000));
+    for (const std::string& line : PlaqueTextOverflow({FormatTableText(GetText(3103006), {"125"})}))
+        ADD_FAILURE() << line;
+}
 
 TEST_F(HeartsTableLayout, SouthsIndicesTheOtherHandsThePassedCardsAndThePlaquesShowAndATrickLiesApart)
 {

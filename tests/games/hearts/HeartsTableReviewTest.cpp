@@ -4,6 +4,7 @@
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
+#include "support/TrickReviewCoverage.h"
 #include "veklib/vekText.h"
 
 #include <string>
@@ -31,6 +32,7 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(review->GetBrowseTrick(), 1);
     Tick();
     EXPECT_TRUE(WriteFrame("hearts-review"));
+    ExpectReviewReadable(*review, "browsing trick 1");
     EXPECT_FALSE(review->GetButton(kReviewPrevious)->IsEnabled());
     for (int t = 1; t <= 13; ++t) {
         EXPECT_EQ(review->GetBrowseTrick(), t);
@@ -46,6 +48,9 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     }
     EXPECT_EQ(review->GetBrowseTrick(), 13);
     EXPECT_FALSE(review->GetButton(kReviewNext)->IsEnabled());
+    Tick();
+    EXPECT_TRUE(WriteFrame("hearts-review-trick-13"));
+    ExpectReviewReadable(*review, "browsing trick 13");
     // A card of a reconstructed hand jumps to its trick.
     CardDisplay* card = review->players[2]->GetHandCard(0);
     const int trick = heartsState->GetTrickOfCard(card->GetCard());
@@ -145,8 +150,8 @@ TEST_F(HeartsTableReview, ShowPassHeldShowsTheCardsEachSeatPassedAndReleasingGiv
 {
     // Widget ids the review gives its pass line and its lead and win markers.
     constexpr i32 kPassLine = 12, kLeadMarker = 21, kWinnerMarker = 22;
-    // Each seat's first pass card, the others 17 pixels across (South, North) or down.
-    constexpr i32 kPassAt[4][2] = {{153, 264}, {67, 168}, {153, 116}, {283, 168}};
+    // Each seat's first pass card, the others 17 pixels across (South, North) or 23 down.
+    constexpr i32 kPassAt[4][2] = {{159, 229}, {102, 176}, {193, 147}, {284, 176}};
     Enter(0);
     ToStandings();
     const int direction = heartsState->GetPassDirection();
@@ -162,6 +167,7 @@ TEST_F(HeartsTableReview, ShowPassHeldShowsTheCardsEachSeatPassedAndReleasingGiv
     MouseDown(x, y);
     Tick();
     EXPECT_TRUE(WriteFrame("hearts-review-show-pass"));
+    ExpectReviewReadable(*review, "showing the passes");
     EXPECT_EQ(review->GetText(kPassLine)->GetText(), FormatTableText(GetText(3103015), {GetText(3103016 + direction)}));
     EXPECT_TRUE(review->GetText(kPassLine)->IsVisible());
     EXPECT_FALSE(review->GetView(kLeadMarker)->IsVisible());
@@ -181,7 +187,7 @@ TEST_F(HeartsTableReview, ShowPassHeldShowsTheCardsEachSeatPassedAndReleasingGiv
             EXPECT_TRUE(card->IsVisible());
             EXPECT_FALSE(card->IsFaceDown());
             EXPECT_EQ(card->GetX(), kPassAt[s][0] + (across ? 17 * i : 0));
-            EXPECT_EQ(card->GetY(), kPassAt[s][1] + (across ? 0 : 17 * i));
+            EXPECT_EQ(card->GetY(), kPassAt[s][1] + (across ? 0 : 23 * i));
             EXPECT_EQ(card->GetPriority(), 2 * i + 2);
             // A card the seat gave away: the seat it went to played it.
             const int trick = heartsState->GetTrickOfCard(passed);
@@ -221,6 +227,9 @@ TEST_F(HeartsTableReview, TheLastTrickButtonShowsTheTrickJustTaken)
     EXPECT_FALSE(review->GetButton(kReviewReplay)->IsVisible());
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(review->players[s]->GetTrickCard()->GetCard(), Record().tricks[3].cards[s]);
+    Tick();
+    EXPECT_TRUE(WriteFrame("hearts-review-last-trick"));
+    ExpectReviewReadable(*review, "the last trick");
     Key(13);
     EXPECT_FALSE(review->IsOpen());
 }

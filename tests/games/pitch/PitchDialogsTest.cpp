@@ -146,7 +146,9 @@ TEST_F(PitchDialogs, PlaquesShowTheBidsWhileTheBiddingLastsThenTheBiddersOnly)
     for (int seat = 0; seat < 4; ++seat) {
         const std::string line = shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
         const int bid = pitchState->GetBid(seat);
-        EXPECT_EQ(line, bid == PITCH_NO_BID ? "" : FormatTableText(GetText(3116004), {std::to_string(bid)})) << seat;
+        const std::string named =
+            bid == PITCH_PASS ? GetText(3116032) : FormatTableText(GetText(3116004), {std::to_string(bid)});
+        EXPECT_EQ(line, bid == PITCH_NO_BID ? "" : named) << seat;
     }
     ClickBid(0);
     ASSERT_TRUE(RunUntil([] { return pitchState->IsBiddingOver() && Record().trickNumber == 1 && Idle(); }, 3000));

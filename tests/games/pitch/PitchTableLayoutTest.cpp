@@ -4,7 +4,9 @@
 // kept as a picture for review.
 #include "PitchTableSupport.h"
 
+#include "card/TableText.h"
 #include "support/TableCoverage.h"
+#include "support/TextFit.h"
 
 #include <array>
 #include <vector>
@@ -24,6 +26,28 @@ protected:
         return FourSeats([](int seat) -> vekFeature* { return pitchDisplay->players[seat]->tableCard; });
     }
 };
+
+TEST_F(PitchTableLayout, ThePlatesAndTheScoreBoxHoldTheirLongestTextsWithAMargin)
+{
+    Enter(3);
+    ASSERT_TRUE(RunUntil([] { return pitchState->CountCardsInHand(0) == 6 && Idle(); }, 3000));
+    const std::string smudge = FormatTableText(GetText(3116004), {"5"});
+    for (const std::string& line : PlaqueTextOverflow({GetText(3116032), FormatTableText(GetText(3116004), {"4"}),
+                                                       smudge + FormatTableText(GetText(3116005), {"6"}),
+                                                       FormatTableText(GetText(3116006), {"6"})}))
+        ADD_FAILURE() << line;
+    // The box's border is 2 wide; a margin of 2 inside it.
+    const PitchScoreDisplay& box = *pitchDisplay->scoreDisplay;
+    const Rect frame = box.background->GetRect();
+    const Rect inside{frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4};
+    for (int seat = 0; seat < 4; ++seat) {
+        for (const std::string& name : CharacterNames())
+            for (const std::string& line : TextOverflow(box.names[seat], name, inside, "a name", true))
+                ADD_FAILURE() << line;
+        for (const std::string& line : TextOverflow(box.scores[seat], "-10", inside, "a score"))
+            ADD_FAILURE() << line;
+    }
+}
 
 TEST_F(PitchTableLayout, SouthsIndicesTheOtherHandsAndThePlaquesShowAndATrickLiesApart)
 {

@@ -7,6 +7,7 @@
 #include "games/spades/SpadesText.h"
 #include "shell/GameSaver.h"
 #include "shell/SavedGame.h"
+#include "support/TrickReviewCoverage.h"
 #include "veklib/vekText.h"
 #include "base/MessageBox.h"
 
@@ -172,6 +173,8 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_TRUE(Review().IsLastTrickMode());
     EXPECT_EQ(Review().GetShownTrick(), 1);
     EXPECT_FALSE(Review().GetButton(4)->IsVisible());
+    EXPECT_TRUE(Screenshot("spades-review-last-trick"));
+    ExpectReviewReadable(Review(), "the last trick");
     Review().OnButtonClicked(1);
 
     // Through the hand to its standings, then the browse mode from the standings' button.
@@ -225,8 +228,12 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     const i32 winner = S().GetTrickWinner(trick, sentence);
     EXPECT_STREQ(Review().GetWinnerText()->GetText(), sentence);
     const CardDisplay* winCard = Review().GetPlayer(winner)->GetTrickCard();
-    EXPECT_EQ(Review().GetWinMarker()->GetX(), winCard->GetX() + 34);
+    // The win marker stands beside the winner's card.
+    const Rect marker = Review().GetWinMarker()->GetRect(), won = winCard->GetRect();
+    EXPECT_FALSE(Overlap(Review().GetWinMarker(), winCard));
+    EXPECT_TRUE(marker.right + 2 == won.left || marker.left == won.right + 2) << Describe(Review().GetWinMarker());
     EXPECT_TRUE(Screenshot("spades-review-browse"));
+    ExpectReviewReadable(Review(), "browsing trick " + std::to_string(trick));
 }
 
 TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)

@@ -78,7 +78,7 @@ TEST_F(SpadesTableTest, BlindNilIsTheNilButtonBeforeTheLook)
     EXPECT_EQ(R().players[0].bid, 0);
     EXPECT_TRUE(R().players[0].blind);
     char line[128];
-    FormatMessage(line, sizeof line, 3104003, {0, GetText(3104004), 0});
+    FormatMessage(line, sizeof line, 3104056, {0});
     Character* character = m_shell->GetCharacter(0);
     ASSERT_NE(character, nullptr);
     EXPECT_STREQ(character->GetPlaque()->GetSecondLine()->GetText(), line);
