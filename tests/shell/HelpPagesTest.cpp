@@ -209,8 +209,10 @@ TEST(HelpPages, TheCheckFindsEachKindOfBadLink)
          {"index.html: \"gone.html\" names no file of the help folder",
           "index.html: \"a.html#nowhere\" names an anchor that a.html does not have",
           "index.html: \"https://example.com/\" is not a relative link",
-          "index.html: \"/etc/passwd\" is not a relative link", "index.html: \"file:///x.png\" is not a relative link",
-          "style.css: \"felt.png\" names no file of the help folder", "orphan.html is reached by no link from index.html"})
+          "index.html: \"/etc/passwd\" is not a relative link",
+          "index.html: \"file:///x.png\" is not a relative link",
+          "style.css: \"felt.png\" names no file of the help folder",
+          "orphan.html is reached by no link from index.html"})
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 7) << all;
 }
