@@ -29,8 +29,10 @@ void WriteDebugString(const char* text)
 {
     if (!text)
         return;
-    // stderr is where a debugger's output goes here.
+#ifndef NDEBUG
+    // A debug build's stderr is where a debugger's output goes; a release run keeps it quiet.
     std::fputs(text, stderr);
+#endif
     std::string path;
     if (!g_settingRead && g_fileHook && g_fileHook(&path)) {
         g_settingRead = true;

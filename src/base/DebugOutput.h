@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// printf-style debug output, cut at 2,047 characters.
+// printf-style debug output, cut at 2,047 characters. It goes to the debug log when the settings
+// ask for one, and in a debug build to stderr as well.
 void DebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WriteDebugString(const char* text);
 

@@ -1,10 +1,19 @@
 #include "shell/HelpTopic.h"
+#include "base/MessageBox.h"
+#include "base/MessageTexts.h"
 #include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/vekShell.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
+
+namespace {
+
+constexpr i32 kHelpNotOpenedText = 500340;
+constexpr i32 kProductTitleText = 3100001;
+
+}  // namespace
 
 void GetHelpTopicPath(i32 topicId, char* path, i32 size)
 {
@@ -19,5 +28,9 @@ void ShowHelpTopic(i32 topicId)
 {
     char path[kStartupPathSize];
     GetHelpTopicPath(topicId, path, sizeof path);
-    OpenDocument(path);
+    if (OpenDocument(path))
+        return;
+    char message[kStartupPathSize + 512];
+    FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), path);
+    ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
 }

@@ -21,7 +21,6 @@ constexpr i32 kCreditsRoom = 1002;
 constexpr i32 kNewGameQuestion = 76;
 constexpr i32 kNewGameCaption = 500040;
 constexpr i32 kWebSiteText = 500196;
-constexpr i32 kHelpContents = 1;
 
 VWindow* Window() { return application ? application->GetWindow() : nullptr; }
 
@@ -112,7 +111,7 @@ void Room::DoMenuCommand(i32 commandId, i32 menuId)
         ShowCardsDialog();
         break;
     case kCmdHelp:
-        ShowHelpTopic(kHelpContents);
+        ShowHelpTopic(kHelpContentsTopic);
         break;
     case kCmdGameHelp:
         if (shell)

@@ -76,7 +76,8 @@ protected:
             ResourceManager::AddResourceFolder(folder);
             ResourceManager::AddPrfFolder(folder);
         }
-        for (const char* pack : {"fonts.prf", "Zelbo Card Games 5.prf"})
+        // The packs of the program folder the tables draw from (the celebrations are in the bonus pack).
+        for (const char* pack : {"bonus.prf", "fonts.prf", "Zelbo Card Games 5.prf"})
             ResourceManager::AddPrfName(pack);
         m_app = std::make_unique<TableHarnessApplication>(m_folder.File("settings.ini"), seed);
         m_app->UseTestClock();

@@ -4,9 +4,10 @@
 //   speechgen --sentences FILE --out FOLDER
 // For every instance of a character (the shell's instance table) it synthesises the first N
 // lines (all of them for N = 0) into "<line>.CMP" and makes "<line>.CDS", the lip-sync track
-// from the phonemes. --check only verifies that every situation has remarks and every speaking
-// character a voice, and prints what a full build makes. --sentences speaks the table's numbered
-// sentences instead (Sentences.h).
+// from the phonemes; the instance's further lines share those recordings (hard links), so that
+// every line the shell may ask for exists. --check only verifies that every situation has remarks
+// and every speaking character a voice, and prints what a full build makes. --sentences speaks the
+// table's numbered sentences instead (Sentences.h).
 #include "ImaAdpcm.h"
 #include "LipSyncTrack.h"
 #include "Sentences.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,21 @@ int Check(const SpeechText& text)
     return problems == 0 ? 0 : 1;
 }
 
+// The line's two files as links to those of a line already spoken.
+bool ShareRecording(const std::string& folder, int spoken, int line)
+{
+    for (const char* type : {".CMP", ".CDS"}) {
+        const std::filesystem::path from = folder + "/" + std::to_string(spoken) + type;
+        const std::filesystem::path to = folder + "/" + std::to_string(line) + type;
+        std::error_code error;
+        std::filesystem::remove(to, error);
+        std::filesystem::create_hard_link(from, to, error);
+        if (error && !std::filesystem::copy_file(from, to, error))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -165,6 +182,11 @@ int main(int argc, char** argv)
                 ++written;
                 samples += static_cast<long>(line.samples.size());
             }
+            for (int k = count; k < situation->numLines; ++k)
+                if (!ShareRecording(o.out, row.firstLine + k % count, row.firstLine + k)) {
+                    std::fprintf(stderr, "speechgen: cannot write line %d\n", row.firstLine + k);
+                    return 1;
+                }
         }
     }
     std::printf("speechgen: %d lines, %.0f s of speech\n", written, static_cast<double>(samples) / kCmpRate);

@@ -131,10 +131,13 @@ TEST(SpeechgenTest, TheProgramLoadsTheLinesFromItsResourceFolder)
         ASSERT_NE(track, nullptr);
         EXPECT_EQ(track->GetSize(), ReadBytes(out.File(std::to_string(line) + ".CDS")).size());
         manager.ReleaseResource(track);
-        Resource* missing = manager.GetResource(MakeResourceType('C', 'D', 'S', ' '), line + 1);
-        ASSERT_NE(missing, nullptr);
-        EXPECT_EQ(missing->GetSize(), 0u);
-        manager.ReleaseResource(missing);
+        // A line not spoken of its own shares the instance's first recording.
+        Resource* shared = manager.GetResource(MakeResourceType('C', 'D', 'S', ' '), line + 1);
+        ASSERT_NE(shared, nullptr);
+        EXPECT_EQ(shared->GetSize(), ReadBytes(out.File(std::to_string(line) + ".CDS")).size());
+        manager.ReleaseResource(shared);
+        EXPECT_EQ(ReadBytes(out.File(std::to_string(line + 1) + ".CMP")),
+                  ReadBytes(out.File(std::to_string(line) + ".CMP")));
 
         const std::vector<unsigned char> bytes = ReadBytes(out.File(std::to_string(line) + ".CMP"));
         SoundC sound(line, bytes.data(), bytes.size(), &manager);

@@ -119,9 +119,11 @@ protected:
         return turn;
     }
 
-    // The first card of South's hand the rules allow.
+    // The first card of South's hand the rules allow; none while South is not to play.
     CardCode FirstLegalCard()
     {
+        if (S().GetCurrentPlayer() != 0)
+            return EMPTY_CARD;
         for (u16 card : R().players[0].hand) {
             int reason = 0;
             if (card != EMPTY_CARD && !S().WasCardPlayed(card) && S().IsLegalPlay(0, card, &reason))
