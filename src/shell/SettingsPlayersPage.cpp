@@ -41,8 +41,6 @@ constexpr i32 kNextGroupView = 3300260;
 constexpr i32 kFigurePriority = 5;
 constexpr i32 kGotClicked = 1049;
 constexpr i32 kIntroduceMyself = 1050;
-constexpr u8 kDark[3] = {112, 158, 196};
-constexpr u8 kLight[3] = {242, 246, 252};
 
 }  // namespace
 
@@ -111,11 +109,12 @@ void SettingsDialog::BuildPlayersPage()
     auto line = [this](i32 w, i32 h, i32 x, i32 y, i32 priority, const u8* colour) {
         AddToPlayersPage(AddRect(nullptr, -1, w, h, x, y, priority, colour[0], colour[1], colour[2], 0, 0, 0));
     };
-    line(1, 305, 260, 64, 3, kDark);
-    line(1, 305, 261, 65, 1, kLight);
+    const vekEtchedColours etched = GetDialogEtchedColours();
+    line(1, 305, 260, 64, 3, etched.shadow);
+    line(1, 305, 261, 65, 1, etched.highlight);
     if (m_aLimits[LIMIT_PLAYERS_MAX] > 2) {
-        line(500, 1, 9, 209, 4, kDark);
-        line(500, 1, 10, 210, 2, kLight);
+        line(500, 1, 9, 209, 4, etched.shadow);
+        line(500, 1, 10, 210, 2, etched.highlight);
     }
     RefreshPlayersPage();
 }

@@ -1,0 +1,95 @@
+#pragma once
+// Lays out every shown text of a dialog at its own font and reports what a player would see as
+// untidy: a text that needs more lines than its box holds (the last ones are clipped), a word cut
+// because it is wider than its box, and anything shown that reaches past the dialog's frame.
+#include "shell/DialogFrame.h"
+#include "veklib/vekFeature.h"
+#include "veklib/vekPlane.h"
+#include "veklib/vekText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace textfit {
+
+inline std::string Describe(vekText* text)
+{
+    char where[96];
+    std::snprintf(where, sizeof where, " (font %d, %dx%d at %d,%d)", text->GetFont(), text->GetBoxWidth(),
+                  text->GetBoxHeight(), text->GetLeft(), text->GetTop());
+    return std::string("\"") + text->GetText() + "\"" + where;
+}
+
+// Where a line or block of that extent starts in its box (the later alignment flag wins).
+inline i32 AlignedOffset(u32 flags, u32 endFlag, u32 centreFlag, i32 room)
+{
+    return flags & centreFlag ? room / 2 : flags & endFlag ? room : 0;
+}
+
+// The findings for one text (none when it fits), and the rectangle its lines are drawn in.
+inline Rect CheckText(vekText* text, std::vector<std::string>* found)
+{
+    const char* s = text->GetText();
+    const i32 length = static_cast<i32>(std::strlen(s));
+    Rect ink = {text->GetLeft(), text->GetTop(), text->GetLeft(), text->GetTop()};
+    if (length == 0 || text->GetFontKind() == kFontNone)
+        return ink;
+    i32 lines = 0, widest = 0;
+    for (i32 start = 0;;) {
+        i32 lineStart = 0, lineEnd = 0, width = 0;
+        text->GetLineExtent(start, &lineStart, &lineEnd, &width);
+        if (lines > 0 && lineStart >= length)
+            break;
+        ++lines;
+        widest = std::max(widest, width);
+        const bool brokenWord = lineEnd < length && lineEnd > lineStart && s[lineEnd - 1] != ' ' &&
+                                s[lineEnd - 1] != '\n' && s[lineEnd] != ' ' && s[lineEnd] != '\n';
+        if (brokenWord)
+            found->push_back(Describe(text) + " cuts a word at \"" + std::string(s + lineStart, lineEnd - lineStart) +
+                             "\"");
+        if (lineEnd >= length || lineEnd <= start)
+            break;
+        start = lineEnd;
+    }
+    const i32 height = lines * text->GetLineHeight();
+    if (height > text->GetBoxHeight())
+        found->push_back(Describe(text) + " needs " + std::to_string(lines) + " lines of " +
+                         std::to_string(text->GetLineHeight()) + " pixels");
+    const u32 align = text->GetAlignment();
+    ink.left += std::max(0, AlignedOffset(align, kAlignRight, kAlignHCenter, text->GetBoxWidth() - widest));
+    ink.top += std::max(0, AlignedOffset(align, kAlignBottom, kAlignVCenter, text->GetBoxHeight() - height));
+    ink.right = ink.left + std::min(widest, text->GetBoxWidth());
+    ink.bottom = ink.top + std::min(height, text->GetBoxHeight());
+    return ink;
+}
+
+// Every finding of the plane's shown features, each starting with the dialog's name; frame is how
+// far in from each edge the picture's own frame and rule reach.
+inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string& name, i32 frame = kDialogInset)
+{
+    std::vector<std::string> found;
+    const vekList& cast = plane->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i) {
+        auto* feature = static_cast<vekFeature*>(cast.At(i));
+        if (!feature->IsVisible())
+            continue;
+        // A text shows only its lines; its box is not drawn.
+        auto* text = dynamic_cast<vekText*>(feature);
+        const Rect r = text ? CheckText(text, &found) : feature->GetRect();
+        if (r.right > r.left && r.bottom > r.top && (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
+                      r.bottom > plane->GetHeight() - frame)) {
+            char where[96];
+            std::snprintf(where, sizeof where, "%d,%d to %d,%d", r.left, r.top, r.right, r.bottom);
+            found.push_back((text ? Describe(text) : std::string("a shape")) + " at " + where +
+                            " reaches past the frame");
+        }
+    }
+    for (std::string& line : found)
+        line = name + ": " + line;
+    return found;
+}
+
+}  // namespace textfit
