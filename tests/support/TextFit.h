@@ -1,8 +1,10 @@
 #pragma once
 // Lays out every shown text of a dialog at its own font and reports what a player would see as
 // untidy: a text that needs more lines than its box holds (the last ones are clipped), a word cut
-// because it is wider than its box, and anything shown that reaches past the dialog's frame.
+// because it is wider than its box, and anything shown (a text's lines, not its invisible box)
+// that reaches past the dialog's frame.
 #include "shell/DialogFrame.h"
+#include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace textfit {
@@ -35,9 +38,14 @@ inline Rect CheckText(vekText* text, std::vector<std::string>* found)
     const char* s = text->GetText();
     const i32 length = static_cast<i32>(std::strlen(s));
     Rect ink = {text->GetLeft(), text->GetTop(), text->GetLeft(), text->GetTop()};
-    if (length == 0 || text->GetFontKind() == kFontNone)
+    if (length == 0)
         return ink;
+    if (text->GetFontKind() == kFontNone) {
+        found->push_back(Describe(text) + " has no font that loads");
+        return ink;
+    }
     i32 lines = 0, widest = 0;
+    bool cut = false;
     for (i32 start = 0;;) {
         i32 lineStart = 0, lineEnd = 0, width = 0;
         text->GetLineExtent(start, &lineStart, &lineEnd, &width);
@@ -47,9 +55,11 @@ inline Rect CheckText(vekText* text, std::vector<std::string>* found)
         widest = std::max(widest, width);
         const bool brokenWord = lineEnd < length && lineEnd > lineStart && s[lineEnd - 1] != ' ' &&
                                 s[lineEnd - 1] != '\n' && s[lineEnd] != ' ' && s[lineEnd] != '\n';
-        if (brokenWord)
+        if (brokenWord && !cut) {
+            cut = true;
             found->push_back(Describe(text) + " cuts a word at \"" + std::string(s + lineStart, lineEnd - lineStart) +
                              "\"");
+        }
         if (lineEnd >= length || lineEnd <= start)
             break;
         start = lineEnd;
@@ -89,6 +99,34 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
     }
     for (std::string& line : found)
         line = name + ": " + line;
+    return found;
+}
+
+// The same with the pointer moved over the middle of every shown feature in turn, so that each
+// help text the dialog shows for a control is laid out too; the pointer goes back at the end.
+inline std::vector<std::string> FindOverflowsWhileHovering(vekPlane* plane, const std::string& name,
+                                                           i32 frame = kDialogInset)
+{
+    std::vector<std::pair<i32, i32>> points;
+    const vekList& cast = plane->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i) {
+        auto* feature = static_cast<vekFeature*>(cast.At(i));
+        const Rect& r = feature->GetRect();
+        if (feature->IsVisible() && r.right > r.left && r.bottom > r.top)
+            points.emplace_back((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    points.emplace_back(plane->GetMouseX(), plane->GetMouseY());
+    std::vector<std::string> found = FindOverflows(plane, name, frame);
+    for (const auto& [x, y] : points) {
+        vekEvent move;
+        move.type = kEventMouseMove;
+        move.x = x;
+        move.y = y;
+        plane->HandleEvent(&move);
+        for (std::string& finding : FindOverflows(plane, name, frame))
+            if (std::find(found.begin(), found.end(), finding) == found.end())
+                found.push_back(std::move(finding));
+    }
     return found;
 }
 

@@ -162,7 +162,7 @@ protected:
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
         // Every text of the frontmost dialog fits.
         if (vekPlane* dialog = m_shell->GetDialog())
-            for (const std::string& finding : textfit::FindOverflows(dialog, name))
+            for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
                 ADD_FAILURE() << finding;
     }
 

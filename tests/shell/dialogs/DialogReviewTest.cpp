@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(WriteFramePng(*frame, path));
         std::printf("Review picture: %s\n", path.c_str());
         ASSERT_NE(Dialog(), nullptr) << name;
-        for (const std::string& finding : textfit::FindOverflows(Dialog(), name))
+        for (const std::string& finding : textfit::FindOverflowsWhileHovering(Dialog(), name))
             ADD_FAILURE() << finding;
     }
 };

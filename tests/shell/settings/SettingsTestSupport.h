@@ -285,7 +285,7 @@ protected:
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(WriteFramePng(*frame, folder + "/" + name));
         ASSERT_NE(shell->GetDialog(), nullptr) << name;
-        for (const std::string& finding : textfit::FindOverflows(shell->GetDialog(), name))
+        for (const std::string& finding : textfit::FindOverflowsWhileHovering(shell->GetDialog(), name))
             ADD_FAILURE() << finding;
     }
 
