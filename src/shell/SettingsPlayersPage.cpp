@@ -33,6 +33,9 @@ constexpr i32 kTextLook = 500105;
 constexpr i32 kTextBiography = 500174;
 constexpr i32 kTextPreferred = 500175;
 constexpr i32 kButtonView = 3300200;
+// The buttons (70 wide) stand in two columns under the seat's list, the second ending short of
+// the page's dividing line.
+constexpr i32 kSecondButtonDx = 176;
 constexpr i32 kListView = 3300209;
 constexpr i32 kCheckBoxView = 3300201;
 constexpr i32 kFrameView = 3300232;
@@ -143,11 +146,12 @@ void SettingsDialog::RefreshPlayersPage()
         const i32 y = m_pSeatPositions[seat].y;
         vekDropListButton* list = GetDropListButton(kFirstSeatList + seat);
         if (copy->IsHuman()) {
-            MakeButtonIfMissing(kFirstLookButton + seat, kButtonView, seat == 0 ? x + 105 : x + 178, y + 30, kTextLook);
+            MakeButtonIfMissing(kFirstLookButton + seat, kButtonView, seat == 0 ? x + 105 : x + kSecondButtonDx, y + 30,
+                                kTextLook);
             RemovePageWidget(kWidgetButtons, kFirstBiographyButton + seat);
             RemovePageWidget(kWidgetCheckBoxes, kFirstPreferredBox + seat);
         } else if (copy->IsComputer()) {
-            MakeButtonIfMissing(kFirstBiographyButton + seat, kButtonView, x + 178, y + 30, kTextBiography);
+            MakeButtonIfMissing(kFirstBiographyButton + seat, kButtonView, x + kSecondButtonDx, y + 30, kTextBiography);
             RemovePageWidget(kWidgetButtons, kFirstLookButton + seat);
             if (!GetCheckBox(kFirstPreferredBox + seat))
                 AddToPlayersPage(AddCheckBox(nullptr, kFirstPreferredBox + seat, kCheckBoxView, x, y + 110, 1,

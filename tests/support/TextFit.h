@@ -7,6 +7,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
@@ -76,11 +77,24 @@ inline Rect CheckText(vekText* text, std::vector<std::string>* found)
     return ink;
 }
 
+inline std::string Where(const Rect& r)
+{
+    char where[64];
+    std::snprintf(where, sizeof where, "%d,%d to %d,%d", r.left, r.top, r.right, r.bottom);
+    return where;
+}
+
 // Every finding of the plane's shown features, each starting with the dialog's name; frame is how
-// far in from each edge the picture's own frame and rule reach.
+// far in from each edge the picture's own frame and rule reach. Lines one pixel thin are the
+// dialog's dividers: nothing else shown may cross one.
 inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string& name, i32 frame = kDialogInset)
 {
+    struct Shown {
+        std::string what;
+        Rect rect;
+    };
     std::vector<std::string> found;
+    std::vector<Shown> shapes, dividers;
     const vekList& cast = plane->GetCast();
     for (i32 i = 0; i < cast.Size(); ++i) {
         auto* feature = static_cast<vekFeature*>(cast.At(i));
@@ -89,14 +103,22 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
         // A text shows only its lines; its box is not drawn.
         auto* text = dynamic_cast<vekText*>(feature);
         const Rect r = text ? CheckText(text, &found) : feature->GetRect();
-        if (r.right > r.left && r.bottom > r.top && (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
-                      r.bottom > plane->GetHeight() - frame)) {
-            char where[96];
-            std::snprintf(where, sizeof where, "%d,%d to %d,%d", r.left, r.top, r.right, r.bottom);
-            found.push_back((text ? Describe(text) : std::string("a shape")) + " at " + where +
-                            " reaches past the frame");
-        }
+        if (r.right <= r.left || r.bottom <= r.top)
+            continue;
+        const Shown shown{text ? Describe(text) : std::string("a shape"), r};
+        if (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
+            r.bottom > plane->GetHeight() - frame)
+            found.push_back(shown.what + " at " + Where(r) + " reaches past the frame");
+        const bool thin = !text && dynamic_cast<vekRect*>(feature) && (r.right - r.left == 1 || r.bottom - r.top == 1);
+        (thin ? dividers : shapes).push_back(shown);
     }
+    for (const Shown& shape : shapes)
+        for (const Shown& divider : dividers) {
+            const Rect& a = shape.rect;
+            const Rect& b = divider.rect;
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                found.push_back(shape.what + " at " + Where(a) + " crosses the dividing line at " + Where(b));
+        }
     for (std::string& line : found)
         line = name + ": " + line;
     return found;

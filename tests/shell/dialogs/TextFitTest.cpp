@@ -1,5 +1,5 @@
 // The text-fit check itself, on a dialog of the program's art with one text of each fault: it
-// must name every one and nothing that fits.
+// must name every one and nothing that fits. An etched line is two lines, each crossed.
 #include "shell/dialogs/ShellDialogTestSupport.h"
 #include "support/TextFit.h"
 #include "veklib/vekText.h"
@@ -23,18 +23,25 @@ TEST_F(TextFitTest, NamesEachTextThatDoesNotFitAndNothingElse)
     dialog.AddText(nullptr, 3, "Two words wrap", 31, 60, 14, 20, 80, 1, kAlignLeft | kAlignTop, -1);
     dialog.AddText(nullptr, 4, "Unbreakable", 31, 30, 60, 20, 100, 1, kAlignLeft | kAlignTop, -1);
     dialog.AddText(nullptr, 5, "Edge", 31, 100, 14, 4, 140, 1, kAlignLeft | kAlignTop, -1);
+    // A dividing line, and a text whose lines cross it.
+    dialog.DrawEtchedVLine(200, 40, 60);
+    dialog.AddText(nullptr, 6, "Crossing", 31, 60, 14, 180, 40, 1, kAlignLeft | kAlignTop, -1);
 
     const std::vector<std::string> found = textfit::FindOverflows(&dialog, "fixture");
     std::string all;
     for (const std::string& line : found)
         all += line + "\n";
-    ASSERT_EQ(found.size(), 3u) << all;
+    ASSERT_EQ(found.size(), 5u) << all;
     EXPECT_NE(found[0].find("\"Two words wrap\""), std::string::npos) << all;
     EXPECT_NE(found[0].find("needs 3 lines"), std::string::npos) << all;
     EXPECT_NE(found[1].find("\"Unbreakable\""), std::string::npos) << all;
     EXPECT_NE(found[1].find("cuts a word"), std::string::npos) << all;
     EXPECT_NE(found[2].find("\"Edge\""), std::string::npos) << all;
     EXPECT_NE(found[2].find("reaches past the frame"), std::string::npos) << all;
+    for (i32 line = 3; line < 5; ++line) {
+        EXPECT_NE(found[line].find("\"Crossing\""), std::string::npos) << all;
+        EXPECT_NE(found[line].find("crosses the dividing line"), std::string::npos) << all;
+    }
     for (const std::string& line : found)
         EXPECT_EQ(line.rfind("fixture: ", 0), 0u) << line;
 }
