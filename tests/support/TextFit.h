@@ -6,6 +6,7 @@
 #include "shell/DialogFrame.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
+#include "veklib/vekListBox.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
@@ -86,7 +87,7 @@ inline std::string Where(const Rect& r)
 
 // Every finding of the plane's shown features, each starting with the dialog's name; frame is how
 // far in from each edge the picture's own frame and rule reach. Lines one pixel thin are the
-// dialog's dividers: nothing else shown may cross one.
+// dialog's dividers: nothing else shown may cross one. Every item of a list must fit its row.
 inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string& name, i32 frame = kDialogInset)
 {
     struct Shown {
@@ -111,6 +112,21 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
             found.push_back(shown.what + " at " + Where(r) + " reaches past the frame");
         const bool thin = !text && dynamic_cast<vekRect*>(feature) && (r.right - r.left == 1 || r.bottom - r.top == 1);
         (thin ? dividers : shapes).push_back(shown);
+    }
+    // Every item of a list, also those scrolled out of sight, must fit one row.
+    vekList& lists = plane->GetWidgets(kWidgetListBoxes);
+    for (i32 i = 0; i < lists.Size(); ++i) {
+        auto* list = static_cast<vekListBox*>(lists.At(i));
+        vekListBoxText* row = list->IsVisible() && list->GetNumVisibleItems() > 0 ? list->GetRow(0) : nullptr;
+        for (i32 item = 0; row && item < list->GetNumItems(); ++item) {
+            const char* itemText = list->GetItemText(item);
+            i32 start = 0, end = 0, width = 0;
+            row->GetLineExtent(0, &start, &end, &width, itemText);
+            if (end < static_cast<i32>(std::strlen(itemText)))
+                found.push_back("list item \"" + std::string(itemText) + "\" is wider than its row of " +
+                                std::to_string(row->GetBoxWidth()) + " pixels in font " +
+                                std::to_string(row->GetFont()));
+        }
     }
     for (const Shown& shape : shapes)
         for (const Shown& divider : dividers) {
