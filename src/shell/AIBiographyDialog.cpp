@@ -1,4 +1,5 @@
 #include "shell/AIBiographyDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/Character.h"
 #include "base/MessageTexts.h"
@@ -54,9 +55,9 @@ AIBiographyDialog::~AIBiographyDialog() { m_oFigurePlayer.DeleteCharacter(); }
 
 void AIBiographyDialog::Build()
 {
-    AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 322, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+    AddDialogTitle(this, kTitleText, ::GetText(kTextTitle));
     AddButton(nullptr, kOkButton, 3300228, 125, 225, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
-    DrawEtchedHLine(3, 218, 329);
+    AddDialogDivider(this, 218);
     BiographyLayout layout;
     if (GetBiographyLayout(m_iCharacterId, &layout)) {
         AddText(nullptr, kFirstText, ::GetText(layout.firstText), 31, layout.firstWidth, layout.firstHeight, kTextX,

@@ -23,7 +23,7 @@ public:
     ~AboutDialog() override = default;
 
     // The two lines below the about text move down with each line it wraps to; the button and
-    // the etched line stay.
+    // the etched line stay at the bottom of the picture.
     void Build(const AboutDialogContents& contents);
     // Any button closes the dialog: through the room that keeps it, else by disposing of it.
     void OnButtonClicked(i32 id) override;

@@ -1,4 +1,5 @@
 #include "shell/BackgroundsDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/GameSettings.h"
 #include "base/MessageTexts.h"
@@ -52,8 +53,8 @@ BackgroundsDialog::~BackgroundsDialog()
 
 void BackgroundsDialog::Build()
 {
-    AddText(nullptr, 0, ::GetText(500000), 73, 546, 25, 3, 3, 1, 0x12, -1);
-    DrawEtchedHLine(3, 344, 554);
+    AddDialogTitle(this, 0, ::GetText(500000));
+    AddDialogDivider(this, 344);
     AddAppearanceButtons(this, 284, 352);
     AddText(nullptr, -1, ::GetText(500001), 72, 200, 20, 25, 58, 1, 5, -1);
     AddAppearanceList(this, kList, kListPicture, 19, 56, 12, 206, 37, 187, 37, 165);

@@ -1,4 +1,5 @@
 #include "shell/CardsDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/GameSettings.h"
 #include "base/MessageTexts.h"
@@ -64,25 +65,25 @@ bool CardsDialog::HasFixedBack() const { return room && room->GetFixedCardBackVi
 
 void CardsDialog::Build()
 {
-    AddText(nullptr, 0, "Cards", 73, 427, 25, 3, 5, 1, 6, -1);
-    DrawEtchedHLine(3, 337, 433);
-    AddAppearanceButtons(this, 164, 349);
+    AddDialogTitle(this, 0, "Cards");
+    AddDialogDivider(this, 337);
+    AddAppearanceButtons(this, 166, 349);
     if (!HasFixedBack()) {
-        AddText(nullptr, -1, ::GetText(500008), 72, 200, 20, 12, 105, 1, 5, -1);
-        AddAppearanceList(this, kBackList, kListPicture, 6, 103, 12, 206, 37, 187, 37, 165);
-        AddView(nullptr, kBackPreview, shell ? shell->GetCardBackView() : 0, 276, 106, 1, 0, 255, false);
+        AddText(nullptr, -1, ::GetText(500008), 72, 200, 20, 14, 105, 1, 5, -1);
+        AddAppearanceList(this, kBackList, kListPicture, 8, 103, 12, 206, 37, 187, 37, 165);
+        AddView(nullptr, kBackPreview, shell ? shell->GetCardBackView() : 0, 278, 106, 1, 0, 255, false);
     }
-    AddView(nullptr, kFacePreview, shell ? shell->GetCardFaceSet() : 0, 346, 106, 1, 0, 255, false);
+    AddView(nullptr, kFacePreview, shell ? shell->GetCardFaceSet() : 0, 348, 106, 1, 0, 255, false);
     ShowFacePreview(shell ? shell->GetCardFaceSet() : 0);
-    AddGroupBox(nullptr, kFaceGroup, ::GetText(500009), 72, 344, 60, 6, 40, 1, 112, 158, 196, 242, 246, 252, false);
+    AddEtchedGroupBox(nullptr, kFaceGroup, ::GetText(500009), 72, 344, 60, 8, 40, 1);
     for (i32 k = 0; shell && k < shell->GetNumCardFaces(); ++k) {
         const i32 set = shell->GetCardFace(k);
-        AddRadioButton(nullptr, nullptr, set, kFaceGroup, kRadioPicture, 18 + 115 * (k / 2), 53 + 20 * (k % 2), 1,
+        AddRadioButton(nullptr, nullptr, set, kFaceGroup, kRadioPicture, 20 + 115 * (k / 2), 53 + 20 * (k % 2), 1,
                        shell->GetCardFaceName(set), 31, 69, 66, -1, 20, 0);
     }
     m_poHelp = new CardsDialogHelpGroupBox;
     m_poHelp->AssignPlane(this);
-    m_poHelp->CreateStandard(247, 197, 184, 134, 10, 10, 170, 120);
+    m_poHelp->CreateStandard(249, 197, 184, 134, 10, 10, 170, 120);
     ShowCurrent();
 }
 

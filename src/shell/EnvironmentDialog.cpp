@@ -1,4 +1,5 @@
 #include "shell/EnvironmentDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/GameSettings.h"
 #include "base/MessageTexts.h"
@@ -103,16 +104,16 @@ EnvironmentDialog::~EnvironmentDialog()
 void EnvironmentDialog::Build()
 {
     DrawEtchedVLine(259, 35, 342);
-    DrawEtchedHLine(3, 384, 514);
-    AddText(nullptr, -1, ::GetText(500059), 73, 115, 17, 395, 6, 1, 0x12, -1);
+    AddDialogDivider(this, 384);
+    AddDialogTitle(this, -1, ::GetText(500059));
     AddAppearanceButtons(this, 244, 392);
     for (const BoxLine& box : kSwitchBoxes) {
         if (box.id == kMovieBox)
             continue;
         AddCheckBox(nullptr, box.id, kCheckPicture, 14, box.y, 1, ::GetText(box.text), 31, 69, 66, -1, 20, 0);
     }
-    AddGroupBox(nullptr, -1, ::GetText(500060), 72, 243, 117, 9, 44, 1, 112, 158, 196, 242, 246, 252, false);
-    AddGroupBox(nullptr, -1, ::GetText(500061), 72, 243, 47, 9, 189, 1, 112, 158, 196, 242, 246, 252, false);
+    AddEtchedGroupBox(nullptr, -1, ::GetText(500060), 72, 243, 117, 9, 44, 1);
+    AddEtchedGroupBox(nullptr, -1, ::GetText(500061), 72, 243, 47, 9, 189, 1);
     const BoxLine& movie = kSwitchBoxes[std::size(kSwitchBoxes) - 1];
     AddCheckBox(nullptr, movie.id, kCheckPicture, 14, movie.y, 1, ::GetText(movie.text), 31, 69, 66, -1, 20, 0);
     AddSliderWithCaptions(this, kChattinessSlider, 44, 500062);

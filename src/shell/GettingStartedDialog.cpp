@@ -1,5 +1,6 @@
 #include "shell/GettingStartedDialog.h"
 
+#include "shell/DialogFrame.h"
 #include "shell/HelpTopic.h"
 #include "base/MessageTexts.h"
 #include "shell/Player.h"
@@ -63,16 +64,14 @@ void GettingStartedDialog::Build()
         shell->CopyGameTitle(shell->GetCurrentRoomNum(), gameTitle, sizeof gameTitle);
     char title[256];
     FormatTextWithStrings(title, sizeof title, ::GetText(kTitleText), gameTitle);
-    AddText(nullptr, -1, title, 73, 427, 25, 3, 5, 1, kAlignRight | kAlignTop, -1);
+    AddDialogTitle(this, -1, title);
 
     AddButton(nullptr, kOkButton, kOkView, m_bOpenedByRoom ? 134 : 176, 345, 1, ::GetText(kOkText), 72, 75, 74, -1,
               13);
     if (m_bOpenedByRoom)
         AddButton(nullptr, kLeaveButton, kButtonView, 224, 345, 1, ::GetText(kLeaveText), 72, 75, 74, -1, 27);
-    AddRect(nullptr, -1, 1, 270, 219, 33, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 1, 270, 220, 34, 1, 242, 246, 252, 0, 0, 0);
-    AddRect(nullptr, -1, 433, 1, 3, 337, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 433, 1, 4, 338, 1, 242, 246, 252, 0, 0, 0);
+    DrawEtchedVLine(219, 33, 270);
+    AddDialogDivider(this, 337);
 
     vekCheckBox* show =
         AddCheckBox(nullptr, kShowCheckBox, kCheckBoxView, 50, 307, 1, ::GetText(kShowText), 31, 69, 66, -1, 20, 0);
@@ -94,7 +93,7 @@ void GettingStartedDialog::Build()
     for (i32 i = 0; i < 3; ++i) {
         const Box& box = boxes[i];
         AddView(nullptr, -1, box.picture, 9, box.y, 1, 0, 255, false);
-        AddGroupBox(nullptr, i, nullptr, 72, 203, 82, 9, box.y, 1, 112, 158, 196, 242, 246, 252, false);
+        AddEtchedGroupBox(nullptr, i, nullptr, 72, 203, 82, 9, box.y, 1);
         AddText(nullptr, -1, ::GetText(box.text), 31, 105, 40, 103, box.y + 9, 1, kTopLeft, -1);
         AddButton(nullptr, box.buttonId, kButtonView, 108, box.y + 49, 2, ::GetText(box.buttonText), 72, 75, 74, -1,
                   0);

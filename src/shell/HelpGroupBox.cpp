@@ -1,6 +1,7 @@
 #include "shell/HelpGroupBox.h"
 
 #include "base/MessageTexts.h"
+#include "veklib/vekDialogBox.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekText.h"
 
@@ -33,8 +34,10 @@ void HelpGroupBox::Create(i32 x, i32 y, i32 priority, i32 width, i32 height, u8 
 void HelpGroupBox::CreateStandard(i32 x, i32 y, i32 width, i32 height, i32 textDx, i32 textDy, i32 textWidth,
                                   i32 textHeight)
 {
-    Create(x, y, 1, width, height, 112, 158, 196, 242, 246, 252, GetText(kHelpTitle), kTitleFont, textDx, textDy,
-           textWidth, textHeight, kTextFont, false, -1);
+    const vekEtchedColours c = GetDialogEtchedColours();
+    Create(x, y, 1, width, height, c.shadow[0], c.shadow[1], c.shadow[2], c.highlight[0], c.highlight[1],
+           c.highlight[2], GetText(kHelpTitle), kTitleFont, textDx, textDy, textWidth, textHeight, kTextFont, false,
+           -1);
     Show();
 }
 

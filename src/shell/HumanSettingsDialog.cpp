@@ -1,4 +1,5 @@
 #include "shell/HumanSettingsDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/FaceMakerFace.h"
 #include "shell/LoginDialog.h"
@@ -153,8 +154,8 @@ void HumanSettingsDialog::SetFaceName(const char* faceName)
 
 void HumanSettingsDialog::Build()
 {
-    AddText(nullptr, 0, ::GetText(kTextTitle), 73, 322, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
-    DrawEtchedHLine(3, 218, 329);
+    AddDialogTitle(this, 0, ::GetText(kTextTitle));
+    AddDialogDivider(this, 218);
     AddButton(nullptr, kOkButton, 3300229, 80, 225, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancelButton, 3300222, 170, 225, 1, ::GetText(kTextCancel), 72, 75, 74, -1, 27);
     AddButton(nullptr, kFaceMakerButton, 3300223, 197, 131, 1, ::GetText(kTextFaceMaker), 72, 75, 74, -1, 0);

@@ -1,5 +1,6 @@
 #include "shell/LoginDialog.h"
 
+#include "shell/DialogFrame.h"
 #include "shell/Character.h"
 #include "shell/FaceMakerFace.h"
 #include "base/MessageTexts.h"
@@ -281,11 +282,9 @@ LoginDialog::~LoginDialog()
 void LoginDialog::Build()
 {
     const i32 title = m_bLogsIn && !m_bAtStartUp ? kTextTitleLogIn : kTextTitle;
-    AddText(nullptr, kTitleText, ::GetText(title), 73, 505, 25, 5, 3, 1, kAlignRight | kAlignVCenter, -1);
-    AddRect(nullptr, -1, 1, 342, 259, 35, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 1, 342, 260, 36, 1, 242, 246, 252, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 3, 384, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 4, 385, 1, 242, 246, 252, 0, 0, 0);
+    AddDialogTitle(this, kTitleText, ::GetText(title));
+    DrawEtchedVLine(259, 35, 342);
+    AddDialogDivider(this, 384);
 
     AddButton(nullptr, kOkButton, kOkView, 334, 392, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancelButton, kButtonView, 424, 392, 1, ::GetText(m_bAtStartUp ? kTextExit : kTextCancel), 72,

@@ -2,6 +2,7 @@
 // player file, the new item in the list and, outside a game, the setup wizard.
 #include "shell/NewPlayerDialog.h"
 
+#include "shell/DialogFrame.h"
 #include "shell/LoginDialog.h"
 #include "base/MessageTexts.h"
 #include "shell/Player.h"
@@ -69,9 +70,8 @@ NewPlayerDialog::~NewPlayerDialog()
 
 void NewPlayerDialog::Build()
 {
-    AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 244, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
-    AddRect(nullptr, -1, 252, 1, 2, 124, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 252, 1, 3, 125, 1, 242, 246, 252, 0, 0, 0);
+    AddDialogTitle(this, kTitleText, ::GetText(kTextTitle));
+    AddDialogDivider(this, 124);
     const bool exitLabel =
         m_poOwner && m_poOwner->IsAtStartUp() && m_poOwner->GetPlayerList()->GetNumItems() == 0;
     AddButton(new NewPlayerButton(m_poOwner), kOkButton, 3300229, 43, 131, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);

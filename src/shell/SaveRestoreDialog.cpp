@@ -1,5 +1,6 @@
 #include "shell/SaveRestoreDialog.h"
 
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "shell/BitmapFeature.h"
 #include "base/MessageTexts.h"
@@ -37,9 +38,7 @@ constexpr i32 kTextCancel = 6;
 constexpr i32 kTextDelete = 9;
 constexpr i32 kTextDeleteQuestion = 16;
 constexpr i32 kCaptionNotice = 15;
-
-constexpr u8 kDark[3] = {112, 158, 196};
-constexpr u8 kLight[3] = {242, 246, 252};
+constexpr i32 kThumbnailFrame = 3300234;
 
 }  // namespace
 
@@ -99,14 +98,14 @@ void SaveRestoreDialog::Build(bool save)
     const i32 cancelX = save ? 464 : 374;
     const i32 listY = save ? 102 : 38;
 
-    AddText(nullptr, kTitleText, ::GetText(save ? kTextSave : kTextRestore), 73, 546, 25, 3, 3, 1, 18, -1);
+    AddDialogTitle(this, kTitleText, ::GetText(save ? kTextSave : kTextRestore));
     AddButton(nullptr, kOkButton, 3300229, okX, 352, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancelButton, 3300222, cancelX, 352, 1, ::GetText(kTextCancel), 72, 75, 74, -1, 27);
     if (!save)
         AddButton(nullptr, kDeleteButton, 3300222, 464, 352, 1, ::GetText(kTextDelete), 72, 75, 74, -1, 127);
     AddText(nullptr, kDateText, "", 31, 210, 15, 339, 288, 1, 5, -1);
     AddText(nullptr, kDateLabel, "", 72, 120, 25, 339, 260, 1, 5, -1);
-    AddView(nullptr, kFrameView, 3300244, 327, 38, 1, 0, 255, false);
+    AddView(nullptr, kFrameView, kThumbnailFrame, 327, 38, 1, 0, 255, false);
     AddText(nullptr, kDescriptionText, "", 31, 215, 17, 332, 41, 5, 5, -1);
     AddText(nullptr, kListHeading, ::GetText(kTextListHeading), 72, 215, 25, 14, save ? 104 : 40, 5, 5, -1);
     if (save) {
@@ -131,10 +130,8 @@ void SaveRestoreDialog::Build(bool save)
     if (save && GetWindow() && GetWindow()->GetFrameBuffer())
         m_poThumbnail->CaptureThumbnail(*GetWindow()->GetFrameBuffer());
 
-    AddRect(nullptr, -1, 1, 302, 320, 35, 1, kDark[0], kDark[1], kDark[2], 0, 0, 0);
-    AddRect(nullptr, -1, 1, 302, 321, 36, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
-    AddRect(nullptr, -1, 554, 1, 3, 344, 1, kDark[0], kDark[1], kDark[2], 0, 0, 0);
-    AddRect(nullptr, -1, 554, 1, 4, 345, 1, kLight[0], kLight[1], kLight[2], 0, 0, 0);
+    DrawEtchedVLine(320, 35, 302);
+    AddDialogDivider(this, 344);
 
     m_poHelpBox = new SaveGameHelpGroupBox;
     m_poHelpBox->AssignPlane(this);

@@ -1,6 +1,7 @@
 // The settings dialog itself: its seat copies, its layout and tabs, OK and Cancel, and its
 // opener and closer.
 #include "shell/SettingsDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "shell/AIBiographyDialog.h"
 #include "shell/Character.h"
@@ -128,7 +129,7 @@ void SettingsDialog::Build()
     if (shell)
         shell->CopyGameTitle(shell->GetCurrentRoomNum(), gameTitle, sizeof gameTitle);
     FormatTextWithStrings(title, sizeof title, ::GetText(kTitleFormat), gameTitle);
-    AddText(nullptr, kTitleText, title, 73, 505, 25, 5, 3, 1, kAlignRight | kAlignVCenter, -1);
+    AddDialogTitle(this, kTitleText, title);
     AddButton(nullptr, kOkButton, 3300229, 334, 392, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancelButton, 3300222, 424, 392, 1, ::GetText(kTextCancel), 72, 75, 74, -1, 27);
     AddTab(new SettingsDialogTab, nullptr, kGameTab, kTabGroup, 3100219, 0, 0, 1, ::GetText(kTextGameTab), 72, 75,
@@ -136,7 +137,7 @@ void SettingsDialog::Build()
     AddTab(new SettingsDialogTab, nullptr, kPlayersTab, kTabGroup, 3100220, 0, 0, 1, ::GetText(kTextPlayersTab), 72,
            75, 74, -1);
     m_poHelpText = new SettingsHelpText;
-    AddText(m_poHelpText, kHelpText, "", 35, 320, 37, 7, 384, 1, kAlignLeft | kAlignVCenter, -1);
+    AddText(m_poHelpText, kHelpText, "", 35, 316, 37, 12, 384, 1, kAlignLeft | kAlignVCenter, -1);
 
     if (room)
         room->BuildSettingsPage(GetPageTab(kGameTab), GetPageTab(kPlayersTab), this, kGameIdBase);

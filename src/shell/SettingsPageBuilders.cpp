@@ -43,8 +43,7 @@ void SettingsDialog::AddToGamePage(vekFeature* feature)
 
 void SettingsDialog::AddSettingsGroupBox(i32 n, const char* title, i32 x, i32 y, i32 width, i32 height)
 {
-    AddToGamePage(AddGroupBox(nullptr, GetSettingsControlId(n, -1), title ? title : "", 72, width, height, x, y, 2,
-                              112, 158, 196, 242, 246, 252, false));
+    AddToGamePage(AddEtchedGroupBox(nullptr, GetSettingsControlId(n, -1), title ? title : "", 72, width, height, x, y, 2));
 }
 
 void SettingsDialog::AddSettingsRadioGroup(i32 n, const char* title, i32 x, i32 y, i32 width, i32 count,

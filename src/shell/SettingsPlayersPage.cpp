@@ -33,6 +33,9 @@ constexpr i32 kTextLook = 500105;
 constexpr i32 kTextBiography = 500174;
 constexpr i32 kTextPreferred = 500175;
 constexpr i32 kButtonView = 3300200;
+// The buttons (70 wide) stand in two columns under the seat's list, the second ending short of
+// the page's dividing line.
+constexpr i32 kSecondButtonDx = 176;
 constexpr i32 kListView = 3300209;
 constexpr i32 kCheckBoxView = 3300201;
 constexpr i32 kFrameView = 3300232;
@@ -41,8 +44,6 @@ constexpr i32 kNextGroupView = 3300260;
 constexpr i32 kFigurePriority = 5;
 constexpr i32 kGotClicked = 1049;
 constexpr i32 kIntroduceMyself = 1050;
-constexpr u8 kDark[3] = {112, 158, 196};
-constexpr u8 kLight[3] = {242, 246, 252};
 
 }  // namespace
 
@@ -111,11 +112,12 @@ void SettingsDialog::BuildPlayersPage()
     auto line = [this](i32 w, i32 h, i32 x, i32 y, i32 priority, const u8* colour) {
         AddToPlayersPage(AddRect(nullptr, -1, w, h, x, y, priority, colour[0], colour[1], colour[2], 0, 0, 0));
     };
-    line(1, 305, 260, 64, 3, kDark);
-    line(1, 305, 261, 65, 1, kLight);
+    const vekEtchedColours etched = GetDialogEtchedColours();
+    line(1, 305, 260, 64, 3, etched.shadow);
+    line(1, 305, 261, 65, 1, etched.highlight);
     if (m_aLimits[LIMIT_PLAYERS_MAX] > 2) {
-        line(500, 1, 9, 209, 4, kDark);
-        line(500, 1, 10, 210, 2, kLight);
+        line(500, 1, 9, 209, 4, etched.shadow);
+        line(500, 1, 10, 210, 2, etched.highlight);
     }
     RefreshPlayersPage();
 }
@@ -144,11 +146,12 @@ void SettingsDialog::RefreshPlayersPage()
         const i32 y = m_pSeatPositions[seat].y;
         vekDropListButton* list = GetDropListButton(kFirstSeatList + seat);
         if (copy->IsHuman()) {
-            MakeButtonIfMissing(kFirstLookButton + seat, kButtonView, seat == 0 ? x + 105 : x + 178, y + 30, kTextLook);
+            MakeButtonIfMissing(kFirstLookButton + seat, kButtonView, seat == 0 ? x + 105 : x + kSecondButtonDx, y + 30,
+                                kTextLook);
             RemovePageWidget(kWidgetButtons, kFirstBiographyButton + seat);
             RemovePageWidget(kWidgetCheckBoxes, kFirstPreferredBox + seat);
         } else if (copy->IsComputer()) {
-            MakeButtonIfMissing(kFirstBiographyButton + seat, kButtonView, x + 178, y + 30, kTextBiography);
+            MakeButtonIfMissing(kFirstBiographyButton + seat, kButtonView, x + kSecondButtonDx, y + 30, kTextBiography);
             RemovePageWidget(kWidgetButtons, kFirstLookButton + seat);
             if (!GetCheckBox(kFirstPreferredBox + seat))
                 AddToPlayersPage(AddCheckBox(nullptr, kFirstPreferredBox + seat, kCheckBoxView, x, y + 110, 1,

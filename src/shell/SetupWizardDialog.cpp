@@ -1,4 +1,5 @@
 #include "shell/SetupWizardDialog.h"
+#include "shell/DialogFrame.h"
 
 #include "base/MessageTexts.h"
 #include "shell/Player.h"
@@ -37,7 +38,7 @@ SetupWizardDialog::~SetupWizardDialog()
 
 void SetupWizardDialog::Build()
 {
-    AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 477, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+    AddDialogTitle(this, kTitleText, ::GetText(kTextTitle));
     vekButton* back =
         AddButton(nullptr, kBackButton, 3300222, 214, 383, 1, ::GetText(kTextBack), 72, 75, 74, -1, kNavLeft);
     AddButton(nullptr, kNextButton, 3300222, 304, 383, 1, ::GetText(kTextNext), 72, 75, 74, -1, kNavRight);

@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "shell/CreditsRoom.h"
+#include "shell/DialogStyle.h"
 #include "shell/InternetOrCDRoom.h"
 #include "shell/IntroMovieRoom.h"
 #include "shell/MainScreenRoom.h"
@@ -309,16 +310,16 @@ const char* Shell::GetQuitTitle() { return GetText(500033); }
 
 void Shell::GetDialogShadowColor(i32* r, i32* g, i32* b)
 {
-    *r = 112;
-    *g = 158;
-    *b = 196;
+    *r = kDialogEtchShadow[0];
+    *g = kDialogEtchShadow[1];
+    *b = kDialogEtchShadow[2];
 }
 
 void Shell::GetDialogHighlightColor(i32* r, i32* g, i32* b)
 {
-    *r = 242;
-    *g = 246;
-    *b = 252;
+    *r = kDialogEtchHighlight[0];
+    *g = kDialogEtchHighlight[1];
+    *b = kDialogEtchHighlight[2];
 }
 
 const char* Shell::GetDefaultPlayURL() { return GetText(500195); }

@@ -1,5 +1,6 @@
 #include "shell/StatisticsDialog.h"
 
+#include "shell/DialogFrame.h"
 #include "shell/MenuRecords.h"
 #include "base/MessageTexts.h"
 #include "shell/Room.h"
@@ -84,12 +85,11 @@ StatisticsDialog::~StatisticsDialog()
 
 void StatisticsDialog::Build()
 {
-    AddText(nullptr, kTitleText, ::GetText(kTextTitle), 73, 505, 25, 5, 3, 1, kAlignRight | kAlignVCenter, -1);
+    AddDialogTitle(this, kTitleText, ::GetText(kTextTitle));
     AddButton(nullptr, kOkButton, 3300229, 244, 392, 1, ::GetText(kTextOk), 72, 75, 74, -1, 13);
     AddButton(nullptr, kCancelButton, 3300222, 334, 392, 1, ::GetText(kTextCancel), 72, 75, 74, -1, 27);
     AddButton(nullptr, kResetButton, 3300222, 424, 392, 1, ::GetText(kTextReset), 72, 75, 74, -1, 0);
-    AddRect(nullptr, -1, 514, 1, 3, 384, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, -1, 514, 1, 4, 385, 1, 242, 246, 252, 0, 0, 0);
+    AddDialogDivider(this, 384);
     AddText(nullptr, -1, ::GetText(kTextPlayers), 72, 200, 25, 21, 34, 2, kAlignLeft | kAlignTop, -1);
     m_poPlayersList = new StatisticsPlayersListBox(this);
     AddListBox(m_poPlayersList, kPlayersList, 3300216, 15, 32, 1, 0, 3300204, 211, 108, 3300203, 211, 22, 3300207, 210,

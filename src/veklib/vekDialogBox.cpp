@@ -1,6 +1,7 @@
 #include "veklib/vekDialogBox.h"
 
 #include "veklib/vekEvent.h"
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
@@ -14,8 +15,22 @@ constexpr i32 kTitleHeight = 20;
 
 vekPlane* ParentOrMain(vekPlane* parent) { return parent ? parent : (VEKshell ? VEKshell->pMainPlane : nullptr); }
 
-u8 Channel(i32 value) { return static_cast<u8>(value); }
 }  // namespace
+
+vekEtchedColours GetDialogEtchedColours()
+{
+    vekEtchedColours colours;
+    if (!VEKshell)
+        return colours;
+    i32 rgb[3];
+    VEKshell->GetDialogShadowColor(&rgb[0], &rgb[1], &rgb[2]);
+    for (i32 i = 0; i < 3; ++i)
+        colours.shadow[i] = static_cast<u8>(rgb[i]);
+    VEKshell->GetDialogHighlightColor(&rgb[0], &rgb[1], &rgb[2]);
+    for (i32 i = 0; i < 3; ++i)
+        colours.highlight[i] = static_cast<u8>(rgb[i]);
+    return colours;
+}
 
 vekDialogBox::vekDialogBox(bool modal, vekPlane* parent)
     : vekPlane(modal, ParentOrMain(parent), kDialogWidth, kDialogHeight)
@@ -63,11 +78,17 @@ void vekDialogBox::AddEtchedLine(i32 x, i32 y, i32 width, i32 height, i32 lightD
 {
     if (!VEKshell)
         return;
-    i32 r, g, b;
     // Frame only: a black fill colour means no fill.
-    VEKshell->GetDialogShadowColor(&r, &g, &b);
-    AddRect(nullptr, -1, width, height, x, y, kEtchedLinePriority, Channel(r), Channel(g), Channel(b), 0, 0, 0);
-    VEKshell->GetDialogHighlightColor(&r, &g, &b);
-    AddRect(nullptr, -1, width, height, x + lightDx, y + lightDy, kEtchedLinePriority, Channel(r), Channel(g),
-            Channel(b), 0, 0, 0);
+    const vekEtchedColours c = GetDialogEtchedColours();
+    AddRect(nullptr, -1, width, height, x, y, kEtchedLinePriority, c.shadow[0], c.shadow[1], c.shadow[2], 0, 0, 0);
+    AddRect(nullptr, -1, width, height, x + lightDx, y + lightDy, kEtchedLinePriority, c.highlight[0], c.highlight[1],
+            c.highlight[2], 0, 0, 0);
+}
+
+vekGroupBox* vekDialogBox::AddEtchedGroupBox(vekGroupBox* box, i32 id, const char* title, i32 font, i32 width,
+                                             i32 height, i32 x, i32 y, i32 priority)
+{
+    const vekEtchedColours c = GetDialogEtchedColours();
+    return AddGroupBox(box, id, title, font, width, height, x, y, priority, c.shadow[0], c.shadow[1], c.shadow[2],
+                       c.highlight[0], c.highlight[1], c.highlight[2], false);
 }

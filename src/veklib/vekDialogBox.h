@@ -2,7 +2,16 @@
 #include "base/Types.h"
 #include "veklib/vekPlane.h"
 
+class vekGroupBox;
 class vekText;
+
+// The shell's dialog colours of an etched line: the shadow line and the highlight line a pixel
+// below or right of it.
+struct vekEtchedColours {
+    u8 shadow[3] = {0, 0, 0};
+    u8 highlight[3] = {0, 0, 0};
+};
+vekEtchedColours GetDialogEtchedColours();
 
 // The plane every dialog derives from: a child of the main plane (or another plane), 640 x 480
 // until its picture sizes it, usually modal, centred on the main plane, with etched lines in
@@ -27,6 +36,9 @@ public:
     // A dark line at (x, y) and a light one a pixel down and right, priority 1.
     void DrawEtchedHLine(i32 x, i32 y, i32 length);
     void DrawEtchedVLine(i32 x, i32 y, i32 length);
+    // A group box framed in the etched colours, not filled.
+    vekGroupBox* AddEtchedGroupBox(vekGroupBox* box, i32 id, const char* title, i32 font, i32 width, i32 height,
+                                   i32 x, i32 y, i32 priority);
 
     bool claimsAllEvents = false;
 

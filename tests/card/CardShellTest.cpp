@@ -8,11 +8,33 @@
 #include "shell/Startup.h"
 #include "support/ShellTestSupport.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 
 namespace {
+
+// The value of a key of assets/style.ini, lower case.
+std::string StyleSheetValue(const std::string& key)
+{
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    std::ifstream sheet(std::string(source ? source : ".") + "/assets/style.ini");
+    for (std::string line; std::getline(sheet, line);) {
+        std::istringstream words(line);
+        std::string name, equals, value;
+        if (words >> name >> equals >> value && name == key && equals == "=") {
+            for (char& c : value)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return value;
+        }
+    }
+    return "";
+}
 
 class CardShellTest : public ShellTest {
 protected:
@@ -407,11 +429,15 @@ TEST_F(CardShellTest, TheShellsGenericAnswers)
     EXPECT_STREQ(m_shell->GetTitleFormat(), Text(500031).c_str());
     EXPECT_STREQ(m_shell->GetQuitMessage(), Text(500032).c_str());
     EXPECT_STREQ(m_shell->GetQuitTitle(), Text(500033).c_str());
+    // The etched colours are the style sheet's, as "#rrggbb".
     i32 r = 0, g = 0, b = 0;
+    char colour[8];
     m_shell->GetDialogShadowColor(&r, &g, &b);
-    EXPECT_EQ(r * 65536 + g * 256 + b, 112 * 65536 + 158 * 256 + 196);
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", r, g, b);
+    EXPECT_EQ(StyleSheetValue("etch_shadow"), colour);
     m_shell->GetDialogHighlightColor(&r, &g, &b);
-    EXPECT_EQ(r * 65536 + g * 256 + b, 242 * 65536 + 246 * 256 + 252);
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", r, g, b);
+    EXPECT_EQ(StyleSheetValue("etch_highlight"), colour);
     EXPECT_EQ(m_shell->GetMenuItemIconView(), 3300009);
     EXPECT_EQ(m_shell->GetMenuItemMarkView(), 3300010);
     EXPECT_EQ(m_shell->GetStatisticsView(), 3300209);

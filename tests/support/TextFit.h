@@ -1,73 +1,171 @@
 #pragma once
-// Whether a table's texts fit their boxes: a text laid out at its own font must stay inside its
-// box (wider lines wrap, so a line too many shows as too much height), and the box inside the
-// picture it is written on, less a margin. One line per failure.
-#include "card/CardRoom.h"
-#include "shell/Character.h"
-#include "shell/Plaque.h"
-#include "shell/Shell.h"
+// Lays out every shown text of a dialog at its own font and reports what a player would see as
+// untidy: a text that needs more lines than its box holds (the last ones are clipped), a word cut
+// because it is wider than its box, and anything shown (a text's lines, not its invisible box)
+// that reaches past the dialog's frame.
+#include "shell/DialogFrame.h"
+#include "veklib/vekEvent.h"
+#include "veklib/vekFeature.h"
+#include "veklib/vekListBox.h"
+#include "veklib/vekPlane.h"
+#include "veklib/vekRect.h"
 #include "veklib/vekText.h"
-#include "veklib/vekView.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-inline std::string RectText(const Rect& r)
+namespace textfit {
+
+inline std::string Describe(vekText* text)
 {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + ")";
+    char where[96];
+    std::snprintf(where, sizeof where, " (font %d, %dx%d at %d,%d)", text->GetFont(), text->GetBoxWidth(),
+                  text->GetBoxHeight(), text->GetLeft(), text->GetTop());
+    return std::string("\"") + text->GetText() + "\"" + where;
 }
 
-// The text with `string` in it (shortened to its box's width when `fitted`, as names are),
-// against `area` (the text's plane's coordinates).
-inline std::vector<std::string> TextOverflow(vekText* text, const std::string& string, const Rect& area,
-                                             const std::string& what, bool fitted = false)
+// Where a line or block of that extent starts in its box (the later alignment flag wins).
+inline i32 AlignedOffset(u32 flags, u32 endFlag, u32 centreFlag, i32 room)
 {
-    std::vector<std::string> failures;
-    const std::string before = text->GetText();
-    if (fitted)
-        text->SetTextFitted(string.c_str());
-    else
-        text->SetText(string.c_str());
-    i32 width = 0, height = 0;
-    text->MeasureText(nullptr, &width, &height);
-    const Rect box = text->GetRect();
-    const std::string said = what + " \"" + string + "\" at font " + std::to_string(text->GetFont());
-    if (width > text->GetBoxWidth() || height > text->GetBoxHeight())
-        failures.push_back(said + " needs " + std::to_string(width) + " x " + std::to_string(height) + ", its box is " +
-                           std::to_string(text->GetBoxWidth()) + " x " + std::to_string(text->GetBoxHeight()));
-    if (box.left < area.left || box.top < area.top || box.right > area.right || box.bottom > area.bottom)
-        failures.push_back(said + ": its box " + RectText(box) + " leaves " + RectText(area));
-    text->SetText(before.c_str());
-    return failures;
+    return flags & centreFlag ? room / 2 : flags & endFlag ? room : 0;
 }
 
-// Every computer character's name.
-inline std::vector<std::string> CharacterNames()
+// The findings for one text (none when it fits), and the rectangle its lines are drawn in.
+inline Rect CheckText(vekText* text, std::vector<std::string>* found)
 {
-    std::vector<std::string> names;
-    for (i32 id = 0; shell && *shell->GetCharacterName(id); ++id)
-        names.push_back(shell->GetCharacterName(id));
-    return names;
-}
-
-// Each seat's plate with every name and every one of `secondLines`, inside the plate's panel.
-inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string>& secondLines)
-{
-    std::vector<std::string> failures;
-    auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
-    for (i32 seat = 0; seat < 4; ++seat) {
-        Character* character = shell ? shell->GetCharacter(seat) : nullptr;
-        Plaque* plaque = character ? character->GetPlaque() : nullptr;
-        if (!plaque || !plaque->IsVisible())
-            continue;
-        const Rect& panel = CardRoom::kPlaquePanel;
-        const Rect area = OffsetRect(panel, plaque->GetX(), plaque->GetY());
-        const std::string where = "the plate of seat " + std::to_string(seat);
-        for (const std::string& name : CharacterNames())
-            add(TextOverflow(plaque->GetNameText(), name, area, where + ", name", true));
-        for (const std::string& line : secondLines)
-            add(TextOverflow(plaque->GetSecondLine(), line, area, where + ", second line"));
+    const char* s = text->GetText();
+    const i32 length = static_cast<i32>(std::strlen(s));
+    Rect ink = {text->GetLeft(), text->GetTop(), text->GetLeft(), text->GetTop()};
+    if (length == 0)
+        return ink;
+    if (text->GetFontKind() == kFontNone) {
+        found->push_back(Describe(text) + " has no font that loads");
+        return ink;
     }
-    return failures;
+    i32 lines = 0, widest = 0;
+    bool cut = false;
+    for (i32 start = 0;;) {
+        i32 lineStart = 0, lineEnd = 0, width = 0;
+        text->GetLineExtent(start, &lineStart, &lineEnd, &width);
+        if (lines > 0 && lineStart >= length)
+            break;
+        ++lines;
+        widest = std::max(widest, width);
+        const bool brokenWord = lineEnd < length && lineEnd > lineStart && s[lineEnd - 1] != ' ' &&
+                                s[lineEnd - 1] != '\n' && s[lineEnd] != ' ' && s[lineEnd] != '\n';
+        if (brokenWord && !cut) {
+            cut = true;
+            found->push_back(Describe(text) + " cuts a word at \"" + std::string(s + lineStart, lineEnd - lineStart) +
+                             "\"");
+        }
+        if (lineEnd >= length || lineEnd <= start)
+            break;
+        start = lineEnd;
+    }
+    const i32 height = lines * text->GetLineHeight();
+    if (height > text->GetBoxHeight())
+        found->push_back(Describe(text) + " needs " + std::to_string(lines) + " lines of " +
+                         std::to_string(text->GetLineHeight()) + " pixels");
+    const u32 align = text->GetAlignment();
+    ink.left += std::max(0, AlignedOffset(align, kAlignRight, kAlignHCenter, text->GetBoxWidth() - widest));
+    ink.top += std::max(0, AlignedOffset(align, kAlignBottom, kAlignVCenter, text->GetBoxHeight() - height));
+    ink.right = ink.left + std::min(widest, text->GetBoxWidth());
+    ink.bottom = ink.top + std::min(height, text->GetBoxHeight());
+    return ink;
 }
+
+inline std::string Where(const Rect& r)
+{
+    char where[64];
+    std::snprintf(where, sizeof where, "%d,%d to %d,%d", r.left, r.top, r.right, r.bottom);
+    return where;
+}
+
+// Every finding of the plane's shown features, each starting with the dialog's name; frame is how
+// far in from each edge the picture's own frame and rule reach. Lines one pixel thin are the
+// dialog's dividers: nothing else shown may cross one. Every item of a list must fit its row.
+inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string& name, i32 frame = kDialogInset)
+{
+    struct Shown {
+        std::string what;
+        Rect rect;
+    };
+    std::vector<std::string> found;
+    std::vector<Shown> shapes, dividers;
+    const vekList& cast = plane->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i) {
+        auto* feature = static_cast<vekFeature*>(cast.At(i));
+        if (!feature->IsVisible())
+            continue;
+        // A text shows only its lines; its box is not drawn.
+        auto* text = dynamic_cast<vekText*>(feature);
+        const Rect r = text ? CheckText(text, &found) : feature->GetRect();
+        if (r.right <= r.left || r.bottom <= r.top)
+            continue;
+        const Shown shown{text ? Describe(text) : std::string("a shape"), r};
+        if (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
+            r.bottom > plane->GetHeight() - frame)
+            found.push_back(shown.what + " at " + Where(r) + " reaches past the frame");
+        const bool thin = !text && dynamic_cast<vekRect*>(feature) && (r.right - r.left == 1 || r.bottom - r.top == 1);
+        (thin ? dividers : shapes).push_back(shown);
+    }
+    // Every item of a list, also those scrolled out of sight, must fit one row.
+    vekList& lists = plane->GetWidgets(kWidgetListBoxes);
+    for (i32 i = 0; i < lists.Size(); ++i) {
+        auto* list = static_cast<vekListBox*>(lists.At(i));
+        vekListBoxText* row = list->IsVisible() && list->GetNumVisibleItems() > 0 ? list->GetRow(0) : nullptr;
+        for (i32 item = 0; row && item < list->GetNumItems(); ++item) {
+            const char* itemText = list->GetItemText(item);
+            i32 start = 0, end = 0, width = 0;
+            row->GetLineExtent(0, &start, &end, &width, itemText);
+            if (end < static_cast<i32>(std::strlen(itemText)))
+                found.push_back("list item \"" + std::string(itemText) + "\" is wider than its row of " +
+                                std::to_string(row->GetBoxWidth()) + " pixels in font " +
+                                std::to_string(row->GetFont()));
+        }
+    }
+    for (const Shown& shape : shapes)
+        for (const Shown& divider : dividers) {
+            const Rect& a = shape.rect;
+            const Rect& b = divider.rect;
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                found.push_back(shape.what + " at " + Where(a) + " crosses the dividing line at " + Where(b));
+        }
+    for (std::string& line : found)
+        line = name + ": " + line;
+    return found;
+}
+
+// The same with the pointer moved over the middle of every shown feature in turn, so that each
+// help text the dialog shows for a control is laid out too; the pointer goes back at the end.
+inline std::vector<std::string> FindOverflowsWhileHovering(vekPlane* plane, const std::string& name,
+                                                           i32 frame = kDialogInset)
+{
+    std::vector<std::pair<i32, i32>> points;
+    const vekList& cast = plane->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i) {
+        auto* feature = static_cast<vekFeature*>(cast.At(i));
+        const Rect& r = feature->GetRect();
+        if (feature->IsVisible() && r.right > r.left && r.bottom > r.top)
+            points.emplace_back((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    points.emplace_back(plane->GetMouseX(), plane->GetMouseY());
+    std::vector<std::string> found = FindOverflows(plane, name, frame);
+    for (const auto& [x, y] : points) {
+        vekEvent move;
+        move.type = kEventMouseMove;
+        move.x = x;
+        move.y = y;
+        plane->HandleEvent(&move);
+        for (std::string& finding : FindOverflows(plane, name, frame))
+            if (std::find(found.begin(), found.end(), finding) == found.end())
+                found.push_back(std::move(finding));
+    }
+    return found;
+}
+
+}  // namespace textfit

@@ -79,7 +79,7 @@ bool WritePng(const FrameBuffer& frame, const std::string& path)
 }
 
 constexpr i32 kImageFonts[] = {23, 24, 25, 26, 27, 28, 29, 31, 35, 47, 65, 66,
-                               67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 103, 106};
+                               67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 103, 106, 108, 110};
 
 // The product's menu bar and two menus, one with a submenu.
 class ReviewRoom : public vekRoom {

@@ -5,7 +5,7 @@
 #include "HeartsTableSupport.h"
 
 #include "support/TableCoverage.h"
-#include "support/TextFit.h"
+#include "support/TableTextFit.h"
 
 #include <array>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "card/TableText.h"
 #include "support/TableCoverage.h"
-#include "support/TextFit.h"
+#include "support/TableTextFit.h"
 
 #include <array>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
 #include "support/SongLog.h"
+#include "support/TextFit.h"
 #include "shell/Startup.h"
 #include "veklib/InputEvents.h"
 #include "veklib/vekFeature.h"
@@ -159,6 +160,10 @@ protected:
         const std::string path = folder + "/" + name + ".png";
         ASSERT_TRUE(WriteFramePng(*Window()->GetFrameBuffer(), path)) << path;
         EXPECT_GT(std::filesystem::file_size(path), 10000u) << path;
+        // Every text of the frontmost dialog fits.
+        if (vekPlane* dialog = m_shell->GetDialog())
+            for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
+                ADD_FAILURE() << finding;
     }
 
     SongLog* m_songs = nullptr;  // owned by the application

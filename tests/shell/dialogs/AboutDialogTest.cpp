@@ -18,7 +18,7 @@ protected:
     {
         // Font 31 is 6 pixels a character: 30 characters to a line of 180.
         AddLabelFonts({2100031, 2100072, 2100073, 2100074, 2100075});
-        AddSprite(3100243, scene::MakeSprite({{{260, 160, 0, 0, scene::Solid(200)}}}));
+        AddSprite(3100244, scene::MakeSprite({{{288, 216, 0, 0, scene::Solid(200)}}}));
         AddSprite(3100271, scene::MakeSprite({{{90, 120, 0, 0, scene::Solid(120)}}}));
         AddSprite(3300229, MakeFramedCels(4, 80, 24, 0, 10));
     }
@@ -59,12 +59,12 @@ TEST_F(AboutDialogTest, TheLinesBelowTheAboutTextMoveWithItsLength)
         EXPECT_EQ(d->GetText(AboutDialog::kAboutText)->GetLeft(), 92);
         EXPECT_EQ(d->GetText(AboutDialog::kAboutText)->GetTop(), 50);
         EXPECT_STREQ(d->GetText(AboutDialog::kTitleText)->GetText(), GetText(4));
-        EXPECT_EQ(d->GetText(AboutDialog::kTitleText)->GetLeft(), 5);
-        // The button and the etched line stay where they are.
+        EXPECT_EQ(d->GetText(AboutDialog::kTitleText)->GetLeft(), 14);
+        // The button stays at the bottom, centred.
         vekButton* ok = d->GetButton(AboutDialog::kOkButton);
         ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->GetX(), 86);
-        EXPECT_EQ(ok->GetY(), 131);
+        EXPECT_EQ(ok->GetX(), 102);
+        EXPECT_EQ(ok->GetY(), 179);
         EXPECT_EQ(ok->GetCel(), 0);
     }
     EXPECT_EQ(one->GetText(AboutDialog::kFirstLine)->GetTop(), 70);
@@ -78,8 +78,8 @@ TEST_F(AboutDialogTest, TheLinesBelowTheAboutTextMoveWithItsLength)
     AboutDialog* moved = Make("A short about text.", 10, 4);
     EXPECT_EQ(moved->GetText(AboutDialog::kAboutText)->GetLeft(), 102);
     EXPECT_EQ(moved->GetText(AboutDialog::kFirstLine)->GetTop(), 74);
-    EXPECT_EQ(moved->GetText(AboutDialog::kTitleText)->GetLeft(), 5);
-    EXPECT_EQ(moved->GetButton(AboutDialog::kOkButton)->GetX(), 86);
+    EXPECT_EQ(moved->GetText(AboutDialog::kTitleText)->GetLeft(), 14);
+    EXPECT_EQ(moved->GetButton(AboutDialog::kOkButton)->GetX(), 102);
     for (AboutDialog* d : {one, three, moved})
         delete d;
 }

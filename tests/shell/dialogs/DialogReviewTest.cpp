@@ -1,15 +1,18 @@
-// Pictures of the log-in, new-player, setup-wizard and getting-started dialogs as the program
-// draws them, written to the program folder's review folder for looking at.
+// Pictures of the log-in, new-player, setup-wizard, getting-started, save, restore and about
+// dialogs as the program draws them, written to the program folder's review folder for looking
+// at; every text of each is checked to fit its box and the dialog's frame.
 #include "shell/dialogs/ShellDialogTestSupport.h"
+#include "shell/AboutDialog.h"
+#include "shell/SaveRestoreDialog.h"
+#include "support/FramePng.h"
+#include "support/TextFit.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/PngFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRoom.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -17,31 +20,22 @@ using namespace dialogtest;
 
 class DialogReviewTest : public ShellDialogTest {
 protected:
+    // The picture of the screen, and every text of the frontmost dialog checked to fit.
     void Snap(const char* name)
     {
         Tick();
         Window()->UpdateAll();
         const FrameBuffer* frame = Window()->GetFrameBuffer();
         ASSERT_NE(frame, nullptr);
-        std::vector<u8> rgb(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
-        bool drawn = false;
-        for (i32 y = 0; y < frame->GetHeight(); ++y) {
-            const u8* p = frame->GetRow(y);
-            for (i32 x = 0; x < frame->GetWidth(); ++x) {
-                u8* out = &rgb[(static_cast<size_t>(y) * frame->GetWidth() + x) * 3];
-                out[0] = p[x * 4 + 2];
-                out[1] = p[x * 4 + 1];
-                out[2] = p[x * 4];
-                drawn |= out[0] || out[1] || out[2];
-            }
-        }
-        EXPECT_TRUE(drawn) << name;
         const char* program = std::getenv("ZELBO_PROGRAM_DIR");
         const std::string folder = std::string(program ? program : ".") + "/review";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/" + name + ".png";
-        EXPECT_TRUE(WritePngFile(path, rgb.data(), frame->GetWidth(), frame->GetHeight(), 3));
+        EXPECT_TRUE(WriteFramePng(*frame, path));
         std::printf("Review picture: %s\n", path.c_str());
+        ASSERT_NE(Dialog(), nullptr) << name;
+        for (const std::string& finding : textfit::FindOverflowsWhileHovering(Dialog(), name))
+            ADD_FAILURE() << finding;
     }
 };
 
@@ -75,6 +69,41 @@ TEST_F(DialogReviewTest, TheDialogsOfTheWayIn)
     room->ShowGettingStarted(false, true);
     ASSERT_NE(gettingStartedDialog, nullptr);
     Snap("getting-started");
+}
+
+TEST_F(DialogReviewTest, TheDialogsOfTheGameMenu)
+{
+    MakePlayerFile(0, "Ann", 4);
+    room->ShowLoginDialog(true, false, -1, -1, false);
+    Key(13);
+    Enter(kGame);
+    room->SetPicture(m_shell->GetBackground(4));
+    Tick();
+    for (const char* description : {"Sunday afternoon", "A close one"}) {
+        ShowSaveRestoreDialog(true);
+        ASSERT_NE(saveRestoreDialog, nullptr);
+        Type(description);
+        Key(13);
+        Tick();
+        ASSERT_EQ(saveRestoreDialog, nullptr) << description;
+    }
+    ShowSaveRestoreDialog(true);
+    ASSERT_NE(saveRestoreDialog, nullptr);
+    Type("Evening game");
+    Snap("save");
+    CloseSaveRestoreDialog();
+    Tick();
+
+    ShowSaveRestoreDialog(false);
+    ASSERT_NE(saveRestoreDialog, nullptr);
+    Snap("restore");
+    CloseSaveRestoreDialog();
+    Tick();
+
+    room->ShowAboutDialog();
+    Snap("about");
+    room->CloseAboutDialog();
+    Tick();
 }
 
 }  // namespace

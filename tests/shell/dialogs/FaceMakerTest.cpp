@@ -21,7 +21,9 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekRoom.h"
 
+#include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
+#include "support/TextFit.h"
 
 #include <cerrno>
 #include <deque>
@@ -608,20 +610,15 @@ TEST_F(FaceMakerFixture, DeletingAFaceInUseAsksOrRefuses)
 
 TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
 {
-    const std::string out = ProgramFolder() + "/screenshots";
+    const std::string out = ProgramFolder() + "/review";
     std::filesystem::create_directories(out);
     FrameBuffer* frame = m_shell->pMainPlane->GetWindow()->GetFrameBuffer();
     ASSERT_NE(frame, nullptr);
-    auto save = [&](const std::string& name) {
-        std::vector<u8> rgb(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
-        for (i32 y = 0; y < frame->GetHeight(); ++y) {
-            const u8* p = frame->GetRow(y);
-            for (i32 x = 0; x < frame->GetWidth(); ++x, p += 4) {
-                u8* q = &rgb[(static_cast<size_t>(y) * frame->GetWidth() + x) * 3];
-                q[0] = p[2], q[1] = p[1], q[2] = p[0];
-            }
-        }
-        EXPECT_TRUE(WritePngFile(out + "/" + name, rgb.data(), frame->GetWidth(), frame->GetHeight(), 3));
+    auto save = [&](const std::string& name, vekPlane* dialog) {
+        EXPECT_TRUE(WriteFramePng(*frame, out + "/" + name));
+        if (dialog)
+            for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
+                ADD_FAILURE() << finding;
     };
     Tick();
     auto* table = new vekRoom;  // the shell's from now on
@@ -634,16 +631,16 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     dialog->GetFeatureGroup()->CheckID(FeatureId(HAIR));
     m_shell->pMainPlane->InvalidateAll();
     Tick(3);
-    save("face-maker.png");
+    save("face-maker.png", dialog);
     dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
     Tick(2);
-    save("face-maker-eyes.png");
+    save("face-maker-eyes.png", dialog);
     ASSERT_TRUE(dialog->SaveFace("Ann"));
     dialog->OnButtonClicked(FaceMakerDialog::kSaveButton);
     ASSERT_NE(saveFaceDialog, nullptr);
     Type("Bo");
     Tick(2);
-    save("save-face.png");
+    save("save-face.png", saveFaceDialog);
     CloseSaveFaceDialog();
     CloseFaceMaker();
     Tick();
@@ -673,7 +670,7 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     }
     sheetPlane.InvalidateAll();
     Tick(2);
-    save("random-faces.png");
+    save("random-faces.png", nullptr);
     sheet.clear();
     sheetPlane.Close();
 }

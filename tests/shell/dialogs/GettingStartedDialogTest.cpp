@@ -1,6 +1,7 @@
 // The getting-started dialog in a game room: when it shows, its buttons, the switch kept per
 // game in the player's file, the bullets' layout and the help topic.
 #include "shell/dialogs/ShellDialogTestSupport.h"
+#include "shell/DialogFrame.h"
 #include "shell/HelpTopic.h"
 #include "shell/Player.h"
 #include "veklib/vekButton.h"
@@ -133,7 +134,9 @@ TEST_F(GettingStartedDialogTest, TheTitleNamesTheGameAndTheBulletsStackByTheirHe
     bool titleFound = false;
     for (i32 i = 0; i < dialog->GetWidgets(kWidgetTexts).Size(); ++i) {
         auto* text = static_cast<vekText*>(dialog->GetWidgets(kWidgetTexts).At(i));
-        titleFound |= std::string(text->GetText()).find(title) != std::string::npos && text->GetTop() == 5;
+        // In the title band.
+        titleFound |= std::string(text->GetText()).find(title) != std::string::npos &&
+                      text->GetTop() >= kDialogInset && text->GetTop() + text->GetHeight() <= kDialogTitleBandEnd;
     }
     EXPECT_TRUE(titleFound);
     // The room's first bullet is measured, the second is two lines.

@@ -34,7 +34,7 @@ void AddDialogArt()
     AddSprite(3300207, scene::MakeSprite({{{16, 18, 0, 0, scene::Solid(60)}}}));
     AddSprite(3300238, scene::MakeSprite({{{8, 8, 0, 0, scene::Solid(70)}}}));
     AddSprite(3300233, scene::MakeSprite({{{260, 30, 0, 0, scene::Solid(80)}}}));
-    AddSprite(3300244, scene::MakeSprite({{{226, 180, 0, 0, scene::Solid(90)}}}));
+    AddSprite(3300234, scene::MakeSprite({{{226, 190, 0, 0, scene::Solid(90)}}}));
 }
 
 class SaveRestoreDialogTest : public WidgetTestT<WidgetShell, RecordingRoom> {

@@ -39,13 +39,15 @@ public:
     void Tick() { RunTick(); }
 };
 
-// A game room whose getting-started text is a heading and two bullets, and which counts the
-// closing notices.
+// A game room whose getting-started text is a heading and two bullets, which counts the closing
+// notices and saves nothing of its own.
 class GameRoom : public CardRoom {
 public:
     void FillGettingStarted(GettingStartedDialog* dialog) override;
     void OnGettingStartedClosed() override { ++closedNotices; }
     bool DisablesGameSettingsPage() override { return disablesOptions; }
+    // Saves hold nothing of the room.
+    u32 GetSaveGameSize() override { return 0; }
 
     static inline i32 closedNotices = 0;
     static inline bool disablesOptions = false;

@@ -7,9 +7,10 @@
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
+#include "support/FramePng.h"
 #include "support/ShellTestSupport.h"
+#include "support/TextFit.h"
 #include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/PngFile.h"
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekCheckBox.h"
@@ -271,6 +272,7 @@ protected:
     std::string UserFileBytes(const std::string& name) const { return FileBytes(m_folder.File("data/zelbocards/" + name)); }
 
     // The whole frame as a PNG in the program folder's review folder.
+    // The picture of the screen, and every text of the frontmost dialog checked to fit.
     void WriteReviewPicture(const std::string& name)
     {
         auto* shell = static_cast<SettingsShell*>(m_shell.get());
@@ -279,19 +281,12 @@ protected:
         shell->PresentPlanes();
         FrameBuffer* frame = shell->pMainPlane->GetWindow()->GetFrameBuffer();
         ASSERT_NE(frame, nullptr);
-        std::vector<u8> rgb(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight() * 3);
-        for (i32 y = 0; y < frame->GetHeight(); ++y) {
-            const u8* p = frame->GetRow(y);
-            for (i32 x = 0; x < frame->GetWidth(); ++x, p += 4) {
-                const size_t at = (static_cast<size_t>(y) * frame->GetWidth() + x) * 3;
-                rgb[at] = p[2];
-                rgb[at + 1] = p[1];
-                rgb[at + 2] = p[0];
-            }
-        }
         const std::string folder = ProgramFolder() + "/review";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(WritePngFile(folder + "/" + name, rgb.data(), frame->GetWidth(), frame->GetHeight(), 3));
+        EXPECT_TRUE(WriteFramePng(*frame, folder + "/" + name));
+        ASSERT_NE(shell->GetDialog(), nullptr) << name;
+        for (const std::string& finding : textfit::FindOverflowsWhileHovering(shell->GetDialog(), name))
+            ADD_FAILURE() << finding;
     }
 
     inline static int answer = IDYES;

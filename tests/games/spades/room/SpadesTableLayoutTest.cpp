@@ -7,7 +7,7 @@
 #include "card/TrickTable.h"
 #include "games/spades/SpadesText.h"
 #include "support/TableCoverage.h"
-#include "support/TextFit.h"
+#include "support/TableTextFit.h"
 
 #include <array>
 #include <vector>

@@ -1,0 +1,19 @@
+#pragma once
+// Where the shell's dialog pictures leave room for their contents: a three-pixel frame with a
+// gold rule inside it at pixel 7, and in titled dialogs a title band down to row 31. Contents
+// keep inside the rule; titles stand in the band with a margin from it.
+#include "base/Types.h"
+
+class vekDialogBox;
+class vekText;
+
+// The first pixel inside the gold rule, on every side.
+constexpr i32 kDialogInset = 8;
+// The first row below the title band.
+constexpr i32 kDialogTitleBandEnd = 31;
+constexpr i32 kDialogTitleFont = 73;
+
+// The dialog's title, centred in its title band.
+vekText* AddDialogTitle(vekDialogBox* dialog, i32 id, const char* text);
+// An etched line across the dialog at row y, from rule to rule.
+void AddDialogDivider(vekDialogBox* dialog, i32 y);

@@ -1,0 +1,73 @@
+#pragma once
+// Whether a table's texts fit their boxes: a text laid out at its own font must stay inside its
+// box (wider lines wrap, so a line too many shows as too much height), and the box inside the
+// picture it is written on, less a margin. One line per failure.
+#include "card/CardRoom.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "shell/Shell.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+#include <string>
+#include <vector>
+
+inline std::string RectText(const Rect& r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+}
+
+// The text with `string` in it (shortened to its box's width when `fitted`, as names are),
+// against `area` (the text's plane's coordinates).
+inline std::vector<std::string> TextOverflow(vekText* text, const std::string& string, const Rect& area,
+                                             const std::string& what, bool fitted = false)
+{
+    std::vector<std::string> failures;
+    const std::string before = text->GetText();
+    if (fitted)
+        text->SetTextFitted(string.c_str());
+    else
+        text->SetText(string.c_str());
+    i32 width = 0, height = 0;
+    text->MeasureText(nullptr, &width, &height);
+    const Rect box = text->GetRect();
+    const std::string said = what + " \"" + string + "\" at font " + std::to_string(text->GetFont());
+    if (width > text->GetBoxWidth() || height > text->GetBoxHeight())
+        failures.push_back(said + " needs " + std::to_string(width) + " x " + std::to_string(height) + ", its box is " +
+                           std::to_string(text->GetBoxWidth()) + " x " + std::to_string(text->GetBoxHeight()));
+    if (box.left < area.left || box.top < area.top || box.right > area.right || box.bottom > area.bottom)
+        failures.push_back(said + ": its box " + RectText(box) + " leaves " + RectText(area));
+    text->SetText(before.c_str());
+    return failures;
+}
+
+// Every computer character's name.
+inline std::vector<std::string> CharacterNames()
+{
+    std::vector<std::string> names;
+    for (i32 id = 0; shell && *shell->GetCharacterName(id); ++id)
+        names.push_back(shell->GetCharacterName(id));
+    return names;
+}
+
+// Each seat's plate with every name and every one of `secondLines`, inside the plate's panel.
+inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string>& secondLines)
+{
+    std::vector<std::string> failures;
+    auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
+    for (i32 seat = 0; seat < 4; ++seat) {
+        Character* character = shell ? shell->GetCharacter(seat) : nullptr;
+        Plaque* plaque = character ? character->GetPlaque() : nullptr;
+        if (!plaque || !plaque->IsVisible())
+            continue;
+        const Rect& panel = CardRoom::kPlaquePanel;
+        const Rect area = OffsetRect(panel, plaque->GetX(), plaque->GetY());
+        const std::string where = "the plate of seat " + std::to_string(seat);
+        for (const std::string& name : CharacterNames())
+            add(TextOverflow(plaque->GetNameText(), name, area, where + ", name", true));
+        for (const std::string& line : secondLines)
+            add(TextOverflow(plaque->GetSecondLine(), line, area, where + ", second line"));
+    }
+    return failures;
+}
