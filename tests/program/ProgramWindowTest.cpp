@@ -37,7 +37,8 @@ namespace {
 // An X server of its own for the test's lifetime.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    // mode: the screen's width x height x depth.
+    explicit VirtualDisplay(const std::string& mode) : m_mode(mode)
     {
         // Servers started at the same moment may race for a display number; the loser ends,
         // and another try finds the next free one.
@@ -75,11 +76,11 @@ private:
         char displayfd[] = "-displayfd";
         char screen[] = "-screen";
         char zero[] = "0";
-        char mode[] = "1920x1080x24";
+        std::string mode = m_mode;
         char nolisten[] = "-nolisten";
         char tcp[] = "tcp";
         char terminate[] = "-terminate";
-        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, terminate, nullptr};
+        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode.data(), nolisten, tcp, terminate, nullptr};
         if (posix_spawnp(&m_pid, program, &actions, nullptr, argv, environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -104,6 +105,7 @@ private:
         }
     }
 
+    std::string m_mode;
     pid_t m_pid = -1;
     std::string m_name;
 };
@@ -178,9 +180,11 @@ bool WritePng(const std::string& path, XImage* image)
 class ProgramOnDisplay {
 public:
     // userSettings: the user's settings file as it is before the start; empty for none. userFiles:
-    // more files of the user's folder, by name.
+    // more files of the user's folder, by name. screen: the X server's screen.
     explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra, const std::string& userSettings = "",
-                              const std::map<std::string, std::string>& userFiles = {})
+                              const std::map<std::string, std::string>& userFiles = {},
+                              const std::string& screen = "1920x1080x24")
+        : server(screen)
     {
         if (!server.IsUp() || !folder.IsReady())
             return;
@@ -360,6 +364,24 @@ unsigned long TablePixel(const ProgramOnDisplay& program, int x, int y, int scal
     return pixel;
 }
 
+// The log-in dialog's cream title band covers the main screen's dark felt at (75, 45).
+bool IsLogInDialogUp(const ProgramOnDisplay& program, int scale)
+{
+    const unsigned long pixel = TablePixel(program, 75, 45, scale);
+    return ((pixel >> 16) & 0xFF) > 170 && ((pixel >> 8) & 0xFF) > 150;
+}
+
+// A left click at a point of the 640 x 480 table.
+void ClickTable(const ProgramOnDisplay& program, const XWindowAttributes& attributes, int x, int y, int scale)
+{
+    XTestFakeMotionEvent(program.display, -1, attributes.x + x * scale, attributes.y + y * scale, 0);
+    XFlush(program.display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XTestFakeButtonEvent(program.display, 1, True, 0);
+    XTestFakeButtonEvent(program.display, 1, False, 0);
+    XFlush(program.display);
+}
+
 // Waits until the check holds or the time is up.
 bool WaitFor(const std::function<bool()>& check, int seconds)
 {
@@ -390,13 +412,9 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
     XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
     XFlush(program.display);
-    // The log-in dialog's cream title band covers the main screen's dark felt at (75, 45); the
-    // new-player dialog opens over it in the same tick.
+    // The new-player dialog opens over the log-in dialog in the same tick.
     const int scale = attributes.width / 640;
-    auto dialogUp = [&] {
-        const unsigned long pixel = TablePixel(program, 75, 45, scale);
-        return ((pixel >> 16) & 0xFF) > 170 && ((pixel >> 8) & 0xFF) > 150;
-    };
+    auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
     ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     unsigned long centre = 0, corner = 0;
@@ -423,12 +441,7 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
 
     // A click on the main screen's Hearts button deals a game of Hearts; the window's title
     // names the game.
-    XTestFakeMotionEvent(program.display, -1, attributes.x + 225 * scale, attributes.y + 236 * scale, 0);
-    XFlush(program.display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    XTestFakeButtonEvent(program.display, 1, True, 0);
-    XTestFakeButtonEvent(program.display, 1, False, 0);
-    XFlush(program.display);
+    ClickTable(program, attributes, 225, 236, scale);
     auto titleNamesHearts = [&] {
         char* name = nullptr;
         bool hearts = false;
@@ -443,6 +456,47 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     ASSERT_TRUE(KeepScreenshot(program, "fresh-user-hearts.png", &centre, &corner));
 
     // Ending is tested elsewhere; this run is stopped.
+    ::kill(program.pid, SIGKILL);
+    int exitCode = -1;
+    program.End(10, &exitCode);
+}
+
+// After a first log-in, File > Log In lists the player (not a request for a new one): Enter logs
+// her in again, which writes her file.
+TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n", {{"user0.log", NewPlayerFileBytes("Ann")}});
+    ASSERT_NE(program.window, 0u) << program.Output();
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    const int scale = attributes.width / 640;
+    auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
+    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string settings = program.folder.DataFolder() + "/zelbocards/zelbocards.ini";
+    TypeKeys(program.display, "\r");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(settings).find("LastLogin=Ann") != std::string::npos; }, 20))
+        << program.Output();
+    ASSERT_TRUE(WaitFor([&] { return !dialogUp(); }, 10));
+    // File, then its first item, Log In...
+    ClickTable(program, attributes, 42, 466, scale);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickTable(program, attributes, 40, 390, scale);
+    ASSERT_TRUE(WaitFor(dialogUp, 10)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "log-in-from-the-menu.png", &centre, &corner));
+    const std::string folder = program.folder.DataFolder() + "/zelbocards/";
+    const auto written = std::filesystem::last_write_time(folder + "user0.log");
+    TypeKeys(program.display, "\r");
+    EXPECT_TRUE(WaitFor([&] { return std::filesystem::last_write_time(folder + "user0.log") != written; }, 10))
+        << "Ann was not listed and logged in again";
+    EXPECT_TRUE(WaitFor([&] { return !dialogUp(); }, 10));
+    EXPECT_FALSE(std::filesystem::exists(folder + "user1.log"));
     ::kill(program.pid, SIGKILL);
     int exitCode = -1;
     program.End(10, &exitCode);
