@@ -250,15 +250,16 @@ public:
 };
 
 // The window's picture now, kept as an artefact; answers the pixels at the centre and a corner.
+// The window is expected at width x height: by default the table at the largest whole scale
+// that fits a 1920 x 1080 desktop.
 bool KeepScreenshot(const ProgramOnDisplay& program, const std::string& name, unsigned long* centre,
-                    unsigned long* corner)
+                    unsigned long* corner, int width = 1280, int height = 960)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(program.display, program.window, &attributes))
         return false;
-    // The table at the largest whole scale that fits a 1920 x 1080 desktop.
-    EXPECT_EQ(attributes.width, 1280);
-    EXPECT_EQ(attributes.height, 960);
+    EXPECT_EQ(attributes.width, width);
+    EXPECT_EQ(attributes.height, height);
     XImage* image = XGetImage(program.display, program.window, 0, 0, attributes.width, attributes.height, AllPlanes,
                               ZPixmap);
     if (!image)
@@ -294,23 +295,29 @@ TEST(ProgramWindow, OpensWithTheTitlePlaysTheIntroAndKeepsAScreenshot)
     EXPECT_EQ(exitCode, 0) << program.Output();
 }
 
+// On a 1920 x 1080 screen and on a 1280 x 1024 one (which it just fits) the window is the table
+// at twice its size.
 TEST(ProgramWindow, WithTheMovieSkippedShowsTheMainScreen)
 {
     if (!HasXvfb())
         GTEST_SKIP() << "Xvfb is not installed";
-    // The user's settings ask to skip the movie from the first start.
-    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}},
-                             "[Settings]\nSkipMovie=1\n");
-    ASSERT_NE(program.window, 0u) << program.Output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
-    unsigned long centre = 0, corner = 0;
-    ASSERT_TRUE(KeepScreenshot(program, "main-screen.png", &centre, &corner));
-    // The wooden rail in the corner, a picture in the middle: no black and no bare felt.
-    EXPECT_NE(corner, 0u);
-    EXPECT_NE(centre, 0u);
-    int exitCode = -1;
-    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
-    EXPECT_EQ(exitCode, 0) << program.Output();
+    for (const auto& [screen, picture] : {std::pair{"1920x1080x24", "main-screen.png"},
+                                          std::pair{"1280x1024x24", "main-screen-1280x1024.png"}}) {
+        SCOPED_TRACE(screen);
+        // The user's settings ask to skip the movie from the first start.
+        ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}},
+                                 "[Settings]\nSkipMovie=1\n", {}, screen);
+        ASSERT_NE(program.window, 0u) << program.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        unsigned long centre = 0, corner = 0;
+        ASSERT_TRUE(KeepScreenshot(program, picture, &centre, &corner));
+        // The wooden rail in the corner, a picture in the middle: no black and no bare felt.
+        EXPECT_NE(corner, 0u);
+        EXPECT_NE(centre, 0u);
+        int exitCode = -1;
+        ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+        EXPECT_EQ(exitCode, 0) << program.Output();
+    }
 }
 
 // Closing during the intro needs no answer. (The quit question is the program's own message box,
@@ -351,6 +358,17 @@ void TypeKeys(Display* display, const std::string& text)
         XFlush(display);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
+}
+
+void PressAltEnter(Display* display)
+{
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    XTestFakeKeyEvent(display, alt, True, 0);
+    XTestFakeKeyEvent(display, enter, True, 0);
+    XTestFakeKeyEvent(display, enter, False, 0);
+    XTestFakeKeyEvent(display, alt, False, 0);
+    XFlush(display);
 }
 
 // The window's pixel at a point of the 640 x 480 table (0xRRGGBB).
@@ -497,6 +515,50 @@ TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
         << "Ann was not listed and logged in again";
     EXPECT_TRUE(WaitFor([&] { return !dialogUp(); }, 10));
     EXPECT_FALSE(std::filesystem::exists(folder + "user1.log"));
+    ::kill(program.pid, SIGKILL);
+    int exitCode = -1;
+    program.End(10, &exitCode);
+}
+
+// Alt+Enter on a 1920 x 1080 screen without a window manager: the window covers the screen and
+// the table lies in its middle at twice its size, on black.
+TEST(ProgramWindow, FullScreenShowsTheTableAtAWholeScaleCentredOnBlack)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n");
+    ASSERT_NE(program.window, 0u) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    PressAltEnter(program.display);
+    auto sized = [&](int width, int height) {
+        return XGetWindowAttributes(program.display, program.window, &attributes) && attributes.width == width &&
+               attributes.height == height;
+    };
+    ASSERT_TRUE(WaitFor([&] { return sized(1920, 1080); }, 10))
+        << attributes.width << "x" << attributes.height << "\n" << program.Output();
+    EXPECT_EQ(attributes.x, 0);
+    EXPECT_EQ(attributes.y, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "full-screen-1920x1080.png", &centre, &corner, 1920, 1080));
+    EXPECT_EQ(corner, 0u);
+    // The picture's edges: black just outside the 1280 x 960 at (320, 60), the table just inside.
+    XImage* image = XGetImage(program.display, program.window, 0, 0, 1920, 1080, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    auto pixel = [&](int x, int y) { return XGetPixel(image, x, y) & 0xFFFFFF; };
+    for (const auto& [x, y] : {std::pair{319, 540}, std::pair{1600, 540}, std::pair{960, 59}, std::pair{960, 1020}})
+        EXPECT_EQ(pixel(x, y), 0u) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{321, 540}, std::pair{1598, 540}, std::pair{960, 61}, std::pair{960, 1018}})
+        EXPECT_NE(pixel(x, y), 0u) << x << "," << y;
+    XDestroyImage(image);
+    // Alt+Enter again: the window of before.
+    PressAltEnter(program.display);
+    EXPECT_TRUE(WaitFor([&] { return sized(1280, 960); }, 10)) << attributes.width << "x" << attributes.height;
     ::kill(program.pid, SIGKILL);
     int exitCode = -1;
     program.End(10, &exitCode);
