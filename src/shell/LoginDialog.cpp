@@ -352,7 +352,9 @@ void LoginDialog::FillPlayerList()
         std::snprintf(fileName, sizeof fileName, "user%d.log", n);
         if (!FileExists(ResolveWritePath(fileName).c_str()) || !scratch->Load(fileName))
             continue;
-        if (!m_bAtStartUp && shell->IsNameInUse(scratch))
+        // Logging in may choose a seated human (the seats change places); a seat being filled
+        // may not take a second copy of one.
+        if (!m_bLogsIn && shell->IsNameInUse(scratch))
             continue;
         const GameSettings* settings = scratch->GetGameSettings();
         AddPlayerItem(settings->name, fileName, settings->faceFile, settings->seatKind, settings->pictureIndex);

@@ -37,7 +37,8 @@ namespace {
 // An X server of its own for the test's lifetime.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    // mode: the screen's width x height x depth.
+    explicit VirtualDisplay(const std::string& mode) : m_mode(mode)
     {
         // Servers started at the same moment may race for a display number; the loser ends,
         // and another try finds the next free one.
@@ -75,11 +76,11 @@ private:
         char displayfd[] = "-displayfd";
         char screen[] = "-screen";
         char zero[] = "0";
-        char mode[] = "1920x1080x24";
+        std::string mode = m_mode;
         char nolisten[] = "-nolisten";
         char tcp[] = "tcp";
         char terminate[] = "-terminate";
-        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode, nolisten, tcp, terminate, nullptr};
+        char* argv[] = {program, displayfd, fd.data(), screen, zero, mode.data(), nolisten, tcp, terminate, nullptr};
         if (posix_spawnp(&m_pid, program, &actions, nullptr, argv, environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -104,6 +105,7 @@ private:
         }
     }
 
+    std::string m_mode;
     pid_t m_pid = -1;
     std::string m_name;
 };
@@ -178,9 +180,11 @@ bool WritePng(const std::string& path, XImage* image)
 class ProgramOnDisplay {
 public:
     // userSettings: the user's settings file as it is before the start; empty for none. userFiles:
-    // more files of the user's folder, by name.
+    // more files of the user's folder, by name. screen: the X server's screen.
     explicit ProgramOnDisplay(const std::map<std::string, std::string>& extra, const std::string& userSettings = "",
-                              const std::map<std::string, std::string>& userFiles = {})
+                              const std::map<std::string, std::string>& userFiles = {},
+                              const std::string& screen = "1920x1080x24")
+        : server(screen)
     {
         if (!server.IsUp() || !folder.IsReady())
             return;
@@ -246,15 +250,16 @@ public:
 };
 
 // The window's picture now, kept as an artefact; answers the pixels at the centre and a corner.
+// The window is expected at width x height: by default the table at the largest whole scale
+// that fits a 1920 x 1080 desktop.
 bool KeepScreenshot(const ProgramOnDisplay& program, const std::string& name, unsigned long* centre,
-                    unsigned long* corner)
+                    unsigned long* corner, int width = 1280, int height = 960)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(program.display, program.window, &attributes))
         return false;
-    // The table at the largest whole scale that fits a 1920 x 1080 desktop.
-    EXPECT_EQ(attributes.width, 1280);
-    EXPECT_EQ(attributes.height, 960);
+    EXPECT_EQ(attributes.width, width);
+    EXPECT_EQ(attributes.height, height);
     XImage* image = XGetImage(program.display, program.window, 0, 0, attributes.width, attributes.height, AllPlanes,
                               ZPixmap);
     if (!image)
@@ -290,23 +295,29 @@ TEST(ProgramWindow, OpensWithTheTitlePlaysTheIntroAndKeepsAScreenshot)
     EXPECT_EQ(exitCode, 0) << program.Output();
 }
 
+// On a 1920 x 1080 screen and on a 1280 x 1024 one (which it just fits) the window is the table
+// at twice its size.
 TEST(ProgramWindow, WithTheMovieSkippedShowsTheMainScreen)
 {
     if (!HasXvfb())
         GTEST_SKIP() << "Xvfb is not installed";
-    // The user's settings ask to skip the movie from the first start.
-    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}},
-                             "[Settings]\nSkipMovie=1\n");
-    ASSERT_NE(program.window, 0u) << program.Output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
-    unsigned long centre = 0, corner = 0;
-    ASSERT_TRUE(KeepScreenshot(program, "main-screen.png", &centre, &corner));
-    // The wooden rail in the corner, a picture in the middle: no black and no bare felt.
-    EXPECT_NE(corner, 0u);
-    EXPECT_NE(centre, 0u);
-    int exitCode = -1;
-    ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
-    EXPECT_EQ(exitCode, 0) << program.Output();
+    for (const auto& [screen, picture] : {std::pair{"1920x1080x24", "main-screen.png"},
+                                          std::pair{"1280x1024x24", "main-screen-1280x1024.png"}}) {
+        SCOPED_TRACE(screen);
+        // The user's settings ask to skip the movie from the first start.
+        ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "240"}},
+                                 "[Settings]\nSkipMovie=1\n", {}, screen);
+        ASSERT_NE(program.window, 0u) << program.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+        unsigned long centre = 0, corner = 0;
+        ASSERT_TRUE(KeepScreenshot(program, picture, &centre, &corner));
+        // The wooden rail in the corner, a picture in the middle: no black and no bare felt.
+        EXPECT_NE(corner, 0u);
+        EXPECT_NE(centre, 0u);
+        int exitCode = -1;
+        ASSERT_TRUE(program.End(60, &exitCode)) << program.Output();
+        EXPECT_EQ(exitCode, 0) << program.Output();
+    }
 }
 
 // Closing during the intro needs no answer. (The quit question is the program's own message box,
@@ -349,6 +360,17 @@ void TypeKeys(Display* display, const std::string& text)
     }
 }
 
+void PressAltEnter(Display* display)
+{
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    XTestFakeKeyEvent(display, alt, True, 0);
+    XTestFakeKeyEvent(display, enter, True, 0);
+    XTestFakeKeyEvent(display, enter, False, 0);
+    XTestFakeKeyEvent(display, alt, False, 0);
+    XFlush(display);
+}
+
 // The window's pixel at a point of the 640 x 480 table (0xRRGGBB).
 unsigned long TablePixel(const ProgramOnDisplay& program, int x, int y, int scale)
 {
@@ -358,6 +380,24 @@ unsigned long TablePixel(const ProgramOnDisplay& program, int x, int y, int scal
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return pixel;
+}
+
+// The log-in dialog's cream title band covers the main screen's dark felt at (75, 45).
+bool IsLogInDialogUp(const ProgramOnDisplay& program, int scale)
+{
+    const unsigned long pixel = TablePixel(program, 75, 45, scale);
+    return ((pixel >> 16) & 0xFF) > 170 && ((pixel >> 8) & 0xFF) > 150;
+}
+
+// A left click at a point of the 640 x 480 table.
+void ClickTable(const ProgramOnDisplay& program, const XWindowAttributes& attributes, int x, int y, int scale)
+{
+    XTestFakeMotionEvent(program.display, -1, attributes.x + x * scale, attributes.y + y * scale, 0);
+    XFlush(program.display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XTestFakeButtonEvent(program.display, 1, True, 0);
+    XTestFakeButtonEvent(program.display, 1, False, 0);
+    XFlush(program.display);
 }
 
 // Waits until the check holds or the time is up.
@@ -390,13 +430,9 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
     XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
     XFlush(program.display);
-    // The log-in dialog's cream title band covers the main screen's dark felt at (75, 45); the
-    // new-player dialog opens over it in the same tick.
+    // The new-player dialog opens over the log-in dialog in the same tick.
     const int scale = attributes.width / 640;
-    auto dialogUp = [&] {
-        const unsigned long pixel = TablePixel(program, 75, 45, scale);
-        return ((pixel >> 16) & 0xFF) > 170 && ((pixel >> 8) & 0xFF) > 150;
-    };
+    auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
     ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     unsigned long centre = 0, corner = 0;
@@ -423,12 +459,7 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
 
     // A click on the main screen's Hearts button deals a game of Hearts; the window's title
     // names the game.
-    XTestFakeMotionEvent(program.display, -1, attributes.x + 225 * scale, attributes.y + 236 * scale, 0);
-    XFlush(program.display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    XTestFakeButtonEvent(program.display, 1, True, 0);
-    XTestFakeButtonEvent(program.display, 1, False, 0);
-    XFlush(program.display);
+    ClickTable(program, attributes, 225, 236, scale);
     auto titleNamesHearts = [&] {
         char* name = nullptr;
         bool hearts = false;
@@ -443,6 +474,91 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     ASSERT_TRUE(KeepScreenshot(program, "fresh-user-hearts.png", &centre, &corner));
 
     // Ending is tested elsewhere; this run is stopped.
+    ::kill(program.pid, SIGKILL);
+    int exitCode = -1;
+    program.End(10, &exitCode);
+}
+
+// After a first log-in, File > Log In lists the player (not a request for a new one): Enter logs
+// her in again, which writes her file.
+TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n", {{"user0.log", NewPlayerFileBytes("Ann")}});
+    ASSERT_NE(program.window, 0u) << program.Output();
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    const int scale = attributes.width / 640;
+    auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
+    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string settings = program.folder.DataFolder() + "/zelbocards/zelbocards.ini";
+    TypeKeys(program.display, "\r");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(settings).find("LastLogin=Ann") != std::string::npos; }, 20))
+        << program.Output();
+    ASSERT_TRUE(WaitFor([&] { return !dialogUp(); }, 10));
+    // File, then its first item, Log In...
+    ClickTable(program, attributes, 42, 466, scale);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickTable(program, attributes, 40, 390, scale);
+    ASSERT_TRUE(WaitFor(dialogUp, 10)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "log-in-from-the-menu.png", &centre, &corner));
+    const std::string folder = program.folder.DataFolder() + "/zelbocards/";
+    const auto written = std::filesystem::last_write_time(folder + "user0.log");
+    TypeKeys(program.display, "\r");
+    EXPECT_TRUE(WaitFor([&] { return std::filesystem::last_write_time(folder + "user0.log") != written; }, 10))
+        << "Ann was not listed and logged in again";
+    EXPECT_TRUE(WaitFor([&] { return !dialogUp(); }, 10));
+    EXPECT_FALSE(std::filesystem::exists(folder + "user1.log"));
+    ::kill(program.pid, SIGKILL);
+    int exitCode = -1;
+    program.End(10, &exitCode);
+}
+
+// Alt+Enter on a 1920 x 1080 screen without a window manager: the window covers the screen and
+// the table lies in its middle at twice its size, on black.
+TEST(ProgramWindow, FullScreenShowsTheTableAtAWholeScaleCentredOnBlack)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
+                             "[Settings]\nSkipMovie=1\n");
+    ASSERT_NE(program.window, 0u) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
+    XTestFakeMotionEvent(program.display, -1, attributes.x + attributes.width / 2, attributes.y + 40, 0);
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    PressAltEnter(program.display);
+    auto sized = [&](int width, int height) {
+        return XGetWindowAttributes(program.display, program.window, &attributes) && attributes.width == width &&
+               attributes.height == height;
+    };
+    ASSERT_TRUE(WaitFor([&] { return sized(1920, 1080); }, 10))
+        << attributes.width << "x" << attributes.height << "\n" << program.Output();
+    EXPECT_EQ(attributes.x, 0);
+    EXPECT_EQ(attributes.y, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    unsigned long centre = 0, corner = 0;
+    ASSERT_TRUE(KeepScreenshot(program, "full-screen-1920x1080.png", &centre, &corner, 1920, 1080));
+    EXPECT_EQ(corner, 0u);
+    // The picture's edges: black just outside the 1280 x 960 at (320, 60), the table just inside.
+    XImage* image = XGetImage(program.display, program.window, 0, 0, 1920, 1080, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    auto pixel = [&](int x, int y) { return XGetPixel(image, x, y) & 0xFFFFFF; };
+    for (const auto& [x, y] : {std::pair{319, 540}, std::pair{1600, 540}, std::pair{960, 59}, std::pair{960, 1020}})
+        EXPECT_EQ(pixel(x, y), 0u) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{321, 540}, std::pair{1598, 540}, std::pair{960, 61}, std::pair{960, 1018}})
+        EXPECT_NE(pixel(x, y), 0u) << x << "," << y;
+    XDestroyImage(image);
+    // Alt+Enter again: the window of before.
+    PressAltEnter(program.display);
+    EXPECT_TRUE(WaitFor([&] { return sized(1280, 960); }, 10)) << attributes.width << "x" << attributes.height;
     ::kill(program.pid, SIGKILL);
     int exitCode = -1;
     program.End(10, &exitCode);

@@ -11,9 +11,9 @@
 namespace {
 
 // Line numbers: the character's base plus 100 times the situation.
-constexpr i32 kRosieBase = 19000000;   // character 0
-constexpr i32 kWalterBase = 10000000;  // character 1
-constexpr i32 kGinnyBase = 11000000;   // character 2
+constexpr i32 kRosaBase = 19000000;   // character 0
+constexpr i32 kDukeBase = 10000000;  // character 1
+constexpr i32 kGusBase = 11000000;   // character 2
 
 i32 FirstLine(i32 base, i32 situation) { return base + 100 * situation; }
 
@@ -25,23 +25,23 @@ protected:
         ann = &LogIn("Ann");
         m_folder.Write("res/.keep", "");
         ResourceManager::AddResourceFolder(m_folder.File("res").c_str());
-        instances[0] = {0, -1, 1000, FirstLine(kRosieBase, 1000), {}};  // 20 lines, 6 extra once lowered
-        instances[1] = {0, -1, 1022, FirstLine(kRosieBase, 1022), {}};  // 3 lines
-        instances[2] = {0, -1, 1016, FirstLine(kRosieBase, 1016), {}};  // 5 lines
-        instances[3] = {1, -1, 1000, FirstLine(kWalterBase, 1000), {}};
-        instances[4] = {2, -1, 1000, FirstLine(kGinnyBase, 1000), {}};
-        instances[5] = {0, 6, 1100, FirstLine(kRosieBase, 1100), {}};   // about character 6
+        instances[0] = {0, -1, 1000, FirstLine(kRosaBase, 1000), {}};  // 20 lines, 6 extra once lowered
+        instances[1] = {0, -1, 1022, FirstLine(kRosaBase, 1022), {}};  // 3 lines
+        instances[2] = {0, -1, 1016, FirstLine(kRosaBase, 1016), {}};  // 5 lines
+        instances[3] = {1, -1, 1000, FirstLine(kDukeBase, 1000), {}};
+        instances[4] = {2, -1, 1000, FirstLine(kGusBase, 1000), {}};
+        instances[5] = {0, 6, 1100, FirstLine(kRosaBase, 1100), {}};   // about character 6
         SetSituationInstances(instances, 6);
         m_shell->CheckSituationTables();
         for (i32 i = 0; i < 20; ++i)
-            AddTrack(FirstLine(kRosieBase, 1000) + i);
+            AddTrack(FirstLine(kRosaBase, 1000) + i);
         for (i32 i = 0; i < 3; ++i)
-            AddTrack(FirstLine(kRosieBase, 1022) + i);
+            AddTrack(FirstLine(kRosaBase, 1022) + i);
         for (i32 i : {0, 1, 3, 4})
-            AddTrack(FirstLine(kRosieBase, 1016) + i);
-        // Walter has only one of the extra lines; Ginny none at all.
-        AddTrack(FirstLine(kWalterBase, 1000) + 15);
-        AddTrack(FirstLine(kRosieBase, 1100));
+            AddTrack(FirstLine(kRosaBase, 1016) + i);
+        // Duke has only one of the extra lines; Gus none at all.
+        AddTrack(FirstLine(kDukeBase, 1000) + 15);
+        AddTrack(FirstLine(kRosaBase, 1100));
     }
     ~SpeechSituationTest() override { SetSituationInstances(nullptr, 0); }
 
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SpeechSituationTest, NoLineRepeatsWithinARound)
 {
-    const i32 first = FirstLine(kRosieBase, 1022);
+    const i32 first = FirstLine(kRosaBase, 1022);
     std::set<i32> round;
     for (i32 pick = 0; pick < 3; ++pick)
         round.insert(m_shell->PickSituationLine(0, 1022, -1));
@@ -65,7 +65,7 @@ TEST_F(SpeechSituationTest, NoLineRepeatsWithinARound)
 
 TEST_F(SpeechSituationTest, ChattinessDecidesWhetherTheExtraLinesAreSaid)
 {
-    const i32 first = FirstLine(kRosieBase, 1000);
+    const i32 first = FirstLine(kRosaBase, 1000);
     EXPECT_EQ(m_shell->GetSituation(1000)->extraLines, 6);
     for (i8 chattiness : {i8(0), i8(10)}) {
         SCOPED_TRACE(int(chattiness));
@@ -87,7 +87,7 @@ TEST_F(SpeechSituationTest, ChattinessDecidesWhetherTheExtraLinesAreSaid)
 
 TEST_F(SpeechSituationTest, ALineWithoutItsTrackIsNeverChosen)
 {
-    const i32 first = FirstLine(kRosieBase, 1016);
+    const i32 first = FirstLine(kRosaBase, 1016);
     std::set<i32> round;
     for (i32 pick = 0; pick < 4; ++pick)
         round.insert(m_shell->PickSituationLine(0, 1016, -1) - first);
@@ -103,7 +103,7 @@ TEST_F(SpeechSituationTest, OnlyAnExtraLineAtHandIsStillSaidAndNoLineAtAllAnswer
     ann->GetGameSettings()->chattiness = 0;
     EXPECT_TRUE(m_shell->IsSituationAvailable(1, 1000, -1));
     for (i32 pick = 0; pick < 5; ++pick)
-        EXPECT_EQ(m_shell->PickSituationLine(1, 1000, -1), FirstLine(kWalterBase, 1000) + 15);
+        EXPECT_EQ(m_shell->PickSituationLine(1, 1000, -1), FirstLine(kDukeBase, 1000) + 15);
     EXPECT_FALSE(m_shell->IsSituationAvailable(2, 1000, -1));
     EXPECT_EQ(m_shell->PickSituationLine(2, 1000, -1), -1);
 }

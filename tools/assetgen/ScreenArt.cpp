@@ -71,25 +71,24 @@ Colour SuitColour(const Style& style, char suit)
     return suit == 'H' || suit == 'D' ? style.Palette("red") : style.Palette("ink");
 }
 
-// The largest size up to the given one at which the text fits the width.
-double FittedSize(cairo_t* cr, const Style& style, const std::string& role, double size, const std::string& text,
-                  double width)
+// The width of a text in a font role at a size.
+double TextAdvance(cairo_t* cr, const Style& style, const std::string& role, double size, const std::string& text)
 {
     cairo_font_face_t* face = StyleFontFace(style, role);
     if (!face)
-        return size;
+        return 0;
     cairo_save(cr);
     cairo_set_font_face(cr, face);
-    for (; size > 7; size -= 0.5) {
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr, text.c_str(), &extents);
-        if (extents.x_advance <= width)
-            break;
-    }
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
     cairo_restore(cr);
-    return size;
+    return extents.x_advance;
 }
+
+// The game buttons' labels, all in one size; room for the label right of the suit mark.
+constexpr double kLabelSize = 13, kLabelLeft = 28, kLabelRight = 7;
+constexpr double kLabelWidth = kButtonW - kLabelLeft - kLabelRight;
 
 // A plaque with a suit mark and its name; hover is brighter with a gold glow.
 void DrawGameButton(cairo_t* cr, const Style& style, const Box& b, const std::string& name, char suit, bool hover)
@@ -111,10 +110,8 @@ void DrawGameButton(cairo_t* cr, const Style& style, const Box& b, const std::st
     RoundedRect(cr, b.x + 4, b.y + 4, b.w - 8, b.h - 8, r - 3);
     cairo_stroke(cr);
     DrawText(cr, style, "label", 17, SuitGlyph(suit), b.x + 17, b.y + b.h / 2 + 6, SuitColour(style, suit), false);
-    const double textLeft = b.x + 28, textWidth = b.w - 28 - 7;
-    DrawText(cr, style, "label_bold", FittedSize(cr, style, "label_bold", 13, name, textWidth), name,
-             textLeft + textWidth / 2,
-             b.y + b.h / 2 + 4.5, hover ? style.Palette("red") : style.Palette("ink"), false);
+    DrawText(cr, style, "label_bold", kLabelSize, name, b.x + kLabelLeft + kLabelWidth / 2, b.y + b.h / 2 + 4.5,
+             hover ? style.Palette("red") : style.Palette("ink"), false);
 }
 
 // Online play and the face maker: a round-ended plaque with an emblem; only its shape is hit.
@@ -203,18 +200,31 @@ bool MainButtons(const ResourceSpec& spec, const Style& style, Rendered* out, st
     }
     if (!Numbers(spec, "cels", names.size(), &cels, error))
         return false;
-    const std::string suits = "SHDC";
+    // Each game's suit mark, that of its own art.
+    const std::string suits = spec.Option("suits");
+    if (suits.size() != kGameButtons || suits.find_first_not_of("SHDC") != std::string::npos) {
+        *error = spec.where + ": suits needs one of S, H, D, C for each of the " + std::to_string(kGameButtons) +
+                 " games";
+        return false;
+    }
     std::vector<Image> placed(2 * names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         if (cels[i] < 0 || static_cast<size_t>(cels[i]) + 1 >= placed.size() || !placed[cels[i]].rgba.empty()) {
             *error = spec.where + ": cels must give each button two cels of its own";
             return false;
         }
+        if (i < kGameButtons) {
+            Canvas probe(1, 1);
+            if (TextAdvance(probe.Cr(), style, "label_bold", kLabelSize, names[i]) > kLabelWidth) {
+                *error = spec.where + ": the label \"" + names[i] + "\" is too long for its button";
+                return false;
+            }
+        }
         for (int hover = 0; hover < 2; ++hover) {
             Canvas canvas(spec.width, spec.height);
             const Box box = ButtonBox(static_cast<int>(i));
             if (i < kGameButtons)
-                DrawGameButton(canvas.Cr(), style, box, names[i], suits[i % 4], hover != 0);
+                DrawGameButton(canvas.Cr(), style, box, names[i], suits[i], hover != 0);
             else
                 DrawBigButton(canvas.Cr(), style, box, names[i], i == kGameButtons + 1, hover != 0);
             placed[cels[i] + hover] = canvas.ToImage();

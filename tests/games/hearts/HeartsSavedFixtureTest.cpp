@@ -17,9 +17,9 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 4\n"
     "block 0001010001000000000100000300000009000000040000002600000002000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 4 Mabel Quince
-seat 2 kind 1 character 0 Rosie Maple
-seat 3 kind 1 character 10 Greta Holm
+seat 1 kind 1 character 4 Chester
+seat 2 kind 1 character 0 Rosa
+seat 3 kind 1 character 10 Professor Ike
 )",
     R"(hand 2 trick 6 dealer 3 leader 3 turn 0 pass 1 exchanged 1
 seat 0 score 0 taken 13 table 0 moon -1 hand 10c 10e 207 209 20b 306 30c 30d 0 0 0 0 0

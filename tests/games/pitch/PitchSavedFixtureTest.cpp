@@ -17,9 +17,9 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 4\n"
     "block 01150000030000000001000006000000020000000300000001000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 4 Mabel Quince
-seat 2 kind 1 character 0 Rosie Maple
-seat 3 kind 1 character 10 Greta Holm
+seat 1 kind 1 character 4 Chester
+seat 2 kind 1 character 0 Rosa
+seat 3 kind 1 character 10 Professor Ike
 )",
     R"(hand 2 trick 3 dealer 0 leader 1 turn 0 trump 3 high bid 3 by 3
 seat 0 score 3 bid 0 table 0 hand 40a 305 10a 10b 0 0 played 308 204 0 0 0 0 taken 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0

@@ -84,7 +84,9 @@ TEST_F(LoginDialogTest, AFreshUserMakesAPlayerSetsHimUpAndLogsIn)
     EXPECT_EQ(Dialog(), nullptr);
 }
 
-TEST_F(LoginDialogTest, AtStartUpEveryPlayerIsListedAndLastLoginPicksTheSelection)
+// Logging in, at start-up or from the menu, lists every player (a seated one changes seats); a
+// seat being filled lists only the humans not seated yet.
+TEST_F(LoginDialogTest, LoggingInListsEveryPlayerAndLastLoginPicksTheSelectionAtStartUp)
 {
     MakePlayerFile(0, "cy");
     MakePlayerFile(3, "Ann");
@@ -93,23 +95,41 @@ TEST_F(LoginDialogTest, AtStartUpEveryPlayerIsListedAndLastLoginPicksTheSelectio
     struct Case {
         const char* lastLogin;
         bool atStartUp;
+        bool logsIn;
         const char* selected;
+        bool everyPlayer;
     };
-    for (const Case& c : {Case{"Bob", true, "Bob"}, Case{"Zed", true, "Ann"}, Case{"bob", true, "Ann"},
-                          Case{"Bob", false, "Ann"}}) {
+    for (const Case& c : {Case{"Bob", true, false, "Bob", true}, Case{"Zed", true, false, "Ann", true},
+                          Case{"bob", true, false, "Ann", true}, Case{"Bob", false, true, "Ann", true},
+                          Case{"Bob", false, false, "Ann", false}}) {
         IniFile(m_folder.File("settings.ini").c_str(), "Settings").WriteString("LastLogin", c.lastLogin);
-        room->ShowLoginDialog(c.atStartUp, !c.atStartUp, -1, -1, false);
+        room->ShowLoginDialog(c.atStartUp, c.logsIn, -1, -1, false);
         ASSERT_NE(loginDialog, nullptr);
         const std::vector<std::string> all = {"Ann", "Bob", "cy"};
         const std::vector<std::string> unseated = {"Ann", "cy"};
-        EXPECT_EQ(ListedNames(), c.atStartUp ? all : unseated) << c.lastLogin;
+        EXPECT_EQ(ListedNames(), c.everyPlayer ? all : unseated) << c.lastLogin << c.logsIn;
         EXPECT_EQ(SelectedName(), c.selected) << c.lastLogin;
         EXPECT_STREQ(loginDialog->GetText(LoginDialog::kTitleText)->GetText(),
-                     GetText(c.atStartUp ? 500116 : 500117));
+                     GetText(c.atStartUp || !c.logsIn ? 500116 : 500117));
         EXPECT_EQ(loginDialog->GetNewPlayerDialog(), nullptr);
         CloseLoginDialog();
         Tick();
     }
+}
+
+// From the menu the one player, already logged in, is listed: no new player is asked for.
+TEST_F(LoginDialogTest, FromTheMenuTheLoggedInPlayerIsListed)
+{
+    MakePlayerFile(0, "Ann");
+    LogIn("Ann", "user0.log", 0);
+    room->ShowLoginDialog(false, true, -1, -1, false);
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(loginDialog->GetNewPlayerDialog(), nullptr);
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    EXPECT_EQ(loginDialog, nullptr);
+    EXPECT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Ann");
+    EXPECT_EQ(m_shell->GetLoggedInPlayer()->GetSeat(), 0);
 }
 
 TEST_F(LoginDialogTest, ADamagedPlayerFileIsRefusedWithAMessageAndNeverWrittenOver)

@@ -13,9 +13,10 @@ using namespace dialogtest;
 
 class NewPlayerDialogTest : public ShellDialogTest {
 protected:
-    NewPlayerDialog* OpenNewPlayer(bool atStartUp = false, i32 gameToStart = -1)
+    // logsIn false: opened to fill a seat, so the seated humans are not listed.
+    NewPlayerDialog* OpenNewPlayer(bool atStartUp = false, i32 gameToStart = -1, bool logsIn = true)
     {
-        room->ShowLoginDialog(atStartUp, !atStartUp, gameToStart, -1, false);
+        room->ShowLoginDialog(atStartUp, logsIn && !atStartUp, gameToStart, -1, false);
         if (!loginDialog)
             return nullptr;
         if (!loginDialog->GetNewPlayerDialog())
@@ -81,7 +82,7 @@ TEST_F(NewPlayerDialogTest, ANameThatDiffersInCaseIsAcceptedWhenItsOwnerSitsAtTh
 {
     MakePlayerFile(0, "ann");
     LogIn("ann", "user0.log", 0);
-    ASSERT_NE(OpenNewPlayer(), nullptr);  // from the menu: the seated "ann" is not listed
+    ASSERT_NE(OpenNewPlayer(false, -1, false), nullptr);
     TypeName("Ann");
     EXPECT_TRUE(recordedBoxes.empty());
     EXPECT_STREQ(ReadPlayer("user1.log").name, "Ann");
@@ -89,7 +90,7 @@ TEST_F(NewPlayerDialogTest, ANameThatDiffersInCaseIsAcceptedWhenItsOwnerSitsAtTh
     CloseLoginDialog();
     Tick();
     // The exact name of a seated human is refused.
-    ASSERT_NE(OpenNewPlayer(), nullptr);
+    ASSERT_NE(OpenNewPlayer(false, -1, false), nullptr);
     TypeName("ann");
     EXPECT_TRUE(BoxShown(500123));
     EXPECT_FALSE(UserFileExists("user2.log"));

@@ -82,6 +82,41 @@ TEST(AssetgenTest, TheBuildWroteTheProductPack)
     EXPECT_TRUE(std::filesystem::exists(folder + "/zelbocards.ini"));
 }
 
+// Each game button's suit mark is its game's: red on the Hearts button, dark on the Spades one.
+TEST(AssetgenTest, TheMainScreenButtonsCarryTheirGamesSuits)
+{
+    PRF pack;
+    ASSERT_TRUE(pack.Open((Env("ZELBO_PROGRAM_DIR") + "/Zelbo Card Games 5.prf").c_str(), "rb"));
+    PackedSprite buttons;
+    ReadSprite(pack, 3100053, &buttons);
+    ASSERT_TRUE(buttons.found);
+    struct Case {
+        i32 cel, left, top;  // the button's normal cel and its corner on the screen
+        bool red;
+    };
+    // Hearts and Spades: the second column's second row, the third column's fourth.
+    for (const Case& c : {Case{6, 156, 219, true}, Case{8, 284, 305, false}}) {
+        SCOPED_TRACE(c.cel);
+        const TSprite& sprite = buttons.sprite;
+        const i32 x0 = sprite.GetXOffset(0, c.cel), y0 = sprite.GetYOffset(0, c.cel);
+        i32 red = 0, dark = 0;
+        for (i32 y = c.top + 10; y < c.top + 26; ++y)
+            for (i32 x = c.left + 10; x < c.left + 25; ++x) {
+                u32 colour = 0;
+                u8 kind = 0;
+                sprite.GetPixel(0, c.cel, x - x0, y - y0, colour, kind);
+                // Bytes red, green, blue, alpha.
+                const i32 r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+                if ((colour >> 24) < 128)
+                    continue;
+                red += r > 120 && g < 80 && b < 80;
+                dark += r < 90 && g < 90 && b < 90;
+            }
+        EXPECT_GT(c.red ? red : dark, 20);
+        EXPECT_LT(c.red ? dark : red, 5);
+    }
+}
+
 class AssetgenRunTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,6 +209,16 @@ TEST_F(AssetgenRunTest, RefusesBadManifests)
         "pack a.prf\n0 TEX button 40x20\n",                       // no number
         "pack a.prf\n20 TEXTS button 40x20\n",                    // type too long
         "pack a.prf\n20 TEX button 40x20 title=\"open\n",         // quote not closed
+        // main screen buttons: a label too long for one size, a suit for each game
+        "pack a.prf\n20 TEX mainbuttons 640x480 names=\"Bridge|Canasta|Crazy Eights|Cribbage|Euchre|Gin|Go Fish|"
+        "Hearts|Memory Match|Old Maid|Pinochle|Pitch|Poker|Skat|Solitaire|Spades|Tarot|War|On|Faces\" "
+        "cels=0,2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32,34,36,38 suits=SHDCSDCHDHDCSCDSHC\n",
+        "pack a.prf\n20 TEX mainbuttons 640x480 names=\"Bridge|Canasta|Crazy Eights|Cribbage|Euchre|Gin|Go Fish|"
+        "Hearts|Memory|Old Maid|Pinochle|Pitch|Poker|Skat|Solitaire|Spades|Tarot|War|On|Faces\" "
+        "cels=0,2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32,34,36,38 suits=SHDCSDCHDHDCSCDSH\n",
+        "pack a.prf\n20 TEX mainbuttons 640x480 names=\"Bridge|Canasta|Crazy Eights|Cribbage|Euchre|Gin|Go Fish|"
+        "Hearts|Memory|Old Maid|Pinochle|Pitch|Poker|Skat|Solitaire|Spades|Tarot|War|On|Faces\" "
+        "cels=0,2,4,6,8,10,12,14,16,18,20,22,24,26,28,30,32,34,36,38 suits=SHDCSDCHDHDCSCDSHX\n",
     };
     for (const char* manifest : bad) {
         SCOPED_TRACE(manifest);

@@ -6,7 +6,7 @@
 
 // Nearest-pixel scaling of the drawing into the picture area of the window: every output pixel
 // shows the drawing pixel under its centre, so a whole factor repeats each pixel that many times
-// and any other factor (full screen) spreads the rows and columns evenly.
+// and any other factor spreads the rows and columns evenly.
 class PictureScaler {
 public:
     void SetSizes(i32 sourceWidth, i32 sourceHeight, i32 pictureWidth, i32 pictureHeight);

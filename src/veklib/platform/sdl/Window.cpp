@@ -14,9 +14,6 @@ namespace {
 
 constexpr i32 kMaxWindows = 4;
 Window* g_windows[kMaxWindows] = {};
-// Room left for the caption and frame of a window the desktop decorates.
-constexpr i32 kDecorationHeight = 40;
-constexpr i32 kDecorationWidth = 8;
 
 VIniFile* Settings() { return application ? application->GetIniFile() : nullptr; }
 
@@ -53,6 +50,27 @@ SDL_Rect UsableDesktop()
     if (SDL_GetDisplayUsableBounds(0, &area) != 0)
         SDL_GetDisplayBounds(0, &area);
     return area;
+}
+
+// The display the window is on, whole.
+SDL_Rect DisplayOf(SDL_Window* window)
+{
+    SDL_Rect bounds{0, 0, 640, 480};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+        SDL_GetDisplayBounds(0, &bounds);
+    return bounds;
+}
+
+// The room the desktop's frame takes around the window: none without a window manager, and none
+// known before a window manager has framed it.
+void FrameSize(SDL_Window* window, i32* width, i32* height)
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    *width = left + right;
+    *height = top + bottom;
 }
 
 i32 FloorDiv(i64 a, i64 b)
@@ -94,22 +112,14 @@ i32 Window::WholeScale(i32 width, i32 height, i32 areaWidth, i32 areaHeight)
     return std::max(1, std::min(areaWidth / width, areaHeight / height));
 }
 
-SDL_Rect Window::FitPicture(i32 width, i32 height, i32 outW, i32 outH, bool whole)
+SDL_Rect Window::FitPicture(i32 width, i32 height, i32 outW, i32 outH)
 {
     SDL_Rect r{0, 0, width, height};
     if (width <= 0 || height <= 0 || outW <= 0 || outH <= 0)
         return r;
-    if (whole) {
-        i32 scale = WholeScale(width, height, outW, outH);
-        r.w = width * scale;
-        r.h = height * scale;
-    } else if (static_cast<i64>(outW) * height <= static_cast<i64>(outH) * width) {
-        r.w = outW;
-        r.h = static_cast<i32>(static_cast<i64>(outW) * height / width);
-    } else {
-        r.h = outH;
-        r.w = static_cast<i32>(static_cast<i64>(outH) * width / height);
-    }
+    const i32 scale = WholeScale(width, height, outW, outH);
+    r.w = width * scale;
+    r.h = height * scale;
     r.x = (outW - r.w) / 2;
     r.y = (outH - r.h) / 2;
     return r;
@@ -141,29 +151,40 @@ void Window::Create(i32 width, i32 height)
 
 bool Window::MakeWindow(bool fullScreen)
 {
-    if (m_pWindow) {
-        if (SDL_SetWindowFullscreen(m_pWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-            return false;
-    } else {
-        const i32 w = GetWidth(), h = GetHeight();
-        u32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-        if (fullScreen)
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        m_pWindow = SDL_CreateWindow(GetTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!m_pWindow) {
+        m_pWindow = SDL_CreateWindow(GetTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GetWidth(), GetHeight(),
+                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (!m_pWindow) {
             DebugPrintf("SDL window could not be made: %s\n", SDL_GetError());
             return false;
         }
     }
-    if (!fullScreen) {
-        // The picture at the largest whole scale that fits the usable desktop.
-        SDL_Rect area = UsableDesktop();
-        i32 scale = WholeScale(GetWidth(), GetHeight(), area.w - kDecorationWidth, area.h - kDecorationHeight);
-        SDL_SetWindowSize(m_pWindow, GetWidth() * scale, GetHeight() * scale);
-        SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (fullScreen) {
+        // A borderless window over the whole display first: where no window manager honours the
+        // full-screen request that follows, it is the full screen.
+        const SDL_Rect display = DisplayOf(m_pWindow);
+        SDL_SetWindowBordered(m_pWindow, SDL_FALSE);
+        SDL_SetWindowPosition(m_pWindow, display.x, display.y);
+        SDL_SetWindowSize(m_pWindow, display.w, display.h);
+        if (SDL_SetWindowFullscreen(m_pWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            DebugPrintf("SDL full screen refused, a borderless window stands in: %s\n", SDL_GetError());
+    } else {
+        SDL_SetWindowFullscreen(m_pWindow, 0);
+        SDL_SetWindowBordered(m_pWindow, SDL_TRUE);
+        FitToDesktop();
     }
     UpdateWindowRects();
     return true;
+}
+
+void Window::FitToDesktop()
+{
+    const SDL_Rect area = UsableDesktop();
+    i32 frameWidth = 0, frameHeight = 0;
+    FrameSize(m_pWindow, &frameWidth, &frameHeight);
+    const i32 scale = WholeScale(GetWidth(), GetHeight(), area.w - frameWidth, area.h - frameHeight);
+    SDL_SetWindowSize(m_pWindow, GetWidth() * scale, GetHeight() * scale);
+    SDL_SetWindowPosition(m_pWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Window::EnterFullScreenMode()
@@ -231,6 +252,8 @@ void Window::Show()
         SDL_ShowWindow(m_pWindow);
         if (maximise)
             SDL_MaximizeWindow(m_pWindow);
+        else if (!m_bFullScreen)
+            FitToDesktop();  // the frame of a shown window is known
         SDL_RaiseWindow(m_pWindow);
         UpdateWindowRects();
     }
@@ -266,8 +289,8 @@ void Window::UpdateWindowRects()
     if (!m_pSurface)
         DebugPrintf("SDL window surface could not be made: %s\n", SDL_GetError());
     const i32 outW = m_pSurface ? m_pSurface->w : w, outH = m_pSurface ? m_pSurface->h : h;
-    m_rPicture = FitPicture(GetWidth(), GetHeight(), outW, outH, !m_bFullScreen);
-    m_rPictureInWindow = FitPicture(GetWidth(), GetHeight(), w, h, !m_bFullScreen);
+    m_rPicture = FitPicture(GetWidth(), GetHeight(), outW, outH);
+    m_rPictureInWindow = FitPicture(GetWidth(), GetHeight(), w, h);
     m_scaler.SetSizes(GetWidth(), GetHeight(), m_rPicture.w, m_rPicture.h);
     m_pending.clear();
     m_bWholePending = true;

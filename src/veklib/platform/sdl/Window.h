@@ -8,9 +8,9 @@
 #include <vector>
 
 // The window on SDL2: one SDL window whose own surface (SDL's frame buffer of the window, in
-// window pixels) holds the scaled picture. Windowed, the picture is scaled by the largest whole
-// factor that fits the usable desktop; full screen uses the desktop's own mode with the picture
-// letterboxed. Positions are mapped back to drawing coordinates. Presenting copies rectangles of
+// window pixels) holds the scaled picture, at the largest whole factor that fits, centred on
+// black. Windowed, the window is sized for the usable desktop less its frame; full screen uses
+// the desktop's own mode. Positions are mapped back to drawing coordinates. Presenting copies rectangles of
 // the frame buffer into a copy of what is shown and scales them into the surface; once per pump
 // (FlushPresent) only those areas are pushed to the screen, so a still picture costs nothing.
 // No renderer: on a machine without a graphics card its whole-window redraw on every present
@@ -58,12 +58,15 @@ public:
 
     // The largest whole factor at which width x height fits the area, at least 1.
     static i32 WholeScale(i32 width, i32 height, i32 areaWidth, i32 areaHeight);
-    // Where a width x height picture lies, scaled to fit an output of outW x outH, centred.
-    // whole: only whole factors (windowed); otherwise any factor keeping the proportions.
-    static SDL_Rect FitPicture(i32 width, i32 height, i32 outW, i32 outH, bool whole);
+    // Where a width x height picture lies in an output of outW x outH: at the largest whole
+    // factor that fits, centred.
+    static SDL_Rect FitPicture(i32 width, i32 height, i32 outW, i32 outH);
 
 private:
     bool MakeWindow(bool fullScreen);
+    // Sizes the window for the largest whole factor whose window, frame and all, fits the usable
+    // desktop, and centres it.
+    void FitToDesktop();
     void EnterFullScreenMode();
     void LeaveFullScreenMode(bool permanent);
     void WriteFullScreenSetting();

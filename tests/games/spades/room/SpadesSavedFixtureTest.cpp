@@ -18,9 +18,9 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 4\n"
     "block 000000002c01000038ffffff0100000003000000080000000500000004000000030000000200000001000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 1 Walter Finch
-seat 2 kind 1 character 8 Lulu Marsh
-seat 3 kind 1 character 3 Otto Brandt
+seat 1 kind 1 character 1 Duke
+seat 2 kind 1 character 8 Marcel
+seat 3 kind 1 character 3 Mimi
 )",
     R"(hand 2 trick 4 dealer 0 leader 2 turn 0 scores 53/41 bags 3/1
 seat 0 bid 0 blind 0 won 0 table 0 hand 109 10c 207 20d 309 30a 406 409 40a 40e 0 0 0

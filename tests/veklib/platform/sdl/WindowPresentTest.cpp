@@ -44,10 +44,10 @@ TEST(WindowGeometry, ScaleAndPlacement)
     EXPECT_EQ(Window::WholeScale(640, 480, 2560, 1400), 2);
     EXPECT_EQ(Window::WholeScale(640, 480, 3840, 2120), 4);
     EXPECT_EQ(Window::WholeScale(640, 480, 800, 440), 1);  // never below 1
-    SDL_Rect whole = Window::FitPicture(640, 480, 1300, 1000, true);
+    SDL_Rect whole = Window::FitPicture(640, 480, 1300, 1000);
     EXPECT_EQ((std::vector<int>{whole.x, whole.y, whole.w, whole.h}), (std::vector<int>{10, 20, 1280, 960}));
-    SDL_Rect fit = Window::FitPicture(640, 480, 1920, 1080, false);  // letterboxed
-    EXPECT_EQ((std::vector<int>{fit.x, fit.y, fit.w, fit.h}), (std::vector<int>{240, 0, 1440, 1080}));
+    SDL_Rect full = Window::FitPicture(640, 480, 1920, 1080);  // full screen: no uneven factor
+    EXPECT_EQ((std::vector<int>{full.x, full.y, full.w, full.h}), (std::vector<int>{320, 60, 1280, 960}));
 }
 
 // Window sizes for 1, 2 and 3 times the picture, and full screen on a 1920 x 1080 desktop.
