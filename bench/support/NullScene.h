@@ -4,7 +4,7 @@
 // texts or menus, palette pictures drawn by a function, and the tick of the real cycle.
 #include "veklib/platform/TEX.h"
 #include "veklib/platform/TSprite.h"
-#include "support/BenchShell.h"
+#include "BenchShell.h"
 
 #include <memory>
 #include <vector>

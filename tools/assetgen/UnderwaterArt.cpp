@@ -34,15 +34,6 @@ bool Placement(const ResourceSpec& spec, double* x, double* y, std::string* erro
     return false;
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void FillStroke(cairo_t* cr, const Colour& fill, const Colour& line, double width)
 {
     SetColour(cr, fill);
