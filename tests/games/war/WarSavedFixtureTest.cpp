@@ -17,7 +17,7 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 2\n"
     "block 000000000000000009000000040000000200000001000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 10 Greta Holm
+seat 1 kind 1 character 10 Professor Ike
 )",
     R"(round 27 result 0 flags 0 0 0
 seat 0 wars 1 hit 0 0 0 aim 0 0 0 stock 20e 20d 10b 102 406 105 20b 404 20c 306 40a 402 20a 109 308 403 40b 203 30d 208 103 307 202 40e 30a 205 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 up 106 0 0 0 0 0 0 0 down 405 305 304 0 0 0 0 0

@@ -18,9 +18,9 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 4\n"
     "block 000000000700000003000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 9 Percy Vane
-seat 2 kind 1 character 2 Ginny Hart
-seat 3 kind 1 character 6 Dot Calloway
+seat 1 kind 1 character 9 Coach Barb
+seat 2 kind 1 character 2 Cap'n Gus
+seat 3 kind 1 character 6 Priya
 )",
     R"(game 2 hand 1 turn 11 dealer 1 player 0 drawn 0 prompts 0/0
 seat 0: Goat1 Pig2 Horse3 Sheep2
