@@ -92,11 +92,11 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButHeartsPitchAndSpades)
+TEST_F(NotBuiltGamesTest, AreEveryGameButCrazyEightsHeartsPitchAndSpades)
 {
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
-        if (game != 7 && game != 11 && game != 15)
+        if (game != 2 && game != 7 && game != 11 && game != 15)
             expected.push_back(game);
     EXPECT_EQ(NotBuiltGames(), expected);
 }

@@ -1,6 +1,7 @@
 // Player files: the bytes a save writes, loading them back, a game's block an older version left
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
+#include "games/crazyeights/CrazySettings.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -57,6 +58,7 @@ size_t BlockSizeWordAt(const std::vector<u32>& sizes, i32 game)
 std::vector<u32> ProductBlockSizes()
 {
     std::vector<u32> sizes(NUM_GAMES, 0);
+    sizes[2] = CRAZY_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
