@@ -67,24 +67,8 @@ protected:
         return CrazyEightsGameSettings::Load(m_shell->GetGameSpecificSettings(CRAZY_GAME_ID));
     }
 
-    void Tick(i32 n = 1)
-    {
-        for (i32 i = 0; i < n; ++i) {
-            TableHarness::Tick();
-            if (onTick)
-                onTick();
-        }
-    }
-    bool RunUntil(const std::function<bool()>& done, i32 limit = 30000)
-    {
-        for (i32 i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            Tick();
-        }
-        return done();
-    }
-    std::function<void()> onTick;
+    // Ticks until the condition holds, at most a long game's worth.
+    bool RunUntil(const std::function<bool()>& done, i32 limit = 30000) { return TableHarness::RunUntil(done, limit); }
 
     static CrazyState& S() { return *crazyState; }
     static CrazyEightsSaveBlock& R() { return crazyState->Record(); }

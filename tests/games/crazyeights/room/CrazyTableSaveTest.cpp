@@ -37,7 +37,7 @@ TEST_F(CrazyTableSave, ASaveWhileACardFliesRestoresTheMomentBeforeTheMove)
     const std::vector<u8> beforeMove = RecordBytes(R());
     const CardCode card = FirstLegalCard();
     RightClickShownCard(SouthCard(card));
-    Tick(2);
+    Ticks(2);
     ASSERT_TRUE(crazyRoom->IsScriptBusy());
     ASSERT_TRUE(SouthCard(card)->GetMotion() != nullptr) << "the card is in flight";
     const std::vector<u8> saved = Block();

@@ -5,6 +5,7 @@
 
 #include "games/crazyeights/CrazyRoomInterface.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
 #include "veklib/vekCheckBox.h"
 
 #include <cstring>
@@ -109,4 +110,18 @@ TEST_F(CrazyTableSettings, ANewPlayersBlockTakesTheDefaultsAndARestoreKeepsTheRe
     EXPECT_EQ(own.autoDraw, 1);
     EXPECT_EQ(own.reshuffle, 1) << "the player's own switch";
     EXPECT_EQ(own.gamesPlayed, 0);
+}
+
+TEST_F(CrazyTableSettings, ThePageLaysOutItsGroupsAsAPlayerSeesThem)
+{
+    MakeShell(0, Options(1, 200, true));
+    EnterCrazy();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+    ShowSettingsDialog(3);
+    ASSERT_NE(settingsDialog, nullptr);
+    Ticks(2);
+    EXPECT_TRUE(Screenshot("crazy-settings-page"));
+    Click(settingsDialog->GetButton(SettingsDialog::kCancelButton));
+    Ticks(2);
+    EXPECT_EQ(settingsDialog, nullptr);
 }

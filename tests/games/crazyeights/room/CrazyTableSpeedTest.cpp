@@ -26,17 +26,19 @@ TEST_P(CrazyTableSpeed, CardsFlyFromTheDealersPlaqueOnlyAboveSpeedFour)
     const i32 speed = GetParam();
     MakeShell(speed, Options(1, 100));
     bool flew = false, fromPlaque = false;
-    onTick = [&] {
-        CrazyDealScript* deal = RunningDeal();
-        if (!deal || !deal->GetDealingCard()->IsVisible())
-            return;
-        flew = true;
-        if (Character* dealer = shell->GetCharacter(S().GetDealer()))
-            fromPlaque = fromPlaque || (deal->GetDealingCard()->GetX() == dealer->GetPlaqueX() &&
-                                        deal->GetDealingCard()->GetY() == dealer->GetPlaqueY());
-    };
     EnterCrazy();
-    ASSERT_TRUE(RunUntil([] { return !S().IsDealPending() && !RunningDeal(); }, 20000));
+    // The flying card is watched at every tick of the deal.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (CrazyDealScript* deal = RunningDeal(); deal && deal->GetDealingCard()->IsVisible()) {
+                flew = true;
+                if (Character* dealer = shell->GetCharacter(S().GetDealer()))
+                    fromPlaque = fromPlaque || (deal->GetDealingCard()->GetX() == dealer->GetPlaqueX() &&
+                                                deal->GetDealingCard()->GetY() == dealer->GetPlaqueY());
+            }
+            return !S().IsDealPending() && !RunningDeal();
+        },
+        20000));
     EXPECT_EQ(flew, speed > 4);
     if (speed > 4) {
         EXPECT_TRUE(fromPlaque);
