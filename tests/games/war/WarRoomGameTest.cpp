@@ -121,6 +121,7 @@ TEST_F(WarRoomGame, FromTheGamesMenuThroughAGameToTheNextDeal)
     EXPECT_TRUE(WriteFrame("war-next-deal"));
     for (const char* name : {"war-war-on-the-table", "war-firing-piece", "war-impact", "war-crossing"})
         EXPECT_TRUE(m_kept.count(name)) << name;
+    EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
 }
 
 } // namespace

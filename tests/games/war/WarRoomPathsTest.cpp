@@ -85,6 +85,7 @@ public:
         }
         EXPECT_EQ(Record().seats[0].warsWon, 1);
         EXPECT_EQ(hitCel, 6) << "the war's shot hits on the impact's seventh cel";
+        EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
     }
 
     void WriteLog(const std::string& name)
