@@ -20,9 +20,9 @@ constexpr Recorded kRecorded{
     "background -1 started 0 count 4\n"
     "block 0100000000010000c8000000030000000700000004000000",
     R"(seat 0 kind 2 character -1 Ann
-seat 1 kind 1 character 5 Felix Pryor
-seat 2 kind 1 character 6 Dot Calloway
-seat 3 kind 1 character 0 Rosie Maple
+seat 1 kind 1 character 5 Sprocket
+seat 2 kind 1 character 6 Priya
+seat 3 kind 1 character 0 Rosa
 )",
     R"(hand 2 dealer 2 seat 0 direction 0 suit -1 penalty 0 stock 21 discards 10 upcard 204
 seat 0 score 0 hand 10a 30a 40c 10b
