@@ -1,5 +1,6 @@
 // The face maker's piece pages: eight thumbnails a page, page numbers and arrows, and the pair
-// frames that pick both eyes or both brows at once.
+// frames that pick both eyes or both brows at once. A pair page shows each pair on one tile, and
+// a click on either half picks the pair as its frame does: no eye or brow is picked alone.
 #include "shell/FMResourceManager.h"
 #include "shell/FaceMakerDialog.h"
 #include "shell/FaceMakerFace.h"
@@ -72,6 +73,10 @@ void PieceSelectButton::HideExtras()
 void PieceSelectButton::Click()
 {
     // Not the plane's button click: piece button ids overlap the dialog's own buttons.
+    if (m_poDialog->IsPairFeature()) {
+        m_poDialog->OnFrameClicked(GetId() / 2);
+        return;
+    }
     Select();
     if (vekRadioButtonGroup* frames = m_poDialog->GetFrameGroup())
         frames->UncheckAll();
@@ -267,10 +272,10 @@ void FaceMakerDialog::SetupPieceButtons(bool pairMode)
         PlaceView(button, kPieceButtonView, SlotX(slot), SlotY(slot), 2, i);
         if (!pairMode)
             button->SetCels(0, 1, 2, 3, 1, 1, 1, 1);
-        else if (i % 2 == 0)
-            button->SetCels(4, 5, 6, 7, 5, 5, 5, 5);
+        else if (i % 2 == 0)  // the halves of one tile: the pair's frame shows what is chosen
+            button->SetCels(4, 4, 6, 4, 4, 4, 4, 4);
         else
-            button->SetCels(8, 9, 10, 11, 9, 9, 9, 9);
+            button->SetCels(8, 8, 10, 8, 8, 8, 8, 8);
         button->CreateThumbnails();
     }
     pieceGroup->Show();
@@ -340,9 +345,9 @@ void FaceMakerDialog::ShowPiecePage(i32 first, bool fromPageButton)
         }
         pieceButtons[2 * s]->SetPiece(left, p);
         pieceButtons[2 * s + 1]->SetPiece(left + 1, p);
-        if (p == own)
-            pieceGroup->CheckID(currentFeature == left ? 2 * s : 2 * s + 1);
         showFrame(s, true);
+        if (p == own && frameGroup)
+            frameGroup->CheckID(kFirstFrame + s);
     }
     if (currentFeature != TORSO)
         for (PieceSelectButton* button : pieceButtons)
@@ -366,4 +371,6 @@ void FaceMakerDialog::OnFrameClicked(i32 slot)
     pieceGroup->UncheckAll();
     pieceButtons[2 * slot + 1]->Select();
     pieceButtons[2 * slot]->Select();
+    if (frameGroup)
+        frameGroup->CheckID(kFirstFrame + slot);
 }

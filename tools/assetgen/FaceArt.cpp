@@ -706,7 +706,8 @@ bool UiFeatureButtons(Ui& ui)
     return true;
 }
 
-// A piece tile: four looks whole, then the left and the right half of each.
+// A piece tile: four looks whole, then the left and the right half of each, which side by side
+// make the whole tile again (a pair page shows a pair on one tile).
 bool UiPieceTile(Ui& ui)
 {
     const Colour looks[4] = {ui.style.Palette("cream"), ui.style.Palette("gold_light"), {0.82, 0.80, 0.76},
@@ -716,7 +717,9 @@ bool UiPieceTile(Ui& ui)
             Canvas canvas(ui.spec.width, ui.spec.height);
             cairo_t* cr = canvas.Cr();
             const double x = part == 2 ? ui.spec.width / 2.0 : 0, w = part == 0 ? ui.spec.width : ui.spec.width / 2.0;
-            RoundedRect(cr, x + 0.5, 0.5, w - 1, ui.spec.height - 1, 5);
+            cairo_rectangle(cr, x, 0, w, ui.spec.height);
+            cairo_clip(cr);
+            RoundedRect(cr, 0.5, 0.5, ui.spec.width - 1, ui.spec.height - 1, 5);
             Fill(cr, look);
             cairo_save(cr);
             cairo_clip_preserve(cr);
@@ -726,7 +729,7 @@ bool UiPieceTile(Ui& ui)
             SetColour(cr, Mix(look, ui.style.Palette("cream_dark"), 0.55));
             cairo_fill(cr);
             cairo_restore(cr);
-            RoundedRect(cr, x + 0.5, 0.5, w - 1, ui.spec.height - 1, 5);
+            RoundedRect(cr, 0.5, 0.5, ui.spec.width - 1, ui.spec.height - 1, 5);
             Stroke(cr, ui.style.Palette("wood_light"), 1);
             ui.out->cels.push_back(canvas.ToImage());
         }

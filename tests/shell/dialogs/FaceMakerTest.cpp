@@ -140,6 +140,25 @@ protected:
         ShowFaceMaker(nullptr);
         return faceMakerDialog;
     }
+    // A click of the mouse at a point of the dialog, as the window hands it on; the test brings
+    // a room that hands on the events.
+    void ClickAt(FaceMakerDialog* dialog, i32 x, i32 y)
+    {
+        for (i32 type : {kEventMouseMove, kEventButtonDown, kEventButtonUp}) {
+            vekEvent event;
+            event.type = type;
+            event.x = dialog->GetX() + x;
+            event.y = dialog->GetY() + y;
+            event.modifiers = type == kEventMouseMove ? 0 : kModLeftButton;
+            event.plane = m_shell->GetEventPlane(event.x, event.y, m_shell->pMainPlane->GetWindow());
+            if (event.plane && event.plane != m_shell->pMainPlane) {
+                event.x -= event.plane->GetX();
+                event.y -= event.plane->GetY();
+            }
+            m_shell->HandleEvent(&event);
+        }
+        Tick();
+    }
     void Type(const char* text)
     {
         for (const char* p = text; *p; ++p) {
@@ -703,13 +722,18 @@ TEST_F(FaceMakerFixture, TheDialogsThatListFacesHearOfSavesAndDeletesInsteadOfTh
     RemoveFaceListener(&listener);
 }
 
-TEST_F(FaceMakerFixture, EyesArePickedOneByOneOrAsAPairAndRemovedTogether)
+// A pair page offers a pair on each tile, and a click anywhere on the tile picks both: no face
+// gets odd eyes by a click on one half.
+TEST_F(FaceMakerFixture, EyesArePickedAsAPairAndRemovedTogether)
 {
+    Tick();  // the shell's first room change, which has no room to make here
+    (new vekRoom)->Init();  // the shell's from now on; it hands on the events
     FaceMakerDialog* dialog = Open();
     FMResourceManager* pieces = dialog->GetResources();
     FaceMakerFace* face = dialog->GetFace();
     dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
     ASSERT_EQ(dialog->GetCurrentFeature(), LEYE);
+    Tick();
     // Eight eyes make one page: both arrows off, one page number.
     ASSERT_EQ(pieces->GetResourceCount(LEYE, 0), 8);
     EXPECT_FALSE(dialog->GetButton(FaceMakerDialog::kPreviousPage)->IsEnabled());
@@ -723,19 +747,37 @@ TEST_F(FaceMakerFixture, EyesArePickedOneByOneOrAsAPairAndRemovedTogether)
         EXPECT_EQ(dialog->GetPieceButton(2 * s + 1)->index, s);
         EXPECT_EQ(dialog->GetPieceButton(2 * s + 1)->GetThumbnail(0)->GetView(), pieces->GetResource(REYE, s, 0));
     }
-    // Slot 1: the left eye's button alone changes only the left eye.
-    dialog->GetPieceButton(2)->Click();
-    EXPECT_EQ(face->GetFeatureResource(LEYE), pieces->GetResource(LEYE, 1, 0));
-    EXPECT_EQ(face->GetFeatureResource(REYE), 0);
+    // A click on either half of a tile, or on its rim, sets both eyes of that place; its frame
+    // marks the pair, and the arrows then move both.
+    struct Case {
+        i32 slot, x, y;
+    };
+    for (const Case& c : {Case{1, 149 + 20, 18 + 40}, Case{6, 250 + 80, 103 + 60}, Case{3, 351 + 2, 18 + 42}}) {
+        SCOPED_TRACE(c.slot);
+        ClickAt(dialog, c.x, c.y);
+        EXPECT_EQ(face->GetFeatureResource(LEYE), pieces->GetResource(LEYE, c.slot, 0));
+        EXPECT_EQ(face->GetFeatureResource(REYE), pieces->GetResource(REYE, c.slot, 0));
+        EXPECT_EQ(dialog->GetCurrentFeature(), LEYE);
+        EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), -1);
+        EXPECT_EQ(dialog->GetFrameGroup()->GetCheckedID(), FaceMakerDialog::kFirstFrame + c.slot);
+        EXPECT_TRUE(dialog->IsPairSelected());
+    }
     EXPECT_TRUE(dialog->IsModified());
-    // A face with only a right eye edits the right eye when the eye button is chosen.
+    // Coming back to the page marks the face's pair; a face with only a right eye edits the
+    // right eye, and its frame marks the place.
     face->SetFeature(LEYE, 0);
     face->SetFeature(REYE, pieces->GetResource(REYE, 3, 0));
     dialog->GetFeatureGroup()->CheckID(FeatureId(HAIR));
     dialog->GetFeatureGroup()->CheckID(FeatureId(LEYE));
     EXPECT_EQ(dialog->GetCurrentFeature(), REYE);
     EXPECT_EQ(dialog->GetSelectedPiece(), 3);
-    EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), 7);  // the right button of slot 3
+    EXPECT_EQ(dialog->GetFrameGroup()->GetCheckedID(), FaceMakerDialog::kFirstFrame + 3);
+    // On a page of single pieces the frames take no clicks inside their rim.
+    dialog->GetFeatureGroup()->CheckID(FeatureId(NOSE));
+    Tick();
+    ClickAt(dialog, 149 + 50, 18 + 42);
+    EXPECT_EQ(face->GetFeatureResource(NOSE), pieces->GetResource(NOSE, 1, 0));
+    EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), 1);
     // Removing the head gives the first head back; removing an absent piece changes nothing.
     dialog->GetFeatureGroup()->CheckID(FeatureId(HEAD));
     dialog->GetPieceButton(4)->Click();
@@ -781,28 +823,12 @@ TEST_F(FaceMakerFixture, ClicksReachThePieceUnderThePointerThroughItsThumbnails)
     ASSERT_NE(currentRoom, nullptr);
     FaceMakerDialog* dialog = Open();
     Tick();
-    auto click = [&](i32 x, i32 y) {
-        for (i32 type : {kEventMouseMove, kEventButtonDown, kEventButtonUp}) {
-            vekEvent event;
-            event.type = type;
-            event.x = dialog->GetX() + x;
-            event.y = dialog->GetY() + y;
-            event.modifiers = type == kEventMouseMove ? 0 : kModLeftButton;
-            event.plane = m_shell->GetEventPlane(event.x, event.y, m_shell->pMainPlane->GetWindow());
-            if (event.plane && event.plane != m_shell->pMainPlane) {
-                event.x -= event.plane->GetX();
-                event.y -= event.plane->GetY();
-            }
-            m_shell->HandleEvent(&event);
-        }
-        Tick();
-    };
     // Slot 5 of the torso page, in the middle of its torso picture.
-    click(48 + 101 + 50, 103 + 75);
+    ClickAt(dialog, 48 + 101 + 50, 103 + 75);
     EXPECT_EQ(dialog->GetFace()->GetFeatureResource(TORSO), dialog->GetResources()->GetResource(TORSO, 5, 0));
     EXPECT_EQ(dialog->GetPieceGroup()->GetCheckedID(), 5);
     // The feature buttons along the bottom: the fifth is the hair.
-    click(10 + 44 * 4 + 21, 216 + 13);
+    ClickAt(dialog, 10 + 44 * 4 + 21, 216 + 13);
     EXPECT_EQ(dialog->GetCurrentFeature(), HAIR);
 }
 
