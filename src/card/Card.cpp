@@ -13,50 +13,50 @@ constexpr i32 kThrowWidth = 580;
 constexpr i32 kThrowHeight = 380;
 } // namespace
 
-Card::~Card() { delete m_poView; }
+Card::~Card() { delete m_view; }
 
 void Card::CreateView()
 {
-    if (m_poView)
+    if (m_view)
         return;
-    m_poView = new CardView;
-    m_poView->SetCard(this);
-    m_poView->Hide();
-    m_poView->SetView(m_iFaceView);
-    m_poView->SetCel(0);
-    m_poView->Init();
+    m_view = new CardView;
+    m_view->SetCard(this);
+    m_view->Hide();
+    m_view->SetView(m_faceView);
+    m_view->SetCel(0);
+    m_view->Init();
 }
 
 void Card::ShowFace(i32 cel)
 {
     CreateView();
-    m_poView->SetView(m_iFaceView);
-    m_poView->SetPriority(kRaisedPriority);
-    m_poView->SetCel(cel == -1 ? 0 : cel);
-    m_poView->Show();
+    m_view->SetView(m_faceView);
+    m_view->SetPriority(kRaisedPriority);
+    m_view->SetCel(cel == -1 ? 0 : cel);
+    m_view->Show();
 }
 
 void Card::ShowBack(bool raised)
 {
     CreateView();
     if (VEK_ASSERT(shell, kSource))
-        m_poView->SetView(shell->GetCardBackView());
-    m_poView->SetPriority(raised ? kRaisedPriority : kLoweredPriority);
-    m_poView->SetCel(0);
-    m_poView->Show();
+        m_view->SetView(shell->GetCardBackView());
+    m_view->SetPriority(raised ? kRaisedPriority : kLoweredPriority);
+    m_view->SetCel(0);
+    m_view->Show();
 }
 
 void Card::Reset()
 {
-    m_bFlag1 = false;
-    m_bFlag2 = false;
-    m_uFlag = 0;
-    m_iOwner = -1;
+    m_flag1 = false;
+    m_flag2 = false;
+    m_flag = 0;
+    m_owner = -1;
 }
 
 void CardView::HandleEvent(vekEvent* event)
 {
-    if (!HandleClassicDrag(*this, m_oDrag, event))
+    if (!HandleClassicDrag(*this, m_drag, event))
         return;
     // x is drawn first.
     const i32 x = RandomBelow(kThrowWidth);

@@ -3,7 +3,7 @@
 #include "card/CardViews.h"
 #include "veklib/vekEvent.h"
 
-CardDisplay::CardDisplay(i32 seat, vekPlane* plane) : m_iSeat(seat)
+CardDisplay::CardDisplay(i32 seat, vekPlane* plane) : m_seat(seat)
 {
     SetDraggable(true);
     AssignPlane(plane);
@@ -14,7 +14,7 @@ CardDisplay::~CardDisplay()
 {
     // A display deleted while held must not leave every other card unable to take right clicks.
     if (m_bPressed)
-        s_bCardPressed = false;
+        s_cardPressed = false;
 }
 
 void CardDisplay::OnLeftMouseDown(vekEvent* event)
@@ -25,13 +25,13 @@ void CardDisplay::OnLeftMouseDown(vekEvent* event)
         Press(event);
         event->claimed = true;
     }
-    s_bCardPressed = true;
+    s_cardPressed = true;
     if (m_bDraggable) {
         SetDragOffsetX(event->x - GetX());
         SetDragOffsetY(event->y - GetY());
-        m_iDragStartX = GetX();
-        m_iDragStartY = GetY();
-        m_iDragStartPriority = GetPriority();
+        m_dragStartX = GetX();
+        m_dragStartY = GetY();
+        m_dragStartPriority = GetPriority();
         SetPriority(GetDragPriority());
     }
 }
@@ -50,12 +50,12 @@ void CardDisplay::OnLeftMouseUp(vekEvent* event)
     if (ContainsEvent(event))
         event->claimed = true;
     OnLeftRelease();
-    s_bCardPressed = false;
+    s_cardPressed = false;
 }
 
 void CardDisplay::OnRightMouseDown(vekEvent* event)
 {
-    if (m_bPressed || s_bCardPressed)
+    if (m_bPressed || s_cardPressed)
         return;
     if (ContainsEvent(event)) {
         Press(event);
@@ -74,12 +74,12 @@ bool CardDisplay::CanLeftMouseDown(vekEvent* event)
 bool CardDisplay::CanRightMouseDown(vekEvent* event)
 {
     (void)event;
-    return !s_bCardPressed && IsClickable();
+    return !s_cardPressed && IsClickable();
 }
 
 void CardDisplay::Show()
 {
-    if (m_uCard == EMPTY_CARD) {
+    if (m_card == EMPTY_CARD) {
         Hide();
         return;
     }
@@ -88,6 +88,6 @@ void CardDisplay::Show()
     vekActor::Show();
 }
 
-i32 CardDisplay::GetCardViewNumber() { return ::GetCardViewNumber(m_uCard, m_bFaceDown); }
+i32 CardDisplay::GetCardViewNumber() { return ::GetCardViewNumber(m_card, m_faceDown); }
 
-i32 CardDisplay::GetCardCelNumber() { return ::GetCardCelNumber(m_uCard); }
+i32 CardDisplay::GetCardCelNumber() { return ::GetCardCelNumber(m_card); }

@@ -35,27 +35,27 @@ public:
     // The priority a dragged card takes: above everything else on the table.
     virtual i32 GetDragPriority() { return 500; }
 
-    void SetCard(CardCode card) { m_uCard = card; }
-    CardCode GetCard() const { return m_uCard; }
-    void SetSeat(i32 seat) { m_iSeat = seat; }
-    i32 GetSeat() const { return m_iSeat; }
-    void SetFaceDown(bool faceDown) { m_bFaceDown = faceDown; }
-    bool IsFaceDown() const { return m_bFaceDown; }
+    void SetCard(CardCode card) { m_card = card; }
+    CardCode GetCard() const { return m_card; }
+    void SetSeat(i32 seat) { m_seat = seat; }
+    i32 GetSeat() const { return m_seat; }
+    void SetFaceDown(bool faceDown) { m_faceDown = faceDown; }
+    bool IsFaceDown() const { return m_faceDown; }
     // Where the last drag began, so that a game can put the card back.
-    i32 GetDragStartX() const { return m_iDragStartX; }
-    i32 GetDragStartY() const { return m_iDragStartY; }
-    i32 GetDragStartPriority() const { return m_iDragStartPriority; }
+    i32 GetDragStartX() const { return m_dragStartX; }
+    i32 GetDragStartY() const { return m_dragStartY; }
+    i32 GetDragStartPriority() const { return m_dragStartPriority; }
 
     // Set while the left button holds any card display down.
-    static bool IsCardPressed() { return s_bCardPressed; }
+    static bool IsCardPressed() { return s_cardPressed; }
 
 protected:
-    CardCode m_uCard = HIDDEN_CARD;
-    i32 m_iSeat;
-    bool m_bFaceDown = false;
-    i32 m_iDragStartX = 0;
-    i32 m_iDragStartY = 0;
-    i32 m_iDragStartPriority = 0;
+    CardCode m_card = HIDDEN_CARD;
+    i32 m_seat;
+    bool m_faceDown = false;
+    i32 m_dragStartX = 0;
+    i32 m_dragStartY = 0;
+    i32 m_dragStartPriority = 0;
 
-    static inline bool s_bCardPressed = false;
+    static inline bool s_cardPressed = false;
 };

@@ -13,10 +13,10 @@ public:
     void MotionDone() override;
 
     // Whether the caller's wait ends on arrival (default yes).
-    void SetCueOnArrival(bool cue) { m_bCueOnArrival = cue; }
-    bool GetCueOnArrival() const { return m_bCueOnArrival; }
+    void SetCueOnArrival(bool cue) { m_cueOnArrival = cue; }
+    bool GetCueOnArrival() const { return m_cueOnArrival; }
 
 protected:
-    bool m_bCueOnArrival = true;
-    i32 m_iSavedPriority = 0;
+    bool m_cueOnArrival = true;
+    i32 m_savedPriority = 0;
 };

@@ -68,16 +68,16 @@ CardRoom::CardRoom()
     // Shown by Init: the picture of the room change stays up while the room is built.
     m_iPicture = shell && shell->IsGameRoom(-1) ? shell->GetBackgroundPicture() : kDefaultPicture;
     if (VEKshell && VEKshell->pMainPlane) {
-        m_poSeatMarker = VEKshell->pMainPlane->AddView(nullptr, -1, kSeatMarkerView, 0, 0, kSeatMarkerPriority, 0,
+        m_seatMarker = VEKshell->pMainPlane->AddView(nullptr, -1, kSeatMarkerView, 0, 0, kSeatMarkerPriority, 0,
                                                        255, false);
-        if (m_poSeatMarker)
-            m_poSeatMarker->Hide();
+        if (m_seatMarker)
+            m_seatMarker->Hide();
     }
-    m_iSavedPicture = GetPicture();
-    m_uLastInputTime = milliseconds();
+    m_savedPicture = GetPicture();
+    m_lastInputTime = milliseconds();
 }
 
-void CardRoom::NoteActivity() { m_uLastInputTime = milliseconds(); }
+void CardRoom::NoteActivity() { m_lastInputTime = milliseconds(); }
 
 void CardRoom::HandleEvent(vekEvent* event)
 {
@@ -96,7 +96,7 @@ void CardRoom::Doit()
         return;
     }
     // Unsigned difference: survives the wrap of the clock.
-    if (milliseconds() - m_uLastInputTime < kIdleMilliseconds)
+    if (milliseconds() - m_lastInputTime < kIdleMilliseconds)
         return;
     NoteActivity();
     const i32 seat = shell ? shell->PickRandomComputerSeat() : -1;
@@ -137,13 +137,13 @@ i32 CardRoom::PickIdleSituation()
 void CardRoom::SetReplaying(bool on)
 {
     if (on) {
-        m_iSavedPicture = GetPicture();
+        m_savedPicture = GetPicture();
         SetPicture(kReplayPicture);
         EnableMenuItem(kCmdStopReplay, true);
         DisableMenuItem(kCmdBackgrounds);
     } else {
         if (IsReplaying() && !HasFixedBackground())
-            SetPicture(m_iSavedPicture);
+            SetPicture(m_savedPicture);
         EnableMenuItem(kCmdBackgrounds, true);
         DisableMenuItem(kCmdStopReplay);
     }
@@ -172,17 +172,17 @@ void CardRoom::RunScript(vekScript* script)
 void CardRoom::ShowSeatMarker(i32 seat)
 {
     Character* character = shell ? shell->GetCharacter(seat) : nullptr;
-    if (!m_poSeatMarker || !character)
+    if (!m_seatMarker || !character)
         return;
     const i32 x = character->GetX() + (character->IsOnLeftHalf() ? 2 : 81);
-    m_poSeatMarker->SetPosition(x, character->GetY() + 68);
-    m_poSeatMarker->Show();
+    m_seatMarker->SetPosition(x, character->GetY() + 68);
+    m_seatMarker->Show();
 }
 
 void CardRoom::HideSeatMarker()
 {
-    if (m_poSeatMarker)
-        m_poSeatMarker->Hide();
+    if (m_seatMarker)
+        m_seatMarker->Hide();
 }
 
 void CardRoom::PositionPlaqueName(Plaque* plaque, Character* character)

@@ -26,7 +26,7 @@ public:
 
     void ShowSeatMarker(i32 seat);
     void HideSeatMarker();
-    vekView* GetSeatMarker() const { return m_poSeatMarker; }
+    vekView* GetSeatMarker() const { return m_seatMarker; }
     // The situation of the idle remark by the local time; always one.
     i32 PickIdleSituation();
 
@@ -39,7 +39,7 @@ public:
     bool IsFlowPending();
 
     // The clock's milliseconds at the last input or activity; the idle remark counts from it.
-    u32 GetLastInputTime() const { return m_uLastInputTime; }
+    u32 GetLastInputTime() const { return m_lastInputTime; }
     void NoteActivity();
 
     // The plate's two lines, each at its font's height, inside the plate's light panel.
@@ -56,9 +56,9 @@ protected:
     // The shell speaks the remark; a test records it instead.
     virtual void SpeakIdleRemark(const SpeechRequest& request);
 
-    vekView* m_poSeatMarker = nullptr;  // a view of the shell's main plane
-    i32 m_iSavedPicture = 0;
-    u32 m_uLastInputTime = 0;
+    vekView* m_seatMarker = nullptr;  // a view of the shell's main plane
+    i32 m_savedPicture = 0;
+    u32 m_lastInputTime = 0;
 };
 
 // The current room when it is a game room, else null.

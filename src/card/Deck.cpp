@@ -79,9 +79,9 @@ Deck::~Deck() { DeleteCards(); }
 
 void Deck::Shuffle() { ShuffleList(*this); }
 
-void Deck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_poGenerator, n); }
+void Deck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_generator, n); }
 
-vekObject* Deck::DealCard() { return TakeTop(*this, m_iTop); }
+vekObject* Deck::DealCard() { return TakeTop(*this, m_top); }
 
 void Deck::SetAceRank(i32 rank) { SetAceRanks<Card>(*this, rank); }
 
@@ -102,7 +102,7 @@ void Deck::SetNumCards(i32 n)
         DeleteCards();
         return;
     }
-    if (n == m_iNumCards)
+    if (n == m_numCards)
         return;
     DeleteCards();
     for (i32 i = 0; i < n; ++i) {
@@ -110,24 +110,24 @@ void Deck::SetNumCards(i32 n)
         card->SetRank(kBlankRank);
         AddToFront(card);
     }
-    m_iNumCards = n;
+    m_numCards = n;
 }
 
 void Deck::DeleteCards()
 {
-    for (i32 i = 0; i < m_iNumCards && !IsEmpty(); ++i) {
+    for (i32 i = 0; i < m_numCards && !IsEmpty(); ++i) {
         vekObject* card = At(0);
         Remove(card);
         delete card;
     }
-    m_iNumCards = 0;
+    m_numCards = 0;
 }
 
 void ZelboDeck::Shuffle() { ShuffleList(*this); }
 
-void ZelboDeck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_poGenerator, n); }
+void ZelboDeck::ShuffleWithGenerator(i32 n) { ShuffleListWithGenerator(*this, m_generator, n); }
 
-ZelboCard* ZelboDeck::DealCard() { return dynamic_cast<ZelboCard*>(TakeTop(*this, m_iTop)); }
+ZelboCard* ZelboDeck::DealCard() { return dynamic_cast<ZelboCard*>(TakeTop(*this, m_top)); }
 
 void ZelboDeck::SetAceRank(i32 rank) { SetAceRanks<ZelboCard>(*this, rank); }
 

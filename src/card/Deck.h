@@ -23,8 +23,8 @@ public:
 
     // The card at the top index, null when none is left; the index goes down by one.
     vekObject* DealCard();
-    void SetTop(i32 index) { m_iTop = index; }
-    i32 GetTop() const { return m_iTop; }
+    void SetTop(i32 index) { m_top = index; }
+    i32 GetTop() const { return m_top; }
     // The rank of the cards at positions 12, 25, 38 and 51 (the aces of a fresh deck).
     void SetAceRank(i32 rank);
     // Puts the card at the front with that rank and classic suit; with acesHigh an ace is 14.
@@ -33,15 +33,15 @@ public:
     void SetNumCards(i32 n);
     // Takes the cards it made off the front and deletes them.
     void DeleteCards();
-    i32 GetNumCards() const { return m_iNumCards; }
+    i32 GetNumCards() const { return m_numCards; }
 
-    void SetGenerator(Random* generator) { m_poGenerator = generator; }
-    Random* GetGenerator() const { return m_poGenerator; }
+    void SetGenerator(Random* generator) { m_generator = generator; }
+    Random* GetGenerator() const { return m_generator; }
 
 protected:
-    Random* m_poGenerator = nullptr; // the game's
-    i32 m_iNumCards = 0;
-    i32 m_iTop = 0;
+    Random* m_generator = nullptr; // the game's
+    i32 m_numCards = 0;
+    i32 m_top = 0;
 };
 
 class ZelboDeck : public vekList {
@@ -53,17 +53,17 @@ public:
     void ShuffleWithGenerator(i32 n);
 
     ZelboCard* DealCard();
-    void SetTop(i32 index) { m_iTop = index; }
-    i32 GetTop() const { return m_iTop; }
+    void SetTop(i32 index) { m_top = index; }
+    i32 GetTop() const { return m_top; }
     void SetAceRank(i32 rank);
     // Puts the card at the front with that rank and suit, its face and the current back, and
     // initialises it.
     void SetCard(ZelboCard* card, i32 rank, i32 suit, bool acesHigh);
 
-    void SetGenerator(Random* generator) { m_poGenerator = generator; }
-    Random* GetGenerator() const { return m_poGenerator; }
+    void SetGenerator(Random* generator) { m_generator = generator; }
+    Random* GetGenerator() const { return m_generator; }
 
 protected:
-    Random* m_poGenerator = nullptr; // the game's
-    i32 m_iTop = 0;
+    Random* m_generator = nullptr; // the game's
+    i32 m_top = 0;
 };

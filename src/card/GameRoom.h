@@ -37,7 +37,7 @@ template <auto& gameRoom, auto& gameState, auto& gameFlow, auto& gameAI, auto& g
           class Host>
 class GameRoom : public CardRoom {
 public:
-    explicit GameRoom(const GameRoomInfo& info) : m_oInfo(info)
+    explicit GameRoom(const GameRoomInfo& info) : m_info(info)
     {
         gameState = nullptr;
         gameFlow = nullptr;
@@ -52,7 +52,7 @@ public:
         Delete(gameDisplay);
         Delete(gameAI);
         Delete(gameFlow);
-        m_poHost.reset();
+        m_host.reset();
         Delete(gameState);
         gameRoom = nullptr;
     }
@@ -62,9 +62,9 @@ public:
         gameRoom = static_cast<PartOf<gameRoom>*>(this);
         CardRoom::Init();
         Make(gameState);
-        m_poHost = std::make_unique<Host>(*gameRoom);
+        m_host = std::make_unique<Host>(*gameRoom);
         if constexpr (std::is_constructible_v<PartOf<gameFlow>, Host&>)
-            Make(gameFlow, *m_poHost);
+            Make(gameFlow, *m_host);
         else
             Make(gameFlow);
         Make(gameAI);
@@ -77,12 +77,12 @@ public:
 
     bool CreateMenus() override
     {
-        if (m_oInfo.menu)
-            AddMenu(m_oInfo.menu, shell ? shell->GetMenuBarEntryWidth() : 85, kOptionsMenu);
+        if (m_info.menu)
+            AddMenu(m_info.menu, shell ? shell->GetMenuBarEntryWidth() : 85, kOptionsMenu);
         return CardRoom::CreateMenus();
     }
 
-    void DisableCurrentGameMenuItem() override { DisableMenuItem(m_oInfo.titleItem); }
+    void DisableCurrentGameMenuItem() override { DisableMenuItem(m_info.titleItem); }
     bool SaveOnlyWhenIdle() override { return true; }
 
     void RefreshDisplay() override
@@ -124,7 +124,7 @@ public:
             return;
         dialog->AddHeading(GetText(kGettingStartedHeading));
         i32 index = 0;
-        for (const GettingStartedBullet& bullet : m_oInfo.gettingStarted)
+        for (const GettingStartedBullet& bullet : m_info.gettingStarted)
             dialog->AddBullet(GetText(bullet.text), index++, bullet.lines);
     }
 
@@ -162,7 +162,7 @@ private:
     template <auto& global>
     using PartOf = std::remove_pointer_t<std::remove_reference_t<decltype(global)>>;
 
-    bool HasSeat(i32 seat) const { return seat >= 0 && seat < m_oInfo.seats; }
+    bool HasSeat(i32 seat) const { return seat >= 0 && seat < m_info.seats; }
 
     // The global points at the part before its Init runs, which may ask for it.
     template <class Part, class... Args>
@@ -180,6 +180,6 @@ private:
         part = nullptr;
     }
 
-    const GameRoomInfo m_oInfo;
-    std::unique_ptr<Host> m_poHost;
+    const GameRoomInfo m_info;
+    std::unique_ptr<Host> m_host;
 };

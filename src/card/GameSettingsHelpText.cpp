@@ -30,12 +30,12 @@ void GameSettingsHelpText::HandleEvent(vekEvent* event)
     auto* dialog = dynamic_cast<SettingsDialog*>(GetPlane());
     if (!dialog || !event)
         return;
-    const i32 row = dialog->UpdateSettingsHelp(this, event, nullptr, m_iCount, m_pRows);
+    const i32 row = dialog->UpdateSettingsHelp(this, event, nullptr, m_count, m_rows);
     if (row < 0)
         return;
     char text[1024];
     std::snprintf(text, sizeof text, "%s", GetText());
-    const bool needsNewGame = m_pNeedsNewGame && m_pNeedsNewGame(row);
+    const bool needsNewGame = m_needsNewGame && m_needsNewGame(row);
     SetFont(AddNewGameNotice(needsNewGame, !cardRoom || cardRoom->CanDiscardGame(), text, sizeof text));
     SetText(text);
 }

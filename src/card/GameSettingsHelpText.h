@@ -9,7 +9,7 @@ class GameSettingsHelpText : public vekText {
 public:
     // rows: the page's help table; needsNewGame tells the rows whose change waits for a new game.
     GameSettingsHelpText(const SettingsHelpEntry* rows, i32 count, bool (*needsNewGame)(i32 row))
-        : m_pRows(rows), m_iCount(count), m_pNeedsNewGame(needsNewGame)
+        : m_rows(rows), m_count(count), m_needsNewGame(needsNewGame)
     {
     }
     void HandleEvent(vekEvent* event) override;
@@ -18,7 +18,7 @@ public:
     static i32 AddNewGameNotice(bool needsNewGame, bool canDiscard, char* text, i32 size);
 
 private:
-    const SettingsHelpEntry* m_pRows;
-    i32 m_iCount;
-    bool (*m_pNeedsNewGame)(i32 row);
+    const SettingsHelpEntry* m_rows;
+    i32 m_count;
+    bool (*m_needsNewGame)(i32 row);
 };

@@ -20,16 +20,16 @@ bool ShowsAllHands()
 
 void Hand::AddCardOffset()
 {
-    if (m_iDirection == 0)
-        m_iNextY += ShowsAllHands() ? kDownStepAllHands : kDownStep;
-    else if (m_iDirection == 1)
-        m_iNextX += kRightStep;
+    if (m_direction == 0)
+        m_nextY += ShowsAllHands() ? kDownStepAllHands : kDownStep;
+    else if (m_direction == 1)
+        m_nextX += kRightStep;
 }
 
 void Hand::RemoveCardOffset()
 {
-    if (m_iDirection == 0)
-        m_iNextY -= kDownStep;
-    else if (m_iDirection == 1)
-        m_iNextX -= kRightStep;
+    if (m_direction == 0)
+        m_nextY -= kDownStep;
+    else if (m_direction == 1)
+        m_nextX -= kRightStep;
 }

@@ -4,7 +4,7 @@
 #include "card/TableLayout.h"
 
 HandCardDisplay::HandCardDisplay(i32 seat, const TableLayout& table, vekPlane* plane)
-    : CardDisplay(seat, plane), m_oTable(table)
+    : CardDisplay(seat, plane), m_table(table)
 {
 }
 
@@ -35,7 +35,7 @@ void HandCardDisplay::OnLeftRelease()
     ReturnToDragStart();
 }
 
-bool HandCardDisplay::IsInsidePlayArea() const { return ::IsInsidePlayArea(m_oTable, GetRect()); }
+bool HandCardDisplay::IsInsidePlayArea() const { return ::IsInsidePlayArea(m_table, GetRect()); }
 
 void HandCardDisplay::ReturnToDragStart()
 {

@@ -30,5 +30,5 @@ protected:
     void ReturnToDragStart();
 
 private:
-    const TableLayout& m_oTable;
+    const TableLayout& m_table;
 };

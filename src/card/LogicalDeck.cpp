@@ -13,7 +13,7 @@ constexpr const char* kSource = "shell\\card";
 // Appends packs of four suits, each suit's ranks ascending; copies repeats every card in a row.
 class Filler {
 public:
-    explicit Filler(CardCode* cards) : m_pCards(cards) {}
+    explicit Filler(CardCode* cards) : m_cards(cards) {}
     void Packs(int packs, int lowRank, int highRank, int copies = 1)
     {
         for (int p = 0; p < packs; ++p)
@@ -22,20 +22,20 @@ public:
                     for (int c = 0; c < copies; ++c)
                         Add(rank, suit);
     }
-    void Add(int rank, int suit) { m_pCards[m_iCount++] = MakeCard(rank, suit); }
-    int Count() const { return m_iCount; }
+    void Add(int rank, int suit) { m_cards[m_count++] = MakeCard(rank, suit); }
+    int Count() const { return m_count; }
 
 private:
-    CardCode* m_pCards;
-    int m_iCount = 0;
+    CardCode* m_cards;
+    int m_count = 0;
 };
 
 } // namespace
 
 void LogicalDeck::Create(int deckKind)
 {
-    m_iDeckKind = deckKind;
-    Filler fill(m_aCards);
+    m_deckKind = deckKind;
+    Filler fill(m_cards);
     switch (deckKind) {
     case DECK_52_ACEHIGH: fill.Packs(1, TWO, ACEHIGH); break;
     case DECK_104_ACEHIGH: fill.Packs(2, TWO, ACEHIGH); break;
@@ -78,38 +78,38 @@ void LogicalDeck::Create(int deckKind)
     case DECK_PINOCHLE: fill.Packs(1, NINE, ACEHIGH, 2); break;
     default: Assert("false", kSource, __LINE__); break;
     }
-    m_iCount = fill.Count();
-    m_iTop = m_iCount - 1;
+    m_count = fill.Count();
+    m_top = m_count - 1;
 }
 
 void LogicalDeck::Shuffle(bool resetTop, Random* generator)
 {
     for (int pass = 0; pass < 5; ++pass) {
-        for (int i = m_iCount - 1; i >= 1; --i) {
+        for (int i = m_count - 1; i >= 1; --i) {
             int j = generator ? static_cast<int>(generator->GetRandom(static_cast<u32>(i + 1)))
                               : RandomBelow(i + 1);
-            std::swap(m_aCards[i], m_aCards[j]);
+            std::swap(m_cards[i], m_cards[j]);
         }
     }
     if (resetTop)
-        m_iTop = m_iCount - 1;
+        m_top = m_count - 1;
 }
 
 CardCode LogicalDeck::DealCard()
 {
     // A top set beyond the array is refused like an empty deck rather than read.
-    if (m_iTop < 0 || m_iTop >= MAX_DECK_SIZE) {
+    if (m_top < 0 || m_top >= MAX_DECK_SIZE) {
         Assert("FALSE", kSource, __LINE__);
         return EMPTY_CARD;
     }
-    return m_aCards[m_iTop--];
+    return m_cards[m_top--];
 }
 
 void LogicalDeck::AddCard(int rank, int suit)
 {
-    if (m_iTop + 1 >= m_iCount || m_iTop + 1 < 0) {
+    if (m_top + 1 >= m_count || m_top + 1 < 0) {
         Assert("false", kSource, __LINE__);
         return;
     }
-    m_aCards[++m_iTop] = MakeCard(rank, suit);
+    m_cards[++m_top] = MakeCard(rank, suit);
 }

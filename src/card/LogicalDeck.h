@@ -34,17 +34,17 @@ public:
     // Without a generator the application's random numbers are used.
     void Shuffle(bool resetTop, Random* generator);
     CardCode DealCard();
-    void SetTop(int index) { m_iTop = index; }
-    bool IsEmpty() const { return m_iTop < 0; }
+    void SetTop(int index) { m_top = index; }
+    bool IsEmpty() const { return m_top < 0; }
     // Puts a card back on top of a partly dealt deck.
     void AddCard(int rank, int suit);
 
-    int GetCount() const { return m_iCount; }
-    int GetTop() const { return m_iTop; }
+    int GetCount() const { return m_count; }
+    int GetTop() const { return m_top; }
 
 private:
-    CardCode m_aCards[MAX_DECK_SIZE] = {};
-    int m_iDeckKind = 0;
-    int m_iTop = 0;
-    int m_iCount = 0;
+    CardCode m_cards[MAX_DECK_SIZE] = {};
+    int m_deckKind = 0;
+    int m_top = 0;
+    int m_count = 0;
 };

@@ -15,7 +15,7 @@ constexpr i32 kMessageSize = 256;
 }  // namespace
 
 NotBuiltRoomInterface::NotBuiltRoomInterface(const ProvisionalGame& game, i32 textBase)
-    : ProvisionalRoomInterface(game, textBase), m_aGamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
+    : ProvisionalRoomInterface(game, textBase), m_gamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
 {
 }
 
@@ -27,7 +27,7 @@ bool NotBuiltRoomInterface::ShowVariationDialog()
 
 bool NotBuiltRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId != m_aGamesEntry[0].id || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom))
+    if (commandId != m_gamesEntry[0].id || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom))
         return false;
     SayNotAvailable();
     return true;

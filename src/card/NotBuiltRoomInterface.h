@@ -14,11 +14,11 @@ public:
     bool HasStatistics() override { return false; }
     // The shell asks this before it starts the game; the message takes the start's place.
     bool ShowVariationDialog() override;
-    const MenuItemRecord* GetGamesMenuEntry() override { return m_aGamesEntry; }
+    const MenuItemRecord* GetGamesMenuEntry() override { return m_gamesEntry; }
     bool DoMenuCommand(i32 commandId, i32 menuId) override;
 
 private:
     void SayNotAvailable();
 
-    MenuItemRecord m_aGamesEntry[2];
+    MenuItemRecord m_gamesEntry[2];
 };

@@ -10,7 +10,7 @@ const char* const kNoNames[] = {""};
 
 }  // namespace
 
-const char* ProvisionalRoomInterface::GetTitle() { return GetText(m_iTextBase); }
+const char* ProvisionalRoomInterface::GetTitle() { return GetText(m_textBase); }
 
 bool ProvisionalRoomInterface::CopyTitle(char* buffer, i32 size)
 {

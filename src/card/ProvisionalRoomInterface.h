@@ -16,7 +16,7 @@ struct ProvisionalGame {
 class ProvisionalRoomInterface : public RoomInterface {
 public:
     // The title is the text of textBase.
-    ProvisionalRoomInterface(const ProvisionalGame& game, i32 textBase) : m_game(game), m_iTextBase(textBase) {}
+    ProvisionalRoomInterface(const ProvisionalGame& game, i32 textBase) : m_game(game), m_textBase(textBase) {}
 
     CardRoom* CreateRoom() override { return nullptr; }
     const char* GetTitle() override;
@@ -45,5 +45,5 @@ public:
 
 private:
     ProvisionalGame m_game;
-    i32 m_iTextBase;
+    i32 m_textBase;
 };

@@ -34,14 +34,14 @@ constexpr i32 kSingleTopY = 6;
 
 StockDisplay::StockDisplay(i32 unused) { (void)unused; }
 
-StockDisplay::~StockDisplay() { delete m_poTopCard; }
+StockDisplay::~StockDisplay() { delete m_topCard; }
 
 void StockDisplay::Init()
 {
     vekProp::Init();
-    if (!m_poTopCard) {
-        m_poTopCard = CreateTopCard(GetPlane());
-        m_poTopCard->Init();
+    if (!m_topCard) {
+        m_topCard = CreateTopCard(GetPlane());
+        m_topCard->Init();
     }
 }
 
@@ -66,21 +66,21 @@ void StockDisplay::OnLeftMouseUp(vekEvent* event)
 void StockDisplay::Hide()
 {
     vekActor::Hide();
-    if (m_poTopCard)
-        m_poTopCard->Hide();
+    if (m_topCard)
+        m_topCard->Hide();
 }
 
 bool StockDisplay::ContainsEvent(vekEvent* event)
 {
-    return vekActor::ContainsEvent(event) || (m_poTopCard && m_poTopCard->ContainsEvent(event));
+    return vekActor::ContainsEvent(event) || (m_topCard && m_topCard->ContainsEvent(event));
 }
 
 void StockDisplay::SetStock(i32 count, CardCode topCard)
 {
-    if (!VEK_ASSERT(m_poTopCard, kSource))
+    if (!VEK_ASSERT(m_topCard, kSource))
         return;
-    m_poTopCard->SetCard(topCard);
-    m_poTopCard->SetPriority(GetPriority() + 1);
+    m_topCard->SetCard(topCard);
+    m_topCard->SetPriority(GetPriority() + 1);
     vekActor::Show();
 
     const bool alternate = shell && shell->GetCardFaceSet() == kAlternatePileFaceSet && topCard != HIDDEN_CARD;
@@ -97,18 +97,18 @@ void StockDisplay::SetStock(i32 count, CardCode topCard)
         }
     }
     SetLevel(level);
-    m_poTopCard->SetPosition(GetX() + topX, GetY() + topY);
-    m_poTopCard->Show();
+    m_topCard->SetPosition(GetX() + topX, GetY() + topY);
+    m_topCard->Show();
     if (count == 0)
         Hide();
 }
 
 i32 StockDisplay::GetTopCardX() const
 {
-    return (m_poTopCard && m_poTopCard->IsVisible()) ? m_poTopCard->GetX() : GetX();
+    return (m_topCard && m_topCard->IsVisible()) ? m_topCard->GetX() : GetX();
 }
 
 i32 StockDisplay::GetTopCardY() const
 {
-    return (m_poTopCard && m_poTopCard->IsVisible()) ? m_poTopCard->GetY() : GetY();
+    return (m_topCard && m_topCard->IsVisible()) ? m_topCard->GetY() : GetY();
 }

@@ -29,8 +29,8 @@ public:
     // The top card's placement point while it is visible, else the pile's.
     i32 GetTopCardX() const;
     i32 GetTopCardY() const;
-    CardDisplay* GetTopCard() const { return m_poTopCard; }
+    CardDisplay* GetTopCard() const { return m_topCard; }
 
 protected:
-    CardDisplay* m_poTopCard = nullptr; // owned
+    CardDisplay* m_topCard = nullptr; // owned
 };

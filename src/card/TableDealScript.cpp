@@ -13,19 +13,19 @@ constexpr i32 kFlyingPriority = 100;
 
 }  // namespace
 
-TableDealScript::TableDealScript(const TableDealPlan& plan) : m_oPlan(plan)
+TableDealScript::TableDealScript(const TableDealPlan& plan) : m_plan(plan)
 {
-    m_oDeck.Create(DECK_52_ACEHIGH);
-    m_oDeck.Shuffle(true, nullptr);
-    m_poCard = new CardDisplay(0);
-    m_poCard->SetCard(HIDDEN_CARD);
-    m_poCard->SetFaceDown(true);
-    m_poCard->SetPriority(kFlyingPriority);
-    m_poCard->Hide();
-    m_iSpeed = TablePlayDelay(1);
+    m_deck.Create(DECK_52_ACEHIGH);
+    m_deck.Shuffle(true, nullptr);
+    m_card = new CardDisplay(0);
+    m_card->SetCard(HIDDEN_CARD);
+    m_card->SetFaceDown(true);
+    m_card->SetPriority(kFlyingPriority);
+    m_card->Hide();
+    m_speed = TablePlayDelay(1);
 }
 
-TableDealScript::~TableDealScript() { delete m_poCard; }
+TableDealScript::~TableDealScript() { delete m_card; }
 
 void TableDealScript::PlayShuffleSound() { PlayTableSound(TABLE_SOUND_SHUFFLE, this); }
 
@@ -43,42 +43,42 @@ void TableDealScript::HandleState()
         SetValueAndWait(1, kStartTicks);
         break;
     case 1:
-        m_iSeat = GetNextSeat(GetDealer());
-        m_iRound = 1;
-        m_iCardInPacket = 0;
+        m_seat = GetNextSeat(GetDealer());
+        m_round = 1;
+        m_cardInPacket = 0;
         SetValue(2);
         PlayShuffleSound();
         break;
     case 2: {
-        if (IsSoundedCard(m_iSeat, m_iCardInPacket))
+        if (IsSoundedCard(m_seat, m_cardInPacket))
             PlayTableSound(TABLE_SOUND_DEAL);
-        if (m_iSpeed == 0) {
-            GoOn(3, m_oPlan.instantTicks);
+        if (m_speed == 0) {
+            GoOn(3, m_plan.instantTicks);
             break;
         }
         i32 x = 0, y = 0;
         GetDealStart(GetDealer(), &x, &y);
-        m_poCard->SetPosition(x, y);
-        m_poCard->Show();
-        GetDealTarget(m_iSeat, (m_iRound - 1) * m_oPlan.packetSize + m_iCardInPacket, &x, &y);
+        m_card->SetPosition(x, y);
+        m_card->Show();
+        GetDealTarget(m_seat, (m_round - 1) * m_plan.packetSize + m_cardInPacket, &x, &y);
         SetValue(3);
-        MoveCard(m_poCard, x, y, m_iSpeed, this);
+        MoveCard(m_card, x, y, m_speed, this);
         break;
     }
     case 3:
-        m_poCard->Hide();
-        AddDealtCard(m_iSeat, m_oDeck.DealCard());
-        ShowDealtCard(m_iSeat, m_iSpeed);
-        SetValueAndWait(2, m_oPlan.gapTicks);
-        if (++m_iCardInPacket < m_oPlan.packetSize)
+        m_card->Hide();
+        AddDealtCard(m_seat, m_deck.DealCard());
+        ShowDealtCard(m_seat, m_speed);
+        SetValueAndWait(2, m_plan.gapTicks);
+        if (++m_cardInPacket < m_plan.packetSize)
             break;
-        m_iCardInPacket = 0;
-        if (m_iSeat == GetDealer() && ++m_iRound > m_oPlan.rounds) {
+        m_cardInPacket = 0;
+        if (m_seat == GetDealer() && ++m_round > m_plan.rounds) {
             EndDeal();
             EndScript();
             return;
         }
-        m_iSeat = GetNextSeat(m_iSeat);
+        m_seat = GetNextSeat(m_seat);
         break;
     default:
         VEK_ASSERT(false, SRC);

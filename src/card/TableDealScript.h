@@ -43,11 +43,11 @@ protected:
     virtual void EndDeal() = 0;
 
 private:
-    TableDealPlan m_oPlan;
-    LogicalDeck m_oDeck;
-    CardDisplay* m_poCard;  // the card in flight, owned
-    i32 m_iSpeed;
-    int m_iSeat = 0;
-    int m_iRound = 1;
-    int m_iCardInPacket = 0;
+    TableDealPlan m_plan;
+    LogicalDeck m_deck;
+    CardDisplay* m_card;  // the card in flight, owned
+    i32 m_speed;
+    int m_seat = 0;
+    int m_round = 1;
+    int m_cardInPacket = 0;
 };

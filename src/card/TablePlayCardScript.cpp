@@ -5,16 +5,16 @@
 #include "base/Assert.h"
 
 TablePlayCardScript::TablePlayCardScript(int seat, CardCode card, const TablePlayPlan& plan)
-    : m_iSeat(seat), m_uCard(card), m_oPlan(plan)
+    : m_seat(seat), m_card(card), m_plan(plan)
 {
 }
 
 CardDisplay* TablePlayCardScript::FindShownCard()
 {
     for (int i = 0; CardDisplay* card = GetHandCard(i); ++i)
-        if (card->IsVisible() && card->GetCard() == m_uCard)
+        if (card->IsVisible() && card->GetCard() == m_card)
             return card;
-    VEK_ASSERT(false, m_oPlan.source);
+    VEK_ASSERT(false, m_plan.source);
     return GetHandCard(0);
 }
 
@@ -28,22 +28,22 @@ void TablePlayCardScript::HandleState()
     PlayCardSound();
     const i32 speed = TablePlayDelay(4);
     if (speed == 0 || !GetHandCard(0)) {
-        GoOn(1, m_oPlan.instantTicks);
+        GoOn(1, m_plan.instantTicks);
         return;
     }
     CardDisplay* moving;
-    if (GetTableContext().IsPlayerHuman(m_iSeat)) {
+    if (GetTableContext().IsPlayerHuman(m_seat)) {
         moving = FindShownCard();
     } else {
         moving = GetHandCard(0);
-        moving->SetCard(m_uCard);
+        moving->SetCard(m_card);
         moving->SetFaceDown(false);
         moving->Show();
     }
     i32 x = 0, y = 0;
     GetTableCardPoint(&x, &y);
     SetValue(1);
-    if (m_oPlan.flightPriority != TABLE_KEEP_PRIORITY)
-        moving->SetPriority(m_oPlan.flightPriority);
+    if (m_plan.flightPriority != TABLE_KEEP_PRIORITY)
+        moving->SetPriority(m_plan.flightPriority);
     MoveCard(moving, x, y, speed, this);
 }

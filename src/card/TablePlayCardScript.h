@@ -35,12 +35,12 @@ protected:
     // The flow goes on; a game that remarks on the play does it here.
     virtual void EndPlay() { EndScript(); }
 
-    int m_iSeat;
-    CardCode m_uCard;
+    int m_seat;
+    CardCode m_card;
 
 private:
     // The hand display that shows the card, else the first one (reported).
     CardDisplay* FindShownCard();
 
-    TablePlayPlan m_oPlan;
+    TablePlayPlan m_plan;
 };

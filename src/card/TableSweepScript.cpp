@@ -4,11 +4,11 @@
 #include "shell/Character.h"
 #include "shell/Shell.h"
 
-TableSweepScript::TableSweepScript(int winner, const TableSweepPlan& plan) : m_iWinner(winner), m_oPlan(plan) {}
+TableSweepScript::TableSweepScript(int winner, const TableSweepPlan& plan) : m_winner(winner), m_plan(plan) {}
 
 void TableSweepScript::GetSweepTarget(i32* x, i32* y)
 {
-    Character* character = shell ? shell->GetCharacter(m_iWinner) : nullptr;
+    Character* character = shell ? shell->GetCharacter(m_winner) : nullptr;
     *x = character ? character->GetX() : 0;
     *y = character ? character->GetY() : 0;
 }
@@ -26,7 +26,7 @@ void TableSweepScript::HandleState()
     SetValue(1);
     const int across = GetAcrossSeat();
     bool cued = false;
-    for (int s = 0; s < m_oPlan.seatCount; ++s) {
+    for (int s = 0; s < m_plan.seatCount; ++s) {
         CardDisplay* card = GetTableCard(s);
         if (!card)
             continue;
@@ -35,5 +35,5 @@ void TableSweepScript::HandleState()
     }
     // Without a display nothing flies and nothing would cue the script.
     if (!cued)
-        GoOn(1, m_oPlan.instantTicks);
+        GoOn(1, m_plan.instantTicks);
 }

@@ -26,8 +26,8 @@ protected:
     // Where the cards go: the winner's figure, else the corner of the table.
     virtual void GetSweepTarget(i32* x, i32* y);
 
-    int m_iWinner;
+    int m_winner;
 
 private:
-    TableSweepPlan m_oPlan;
+    TableSweepPlan m_plan;
 };

@@ -56,9 +56,9 @@ void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
 
 TrickReviewPlayer::~TrickReviewPlayer()
 {
-    for (CardDisplay* card : m_apoHand)
+    for (CardDisplay* card : m_hand)
         delete card;
-    delete m_poTrickCard;
+    delete m_trickCard;
 }
 
 void TrickReviewPlayer::Build(i32 seat, TrickReviewDialog* dialog)
@@ -70,44 +70,44 @@ void TrickReviewPlayer::Build(i32 seat, TrickReviewDialog* dialog)
 
 void TrickReviewPlayer::AddHand(i32 seat, TrickReviewDialog* dialog)
 {
-    m_poDialog = dialog;
-    m_iSeat = seat;
+    m_dialog = dialog;
+    m_seat = seat;
     for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
-        m_apoHand[i] = MakeCard(seat, dialog);
-        m_apoMarkers[i] = dialog->AddView(nullptr, -1, 3100012, 0, 0, 1, 0, 255, false);
-        m_apoMarkers[i]->Hide();
+        m_hand[i] = MakeCard(seat, dialog);
+        m_markers[i] = dialog->AddView(nullptr, -1, 3100012, 0, 0, 1, 0, 255, false);
+        m_markers[i]->Hide();
     }
 }
 
 void TrickReviewPlayer::AddTrickCard(TrickReviewDialog* dialog)
 {
-    m_poTrickCard = MakeCard(-1, dialog);
-    m_poTrickCard->SetPriority(1);
+    m_trickCard = MakeCard(-1, dialog);
+    m_trickCard->SetPriority(1);
 }
 
 void TrickReviewPlayer::AddNamePlate(TrickReviewDialog* dialog)
 {
-    m_poPlate = dialog->AddView(nullptr, -1, 3100104, 0, 0, 100, 0, 255, false);
-    m_poName = dialog->AddText(nullptr, -1, "", 4, std::max(m_poPlate->GetWidth(), 1),
-                               std::max(m_poPlate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
+    m_plate = dialog->AddView(nullptr, -1, 3100104, 0, 0, 100, 0, 255, false);
+    m_name = dialog->AddText(nullptr, -1, "", 4, std::max(m_plate->GetWidth(), 1),
+                               std::max(m_plate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
 }
 
 void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
 {
-    const TrickReviewSeatPlaces& places = TrickReviewDialog::GetPlaces(lastTrickMode, m_iSeat);
-    Place(m_poPlate, places.plate.x, places.plate.y, 100);
-    m_poName->SetText(shell ? shell->GetPlayerName(m_iSeat) : "");
-    Place(m_poName, places.plate.x, places.plate.y, 101);
+    const TrickReviewSeatPlaces& places = TrickReviewDialog::GetPlaces(lastTrickMode, m_seat);
+    Place(m_plate, places.plate.x, places.plate.y, 100);
+    m_name->SetText(shell ? shell->GetPlayerName(m_seat) : "");
+    Place(m_name, places.plate.x, places.plate.y, 101);
 
     const bool played = trick >= 1 && trick <= TRICK_HAND_SIZE;
-    m_poTrickCard->SetCard(played ? m_poDialog->GetCardPlayed(trick, m_iSeat) : EMPTY_CARD);
-    m_poTrickCard->SetFaceDown(false);
-    m_poTrickCard->SetPosition(places.trickCard.x, places.trickCard.y);
-    m_poTrickCard->Show();
+    m_trickCard->SetCard(played ? m_dialog->GetCardPlayed(trick, m_seat) : EMPTY_CARD);
+    m_trickCard->SetFaceDown(false);
+    m_trickCard->SetPosition(places.trickCard.x, places.trickCard.y);
+    m_trickCard->Show();
 
     for (i32 i = 0; i < TRICK_HAND_SIZE; ++i) {
-        m_apoHand[i]->Hide();
-        m_apoMarkers[i]->Hide();
+        m_hand[i]->Hide();
+        m_markers[i]->Hide();
     }
     if (!lastTrickMode)
         ShowHand(trick, places.hand);
@@ -117,10 +117,10 @@ void TrickReviewPlayer::ShowHand(i32 trick, TrickReviewPoint first)
 {
     CardCode hand[TRICK_HAND_SIZE];
     for (i32 t = 1; t <= TRICK_HAND_SIZE; ++t)
-        hand[t - 1] = m_poDialog->GetCardPlayed(t, m_iSeat);
-    SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_poDialog->m_oLook.suitOrder);
-    const bool fromFirst = m_poDialog->IsHandFromFirst();
-    const bool across = TrickReviewDialog::IsAcross(m_iSeat);
+        hand[t - 1] = m_dialog->GetCardPlayed(t, m_seat);
+    SortCardsBySuitOrder(hand, TRICK_HAND_SIZE, m_dialog->m_look.suitOrder);
+    const bool fromFirst = m_dialog->IsHandFromFirst();
+    const bool across = TrickReviewDialog::IsAcross(m_seat);
     const TrickReviewPoint mark = across ? TRICK_REVIEW_MARK_ACROSS : TRICK_REVIEW_MARK_DOWN;
     i32 place = 0;
     for (i32 k = 0; k < TRICK_HAND_SIZE; ++k) {
@@ -131,24 +131,24 @@ void TrickReviewPlayer::ShowHand(i32 trick, TrickReviewPoint first)
         const i32 y = first.y + (across ? 0 : TRICK_REVIEW_DOWN_STEP * place);
         // Each card over the one before, in either order, so that every index shows.
         const i32 priority = 2 * place + 2;
-        CardDisplay* card = m_apoHand[place];
+        CardDisplay* card = m_hand[place];
         card->SetCard(code);
         card->SetFaceDown(false);
         Place(card, x, y, priority);
-        const i32 cardTrick = m_poDialog->GetTrickOfCard(code);
+        const i32 cardTrick = m_dialog->GetTrickOfCard(code);
         if (cardTrick >= 1 && cardTrick < trick)
-            Place(m_apoMarkers[place], x + mark.x, y + mark.y, priority + 1);
+            Place(m_markers[place], x + mark.x, y + mark.y, priority + 1);
         ++place;
     }
 }
 
 // ---- The dialog ----
 
-TrickReviewDialog::TrickReviewDialog(const TrickReviewLook& look) : vekDialogBox(true, nullptr), m_oLook(look) {}
+TrickReviewDialog::TrickReviewDialog(const TrickReviewLook& look) : vekDialogBox(true, nullptr), m_look(look) {}
 
 TrickReviewDialog::~TrickReviewDialog()
 {
-    for (TrickReviewPlayer* player : m_apoPlayers)
+    for (TrickReviewPlayer* player : m_players)
         delete player;
 }
 
@@ -171,53 +171,53 @@ void TrickReviewDialog::PlaceOnTable()
 
 void TrickReviewDialog::Build()
 {
-    const ButtonFonts& fonts = m_oLook.buttonFonts;
+    const ButtonFonts& fonts = m_look.buttonFonts;
     SetBackgroundView(kBrowseBackground, 0);
-    m_poHeading = AddText(nullptr, kHeading, ::GetText(kReviewTitle), 73, 1, 25, TRICK_REVIEW_TITLE_X,
+    m_heading = AddText(nullptr, kHeading, ::GetText(kReviewTitle), 73, 1, 25, TRICK_REVIEW_TITLE_X,
                           TRICK_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
-    m_poOk = AddButton(nullptr, kReviewOk, 3300229, 0, 0, 3, ::GetText(kDoneText), fonts.normal, fonts.pressed,
+    m_ok = AddButton(nullptr, kReviewOk, 3300229, 0, 0, 3, ::GetText(kDoneText), fonts.normal, fonts.pressed,
                        fonts.disabled, fonts.hover, 13);
-    m_poReplay = AddButton(nullptr, kReviewReplay, 3300222, 0, 0, 3, ::GetText(kReplayButtonText), fonts.normal,
+    m_replay = AddButton(nullptr, kReviewReplay, 3300222, 0, 0, 3, ::GetText(kReplayButtonText), fonts.normal,
                            fonts.pressed, fonts.disabled, fonts.hover, 0);
-    m_poTooltip = AddText(nullptr, kTooltip, "", 31, 240, 80, 0, 0, 1000, kAlignLeft | kAlignVCenter, -1);
-    m_poTooltip->SetMarginsTopLeft(10, 0);
-    m_poTooltip->SetMarginsBottomRight(10, 0);
-    m_poTooltip->SetBackgroundColor(255, 238, 196);
-    m_poTooltip->Hide();
-    m_poPanel = AddView(nullptr, kPanel, 3100101, 0, 0, 1, 0, 255, false);
-    m_poPrevious = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_poNext = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_poTrickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 18, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
-    m_poWinnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
-    m_poLeadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
-    m_poWinMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);
+    m_tooltip = AddText(nullptr, kTooltip, "", 31, 240, 80, 0, 0, 1000, kAlignLeft | kAlignVCenter, -1);
+    m_tooltip->SetMarginsTopLeft(10, 0);
+    m_tooltip->SetMarginsBottomRight(10, 0);
+    m_tooltip->SetBackgroundColor(255, 238, 196);
+    m_tooltip->Hide();
+    m_panel = AddView(nullptr, kPanel, 3100101, 0, 0, 1, 0, 255, false);
+    m_previous = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_next = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
+    m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 18, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
+    m_winnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
+    m_leadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
+    m_winMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);
     for (i32 seat = 0; seat < TRICK_TABLE_SEATS; ++seat)
-        m_apoPlayers[seat] = MakePlayer(seat);
+        m_players[seat] = MakePlayer(seat);
     AddExtras();
     const TrickReviewFrame& across = kTrickReviewLastFrame;
     const TrickReviewFrame& down = kTrickReviewBrowseFrame;
-    m_apoSeparators[0][0] = AddRect(nullptr, kFirstSeparator, across.lineLength, 1, across.line.x, across.line.y, 1,
+    m_separators[0][0] = AddRect(nullptr, kFirstSeparator, across.lineLength, 1, across.line.x, across.line.y, 1,
                                     112, 158, 196, 0, 0, 0);
-    m_apoSeparators[0][1] = AddRect(nullptr, kFirstSeparator + 1, across.lineLength, 1, across.line.x + 1,
+    m_separators[0][1] = AddRect(nullptr, kFirstSeparator + 1, across.lineLength, 1, across.line.x + 1,
                                     across.line.y + 1, 1, 242, 246, 252, 0, 0, 0);
-    m_apoSeparators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1, 112,
+    m_separators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1, 112,
                                     158, 196, 0, 0, 0);
-    m_apoSeparators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, down.lineLength, down.line.x + 1, down.line.y + 1,
+    m_separators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, down.lineLength, down.line.x + 1, down.line.y + 1,
                                     1, 242, 246, 252, 0, 0, 0);
     Close();
 }
 
 void TrickReviewDialog::Open(bool lastTrick, bool keepTrick)
 {
-    m_bLastTrickMode = lastTrick;
+    m_lastTrickMode = lastTrick;
     SetBackgroundView(lastTrick ? kLastTrickBackground : kBrowseBackground, 0);
     PlaceOnTable();
-    m_poHeading->SetWidth(GetWidth() - 2 * TRICK_REVIEW_TITLE_X);
-    m_poHeading->SetText(::GetText(lastTrick ? kLastTrickTitle : kReviewTitle));
+    m_heading->SetWidth(GetWidth() - 2 * TRICK_REVIEW_TITLE_X);
+    m_heading->SetText(::GetText(lastTrick ? kLastTrickTitle : kReviewTitle));
     if (lastTrick)
-        m_iLastTrick = std::max(GetTrickNumber() - 1, 1);
+        m_lastTrick = std::max(GetTrickNumber() - 1, 1);
     else if (!keepTrick)
-        m_iBrowseTrick = 1;
+        m_browseTrick = 1;
     vekPlane::Open();
     Layout();
 }
@@ -225,60 +225,60 @@ void TrickReviewDialog::Open(bool lastTrick, bool keepTrick)
 void TrickReviewDialog::Layout()
 {
     const i32 t = GetShownTrick();
-    m_poTrickTitle->SetText(FormatTableText(::GetText(kTrickTitleText), {std::to_string(t)}).c_str());
-    for (auto& pair : m_apoSeparators)
+    m_trickTitle->SetText(FormatTableText(::GetText(kTrickTitleText), {std::to_string(t)}).c_str());
+    for (auto& pair : m_separators)
         for (vekRect* line : pair)
             line->Hide();
-    m_poTooltip->Hide();
-    m_poLeadMarker->Show();
-    m_poWinMarker->Show();
-    if (!m_bLastTrickMode) {
-        m_poPrevious->Show();
-        m_poNext->Show();
-        m_poPrevious->SetEnabled(t > 1);
-        m_poNext->SetEnabled(t < TRICK_HAND_SIZE);
-        m_poReplay->Show();
-        for (vekRect* line : m_apoSeparators[1])
+    m_tooltip->Hide();
+    m_leadMarker->Show();
+    m_winMarker->Show();
+    if (!m_lastTrickMode) {
+        m_previous->Show();
+        m_next->Show();
+        m_previous->SetEnabled(t > 1);
+        m_next->SetEnabled(t < TRICK_HAND_SIZE);
+        m_replay->Show();
+        for (vekRect* line : m_separators[1])
             line->Show();
     } else {
-        m_poPrevious->Hide();
-        m_poNext->Hide();
-        m_poReplay->Hide();
-        for (vekRect* line : m_apoSeparators[0])
+        m_previous->Hide();
+        m_next->Hide();
+        m_replay->Hide();
+        for (vekRect* line : m_separators[0])
             line->Show();
     }
-    const TrickReviewFrame& frame = m_bLastTrickMode ? kTrickReviewLastFrame : kTrickReviewBrowseFrame;
-    m_poOk->SetPosition(frame.ok.x, frame.ok.y);
-    m_poPanel->SetPosition(frame.panel.x, frame.panel.y);
+    const TrickReviewFrame& frame = m_lastTrickMode ? kTrickReviewLastFrame : kTrickReviewBrowseFrame;
+    m_ok->SetPosition(frame.ok.x, frame.ok.y);
+    m_panel->SetPosition(frame.panel.x, frame.panel.y);
     const i32 px = frame.panel.x, py = frame.panel.y;
-    m_poReplay->SetPosition(px + 40, py + 133);
-    m_poPrevious->SetPosition(px + 6, py + 6);
-    m_poNext->SetPosition(px + 146, py + 6);
-    m_poTrickTitle->SetPosition(px + 22, py + 3);
-    m_poWinnerText->SetPosition(px + 10, py + 25);
-    for (TrickReviewPlayer* player : m_apoPlayers)
+    m_replay->SetPosition(px + 40, py + 133);
+    m_previous->SetPosition(px + 6, py + 6);
+    m_next->SetPosition(px + 146, py + 6);
+    m_trickTitle->SetPosition(px + 22, py + 3);
+    m_winnerText->SetPosition(px + 10, py + 25);
+    for (TrickReviewPlayer* player : m_players)
         ShowPlayer(*player, t);
 
     // A trick not yet played has no leader and no winner to mark.
     const bool played = t >= 1 && t <= TRICK_HAND_SIZE;
     const i32 leader = played ? GetTrickLeader(t) : -1;
     if (leader < 0 || leader >= TRICK_TABLE_SEATS) {
-        m_poLeadMarker->Hide();
-        m_poWinMarker->Hide();
-        m_poWinnerText->SetText("");
+        m_leadMarker->Hide();
+        m_winMarker->Hide();
+        m_winnerText->SetText("");
     } else {
         std::string sentence;
         const i32 winner = GetTrickResult(t, sentence);
-        const TrickReviewSeatPlaces& led = GetPlaces(m_bLastTrickMode, leader);
-        m_poLeadMarker->SetPosition(led.marker.x, led.marker.y);
+        const TrickReviewSeatPlaces& led = GetPlaces(m_lastTrickMode, leader);
+        m_leadMarker->SetPosition(led.marker.x, led.marker.y);
         if (winner >= 0 && winner < TRICK_TABLE_SEATS) {
-            const TrickReviewSeatPlaces& won = GetPlaces(m_bLastTrickMode, winner);
+            const TrickReviewSeatPlaces& won = GetPlaces(m_lastTrickMode, winner);
             const TrickReviewPoint step = winner == leader ? won.secondMarker : TrickReviewPoint{0, 0};
-            m_poWinMarker->SetPosition(won.marker.x + step.x, won.marker.y + step.y);
+            m_winMarker->SetPosition(won.marker.x + step.x, won.marker.y + step.y);
         } else {
-            m_poWinMarker->Hide();
+            m_winMarker->Hide();
         }
-        m_poWinnerText->SetText(sentence.c_str());
+        m_winnerText->SetText(sentence.c_str());
     }
     LayoutExtras();
 }
@@ -287,7 +287,7 @@ void TrickReviewDialog::ShowTrick(i32 trick)
 {
     if (trick < 1 || trick > TRICK_HAND_SIZE)
         return;
-    m_iBrowseTrick = trick;
+    m_browseTrick = trick;
     Layout();
 }
 
@@ -298,16 +298,16 @@ void TrickReviewDialog::HandleEvent(vekEvent* event)
     vekDialogBox::HandleEvent(event);
     if (!event || event->type != kEventMouseMove)
         return;
-    if (m_poReplay->IsVisible() && m_poReplay->ContainsPoint(event->x, event->y)) {
-        const std::string from = m_iBrowseTrick == 1
-                                     ? std::string(::GetText(m_oLook.fromStartText))
-                                     : FormatTableText(::GetText(kReplayFromTrick), {std::to_string(m_iBrowseTrick)});
-        m_poTooltip->SetText(FormatTableText(::GetText(kReplayTip), {from}).c_str());
-        const Rect button = m_poReplay->GetRect();
-        m_poTooltip->SetPosition(button.right - m_poTooltip->GetWidth(), button.bottom);
-        m_poTooltip->Show();
+    if (m_replay->IsVisible() && m_replay->ContainsPoint(event->x, event->y)) {
+        const std::string from = m_browseTrick == 1
+                                     ? std::string(::GetText(m_look.fromStartText))
+                                     : FormatTableText(::GetText(kReplayFromTrick), {std::to_string(m_browseTrick)});
+        m_tooltip->SetText(FormatTableText(::GetText(kReplayTip), {from}).c_str());
+        const Rect button = m_replay->GetRect();
+        m_tooltip->SetPosition(button.right - m_tooltip->GetWidth(), button.bottom);
+        m_tooltip->Show();
     } else {
-        m_poTooltip->Hide();
+        m_tooltip->Hide();
     }
 }
 
@@ -318,10 +318,10 @@ void TrickReviewDialog::OnButtonClicked(i32 id)
         Close();
         break;
     case kReviewPrevious:
-        ShowTrick(m_iBrowseTrick - 1);
+        ShowTrick(m_browseTrick - 1);
         break;
     case kReviewNext:
-        ShowTrick(m_iBrowseTrick + 1);
+        ShowTrick(m_browseTrick + 1);
         break;
     case kReviewReplay:
         Replay();
@@ -337,9 +337,9 @@ void TrickReviewDialog::Replay()
     CloseStandings();
     if (cardRoom)
         cardRoom->SetReplaying(true);
-    const i32 question = m_iBrowseTrick == 1 ? GetReplayQuestion() : 0;
+    const i32 question = m_browseTrick == 1 ? GetReplayQuestion() : 0;
     const bool again = question && ShowMessageBox(::GetText(question), ::GetText(kReplayCaption), MB_YESNO) == IDYES;
-    RewindToTrick(m_iBrowseTrick, again);
+    RewindToTrick(m_browseTrick, again);
     if (cardRoom)
         cardRoom->ContinueAfter(0);
 }

@@ -38,12 +38,12 @@ public:
     virtual void Build(i32 seat, TrickReviewDialog* dialog);
     void Show(bool lastTrickMode, i32 trick);
 
-    i32 GetSeat() const { return m_iSeat; }
-    CardDisplay* GetHandCard(i32 i) const { return m_apoHand[i]; }
-    vekView* GetPlayedMarker(i32 i) const { return m_apoMarkers[i]; }
-    CardDisplay* GetTrickCard() const { return m_poTrickCard; }
-    vekView* GetNamePlate() const { return m_poPlate; }
-    vekText* GetName() const { return m_poName; }
+    i32 GetSeat() const { return m_seat; }
+    CardDisplay* GetHandCard(i32 i) const { return m_hand[i]; }
+    vekView* GetPlayedMarker(i32 i) const { return m_markers[i]; }
+    CardDisplay* GetTrickCard() const { return m_trickCard; }
+    vekView* GetNamePlate() const { return m_plate; }
+    vekText* GetName() const { return m_name; }
 
 protected:
     // A review card of the seat (-1 for the trick card) on the game's own card display.
@@ -55,13 +55,13 @@ protected:
 private:
     void ShowHand(i32 trick, TrickReviewPoint first);
 
-    TrickReviewDialog* m_poDialog = nullptr;
-    i32 m_iSeat = 0;
-    CardDisplay* m_apoHand[TRICK_HAND_SIZE] = {};
-    vekView* m_apoMarkers[TRICK_HAND_SIZE] = {};
-    CardDisplay* m_poTrickCard = nullptr;
-    vekView* m_poPlate = nullptr;
-    vekText* m_poName = nullptr;
+    TrickReviewDialog* m_dialog = nullptr;
+    i32 m_seat = 0;
+    CardDisplay* m_hand[TRICK_HAND_SIZE] = {};
+    vekView* m_markers[TRICK_HAND_SIZE] = {};
+    CardDisplay* m_trickCard = nullptr;
+    vekView* m_plate = nullptr;
+    vekText* m_name = nullptr;
 };
 
 // What differs in how the games show the review.
@@ -88,17 +88,17 @@ public:
     void HandleEvent(vekEvent* event) override;
     void OnButtonClicked(i32 id) override;
 
-    bool IsLastTrickMode() const { return m_bLastTrickMode; }
-    i32 GetBrowseTrick() const { return m_iBrowseTrick; }
-    i32 GetShownTrick() const { return m_bLastTrickMode ? m_iLastTrick : m_iBrowseTrick; }
-    TrickReviewPlayer* GetPlayer(i32 seat) const { return m_apoPlayers[seat]; }
-    vekText* GetTooltip() const { return m_poTooltip; }
-    vekText* GetTrickTitle() const { return m_poTrickTitle; }
-    vekText* GetWinnerText() const { return m_poWinnerText; }
-    vekView* GetLeadMarker() const { return m_poLeadMarker; }
-    vekView* GetWinMarker() const { return m_poWinMarker; }
-    vekView* GetPanel() const { return m_poPanel; }
-    vekText* GetHeading() const { return m_poHeading; }
+    bool IsLastTrickMode() const { return m_lastTrickMode; }
+    i32 GetBrowseTrick() const { return m_browseTrick; }
+    i32 GetShownTrick() const { return m_lastTrickMode ? m_lastTrick : m_browseTrick; }
+    TrickReviewPlayer* GetPlayer(i32 seat) const { return m_players[seat]; }
+    vekText* GetTooltip() const { return m_tooltip; }
+    vekText* GetTrickTitle() const { return m_trickTitle; }
+    vekText* GetWinnerText() const { return m_winnerText; }
+    vekView* GetLeadMarker() const { return m_leadMarker; }
+    vekView* GetWinMarker() const { return m_winMarker; }
+    vekView* GetPanel() const { return m_panel; }
+    vekText* GetHeading() const { return m_heading; }
 
     // The places of the seat's pieces in the mode.
     static const TrickReviewSeatPlaces& GetPlaces(bool lastTrickMode, i32 seat);
@@ -125,7 +125,7 @@ protected:
     virtual void RewindToTrick(i32 trick, bool again) = 0;
     // The player of a seat, built; the dialog owns it.
     virtual TrickReviewPlayer* MakePlayer(i32 seat) = 0;
-    virtual void ShowPlayer(TrickReviewPlayer& player, i32 trick) { player.Show(m_bLastTrickMode, trick); }
+    virtual void ShowPlayer(TrickReviewPlayer& player, i32 trick) { player.Show(m_lastTrickMode, trick); }
     // Added after the players; laid out after the rest.
     virtual void AddExtras() {}
     virtual void LayoutExtras() {}
@@ -137,24 +137,24 @@ private:
     void Replay();
     void PlaceOnTable();
 
-    const TrickReviewLook m_oLook;
-    bool m_bLastTrickMode = true;
-    i32 m_iBrowseTrick = 1;
-    i32 m_iLastTrick = 1;
-    vekText* m_poHeading = nullptr;
-    vekButton* m_poOk = nullptr;
-    vekButton* m_poReplay = nullptr;
-    vekText* m_poTooltip = nullptr;
-    vekView* m_poPanel = nullptr;
-    vekButton* m_poPrevious = nullptr;
-    vekButton* m_poNext = nullptr;
-    vekText* m_poTrickTitle = nullptr;
-    vekText* m_poWinnerText = nullptr;
-    vekView* m_poLeadMarker = nullptr;
-    vekView* m_poWinMarker = nullptr;
+    const TrickReviewLook m_look;
+    bool m_lastTrickMode = true;
+    i32 m_browseTrick = 1;
+    i32 m_lastTrick = 1;
+    vekText* m_heading = nullptr;
+    vekButton* m_ok = nullptr;
+    vekButton* m_replay = nullptr;
+    vekText* m_tooltip = nullptr;
+    vekView* m_panel = nullptr;
+    vekButton* m_previous = nullptr;
+    vekButton* m_next = nullptr;
+    vekText* m_trickTitle = nullptr;
+    vekText* m_winnerText = nullptr;
+    vekView* m_leadMarker = nullptr;
+    vekView* m_winMarker = nullptr;
     // Across below the last trick, and down beside the browse panel: a dark and a light line.
-    vekRect* m_apoSeparators[2][2] = {};
-    TrickReviewPlayer* m_apoPlayers[TRICK_TABLE_SEATS] = {};
+    vekRect* m_separators[2][2] = {};
+    TrickReviewPlayer* m_players[TRICK_TABLE_SEATS] = {};
 };
 
 // A card of the review on the game's own card display: it never moves; a click on a hand card
@@ -162,7 +162,7 @@ private:
 template <class GameCard>
 class TrickReviewCard : public GameCard {
 public:
-    TrickReviewCard(i32 seat, TrickReviewDialog* dialog) : GameCard(seat, dialog), m_poDialog(dialog)
+    TrickReviewCard(i32 seat, TrickReviewDialog* dialog) : GameCard(seat, dialog), m_dialog(dialog)
     {
         this->SetDraggable(false);
     }
@@ -172,10 +172,10 @@ public:
     {
         // The trick cards belong to no seat.
         if (this->GetSeat() >= 0 && this->GetCard() != EMPTY_CARD)
-            m_poDialog->ShowTrickOf(this->GetCard());
+            m_dialog->ShowTrickOf(this->GetCard());
     }
     void OnLeftRelease() override { OnRightClick(); }
 
 private:
-    TrickReviewDialog* m_poDialog;
+    TrickReviewDialog* m_dialog;
 };

@@ -19,12 +19,12 @@ const MenuRecord kNoMenus[] = {{MENU_END, {MENU_END}}};
 }  // namespace
 
 TrickRoomInterface::TrickRoomInterface(i32 textBase, i32 gameId, i32 statisticRows)
-    : m_iTextBase(textBase), m_iGameId(gameId), m_iStatisticRows(statisticRows),
-      m_aGamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
+    : m_textBase(textBase), m_gameId(gameId), m_statisticRows(statisticRows),
+      m_gamesEntry{{textBase, textBase, -1, 0}, {MENU_END, 0, -1, 0}}
 {
 }
 
-const char* TrickRoomInterface::GetTitle() { return GetText(m_iTextBase); }
+const char* TrickRoomInterface::GetTitle() { return GetText(m_textBase); }
 
 bool TrickRoomInterface::CopyTitle(char* buffer, i32 size)
 {
@@ -61,7 +61,7 @@ bool TrickRoomInterface::InitSettings(u8* block)
 bool TrickRoomInterface::CopySettings(u8* block)
 {
     Player* player = shell ? shell->GetLoggedInPlayer() : nullptr;
-    u8* own = player ? player->GetGameBlock(m_iGameId) : nullptr;
+    u8* own = player ? player->GetGameBlock(m_gameId) : nullptr;
     if (!block || !own)
         return false;
     CopyOptions(block, own);
@@ -78,24 +78,24 @@ bool TrickRoomInterface::ResetStatistics(u8* block)
 
 bool TrickRoomInterface::FillStatistics(StatisticsDialog* dialog, Player* player)
 {
-    return dialog && AddStatisticRows(dialog, player ? player->GetGameBlock(m_iGameId) : nullptr);
+    return dialog && AddStatisticRows(dialog, player ? player->GetGameBlock(m_gameId) : nullptr);
 }
 
 bool TrickRoomInterface::ClearStatistics(StatisticsDialog* dialog)
 {
     if (!dialog)
         return false;
-    for (i32 row = 0; row < m_iStatisticRows; ++row)
+    for (i32 row = 0; row < m_statisticRows; ++row)
         dialog->SetTextString(2 * row + 2, "0");
     return true;
 }
 
 bool TrickRoomInterface::SelectStatistics(i32 textId)
 {
-    if (textId != m_iTextBase)
+    if (textId != m_textBase)
         return false;
     if (statisticsDialog)
-        statisticsDialog->ShowGameStatistics(m_iGameId);
+        statisticsDialog->ShowGameStatistics(m_gameId);
     return true;
 }
 
@@ -116,8 +116,8 @@ const MenuBarRecord* TrickRoomInterface::GetSubMenu(i32 menuId)
     for (const MenuRecord* menu = GetMenuDefs(); menu->menuId != MENU_END; ++menu) {
         if (menu->menuId != menuId)
             continue;
-        m_oBar = {menuId, shell ? shell->GetGameMenuTextId() : 0, shell ? shell->GetMenuBarEntryWidth() : 0};
-        return &m_oBar;
+        m_bar = {menuId, shell ? shell->GetGameMenuTextId() : 0, shell ? shell->GetMenuBarEntryWidth() : 0};
+        return &m_bar;
     }
     return nullptr;
 }
@@ -128,8 +128,8 @@ const MenuItemRecord* TrickRoomInterface::GetMenuItemDefs() { return kNoItems; }
 
 bool TrickRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
-    if (commandId != m_iTextBase || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
+    if (commandId != m_textBase || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom) || !shell)
         return false;
-    shell->StartGame(m_iGameId, -1);
+    shell->StartGame(m_gameId, -1);
     return true;
 }

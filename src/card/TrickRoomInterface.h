@@ -32,7 +32,7 @@ public:
     bool SelectStatistics(i32 textId) override;
     bool OnStatisticsCheckBoxChanged(i32 id) override;
     bool OnStatisticsSpinBoxChanged(i32 id) override;
-    const MenuItemRecord* GetGamesMenuEntry() override { return m_aGamesEntry; }
+    const MenuItemRecord* GetGamesMenuEntry() override { return m_gamesEntry; }
     // The bar entry of any menu of GetMenuDefs.
     const MenuBarRecord* GetSubMenu(i32 menuId) override;
     // No menus of the game's own.
@@ -58,9 +58,9 @@ protected:
     }
 
 private:
-    i32 m_iTextBase;
-    i32 m_iGameId;
-    i32 m_iStatisticRows;
-    MenuItemRecord m_aGamesEntry[2];
-    MenuBarRecord m_oBar{-1, 0, 0};
+    i32 m_textBase;
+    i32 m_gameId;
+    i32 m_statisticRows;
+    MenuItemRecord m_gamesEntry[2];
+    MenuBarRecord m_bar{-1, 0, 0};
 };

@@ -30,58 +30,58 @@ vekText* TrickStandingsDialog::AddCell(i32 id, i32 x, i32 y, i32 width, i32 heig
 
 void TrickStandingsDialog::AddOkButton(i32 id, i32 view, i32 x, i32 y, const ButtonFonts& fonts)
 {
-    m_iOkId = id;
-    m_poOk = AddButton(nullptr, id, view, x, y, 3, ::GetText(kOkText), fonts.normal, fonts.pressed, fonts.disabled,
+    m_okId = id;
+    m_ok = AddButton(nullptr, id, view, x, y, 3, ::GetText(kOkText), fonts.normal, fonts.pressed, fonts.disabled,
                        fonts.hover, 13);
 }
 
 void TrickStandingsDialog::AddReviewButton(i32 id, i32 x, i32 y, const ButtonFonts& fonts)
 {
-    m_iReviewId = id;
-    m_poReview = AddButton(nullptr, id, 3300239, x, y, 1, ::GetText(kReviewText), fonts.normal, fonts.pressed,
+    m_reviewId = id;
+    m_review = AddButton(nullptr, id, 3300239, x, y, 1, ::GetText(kReviewText), fonts.normal, fonts.pressed,
                            fonts.disabled, fonts.hover, 0);
 }
 
 void TrickStandingsDialog::AddWinnerMarker(i32 id, i32 x, i32 y)
 {
-    m_poWinnerMarker = AddView(nullptr, id, 2300604, x, y, 100, 0, 255, false);
+    m_winnerMarker = AddView(nullptr, id, 2300604, x, y, 100, 0, 255, false);
 }
 
 void TrickStandingsDialog::AddReplayNotice(i32 id, i32 x, i32 y)
 {
-    m_iNoticeX = x;
-    m_iNoticeY = y;
-    m_poReplayNotice = AddView(nullptr, id, 3100112, x, y, 0, 0, 255, false);
+    m_noticeX = x;
+    m_noticeY = y;
+    m_replayNotice = AddView(nullptr, id, 3100112, x, y, 0, 0, 255, false);
 }
 
 void TrickStandingsDialog::AddTitleLine(i32 id, i32 width)
 {
-    m_poTitleLine = AddText(nullptr, id, "", kTitleFont, width, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
+    m_titleLine = AddText(nullptr, id, "", kTitleFont, width, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
 }
 
 void TrickStandingsDialog::ShowReplayLook(bool replaying)
 {
-    m_poReview->SetVisible(!replaying);
-    m_poOk->SetLabelText(::GetText(replaying ? kEndReplayText : kOkText));
-    m_poReplayNotice->Hide();
+    m_review->SetVisible(!replaying);
+    m_ok->SetLabelText(::GetText(replaying ? kEndReplayText : kOkText));
+    m_replayNotice->Hide();
     if (!replaying)
         return;
-    m_poTitleLine->SetText(::GetText(kReplayStatus));
-    m_poReplayNotice->SetPosition(m_iNoticeX, m_iNoticeY);
-    m_poReplayNotice->Show();
+    m_titleLine->SetText(::GetText(kReplayStatus));
+    m_replayNotice->SetPosition(m_noticeX, m_noticeY);
+    m_replayNotice->Show();
 }
 
 bool TrickStandingsDialog::IsReplaying() { return cardRoom && cardRoom->IsReplaying(); }
 
 void TrickStandingsDialog::OnButtonClicked(i32 id)
 {
-    if (id == m_iOkId) {
+    if (id == m_okId) {
         CloseStandings();
         if (IsReplaying())
             EndReplay();
         else if (cardRoom)
             cardRoom->ContinueAfter(0);
-    } else if (id == m_iReviewId) {
+    } else if (id == m_reviewId) {
         OpenReview();
     }
 }

@@ -15,11 +15,11 @@ class TrickStandingsDialog : public vekDialogBox {
 public:
     void OnButtonClicked(i32 id) override;
 
-    vekButton* GetOkButton() const { return m_poOk; }
-    vekButton* GetReviewButton() const { return m_poReview; }
-    vekView* GetWinnerMarker() const { return m_poWinnerMarker; }
-    vekView* GetReplayNotice() const { return m_poReplayNotice; }
-    vekText* GetTitleLine() const { return m_poTitleLine; }
+    vekButton* GetOkButton() const { return m_ok; }
+    vekButton* GetReviewButton() const { return m_review; }
+    vekView* GetWinnerMarker() const { return m_winnerMarker; }
+    vekView* GetReplayNotice() const { return m_replayNotice; }
+    vekText* GetTitleLine() const { return m_titleLine; }
 
 protected:
     TrickStandingsDialog() : vekDialogBox(true, nullptr) {}
@@ -44,13 +44,13 @@ protected:
     virtual void OpenReview() {}
 
 private:
-    i32 m_iOkId = -1;
-    i32 m_iReviewId = -1;
-    i32 m_iNoticeX = 0;
-    i32 m_iNoticeY = 0;
-    vekButton* m_poOk = nullptr;
-    vekButton* m_poReview = nullptr;
-    vekView* m_poWinnerMarker = nullptr;
-    vekView* m_poReplayNotice = nullptr;
-    vekText* m_poTitleLine = nullptr;
+    i32 m_okId = -1;
+    i32 m_reviewId = -1;
+    i32 m_noticeX = 0;
+    i32 m_noticeY = 0;
+    vekButton* m_ok = nullptr;
+    vekButton* m_review = nullptr;
+    vekView* m_winnerMarker = nullptr;
+    vekView* m_replayNotice = nullptr;
+    vekText* m_titleLine = nullptr;
 };

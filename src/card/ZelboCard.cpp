@@ -13,18 +13,18 @@ bool ShowAllHands() { return shell && shell->GetShowAllHands(); }
 
 } // namespace
 
-void ZelboCard::HandleEvent(vekEvent* event) { HandleClassicDrag(*this, m_oDrag, event); }
+void ZelboCard::HandleEvent(vekEvent* event) { HandleClassicDrag(*this, m_drag, event); }
 
 void ZelboCard::ShowFace()
 {
-    m_bFaceUp = true;
-    const CardCode card = CodeOf(m_iRank, m_iSuit);
+    m_faceUp = true;
+    const CardCode card = CodeOf(m_rank, m_suit);
     const i32 view = GetCardViewNumber(card, false);
     const i32 cel = GetCardCelNumber(card);
     if (GetView() != kGapView) {
-        if (view != m_iFaceView || view != GetView()) {
+        if (view != m_faceView || view != GetView()) {
             SetView(view);
-            m_iFaceView = view;
+            m_faceView = view;
         }
         if (cel != GetCel())
             SetCel(cel);
@@ -38,24 +38,24 @@ void ZelboCard::ShowBack()
         ShowFace();
         return;
     }
-    m_bFaceUp = false;
-    if (m_iBackView != GetView())
-        SetView(m_iBackView);
+    m_faceUp = false;
+    if (m_backView != GetView())
+        SetView(m_backView);
     SetCel(0);
     Show();
 }
 
 void ZelboCard::ResetFlags()
 {
-    m_bFaceUp = false;
-    m_uFlag = 0;
+    m_faceUp = false;
+    m_flag = 0;
 }
 
-u8 ZelboCard::GetPackedValue() const { return static_cast<u8>((m_iRank & 0x0F) | (m_iSuit & 0x0F) << 4); }
+u8 ZelboCard::GetPackedValue() const { return static_cast<u8>((m_rank & 0x0F) | (m_suit & 0x0F) << 4); }
 
 void ZelboCard::SetPackedValue(u8 value)
 {
-    m_iRank = value & 0x0F;
-    m_iSuit = value >> 4;
-    m_iFaceView = GetCardViewNumber(CodeOf(m_iRank, m_iSuit), false);
+    m_rank = value & 0x0F;
+    m_suit = value >> 4;
+    m_faceView = GetCardViewNumber(CodeOf(m_rank, m_suit), false);
 }

@@ -16,7 +16,7 @@ public:
     void ShowFace();
     // With "ShowAllHands" on, the face.
     void ShowBack();
-    bool IsFaceUp() const { return m_bFaceUp; }
+    bool IsFaceUp() const { return m_faceUp; }
     // Face down, and the game's flag byte cleared.
     void ResetFlags();
 
@@ -24,39 +24,39 @@ public:
     u8 GetPackedValue() const;
     void SetPackedValue(u8 value);
 
-    void SetFaceView(i32 view) { m_iFaceView = view; }
-    i32 GetFaceView() const { return m_iFaceView; }
-    void SetBackView(i32 view) { m_iBackView = view; }
-    i32 GetBackView() const { return m_iBackView; }
-    void SetHomePriority(i32 priority) { m_iHomePriority = priority; }
-    i32 GetHomePriority() const { return m_iHomePriority; }
-    void SavePriority() { m_oDrag.savedPriority = GetPriority(); }
-    i32 GetSavedPriority() const { return m_oDrag.savedPriority; }
+    void SetFaceView(i32 view) { m_faceView = view; }
+    i32 GetFaceView() const { return m_faceView; }
+    void SetBackView(i32 view) { m_backView = view; }
+    i32 GetBackView() const { return m_backView; }
+    void SetHomePriority(i32 priority) { m_homePriority = priority; }
+    i32 GetHomePriority() const { return m_homePriority; }
+    void SavePriority() { m_drag.savedPriority = GetPriority(); }
+    i32 GetSavedPriority() const { return m_drag.savedPriority; }
     void SavePosition()
     {
-        m_oDrag.savedX = GetX();
-        m_oDrag.savedY = GetY();
+        m_drag.savedX = GetX();
+        m_drag.savedY = GetY();
     }
-    i32 GetSavedX() const { return m_oDrag.savedX; }
-    i32 GetSavedY() const { return m_oDrag.savedY; }
-    bool IsDragging() const { return m_oDrag.dragging; }
-    void SetRank(i32 rank) { m_iRank = rank; }
-    i32 GetRank() const { return m_iRank; }
-    void SetSuit(i32 suit) { m_iSuit = suit; }
-    i32 GetSuit() const { return m_iSuit; }
-    void SetOwner(i32 owner) { m_iOwner = owner; }
-    i32 GetOwner() const { return m_iOwner; }
-    void SetFlag(u8 flag) { m_uFlag = flag; }
-    u8 GetFlag() const { return m_uFlag; }
+    i32 GetSavedX() const { return m_drag.savedX; }
+    i32 GetSavedY() const { return m_drag.savedY; }
+    bool IsDragging() const { return m_drag.dragging; }
+    void SetRank(i32 rank) { m_rank = rank; }
+    i32 GetRank() const { return m_rank; }
+    void SetSuit(i32 suit) { m_suit = suit; }
+    i32 GetSuit() const { return m_suit; }
+    void SetOwner(i32 owner) { m_owner = owner; }
+    i32 GetOwner() const { return m_owner; }
+    void SetFlag(u8 flag) { m_flag = flag; }
+    u8 GetFlag() const { return m_flag; }
 
 protected:
-    u8 m_uFlag = 0; // the game's
-    ClassicDrag m_oDrag;
-    i32 m_iFaceView = 0;
-    i32 m_iBackView = 0;
-    i32 m_iHomePriority = 0;
-    i32 m_iRank = 0;
-    i32 m_iSuit = 0;
-    i32 m_iOwner = -1;
-    bool m_bFaceUp = false;
+    u8 m_flag = 0; // the game's
+    ClassicDrag m_drag;
+    i32 m_faceView = 0;
+    i32 m_backView = 0;
+    i32 m_homePriority = 0;
+    i32 m_rank = 0;
+    i32 m_suit = 0;
+    i32 m_owner = -1;
+    bool m_faceUp = false;
 };

@@ -215,7 +215,7 @@ public:
 
 protected:
     CardDisplay* GetTableCard(int seat) override { return m_table[static_cast<size_t>(seat)]; }
-    int GetAcrossSeat() override { return (m_iWinner + 3) % 6; }
+    int GetAcrossSeat() override { return (m_winner + 3) % 6; }
     void GetSweepTarget(i32* x, i32* y) override
     {
         *x = 20;

@@ -19,9 +19,9 @@ inline std::string RectText(const Rect& r)
 }
 
 // The text with `string` in it (shortened to its box's width when `fitted`, as names are),
-// against `area` (the text's plane's coordinates).
+// against `area` (the text's plane's coordinates); the lines keep `margin` from the box's edges.
 inline std::vector<std::string> TextOverflow(vekText* text, const std::string& string, const Rect& area,
-                                             const std::string& what, bool fitted = false)
+                                             const std::string& what, bool fitted = false, i32 margin = 0)
 {
     std::vector<std::string> failures;
     const std::string before = text->GetText();
@@ -33,8 +33,9 @@ inline std::vector<std::string> TextOverflow(vekText* text, const std::string& s
     text->MeasureText(nullptr, &width, &height);
     const Rect box = text->GetRect();
     const std::string said = what + " \"" + string + "\" at font " + std::to_string(text->GetFont());
-    if (width > text->GetBoxWidth() || height > text->GetBoxHeight())
-        failures.push_back(said + " needs " + std::to_string(width) + " x " + std::to_string(height) + ", its box is " +
+    if (width > text->GetBoxWidth() - 2 * margin || height > text->GetBoxHeight() - 2 * margin)
+        failures.push_back(said + " needs " + std::to_string(width) + " x " + std::to_string(height) +
+                           " and a margin of " + std::to_string(margin) + ", its box is " +
                            std::to_string(text->GetBoxWidth()) + " x " + std::to_string(text->GetBoxHeight()));
     if (box.left < area.left || box.top < area.top || box.right > area.right || box.bottom > area.bottom)
         failures.push_back(said + ": its box " + RectText(box) + " leaves " + RectText(area));

@@ -2,11 +2,12 @@
 // What a player must be able to read in the review of tricks, whatever the game: the dialog on
 // the table above the menu bar, its title inside the title bar, every card's index with nothing
 // over it (a fan's next card starts beyond it), the plates, markers, labels, buttons and texts
-// clear of every card and of each other's pieces, and all of it inside the frame. One line per
-// failure.
+// clear of every card and of each other's pieces, every name inside its plate, and all of it
+// inside the frame. One line per failure.
 #include "card/CardDisplay.h"
 #include "card/TrickReviewDialog.h"
 #include "support/TableCoverage.h"
+#include "support/TableTextFit.h"
 
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ inline std::vector<std::string> MisplacedReviewParts(TrickReviewDialog& review, 
     const Rect dialog{review.GetX(), review.GetY(), review.GetX() + review.GetWidth(),
                       review.GetY() + review.GetHeight()};
     if (!Inside(dialog, {0, 0, 640, bar.y}))
-        fail("the dialog at " + Where(dialog) + " leaves the table above the menu bar (y " + std::to_string(bar.y) + ")");
+        fail("the dialog at " + Where(dialog) + " leaves the table above the menu bar (y " + std::to_string(bar.y) +
+             ")");
 
     const Rect band{kFrame, kFrame, review.GetWidth() - kFrame, kFrame + kTitleBar};
     vekText* heading = review.GetHeading();
@@ -72,7 +74,8 @@ inline std::vector<std::string> MisplacedReviewParts(TrickReviewDialog& review, 
     // Each card's index shows whole: the next card of a fan starts beyond it.
     for (vekFeature* card : cards) {
         const Rect r = ScreenRectOf(card);
-        for (const std::string& what : CoveringFeatures(card, {r.left, r.top, r.left + kIndexWidth, r.top + kIndexHeight}, {}))
+        for (const std::string& what :
+             CoveringFeatures(card, {r.left, r.top, r.left + kIndexWidth, r.top + kIndexHeight}, {}))
             fail("the index of " + Describe(card) + " lies under " + what);
     }
     const Rect inner{kFrame + kRule, kFrame + kTitleBar, review.GetWidth() - kFrame - kRule,
@@ -86,6 +89,14 @@ inline std::vector<std::string> MisplacedReviewParts(TrickReviewDialog& review, 
             for (vekFeature* card : cards)
                 if (Overlap(f, card))
                     fail(Describe(f) + " lies over the card " + Describe(card));
+    // Every character's name on every plate, with a margin.
+    for (int seat = 0; seat < 4; ++seat) {
+        const TrickReviewPlayer* player = review.GetPlayer(seat);
+        const Rect plate = player->GetNamePlate()->GetRect();
+        for (const std::string& name : CharacterNames())
+            for (const std::string& line : TextOverflow(player->GetName(), name, plate, "the plate's name", false, 2))
+                fail(line);
+    }
     for (size_t a = 0; a < pieces.size(); ++a)
         for (size_t b = a + 1; b < pieces.size(); ++b)
             if (Overlap(pieces[a], pieces[b]))

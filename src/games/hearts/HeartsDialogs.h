@@ -24,12 +24,12 @@ protected:
 
 class HeartsShowPassButton : public vekButton {
 public:
-    explicit HeartsShowPassButton(HeartsReviewTricksDialog* dialog) : m_poDialog(dialog) {}
+    explicit HeartsShowPassButton(HeartsReviewTricksDialog* dialog) : m_dialog(dialog) {}
     void OnLeftMouseDown(vekEvent* event) override;
     void OnLeftMouseUp(vekEvent* event) override;
 
 private:
-    HeartsReviewTricksDialog* m_poDialog;
+    HeartsReviewTricksDialog* m_dialog;
 };
 
 class HeartsReviewTricksCardDisplay : public TrickReviewCard<HeartsCardDisplay> {
@@ -82,7 +82,7 @@ protected:
     void LayoutExtras() override;
 
 private:
-    bool m_bShowPass = false;  // while Fill(true) lays the dialog out
+    bool m_showPass = false;  // while Fill(true) lays the dialog out
 };
 
 // Widget ids of the dialogs, beside the review's own.

@@ -37,14 +37,14 @@ void Place(vekFeature* feature, i32 x, i32 y, i32 priority)
 
 void HeartsShowPassButton::OnLeftMouseDown(vekEvent* event)
 {
-    m_poDialog->Fill(true);
+    m_dialog->Fill(true);
     vekButton::OnLeftMouseDown(event);
 }
 
 void HeartsShowPassButton::OnLeftMouseUp(vekEvent* event)
 {
     vekButton::OnLeftMouseUp(event);
-    m_poDialog->Fill(false);
+    m_dialog->Fill(false);
 }
 
 // ---- One seat of the review ----
@@ -134,7 +134,7 @@ void HeartsReviewTricksDialog::AddExtras()
 
 void HeartsReviewTricksDialog::ShowPlayer(TrickReviewPlayer& player, i32 trick)
 {
-    players[player.GetSeat()]->Show(IsLastTrickMode(), trick, m_bShowPass);
+    players[player.GetSeat()]->Show(IsLastTrickMode(), trick, m_showPass);
 }
 
 void HeartsReviewTricksDialog::LayoutExtras()
@@ -146,7 +146,7 @@ void HeartsReviewTricksDialog::LayoutExtras()
     const int direction = heartsState->GetPassDirection();
     if (direction != HEARTS_PASS_HOLD)
         GetButton(kReviewShowPass)->Show();
-    if (m_bShowPass) {
+    if (m_showPass) {
         GetView(kLeadMarker)->Hide();
         GetView(kWinnerMarker)->Hide();
         const i32 word = HEARTS_TEXT_PASS_LEFT + (direction >= 0 && direction <= 3 ? direction : 3);
@@ -158,9 +158,9 @@ void HeartsReviewTricksDialog::LayoutExtras()
 void HeartsReviewTricksDialog::Fill(bool showPass)
 {
     // Every other refill shows the trick: the passes only while the button is held.
-    m_bShowPass = showPass;
+    m_showPass = showPass;
     Layout();
-    m_bShowPass = false;
+    m_showPass = false;
 }
 
 i32 HeartsReviewTricksDialog::GetTrickNumber() { return heartsState->GetTrickNumber(); }

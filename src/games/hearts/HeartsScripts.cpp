@@ -101,9 +101,9 @@ HeartsPlayCardScript::HeartsPlayCardScript(int seat, u16 card)
 
 void HeartsPlayCardScript::PlayCardSound()
 {
-    if (m_uCard == MakeCard(12, SPADES))
+    if (m_card == MakeCard(12, SPADES))
         PlayTableSound(HEARTS_SOUND_QUEEN);
-    else if (GetSuit(m_uCard) == HEARTS && !heartsState->AreHeartsBroken(true))
+    else if (GetSuit(m_card) == HEARTS && !heartsState->AreHeartsBroken(true))
         PlayTableSound(HEARTS_SOUND_FIRST_HEART);
     else
         PlayTableSound(TABLE_SOUND_PLAY);
@@ -111,21 +111,21 @@ void HeartsPlayCardScript::PlayCardSound()
 
 CardDisplay* HeartsPlayCardScript::GetHandCard(int index)
 {
-    HeartsPlayerDisplay* display = PlayerDisplay(m_iSeat);
+    HeartsPlayerDisplay* display = PlayerDisplay(m_seat);
     return display && index < HEARTS_HAND_SIZE ? display->handCardDisplays[index] : nullptr;
 }
 
 void HeartsPlayCardScript::GetTableCardPoint(i32* x, i32* y)
 {
     HeartsSeatLayout layout;
-    HeartsDisplay::GetSeatLayout(m_iSeat, &layout);
+    HeartsDisplay::GetSeatLayout(m_seat, &layout);
     *x = layout.tableCardX;
     *y = layout.tableCardY;
 }
 
 void HeartsPlayCardScript::ApplyPlay()
 {
-    heartsState->PlayCard(m_iSeat, m_uCard);
+    heartsState->PlayCard(m_seat, m_card);
     Refresh();
 }
 
@@ -152,4 +152,4 @@ CardDisplay* HeartsSweepCardsScript::GetTableCard(int seat)
     return display ? display->tableCardDisplay : nullptr;
 }
 
-int HeartsSweepCardsScript::GetAcrossSeat() { return (m_iWinner + 2) % HEARTS_NUM_PLAYERS; }
+int HeartsSweepCardsScript::GetAcrossSeat() { return (m_winner + 2) % HEARTS_NUM_PLAYERS; }

@@ -23,13 +23,13 @@ public:
 
     void Setup(int seat, int skill);
     bool UsesTopSkill(int seat) const;
-    bool IsSkill1() const { return m_iSkill == 1; }
-    bool IsSkill2() const { return m_iSkill == 2; }
-    bool IsSkill3() const { return m_iSkill == 3; }
-    int GetSeat() const { return m_iSeat; }
-    int GetSkill() const { return m_iSkill; }
-    int GetTrump() const { return m_iTrump; }
-    int GetPreferredSuit(int seat) const { return m_aiPreferredSuit[seat]; }
+    bool IsSkill1() const { return m_skill == 1; }
+    bool IsSkill2() const { return m_skill == 2; }
+    bool IsSkill3() const { return m_skill == 3; }
+    int GetSeat() const { return m_seat; }
+    int GetSkill() const { return m_skill; }
+    int GetTrump() const { return m_trump; }
+    int GetPreferredSuit(int seat) const { return m_preferredSuit[seat]; }
 
     // What the hand and the table show.
     bool SeemsVoid(int seat, int suit);
@@ -65,7 +65,7 @@ public:
     int GetWinnerIfPlayed(CardCode card) const;
     int GetTableGameValue();
     int GetSuitGameValue(int seat, int suit) const;
-    bool IsVoidInTrump(int seat) { return SeemsVoid(seat, m_iTrump); }
+    bool IsVoidInTrump(int seat) { return SeemsVoid(seat, m_trump); }
     CardCode ChooseRandomLegalCard() const;
     CardCode ChooseDiscard();
     CardCode FollowCard();
@@ -84,7 +84,7 @@ private:
     const CardCode* Hand() const;
     int HandCount() const;
     bool Holds(int rank, int suit) const;
-    bool Wins(CardCode card) const { return card != EMPTY_CARD && GetWinnerIfPlayed(card) == m_iSeat; }
+    bool Wins(CardCode card) const { return card != EMPTY_CARD && GetWinnerIfPlayed(card) == m_seat; }
     bool IsLegal(CardCode card) const;
     bool IsAllTrump() const;
     int UnheldRanks(int suit, int low, int high) const;
@@ -99,10 +99,10 @@ private:
     bool DrawsRandomCard(int skill1Odds, int skill2Odds);
     CardCode LeadWithTrumps();
 
-    int m_iSeat = 0;
-    int m_iSkill = 1;
-    int m_iTrump = 0;
-    int m_aiPreferredSuit[4] = {};
+    int m_seat = 0;
+    int m_skill = 1;
+    int m_trump = 0;
+    int m_preferredSuit[4] = {};
 };
 
 extern PitchAI* pitchAI;

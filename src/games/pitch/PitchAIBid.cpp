@@ -36,8 +36,8 @@ constexpr double ROW_SKILL1_RARE[4] = {1.5, 2.45, 3.3, 3.94};
 PitchAI::PitchAI() = default;
 PitchAI::~PitchAI() = default;
 
-const CardCode* PitchAI::Hand() const { return pitchState->GetHand(m_iSeat); }
-int PitchAI::HandCount() const { return pitchState->CountCardsInHand(m_iSeat); }
+const CardCode* PitchAI::Hand() const { return pitchState->GetHand(m_seat); }
+int PitchAI::HandCount() const { return pitchState->CountCardsInHand(m_seat); }
 bool PitchAI::Holds(int rank, int suit) const { return HasCard(Hand(), PITCH_HAND_SIZE, rank, suit); }
 
 int PitchAI::UnheldRanks(int suit, int low, int high) const
@@ -62,9 +62,9 @@ int PitchAI::ChooseBid(int seat, int skill)
 
 void PitchAI::Setup(int seat, int skill)
 {
-    m_iSeat = seat;
-    m_iTrump = pitchState->GetTrumpSuit();
-    m_iSkill = UsesTopSkill(seat) ? 3 : skill;
+    m_seat = seat;
+    m_trump = pitchState->GetTrumpSuit();
+    m_skill = UsesTopSkill(seat) ? 3 : skill;
 }
 
 bool PitchAI::UsesTopSkill(int seat) const
@@ -224,7 +224,7 @@ double PitchAI::ProbNoneWithOpponents(int k, int suit) const
     int withOpponents = 0;
     for (int s = 0; s < PITCH_NUM_PLAYERS; ++s) {
         int held = pitchState->CountCardsInHand(s);
-        bool mayHold = s != m_iSeat && (suit == NOSUIT || !pitchState->IsShownVoid(s, suit));
+        bool mayHold = s != m_seat && (suit == NOSUIT || !pitchState->IsShownVoid(s, suit));
         if (mayHold)
             withOpponents += held;
         else
@@ -248,7 +248,7 @@ bool PitchAI::IsThreat(int seat) const
         return true;
     if (!IsSkill3())
         return false;
-    int lead = score - pitchState->GetScore(m_iSeat);
+    int lead = score - pitchState->GetScore(m_seat);
     return lead > 3 || (lead > 2 && target - score < 5);
 }
 
@@ -273,9 +273,9 @@ double PitchAI::EstimateLowCapture(CardCode lowest) const
     int suit = GetSuit(lowest);
     int r = GetRank(lowest);
     int n = CountInSuit(suit);
-    int h1 = GetRank(GetHighestCard(m_iSeat, suit));
-    int h2 = GetRank(GetSecondHighestCard(m_iSeat, suit));
-    int h3 = GetRank(GetThirdHighestCard(m_iSeat, suit));
+    int h1 = GetRank(GetHighestCard(m_seat, suit));
+    int h2 = GetRank(GetSecondHighestCard(m_seat, suit));
+    int h3 = GetRank(GetThirdHighestCard(m_seat, suit));
     double total = 0;
     for (int k = 0; k < n; ++k) {
         double sub = 0;
@@ -327,9 +327,9 @@ double PitchAI::EstimateJack(int suit) const
 
 double PitchAI::EstimateGameInSuit(int suit, int count) const
 {
-    double base = ProbHighest(GetHighestCard(m_iSeat, suit));
-    int h1 = GetRank(GetHighestCard(m_iSeat, suit));
-    int h2 = GetRank(GetSecondHighestCard(m_iSeat, suit));
+    double base = ProbHighest(GetHighestCard(m_seat, suit));
+    int h1 = GetRank(GetHighestCard(m_seat, suit));
+    int h2 = GetRank(GetSecondHighestCard(m_seat, suit));
     if (h2 < TEN || count <= 1)
         return base;
     double sum = 0;
@@ -355,7 +355,7 @@ double PitchAI::SuitGameBonus(int s) const
             continue;
         if (t == s) {
             double d = cs - 1;
-            CardCode lowest = GetLowestCard(m_iSeat, s);
+            CardCode lowest = GetLowestCard(m_seat, s);
             if (GetRank(lowest) < TEN)
                 d -= ProbLowest(lowest);
             if (Holds(JACK, s)) {
@@ -391,14 +391,14 @@ double PitchAI::SuitGameBonus(int s) const
 
 int PitchAI::EvaluateBid()
 {
-    m_aiPreferredSuit[m_iSeat] = 0;
+    m_preferredSuit[m_seat] = 0;
     double gameAll = 0;
     for (int t = CLUBS; t <= SPADES; ++t) {
         int ct = CountInSuit(t);
         if (ct == 0)
             continue;
         double g = EstimateGameInSuit(t, ct);
-        DebugPrintf("suit for game: %f, suit: %d, player: %d\n", g, t, m_iSeat);
+        DebugPrintf("suit for game: %f, suit: %d, player: %d\n", g, t, m_seat);
         gameAll += g;
     }
 
@@ -407,8 +407,8 @@ int PitchAI::EvaluateBid()
         int cs = CountInSuit(s);
         if (cs == 0)
             continue;
-        CardCode lowest = GetLowestCard(m_iSeat, s);
-        double high = ProbHighest(GetHighestCard(m_iSeat, s));
+        CardCode lowest = GetLowestCard(m_seat, s);
+        double high = ProbHighest(GetHighestCard(m_seat, s));
         double low1 = EstimateLowByLength(lowest) * ProbLowest(lowest);
         double low2 = EstimateLowCapture(lowest);
         double low = low1 + low2;
@@ -425,42 +425,42 @@ int PitchAI::EvaluateBid()
         if ((IsSkill2() || IsSkill3()) && cs == 1)
             game *= 0.67;
         sum[s] = high + low + jack + game;
-        DebugPrintf("low1 prob: %f, suit: %d, player: %d\n", low1, s, m_iSeat);
-        DebugPrintf("low2 prob: %f, suit: %d, player: %d\n", low2, s, m_iSeat);
-        DebugPrintf("jack prob: %f, suit: %d, player: %d\n", jack, s, m_iSeat);
-        DebugPrintf("high prob: %f, suit: %d, player: %d\n", high, s, m_iSeat);
-        DebugPrintf("low prob: %f, suit: %d, player: %d\n", low, s, m_iSeat);
-        DebugPrintf("game prob: %f, suit: %d, player: %d\n", game, s, m_iSeat);
+        DebugPrintf("low1 prob: %f, suit: %d, player: %d\n", low1, s, m_seat);
+        DebugPrintf("low2 prob: %f, suit: %d, player: %d\n", low2, s, m_seat);
+        DebugPrintf("jack prob: %f, suit: %d, player: %d\n", jack, s, m_seat);
+        DebugPrintf("high prob: %f, suit: %d, player: %d\n", high, s, m_seat);
+        DebugPrintf("low prob: %f, suit: %d, player: %d\n", low, s, m_seat);
+        DebugPrintf("game prob: %f, suit: %d, player: %d\n", game, s, m_seat);
     }
 
     int best = 0;
     double bestSum = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
         int cs = CountInSuit(s);
-        if ((IsSkill2() || IsSkill3()) && GetRank(GetHighestCard(m_iSeat, s)) == JACK
-            && GetRank(GetLowestCard(m_iSeat, s)) < TEN - cs)
+        if ((IsSkill2() || IsSkill3()) && GetRank(GetHighestCard(m_seat, s)) == JACK
+            && GetRank(GetLowestCard(m_seat, s)) < TEN - cs)
             sum[s] -= 0.2;
-        DebugPrintf("Bid Sum: %f, suit: %d, player: %d\n", sum[s], s, m_iSeat);
+        DebugPrintf("Bid Sum: %f, suit: %d, player: %d\n", sum[s], s, m_seat);
         if (sum[s] > 0 && sum[s] > bestSum) {
             bestSum = sum[s];
             best = s;
         }
     }
-    m_aiPreferredSuit[m_iSeat] = best;
+    m_preferredSuit[m_seat] = best;
     double B = bestSum;
 
     // Suits held whose highest card lies below the given rank, and those headed by exactly it.
     auto suitsHeadedBelow = [&](int rank) {
         int count = 0;
         for (int s = CLUBS; s <= SPADES; ++s)
-            if (CountInSuit(s) > 0 && GetRank(GetHighestCard(m_iSeat, s)) < rank)
+            if (CountInSuit(s) > 0 && GetRank(GetHighestCard(m_seat, s)) < rank)
                 ++count;
         return count;
     };
     auto suitsHeadedBy = [&](int rank) {
         int count = 0;
         for (int s = CLUBS; s <= SPADES; ++s)
-            if (CountInSuit(s) > 0 && GetRank(GetHighestCard(m_iSeat, s)) == rank)
+            if (CountInSuit(s) > 0 && GetRank(GetHighestCard(m_seat, s)) == rank)
                 ++count;
         return count;
     };
@@ -526,7 +526,7 @@ int PitchAI::EvaluateBid()
 
     bool lastToSpeak = true;
     for (int s = 0; s < PITCH_NUM_PLAYERS; ++s)
-        if (s != m_iSeat && pitchState->GetBid(s) == PITCH_NO_BID)
+        if (s != m_seat && pitchState->GetBid(s) == PITCH_NO_BID)
             lastToSpeak = false;
     if (lastToSpeak && bid > PITCH_MIN_BID) {
         for (int smaller = PITCH_MIN_BID; smaller < bid; ++smaller)

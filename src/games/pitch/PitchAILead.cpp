@@ -19,10 +19,10 @@ bool CoinFlip()
 // the queen, king or ace of trump leads its highest trump instead.
 CardCode PitchAI::TrumpStrengthChain(bool* decided)
 {
-    const int T = m_iTrump;
-    const CardCode high = GetHighestCard(m_iSeat, T);
-    const CardCode lo = GetLowestCard(m_iSeat, T);
-    const CardCode lo2 = GetSecondLowestCard(m_iSeat, T);
+    const int T = m_trump;
+    const CardCode high = GetHighestCard(m_seat, T);
+    const CardCode lo = GetLowestCard(m_seat, T);
+    const CardCode lo2 = GetSecondLowestCard(m_seat, T);
     *decided = true;
     if (Holds(QUEEN, T) || Holds(KING, T) || Holds(ACEHIGH, T))
         return high;
@@ -34,7 +34,7 @@ CardCode PitchAI::TrumpStrengthChain(bool* decided)
         return lo;
     if (Rank(lo) >= 6)
         return lo;
-    CardCode high2 = GetSecondHighestCard(m_iSeat, T);
+    CardCode high2 = GetSecondHighestCard(m_seat, T);
     if (Rank(high2) == TEN && Rank(high) == JACK)
         return high2;
     *decided = false;
@@ -45,10 +45,10 @@ CardCode PitchAI::TrumpStrengthChain(bool* decided)
 // two trump leads.
 bool PitchAI::IsJackWorthLeading() const
 {
-    if (!Holds(JACK, m_iTrump))
+    if (!Holds(JACK, m_trump))
         return false;
     int q = CountTakenOfTrump({QUEEN, KING, ACEHIGH});
-    return q >= 2 || (q >= 1 && pitchState->GetTricksLedInSuit(m_iTrump) >= 2);
+    return q >= 2 || (q >= 1 && pitchState->GetTricksLedInSuit(m_trump) >= 2);
 }
 
 // At skill 1 one time in skill1Odds, at skill 2 one time in skill2Odds.
@@ -69,26 +69,26 @@ CardCode PitchAI::LeadAsBidder()
 {
     const int n = HandCount();
     if (n == PITCH_HAND_SIZE)
-        m_iTrump = m_aiPreferredSuit[m_iSeat];
-    const int T = m_iTrump;
+        m_trump = m_preferredSuit[m_seat];
+    const int T = m_trump;
     const int t = CountInSuit(T);
-    const CardCode high = GetHighestCard(m_iSeat, T);
+    const CardCode high = GetHighestCard(m_seat, T);
 
-    if (pitchState->GetBid(m_iSeat) == PITCH_SMUDGE)
+    if (pitchState->GetBid(m_seat) == PITCH_SMUDGE)
         return t == 0 ? ChooseHighLead() : high;
 
     if (n == PITCH_HAND_SIZE && t > 0) {
         int r1 = Rank(high);
-        int r2 = Rank(GetSecondHighestCard(m_iSeat, T));
-        int r3 = Rank(GetThirdHighestCard(m_iSeat, T));
+        int r2 = Rank(GetSecondHighestCard(m_seat, T));
+        int r3 = Rank(GetThirdHighestCard(m_seat, T));
         if (r1 != JACK && r1 != TEN)
             return high;
         if ((r1 == JACK || r1 == TEN) && r2 >= 4 && r2 <= 9)
-            return GetSecondHighestCard(m_iSeat, T);
+            return GetSecondHighestCard(m_seat, T);
         if (r1 == JACK && r2 == TEN && r3 >= 4)
-            return GetThirdHighestCard(m_iSeat, T);
+            return GetThirdHighestCard(m_seat, T);
         if (r1 == JACK && r2 == TEN)
-            return GetSecondHighestCard(m_iSeat, T);
+            return GetSecondHighestCard(m_seat, T);
     }
 
     if (t == 0)
@@ -98,18 +98,18 @@ CardCode PitchAI::LeadAsBidder()
 
 CardCode PitchAI::LeadWithTrumps()
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     const int n = HandCount();
     const int t = CountInSuit(T);
     const int side = n - t;
     const int ledT = pitchState->GetTricksLedInSuit(T);
-    const CardCode high = GetHighestCard(m_iSeat, T);
-    const CardCode lo = GetLowestCard(m_iSeat, T);
+    const CardCode high = GetHighestCard(m_seat, T);
+    const CardCode lo = GetLowestCard(m_seat, T);
     const CardCode jack = MakeCard(JACK, T);
     const CardCode ten = MakeCard(TEN, T);
     int voids = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-        if (seat != m_iSeat && IsVoidInTrump(seat))
+        if (seat != m_seat && IsVoidInTrump(seat))
             ++voids;
     bool decided = false;
 
@@ -125,7 +125,7 @@ CardCode PitchAI::LeadWithTrumps()
     if (side >= 2 && (voids == 3 || ledT >= 3)) {
         for (int rank : {ACEHIGH, KING})
             for (int s = CLUBS; s <= SPADES; ++s)
-                if (s != T && Rank(GetHighestCard(m_iSeat, s)) == rank)
+                if (s != T && Rank(GetHighestCard(m_seat, s)) == rank)
                     return MakeCard(rank, s);
         return ChooseLowLead();
     }
@@ -204,7 +204,7 @@ CardCode PitchAI::LeadWithTrumps()
 
 CardCode PitchAI::LeadAsDefender()
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     const int n = HandCount();
     const int ledT = pitchState->GetTricksLedInSuit(T);
     const bool allTrump = IsAllTrump();
@@ -228,12 +228,12 @@ CardCode PitchAI::LeadAsDefender()
         int q10 = CountTakenOfTrump({JACK, QUEEN, KING, ACEHIGH});
         if (Holds(TEN, T) && (q10 >= 2 || (q10 >= 1 && ledT >= 3)))
             return MakeCard(TEN, T);
-        return GetLowestCard(m_iSeat, T);
+        return GetLowestCard(m_seat, T);
     }
 
     if (n == 2) {
         if (Holds(QUEEN, T) || Holds(KING, T) || Holds(ACEHIGH, T))
-            return GetHighestCard(m_iSeat, T);
+            return GetHighestCard(m_seat, T);
         return ChooseHighLead();
     }
 
@@ -257,12 +257,12 @@ CardCode PitchAI::LeadAsDefender()
 
 CardCode PitchAI::ChooseHighLead()
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     CardCode choice = EMPTY_CARD;
     for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == T || CountInSuit(s) == 0)
             continue;
-        CardCode cand = GetHighestCard(m_iSeat, s);
+        CardCode cand = GetHighestCard(m_seat, s);
         if (choice == EMPTY_CARD || Rank(cand) > Rank(choice))
             choice = cand;
         else if (Rank(cand) == Rank(choice) && (pitchState->GetTricksLedInSuit(s) >= 1 || CoinFlip()))
@@ -275,7 +275,7 @@ CardCode PitchAI::ChooseHighLead()
     for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == T || CountInSuit(s) == 0 || pitchState->GetTricksLedInSuit(s) < 1)
             continue;
-        CardCode cand = GetHighestCard(m_iSeat, s);
+        CardCode cand = GetHighestCard(m_seat, s);
         if (led == EMPTY_CARD || Rank(cand) > Rank(led)) {
             led = cand;
         } else if (Rank(cand) == Rank(led)) {
@@ -290,7 +290,7 @@ CardCode PitchAI::ChooseHighLead()
 
 CardCode PitchAI::ChooseLowLead()
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     auto tenGone = [](int suit) { return pitchState->GetCardTaker(MakeCard(TEN, suit)) != -1; };
     // Equal ranks: the suit that has lost its ten, when only one has; else a coin flip.
     auto replacesOnTie = [&](CardCode cand, CardCode current) {
@@ -305,7 +305,7 @@ CardCode PitchAI::ChooseLowLead()
     for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == T || CountInSuit(s) == 0)
             continue;
-        CardCode cand = GetLowestCard(m_iSeat, s);
+        CardCode cand = GetLowestCard(m_seat, s);
         if (choice == EMPTY_CARD || Rank(cand) < Rank(choice))
             choice = cand;
         else if (Rank(cand) == Rank(choice) && replacesOnTie(cand, choice))
@@ -318,9 +318,9 @@ CardCode PitchAI::ChooseLowLead()
     for (int s = CLUBS; s <= SPADES; ++s) {
         if (s == T || CountInSuit(s) == 0)
             continue;
-        CardCode cand = GetLowestCard(m_iSeat, s);
+        CardCode cand = GetLowestCard(m_seat, s);
         if (Rank(cand) == TEN)
-            cand = GetSecondLowestCard(m_iSeat, s);
+            cand = GetSecondLowestCard(m_seat, s);
         if (cand == EMPTY_CARD)
             continue;
         if (other == EMPTY_CARD || Rank(cand) > Rank(other))

@@ -12,15 +12,15 @@ int Rank(CardCode card) { return GetRank(card); }
 
 } // namespace
 
-bool PitchAI::IsLegal(CardCode card) const { return pitchState->IsLegalPlay(m_iSeat, card, nullptr); }
+bool PitchAI::IsLegal(CardCode card) const { return pitchState->IsLegalPlay(m_seat, card, nullptr); }
 
-bool PitchAI::IsAllTrump() const { return CountInSuit(m_iTrump) == HandCount(); }
+bool PitchAI::IsAllTrump() const { return CountInSuit(m_trump) == HandCount(); }
 
 int PitchAI::CountTakenOfTrump(std::initializer_list<int> ranks) const
 {
     int count = 0;
     for (int rank : ranks)
-        if (pitchState->IsCardTaken(MakeCard(rank, m_iTrump)))
+        if (pitchState->IsCardTaken(MakeCard(rank, m_trump)))
             ++count;
     return count;
 }
@@ -62,9 +62,9 @@ CardCode PitchAI::PickCard()
         return only;
 
     CardCode card;
-    if (m_iSeat != pitchState->GetLeader())
+    if (m_seat != pitchState->GetLeader())
         card = FollowCard();
-    else if (m_iSeat == pitchState->GetBidWinner())
+    else if (m_seat == pitchState->GetBidWinner())
         card = LeadAsBidder();
     else
         card = LeadAsDefender();
@@ -77,7 +77,7 @@ int PitchAI::GetTrickPosition() const
 {
     int seat = pitchState->GetLeader();
     for (int place = 1; place <= PITCH_NUM_PLAYERS; ++place) {
-        if (seat == m_iSeat)
+        if (seat == m_seat)
             return place;
         seat = PitchState::GetNextSeat(seat);
     }
@@ -94,12 +94,12 @@ int PitchAI::GetWinnerIfPlayed(CardCode card) const
     for (int i = 1; i < PITCH_NUM_PLAYERS; ++i) {
         seat = PitchState::GetNextSeat(seat);
         CardCode c = pitchState->GetTableCard(seat);
-        if (c != EMPTY_CARD && IsHigherCardInTrick(c, best, led, m_iTrump)) {
+        if (c != EMPTY_CARD && IsHigherCardInTrick(c, best, led, m_trump)) {
             winner = seat;
             best = c;
         }
     }
-    return IsHigherCardInTrick(card, best, led, m_iTrump) ? m_iSeat : winner;
+    return IsHigherCardInTrick(card, best, led, m_trump) ? m_seat : winner;
 }
 
 int PitchAI::GetTableGameValue()
@@ -147,11 +147,11 @@ CardCode PitchAI::ChooseDiscard()
 {
     if (DrawsRandomCard(2, 10))
         return ChooseRandomLegalCard();
-    const int T = m_iTrump;
+    const int T = m_trump;
     const int t = CountInSuit(T);
-    CardCode lo = GetLowestCard(m_iSeat, T);
-    CardCode lo2 = GetSecondLowestCard(m_iSeat, T);
-    CardCode lo3 = GetThirdLowestCard(m_iSeat, T);
+    CardCode lo = GetLowestCard(m_seat, T);
+    CardCode lo2 = GetSecondLowestCard(m_seat, T);
+    CardCode lo3 = GetThirdLowestCard(m_seat, T);
 
     if (IsAllTrump()) {
         if (t == 1)
@@ -187,29 +187,29 @@ CardCode PitchAI::ChooseDiscard()
             if (IsSkill1()) {
                 int flip = RandomBelow(2);
                 if (flip == 0)
-                    return GetHighestCard(m_iSeat, T);
+                    return GetHighestCard(m_seat, T);
             }
             return lo;
         }
         return lo;
     }
 
-    CardCode low = GetLowestCard(m_iSeat, L);
+    CardCode low = GetLowestCard(m_seat, L);
     if (CountInSuit(L) < 2)
         return low;
-    return Rank(low) == TEN ? GetSecondLowestCard(m_iSeat, L) : low;
+    return Rank(low) == TEN ? GetSecondLowestCard(m_seat, L) : low;
 }
 
 CardCode PitchAI::DiscardWhenVoid()
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     int count[5] = {};
     int value[5] = {};
     int z = 0;
     int m = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
         count[s] = CountInSuit(s);
-        value[s] = s == T ? 21 : GetSuitGameValue(m_iSeat, s);
+        value[s] = s == T ? 21 : GetSuitGameValue(m_seat, s);
         if (s == T)
             continue;
         if (count[s] > 0 && value[s] == 0)
@@ -227,12 +227,12 @@ CardCode PitchAI::DiscardWhenVoid()
         for (int s = CLUBS; s <= SPADES; ++s) {
             if (s == T || count[s] == 0 || value[s] != 0)
                 continue;
-            int rank = Rank(GetLowestCard(m_iSeat, s));
+            int rank = Rank(GetLowestCard(m_seat, s));
             if (bestSuit == 0) {
                 bestSuit = s;
                 continue;
             }
-            int bestRank = Rank(GetLowestCard(m_iSeat, bestSuit));
+            int bestRank = Rank(GetLowestCard(m_seat, bestSuit));
             if (rank < bestRank)
                 bestSuit = s;
             else if (rank == bestRank && count[s] < count[bestSuit])
@@ -240,7 +240,7 @@ CardCode PitchAI::DiscardWhenVoid()
             else if (rank == bestRank && count[s] == count[bestSuit] && flip())
                 bestSuit = s;
         }
-        return GetLowestCard(m_iSeat, bestSuit);
+        return GetLowestCard(m_seat, bestSuit);
     }
 
     // The lowest card of the suit of smallest value among the suits that pass the test.
@@ -254,7 +254,7 @@ CardCode PitchAI::DiscardWhenVoid()
             else if (value[s] == value[bestSuit] && flip())
                 bestSuit = s;
         }
-        return GetLowestCard(m_iSeat, bestSuit);
+        return GetLowestCard(m_seat, bestSuit);
     };
 
     if (m == 0)
@@ -292,11 +292,11 @@ CardCode PitchAI::FollowCard()
 {
     int toComeVoid = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-        if (seat != m_iSeat && pitchState->GetTableCard(seat) == EMPTY_CARD && IsVoidInTrump(seat))
+        if (seat != m_seat && pitchState->GetTableCard(seat) == EMPTY_CARD && IsVoidInTrump(seat))
             ++toComeVoid;
     int allVoid = 0;
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-        if (seat != m_iSeat && IsVoidInTrump(seat))
+        if (seat != m_seat && IsVoidInTrump(seat))
             ++allVoid;
 
     bool canWin = false;
@@ -306,7 +306,7 @@ CardCode PitchAI::FollowCard()
     if (!canWin)
         return ChooseDiscard();
 
-    if (CountInSuit(m_iTrump) >= 1) {
+    if (CountInSuit(m_trump) >= 1) {
         bool toStep3 = false;
         CardCode card = FollowWithTrump(toComeVoid, allVoid, &toStep3);
         if (!toStep3)
@@ -317,16 +317,16 @@ CardCode PitchAI::FollowCard()
 
 CardCode PitchAI::FollowWithTrump(int toComeVoid, int allVoid, bool* toStep3)
 {
-    const int T = m_iTrump;
+    const int T = m_trump;
     const int L = pitchState->GetLedSuit();
     const int pos = GetTrickPosition();
     const int n = HandCount();
     const int t = CountInSuit(T);
     const int ledT = pitchState->GetTricksLedInSuit(T);
-    const CardCode high = GetHighestCard(m_iSeat, T);
-    const CardCode lo = GetLowestCard(m_iSeat, T);
-    const CardCode lo2 = GetSecondLowestCard(m_iSeat, T);
-    const CardCode lo3 = GetThirdLowestCard(m_iSeat, T);
+    const CardCode high = GetHighestCard(m_seat, T);
+    const CardCode lo = GetLowestCard(m_seat, T);
+    const CardCode lo2 = GetSecondLowestCard(m_seat, T);
+    const CardCode lo3 = GetThirdLowestCard(m_seat, T);
     const bool nobodyAfter = pos == 4 || 4 - pos == toComeVoid || (4 - pos - toComeVoid == 1 && ledT >= 2);
 
     // A low trump on the table that may be the lowest in play is captured with the highest trump.
@@ -367,7 +367,7 @@ CardCode PitchAI::FollowWithTrump(int toComeVoid, int allVoid, bool* toStep3)
     }
 
     if (L != T) {
-        CardCode highLed = GetHighestCard(m_iSeat, L);
+        CardCode highLed = GetHighestCard(m_seat, L);
         if (Wins(highLed) && pos == 4 && Rank(highLed) >= TEN)
             return highLed;
     }
@@ -484,7 +484,7 @@ CardCode PitchAI::FollowWithoutTrump()
     const int L = pitchState->GetLedSuit();
     const int pos = GetTrickPosition();
     const int n = HandCount();
-    const int t = CountInSuit(m_iTrump);
+    const int t = CountInSuit(m_trump);
     if (CountInRange(L, TEN, ACEHIGH) == 0)
         return ChooseDiscard();
 

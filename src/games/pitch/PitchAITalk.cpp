@@ -68,7 +68,7 @@ bool PitchAI::ChooseRemark(int event, SpeechRequest& request)
     case PITCH_EVENT_TRUMP_SET:
         if (!eIsSeat || human)
             break;
-        switch (m_iTrump) {
+        switch (m_trump) {
         case CLUBS: situation = CARD_SHARED_CLUBS; break;
         case DIAMONDS: situation = CARD_SHARED_DIAMONDS; break;
         case HEARTS: situation = CARD_SHARED_HEARTS; break;

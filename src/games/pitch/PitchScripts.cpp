@@ -62,20 +62,20 @@ void PitchPlayCardScript::PlayCardSound() { PlayTableSound(TABLE_SOUND_PLAY); }
 
 CardDisplay* PitchPlayCardScript::GetHandCard(int index)
 {
-    PitchPlayerDisplay* display = PlayerDisplay(m_iSeat);
+    PitchPlayerDisplay* display = PlayerDisplay(m_seat);
     return display && index < PITCH_HAND_SIZE ? display->handCards[index] : nullptr;
 }
 
 void PitchPlayCardScript::GetTableCardPoint(i32* x, i32* y)
 {
-    const PitchSeatLayout layout = PitchDisplay::GetSeatLayout(m_iSeat);
+    const PitchSeatLayout layout = PitchDisplay::GetSeatLayout(m_seat);
     *x = layout.tableCardX;
     *y = layout.tableCardY;
 }
 
 void PitchPlayCardScript::ApplyPlay()
 {
-    pitchState->PlayCard(m_iSeat, m_uCard);
+    pitchState->PlayCard(m_seat, m_card);
     Refresh();
 }
 
@@ -89,4 +89,4 @@ CardDisplay* PitchSweepCardsScript::GetTableCard(int seat)
     return display ? display->tableCard : nullptr;
 }
 
-int PitchSweepCardsScript::GetAcrossSeat() { return PitchState::GetOppositeSeat(m_iWinner); }
+int PitchSweepCardsScript::GetAcrossSeat() { return PitchState::GetOppositeSeat(m_winner); }

@@ -16,8 +16,8 @@ constexpr const char* kSource = "card\\spadesai";
 
 void SpadesAI::Fallback(SpadesFallback kind, int line)
 {
-    ++m_aFallbacks[kind];
-    ++m_iFallbackAssertions;
+    ++m_fallbacks[kind];
+    ++m_fallbackAssertions;
     Assert("false", kSource, line);
 }
 

@@ -26,9 +26,9 @@ public:
     CardCode ChooseCard(int seat, int skillLevel);
     bool ChooseRemark(int kind, SpeechRequest* request, int seat, bool resultA, bool resultB);
 
-    int GetFallbackCount(SpadesFallback kind) const { return m_aFallbacks[kind]; }
+    int GetFallbackCount(SpadesFallback kind) const { return m_fallbacks[kind]; }
     // Every assertion the fallbacks raised (a nil engine's "none" also trips the empty-card check).
-    int GetFallbackAssertions() const { return m_iFallbackAssertions; }
+    int GetFallbackAssertions() const { return m_fallbackAssertions; }
 
     // The decision steps, open to tests that check one branch at a time. Each expects
     // AnalyzeHand to have run for the position.
@@ -144,8 +144,8 @@ private:
     u8 yieldToPartner = 0;
     int cardPlan[SPADES_HAND_SIZE] = {};
 
-    int m_aFallbacks[SPADES_NUM_FALLBACKS] = {};
-    int m_iFallbackAssertions = 0;
+    int m_fallbacks[SPADES_NUM_FALLBACKS] = {};
+    int m_fallbackAssertions = 0;
 };
 
 // The room makes it and keeps it here while it lives.

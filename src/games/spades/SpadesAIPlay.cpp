@@ -53,7 +53,7 @@ CardCode SpadesAI::DecideCard()
     if (card == EMPTY_CARD) {
         Assert("card != EMPTY_CARD", kSource, __LINE__);
         if (mode == MODE_NIL)
-            ++m_iFallbackAssertions;
+            ++m_fallbackAssertions;
     }
     return card;
 }

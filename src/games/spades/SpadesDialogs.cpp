@@ -39,12 +39,12 @@ void SpadesStandingsDialog::Build()
     char title[256];
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(title, sizeof title, team);
-        m_apoGroups[team] = AddGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3, 242, 246, 252,
+        m_groups[team] = AddGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3, 242, 246, 252,
                                         112, 158, 196, false);
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             const i32 y = (team == 0 ? 61 : 231) + 22 * i;
-            m_apoLines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
-            m_apoValues[team][i] = AddCell(-1, 250, y, 40, 15, 3, kAlignRight | kAlignVCenter);
+            m_lines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
+            m_values[team][i] = AddCell(-1, 250, y, 40, 15, 3, kAlignRight | kAlignVCenter);
         }
     }
     AddOkButton(kStandingsOk, SPADES_VIEW_OK_BUTTON, 213, 394, {72, 75, 74, 72});
@@ -67,21 +67,21 @@ void SpadesStandingsDialog::Show()
     const SpadesRecord& r = spadesState->GetRecord();
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(text, sizeof text, team);
-        m_apoGroups[team]->SetTitle(text);
-        m_apoGroups[team]->Show();
+        m_groups[team]->SetTitle(text);
+        m_groups[team]->Show();
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             char line[SPADES_SCORE_LINE_SIZE + 1];
             std::memcpy(line, r.scoreLines[team][i], SPADES_SCORE_LINE_SIZE);
             line[SPADES_SCORE_LINE_SIZE] = '\0';
-            m_apoLines[team][i]->SetText(line);
+            m_lines[team][i]->SetText(line);
             const i32 value = r.scoreValues[team][i];
             if (value == SPADES_NO_VALUE)
                 text[0] = '\0';
             else
                 std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-            m_apoValues[team][i]->SetText(text);
-            m_apoLines[team][i]->Show();
-            m_apoValues[team][i]->Show();
+            m_values[team][i]->SetText(text);
+            m_lines[team][i]->Show();
+            m_values[team][i]->Show();
         }
     }
 
@@ -98,7 +98,7 @@ void SpadesStandingsDialog::Show()
             if (!tests[k])
                 continue;
             GetTitleLine()->SetText(::GetText(SPADES_TEXT_GAME_WON));
-            vekText* total = m_apoValues[winner[k]][kTotalLine];
+            vekText* total = m_values[winner[k]][kTotalLine];
             GetWinnerMarker()->SetPosition(total->GetLeft() - 8, total->GetTop() - 9);
             GetWinnerMarker()->Show();
         }

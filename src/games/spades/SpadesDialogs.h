@@ -16,18 +16,18 @@ public:
     void Build();
     void Show();
 
-    vekText* GetLine(i32 team, i32 i) const { return m_apoLines[team][i]; }
-    vekText* GetValue(i32 team, i32 i) const { return m_apoValues[team][i]; }
-    vekGroupBox* GetGroup(i32 team) const { return m_apoGroups[team]; }
+    vekText* GetLine(i32 team, i32 i) const { return m_lines[team][i]; }
+    vekText* GetValue(i32 team, i32 i) const { return m_values[team][i]; }
+    vekGroupBox* GetGroup(i32 team) const { return m_groups[team]; }
 
 protected:
     void EndReplay() override;
     void OpenReview() override;
 
 private:
-    vekGroupBox* m_apoGroups[2] = {};
-    vekText* m_apoLines[2][SPADES_SCORE_LINES] = {};
-    vekText* m_apoValues[2][SPADES_SCORE_LINES] = {};
+    vekGroupBox* m_groups[2] = {};
+    vekText* m_lines[2][SPADES_SCORE_LINES] = {};
+    vekText* m_values[2][SPADES_SCORE_LINES] = {};
 };
 
 class SpadesReviewTricksCardDisplay : public TrickReviewCard<SpadesCardDisplay> {

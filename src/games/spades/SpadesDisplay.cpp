@@ -117,34 +117,34 @@ void SpadesCardDisplay::RefusePlay(int reason)
 
 SpadesPlayerDisplay::~SpadesPlayerDisplay()
 {
-    for (SpadesCardDisplay*& card : m_apoHand) {
+    for (SpadesCardDisplay*& card : m_hand) {
         delete card;
         card = nullptr;
     }
-    delete m_poTable;
-    m_poTable = nullptr;
+    delete m_table;
+    m_table = nullptr;
 }
 
 void SpadesPlayerDisplay::Init(i32 seat)
 {
-    m_iSeat = seat;
+    m_seat = seat;
     const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(seat);
     if (Character* character = shell ? shell->GetCharacter(seat) : nullptr) {
         character->SetPriority(kCharacterPriority);
         character->SetPosition(layout.characterX, layout.characterY);
     }
-    for (SpadesCardDisplay*& card : m_apoHand) {
+    for (SpadesCardDisplay*& card : m_hand) {
         card = new SpadesCardDisplay(seat, MainPlane());
         card->Hide();
     }
-    m_poTable = new SpadesCardDisplay(seat, MainPlane());
-    m_poTable->SetPriority(kTableCardPriority);
-    m_poTable->Hide();
+    m_table = new SpadesCardDisplay(seat, MainPlane());
+    m_table->SetPriority(kTableCardPriority);
+    m_table->Hide();
 }
 
 SpadesCardDisplay* SpadesPlayerDisplay::FindHandCard(CardCode card) const
 {
-    for (SpadesCardDisplay* display : m_apoHand)
+    for (SpadesCardDisplay* display : m_hand)
         if (display && display->IsVisible() && display->GetCard() == card)
             return display;
     return nullptr;
@@ -152,7 +152,7 @@ SpadesCardDisplay* SpadesPlayerDisplay::FindHandCard(CardCode card) const
 
 void SpadesPlayerDisplay::RefreshPlaque()
 {
-    Character* character = shell ? shell->GetCharacter(m_iSeat) : nullptr;
+    Character* character = shell ? shell->GetCharacter(m_seat) : nullptr;
     if (!character)
         return;
     character->Show(false, 0);
@@ -161,8 +161,8 @@ void SpadesPlayerDisplay::RefreshPlaque()
     if (!line || !spadesState)
         return;
     char text[128] = "";
-    const SpadesPlayerRecord& p = spadesState->GetRecord().players[m_iSeat];
-    const int won = spadesState->GetTricksWon(m_iSeat);
+    const SpadesPlayerRecord& p = spadesState->GetRecord().players[m_seat];
+    const int won = spadesState->GetTricksWon(m_seat);
     if (p.bid == 0)
         FormatMessage(text, sizeof text, p.blind ? SPADES_TEXT_PLAQUE_BLIND_NIL : SPADES_TEXT_PLAQUE_NIL, {won});
     else if (p.bid != -1)
@@ -175,26 +175,26 @@ void SpadesPlayerDisplay::RefreshPlaque()
 void SpadesPlayerDisplay::Refresh()
 {
     RefreshPlaque();
-    for (SpadesCardDisplay* card : m_apoHand)
+    for (SpadesCardDisplay* card : m_hand)
         card->Hide();
-    m_poTable->Hide();
+    m_table->Hide();
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
-    const SpadesPlayerRecord& p = r.players[m_iSeat];
-    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_iSeat));
+    const SpadesPlayerRecord& p = r.players[m_seat];
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_seat));
 
     if (!r.sweepStep && p.cardPlayed != EMPTY_CARD) {
-        m_poTable->SetCard(p.cardPlayed);
-        m_poTable->SetFaceDown(false);
-        m_poTable->SetPosition(layout.tableCardX, layout.tableCardY);
-        m_poTable->SetPriority(kTableCardPriority);
-        m_poTable->Show();
+        m_table->SetCard(p.cardPlayed);
+        m_table->SetFaceDown(false);
+        m_table->SetPosition(layout.tableCardX, layout.tableCardY);
+        m_table->SetPriority(kTableCardPriority);
+        m_table->Show();
     }
 
     const bool showAll = spadesDisplay && spadesDisplay->GetShowAllHands();
     bool faceDown;
-    if (IsHuman(m_iSeat))
-        faceDown = p.bid == -1 && (s.GetCurrentPlayer() != m_iSeat || p.blind);
+    if (IsHuman(m_seat))
+        faceDown = p.bid == -1 && (s.GetCurrentPlayer() != m_seat || p.blind);
     else
         faceDown = p.bid == -1 || (!showAll && r.trickNumber < SPADES_HAND_OVER);
 
@@ -204,7 +204,7 @@ void SpadesPlayerDisplay::Refresh()
     FannedCard fan[SPADES_HAND_SIZE];
     const i32 n = FanTableHand(kTrickTable, layout, sorted, s.GetHandOrder() == 1, showAll, fan);
     for (i32 i = 0; i < n; ++i) {
-        SpadesCardDisplay* card = m_apoHand[i];
+        SpadesCardDisplay* card = m_hand[i];
         card->SetCard(faceDown ? HIDDEN_CARD : fan[i].card);
         card->SetFaceDown(false);
         card->SetPriority(fan[i].priority);
@@ -217,10 +217,10 @@ void SpadesPlayerDisplay::Refresh()
 
 SpadesScoreDisplay::~SpadesScoreDisplay()
 {
-    RemoveView(m_poPanel);
+    RemoveView(m_panel);
     for (i32 team = 0; team < 2; ++team) {
-        RemoveText(m_apoNames[team]);
-        RemoveText(m_apoScore[team]);
+        RemoveText(m_names[team]);
+        RemoveText(m_score[team]);
     }
 }
 
@@ -229,12 +229,12 @@ void SpadesScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_poPanel = plane->AddView(nullptr, -1, SPADES_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
+    m_panel = plane->AddView(nullptr, -1, SPADES_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
     for (i32 team = 0; team < 2; ++team) {
         const i32 y = team == 0 ? 9 : 49;
         // Inside the panel's frame with a margin: the names, then the score and bags beside them.
-        m_apoNames[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 92, 27, 11, y, 10, 5, 12);
-        m_apoScore[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 45, 25, 108, y, 10, 5, 12);
+        m_names[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 92, 27, 11, y, 10, 5, 12);
+        m_score[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 45, 25, 108, y, 10, 5, 12);
     }
 }
 
@@ -243,14 +243,14 @@ void SpadesScoreDisplay::Refresh()
     for (i32 team = 0; team < 2; ++team) {
         // Team 0 is South and North, team 1 West and East.
         const i32 first = team == 0 ? 0 : 1;
-        shell->SetTwoLineNameTagText(shell->GetPlayerName(first), shell->GetPlayerName(first + 2), m_apoNames[team]);
+        shell->SetTwoLineNameTagText(shell->GetPlayerName(first), shell->GetPlayerName(first + 2), m_names[team]);
         int bags = 0;
         const int score = spadesState->GetTeamScore(first, &bags);
         char text[128];
         FormatMessage(text, sizeof text, SPADES_TEXT_SCORE,
                       {score, bags, GetText(bags == 1 ? SPADES_TEXT_BAG : SPADES_TEXT_BAGS)});
-        if (m_apoScore[team])
-            m_apoScore[team]->SetText(text);
+        if (m_score[team])
+            m_score[team]->SetText(text);
     }
 }
 
@@ -258,12 +258,12 @@ void SpadesScoreDisplay::Refresh()
 
 SpadesBidDisplay::~SpadesBidDisplay()
 {
-    RemoveView(m_poPanel);
-    for (vekButton*& button : m_apoNumbers)
+    RemoveView(m_panel);
+    for (vekButton*& button : m_numbers)
         RemoveButton(button);
-    RemoveButton(m_poLook);
-    RemoveButton(m_poNil);
-    RemoveText(m_poCaption);
+    RemoveButton(m_look);
+    RemoveButton(m_nil);
+    RemoveText(m_caption);
 }
 
 void SpadesBidDisplay::Init()
@@ -271,24 +271,24 @@ void SpadesBidDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_poPanel = plane->AddView(nullptr, -1, SPADES_VIEW_BID_PANEL, 0, 0, 1, 0, 255, false);
+    m_panel = plane->AddView(nullptr, -1, SPADES_VIEW_BID_PANEL, 0, 0, 1, 0, 255, false);
     // Centred across, so that its frame lies between West's hand and East's; 20 up.
-    m_poPanel->CenterInPlane(0, -20);
-    const i32 px = m_poPanel->GetX(), py = m_poPanel->GetY();
+    m_panel->CenterInPlane(0, -20);
+    const i32 px = m_panel->GetX(), py = m_panel->GetY();
     for (i32 n = 1; n <= SPADES_HAND_SIZE; ++n) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", n);
-        m_apoNumbers[n - 1] = AddTableButton(n, SPADES_VIEW_NUMBER_BUTTON, px + 6 + 25 * (n - 1), py + 34, 10, label);
+        m_numbers[n - 1] = AddTableButton(n, SPADES_VIEW_NUMBER_BUTTON, px + 6 + 25 * (n - 1), py + 34, 10, label);
     }
-    m_poLook =
+    m_look =
         AddTableButton(SPADES_BUTTON_LOOK, SPADES_VIEW_WIDE_BUTTON, px + 36, py + 84, 10, GetText(SPADES_TEXT_LOOK));
-    m_poNil =
+    m_nil =
         AddTableButton(SPADES_BUTTON_NIL, SPADES_VIEW_WIDE_BUTTON, px + 185, py + 84, 10, GetText(SPADES_TEXT_NIL));
-    m_poCaption = plane->AddText(nullptr, -1, GetText(SPADES_TEXT_BID_CAPTION), FONT_CAPTION, 40, 20, px + 280, py + 6,
+    m_caption = plane->AddText(nullptr, -1, GetText(SPADES_TEXT_BID_CAPTION), FONT_CAPTION, 40, 20, px + 280, py + 6,
                                  2, 18, -1);
 }
 
-bool SpadesBidDisplay::IsShown() const { return m_poPanel && m_poPanel->IsVisible(); }
+bool SpadesBidDisplay::IsShown() const { return m_panel && m_panel->IsVisible(); }
 
 void SpadesBidDisplay::Show()
 {
@@ -298,32 +298,32 @@ void SpadesBidDisplay::Show()
         Hide();
         return;
     }
-    if (!m_poPanel)
+    if (!m_panel)
         return;
-    m_poPanel->Show();
-    m_poCaption->Show();
+    m_panel->Show();
+    m_caption->Show();
     const bool blind = spadesState->IsBlind(p);
-    m_poNil->SetLabelText(GetText(blind ? SPADES_TEXT_BLIND_NIL : SPADES_TEXT_NIL));
-    for (vekButton* button : m_apoNumbers) {
+    m_nil->SetLabelText(GetText(blind ? SPADES_TEXT_BLIND_NIL : SPADES_TEXT_NIL));
+    for (vekButton* button : m_numbers) {
         button->Show();
         button->SetEnabled(!blind);
     }
-    m_poLook->Show();
-    m_poLook->SetEnabled(blind);
-    m_poNil->Show();
-    m_poNil->Enable();
+    m_look->Show();
+    m_look->SetEnabled(blind);
+    m_nil->Show();
+    m_nil->Enable();
 }
 
 void SpadesBidDisplay::Hide()
 {
-    if (!m_poPanel)
+    if (!m_panel)
         return;
-    m_poPanel->Hide();
-    for (vekButton* button : m_apoNumbers)
+    m_panel->Hide();
+    for (vekButton* button : m_numbers)
         button->Hide();
-    m_poLook->Hide();
-    m_poNil->Hide();
-    m_poCaption->Hide();
+    m_look->Hide();
+    m_nil->Hide();
+    m_caption->Hide();
 }
 
 // The whole table.
@@ -337,58 +337,58 @@ TableSeatLayout SpadesDisplay::GetSeatLayout(i32 seat)
 
 SpadesDisplay::~SpadesDisplay()
 {
-    for (SpadesPlayerDisplay*& player : m_apoPlayers) {
+    for (SpadesPlayerDisplay*& player : m_players) {
         delete player;
         player = nullptr;
     }
-    delete m_poScore;
-    delete m_poBid;
-    RemoveView(m_poSpadeIndicator);
-    for (SpadesStandingsDialog* dialog : {m_poStandings1, m_poStandings2}) {
+    delete m_score;
+    delete m_bid;
+    RemoveView(m_spadeIndicator);
+    for (SpadesStandingsDialog* dialog : {m_standings1, m_standings2}) {
         if (dialog)
             dialog->Close();
         delete dialog;
     }
-    if (m_poReview)
-        m_poReview->Close();
-    delete m_poReview;
-    RemoveButton(m_poReviewButton);
-    RemoveButton(m_poStopReplayButton);
+    if (m_review)
+        m_review->Close();
+    delete m_review;
+    RemoveButton(m_reviewButton);
+    RemoveButton(m_stopReplayButton);
 }
 
 void SpadesDisplay::Init()
 {
     if (shell)
         shell->SetWindowTitle(GetText(SPADES_TEXT_TITLE));
-    m_bShowAllHands = shell && shell->GetShowAllHands();
+    m_showAllHands = shell && shell->GetShowAllHands();
     for (i32 seat = 0; seat < SPADES_NUM_PLAYERS; ++seat) {
-        m_apoPlayers[seat] = new SpadesPlayerDisplay;
-        m_apoPlayers[seat]->Init(seat);
+        m_players[seat] = new SpadesPlayerDisplay;
+        m_players[seat]->Init(seat);
     }
-    m_poScore = new SpadesScoreDisplay;
-    m_poScore->Init();
-    m_poBid = new SpadesBidDisplay;
-    m_poBid->Init();
-    m_poBid->Hide();
+    m_score = new SpadesScoreDisplay;
+    m_score->Init();
+    m_bid = new SpadesBidDisplay;
+    m_bid->Init();
+    m_bid->Hide();
     if (vekPlane* plane = MainPlane()) {
-        m_poSpadeIndicator = plane->AddView(nullptr, -1, SPADES_VIEW_SPADE_INDICATOR, 578, 4, 1, 0, 255, false);
-        m_poSpadeIndicator->Hide();
+        m_spadeIndicator = plane->AddView(nullptr, -1, SPADES_VIEW_SPADE_INDICATOR, 578, 4, 1, 0, 255, false);
+        m_spadeIndicator->Hide();
     }
-    m_poStandings1 = new SpadesStandingsDialog;
-    m_poStandings1->Build();
-    m_poStandings2 = new SpadesStandingsDialog;
-    m_poStandings2->Build();
-    m_poReview = new SpadesReviewTricksDialog;
-    m_poReview->Build();
-    m_poReviewButton = AddTableButton(SPADES_BUTTON_REVIEW, SPADES_VIEW_LAST_TRICK_BUTTON, 0, 0, 1, nullptr);
-    m_poStopReplayButton = AddTableButton(SPADES_BUTTON_STOP_REPLAY, SPADES_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1, nullptr);
+    m_standings1 = new SpadesStandingsDialog;
+    m_standings1->Build();
+    m_standings2 = new SpadesStandingsDialog;
+    m_standings2->Build();
+    m_review = new SpadesReviewTricksDialog;
+    m_review->Build();
+    m_reviewButton = AddTableButton(SPADES_BUTTON_REVIEW, SPADES_VIEW_LAST_TRICK_BUTTON, 0, 0, 1, nullptr);
+    m_stopReplayButton = AddTableButton(SPADES_BUTTON_STOP_REPLAY, SPADES_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1, nullptr);
 }
 
 void SpadesDisplay::Refresh()
 {
     if (!spadesState)
         return;
-    for (SpadesPlayerDisplay* player : m_apoPlayers)
+    for (SpadesPlayerDisplay* player : m_players)
         player->Refresh();
     const SpadesRecord& r = spadesState->GetRecord();
     if (spadesRoom) {
@@ -397,40 +397,40 @@ void SpadesDisplay::Refresh()
         else
             spadesRoom->ShowSeatMarker(r.dealer);
     }
-    m_poScore->Refresh();
-    if (m_poSpadeIndicator) {
+    m_score->Refresh();
+    if (m_spadeIndicator) {
         if (r.trickNumber >= 1 && r.trickNumber <= SPADES_NUM_TRICKS) {
-            m_poSpadeIndicator->SetCel(spadesState->AreSpadesBroken(true) ? 1 : 0);
-            m_poSpadeIndicator->Show();
+            m_spadeIndicator->SetCel(spadesState->AreSpadesBroken(true) ? 1 : 0);
+            m_spadeIndicator->Show();
         } else {
-            m_poSpadeIndicator->Hide();
+            m_spadeIndicator->Hide();
         }
     }
     const bool review = r.trickNumber >= 2;
-    if (m_poReviewButton)
-        m_poReviewButton->SetVisible(review);
+    if (m_reviewButton)
+        m_reviewButton->SetVisible(review);
     if (spadesRoom)
         spadesRoom->EnableMenuItem(SPADES_COMMAND_LAST_TRICK, review);
     const bool replaying = spadesRoom && spadesRoom->IsReplaying();
-    if (m_poStopReplayButton)
-        m_poStopReplayButton->SetVisible(replaying);
+    if (m_stopReplayButton)
+        m_stopReplayButton->SetVisible(replaying);
 }
 
 void SpadesDisplay::RefreshPlaques()
 {
-    for (SpadesPlayerDisplay* player : m_apoPlayers)
+    for (SpadesPlayerDisplay* player : m_players)
         player->RefreshPlaque();
 }
 
 void SpadesDisplay::ShowStandings()
 {
-    SpadesStandingsDialog* dialog = spadesRoom && spadesRoom->IsReplaying() ? m_poStandings2 : m_poStandings1;
+    SpadesStandingsDialog* dialog = spadesRoom && spadesRoom->IsReplaying() ? m_standings2 : m_standings1;
     dialog->Show();
 }
 
-void SpadesDisplay::ShowBidPanel() { m_poBid->Show(); }
+void SpadesDisplay::ShowBidPanel() { m_bid->Show(); }
 
-void SpadesDisplay::HideBidPanel() { m_poBid->Hide(); }
+void SpadesDisplay::HideBidPanel() { m_bid->Hide(); }
 
 void SpadesDisplay::ShowIllegalPlay(i32 reason)
 {
@@ -449,7 +449,7 @@ void SpadesDisplay::StopAnimations()
     }
     if (shell)
         shell->StopAllSpeech();
-    for (SpadesPlayerDisplay* player : m_apoPlayers) {
+    for (SpadesPlayerDisplay* player : m_players) {
         for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
             player->GetHandCard(i)->SetMotion(nullptr);
         player->GetTableCard()->SetMotion(nullptr);
@@ -464,8 +464,8 @@ void SpadesDisplay::EndReplay()
         spadesRoom->SetReplaying(false);
     spadesState->EndReplay();
     Refresh();
-    m_poStandings1->Show();
-    m_poReview->Open(SPADES_REVIEW_BROWSE, true);
+    m_standings1->Show();
+    m_review->Open(SPADES_REVIEW_BROWSE, true);
 }
 
 void SpadesDisplay::OnButtonClicked(i32 id)
@@ -489,7 +489,7 @@ void SpadesDisplay::OnButtonClicked(i32 id)
             Assert("spadesState->GetTrickNumber() >= 2", kSource, __LINE__);
             break;
         }
-        m_poReview->Open(SPADES_REVIEW_LAST_TRICK, false);
+        m_review->Open(SPADES_REVIEW_LAST_TRICK, false);
         break;
     case SPADES_BUTTON_STOP_REPLAY:
         if (ShowMessageBox(GetText(SPADES_TEXT_STOP_REPLAY_QUESTION), GetText(SPADES_TEXT_REPLAY_CAPTION),

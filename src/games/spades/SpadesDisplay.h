@@ -45,15 +45,15 @@ public:
     void Refresh();
     void RefreshPlaque();
 
-    SpadesCardDisplay* GetHandCard(i32 index) const { return m_apoHand[index]; }
-    SpadesCardDisplay* GetTableCard() const { return m_poTable; }
+    SpadesCardDisplay* GetHandCard(i32 index) const { return m_hand[index]; }
+    SpadesCardDisplay* GetTableCard() const { return m_table; }
     // The hand card display showing the card; null when none does.
     SpadesCardDisplay* FindHandCard(CardCode card) const;
 
 private:
-    i32 m_iSeat = 0;
-    SpadesCardDisplay* m_apoHand[SPADES_HAND_SIZE] = {};
-    SpadesCardDisplay* m_poTable = nullptr;
+    i32 m_seat = 0;
+    SpadesCardDisplay* m_hand[SPADES_HAND_SIZE] = {};
+    SpadesCardDisplay* m_table = nullptr;
 };
 
 class SpadesScoreDisplay : public vekObject {
@@ -64,14 +64,14 @@ public:
     void Init();
     void Refresh();
 
-    vekView* GetPanel() const { return m_poPanel; }
-    vekText* GetNames(i32 team) const { return m_apoNames[team]; }
-    vekText* GetScore(i32 team) const { return m_apoScore[team]; }
+    vekView* GetPanel() const { return m_panel; }
+    vekText* GetNames(i32 team) const { return m_names[team]; }
+    vekText* GetScore(i32 team) const { return m_score[team]; }
 
 private:
-    vekView* m_poPanel = nullptr;
-    vekText* m_apoNames[2] = {};
-    vekText* m_apoScore[2] = {};
+    vekView* m_panel = nullptr;
+    vekText* m_names[2] = {};
+    vekText* m_score[2] = {};
 };
 
 class SpadesBidDisplay : public vekObject {
@@ -83,18 +83,18 @@ public:
     void Show();
     void Hide();
 
-    vekView* GetPanel() const { return m_poPanel; }
-    vekButton* GetNumberButton(i32 bid) const { return m_apoNumbers[bid - 1]; }
-    vekButton* GetLookButton() const { return m_poLook; }
-    vekButton* GetNilButton() const { return m_poNil; }
+    vekView* GetPanel() const { return m_panel; }
+    vekButton* GetNumberButton(i32 bid) const { return m_numbers[bid - 1]; }
+    vekButton* GetLookButton() const { return m_look; }
+    vekButton* GetNilButton() const { return m_nil; }
     bool IsShown() const;
 
 private:
-    vekView* m_poPanel = nullptr;
-    vekButton* m_apoNumbers[SPADES_HAND_SIZE] = {};
-    vekButton* m_poLook = nullptr;
-    vekButton* m_poNil = nullptr;
-    vekText* m_poCaption = nullptr;
+    vekView* m_panel = nullptr;
+    vekButton* m_numbers[SPADES_HAND_SIZE] = {};
+    vekButton* m_look = nullptr;
+    vekButton* m_nil = nullptr;
+    vekText* m_caption = nullptr;
 };
 
 class SpadesDisplay : public vekObject {
@@ -114,30 +114,30 @@ public:
     // The table's place of the seat; a seat outside 0..3 is reported and answers South's.
     static TableSeatLayout GetSeatLayout(i32 seat);
 
-    SpadesPlayerDisplay* GetPlayer(i32 seat) const { return m_apoPlayers[seat]; }
-    SpadesScoreDisplay* GetScoreDisplay() const { return m_poScore; }
-    SpadesBidDisplay* GetBidDisplay() const { return m_poBid; }
-    vekView* GetSpadeIndicator() const { return m_poSpadeIndicator; }
-    vekButton* GetReviewButton() const { return m_poReviewButton; }
-    vekButton* GetStopReplayButton() const { return m_poStopReplayButton; }
-    SpadesStandingsDialog* GetStandings(i32 which) const { return which == 1 ? m_poStandings1 : m_poStandings2; }
-    SpadesReviewTricksDialog* GetReview() const { return m_poReview; }
-    bool GetShowAllHands() const { return m_bShowAllHands; }
+    SpadesPlayerDisplay* GetPlayer(i32 seat) const { return m_players[seat]; }
+    SpadesScoreDisplay* GetScoreDisplay() const { return m_score; }
+    SpadesBidDisplay* GetBidDisplay() const { return m_bid; }
+    vekView* GetSpadeIndicator() const { return m_spadeIndicator; }
+    vekButton* GetReviewButton() const { return m_reviewButton; }
+    vekButton* GetStopReplayButton() const { return m_stopReplayButton; }
+    SpadesStandingsDialog* GetStandings(i32 which) const { return which == 1 ? m_standings1 : m_standings2; }
+    SpadesReviewTricksDialog* GetReview() const { return m_review; }
+    bool GetShowAllHands() const { return m_showAllHands; }
 
     // Ends a replay: the real hand comes back with its standings and the review where it was.
     void EndReplay();
 
 private:
-    SpadesPlayerDisplay* m_apoPlayers[SPADES_NUM_PLAYERS] = {};
-    SpadesScoreDisplay* m_poScore = nullptr;
-    SpadesBidDisplay* m_poBid = nullptr;
-    vekView* m_poSpadeIndicator = nullptr;
-    SpadesStandingsDialog* m_poStandings1 = nullptr;
-    SpadesStandingsDialog* m_poStandings2 = nullptr;
-    vekButton* m_poReviewButton = nullptr;
-    SpadesReviewTricksDialog* m_poReview = nullptr;
-    vekButton* m_poStopReplayButton = nullptr;
-    bool m_bShowAllHands = false;
+    SpadesPlayerDisplay* m_players[SPADES_NUM_PLAYERS] = {};
+    SpadesScoreDisplay* m_score = nullptr;
+    SpadesBidDisplay* m_bid = nullptr;
+    vekView* m_spadeIndicator = nullptr;
+    SpadesStandingsDialog* m_standings1 = nullptr;
+    SpadesStandingsDialog* m_standings2 = nullptr;
+    vekButton* m_reviewButton = nullptr;
+    SpadesReviewTricksDialog* m_review = nullptr;
+    vekButton* m_stopReplayButton = nullptr;
+    bool m_showAllHands = false;
 };
 
 // The room makes it and keeps it here while it lives.

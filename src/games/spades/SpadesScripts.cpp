@@ -81,25 +81,25 @@ SpadesPlayCardScript::SpadesPlayCardScript(i32 seat, CardCode card)
 
 void SpadesPlayCardScript::PlayCardSound()
 {
-    const bool firstSpade = GetSuit(m_uCard) == SPADES && !spadesState->AreSpadesBroken(true);
+    const bool firstSpade = GetSuit(m_card) == SPADES && !spadesState->AreSpadesBroken(true);
     PlayTableSound(firstSpade ? SPADES_SOUND_FIRST_SPADE : SPADES_SOUND_CARD);
 }
 
 CardDisplay* SpadesPlayCardScript::GetHandCard(int index)
 {
-    return spadesDisplay && index < SPADES_HAND_SIZE ? spadesDisplay->GetPlayer(m_iSeat)->GetHandCard(index) : nullptr;
+    return spadesDisplay && index < SPADES_HAND_SIZE ? spadesDisplay->GetPlayer(m_seat)->GetHandCard(index) : nullptr;
 }
 
 void SpadesPlayCardScript::GetTableCardPoint(i32* x, i32* y)
 {
-    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(spadesState->GetDisplaySeat(m_iSeat));
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(spadesState->GetDisplaySeat(m_seat));
     *x = layout.tableCardX;
     *y = layout.tableCardY;
 }
 
 void SpadesPlayCardScript::ApplyPlay()
 {
-    spadesState->PlayCard(m_iSeat, m_uCard);
+    spadesState->PlayCard(m_seat, m_card);
     Refresh();
 }
 
@@ -110,9 +110,9 @@ CardDisplay* SpadesSweepCardsScript::GetTableCard(int seat)
     return spadesDisplay ? spadesDisplay->GetPlayer(seat)->GetTableCard() : nullptr;
 }
 
-int SpadesSweepCardsScript::GetAcrossSeat() { return SpadesState::GetPartnerSeat(m_iWinner); }
+int SpadesSweepCardsScript::GetAcrossSeat() { return SpadesState::GetPartnerSeat(m_winner); }
 
 void SpadesSweepCardsScript::GetSweepTarget(i32* x, i32* y)
 {
-    FigurePosition(shell->GetCharacter(m_iWinner), m_iWinner, false, x, y);
+    FigurePosition(shell->GetCharacter(m_winner), m_winner, false, x, y);
 }

@@ -9,11 +9,11 @@ namespace {
 
 class TextOut {
 public:
-    TextOut(char* out, int size) : m_pOut(out), m_iSize(size) {}
+    TextOut(char* out, int size) : m_out(out), m_size(size) {}
     void Put(char c)
     {
-        if (m_iLen + 1 < m_iSize)
-            m_pOut[m_iLen++] = c;
+        if (m_len + 1 < m_size)
+            m_out[m_len++] = c;
     }
     void Put(const char* s, int n)
     {
@@ -33,14 +33,14 @@ public:
     }
     void End()
     {
-        if (m_iSize > 0)
-            m_pOut[m_iLen] = 0;
+        if (m_size > 0)
+            m_out[m_len] = 0;
     }
 
 private:
-    char* m_pOut;
-    int m_iSize;
-    int m_iLen = 0;
+    char* m_out;
+    int m_size;
+    int m_len = 0;
 };
 
 } // namespace

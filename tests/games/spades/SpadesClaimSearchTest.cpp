@@ -16,18 +16,18 @@ int CardIndex(CardCode c) { return (GetSuit(c) - 1) * 13 + GetRank(c) - 2; }
 // whether spades are broken.
 class ClaimSearch {
 public:
-    ClaimSearch(const std::vector<CardCode> hands[4], int claimer, bool broken) : m_iClaimer(claimer)
+    ClaimSearch(const std::vector<CardCode> hands[4], int claimer, bool broken) : m_claimer(claimer)
     {
         for (int seat = 0; seat < 4; ++seat)
             for (CardCode c : hands[seat])
-                m_auHand[seat] |= u64{1} << CardIndex(c);
-        m_bBroken = broken;
+                m_hand[seat] |= u64{1} << CardIndex(c);
+        m_broken = broken;
     }
     bool ClaimerWinsAll()
     {
-        return Wins(m_auHand[0] | m_auHand[1] | m_auHand[2] | m_auHand[3], m_bBroken);
+        return Wins(m_hand[0] | m_hand[1] | m_hand[2] | m_hand[3], m_broken);
     }
-    long Nodes() const { return m_lNodes; }
+    long Nodes() const { return m_nodes; }
 
 private:
     static u64 SuitBits(int suit) { return u64{0x1FFF} << (13 * (suit - 1)); }
@@ -39,7 +39,7 @@ private:
         const u64 key = cards | (u64{broken} << 63);
         if (m_good.count(key))
             return true;
-        const u64 mine = cards & m_auHand[m_iClaimer];
+        const u64 mine = cards & m_hand[m_claimer];
         const bool onlySpades = (mine & ~SuitBits(SPADES)) == 0;
         for (int i = 0; i < 52; ++i) {
             if (!(mine >> i & 1))
@@ -48,7 +48,7 @@ private:
             if (GetSuit(lead) == SPADES && !broken && !onlySpades)
                 continue;
             CardCode trick[4] = {};
-            trick[m_iClaimer] = lead;
+            trick[m_claimer] = lead;
             if (!Follow(cards & ~(u64{1} << i), broken, trick, 1))
                 return false;
         }
@@ -57,10 +57,10 @@ private:
     }
     bool Follow(u64 cards, bool broken, CardCode trick[4], int played)
     {
-        ++m_lNodes;
+        ++m_nodes;
         if (played == 4) {
-            int winner = m_iClaimer;
-            const int led = GetSuit(trick[m_iClaimer]);
+            int winner = m_claimer;
+            const int led = GetSuit(trick[m_claimer]);
             bool spade = false;
             for (int seat = 0; seat < 4; ++seat) {
                 const CardCode c = trick[seat], w = trick[winner];
@@ -69,11 +69,11 @@ private:
                     (GetSuit(c) == GetSuit(w) && GetRank(c) > GetRank(w) && (GetSuit(c) == led || GetSuit(c) == SPADES)))
                     winner = seat;
             }
-            return winner == m_iClaimer && Wins(cards, broken || spade);
+            return winner == m_claimer && Wins(cards, broken || spade);
         }
-        const int seat = (m_iClaimer + played) % 4;
-        const u64 held = cards & m_auHand[seat];
-        const u64 followers = held & SuitBits(GetSuit(trick[m_iClaimer]));
+        const int seat = (m_claimer + played) % 4;
+        const u64 held = cards & m_hand[seat];
+        const u64 followers = held & SuitBits(GetSuit(trick[m_claimer]));
         const u64 choices = followers ? followers : held;
         for (int i = 0; i < 52; ++i) {
             if (!(choices >> i & 1))
@@ -85,10 +85,10 @@ private:
         return true;
     }
 
-    int m_iClaimer;
-    u64 m_auHand[4] = {};
-    bool m_bBroken = false;
-    long m_lNodes = 0;
+    int m_claimer;
+    u64 m_hand[4] = {};
+    bool m_broken = false;
+    long m_nodes = 0;
     std::unordered_set<u64> m_good;
 };
 
