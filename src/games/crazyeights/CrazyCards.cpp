@@ -37,7 +37,7 @@ bool IsTableOpen()
 
 i32 CrazyCardDisplay::GetCardViewNumber() { return CRAZY_VIEW_CARDS; }
 
-i32 CrazyCardDisplay::GetCardCelNumber() { return CelOf(m_uCard, m_bFaceDown, CrazyCardPlace::Pile); }
+i32 CrazyCardDisplay::GetCardCelNumber() { return CelOf(m_card, m_faceDown, CrazyCardPlace::Pile); }
 
 CrazyClickableCardDisplay::CrazyClickableCardDisplay(i32 seat, vekPlane* plane)
     : HandCardDisplay(seat, kCrazyTable, plane)
@@ -46,7 +46,7 @@ CrazyClickableCardDisplay::CrazyClickableCardDisplay(i32 seat, vekPlane* plane)
 
 i32 CrazyClickableCardDisplay::GetCardViewNumber() { return CRAZY_VIEW_CARDS; }
 
-i32 CrazyClickableCardDisplay::GetCardCelNumber() { return CelOf(m_uCard, m_bFaceDown, CrazyCardPlace::Hand); }
+i32 CrazyClickableCardDisplay::GetCardCelNumber() { return CelOf(m_card, m_faceDown, CrazyCardPlace::Hand); }
 
 bool CrazyClickableCardDisplay::IsTableBusy() { return !IsTableOpen() || IsCardPressed(); }
 

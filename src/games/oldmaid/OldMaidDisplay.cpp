@@ -110,15 +110,15 @@ void OldMaidCardDisplay::OnLeftMouseDown(vekEvent* event)
 
 i32 OldMaidCardDisplay::GetCardViewNumber()
 {
-    if (m_uCard == HIDDEN_CARD)
+    if (m_card == HIDDEN_CARD)
         return OLDMAID_VIEW_BACK;
-    return GetRank(m_uCard) == OLDMAID_TROLL ? OLDMAID_VIEW_TROLL_CARD : OLDMAID_VIEW_ANIMALS;
+    return GetRank(m_card) == OLDMAID_TROLL ? OLDMAID_VIEW_TROLL_CARD : OLDMAID_VIEW_ANIMALS;
 }
 
 i32 OldMaidCardDisplay::GetCardCelNumber()
 {
-    const int rank = GetRank(m_uCard);
-    return m_uCard == HIDDEN_CARD || rank == OLDMAID_TROLL ? 0 : rank - 1;
+    const int rank = GetRank(m_card);
+    return m_card == HIDDEN_CARD || rank == OLDMAID_TROLL ? 0 : rank - 1;
 }
 
 void OldMaidCardDisplay::SetHighlight(bool on)
