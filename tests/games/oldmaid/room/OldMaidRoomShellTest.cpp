@@ -7,6 +7,7 @@
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekEvent.h"
@@ -165,6 +166,16 @@ TEST_F(OldMaidRoomShellTest, TheSettingsPageShowsAndAppliesTheHintsSwitch)
     help->HandleEvent(&e);
     EXPECT_STREQ(help->GetText(), GetText(OLDMAID_TEXT_HINTS_HELP));
     settingsDialog = nullptr;
+
+    // The page as the Options dialog shows it.
+    ShowSettingsDialog(3);
+    ASSERT_NE(settingsDialog, nullptr);
+    EXPECT_TRUE(Screenshot("oldmaid-settings-page"));
+    CloseSettingsDialog();
+    Tick();
+    oldMaidRoom->ShowGettingStarted(true, false);
+    EXPECT_TRUE(Screenshot("oldmaid-getting-started"));
+    oldMaidRoom->CloseGettingStarted();
 
     GettingStartedDialog intro(true);
     oldMaidRoom->FillGettingStarted(&intro);
