@@ -44,7 +44,6 @@ public:
     bool IsBusy() const { return m_busy; }
     void SetBusy(bool busy) { m_busy = busy; }
     bool HasGameEndStarted() const { return m_gameEndStarted; }
-    bool WereStandingsShown() const { return m_standingsShown; }
     u32 GetHintTicks() const { return m_hintTicks; }
     // The table is put away: the game-end and busy flags go with it.
     void ClearFlags();
