@@ -11,7 +11,6 @@
 #include <string>
 
 class OldMaidHost;
-struct OldMaidGameSettings;
 
 class OldMaidGame : public Object, public TableFlow {
 public:

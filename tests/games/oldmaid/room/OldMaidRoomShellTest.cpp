@@ -186,3 +186,25 @@ TEST_F(OldMaidRoomShellTest, TheSettingsPageShowsAndAppliesTheHintsSwitch)
 }
 
 }  // namespace
+
+namespace {
+
+class OldMaidAllHandsTest : public OldMaidRoomTest {
+protected:
+    OldMaidAllHandsTest() : OldMaidRoomTest(2026, "SkipMovie=1\nShowAllHands=1\n") {}
+};
+
+TEST_F(OldMaidAllHandsTest, TheDebugSwitchShowsEveryHandFaceUpWithTheSideHandsSpreadWider)
+{
+    MakeOldMaidShell();
+    EnterOldMaid();
+    ASSERT_TRUE(RunUntil([&] { return !S().IsDealPending(); }, kLongWait));
+    Tick();
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; ++seat)
+        for (int i = 0; i < S().GetCardCount(seat); ++i)
+            EXPECT_EQ(Card(seat, i)->GetCard(), S().GetCard(seat, i)) << seat << " " << i;
+    EXPECT_EQ(Card(1, 1)->GetY() - Card(1, 0)->GetY(), 20);
+    EXPECT_TRUE(Screenshot("oldmaid-all-hands"));
+}
+
+}  // namespace
