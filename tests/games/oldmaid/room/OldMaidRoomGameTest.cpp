@@ -42,6 +42,9 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     }));
     EXPECT_TRUE(pairPicture);
     EXPECT_TRUE(drawPicture);
+    EXPECT_GT(pairsInOrder, 0);
+    EXPECT_GT(pairsLaterFirst, 0);
+    EXPECT_GT(draws, 0);
     ASSERT_TRUE(oldMaidDisplay->GetStandings()->IsOpen());
     const int loser = S().GetLoser();
     ASSERT_GE(loser, 0);
