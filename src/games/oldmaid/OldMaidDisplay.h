@@ -41,7 +41,6 @@ public:
     void SetHighlight(bool on);
     bool IsHighlighted() const;
     void StartFade();
-    i32 GetIndex() const { return m_iIndex; }
 
 private:
     i32 m_iIndex;

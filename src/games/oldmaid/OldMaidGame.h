@@ -11,7 +11,6 @@
 #include <string>
 
 class OldMaidHost;
-struct OldMaidGameSettings;
 
 class OldMaidGame : public Object, public TableFlow {
 public:
@@ -44,7 +43,6 @@ public:
     bool IsBusy() const { return m_busy; }
     void SetBusy(bool busy) { m_busy = busy; }
     bool HasGameEndStarted() const { return m_gameEndStarted; }
-    bool WereStandingsShown() const { return m_standingsShown; }
     u32 GetHintTicks() const { return m_hintTicks; }
     // The table is put away: the game-end and busy flags go with it.
     void ClearFlags();

@@ -160,7 +160,7 @@ bool OldMaidHeadlessGame::PlayGame()
     return false;
 }
 
-bool OldMaidHeadlessGame::MoveSouth(bool secondFirst)
+bool OldMaidHeadlessGame::MoveSouth()
 {
     OldMaidState& s = m_state;
     if (!s.IsCurrentPlayerHuman() || s.IsDealPending() || s.IsGameOver())
@@ -168,8 +168,8 @@ bool OldMaidHeadlessGame::MoveSouth(bool secondFirst)
     const int seat = s.GetCurrentPlayer();
     int first = 0, second = 0;
     if ((s.IsFirstRound() || s.HasDrawn()) && s.FindPair(first, second)) {
-        m_flow.ClickCard(seat, secondFirst ? second : first);
-        m_flow.ClickCard(seat, secondFirst ? first : second);
+        m_flow.ClickCard(seat, first);
+        m_flow.ClickCard(seat, second);
         return m_host.pending;
     }
     const int neighbour = OldMaidState::GetPreviousSeat(seat);

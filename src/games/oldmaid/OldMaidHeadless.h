@@ -88,9 +88,6 @@ public:
     // Plays the next game from its new game to the standings, which it closes. False when the
     // flow waited where South could do nothing or the game ran past kMaxSteps.
     bool PlayGame();
-    // South's move where the flow waits: a pair's two cards clicked (the second first when
-    // secondFirst is set), or one of the neighbour's cards. False when there is none to make.
-    bool MoveSouth(bool secondFirst = false);
 
     OldMaidHeadlessHost& Host() { return m_host; }
     OldMaidGame& Flow() { return m_flow; }
@@ -98,6 +95,10 @@ public:
     static constexpr int kMaxSteps = 100000;
 
 private:
+    // South's move where the flow waits: a pair's two cards clicked, or one of the neighbour's
+    // cards. False when there is none to make.
+    bool MoveSouth();
+
     OldMaidState& m_state;
     OldMaidHeadlessHost m_host;
     OldMaidGame m_flow;

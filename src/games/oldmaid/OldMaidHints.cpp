@@ -25,6 +25,9 @@ constexpr u32 kBlinkPeriod = 60;
 void OldMaidGame::ClickCard(int seat, int display)
 {
     OldMaidState& s = *oldMaidState;
+    // While the cards are dealt or the troll has its moment no card is the human's to take.
+    if (s.IsDealPending() || s.IsGameOver())
+        return;
     s.SetUntouched(false);
     if (!s.IsCurrentPlayerHuman())
         return;
@@ -41,7 +44,7 @@ void OldMaidGame::ClickCard(int seat, int display)
     }
     const int neighbour = OldMaidState::GetPreviousSeat(player);
     if (!s.IsFirstRound() && !s.HasDrawn()) {
-        if (seat != neighbour || display < 0 || display >= OLDMAID_HAND_SIZE) {
+        if (seat != neighbour || display < 0 || display >= OLDMAID_HAND_SIZE || s.GetCardCount(neighbour) == 0) {
             m_host.PlaySound(OLDMAID_SOUND_REFUSED);
             return;
         }

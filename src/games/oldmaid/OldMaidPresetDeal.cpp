@@ -2,6 +2,7 @@
 // deck whole so that the game can still end with the troll alone.
 #include "games/oldmaid/OldMaidGame.h"
 
+#include "base/DebugOutput.h"
 #include "games/oldmaid/OldMaidDeck.h"
 #include "games/oldmaid/OldMaidState.h"
 #include "veklib/platform/VApplication.h"
@@ -126,18 +127,24 @@ void OldMaidGame::ApplyPresetDeal()
         texts[seat] = text;
     }
     ApplyOldMaidPresetHands(r, texts);
-    const int dealer = ini->GetInt("OldMaidDealer", r.dealer);
+    const int dealer = ini->GetInt("OldMaidDealer", -1);
     if (dealer >= 0 && dealer < OLDMAID_NUM_PLAYERS) {
         oldMaidState->SetDealer(dealer);
         oldMaidState->SetCurrentPlayer(OldMaidState::GetNextSeat(dealer));
     }
-    Trace("\nSUMMARY: HANDS:\n");
+    // The summary is for whoever asked for a preset: ordinary play writes nothing.
+    bool asked = dealer != -1;
+    for (const std::string& text : texts)
+        asked = asked || !text.empty();
+    if (!asked)
+        return;
+    DebugPrintf("\nSUMMARY: HANDS:\n");
     for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; ++seat) {
         std::string line = std::string(kPresetKeys[seat]) + "=";
         for (u16 card : r.hands[seat])
             if (card != EMPTY_CARD)
                 line += GetOldMaidCardText(card) + " ";
-        Trace("%s\n", line.c_str());
+        DebugPrintf("%s\n", line.c_str());
     }
-    Trace("OldMaidDealer=%d\n", r.dealer);
+    DebugPrintf("OldMaidDealer=%d\n", r.dealer);
 }

@@ -131,6 +131,24 @@ TEST_F(OldMaidFlow, ClicksOutsideTheMoveAreRefusedAndADrawTakesAnyCard)
     }
     EXPECT_EQ(slots, (std::set<int>{0, 1, 2}));
 
+    // A neighbour with nothing left to take.
+    LaterTurn(0, "Cat1 Dog1", "Pig1", "Goat1 Goat2", "");
+    Host().sounds.clear();
+    Host().drawDisplay = -1;
+    Flow().ClickCard(3, 0);
+    EXPECT_EQ(Host().sounds, std::vector<i32>{OLDMAID_SOUND_REFUSED});
+    EXPECT_EQ(Host().drawDisplay, -1);
+
+    // During the deal and after the last pair a click changes nothing, not even the untouched flag.
+    state.NewGame();
+    R().currentPlayer = 0;
+    SetHand(0, "Cat1 Cat2");
+    Host().pairFirst = -1;
+    Flow().ClickCard(0, 0);
+    Flow().ClickCard(0, 1);
+    EXPECT_EQ(Host().pairFirst, -1);
+    EXPECT_TRUE(state.IsUntouched());
+
     // A computer player's turn: a click does nothing but touch the game.
     LaterTurn(1, "Cat1 Dog1", "Pig1", "Goat1 Goat2", "Sheep1 Troll1 Cow1");
     Host().sounds.clear();

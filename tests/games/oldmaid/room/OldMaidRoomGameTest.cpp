@@ -42,6 +42,9 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     }));
     EXPECT_TRUE(pairPicture);
     EXPECT_TRUE(drawPicture);
+    EXPECT_GT(pairsInOrder, 0);
+    EXPECT_GT(pairsLaterFirst, 0);
+    EXPECT_GT(draws, 0);
     ASSERT_TRUE(oldMaidDisplay->GetStandings()->IsOpen());
     const int loser = S().GetLoser();
     ASSERT_GE(loser, 0);
@@ -51,6 +54,27 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     EXPECT_TRUE(Screenshot("oldmaid-standings"));
     EXPECT_EQ(Settings().gamesPlayed, 1);
     EXPECT_EQ(Settings().timesTroll, loser == 0 ? 1 : 0);
+}
+
+TEST_F(OldMaidRoomGameTest, AtAnUnhurriedSpeedTheDealFliesCardByCardAndTheSoundsFollow)
+{
+    MakeOldMaidShell(5);
+    EnterOldMaid();
+    // One card at a time from the dealer's plate: the hands grow by one card between flights.
+    int total = 0, steps = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const int now = S().GetTotalCardCount();
+            EXPECT_LE(now - total, 1);
+            steps += now != total;
+            total = now;
+            return !S().IsDealPending();
+        },
+        kLongWait));
+    EXPECT_EQ(steps, OLDMAID_DECK_SIZE);
+    EXPECT_EQ(S().GetCardCount(OldMaidState::GetNextSeat(S().GetDealer())), 11);
+    EXPECT_EQ(CountSounds(OLDMAID_SOUND_DEAL_START), 1);
+    EXPECT_EQ(CountSounds(OLDMAID_SOUND_DEALT_TO_SOUTH), 10 + (S().GetNextSeat(S().GetDealer()) == 0));
 }
 
 }  // namespace

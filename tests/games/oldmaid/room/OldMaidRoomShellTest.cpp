@@ -7,6 +7,7 @@
 #include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekEvent.h"
@@ -166,12 +167,44 @@ TEST_F(OldMaidRoomShellTest, TheSettingsPageShowsAndAppliesTheHintsSwitch)
     EXPECT_STREQ(help->GetText(), GetText(OLDMAID_TEXT_HINTS_HELP));
     settingsDialog = nullptr;
 
+    // The page as the Options dialog shows it.
+    ShowSettingsDialog(3);
+    ASSERT_NE(settingsDialog, nullptr);
+    EXPECT_TRUE(Screenshot("oldmaid-settings-page"));
+    CloseSettingsDialog();
+    Tick();
+    oldMaidRoom->ShowGettingStarted(true, false);
+    EXPECT_TRUE(Screenshot("oldmaid-getting-started"));
+    oldMaidRoom->CloseGettingStarted();
+
     GettingStartedDialog intro(true);
     oldMaidRoom->FillGettingStarted(&intro);
     for (i32 bullet = 0; bullet < 4; ++bullet) {
         ASSERT_NE(intro.GetText(bullet), nullptr);
         EXPECT_STREQ(intro.GetText(bullet)->GetText(), GetText(OLDMAID_TEXT_GETTING_STARTED + bullet));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class OldMaidAllHandsTest : public OldMaidRoomTest {
+protected:
+    OldMaidAllHandsTest() : OldMaidRoomTest(2026, "SkipMovie=1\nShowAllHands=1\n") {}
+};
+
+TEST_F(OldMaidAllHandsTest, TheDebugSwitchShowsEveryHandFaceUpWithTheSideHandsSpreadWider)
+{
+    MakeOldMaidShell();
+    EnterOldMaid();
+    ASSERT_TRUE(RunUntil([&] { return !S().IsDealPending(); }, kLongWait));
+    Tick();
+    for (int seat = 0; seat < OLDMAID_NUM_PLAYERS; ++seat)
+        for (int i = 0; i < S().GetCardCount(seat); ++i)
+            EXPECT_EQ(Card(seat, i)->GetCard(), S().GetCard(seat, i)) << seat << " " << i;
+    EXPECT_EQ(Card(1, 1)->GetY() - Card(1, 0)->GetY(), 20);
+    EXPECT_TRUE(Screenshot("oldmaid-all-hands"));
 }
 
 }  // namespace

@@ -105,14 +105,19 @@ protected:
             if (wait == Wait::Pairs) {
                 if (!ClickPair(laterFirst))
                     return false;
+                ++(laterFirst ? pairsLaterFirst : pairsInOrder);
                 laterFirst = !laterFirst;
             } else {
                 const int neighbour = OldMaidState::GetPreviousSeat(0);
                 ClickCard(Card(neighbour, S().GetCardCount(neighbour) - 1));
+                ++draws;
             }
         }
         return false;
     }
+
+    // South's moves PlayGame made: pairs clicked in order and the later card first, draws.
+    int pairsInOrder = 0, pairsLaterFirst = 0, draws = 0;
 
     bool Screenshot(const std::string& name)
     {
