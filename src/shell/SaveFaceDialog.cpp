@@ -1,4 +1,5 @@
 #include "shell/SaveFaceDialog.h"
+#include "shell/DialogStyle.h"
 
 #include "shell/FaceMakerDialog.h"
 #include "shell/FaceMakerFace.h"
@@ -173,7 +174,7 @@ void SaveFaceDialog::Build()
     m_poList = new SavedFacesListBox(this);
     AddListBox(m_poList, kList, save ? 2000075 : 2000074, 207, save ? 85 : 56, 1, 0, 2000054, 262, save ? 106 : 121,
                2000055, 262, 0, 2000058, 262, 16, save ? 90 : 105, 261, 17, 20, 104, 1, 1, 260, 15, save ? 8 : 9,
-               kListFont, kSelectedFont, kListFont, 5, 5, 130, 0);
+               kListFont, kSelectedFont, kListFont, kDialogSelection[0], kDialogSelection[1], kDialogSelection[2], 0);
     if (save) {
         m_poNameBox = new SavedFacesEditBox(this);
         AddEditBox(m_poNameBox, kNameBox, 2000072, 203, 40, "", kListFont, 270, 18, 5, 3, 2, kMaxNameLength, 5);

@@ -39,6 +39,9 @@ constexpr i32 kTextDelete = 9;
 constexpr i32 kTextDeleteQuestion = 16;
 constexpr i32 kCaptionNotice = 15;
 constexpr i32 kThumbnailFrame = 3300234;
+// The name box, the list and the help pane (304 wide) keep clear of the gold rule and the dividing
+// line.
+constexpr i32 kLeftColumn = 12;
 
 }  // namespace
 
@@ -107,15 +110,17 @@ void SaveRestoreDialog::Build(bool save)
     AddText(nullptr, kDateLabel, "", 72, 120, 25, 339, 260, 1, 5, -1);
     AddView(nullptr, kFrameView, kThumbnailFrame, 327, 38, 1, 0, 255, false);
     AddText(nullptr, kDescriptionText, "", 31, 215, 17, 332, 41, 5, 5, -1);
-    AddText(nullptr, kListHeading, ::GetText(kTextListHeading), 72, 215, 25, 14, save ? 104 : 40, 5, 5, -1);
+    AddText(nullptr, kListHeading, ::GetText(kTextListHeading), 72, 215, 25, kLeftColumn + 6, save ? 104 : 40, 5, 5,
+            -1);
     if (save) {
-        AddText(nullptr, kNameHeading, ::GetText(kTextNameHeading), 72, 140, 25, 14, 40, 1, 5, -1);
+        AddText(nullptr, kNameHeading, ::GetText(kTextNameHeading), 72, 140, 25, kLeftColumn + 6, 40, 1, 5, -1);
         m_poNameBox = new FileNameEditBox(this);
-        AddEditBox(m_poNameBox, kNameBox, 3300233, 8, 38, "", 31, 250, 16, 9, 24, 1, SAVE_DESCRIPTION_CHARS, 5);
+        AddEditBox(m_poNameBox, kNameBox, 3300233, kLeftColumn, 38, "", 31, 250, 16, 9, 24, 1, SAVE_DESCRIPTION_CHARS,
+                   5);
     }
     m_poList = new SavedGamesListBox(this);
-    AddListBox(m_poList, kList, 3300236, 8, listY, 1, 0, 3300204, 286, 108, 3300203, 286, 22, 3300207, 285, 38, 88,
-               285, 39, 16, 67, 7, 24, 275, 16, 6, 31, 69, 66, 0, 0, 0, 3300238);
+    AddListBox(m_poList, kList, 3300236, kLeftColumn, listY, 1, 0, 3300204, 286, 108, 3300203, 286, 22, 3300207, 285,
+               38, 88, 285, 39, 16, 67, 7, 24, 275, 16, 6, 31, 69, 66, 0, 0, 0, 3300238);
 
     const i32 width = VEKshell && VEKshell->pMainPlane ? VEKshell->pMainPlane->GetWidth() : 640;
     const i32 height = VEKshell && VEKshell->pMainPlane ? VEKshell->pMainPlane->GetHeight() : 480;
@@ -135,7 +140,7 @@ void SaveRestoreDialog::Build(bool save)
 
     m_poHelpBox = new SaveGameHelpGroupBox;
     m_poHelpBox->AssignPlane(this);
-    m_poHelpBox->CreateStandard(9, 254, 303, 82, 5, 10, 291, 70);
+    m_poHelpBox->CreateStandard(kLeftColumn, 254, 304, 82, 5, 10, 291, 70);
 
     FillList();
     if (!save && m_poList->GetNumItems() > 0)

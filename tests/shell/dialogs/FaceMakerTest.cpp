@@ -660,6 +660,18 @@ TEST_F(FaceMakerFixture, PicturesOfTheEditorAndOfTwelveRandomFaces)
     Type("Bo");
     Tick(2);
     save("save-face.png", saveFaceDialog);
+    saveFaceDialog->GetNameBox()->SetText("Ann");
+    saveFaceDialog->OnButtonClicked(SaveFaceDialog::kOkButton);
+    ASSERT_NE(saveFaceDialog, nullptr);
+    ASSERT_NE(saveFaceDialog->GetSaveOver(), nullptr);
+    Tick(2);
+    save("save-face-replace.png", saveFaceDialog->GetSaveOver());
+    CloseSaveFaceDialog();
+    Tick();
+    ShowSaveFaceDialog(false);
+    ASSERT_NE(saveFaceDialog, nullptr);
+    Tick(2);
+    save("load-face.png", saveFaceDialog);
     CloseSaveFaceDialog();
     CloseFaceMaker();
     Tick();

@@ -289,7 +289,7 @@ TEST_F(SaveRestoreDialogTest, HelpTextOfTheControlUnderThePointer)
             {save ? 470 : 380, 360, 500162, 500167},  // Cancel
             {20, save ? 140 : 80, 500163, 500168},    // list
             {400, 120, 500164, 500169},                // thumbnail
-            {20, 65, 500165, 500168},                  // the name box; the list when restoring
+            {30, 65, 500165, 500168},                  // the name box; the list when restoring
             {470, 360, 500162, 500170},                // Cancel when saving, Delete when restoring
             {5, 370, 0, 0},                            // nothing
         };
@@ -312,7 +312,7 @@ TEST_F(SaveRestoreDialogTest, TheHelpPaneShowsTheTextOfTheControlUnderThePointer
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetHelpBox(), nullptr);
     vekText* help = dialog->GetHelpBox()->GetHelpText();
-    EXPECT_EQ(help->GetLeft(), 14);
+    EXPECT_EQ(help->GetLeft(), 17);
     EXPECT_EQ(help->GetTop(), 264);
     auto send = [dialog](i32 type, i32 x, i32 y) {
         vekEvent event;
