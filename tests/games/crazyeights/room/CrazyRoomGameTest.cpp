@@ -64,8 +64,8 @@ protected:
 
 } // namespace
 
-// Seed 2: South wins the game; seed 3: a computer player does.
-INSTANTIATE_TEST_SUITE_P(Seeds, CrazyRoomGame, ::testing::Values(2, 3));
+// Seed 1: South wins the game; seed 3: a computer player does.
+INSTANTIATE_TEST_SUITE_P(Seeds, CrazyRoomGame, ::testing::Values(1, 3));
 
 TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
 {
@@ -75,7 +75,7 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
     ASSERT_TRUE(RunUntil([] { return !S().IsDealPending() && Idle(); }));
     EXPECT_TRUE(Screenshot("crazy-seed" + std::to_string(GetParam()) + "-after-deal"));
     const GameSeen seen = PlayGame();
-    const bool southWon = GetParam() == 2;
+    const bool southWon = GetParam() == 1;
 
     EXPECT_GE(seen.standings, 2);
     EXPECT_GT(seen.moves.rightClicks, 0);
