@@ -4,6 +4,7 @@
 // statistics against the games, writes a transcript and prints a summary.
 //   oldmaid-sim --games N --seed S [--transcript FILE]
 #include "SimAssertions.h"
+#include "SimCommandLine.h"
 #include "SimTranscript.h"
 #include "SimTable.h"
 
@@ -12,60 +13,17 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/oldmaid/OldMaidState.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-constexpr const char* kProgram = "oldmaid-sim";
-
-bool ParseNumber(const char* text, long low, long high, long* out)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (!*text || *end || errno == ERANGE || v < low || v > high)
-        return false;
-    *out = v;
-    return true;
-}
-
-// Old Maid has no skill and no seat to play at random: only these three options.
-bool ParseCommandLine(int argc, char** argv, int* games, i32* seed, const char** transcript)
-{
-    for (int i = 1; i < argc; i += 2) {
-        if (i + 1 >= argc)
-            return false;
-        long v = 0;
-        if (!std::strcmp(argv[i], "--games") && ParseNumber(argv[i + 1], 1, 100000000, &v))
-            *games = static_cast<int>(v);
-        else if (!std::strcmp(argv[i], "--seed") && ParseNumber(argv[i + 1], INT_MIN, INT_MAX, &v))
-            *seed = static_cast<i32>(v);
-        else if (!std::strcmp(argv[i], "--transcript"))
-            *transcript = argv[i + 1];
-        else
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    int games = 1;
-    i32 seed = 1;
-    const char* transcriptPath = nullptr;
-    if (!ParseCommandLine(argc, argv, &games, &seed, &transcriptPath)) {
-        std::fprintf(stderr, "usage: %s --games N --seed S [--transcript FILE]\n", kProgram);
-        return 2;
-    }
+    // Old Maid has no skill and no seat to play at random.
+    SimCommandLine line("oldmaid-sim", SimCommandLine::NoSkill{});
     SimTranscript transcript;
-    if (!transcript.Open(kProgram, transcriptPath))
-        return 1;
+    if (const int status = line.Start(argc, argv, transcript))
+        return status;
+    const int games = line.options.games;
+    const i32 seed = line.options.seed;
 
     SimAssertions assertions;
     HeadlessTableContext context(OLDMAID_GAME_ID, OLDMAID_SETTINGS_SIZE, seed);
