@@ -19,8 +19,14 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_TRUE(Screenshot("gofish-after-deal"));
 
     int asks = 0, fishes = 0, bottles = 0, books = 0;
-    bool shotQuestion = false, shotFishing = false, shotSparkles = false;
+    bool shotQuestion = false, shotFishing = false, shotSparkles = false, shotBalloon = false;
     watch = [&] {
+        for (int seat = 1; seat < GOFISH_NUM_PLAYERS && !shotBalloon; ++seat)
+            if (D().GetPlayer(seat)->GetBalloon()->IsVisible()) {
+                shotBalloon = true;
+                EXPECT_STRNE(D().GetPlayer(seat)->GetBalloon()->GetText()->GetText(), "");
+                EXPECT_TRUE(WriteFrame("gofish-computer-asks"));
+            }
         if (!shotSparkles && D().GetBookEffect(0)->IsVisible() && D().GetBookEffect(0)->GetCel() >= 3) {
             shotSparkles = true;
             EXPECT_TRUE(WriteFrame("gofish-book-sparkles"));
@@ -37,10 +43,17 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
             while (S().GetPlayerHandSize(seat) == 0)
                 seat = seat % 3 + 1;
             const int index = asks % S().GetPlayerHandSize(0);
-            AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
-            if (!shotQuestion && asks % 2 == 0) {
-                // The player chosen first: its cards carry highlights, the question waits.
+            if (!shotQuestion) {
+                // The player first: its cards light up and the question waits for South's card.
                 shotQuestion = true;
+                PressFeature(D().GetPlayer(seat)->GetChooser(), false, 50, 30);
+                EXPECT_EQ(S().GetChosenPlayer(), seat);
+                EXPECT_TRUE(D().GetPlayer(seat)->GetCard(0)->GetHighlight()->IsVisible());
+                EXPECT_FALSE(goFishRoom->IsScriptBusy());
+                EXPECT_TRUE(Screenshot("gofish-question-highlights"));
+                PressFeature(D().GetPlayer(0)->GetCard(index), true, 10, 10);
+            } else {
+                AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
             }
             ++asks;
             Tick();
@@ -71,6 +84,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_GT(asks, 0);
     EXPECT_GT(fishes, 0);
     EXPECT_TRUE(shotSparkles);
+    EXPECT_TRUE(shotBalloon);
     const bool won = S().IsHumanWinner(true);
     const GoFishGameSettings block = GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID));
     EXPECT_EQ(block.gamesPlayed, 1);
