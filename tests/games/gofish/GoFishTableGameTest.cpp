@@ -89,12 +89,37 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     const GoFishGameSettings block = GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID));
     EXPECT_EQ(block.gamesPlayed, 1);
     EXPECT_EQ(block.gamesWon, won ? 1 : 0);
+    EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, S().IsHumanWinner(false)) << "the celebration";
     EXPECT_TRUE(Screenshot("gofish-standings"));
     std::printf("asks %d fishes %d bottles %d books %d %d %d %d\n", asks, fishes, bottles, S().GetBooks(0),
                 S().GetBooks(1), S().GetBooks(2), S().GetBooks(3));
     // OK deals the next game.
     Click(D().GetStandings()->GetOkButton());
     ASSERT_TRUE(RunUntil([&] { return S().GetGameNumber() == 2 && Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
+}
+
+TEST_F(GoFishTableTest, TheCelebrationOnlyWhenSouthLeadsAloneAndASharedLeadCountsAsWon)
+{
+    MakeGoFishShell(0, true);
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    const auto block = [&] { return GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID)); };
+    // West lays down the last book: first to share South's lead, then behind South alone.
+    const std::string hands[4] = {"-", "9C 9D 9H 9S", "-", "-"};
+    const int shared[4] = {4, 3, 3, 2}, alone[4] = {5, 3, 2, 2};
+    for (const int* books : {shared, alone}) {
+        SetTable(1, GOFISH_GS_CHECKING_FOR_BOOKS, hands, "", books);
+        ASSERT_EQ(WaitForSouth(5000), Turn::Standings);
+        const bool sole = books == alone;
+        EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, sole);
+        EXPECT_EQ(D().GetStandings()->GetWinnerMarker()->IsVisible(), sole);
+        EXPECT_STREQ(D().GetStandings()->GetTitleLine()->GetText(), sole ? "Ann wins!" : GetText(3114006));
+        Click(D().GetStandings()->GetOkButton());
+        ASSERT_NE(WaitForSouth(), Turn::Timeout);
+        D().GetPlayer(0)->GetBottle()->Rest();
+    }
+    EXPECT_EQ(block().gamesPlayed, 2);
+    EXPECT_EQ(block().gamesWon, 2);
 }
 
 } // namespace
