@@ -390,9 +390,9 @@ constexpr i32 kWinnerMarker = 0;
 
 void GoFishStandingsDialog::Build()
 {
-    AddFrame(3100242);
+    AddFrame(GOFISH_VIEW_STANDINGS);
     AddTitleLine(kResultText, 322);
-    AddOkButton(kOkButton, 3300229, 127, 225, {72, 75, 74, -1});
+    AddOkButton(kOkButton, GOFISH_VIEW_OK_BUTTON, 127, 225, {72, 75, 74, -1});
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
         AddText(nullptr, kNameText + seat, GetTableContext().GetPlayerName(seat), 31, 190, 15, 53, 70 + 30 * seat, 4,
                 kAlignLeft | kAlignVCenter, -1);

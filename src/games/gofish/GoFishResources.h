@@ -11,6 +11,8 @@ constexpr i32 GOFISH_TEXT_SORRY = GOFISH_TEXT_BASE + 2;        // go fish with t
 constexpr i32 GOFISH_TEXT_HELP_POOR = GOFISH_TEXT_BASE + 3;    // the help of the three skills
 constexpr i32 GOFISH_TEXT_HELP_AVERAGE = GOFISH_TEXT_BASE + 4;
 constexpr i32 GOFISH_TEXT_HELP_EXPERT = GOFISH_TEXT_BASE + 5;
+constexpr i32 GOFISH_TEXT_TIE = GOFISH_TEXT_BASE + 6;
+constexpr i32 GOFISH_TEXT_WINNER = GOFISH_TEXT_BASE + 7;     // the winner's name
 constexpr i32 GOFISH_TEXT_GETTING_STARTED = GOFISH_TEXT_BASE + 8;  // three bullets from here
 constexpr i32 GOFISH_TEXT_RANK_NAME = 41;                      // + rank: 43 twos .. 55 aces
 constexpr i32 GOFISH_TEXT_NEW_GAME = 76;
@@ -34,6 +36,10 @@ constexpr i32 GOFISH_VIEW_STARFISH = 3402034;
 constexpr i32 GOFISH_VIEW_CRAB = 3402035;
 constexpr i32 GOFISH_VIEW_CRAB_RAISED = 3402036;
 constexpr i32 GOFISH_VIEW_SPARKLE = 3108004;
+// The shell's pictures the table uses: the standings' sheet and button, the skill buttons.
+constexpr i32 GOFISH_VIEW_STANDINGS = 3100242;
+constexpr i32 GOFISH_VIEW_OK_BUTTON = 3300229;
+constexpr i32 GOFISH_VIEW_RADIO_BUTTON = 3300202;
 
 // Sounds.
 constexpr i32 GOFISH_SOUND_SHUFFLE = 4001;

@@ -36,7 +36,6 @@ public:
     ~GoFishRoom() override;
 
     void Doit() override;
-    void DoMenuCommand(i32 commandId, i32 menuId) override { Room::DoMenuCommand(commandId, menuId); }
     bool CanDiscardGame() override;
     void NewGame(bool confirmed) override;
     u32 GetSaveGameSize() override { return GOFISH_RECORD_SIZE; }

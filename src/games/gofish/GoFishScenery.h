@@ -27,6 +27,8 @@ public:
     void ChangeState(i32 state) override;
 
     bool IsNearMouse() const { return m_nearMouse; }
+    // +1 swimming right, -1 left.
+    int GetDirection() const { return m_direction; }
     const GoFishFishKind& GetKind() const { return m_kind; }
 
 private:

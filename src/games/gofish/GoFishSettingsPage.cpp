@@ -15,7 +15,6 @@ constexpr i32 kSkillGroup = 0;
 constexpr i32 kHelpBox = 1;
 constexpr i32 kSkillTitle = 78;
 constexpr i32 kHelpTitle = 10;
-constexpr i32 kRadioView = 3300202;
 constexpr i32 kTitleFont = 72;
 constexpr i32 kSkillLabels[3] = {79, 80, 81};
 constexpr i32 kSkillHelp[3] = {GOFISH_TEXT_HELP_POOR, GOFISH_TEXT_HELP_AVERAGE, GOFISH_TEXT_HELP_EXPERT};
@@ -43,7 +42,7 @@ void GoFishRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     AddGroupBox(dialog, tab, kSkillGroup, kSkillTitle, 243, 109, 12, 74);
     vekRadioButtonGroup* group = nullptr;
     for (i32 i = 0; i < 3; ++i) {
-        group = dialog->AddRadioButton(nullptr, group, idBase + i, kSkillGroup, kRadioView, 26, 97 + 30 * i, 1,
+        group = dialog->AddRadioButton(nullptr, group, idBase + i, kSkillGroup, GOFISH_VIEW_RADIO_BUTTON, 26, 97 + 30 * i, 1,
                                        GetText(kSkillLabels[i]), 31, 69, 66, -1, 20, 0);
         if (tab)
             tab->AddPageFeature(dialog->GetRadioButton(idBase + i, kSkillGroup));

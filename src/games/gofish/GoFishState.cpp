@@ -5,6 +5,7 @@
 #include "card/TableContext.h"
 #include "card/TableText.h"
 #include "games/gofish/GoFishAI.h"
+#include "games/gofish/GoFishResources.h"
 #include "games/gofish/GoFishSettings.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ GoFishState* goFishState = nullptr;
 namespace {
 
 constexpr const char* kSource = "card\\GoFishState";
-constexpr i32 TEXT_TIE = GOFISH_TEXT_BASE + 6;
-constexpr i32 TEXT_WINNER = GOFISH_TEXT_BASE + 7;
 
 } // namespace
 
@@ -359,6 +358,6 @@ std::string GoFishState::GetWinnerText() const
         return {};
     }
     if (IsTiedForMostBooks())
-        return GetText(TEXT_TIE);
-    return FormatTableText(GetText(TEXT_WINNER), {GetTableContext().GetPlayerName(GetSeatWithMostBooks())});
+        return GetText(GOFISH_TEXT_TIE);
+    return FormatTableText(GetText(GOFISH_TEXT_WINNER), {GetTableContext().GetPlayerName(GetSeatWithMostBooks())});
 }

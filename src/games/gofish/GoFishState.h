@@ -2,7 +2,7 @@
 // One game of Go Fish: the record (hands, books, stock, turn and stage) and the rules that act on
 // it. It decides nothing for a player. The move operations are the state changes of the table's
 // move scripts (deal, refill, book, question, fish), made between their animations; the
-// simulator makes them one after another.
+// headless host makes them one after another.
 #include "card/CardCodes.h"
 #include "games/gofish/GoFishRecord.h"
 #include "veklib/platform/Object.h"

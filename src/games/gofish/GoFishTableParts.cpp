@@ -132,6 +132,8 @@ void GoFishCardDisplay::Hide()
 
 void GoFishCardDisplay::SetHighlight(bool on)
 {
+    if (!on && !m_highlight)
+        return;
     if (!m_highlight) {
         m_highlight = std::make_unique<vekView>();
         m_highlight->InitView(GOFISH_VIEW_HIGHLIGHT, 0, 0, 1, -1);

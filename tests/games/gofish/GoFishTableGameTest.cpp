@@ -19,8 +19,14 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_TRUE(Screenshot("gofish-after-deal"));
 
     int asks = 0, fishes = 0, bottles = 0, books = 0;
-    bool shotQuestion = false, shotFishing = false, shotSparkles = false;
+    bool shotQuestion = false, shotFishing = false, shotSparkles = false, shotBalloon = false;
     watch = [&] {
+        for (int seat = 1; seat < GOFISH_NUM_PLAYERS && !shotBalloon; ++seat)
+            if (D().GetPlayer(seat)->GetBalloon()->IsVisible()) {
+                shotBalloon = true;
+                EXPECT_STRNE(D().GetPlayer(seat)->GetBalloon()->GetText()->GetText(), "");
+                EXPECT_TRUE(WriteFrame("gofish-computer-asks"));
+            }
         if (!shotSparkles && D().GetBookEffect(0)->IsVisible() && D().GetBookEffect(0)->GetCel() >= 3) {
             shotSparkles = true;
             EXPECT_TRUE(WriteFrame("gofish-book-sparkles"));
@@ -37,10 +43,17 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
             while (S().GetPlayerHandSize(seat) == 0)
                 seat = seat % 3 + 1;
             const int index = asks % S().GetPlayerHandSize(0);
-            AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
-            if (!shotQuestion && asks % 2 == 0) {
-                // The player chosen first: its cards carry highlights, the question waits.
+            if (!shotQuestion) {
+                // The player first: its cards light up and the question waits for South's card.
                 shotQuestion = true;
+                PressFeature(D().GetPlayer(seat)->GetChooser(), false, 50, 30);
+                EXPECT_EQ(S().GetChosenPlayer(), seat);
+                EXPECT_TRUE(D().GetPlayer(seat)->GetCard(0)->GetHighlight()->IsVisible());
+                EXPECT_FALSE(goFishRoom->IsScriptBusy());
+                EXPECT_TRUE(Screenshot("gofish-question-highlights"));
+                PressFeature(D().GetPlayer(0)->GetCard(index), true, 10, 10);
+            } else {
+                AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
             }
             ++asks;
             Tick();
@@ -71,16 +84,42 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_GT(asks, 0);
     EXPECT_GT(fishes, 0);
     EXPECT_TRUE(shotSparkles);
+    EXPECT_TRUE(shotBalloon);
     const bool won = S().IsHumanWinner(true);
     const GoFishGameSettings block = GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID));
     EXPECT_EQ(block.gamesPlayed, 1);
     EXPECT_EQ(block.gamesWon, won ? 1 : 0);
+    EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, S().IsHumanWinner(false)) << "the celebration";
     EXPECT_TRUE(Screenshot("gofish-standings"));
     std::printf("asks %d fishes %d bottles %d books %d %d %d %d\n", asks, fishes, bottles, S().GetBooks(0),
                 S().GetBooks(1), S().GetBooks(2), S().GetBooks(3));
     // OK deals the next game.
     Click(D().GetStandings()->GetOkButton());
     ASSERT_TRUE(RunUntil([&] { return S().GetGameNumber() == 2 && Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
+}
+
+TEST_F(GoFishTableTest, TheCelebrationOnlyWhenSouthLeadsAloneAndASharedLeadCountsAsWon)
+{
+    MakeGoFishShell(0, true);
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    const auto block = [&] { return GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID)); };
+    // West lays down the last book: first to share South's lead, then behind South alone.
+    const std::string hands[4] = {"-", "9C 9D 9H 9S", "-", "-"};
+    const int shared[4] = {4, 3, 3, 2}, alone[4] = {5, 3, 2, 2};
+    for (const int* books : {shared, alone}) {
+        SetTable(1, GOFISH_GS_CHECKING_FOR_BOOKS, hands, "", books);
+        ASSERT_EQ(WaitForSouth(5000), Turn::Standings);
+        const bool sole = books == alone;
+        EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, sole);
+        EXPECT_EQ(D().GetStandings()->GetWinnerMarker()->IsVisible(), sole);
+        EXPECT_STREQ(D().GetStandings()->GetTitleLine()->GetText(), sole ? "Ann wins!" : GetText(3114006));
+        Click(D().GetStandings()->GetOkButton());
+        ASSERT_NE(WaitForSouth(), Turn::Timeout);
+        D().GetPlayer(0)->GetBottle()->Rest();
+    }
+    EXPECT_EQ(block().gamesPlayed, 2);
+    EXPECT_EQ(block().gamesWon, 2);
 }
 
 } // namespace

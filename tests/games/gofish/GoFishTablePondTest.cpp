@@ -49,6 +49,36 @@ TEST_F(GoFishTablePond, WithTheStockEmptyTheFishLeaveForGoodAndAreNotCaught)
     EXPECT_EQ(D().GetCrab()->GetView(), GOFISH_VIEW_CRAB) << "the crab rises only while a fish can be caught";
 }
 
+TEST_F(GoFishTablePond, WhileSouthMustFishAFishTurnsAwayFromThePointerAndFlees)
+{
+    MakeGoFishShell();
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    const std::string hands[4] = {"5C 9C", "5D 6C 6D", "5H 6H", "5S 6S"};
+    const int books[4] = {3, 3, 2, 2};
+    SetTable(0, GOFISH_GS_GO_FISH, hands, "9D 9H 9S", books, false);
+    GoFishFish* fish = nullptr;
+    ASSERT_TRUE(TableHarness::RunUntil(
+        [&] {
+            for (int i = 0; i < GOFISH_NUM_FISH && !fish; ++i) {
+                GoFishFish* f = D().GetFish(i);
+                if (f->IsOnScreen() && f->GetFishScript()->GetDirection() > 0 && f->GetX() > 60 && f->GetX() < 350)
+                    fish = f;
+            }
+            return fish != nullptr;
+        },
+        2000));
+    // The pointer just ahead of it.
+    const int hw = fish->GetWidth() / 2, hh = fish->GetHeight() / 2;
+    MouseMove(fish->GetX() + hw + 40, fish->GetY() + hh);
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return fish->GetFishScript()->GetDirection() < 0; }, 200));
+    EXPECT_TRUE(fish->GetFishScript()->IsNearMouse());
+    // Fleeing: five pixels a stroke and more, away from the pointer.
+    const int x = fish->GetX();
+    Ticks(40);
+    EXPECT_LE(fish->GetX(), x - 10);
+}
+
 TEST_F(GoFishTablePond, AFishClickDuringTheBottlesGoFishRestsTheBottlesAndStopsTheirSounds)
 {
     MakeGoFishShell(0, true);

@@ -148,7 +148,13 @@ TEST_F(GoFishTableSave, DamagedBlocksAreRefusedAndTheTableStaysAsItWas)
         std::vector<u8> bad = good;
         std::copy(d.bytes.begin(), d.bytes.end(), bad.begin() + static_cast<std::ptrdiff_t>(d.offset));
         EXPECT_TRUE(goFishRoom->IsBadSavedGame(bad.data(), GOFISH_RECORD_SIZE)) << d.what;
+        // Handed to the room anyway, it changes nothing.
+        goFishRoom->RestoreGame(bad.data(), GOFISH_RECORD_SIZE);
+        EXPECT_EQ(Block(), good) << d.what;
+        EXPECT_EQ(Stage(), GOFISH_GS_WAITING_FOR_GO_FISH) << d.what;
     }
+    EXPECT_TRUE(D().GetPlayer(0)->GetBottle()->IsFlashing());
+    recordedAsserts.clear();
 
     // Through the saver: refused with its message, the table as it was.
     m_shell->SaveLoggedInPlayer();

@@ -67,28 +67,33 @@ protected:
     // Waits until the table waits for South, or the standings.
     Turn WaitForSouth(i32 maxTicks = 40000)
     {
-        Turn turn = Turn::Timeout;
-        RunUntil(
-            [&] {
-                if (watch)
-                    watch();
-                if (D().GetStandings()->IsOpen())
-                    turn = Turn::Standings;
-                else if (!IsIdle())
-                    return false;
-                else if (Stage() == GOFISH_GS_WAITING_FOR_GO_FISH)
-                    turn = Turn::Bottle;
-                else if (S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_ASKING_FOR_CARDS)
-                    turn = Turn::Ask;
-                else if (S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_GO_FISH && AnyFishOnScreen())
-                    turn = Turn::Fish;
-                else
-                    return false;
-                return true;
-            },
-            maxTicks);
-        return turn;
+        for (i32 i = 0; i <= maxTicks; ++i) {
+            if (watch)
+                watch();
+            if (D().GetStandings()->IsOpen())
+                return Turn::Standings;
+            if (IsIdle() && Stage() == GOFISH_GS_WAITING_FOR_GO_FISH)
+                return Turn::Bottle;
+            if (IsIdle() && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_ASKING_FOR_CARDS)
+                return Turn::Ask;
+            if (IsIdle() && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_GO_FISH && AnyFishOnScreen())
+                return Turn::Fish;
+            Step();
+        }
+        return Turn::Timeout;
     }
+    // One tick of the program; with fastForward every wait is cut short: the clock jumps past the
+    // shell's catch-up, so each frame runs whatever is due next (a card still moves a step a frame).
+    void Step()
+    {
+        if (fastForward) {
+            SetTick(Now() + 61);
+            m_shell->Doit();
+        } else {
+            TableHarness::Tick();
+        }
+    }
+    bool fastForward = false;
 
     bool AnyFishOnScreen()
     {
