@@ -119,7 +119,16 @@ TEST_F(GoFishTablePond, ASeatWithNobodyToAskFishesUnaskedAndTheTableGoesOn)
         SCOPED_TRACE(seat);
         if (D().GetStandings()->IsOpen()) {
             Click(D().GetStandings()->GetOkButton());
-            ASSERT_EQ(WaitForSouth(), Turn::Ask);
+            // The next game may open with a computer asking South: answer until South asks.
+            Turn turn = WaitForSouth();
+            for (int answers = 0; answers < 20 && (turn == Turn::Bottle || turn == Turn::Fish); ++answers) {
+                if (turn == Turn::Bottle)
+                    PressFeature(D().GetPlayer(0)->GetBottle(), false, -1, -1);
+                else
+                    ASSERT_TRUE(ClickAFish());
+                turn = WaitForSouth();
+            }
+            ASSERT_EQ(turn, Turn::Ask);
         }
         std::string hands[4] = {"-", "-", "-", "-"};
         hands[seat] = "8C 8D";
