@@ -54,6 +54,8 @@ Window FindWindow(Display* display, const std::string& title)
     return found;
 }
 
+}  // namespace
+
 bool WritePng(const std::string& path, XImage* image)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -83,8 +85,6 @@ bool WritePng(const std::string& path, XImage* image)
     std::fclose(file);
     return ok;
 }
-
-}  // namespace
 
 void VirtualDisplay::Start()
 {

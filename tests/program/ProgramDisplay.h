@@ -52,6 +52,9 @@ private:
 
 bool HasXvfb();
 
+// Writes an X image as a PNG.
+bool WritePng(const std::string& path, XImage* image);
+
 // The program on the test's X server, with its window found.
 class ProgramOnDisplay {
 public:

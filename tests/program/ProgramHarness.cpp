@@ -69,6 +69,9 @@ ProgramFolder::ProgramFolder(bool withStrings)
                                       entry.path().extension() == ".zmv"))
             LinkOrCopy(entry.path(), fs::path(m_program) / name);
     }
+    // The loose resources (the characters' lines and pictures), shared with the build.
+    if (fs::is_directory(built / "resource"))
+        fs::create_directory_symlink(fs::absolute(built / "resource"), fs::path(m_program) / "resource", error);
     const fs::path pack = fs::path(m_program) / "Zelbo Card Games 5.prf";
     if (!fs::exists(pack))
         std::ofstream(pack, std::ios::binary);
