@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramDisplay.h"
+#include "PlayerFileBytes.h"
 #include "games/hearts/HeartsSettings.h"
 #include "shell/Player.h"
 
