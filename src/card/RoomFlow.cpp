@@ -8,15 +8,23 @@
 void SpeakRoomRemark(CardRoom& room, const SpeechRequest& request, int delayTicks)
 {
     vekScript* script = room.GetScript();
-    if (!script || !shell)
+    if (!script)
         return;
     script->SetValue(1);
     // A seat without a figure would never cue the script.
-    if (request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
+    if (!shell || request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
         script->Wait(delayTicks);
         return;
     }
     shell->SpeakLine(&request, script, delayTicks, false);
+}
+
+void CelebrateOnRoomScript(CardRoom& room, int seat)
+{
+    vekScript* script = room.GetScript();
+    if (script)
+        script->SetValue(1);
+    room.PlayWinAnimation(script, seat);
 }
 
 void StopRoomFlow(CardRoom& room)

@@ -35,13 +35,7 @@ void CrazyRoomHost::ShowStandings()
         crazyDisplay->ShowStandings();
 }
 
-void CrazyRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    if (script)
-        script->SetValue(1);
-    m_room.PlayWinAnimation(script, crazyState ? crazyState->GetGameWinner() : 0);
-}
+void CrazyRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, crazyState ? crazyState->GetGameWinner() : 0); }
 
 int CrazyRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {

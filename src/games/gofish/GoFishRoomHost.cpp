@@ -2,7 +2,7 @@
 
 #include "base/Assert.h"
 #include "base/MessageBox.h"
-#include "card/RoomScriptRequests.h"
+#include "card/RoomFlow.h"
 #include "games/gofish/GoFishDisplay.h"
 #include "games/gofish/GoFishRoom.h"
 #include "games/gofish/GoFishScripts.h"
@@ -36,7 +36,7 @@ void GoFishRoomHost::RunSweepCardsScript(int) { Assert("false", kSource, __LINE_
 
 void GoFishRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
-    SpeakOnRoomScript(m_room, request, delayTicks);
+    SpeakRoomRemark(m_room, request, delayTicks);
 }
 
 void GoFishRoomHost::ShowStandings()

@@ -1,5 +1,6 @@
 #include "games/hearts/HeartsRoomHost.h"
 
+#include "card/RoomFlow.h"
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsGame.h"
 #include "games/hearts/HeartsRoom.h"
@@ -57,12 +58,7 @@ void HeartsRoomHost::ShowStandings()
         heartsDisplay->ShowStandings();
 }
 
-void HeartsRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    script->SetValue(1);
-    m_room.PlayWinAnimation(script, 0);
-}
+void HeartsRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, 0); }
 
 int HeartsRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {

@@ -1,5 +1,6 @@
 #include "games/pitch/PitchRoomHost.h"
 
+#include "card/RoomFlow.h"
 #include "games/pitch/PitchDisplay.h"
 #include "games/pitch/PitchGame.h"
 #include "games/pitch/PitchRoom.h"
@@ -60,13 +61,7 @@ void PitchRoomHost::ShowStandings()
         pitchDisplay->ShowStandings();
 }
 
-void PitchRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    if (script)
-        script->SetValue(1);
-    m_room.PlayWinAnimation(script, 0);
-}
+void PitchRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, 0); }
 
 int PitchRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {

@@ -1,5 +1,6 @@
 #include "games/spades/SpadesRoomHost.h"
 
+#include "card/RoomFlow.h"
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRoom.h"
 #include "games/spades/SpadesScripts.h"
@@ -27,16 +28,7 @@ void SpadesRoomHost::RunSweepCardsScript(int winner) { m_room.RunScript(new Spad
 
 void SpadesRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
-    vekScript* script = m_room.GetScript();
-    if (!script)
-        return;
-    script->SetValue(1);
-    // A seat without a figure would never cue the script.
-    if (request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
-        script->Wait(delayTicks);
-        return;
-    }
-    shell->SpeakLine(&request, script, delayTicks, false);
+    SpeakRoomRemark(m_room, request, delayTicks);
 }
 
 void SpadesRoomHost::ShowBidPanel(int seat)
@@ -58,13 +50,7 @@ void SpadesRoomHost::ShowStandings()
         spadesDisplay->ShowStandings();
 }
 
-void SpadesRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    if (script)
-        script->SetValue(1);
-    m_room.PlayWinAnimation(script, 0);
-}
+void SpadesRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, 0); }
 
 int SpadesRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {

@@ -1,5 +1,6 @@
 #include "games/war/WarRoomHost.h"
 
+#include "card/RoomFlow.h"
 #include "games/war/WarDisplay.h"
 #include "games/war/WarGame.h"
 #include "games/war/WarRoom.h"
@@ -50,13 +51,7 @@ void WarRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
     shell->SpeakLine(&request, script, delayTicks, true);
 }
 
-void WarRoomHost::PlayWinAnimation()
-{
-    vekScript* script = m_room.GetScript();
-    if (script)
-        script->SetValue(1);
-    m_room.PlayWinAnimation(script, 0);
-}
+void WarRoomHost::PlayWinAnimation() { CelebrateOnRoomScript(m_room, 0); }
 
 int WarRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
 {
