@@ -1,6 +1,7 @@
 #include "card/TrickReviewDialog.h"
 
 #include "card/CardRoom.h"
+#include "card/TableArea.h"
 #include "card/TableText.h"
 #include "card/TrickReviewLayout.h"
 #include "base/MessageTexts.h"
@@ -30,7 +31,6 @@ enum : i32 {
 };
 
 constexpr i32 kScreenWidth = 640;
-constexpr i32 kScreenHeight = 480;
 
 constexpr i32 kBrowseBackground = 3100257;
 constexpr i32 kLastTrickBackground = 3100270;
@@ -163,10 +163,7 @@ void TrickReviewDialog::PlaceOnTable()
     // Centred on the table above the menu bar, whatever the mode's size.
     const vekPlane* main = VEKshell ? VEKshell->pMainPlane : nullptr;
     const i32 width = main ? main->GetWidth() : kScreenWidth;
-    ShellPoint bar{0, main ? main->GetHeight() : kScreenHeight};
-    if (shell)
-        shell->GetMenuBarPosition(&bar);
-    MoveTo((width - GetWidth()) / 2, std::max((bar.y - GetHeight()) / 2, 0));
+    MoveTo((width - GetWidth()) / 2, std::max((GetTableAreaBottom() - GetHeight()) / 2, 0));
 }
 
 void TrickReviewDialog::Build()
@@ -196,14 +193,15 @@ void TrickReviewDialog::Build()
     AddExtras();
     const TrickReviewFrame& across = kTrickReviewLastFrame;
     const TrickReviewFrame& down = kTrickReviewBrowseFrame;
+    const vekEtchedColours c = GetDialogEtchedColours();
     m_separators[0][0] = AddRect(nullptr, kFirstSeparator, across.lineLength, 1, across.line.x, across.line.y, 1,
-                                    112, 158, 196, 0, 0, 0);
+                                    c.shadow[0], c.shadow[1], c.shadow[2], 0, 0, 0);
     m_separators[0][1] = AddRect(nullptr, kFirstSeparator + 1, across.lineLength, 1, across.line.x + 1,
-                                    across.line.y + 1, 1, 242, 246, 252, 0, 0, 0);
-    m_separators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1, 112,
-                                    158, 196, 0, 0, 0);
+                                    across.line.y + 1, 1, c.highlight[0], c.highlight[1], c.highlight[2], 0, 0, 0);
+    m_separators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1,
+                                    c.shadow[0], c.shadow[1], c.shadow[2], 0, 0, 0);
     m_separators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, down.lineLength, down.line.x + 1, down.line.y + 1,
-                                    1, 242, 246, 252, 0, 0, 0);
+                                    1, c.highlight[0], c.highlight[1], c.highlight[2], 0, 0, 0);
     Close();
 }
 

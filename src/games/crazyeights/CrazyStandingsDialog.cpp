@@ -38,7 +38,7 @@ void CrazyStandingsDialog::Setup()
     AddWinnerMarker(-1, 0, 0);
     GetWinnerMarker()->Hide();
     DrawEtchedHLine(3, 218, 328);
-    AddTitleLine(-1, 322);
+    AddTitleLine(-1);
     CloseStandings();
 }
 

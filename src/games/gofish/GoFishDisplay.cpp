@@ -391,7 +391,7 @@ constexpr i32 kWinnerMarker = 0;
 void GoFishStandingsDialog::Build()
 {
     AddFrame(GOFISH_VIEW_STANDINGS);
-    AddTitleLine(kResultText, 322);
+    AddTitleLine(kResultText);
     AddOkButton(kOkButton, GOFISH_VIEW_OK_BUTTON, 127, 225, {72, 75, 74, -1});
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
         AddText(nullptr, kNameText + seat, GetTableContext().GetPlayerName(seat), 31, 190, 15, 53, 70 + 30 * seat, 4,

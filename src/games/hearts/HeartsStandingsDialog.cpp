@@ -45,7 +45,7 @@ void HeartsStandingsDialog::Build()
     AddReviewButton(kStandingsReview, 5, 226, kFonts);
     AddWinnerMarker(kWinnerPicture, 243, 71);
     AddReplayNotice(kReplayPicture, 31, 25);
-    AddTitleLine(kTitleText, 322);
+    AddTitleLine(kTitleText);
     DrawEtchedHLine(3, 218, 328);
 }
 
