@@ -184,7 +184,7 @@ void TrickReviewDialog::Build()
     m_panel = AddView(nullptr, kPanel, 3100101, 0, 0, 1, 0, 255, false);
     m_previous = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_next = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 18, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
+    m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 20, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
     m_winnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
     m_leadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
     m_winMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);

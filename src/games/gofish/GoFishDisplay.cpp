@@ -1,5 +1,6 @@
 #include "games/gofish/GoFishDisplay.h"
 
+#include "shell/DialogFrame.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
 #include "card/CardRoom.h"
@@ -399,7 +400,7 @@ void GoFishStandingsDialog::Build()
         AddText(nullptr, kBooksText + seat, GetTableContext().GetPlayerName(seat), 31, 30, 15, 250, 70 + 30 * seat,
                 4, kAlignRight, -1);
     }
-    DrawEtchedHLine(3, 218, 328);
+    AddDialogDivider(this, 218);
     AddWinnerMarker(kWinnerMarker, 240, 63);
     GetWinnerMarker()->Hide();
 }

@@ -48,7 +48,7 @@ void SpadesStandingsDialog::Build()
         }
     }
     AddOkButton(kStandingsOk, SPADES_VIEW_OK_BUTTON, 213, 394, {72, 75, 74, 72});
-    AddReviewButton(kStandingsReview, 5, 394, {72, 72, 72, 72});
+    AddReviewButton(kStandingsReview, kDialogInset + 1, 394, {72, 72, 72, 72});
     AddWinnerMarker(-1, 0, 0);
     GetWinnerMarker()->Hide();
     AddReplayNotice(-1, 31, 98);
