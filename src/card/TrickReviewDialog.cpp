@@ -1,6 +1,7 @@
 #include "card/TrickReviewDialog.h"
 
 #include "card/CardRoom.h"
+#include "card/TableArea.h"
 #include "card/TableText.h"
 #include "card/TrickReviewLayout.h"
 #include "base/MessageTexts.h"
@@ -30,7 +31,6 @@ enum : i32 {
 };
 
 constexpr i32 kScreenWidth = 640;
-constexpr i32 kScreenHeight = 480;
 
 constexpr i32 kBrowseBackground = 3100257;
 constexpr i32 kLastTrickBackground = 3100270;
@@ -163,10 +163,7 @@ void TrickReviewDialog::PlaceOnTable()
     // Centred on the table above the menu bar, whatever the mode's size.
     const vekPlane* main = VEKshell ? VEKshell->pMainPlane : nullptr;
     const i32 width = main ? main->GetWidth() : kScreenWidth;
-    ShellPoint bar{0, main ? main->GetHeight() : kScreenHeight};
-    if (shell)
-        shell->GetMenuBarPosition(&bar);
-    MoveTo((width - GetWidth()) / 2, std::max((bar.y - GetHeight()) / 2, 0));
+    MoveTo((width - GetWidth()) / 2, std::max((GetTableAreaBottom() - GetHeight()) / 2, 0));
 }
 
 void TrickReviewDialog::Build()
@@ -187,7 +184,7 @@ void TrickReviewDialog::Build()
     m_panel = AddView(nullptr, kPanel, 3100101, 0, 0, 1, 0, 255, false);
     m_previous = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_next = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
-    m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 18, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
+    m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 20, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
     m_winnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
     m_leadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
     m_winMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);
@@ -196,14 +193,15 @@ void TrickReviewDialog::Build()
     AddExtras();
     const TrickReviewFrame& across = kTrickReviewLastFrame;
     const TrickReviewFrame& down = kTrickReviewBrowseFrame;
+    const vekEtchedColours c = GetDialogEtchedColours();
     m_separators[0][0] = AddRect(nullptr, kFirstSeparator, across.lineLength, 1, across.line.x, across.line.y, 1,
-                                    112, 158, 196, 0, 0, 0);
+                                    c.shadow[0], c.shadow[1], c.shadow[2], 0, 0, 0);
     m_separators[0][1] = AddRect(nullptr, kFirstSeparator + 1, across.lineLength, 1, across.line.x + 1,
-                                    across.line.y + 1, 1, 242, 246, 252, 0, 0, 0);
-    m_separators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1, 112,
-                                    158, 196, 0, 0, 0);
+                                    across.line.y + 1, 1, c.highlight[0], c.highlight[1], c.highlight[2], 0, 0, 0);
+    m_separators[1][0] = AddRect(nullptr, kFirstSeparator + 2, 1, down.lineLength, down.line.x, down.line.y, 1,
+                                    c.shadow[0], c.shadow[1], c.shadow[2], 0, 0, 0);
     m_separators[1][1] = AddRect(nullptr, kFirstSeparator + 3, 1, down.lineLength, down.line.x + 1, down.line.y + 1,
-                                    1, 242, 246, 252, 0, 0, 0);
+                                    1, c.highlight[0], c.highlight[1], c.highlight[2], 0, 0, 0);
     Close();
 }
 

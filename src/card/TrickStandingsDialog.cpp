@@ -1,7 +1,9 @@
 #include "card/TrickStandingsDialog.h"
 
 #include "card/CardRoom.h"
+#include "card/TableArea.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -13,7 +15,8 @@ constexpr i32 kReviewText = 3100356;
 constexpr i32 kEndReplayText = 3100305;
 constexpr i32 kReplayStatus = 3100306;
 constexpr i32 kTableFont = 31;
-constexpr i32 kTitleFont = 73;
+// Between the sheet and the menu bar.
+constexpr i32 kMenuBarMargin = 8;
 
 }  // namespace
 
@@ -21,6 +24,9 @@ void TrickStandingsDialog::AddFrame(i32 picture)
 {
     SetBackgroundView(picture, 0);
     Center(0, 0);
+    const i32 bottom = GetTableAreaBottom() - kMenuBarMargin;
+    if (bottom > GetHeight() && GetY() + GetHeight() > bottom)
+        MoveTo(GetX(), bottom - GetHeight());
 }
 
 vekText* TrickStandingsDialog::AddCell(i32 id, i32 x, i32 y, i32 width, i32 height, i32 priority, u32 alignment)
@@ -54,10 +60,7 @@ void TrickStandingsDialog::AddReplayNotice(i32 id, i32 x, i32 y)
     m_replayNotice = AddView(nullptr, id, 3100112, x, y, 0, 0, 255, false);
 }
 
-void TrickStandingsDialog::AddTitleLine(i32 id, i32 width)
-{
-    m_titleLine = AddText(nullptr, id, "", kTitleFont, width, 25, 3, 3, 1, kAlignRight | kAlignVCenter, -1);
-}
+void TrickStandingsDialog::AddTitleLine(i32 id) { m_titleLine = AddDialogTitle(this, id, ""); }
 
 void TrickStandingsDialog::ShowReplayLook(bool replaying)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The standings a trick game shows after a hand: the game's picture as the frame, a title line at
-// its top right, the game's table of rows, the winner's marker and the OK button, which closes
+// The standings a trick game shows after a hand: the game's picture as the frame (on the table,
+// above the menu bar), a title line centred in its title band, the game's table of rows, the winner's marker and the OK button, which closes
 // them and gives the game back, or after a replayed hand ends the replay. A game with a review of
 // tricks adds the button that opens it and the notice of a replayed hand. The game lays out its
 // rows and says what they read.
@@ -24,7 +24,7 @@ public:
 protected:
     TrickStandingsDialog() : vekDialogBox(true, nullptr) {}
 
-    // The picture, centred.
+    // The picture, centred, lifted where it would reach the menu bar.
     void AddFrame(i32 picture);
     // An empty cell of the table of rows.
     vekText* AddCell(i32 id, i32 x, i32 y, i32 width, i32 height, i32 priority, u32 alignment);
@@ -32,7 +32,7 @@ protected:
     void AddReviewButton(i32 id, i32 x, i32 y, const ButtonFonts& fonts);
     void AddWinnerMarker(i32 id, i32 x, i32 y);
     void AddReplayNotice(i32 id, i32 x, i32 y);
-    void AddTitleLine(i32 id, i32 width);
+    void AddTitleLine(i32 id);
     // After a replayed hand the title says so beside the notice, no review is offered and OK
     // ends the replay; otherwise the notice is hidden.
     void ShowReplayLook(bool replaying);

@@ -4,6 +4,7 @@
 #include "card/TableText.h"
 #include "games/crazyeights/CrazyResources.h"
 #include "games/crazyeights/CrazyState.h"
+#include "shell/DialogFrame.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
@@ -37,8 +38,8 @@ void CrazyStandingsDialog::Setup()
     AddOkButton(kOkId, CRAZY_VIEW_OK_BUTTON, 125, 226, {72, 72, 72, 72});
     AddWinnerMarker(-1, 0, 0);
     GetWinnerMarker()->Hide();
-    DrawEtchedHLine(3, 218, 328);
-    AddTitleLine(-1, 322);
+    AddDialogDivider(this, 218);
+    AddTitleLine(-1);
     CloseStandings();
 }
 

@@ -1,5 +1,6 @@
 #include "games/gofish/GoFishDisplay.h"
 
+#include "shell/DialogFrame.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
 #include "card/CardRoom.h"
@@ -391,7 +392,7 @@ constexpr i32 kWinnerMarker = 0;
 void GoFishStandingsDialog::Build()
 {
     AddFrame(GOFISH_VIEW_STANDINGS);
-    AddTitleLine(kResultText, 322);
+    AddTitleLine(kResultText);
     AddOkButton(kOkButton, GOFISH_VIEW_OK_BUTTON, 127, 225, {72, 75, 74, -1});
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
         AddText(nullptr, kNameText + seat, GetTableContext().GetPlayerName(seat), 31, 190, 15, 53, 70 + 30 * seat, 4,
@@ -399,7 +400,7 @@ void GoFishStandingsDialog::Build()
         AddText(nullptr, kBooksText + seat, GetTableContext().GetPlayerName(seat), 31, 30, 15, 250, 70 + 30 * seat,
                 4, kAlignRight, -1);
     }
-    DrawEtchedHLine(3, 218, 328);
+    AddDialogDivider(this, 218);
     AddWinnerMarker(kWinnerMarker, 240, 63);
     GetWinnerMarker()->Hide();
 }

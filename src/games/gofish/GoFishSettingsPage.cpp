@@ -25,7 +25,7 @@ i32 pageIdBase = SettingsDialog::kGameIdBase;
 vekGroupBox* AddGroupBox(SettingsDialog* dialog, vekTab* tab, i32 id, i32 title, i32 width, i32 height, i32 x, i32 y)
 {
     vekGroupBox* box =
-        dialog->AddGroupBox(nullptr, id, GetText(title), kTitleFont, width, height, x, y, 2, 112, 158, 196, 242, 246, 252, false);
+        dialog->AddEtchedGroupBox(nullptr, id, GetText(title), kTitleFont, width, height, x, y, 2);
     if (tab && box)
         tab->AddPageFeature(box);
     return box;

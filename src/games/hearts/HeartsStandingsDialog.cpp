@@ -3,6 +3,7 @@
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsState.h"
+#include "shell/DialogFrame.h"
 #include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "veklib/vekText.h"
@@ -42,11 +43,11 @@ void HeartsStandingsDialog::Build()
         AddCell(kTotalText + r, 254, y, 30, 15, 3, kRightCentred);
     }
     AddOkButton(kStandingsOk, HEARTS_VIEW_OK_BUTTON, 213, 226, kFonts);
-    AddReviewButton(kStandingsReview, 5, 226, kFonts);
+    AddReviewButton(kStandingsReview, kDialogInset + 1, 226, kFonts);
     AddWinnerMarker(kWinnerPicture, 243, 71);
     AddReplayNotice(kReplayPicture, 31, 25);
-    AddTitleLine(kTitleText, 322);
-    DrawEtchedHLine(3, 218, 328);
+    AddTitleLine(kTitleText);
+    AddDialogDivider(this, 218);
 }
 
 void HeartsStandingsDialog::SortSeatsByScore(int order[4])

@@ -4,6 +4,7 @@
 #include "games/oldmaid/OldMaidDialogs.h"
 #include "games/oldmaid/OldMaidResources.h"
 #include "games/oldmaid/OldMaidState.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekText.h"
 
 namespace {
@@ -20,14 +21,13 @@ void OldMaidStandingsDialog::Build()
 {
     SetTitleBarHeight(kTitleBarHeight);
     AddFrame(OLDMAID_VIEW_STANDINGS);
-    AddTitleLine(kTitle, 245);
+    AddTitleLine(kTitle);
     GetTitleLine()->SetText("x loses");
     AddOkButton(kOk, OLDMAID_VIEW_OK_BUTTON, 97, 132, {72, 75, 74, -1});
     m_poMessage = AddText(nullptr, kMessage, "x turned into the troll!", kMessageFont, 225, 30, 20, 61, 3,
                           kAlignHCenter | kAlignVCenter, -1);
     // An etched rule above the button.
-    AddRect(nullptr, 0, 252, 1, 2, 124, 1, 112, 158, 196, 0, 0, 0);
-    AddRect(nullptr, 0, 252, 1, 3, 125, 1, 242, 246, 252, 0, 0, 0);
+    AddDialogDivider(this, 124);
 }
 
 void OldMaidStandingsDialog::ShowResult()

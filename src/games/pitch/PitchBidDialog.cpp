@@ -33,8 +33,7 @@ void PitchBidDialog::Build()
         AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 41, 87, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
     smudgeButton =
         AddButton(nullptr, -1, PITCH_VIEW_SMUDGE_BUTTON, 77, 33, 10, ::GetText(PITCH_TEXT_SMUDGE), 31, 69, 66, -1, 0);
-    AddRect(nullptr, -1, 139, 1, 3, 81, 2, 112, 158, 196, 112, 158, 196);
-    AddRect(nullptr, -1, 139, 1, 4, 82, 1, 242, 246, 252, 242, 246, 252);
+    DrawEtchedHLine(3, 81, 139);
 }
 
 void PitchBidDialog::Show()

@@ -139,8 +139,9 @@ void PitchPlayerDisplay::RefreshCharacter()
     const int bid = s.GetBid(seat);
     std::string text;
     if (bid != PITCH_NO_BID && (!s.IsBiddingOver() || s.GetBidWinner() == seat))
-        text = bid == PITCH_PASS ? std::string(GetText(PITCH_TEXT_PLAQUE_PASS))
-                                 : FormatTableText(GetText(PITCH_TEXT_PLAQUE_BID), {std::to_string(bid)});
+        text = bid == PITCH_PASS     ? std::string(GetText(PITCH_TEXT_PLAQUE_PASS))
+               : bid == PITCH_SMUDGE ? std::string(GetText(PITCH_TEXT_PLAQUE_SMUDGE))
+                                     : FormatTableText(GetText(PITCH_TEXT_PLAQUE_BID), {std::to_string(bid)});
     if (s.IsBiddingOver() && s.GetHighBid() == PITCH_SMUDGE && s.GetTrumpSuit() != 0) {
         const std::string tricks = std::to_string(s.GetTricksWon(seat));
         text += FormatTableText(

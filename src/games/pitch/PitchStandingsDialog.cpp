@@ -3,6 +3,7 @@
 #include "games/pitch/PitchDialogs.h"
 #include "games/pitch/PitchState.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
@@ -43,9 +44,12 @@ void PitchStandingsDialog::Build()
             grid[row][col] = AddCell(-1, x, y, w, h, 2, align);
         }
     int n = 0;
+    const vekEtchedColours c = GetDialogEtchedColours();
     auto line = [&](i32 x, i32 y, i32 w, i32 h) {
-        lines[n++] = AddRect(nullptr, -1, w, h, x, y, 2, 112, 158, 196, 112, 158, 196);
-        lines[n++] = AddRect(nullptr, -1, w, h, x + 1, y + 1, 1, 242, 246, 252, 242, 246, 252);
+        lines[n++] = AddRect(nullptr, -1, w, h, x, y, 2, c.shadow[0], c.shadow[1], c.shadow[2], c.shadow[0],
+                             c.shadow[1], c.shadow[2]);
+        lines[n++] = AddRect(nullptr, -1, w, h, x + 1, y + 1, 1, c.highlight[0], c.highlight[1], c.highlight[2],
+                             c.highlight[0], c.highlight[1], c.highlight[2]);
     };
     for (i32 x : {97, 113, 116, 148, 180, 212, 264, 267, 309, 351})
         line(x, 71, 1, 100);
@@ -54,16 +58,17 @@ void PitchStandingsDialog::Build()
         line(116, y, 149, 1);
         line(267, y, 84, 1);
     }
-    line(0, 175, 353, 1);
+    // From the gold rule to the gold rule, with a pixel of panel at each end.
+    line(kDialogInset + 1, 175, GetWidth() - 2 * (kDialogInset + 1) - 1, 1);
     (void)n;
-    coverBar = AddRect(nullptr, -1, 113, 122, 150, 49, 3, 112, 158, 196, 36, 64, 112);
+    coverBar = AddRect(nullptr, -1, 113, 122, 150, 49, 3, c.shadow[0], c.shadow[1], c.shadow[2], 36, 64, 112);
     coverBar->SetLevel(63);
     coverBar->Hide();
     for (vekView*& marker : pointMarkers)
         marker = AddView(nullptr, -1, PITCH_VIEW_POINT_MARKER, 0, 0, 3, 0, 255, false);
     AddOkButton(kOk, PITCH_VIEW_OK_BUTTON, 138, 181, {72, 75, 74, -1});
     AddWinnerMarker(-1, 0, 0);
-    AddTitleLine(-1, 347);
+    AddTitleLine(-1);
 }
 
 void PitchStandingsDialog::Show()

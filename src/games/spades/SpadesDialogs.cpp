@@ -5,6 +5,7 @@
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
@@ -39,8 +40,7 @@ void SpadesStandingsDialog::Build()
     char title[256];
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(title, sizeof title, team);
-        m_groups[team] = AddGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3, 242, 246, 252,
-                                        112, 158, 196, false);
+        m_groups[team] = AddEtchedGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3);
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             const i32 y = (team == 0 ? 61 : 231) + 22 * i;
             m_lines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
@@ -48,13 +48,13 @@ void SpadesStandingsDialog::Build()
         }
     }
     AddOkButton(kStandingsOk, SPADES_VIEW_OK_BUTTON, 213, 394, {72, 75, 74, 72});
-    AddReviewButton(kStandingsReview, 5, 394, {72, 72, 72, 72});
+    AddReviewButton(kStandingsReview, kDialogInset + 1, 394, {72, 72, 72, 72});
     AddWinnerMarker(-1, 0, 0);
     GetWinnerMarker()->Hide();
     AddReplayNotice(-1, 31, 98);
     GetReplayNotice()->Hide();
-    AddTitleLine(-1, 322);
-    DrawEtchedHLine(3, 384, 328);
+    AddTitleLine(-1);
+    AddDialogDivider(this, 384);
 }
 
 void SpadesStandingsDialog::Show()

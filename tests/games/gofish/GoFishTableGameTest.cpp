@@ -4,6 +4,7 @@
 #include "GoFishTableSupport.h"
 
 #include "base/RandomNumbers.h"
+#include "support/ExpectTidy.h"
 #include "shell/Character.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_EQ(block.gamesWon, won ? 1 : 0);
     EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, S().IsHumanWinner(false)) << "the celebration";
     EXPECT_TRUE(Screenshot("gofish-standings"));
+    ExpectTidy(D().GetStandings(), "gofish-standings");
     std::printf("asks %d fishes %d bottles %d books %d %d %d %d\n", asks, fishes, bottles, S().GetBooks(0),
                 S().GetBooks(1), S().GetBooks(2), S().GetBooks(3));
     // OK deals the next game.

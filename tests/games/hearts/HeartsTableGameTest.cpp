@@ -2,6 +2,7 @@
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
+#include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 
 #include <array>
@@ -29,6 +30,7 @@ TEST_F(HeartsTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 5000, false));
     Tick();
     EXPECT_TRUE(WriteFrame("hearts-standings"));
+    ExpectTidy(heartsDisplay->standingsDialog, "hearts-standings");
 
     const i32 gamesBefore = Options().gamesPlayed;
     std::vector<std::array<int, 4>> standings;

@@ -4,6 +4,7 @@
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
+#include "support/ExpectTidy.h"
 #include "support/TrickReviewCoverage.h"
 #include "veklib/vekText.h"
 
@@ -32,6 +33,7 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(review->GetBrowseTrick(), 1);
     Tick();
     EXPECT_TRUE(WriteFrame("hearts-review"));
+    ExpectTidy(review, "hearts-review", kReviewFrame);
     ExpectReviewReadable(*review, "browsing trick 1");
     EXPECT_FALSE(review->GetButton(kReviewPrevious)->IsEnabled());
     for (int t = 1; t <= 13; ++t) {

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A plate's words for a bid: Pass and Smudge by name, the others by number.
+std::string PlaqueBid(int bid)
+{
+    if (bid == PITCH_PASS)
+        return GetText(3116032);
+    if (bid == PITCH_SMUDGE)
+        return GetText(3116033);
+    return FormatTableText(GetText(3116004), {std::to_string(bid)});
+}
+
 class PitchDialogs : public PitchTable {
 protected:
     // The room at the human's first bid, with the deal done.
@@ -133,7 +143,7 @@ TEST_F(PitchDialogs, ASmudgeEndsTheBiddingAndThePlaquesCountTheTricks)
     pitchDisplay->Refresh();
     EXPECT_TRUE(pitchDisplay->trumpView->IsVisible());
     EXPECT_EQ(pitchDisplay->trumpView->GetView(), 3100000 + pitchState->GetTrumpSuit() - 1);
-    const std::string bidLine = FormatTableText(GetText(3116004), {"5"});
+    const std::string bidLine = GetText(3116033);
     EXPECT_EQ(south->GetPlaque()->GetSecondLine()->GetText(),
               bidLine + FormatTableText(GetText(3116005), {std::to_string(pitchState->GetTricksWon(0))}));
     EXPECT_EQ(shell->GetCharacter(1)->GetPlaque()->GetSecondLine()->GetText(),
@@ -146,9 +156,7 @@ TEST_F(PitchDialogs, PlaquesShowTheBidsWhileTheBiddingLastsThenTheBiddersOnly)
     for (int seat = 0; seat < 4; ++seat) {
         const std::string line = shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
         const int bid = pitchState->GetBid(seat);
-        const std::string named =
-            bid == PITCH_PASS ? GetText(3116032) : FormatTableText(GetText(3116004), {std::to_string(bid)});
-        EXPECT_EQ(line, bid == PITCH_NO_BID ? "" : named) << seat;
+        EXPECT_EQ(line, bid == PITCH_NO_BID ? "" : PlaqueBid(bid)) << seat;
     }
     ClickBid(0);
     ASSERT_TRUE(RunUntil([] { return pitchState->IsBiddingOver() && Record().trickNumber == 1 && Idle(); }, 3000));
@@ -157,7 +165,7 @@ TEST_F(PitchDialogs, PlaquesShowTheBidsWhileTheBiddingLastsThenTheBiddersOnly)
     for (int seat = 0; seat < 4; ++seat) {
         const std::string line = shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
         if (seat == bidder) {
-            EXPECT_EQ(line.rfind(FormatTableText(GetText(3116004), {std::to_string(pitchState->GetBid(seat))}), 0), 0u);
+            EXPECT_EQ(line.rfind(PlaqueBid(pitchState->GetBid(seat)), 0), 0u);
         } else if (pitchState->GetHighBid() != PITCH_SMUDGE) {
             EXPECT_EQ(line, "") << seat;
         }

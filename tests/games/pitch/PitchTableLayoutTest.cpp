@@ -31,7 +31,7 @@ TEST_F(PitchTableLayout, ThePlatesAndTheScoreBoxHoldTheirLongestTextsWithAMargin
 {
     Enter(3);
     ASSERT_TRUE(RunUntil([] { return pitchState->CountCardsInHand(0) == 6 && Idle(); }, 3000));
-    const std::string smudge = FormatTableText(GetText(3116004), {"5"});
+    const std::string smudge = GetText(3116033);
     for (const std::string& line : PlaqueTextOverflow({GetText(3116032), FormatTableText(GetText(3116004), {"4"}),
                                                        smudge + FormatTableText(GetText(3116005), {"6"}),
                                                        FormatTableText(GetText(3116006), {"6"})}))

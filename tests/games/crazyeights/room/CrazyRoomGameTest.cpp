@@ -7,6 +7,7 @@
 #include "card/TableText.h"
 #include "games/crazyeights/CrazyResources.h"
 #include "shell/GameSettings.h"
+#include "support/ExpectTidy.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekView.h"
 
@@ -39,6 +40,7 @@ protected:
                 if (S().IsGameOver()) {
                     EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
                     EXPECT_TRUE(Screenshot(tag + "-standings"));
+                    ExpectTidy(crazyDisplay->GetStandings(), tag + "-standings");
                 }
                 Key(13);
                 Tick();

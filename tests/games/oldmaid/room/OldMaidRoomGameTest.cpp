@@ -4,6 +4,7 @@
 #include "OldMaidRoomTestSupport.h"
 
 #include "games/oldmaid/OldMaidScripts.h"
+#include "support/ExpectTidy.h"
 #include "veklib/vekProp.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     EXPECT_NE(std::string(oldMaidDisplay->GetStandings()->GetTitleLine()->GetText()).find(name), std::string::npos);
     EXPECT_NE(std::string(oldMaidDisplay->GetStandings()->GetMessage()->GetText()).find(name), std::string::npos);
     EXPECT_TRUE(Screenshot("oldmaid-standings"));
+    ExpectTidy(oldMaidDisplay->GetStandings(), "oldmaid-standings");
     EXPECT_EQ(Settings().gamesPlayed, 1);
     EXPECT_EQ(Settings().timesTroll, loser == 0 ? 1 : 0);
 }

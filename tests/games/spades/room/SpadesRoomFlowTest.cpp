@@ -7,6 +7,7 @@
 #include "games/spades/SpadesText.h"
 #include "shell/GameSaver.h"
 #include "shell/SavedGame.h"
+#include "support/ExpectTidy.h"
 #include "support/TrickReviewCoverage.h"
 #include "veklib/vekText.h"
 #include "base/MessageBox.h"
@@ -233,6 +234,7 @@ TEST_F(SpadesRoomFlowTest, TheLastTrickReviewShowsTheTrickBeforeAndBrowsingStops
     EXPECT_FALSE(Overlap(Review().GetWinMarker(), winCard));
     EXPECT_TRUE(marker.right + 2 == won.left || marker.left == won.right + 2) << Describe(Review().GetWinMarker());
     EXPECT_TRUE(Screenshot("spades-review-browse"));
+    ExpectTidy(&Review(), "spades-review-browse", kReviewFrame);
     ExpectReviewReadable(Review(), "browsing trick " + std::to_string(trick));
 }
 
@@ -299,6 +301,7 @@ TEST_F(SpadesRoomFlowTest, AReplayFromTheReviewEndsWithTheStandingsAndRestoresTh
     EXPECT_TRUE(Standings(2).GetReplayNotice()->IsVisible());
     EXPECT_FALSE(Standings(2).GetReviewButton()->IsVisible());
     EXPECT_TRUE(Screenshot("spades-replay-standings"));
+    ExpectTidy(&Standings(2), "spades-replay-standings");
 
     Click(Standings(2).GetOkButton());
     EXPECT_FALSE(spadesRoom->IsReplaying());
