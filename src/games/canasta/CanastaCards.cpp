@@ -26,7 +26,7 @@ bool SortsAfter(CardCode a, CardCode b)
 
 int CountRank(const CardCode* cards, int n, int rank)
 {
-    VEK_ASSERT(rank != 0, kSource);
+    VEK_ASSERT(rank != ANY_RANK, kSource);
     int count = 0;
     for (int i = 0; i < n && cards[i] != EMPTY_CARD; ++i)
         count += GetRank(cards[i]) == rank;

@@ -19,7 +19,9 @@ bool CanastaState::IsCallValid(int seat, CardCode card, bool inHand) const
 {
     const bool valid = seat == GetCurrentPlayer() && IsRecordSeat(seat, CANASTA_SEATS) && IsRealCard(card) &&
                        (!inHand || ContainsCard(Seat(seat).hand, CANASTA_CARDS, card));
-    return VEK_ASSERT(valid && "false", kSource);
+    if (!valid)
+        Assert("false", kSource, __LINE__);
+    return valid;
 }
 
 bool CanastaState::CanDiscard(int seat, CardCode card, int& code) const

@@ -91,8 +91,10 @@ bool CanastaState::IsGameOver() const { return m_current.score[0] >= kGameTarget
 
 int CanastaState::GetWinner() const
 {
-    if (!VEK_ASSERT(IsGameOver() && "false", kSource))
+    if (!IsGameOver()) {
+        Assert("false", kSource, __LINE__);
         return -2;
+    }
     const i32* score = m_current.score;
     return score[0] == score[1] ? -1 : score[0] > score[1] ? 0 : 1;
 }

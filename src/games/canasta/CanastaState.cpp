@@ -148,8 +148,10 @@ int CanastaState::FindSeatToReplaceRedThree() const
 bool CanastaState::IsCurrentPlayerHuman() const
 {
     const int seat = m_current.currentSeat;
-    if (!VEK_ASSERT(IsRecordSeat(seat, CANASTA_SEATS) && "false", kSource))
+    if (!IsRecordSeat(seat, CANASTA_SEATS)) {
+        Assert("false", kSource, __LINE__);
         return false;
+    }
     return IsHuman(seat);
 }
 
@@ -210,8 +212,8 @@ void CanastaState::PlayCardToMeld(int seat, CardCode card, int slot)
 
 void CanastaState::PlayPileTopToMeld(int seat, CardCode card, int slot)
 {
-    const int p = GetCurrentPlayer();
-    VEK_ASSERT(seat == p && "p == GetCurrentPlayer()", kSource);
+    const int p = seat;
+    VEK_ASSERT(p == GetCurrentPlayer(), kSource);
     CanastaSeatRecord& s = Seat(seat);
     const int partnership = GetPartnership(seat);
     AddCardToArray(m_current.discardPile, CANASTA_CARDS, card);
@@ -234,8 +236,8 @@ void CanastaState::PlayPileTopToMeld(int seat, CardCode card, int slot)
 
 void CanastaState::PickUpPile(int seat)
 {
-    const int p = GetCurrentPlayer();
-    VEK_ASSERT(seat == p && "p == GetCurrentPlayer()", kSource);
+    const int p = seat;
+    VEK_ASSERT(p == GetCurrentPlayer(), kSource);
     CanastaSeatRecord& s = Seat(seat);
     int picked = 0;
     for (CardCode top = GetDiscardTop(); top != EMPTY_CARD; top = GetDiscardTop()) {
@@ -267,8 +269,8 @@ void CanastaState::PickUpPile(int seat)
 
 void CanastaState::Discard(int seat, CardCode card)
 {
-    const int p = GetCurrentPlayer();
-    VEK_ASSERT(seat == p && "p == GetCurrentPlayer()", kSource);
+    const int p = seat;
+    VEK_ASSERT(p == GetCurrentPlayer(), kSource);
     CanastaSeatRecord& s = Seat(seat);
     RemoveCardFromArray(s.hand, CANASTA_CARDS, card);
     AddCardToArray(m_current.discardPile, CANASTA_CARDS, card);
@@ -363,7 +365,8 @@ void CanastaState::BuildPlaySequence(int seat, const CanastaMeldPlan& plan, Card
     auto take = [&](int rank, int count, int slot) {
         for (int k = 0; k < count; ++k) {
             const int index = FindCardIndex(hand, CANASTA_CARDS, rank, 0);
-            if (!VEK_ASSERT(index >= 0 && "false", kSource)) {
+            if (index < 0) {
+                Assert("false", kSource, __LINE__);
                 ++m_playSequenceMisses;
                 continue;
             }

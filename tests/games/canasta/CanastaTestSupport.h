@@ -42,7 +42,7 @@ inline void SetList(CardCode* list, int n, const char* text)
 }
 
 class CanastaTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         context.seats[0] = HeadlessSeat::Human;
