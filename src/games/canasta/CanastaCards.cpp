@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char* kSource = "card\\canastastate";
+// Rank 0 matches any rank in the card searches, so counting it means nothing.
+constexpr int ANY_RANK = 0;
 
 // Does a belong after b?
 bool SortsAfter(CardCode a, CardCode b)
