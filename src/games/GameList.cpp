@@ -5,6 +5,8 @@
 // its block exists).
 #include "games/GameList.h"
 
+#include "games/canasta/CanastaRecord.h"
+#include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
 #include "games/gofish/GoFishRecord.h"
@@ -43,7 +45,8 @@ constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalG
 
 constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(0, 3111000, {"brdg", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
-    NotBuiltYet(1, 3115000, {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(CANASTA_GAME_ID, CANASTA_TEXT_BASE,
+                {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
     NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),

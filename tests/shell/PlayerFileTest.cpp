@@ -1,6 +1,8 @@
 // Player files: the bytes a save writes, loading them back, a game's block an older version left
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
+#include "games/canasta/CanastaRecord.h"
+#include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazySettings.h"
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
@@ -62,6 +64,7 @@ size_t BlockSizeWordAt(const std::vector<u32>& sizes, i32 game)
 std::vector<u32> ProductBlockSizes()
 {
     std::vector<u32> sizes(NUM_GAMES, 0);
+    sizes[CANASTA_GAME_ID] = CANASTA_SETTINGS_SIZE;
     sizes[2] = CRAZY_SETTINGS_SIZE;
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
