@@ -58,12 +58,7 @@ TEST_F(GinTableTest, KnocksAreCheckedAndScored)
         table.ResetGameScores();
         DealHands(1 - c.knocker, c.hand0, c.hand1, c.up);
         ASSERT_EQ(table.CurrentSeat(), c.knocker);
-        GinCard* up = table.UpCard();
-        table.Draw(0);
-        ASSERT_EQ(table.Phase(), GIN_PHASE_FIRST_DISCARD);
-        table.Knock();
-        table.Discard(up, false);
-        ASSERT_EQ(table.CheckKnock(), c.stands);
+        ASSERT_EQ(KnockWithUpCard(), c.stands);
         if (!c.stands) {
             EXPECT_FALSE(table.IsKnocked());
             EXPECT_EQ(table.KnockerHand(), nullptr);
@@ -89,11 +84,7 @@ TEST_F(GinTableTest, KnocksAreCheckedAndScored)
 TEST_F(GinTableTest, UndercutAndGinRemarksCarryTheirAlternativesAndWeights)
 {
     DealHands(1, "AS 2S 3S 4C 5C 6C 7C AH 2C 5D", "AD 2D 3D 4D 4H 5H 6H 7H 8H 8D", "KD");
-    GinCard* up = table.UpCard();
-    table.Draw(0);
-    table.Knock();
-    table.Discard(up, false);
-    ASSERT_TRUE(table.CheckKnock());
+    ASSERT_TRUE(KnockWithUpCard());
     table.PrepareScoring();
     const GinRemark remark = table.ScoreHand();
     EXPECT_EQ(remark.alternative, 1000);
@@ -143,11 +134,7 @@ TEST_F(GinTableTest, GameEndBonusesAndShutout)
         table.Player(1).gameScore = c.scoreBefore1;
         table.Player(0).boxes = c.boxes0;
         table.Player(1).boxes = c.boxes1;
-        GinCard* up = table.UpCard();
-        table.Draw(0);
-        table.Knock();
-        table.Discard(up, false);
-        ASSERT_TRUE(table.CheckKnock());
+        ASSERT_TRUE(KnockWithUpCard());
         table.PrepareScoring();
         table.ScoreHand();
         ASSERT_TRUE(table.IsGameOver());

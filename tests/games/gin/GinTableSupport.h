@@ -47,6 +47,16 @@ protected:
         table.Deal();
     }
 
+    // The player to move takes the up card and knocks by discarding it again.
+    bool KnockWithUpCard()
+    {
+        GinCard* up = table.UpCard();
+        table.Draw(0);
+        table.Knock();
+        table.Discard(up, false);
+        return table.CheckKnock();
+    }
+
     static std::vector<GinCard> Cards(const char* text)
     {
         std::vector<GinCard> cards;
