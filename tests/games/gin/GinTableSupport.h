@@ -29,6 +29,7 @@ protected:
         for (const auto& seat : seats)
             for (const GinCard& card : seat)
                 used.insert(card.GetPackedValue());
+        ASSERT_EQ(used.size(), 21u) << "a card named twice";
         GinMove move;
         move.kind = GIN_MOVE_DEAL;
         i32 position = 51;
