@@ -7,6 +7,7 @@
 
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/cribbage/CribSettings.h"
 #include "games/gofish/GoFishRecord.h"
 #include "games/gofish/GoFishRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
@@ -45,7 +46,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(0, 3111000, {"brdg", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     NotBuiltYet(1, 3115000, {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
-    NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
+    NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
     NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     NotBuiltYet(5, 3106000, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, 0, nullptr}),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
