@@ -26,16 +26,6 @@ struct SplitTables {
     i32 flushFiveWeight = 0;
 };
 
-i32 CountFifteenSubsets(const i32* values, i32 n)
-{
-    std::array<i32, 16> ways{};
-    ways[0] = 1;
-    for (i32 i = 0; i < n; ++i)
-        for (i32 sum = 15; sum >= values[i]; --sum)
-            ways[static_cast<size_t>(sum)] += ways[static_cast<size_t>(sum - values[i])];
-    return ways[15];
-}
-
 i32 RunPoints(const std::array<i32, 14>& rankCount)
 {
     for (i32 start = 1; start <= 13;) {
@@ -58,7 +48,7 @@ i32 HandPoints(SplitTables& t, i32 starter)
         values[static_cast<size_t>(n++)] = CribCard::CountValueOfRank(starter);
         ++t.keptRankCount[static_cast<size_t>(starter)];
     }
-    i32 points = 2 * CountFifteenSubsets(values.data(), n) + RunPoints(t.keptRankCount) + 4 * t.keptFlush;
+    i32 points = 2 * CountCribFifteenSubsets(values.data(), n) + RunPoints(t.keptRankCount) + 4 * t.keptFlush;
     if (starter != 0)
         --t.keptRankCount[static_cast<size_t>(starter)];
     return points;

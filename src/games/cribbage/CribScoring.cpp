@@ -29,15 +29,10 @@ constexpr i32 RunSpan(i32 n)
 
 i32 CountFifteens(const CribCard* const cards[kShowCards])
 {
-    // Subsets by their sum, grown one card at a time; no single card counts 15.
-    std::array<i32, 16> ways{};
-    ways[0] = 1;
-    for (i32 i = 0; i < kShowCards; ++i) {
-        const i32 value = cards[i]->GetCountValue();
-        for (i32 sum = 15; sum >= value; --sum)
-            ways[static_cast<size_t>(sum)] += ways[static_cast<size_t>(sum - value)];
-    }
-    return 2 * ways[15];
+    std::array<i32, kShowCards> values{};
+    for (i32 i = 0; i < kShowCards; ++i)
+        values[static_cast<size_t>(i)] = cards[i]->GetCountValue();
+    return 2 * CountCribFifteenSubsets(values.data(), kShowCards);
 }
 
 i32 CountPairs(const CribCard* const cards[kShowCards])
@@ -114,6 +109,17 @@ i32 PegPairs(const i32* ranks, i32 total, i32 inCount)
 }
 
 }  // namespace
+
+i32 CountCribFifteenSubsets(const i32* values, i32 n)
+{
+    // Subsets by their sum, grown one card at a time.
+    std::array<i32, 16> ways{};
+    ways[0] = 1;
+    for (i32 i = 0; i < n; ++i)
+        for (i32 sum = 15; sum >= values[i]; --sum)
+            ways[static_cast<size_t>(sum)] += ways[static_cast<size_t>(sum - values[i])];
+    return ways[15];
+}
 
 bool IsCribRun(const i32* ranks, i32 n)
 {

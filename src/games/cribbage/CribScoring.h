@@ -25,6 +25,9 @@ bool IsCribRun(const i32* ranks, i32 n);
 // The same for the last cards of a pegging count, for runs of 3 to 7.
 bool IsCribPegRun(const i32* ranks, i32 n);
 
+// How many subsets of the counting values total 15 (no single value is 15).
+i32 CountCribFifteenSubsets(const i32* values, i32 n);
+
 // The four held cards at 0..3 and the starter at 4; a crib's flush needs all five.
 i32 ScoreCribShow(const CribCard* const cards[5], bool isCrib, CribShowBreakdown* breakdown);
 
