@@ -66,8 +66,8 @@ private:
     std::vector<CribCard*> m_cards;  // unplayed, in hand order
     std::array<i32, 14> m_kept{};
     std::array<i32, 14> m_unseen{};
-    std::array<i32, 4> m_score{};
-    std::array<i32, 4> m_immediate{};
+    std::array<i32, 6> m_score{};  // a dealt hand holds six
+    std::array<i32, 6> m_immediate{};
     CribCard m_probe;
     mutable i32 m_runnerUp = -1;
 };
