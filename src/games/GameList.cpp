@@ -9,6 +9,7 @@
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/cribbage/CribSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishRecord.h"
 #include "games/gofish/GoFishRoomInterface.h"
@@ -49,7 +50,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(CANASTA_GAME_ID, CANASTA_TEXT_BASE,
                 {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
-    NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
+    NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
     NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),

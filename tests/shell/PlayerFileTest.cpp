@@ -4,6 +4,7 @@
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazySettings.h"
+#include "games/cribbage/CribSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
@@ -67,6 +68,7 @@ std::vector<u32> ProductBlockSizes()
     std::vector<u32> sizes(NUM_GAMES, 0);
     sizes[CANASTA_GAME_ID] = CANASTA_SETTINGS_SIZE;
     sizes[2] = CRAZY_SETTINGS_SIZE;
+    sizes[CRIB_GAME_ID] = CRIB_SETTINGS_SIZE;
     sizes[GIN_GAME_ID] = GIN_SETTINGS_SIZE;
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
