@@ -7,6 +7,7 @@
 
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/euchre/EuchreSettings.h"
 #include "games/gofish/GoFishRecord.h"
 #include "games/gofish/GoFishRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
@@ -46,7 +47,8 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(1, 3115000, {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     NotBuiltYet(3, 3102000, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, 0, nullptr}),
-    NotBuiltYet(4, 3107000, {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE,
+                {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, EUCHRE_SETTINGS_SIZE, InitEuchreSettings}),
     NotBuiltYet(5, 3106000, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, 0, nullptr}),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),

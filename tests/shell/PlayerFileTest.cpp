@@ -2,6 +2,7 @@
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
 #include "games/crazyeights/CrazySettings.h"
+#include "games/euchre/EuchreSettings.h"
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
@@ -63,6 +64,7 @@ std::vector<u32> ProductBlockSizes()
 {
     std::vector<u32> sizes(NUM_GAMES, 0);
     sizes[2] = CRAZY_SETTINGS_SIZE;
+    sizes[EUCHRE_GAME_ID] = EUCHRE_SETTINGS_SIZE;
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
