@@ -3,6 +3,7 @@
 // computer seats answer from scripted lists.
 #include "games/euchre/EuchreHeadless.h"
 #include "card/HeadlessTable.h"
+#include "games/euchre/EuchreResources.h"
 
 #include <deque>
 #include <string>
