@@ -252,9 +252,9 @@ int main(int argc, char** argv)
 {
     SimCommandLine line("euchre-sim", EUCHRE_SEATS);
     int target = 5, stick = 0, loneLead = 0;
-    line.AddOption("target", &target, {5, 7, 10}, "[--target 5|7|10]");
-    line.AddOption("stick", &stick, {0, 1}, "[--stick 0|1]");
-    line.AddOption("lone-lead", &loneLead, {0, 1}, "[--lone-lead 0|1]");
+    line.AddOption("--target", &target, {5, 7, 10}, "5|7|10");
+    line.AddOption("--stick", &stick, {0, 1}, "0|1");
+    line.AddOption("--lone-lead", &loneLead, {0, 1}, "0|1");
     SimTranscript transcript;
     if (int status = line.Start(argc, argv, transcript))
         return status;
