@@ -5,6 +5,7 @@
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazySettings.h"
 #include "games/cribbage/CribSettings.h"
+#include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
@@ -70,6 +71,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[2] = CRAZY_SETTINGS_SIZE;
     sizes[CRIB_GAME_ID] = CRIB_SETTINGS_SIZE;
     sizes[GIN_GAME_ID] = GIN_SETTINGS_SIZE;
+    sizes[EUCHRE_GAME_ID] = EUCHRE_SETTINGS_SIZE;
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
