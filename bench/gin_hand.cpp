@@ -30,13 +30,15 @@ struct Tables {
     }
 };
 
-void BM_GinAnalyze(benchmark::State& state)
+// Each hand serves 64 runs of the work; dealing the next is not timed.
+template <typename Work>
+void OverHands(benchmark::State& state, Work work)
 {
     Tables tables;
     GinHand* hand = &tables.NextHand();
     i32 uses = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hand->Analyze());
+        work(tables.table, *hand);
         if (++uses == 64) {
             state.PauseTiming();
             hand = &tables.NextHand();
@@ -45,22 +47,18 @@ void BM_GinAnalyze(benchmark::State& state)
         }
     }
 }
+
+void BM_GinAnalyze(benchmark::State& state)
+{
+    OverHands(state, [](GinTable&, GinHand& hand) { benchmark::DoNotOptimize(hand.Analyze()); });
+}
 BENCHMARK(BM_GinAnalyze);
 
 void BM_GinSkill3Discard(benchmark::State& state)
 {
-    Tables tables;
-    GinHand* hand = &tables.NextHand();
-    i32 uses = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(GinComputer(tables.table, *hand).PickDiscard());
-        if (++uses == 64) {
-            state.PauseTiming();
-            hand = &tables.NextHand();
-            uses = 0;
-            state.ResumeTiming();
-        }
-    }
+    OverHands(state, [](GinTable& table, GinHand& hand) {
+        benchmark::DoNotOptimize(GinComputer(table, hand).PickDiscard());
+    });
 }
 BENCHMARK(BM_GinSkill3Discard);
 
