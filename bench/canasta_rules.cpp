@@ -15,14 +15,24 @@ void SetList(CardCode* list, std::initializer_list<CardCode> cards)
         list[i++] = c;
 }
 
+// Seat 0 to play; its partnership has made its initial meld.
+struct Table {
+    Table()
+    {
+        state.Init();
+        r.currentSeat = 0;
+        r.hasInitialMeld[0] = 1;
+    }
+    HeadlessTableContext context{CANASTA_GAME_ID, CANASTA_SETTINGS_SIZE, 1};
+    CanastaState state;
+    CanastaRecord& r = state.Current();
+};
+
 void BM_CanPlayToMeldLastCard(benchmark::State& run)
 {
-    HeadlessTableContext context(CANASTA_GAME_ID, CANASTA_SETTINGS_SIZE, 1);
-    CanastaState state;
-    state.Init();
-    CanastaRecord& r = state.Current();
-    r.currentSeat = 0;
-    r.hasInitialMeld[0] = 1;
+    Table table;
+    CanastaState& state = table.state;
+    CanastaRecord& r = table.r;
     SetList(r.melds[0][KING], {MakeCard(KING, CLUBS), MakeCard(KING, DIAMONDS), MakeCard(KING, HEARTS),
                                MakeCard(KING, SPADES), MakeCard(KING, CLUBS), MakeCard(TWO, CLUBS)});
     SetList(r.seats[0].hand, {MakeCard(KING, SPADES)});
@@ -34,12 +44,9 @@ BENCHMARK(BM_CanPlayToMeldLastCard);
 
 void BM_CanTakePile(benchmark::State& run)
 {
-    HeadlessTableContext context(CANASTA_GAME_ID, CANASTA_SETTINGS_SIZE, 1);
-    CanastaState state;
-    state.Init();
-    CanastaRecord& r = state.Current();
-    r.currentSeat = 0;
-    r.hasInitialMeld[0] = 1;
+    Table table;
+    CanastaState& state = table.state;
+    CanastaRecord& r = table.r;
     for (int i = 0; i < 30; ++i)
         r.discardPile[i] = MakeCard(FOUR + i % 10, CLUBS + i % 4);
     r.discardPile[30] = MakeCard(NINE, HEARTS);
