@@ -14,7 +14,6 @@
 #include "veklib/platform/DirtyRects.h"
 #include "veklib/vekCycleTo.h"
 #include "veklib/vekProp.h"
-#include "veklib/vekRoom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,11 +91,7 @@ void BM_OldMaidPairFadeFrame(benchmark::State& bm)
     SetSpriteSource(source);
 
     BenchApplication app;
-    auto* shell = new BenchShell;
-    shell->Init();
-    auto* room = new vekRoom;
-    room->SetPicture(OLDMAID_VIEW_TABLE);
-    room->Init();
+    BenchShell* shell = StartBenchRoom(OLDMAID_VIEW_TABLE);
 
     // The rest of the table: three hands face down and South's cards face up.
     std::vector<std::unique_ptr<OldMaidCardDisplay>> cards;

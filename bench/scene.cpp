@@ -13,7 +13,6 @@
 #include "veklib/platform/TSprite.h"
 #include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
-#include "veklib/vekRoom.h"
 
 namespace {
 
@@ -46,11 +45,7 @@ void BusyFrame(benchmark::State& state)
     SetSpriteSource(source);
 
     BenchApplication app;
-    auto* shell = new BenchShell;
-    shell->Init();
-    auto* room = new vekRoom;
-    room->SetPicture(kBackground);
-    room->Init();
+    BenchShell* shell = StartBenchRoom(kBackground);
 
     std::vector<std::unique_ptr<vekFeature>> features;
     std::vector<vekProp*> movers;

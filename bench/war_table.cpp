@@ -20,7 +20,6 @@
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/ResourceManager.h"
 #include "veklib/vekProp.h"
-#include "veklib/vekRoom.h"
 
 namespace {
 
@@ -59,11 +58,7 @@ void ImpactFrame(benchmark::State& state)
         BenchApplication app;
         // The resource manager that opens the program's pack.
         app.Init();
-        auto* shell = new BenchShell;
-        shell->Init();
-        auto* room = new vekRoom;
-        room->SetPicture(WAR_VIEW_TABLE);
-        room->Init();
+        BenchShell* shell = StartBenchRoom(WAR_VIEW_TABLE);
 
         std::vector<std::unique_ptr<vekProp>> views;
         const char* rows[WAR_NUM_SEATS] = {"8H 2C 3C 4C JC", "8D 2D 3D 4D 7H"};

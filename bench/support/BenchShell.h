@@ -4,6 +4,7 @@
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/null/NullTimer.h"
 #include "veklib/platform/null/NullWindow.h"
+#include "veklib/vekRoom.h"
 #include "veklib/vekShell.h"
 
 class BenchApplication : public VApplication {
@@ -53,3 +54,15 @@ public:
     void GetDialogShadowColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 0; }
     void GetDialogHighlightColor(i32* r, i32* g, i32* b) override { *r = *g = *b = 255; }
 };
+
+// The shell started with a room on that background, as a table opens; deleting the shell deletes
+// the room.
+inline BenchShell* StartBenchRoom(i32 picture)
+{
+    auto* shell = new BenchShell;
+    shell->Init();
+    auto* room = new vekRoom;
+    room->SetPicture(picture);
+    room->Init();
+    return shell;
+}
