@@ -3,6 +3,7 @@
 
 #include "games/pitch/PitchState.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\pitchdisplay";
-constexpr u32 kRightCentred = kAlignRight | kAlignVCenter;
 
 }  // namespace
 
@@ -21,19 +21,21 @@ void PitchBidDialog::Build()
 {
     SetBackgroundView(PITCH_VIEW_BID_DIALOG, 0);
     Center(0, 0);
-    AddText(nullptr, -1, ::GetText(PITCH_TEXT_BID_TITLE), 73, 132, 25, 3, 3, 1, kRightCentred, -1);
+    AddDialogTitle(this, -1, ::GetText(PITCH_TEXT_BID_TITLE));
+    // The bids and Smudge in one row, centred between the gold rules; Pass alone below a divider.
+    constexpr i32 kRowY = 40, kStep = 30, kFirstX = 13;
     for (int i = 0; i < 4; ++i) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", i + 1);
         // The first button stands left of the dialog and is never seen: no bid of 1 exists.
-        bidButtons[i] =
-            AddButton(nullptr, i + 1, PITCH_VIEW_NUMBER_BUTTON, 25 * (i - 1) + 2, 33, 10, label, 31, 69, 66, -1, 0);
+        bidButtons[i] = AddButton(nullptr, i + 1, PITCH_VIEW_NUMBER_BUTTON, kFirstX + kStep * (i - 1), kRowY, 10,
+                                  label, 31, 69, 66, -1, 0);
     }
+    smudgeButton = AddButton(nullptr, -1, PITCH_VIEW_SMUDGE_BUTTON, kFirstX + kStep * 3, kRowY, 10,
+                             ::GetText(PITCH_TEXT_SMUDGE), 31, 69, 66, -1, 0);
+    AddDialogDivider(this, 74);
     passButton =
-        AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 41, 87, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
-    smudgeButton =
-        AddButton(nullptr, -1, PITCH_VIEW_SMUDGE_BUTTON, 77, 33, 10, ::GetText(PITCH_TEXT_SMUDGE), 31, 69, 66, -1, 0);
-    DrawEtchedHLine(3, 81, 139);
+        AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 45, 82, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
 }
 
 void PitchBidDialog::Show()

@@ -15,11 +15,11 @@
 namespace {
 
 constexpr i32 kOk = 1;
-constexpr i32 kColumnX[PitchStandingsDialog::kColumns] = {7, 100, 118, 150, 182, 224, 268, 310};
+constexpr i32 kColumnX[PitchStandingsDialog::kColumns] = {15, 108, 126, 158, 190, 232, 276, 318};
 constexpr i32 kColumnWidth[PitchStandingsDialog::kColumns] = {89, 10, 29, 29, 29, 49, 39, 39};
 constexpr i32 kRowY[PitchStandingsDialog::kRows] = {49, 74, 99, 124, 149};
-constexpr i32 kMarkerX[4] = {118, 150, 182, 214};
-constexpr i32 kCoverX[4] = {0, 213, 181, 149};
+constexpr i32 kMarkerX[4] = {126, 158, 190, 222};
+constexpr i32 kCoverX[4] = {0, 221, 189, 157};
 constexpr i32 kCoverWidth[4] = {0, 51, 83, 115};
 
 }  // namespace
@@ -32,10 +32,10 @@ void PitchStandingsDialog::Build()
         for (int col = 0; col < kColumns; ++col) {
             i32 x = kColumnX[col], y = kRowY[row], w = kColumnWidth[col], h = 20;
             if (row == 0 && col == 1) {
-                x = 92;
+                x = 100;
                 w = 24;
             } else if (row == 0 && col == 5) {
-                x = 214;
+                x = 222;
             } else if (row == 0 && col >= 6) {
                 y = 29;
                 h = 40;
@@ -51,22 +51,22 @@ void PitchStandingsDialog::Build()
         lines[n++] = AddRect(nullptr, -1, w, h, x + 1, y + 1, 1, c.highlight[0], c.highlight[1], c.highlight[2],
                              c.highlight[0], c.highlight[1], c.highlight[2]);
     };
-    for (i32 x : {97, 113, 116, 148, 180, 212, 264, 267, 309, 351})
+    for (i32 x : {105, 121, 124, 156, 188, 220, 272, 275, 317, 359})
         line(x, 71, 1, 100);
     for (i32 y : {71, 96, 121, 146, 171}) {
-        line(97, y, 16, 1);
-        line(116, y, 149, 1);
-        line(267, y, 84, 1);
+        line(105, y, 16, 1);
+        line(124, y, 149, 1);
+        line(275, y, 84, 1);
     }
     // From the gold rule to the gold rule, with a pixel of panel at each end.
     line(kDialogInset + 1, 175, GetWidth() - 2 * (kDialogInset + 1) - 1, 1);
     (void)n;
-    coverBar = AddRect(nullptr, -1, 113, 122, 150, 49, 3, c.shadow[0], c.shadow[1], c.shadow[2], 36, 64, 112);
+    coverBar = AddRect(nullptr, -1, 113, 122, 158, 49, 3, c.shadow[0], c.shadow[1], c.shadow[2], 36, 64, 112);
     coverBar->SetLevel(63);
     coverBar->Hide();
     for (vekView*& marker : pointMarkers)
         marker = AddView(nullptr, -1, PITCH_VIEW_POINT_MARKER, 0, 0, 3, 0, 255, false);
-    AddOkButton(kOk, PITCH_VIEW_OK_BUTTON, 138, 181, {72, 75, 74, -1});
+    AddOkButton(kOk, PITCH_VIEW_OK_BUTTON, 146, 181, {72, 75, 74, -1});
     AddWinnerMarker(-1, 0, 0);
     AddTitleLine(-1);
 }
@@ -86,7 +86,7 @@ void PitchStandingsDialog::Show()
         grid[0][col]->SetText(::GetText(PITCH_TEXT_STANDINGS_BID + col - 1));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
         grid[seat + 1][0]->SetTextFitted(shell ? shell->GetPlayerName(seat) : "");
-        grid[seat + 1][5]->SetPosition(224, grid[seat + 1][5]->GetTop());
+        grid[seat + 1][5]->SetPosition(232, grid[seat + 1][5]->GetTop());
     }
 
     const int bidder = s.GetBidWinner();
@@ -98,7 +98,8 @@ void PitchStandingsDialog::Show()
     for (int i = 0; i < 4; ++i) {
         pointMarkers[i]->Hide();
         if (winners[i] >= 0 && winners[i] < PITCH_NUM_PLAYERS) {
-            pointMarkers[i]->SetPosition(kMarkerX[i], grid[winners[i] + 1][0]->GetTop() - 3);
+            // In the cell's top left corner, clear of the grid lines above and beside it.
+            pointMarkers[i]->SetPosition(kMarkerX[i], grid[winners[i] + 1][0]->GetTop() + 1);
             pointMarkers[i]->Show();
         }
     }
@@ -107,7 +108,7 @@ void PitchStandingsDialog::Show()
     if (winners[3] == -1) {
         ++c;
         for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat)
-            grid[seat + 1][5]->SetPosition(214, grid[seat + 1][5]->GetTop());
+            grid[seat + 1][5]->SetPosition(222, grid[seat + 1][5]->GetTop());
     } else {
         c = 0;
     }

@@ -210,9 +210,9 @@ TEST_F(PitchStandings, TheCoverBarCoversThePointsNotCountedAfterTheWinningPoint)
     const Case cases[] = {
         {"no winner yet", 0, -1, -1, -1, {3, 2, 1, 0}, false, 0, 0},
         {"all points counted", 0, 1, 2, 3, {11, 2, 1, 1}, false, 0, 0},
-        {"won on high", 0, -1, -1, -1, {11, 2, 1, 0}, true, 149, 115},
-        {"won on low", 0, 1, -1, -1, {2, 11, 1, 0}, true, 181, 83},
-        {"won on jack", 0, 1, 2, -1, {2, 3, 11, 0}, true, 213, 51},
+        {"won on high", 0, -1, -1, -1, {11, 2, 1, 0}, true, 157, 115},
+        {"won on low", 0, 1, -1, -1, {2, 11, 1, 0}, true, 189, 83},
+        {"won on jack", 0, 1, 2, -1, {2, 3, 11, 0}, true, 221, 51},
         {"jack not dealt, game counted", 0, 1, -1, 3, {2, 3, 1, 11}, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -230,7 +230,7 @@ TEST_F(PitchStandings, TheCoverBarCoversThePointsNotCountedAfterTheWinningPoint)
             vekView* marker = Standings()->pointMarkers[i];
             EXPECT_EQ(marker->IsVisible(), winners[i] != -1) << c.name << " point " << i;
             if (winners[i] != -1) {
-                EXPECT_EQ(marker->GetTop(), Cell(winners[i] + 1, 0)->GetTop() - 3) << c.name;
+                EXPECT_EQ(marker->GetTop(), Cell(winners[i] + 1, 0)->GetTop() + 1) << c.name;
             }
         }
         const int winner = pitchState->GetGameWinner();

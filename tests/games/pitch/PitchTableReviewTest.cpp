@@ -2,6 +2,7 @@
 // bid dialog, a trick and the standings kept for review.
 #include "PitchTableSupport.h"
 
+#include "support/ExpectTidy.h"
 #include "veklib/vekRect.h"
 
 namespace {
@@ -27,6 +28,7 @@ TEST_F(PitchTableReview, FromTheMainScreenThroughADealABidATrickAndTheStandings)
     ASSERT_TRUE(PlayUntil([] { return BidDialogOpen(); }, 10000));
     Ticks(2);
     EXPECT_TRUE(WriteFrame("pitch-bid"));
+    ExpectTidy(BidDialog(), "pitch-bid");
     const int high = pitchState->GetHighBid();
     for (int bid = 2; bid <= 4; ++bid)
         EXPECT_EQ(BidDialog()->bidButtons[bid - 1]->IsEnabled(), bid > (high < 0 ? 1 : high)) << bid;
@@ -46,6 +48,7 @@ TEST_F(PitchTableReview, FromTheMainScreenThroughADealABidATrickAndTheStandings)
     ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 40000, false));
     Ticks(2);
     EXPECT_TRUE(WriteFrame("pitch-standings"));
+    ExpectTidy(Standings(), "pitch-standings");
     // The cards each seat took lie face up by its place once the hand is over.
     i32 shownTaken = 0;
     for (int s = 0; s < 4; ++s)
