@@ -83,8 +83,9 @@ void HeartsAI::ComputeLeadFeatures()
 {
     const int p = m_p;
     const int all = m_count[CLUBS] + m_count[DIAMONDS] + m_count[HEARTS] + m_count[SPADES];
-    m_canLeadHearts = heartsState->WereHeartsBrokenBefore(m_trick) || m_count[HEARTS] == all ||
-                      (m_queenBreaksHearts && HoldsQueen() && m_count[HEARTS] + 1 == all);
+    // Holding the queen of spades breaks nothing: with only hearts beside it the queen must lead,
+    // as the table's rule says.
+    m_canLeadHearts = heartsState->WereHeartsBrokenBefore(m_trick) || m_count[HEARTS] == all;
 
     int spadeHolders = 0;
     for (int q = 0; q < HEARTS_NUM_PLAYERS; ++q)

@@ -163,7 +163,6 @@ private:
     int m_skill = 2;
     const char* m_rule = "";
     int m_trick = 0;
-    bool m_queenBreaksHearts = true;
     bool m_pointsOnFirstTrick = false;
     bool m_twoOfClubsLeads = true;
     u16 m_hand[13] = {};

@@ -19,7 +19,6 @@ void HeartsAI::Analyse(int p)
     HeartsGameSettings settings = HeartsGameSettings::Defaults();
     if (const u8* block = GetTableContext().GetGameSpecificSettings(HEARTS_GAME_ID))
         settings = HeartsGameSettings::Load(block);
-    m_queenBreaksHearts = settings.queenBreaksHearts != 0;
     m_pointsOnFirstTrick = settings.pointsOnFirstTrick != 0;
     m_twoOfClubsLeads = settings.twoOfClubsLeads != 0;
 

@@ -65,6 +65,8 @@ const Golden goldens[] = {
     {"lead: surplus high", "9D", 1, 2, LEAD1, 0, "", "6C 7C 8C 9D 2S 3S 4S 5S 2H 3H 4H 5H", -1, -1},
     {"lead: surplus low", "2D", 1, 3, BROKEN_WEST, 0, "", "6C 7C 8C 2D 2S 3S 4S 5S 9H 10H JH", -1, -1},
     {"lead: only hearts", "2H", 1, 2, LEAD1, 0, "", "2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", -1, -1},
+    // Hearts are not broken: holding the queen beside them, the queen must lead.
+    {"lead: preferred high", "QS", 1, 2, LEAD1, 0, "", "QS 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH", -1, -1},
     {"lead: hearts preferred", "5H", 1, 3, BROKEN_MINE, 0, "", "QS KS 5H 6H 8H 9H 10H JH QH KH AH", -1, -1},
     {"lead: spades under", "2S", 1, 2, LEAD1, 0, "", "2S 3S 4S 5S KS 6C 7C 8C 2D 3D 4D 5D", -1, -1},
     {"lead: preferred high", "6D", 1, 2, LEAD1, 0, "", "2D 3D 4D 5D 6D 6C 7C 8C 2S 3S 4S 5S", -1, -1},
