@@ -55,7 +55,7 @@ protected:
     static bool WaitsForCard()
     {
         return memoryGame && !memoryGame->IsBusy() && RoomScript()->GetState() == MEMORY_ROOM_WAIT_TURN &&
-               !RoomScript()->GetSubScript() && !shell->GetDialog();
+               RoomScript()->GetWakeTick() == 0 && !RoomScript()->GetSubScript() && !shell->GetDialog();
     }
     static bool StandingsOpen()
     {
@@ -83,6 +83,10 @@ protected:
     void PlayTurn(bool miss)
     {
         const int first = FirstOnTable();
+        if (first < 0) {
+            ADD_FAILURE() << "the table waits with no card on it";
+            return;
+        }
         int second = PartnerOf(first);
         if (miss)
             for (int cell = first + 1; cell < Core().Cards(); ++cell)
