@@ -4,6 +4,8 @@
 // standings.
 #include "MemoryRoomSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST_F(MemoryRoomTable, TheVariationDialogStartsAOnePlayerGamePlayedToTheScoreSheet)
@@ -31,6 +33,10 @@ TEST_F(MemoryRoomTable, TheVariationDialogStartsAOnePlayerGamePlayedToTheScoreSh
     const i32 score = Core().OnePlayerScore();
     EXPECT_EQ(GetMemorySetting(Block(), MEMORY_ONE_PLAYED), 1);
     EXPECT_EQ(GetMemorySetting(Block(), MEMORY_ONE_TOTAL), score);
+    Player fromFile;
+    ASSERT_TRUE(fromFile.Load("user0.log"));
+    EXPECT_EQ(GetMemorySetting(fromFile.GetGameBlock(MEMORY_GAME_ID), MEMORY_ONE_PLAYED), 1);
+    EXPECT_EQ(GetMemorySetting(fromFile.GetGameBlock(MEMORY_GAME_ID), MEMORY_ONE_BEST), std::max(score, 0));
     Click(memoryGame->GetStandings()->GetOkButton());
     ASSERT_TRUE(RunUntil(WaitsForCard, 400));
     EXPECT_EQ(Core().Matches(0), 0) << "the next game began";
@@ -64,6 +70,40 @@ TEST_F(MemoryRoomTable, TheSubmenuStartsATwoPlayerGamePlayedToTheTarget)
     EXPECT_EQ(GetMemorySetting(Block(1), MEMORY_TWO_PLAYED), 1);
     EXPECT_EQ(GetMemorySetting(Block(winner), MEMORY_TWO_WON), 1);
     EXPECT_EQ(GetMemorySetting(Block(1 - winner), MEMORY_TWO_WON), 0);
+    // Each seat's result is in its own player's file.
+    const char* files[2] = {"user0.log", "user1.log"};
+    for (int seat = 0; seat < 2; ++seat) {
+        Player fromFile;
+        ASSERT_TRUE(fromFile.Load(files[seat])) << seat;
+        const u8* block = fromFile.GetGameBlock(MEMORY_GAME_ID);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(GetMemorySetting(block, MEMORY_TWO_PLAYED), 1) << seat;
+        EXPECT_EQ(GetMemorySetting(block, MEMORY_TWO_WON), seat == winner ? 1 : 0) << seat;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each picture set's faces on a 6 x 6 grid, for the eye; the first two sets with the wild cards.
+TEST_F(MemoryRoomTable, EachPictureSetShowsEveryFaceOnTheLargeGrid)
+{
+    Enter(1, 3, [](u8* block) { SetMemorySetting(block, MEMORY_GRID, 2); });
+    for (int set = 0; set < MEMORY_NUM_PICTURE_SETS; ++set) {
+        SCOPED_TRACE(set);
+        SetMemorySetting(Block(), MEMORY_PICTURES, set);
+        memoryRoom->NewGame(true);
+        ASSERT_TRUE(RunUntil(WaitsForCard, 2000));
+        memoryGame->ShowAllFaces(true);
+        for (int cell = 0; cell < Core().Cards(); ++cell) {
+            const MemoryCard* card = memoryGame->GetCard(cell);
+            EXPECT_EQ(card->GetView(), MEMORY_VIEW_FACES[set]);
+            EXPECT_EQ(card->GetCel(), card->IsWild() ? Core().WildPicture() : card->GetRank() - 2);
+        }
+        Ticks(2);
+        WriteFrame("memory_faces_set_" + std::to_string(set));
+    }
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(MemoryRoomSettings, AGridChangeRestartsAtOnceBeforeTheFirstCardAndAsksAft
     ASSERT_TRUE(RunUntil(WaitsForCard, 2000));
     EXPECT_EQ(Core().Cards(), 36);
     EXPECT_TRUE(memoryRoom->CanDiscardGame());
+    WriteFrame("memory_grid_6x6");
 }
 
 }  // namespace
