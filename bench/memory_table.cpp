@@ -6,52 +6,25 @@
 // (ZELBO_PROGRAM_DIR, else the folder above the benchmark's).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/BenchProgramPacks.h"
 #include "support/BenchShell.h"
 #include "games/memory/MemoryResources.h"
 #include "games/memory/MemoryRules.h"
-#include "veklib/platform/Paths.h"
-#include "veklib/platform/ResourceManager.h"
 #include "veklib/vekProp.h"
 
 namespace {
 
 constexpr i32 kTable = 2300001;
 
-std::string ProgramFolder(const char* argv0)
-{
-    if (const char* folder = std::getenv("ZELBO_PROGRAM_DIR"))
-        return folder;
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::canonical(argv0 ? argv0 : ".", error);
-    return error ? ".." : self.parent_path().parent_path().string();
-}
-
 std::string g_programFolder = "..";
-
-vekProp* AddView(std::vector<std::unique_ptr<vekProp>>& views, i32 view, i32 x, i32 y, i32 priority, i32 cel)
-{
-    auto* prop = new vekProp;
-    prop->InitView(view, x, y, priority, -1);
-    prop->SetCel(cel);
-    prop->Show();
-    views.emplace_back(prop);
-    return prop;
-}
 
 void BlackoutFrame(benchmark::State& state)
 {
-    SetProgramFolder(g_programFolder.c_str());
-    for (const char* folder : {".\\resource", ".\\"}) {
-        ResourceManager::AddResourceFolder(folder);
-        ResourceManager::AddPrfFolder(folder);
-    }
-    ResourceManager::AddPrfName("Zelbo Card Games 5.prf");
+    ProgramPacks packs(g_programFolder);
     {
         BenchApplication app;
         app.Init();
@@ -61,11 +34,11 @@ void BlackoutFrame(benchmark::State& state)
         const MemoryGridSize& grid = memoryGrids[2];
         for (int cell = 0; cell < grid.cards; ++cell) {
             const bool up = cell % 2 == 0;
-            AddView(views, up ? MEMORY_VIEW_FACES[1] : MEMORY_VIEW_BACKS,
+            AddBenchView(views, up ? MEMORY_VIEW_FACES[1] : MEMORY_VIEW_BACKS,
                     grid.x + MEMORY_CELL_STEP * (cell % grid.columns), grid.y + MEMORY_CELL_STEP * (cell / grid.columns),
                     100, up ? cell / 2 : 0);
         }
-        vekProp* blackout = AddView(views, MEMORY_VIEW_BLACKOUT, 0, 0, 500, 0);
+        vekProp* blackout = AddBenchView(views, MEMORY_VIEW_BLACKOUT, 0, 0, 500, 0);
 
         u32 tick = app.clock.GetTicks();
         auto runTick = [&] {
@@ -84,10 +57,6 @@ void BlackoutFrame(benchmark::State& state)
         delete shell;
         app.Shutdown();
     }
-    ResourceManager::ClearPrfNames();
-    ResourceManager::ClearPrfFolders();
-    ResourceManager::ClearResourceFolders();
-    SetProgramFolder(nullptr);
 }
 BENCHMARK(BlackoutFrame)->Unit(benchmark::kMicrosecond);
 
@@ -95,7 +64,7 @@ BENCHMARK(BlackoutFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    g_programFolder = ProgramFolder(argc > 0 ? argv[0] : nullptr);
+    g_programFolder = BenchProgramFolder(argc > 0 ? argv[0] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
