@@ -3,9 +3,29 @@
 // with the game left as it is.
 #include "MemoryRoomSupport.h"
 
+#include "base/MessageTexts.h"
+#include "shell/GameSaver.h"
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
+
+constexpr i32 kCannotRestoreText = 500153;
+
+class Choice : public SaveRestoreChoice {
+public:
+    const char* GetDescription() override { return "grid"; }
+    i32 GetNumSavedGames() override { return 0; }
+    const char* FindSavedGame(const char*) override { return nullptr; }
+    const u8* GetThumbnail() override { return thumbnail.data(); }
+    const char* GetSelectedFile() override { return selected.c_str(); }
+    void ClosePlane() override {}
+
+    std::string selected;
+    std::vector<u8> thumbnail = std::vector<u8>(THUMBNAIL_SIZE);
+};
 
 class MemoryRoomSave : public MemoryRoomTable {
 protected:
@@ -107,6 +127,50 @@ TEST_F(MemoryRoomSave, DamagedBlocksAreRefusedAndChangeNothing)
         ExpectSame(Take(), before);
     }
     EXPECT_TRUE(memoryRoom->IsBadSavedGame(nullptr, 348));
+}
+
+TEST_F(MemoryRoomSave, ThroughTheSavedGameFileADamagedGridIsToldAndTheGoodOneComesBack)
+{
+    Enter(1);
+    ASSERT_TRUE(PlayUntil([] { return WaitsForCard() && Core().Matches(0) >= 2; }, 20000));
+    Choice choice;
+    ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
+    std::string file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
+        if (entry.path().extension() == ".sav")
+            file = entry.path().string();
+    ASSERT_FALSE(file.empty());
+    std::vector<u8> bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), MEMORY_SAVE_SIZE);
+    const std::vector<u8> good = bytes;
+    ASSERT_TRUE(PlayUntil([] { return WaitsForCard() && Core().Matches(0) >= 4; }, 20000));
+    const Snapshot later = Take();
+    // A picture of the grid made a third copy of another.
+    const size_t block = bytes.size() - MEMORY_SAVE_SIZE;
+    std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(block + 4), bytes.begin() + static_cast<std::ptrdiff_t>(block + 8),
+              bytes.begin() + static_cast<std::ptrdiff_t>(block));
+    if (bytes[block] == good[block])
+        bytes[block] = static_cast<u8>(bytes[block] == 2 ? 3 : 2);
+    auto write = [&](const std::vector<u8>& content) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    };
+    write(bytes);
+    recordedBoxes.clear();
+    choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
+    EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
+    ASSERT_FALSE(recordedBoxes.empty());
+    EXPECT_EQ(recordedBoxes.back().text, GetText(kCannotRestoreText));
+    ExpectSame(Take(), later);
+
+    write(good);
+    EXPECT_TRUE(m_shell->GetGameSaver().Restore(choice));
+    EXPECT_EQ(Core().Matches(0), 2);
+    ASSERT_TRUE(RunUntil(WaitsForCard, 100));
 }
 
 }  // namespace
