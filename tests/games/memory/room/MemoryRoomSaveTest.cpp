@@ -4,7 +4,7 @@
 #include "MemoryRoomSupport.h"
 
 #include "base/MessageTexts.h"
-#include "shell/GameSaver.h"
+#include "support/SaveChoice.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,19 +13,6 @@
 namespace {
 
 constexpr i32 kCannotRestoreText = 500153;
-
-class Choice : public SaveRestoreChoice {
-public:
-    const char* GetDescription() override { return "grid"; }
-    i32 GetNumSavedGames() override { return 0; }
-    const char* FindSavedGame(const char*) override { return nullptr; }
-    const u8* GetThumbnail() override { return thumbnail.data(); }
-    const char* GetSelectedFile() override { return selected.c_str(); }
-    void ClosePlane() override {}
-
-    std::string selected;
-    std::vector<u8> thumbnail = std::vector<u8>(THUMBNAIL_SIZE);
-};
 
 class MemoryRoomSave : public MemoryRoomTable {
 protected:
@@ -133,7 +120,7 @@ TEST_F(MemoryRoomSave, ThroughTheSavedGameFileADamagedGridIsToldAndTheGoodOneCom
 {
     Enter(1);
     ASSERT_TRUE(PlayUntil([] { return WaitsForCard() && Core().Matches(0) >= 2; }, 20000));
-    Choice choice;
+    TestSaveChoice choice("grid");
     ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
     std::string file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
