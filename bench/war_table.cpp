@@ -6,54 +6,27 @@
 // (ZELBO_PROGRAM_DIR, else the folder above the benchmark's).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/BenchProgramPacks.h"
 #include "support/BenchShell.h"
 #include "card/CardCodes.h"
 #include "card/CardViews.h"
 #include "games/war/WarDisplay.h"
 #include "games/war/WarResources.h"
-#include "veklib/platform/Paths.h"
-#include "veklib/platform/ResourceManager.h"
 #include "veklib/vekProp.h"
 
 namespace {
 
 constexpr i32 kFaceSet = 2800;
 
-std::string ProgramFolder(const char* argv0)
-{
-    if (const char* folder = std::getenv("ZELBO_PROGRAM_DIR"))
-        return folder;
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::canonical(argv0 ? argv0 : ".", error);
-    return error ? ".." : self.parent_path().parent_path().string();
-}
-
 std::string g_programFolder = "..";
-
-vekProp* AddView(std::vector<std::unique_ptr<vekProp>>& views, i32 view, i32 x, i32 y, i32 priority, i32 cel)
-{
-    auto* prop = new vekProp;
-    prop->InitView(view, x, y, priority, -1);
-    prop->SetCel(cel);
-    prop->Show();
-    views.emplace_back(prop);
-    return prop;
-}
 
 void ImpactFrame(benchmark::State& state)
 {
-    SetProgramFolder(g_programFolder.c_str());
-    for (const char* folder : {".\\resource", ".\\"}) {
-        ResourceManager::AddResourceFolder(folder);
-        ResourceManager::AddPrfFolder(folder);
-    }
-    ResourceManager::AddPrfName("Zelbo Card Games 5.prf");
+    ProgramPacks packs(g_programFolder);
     {
         BenchApplication app;
         // The resource manager that opens the program's pack.
@@ -64,20 +37,20 @@ void ImpactFrame(benchmark::State& state)
         const char* rows[WAR_NUM_SEATS] = {"8H 2C 3C 4C JC", "8D 2D 3D 4D 7H"};
         for (int seat = 0; seat < WAR_NUM_SEATS; ++seat) {
             const WarSeatLayout& layout = WarDisplay::GetSeatLayout(seat);
-            AddView(views, WAR_VIEW_CARD_BACK, layout.stockX + 11, layout.stockY, 11, 0);
+            AddBenchView(views, WAR_VIEW_CARD_BACK, layout.stockX + 11, layout.stockY, 11, 0);
             for (int i = 0; i < 5; ++i) {
                 int rank = 0, suit = 0;
                 ParseCard(rows[seat], i, &rank, &suit);
                 const bool down = i >= 1 && i <= 3;
-                AddView(views, down ? WAR_VIEW_CARD_BACK : GetFaceSetView(kFaceSet, MakeCard(rank, suit)),
+                AddBenchView(views, down ? WAR_VIEW_CARD_BACK : GetFaceSetView(kFaceSet, MakeCard(rank, suit)),
                         WarDisplay::GetTableCardX(i), layout.cardY, i, 0);
             }
             for (int piece = 0; piece < WAR_NUM_PIECES; ++piece) {
-                AddView(views, WAR_VIEW_PIECE_BASE, layout.baseX[piece], layout.baseY, 0, 0);
-                AddView(views, layout.standingView, layout.pieceX[piece], layout.pieceY, 1000, 1);
+                AddBenchView(views, WAR_VIEW_PIECE_BASE, layout.baseX[piece], layout.baseY, 0, 0);
+                AddBenchView(views, layout.standingView, layout.pieceX[piece], layout.pieceY, 1000, 1);
             }
         }
-        vekProp* impact = AddView(views, WAR_VIEW_IMPACT_WAR, 372, 329, 2000, 0);
+        vekProp* impact = AddBenchView(views, WAR_VIEW_IMPACT_WAR, 372, 329, 2000, 0);
 
         u32 tick = app.clock.GetTicks();
         auto runTick = [&] {
@@ -96,10 +69,6 @@ void ImpactFrame(benchmark::State& state)
         delete shell;
         app.Shutdown();
     }
-    ResourceManager::ClearPrfNames();
-    ResourceManager::ClearPrfFolders();
-    ResourceManager::ClearResourceFolders();
-    SetProgramFolder(nullptr);
 }
 BENCHMARK(ImpactFrame)->Unit(benchmark::kMicrosecond);
 
@@ -107,7 +76,7 @@ BENCHMARK(ImpactFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    g_programFolder = ProgramFolder(argc > 0 ? argv[0] : nullptr);
+    g_programFolder = BenchProgramFolder(argc > 0 ? argv[0] : nullptr);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,9 @@
 #include "games/gofish/GoFishRoomInterface.h"
 #include "games/hearts/HeartsRoomInterface.h"
 #include "games/hearts/HeartsSettings.h"
+#include "games/memory/MemoryResources.h"
+#include "games/memory/MemoryRoomInterface.h"
+#include "games/memory/MemorySettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidRoomInterface.h"
 #include "games/pitch/PitchRoomInterface.h"
@@ -57,7 +60,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
-    NotBuiltYet(8, 3113000, {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
+    Built(MEMORY_GAME_ID, MEMORY_TEXT_BASE, Make<MemoryMatchRoomInterface>),
     Built(OLDMAID_GAME_ID, OLDMAID_TEXT_BASE, Make<OldMaidRoomInterface>),
     NotBuiltYet(10, 3112000, {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),

@@ -9,6 +9,7 @@
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishSettings.h"
 #include "games/hearts/HeartsSettings.h"
+#include "games/memory/MemorySettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
@@ -74,6 +75,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[EUCHRE_GAME_ID] = EUCHRE_SETTINGS_SIZE;
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
+    sizes[MEMORY_GAME_ID] = MEMORY_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;

@@ -11,6 +11,7 @@
 #include "TableArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
+#include "MemoryArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
@@ -320,6 +321,9 @@ const Entry kGenerators[] = {
     {"trollchange", TrollChange},   {"nameplate", NamePlate},
     {"wartable", WarTableArt},      {"warsoldier", WarSoldierArt},   {"warsandbags", WarSandbagsArt},
     {"warblast", WarBlastArt},      {"warmarcher", WarMarcherArt},
+    {"memoryfaces", MemoryFaces},   {"memorybacks", MemoryBacks},   {"memorypeek", MemoryPeek},
+    {"memoryblackout", MemoryBlackout}, {"memorybanner", MemoryBanner}, {"memorytitle", MemoryTitle},
+    {"memorychoice", MemoryChoice},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "GoFishTableSupport.h"
 
 #include "base/MessageTexts.h"
-#include "shell/GameSaver.h"
+#include "support/SaveChoice.h"
 #include "shell/Room.h"
 
 #include <filesystem>
@@ -15,20 +15,6 @@
 namespace {
 
 constexpr i32 kCannotRestoreText = 500153;
-
-// The saver's questions, answered by the test: the name of a new save, or the file to restore.
-class Choice : public SaveRestoreChoice {
-public:
-    const char* GetDescription() override { return "pond"; }
-    i32 GetNumSavedGames() override { return 0; }
-    const char* FindSavedGame(const char*) override { return nullptr; }
-    const u8* GetThumbnail() override { return thumbnail.data(); }
-    const char* GetSelectedFile() override { return selected.c_str(); }
-    void ClosePlane() override {}
-
-    std::string selected;
-    std::vector<u8> thumbnail = std::vector<u8>(THUMBNAIL_SIZE);
-};
 
 class GoFishTableSave : public GoFishTableTest {
 protected:
@@ -158,7 +144,7 @@ TEST_F(GoFishTableSave, DamagedBlocksAreRefusedAndTheTableStaysAsItWas)
 
     // Through the saver: refused with its message, the table as it was.
     m_shell->SaveLoggedInPlayer();
-    Choice choice;
+    TestSaveChoice choice("pond");
     ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
     std::string file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))

@@ -4,7 +4,7 @@
 #include "OldMaidRoomTestSupport.h"
 
 #include "base/MessageTexts.h"
-#include "shell/GameSaver.h"
+#include "support/SaveChoice.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,20 +12,6 @@
 namespace {
 
 constexpr i32 kCannotRestoreText = 500153;
-
-// The saver's questions, answered by the test: the name of a new save, or the file to restore.
-class Choice : public SaveRestoreChoice {
-public:
-    const char* GetDescription() override { return "table"; }
-    i32 GetNumSavedGames() override { return 0; }
-    const char* FindSavedGame(const char*) override { return nullptr; }
-    const u8* GetThumbnail() override { return thumbnail.data(); }
-    const char* GetSelectedFile() override { return selected.c_str(); }
-    void ClosePlane() override {}
-
-    std::string selected;
-    std::vector<u8> thumbnail = std::vector<u8>(THUMBNAIL_SIZE);
-};
 
 class OldMaidRoomSaveTest : public OldMaidRoomTest {
 protected:
@@ -94,7 +80,7 @@ TEST_F(OldMaidRoomSaveTest, ADamagedSaveIsRefusedWithAMessageAndTheTableStaysAsI
     EnterOldMaid();
     UntilSouthDraws();
     Tick();
-    Choice choice;
+    TestSaveChoice choice("table");
     ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
     std::string file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
