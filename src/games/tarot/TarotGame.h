@@ -62,5 +62,8 @@ extern TarotGame* tarotGame;
 
 // The seat names of the debug lines: "SOUTH", "WEST", "NORTH", "EAST".
 const char* GetTarotSeatName(int seat);
+// The SUMMARY lines of a deal, which paste back into the settings file as its preset keys.
+struct TarotRecord;
+std::string GetTarotDealSummary(const TarotRecord& record);
 // Card words of the settings file and the debug lines ("10H", "VC", "21T", "1E").
 std::string GetTarotCardText(CardCode card);

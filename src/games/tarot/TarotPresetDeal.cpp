@@ -112,20 +112,30 @@ void TarotGame::ReadPresetDeal()
             (key == kDealerKey ? r.dealer : r.leader) = seat;
     }
 
-    DebugPrintf("SUMMARY: HANDS:\n");
-    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat)
-        DebugPrintf("%s (score: %d)\n", GetTarotSeatName(seat), r.players[seat].score);
-    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
-        std::string line = std::string(kHandKeys[seat]) + "=";
-        for (int i = 0; i < TAROT_MAX_HAND && r.players[seat].hand[i] != EMPTY_CARD; ++i)
-            line += GetTarotCardText(r.players[seat].hand[i]) + " ";
-        DebugPrintf("%s\n", line.c_str());
+    // The summary goes out line by line: the debug output takes lines of limited length.
+    const std::string summary = GetTarotDealSummary(r);
+    for (size_t at = 0; at < summary.size();) {
+        const size_t next = summary.find('\n', at);
+        DebugPrintf("%s\n", summary.substr(at, next - at).c_str());
+        at = next + 1;
     }
-    std::string line = std::string(kChienKey) + "=";
+}
+
+std::string GetTarotDealSummary(const TarotRecord& r)
+{
+    std::string summary = "SUMMARY: HANDS:\n";
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat)
+        summary += std::string(GetTarotSeatName(seat)) + " (score: " + std::to_string(r.players[seat].score) + ")\n";
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
+        summary += std::string(kHandKeys[seat]) + "=";
+        for (int i = 0; i < TAROT_MAX_HAND && r.players[seat].hand[i] != EMPTY_CARD; ++i)
+            summary += GetTarotCardText(r.players[seat].hand[i]) + " ";
+        summary += "\n";
+    }
+    summary += std::string(kChienKey) + "=";
     for (CardCode card : r.chien)
         if (card != EMPTY_CARD)
-            line += GetTarotCardText(card) + " ";
-    DebugPrintf("%s\n", line.c_str());
-    DebugPrintf("TarotDealer=%d\n", r.dealer);
-    DebugPrintf("TarotLeader=%d\n", r.leader);
+            summary += GetTarotCardText(card) + " ";
+    summary += "\nTarotDealer=" + std::to_string(r.dealer) + "\nTarotLeader=" + std::to_string(r.leader) + "\n";
+    return summary;
 }
