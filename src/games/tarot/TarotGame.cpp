@@ -149,10 +149,7 @@ void TarotGame::DoNextAction()
     const int highest = s.GetHighestBid(&takerSeat);
     if (highest == TAROT_PASS) {
         if (m_host.IsReplaying()) {
-            m_host.SetReplaying(false);
-            s.EndReplay();
-            m_host.Refresh();
-            m_host.ShowStandings();
+            EndReplay();
             return;
         }
         r.phase = TAROT_PHASE_CHIEN_SHOWN;
@@ -491,14 +488,19 @@ void TarotGame::PressContinue()
     m_host.Resume(0);
 }
 
+void TarotGame::EndReplay()
+{
+    m_host.SetReplaying(false);
+    State().EndReplay();
+    m_host.Refresh();
+    m_host.ShowStandings();
+}
+
 void TarotGame::CloseStandings()
 {
     TarotState& s = State();
     if (m_host.IsReplaying()) {
-        m_host.SetReplaying(false);
-        s.EndReplay();
-        m_host.Refresh();
-        m_host.ShowStandings();
+        EndReplay();
         return;
     }
     if (s.IsGameOver()) {

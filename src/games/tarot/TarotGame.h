@@ -45,6 +45,8 @@ public:
 
 private:
     void EndOfHand();
+    // Back from a replay to the real game, whose standings show again.
+    void EndReplay();
     bool Declarations();
     void Play();
     bool CollectCurrentTrick();

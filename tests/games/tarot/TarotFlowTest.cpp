@@ -266,4 +266,52 @@ TEST_F(TarotFlowTest, AReplayStandsBeforeTheTrickAndEndsWhereTheGameWas)
     EXPECT_EQ(tarotAssertsSeen, 0);
 }
 
+TEST_F(TarotFlowTest, AHumanTakerMovesCardsInAndOutOfTheDiscardAndIsToldWhatIsRefused)
+{
+    context.seats[0] = HeadlessSeat::Human;
+    StartHand(1);
+    R().players[0].bid = TAROT_GARDE;
+    state.SetTaker(0);
+    R().phase = TAROT_PHASE_DISCARD;
+    SetHand(0, "2C 3C 4C 5C 6C 7C RC 2T 3T 1T 21T 1E 2H 3H 4H 5H 6H 7H 8H 9H 10H 2S 3S 4S");
+    game.TransferChienCard(TarotCard("RC"), true);
+    game.TransferChienCard(TarotCard("2T"), true);
+    EXPECT_EQ(table.refusals, (std::vector<int>{TAROT_REFUSE_OUDLER_OR_KING, TAROT_REFUSE_TRUMP_DISCARD}));
+    EXPECT_TRUE(table.sounds.empty());
+    for (const char* card : {"4C", "2C", "3C", "5C", "6C"})
+        game.TransferChienCard(TarotCard(card), true);
+    game.FinishChienExchange();
+    EXPECT_EQ(table.refusals.back(), TAROT_REFUSE_DISCARD_INCOMPLETE);
+    // A card taken back, another put in: the hand stays sorted.
+    game.TransferChienCard(TarotCard("4C"), true);
+    EXPECT_EQ(state.CountHand(0), 20);
+    for (int i = 0; i + 1 < state.CountHand(0); ++i)
+        EXPECT_FALSE(IsGreaterBySuitOrder(R().players[0].hand[i], R().players[0].hand[i + 1], 5));
+    game.TransferChienCard(TarotCard("7C"), true);
+    game.TransferChienCard(TarotCard("4C"), true);
+    game.FinishChienExchange();
+    EXPECT_EQ(R().phase, TAROT_PHASE_DECLARATIONS);
+    EXPECT_EQ(table.sounds.size(), 8u);
+
+    // Its poignee: too few cards shown is refused, enough is recorded when accepted.
+    SetHand(0, "2T 3T 4T 5T 6T 7T 8T 9T 10T 11T 2H 3H 4H 5H 6H 7H 8H 9H");
+    R().phase = TAROT_PHASE_POIGNEE_SHOWN;
+    R().poigneeShownSeat = 0;
+    R().poigneeShownLevel = 1;
+    game.TransferPoigneeCard(TarotCard("2H"));
+    EXPECT_EQ(table.refusals.back(), TAROT_REFUSE_POIGNEE_TRUMPS_ONLY);
+    for (const char* card : {"2T", "3T", "4T", "5T", "6T", "7T", "8T", "9T", "10T"})
+        game.TransferPoigneeCard(TarotCard(card));
+    game.FinishPoigneeView();
+    EXPECT_EQ(table.refusals.back(), TAROT_REFUSE_POIGNEE_SHORT);
+    EXPECT_EQ(R().phase, TAROT_PHASE_POIGNEE_SHOWN);
+    game.TransferPoigneeCard(TarotCard("11T"));
+    game.FinishPoigneeView();
+    EXPECT_EQ(R().phase, TAROT_PHASE_DECLARATIONS);
+    EXPECT_EQ(R().players[0].poigneeLevel, 1);
+    EXPECT_EQ(state.CountHand(0), 18);
+    EXPECT_EQ(R().poigneeShownSeat, -1);
+    EXPECT_EQ(tarotAssertsSeen, 0);
+}
+
 } // namespace
