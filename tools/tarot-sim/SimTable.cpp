@@ -26,6 +26,17 @@ int Side(int seat) { return tarotState->GetTeam(seat); }
 
 } // namespace
 
+void SimTable::CheckSaveBlock()
+{
+    // The position as the room would save it must restore.
+    std::vector<u8> block(TAROT_SAVE_BLOCK_SIZE);
+    WriteTarotSaveBlock(Rec(), tarotState->GetHandStart(), block.data());
+    TarotRecord current, start;
+    const char* error = nullptr;
+    if (!ReadTarotSaveBlock(block.data(), &current, &start, &error))
+        Violation(error ? error : "a saved block refused");
+}
+
 void SimTable::Violation(const char* what)
 {
     ++counts.violations;
@@ -157,6 +168,9 @@ void SimTable::RunSweepCardsScript(int winner)
     }
     Trick(t, "");
     ++m_tricksSeen;
+    // Saved in the middle of the sweep: the trick collected, its cards still on the table.
+    if (t == TAROT_NUM_TRICKS / 2)
+        CheckSaveBlock();
     TarotHeadlessHost::RunSweepCardsScript(winner);
 }
 
@@ -200,6 +214,7 @@ void SimTable::RunOutputChienScript()
     CheckDiscard();
     TarotHeadlessHost::RunOutputChienScript();
     m_transcript.Print("exchange%s\n", CardList(Rec().chien, TAROT_CHIEN_SIZE).c_str());
+    CheckSaveBlock();
 }
 
 void SimTable::CheckPoignee()
@@ -259,6 +274,7 @@ bool SimTable::EndOfHand()
     const TarotRecord& r = s.GetRecord();
     ++counts.hands;
     ++m_handsThisGame;
+    CheckSaveBlock();
     int piles = 0;
     for (int seat = 0; seat < 4; ++seat)
         piles += s.GetWonPoints(seat);

@@ -48,6 +48,7 @@ private:
     void Trick(int t, const char* suffix);
     void CheckPoignee();
     void CheckDiscard();
+    void CheckSaveBlock();
 
     SimTranscript& m_transcript;
     // The hand as the table saw it.
