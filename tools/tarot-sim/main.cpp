@@ -148,7 +148,7 @@ int main(int argc, char** argv)
 
     const SimCounts& c = table.counts;
     const SimDeclarations& d = decisions.declared;
-    std::printf("games %d hands %d skill %d seed %d%s\n", c.games, c.hands, options.skill, options.seed, header);
+    std::printf("games %d hands %d seed %d%s\n", c.games, c.hands, options.seed, header);
     std::printf("redeals %d (petit sec %d, four passes %d)\n", c.petitSecs + c.allPasses, c.petitSecs, c.allPasses);
     std::printf("contracts prise %d garde %d garde-sans %d garde-contre %d\n", c.contracts[1], c.contracts[2],
                 c.contracts[3], c.contracts[4]);
