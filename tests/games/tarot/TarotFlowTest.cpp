@@ -314,4 +314,42 @@ TEST_F(TarotFlowTest, AHumanTakerMovesCardsInAndOutOfTheDiscardAndIsToldWhatIsRe
     EXPECT_EQ(tarotAssertsSeen, 0);
 }
 
+TEST_F(TarotFlowTest, AReplayedHandRecordsNothingAndReturnsToTheRealGame)
+{
+    state.NewGame();
+    FirstBidderTakes(TAROT_GARDE);
+    table.Resume(0);
+    RunToStandings();
+    ASSERT_TRUE(table.standingsOpen);
+    const TarotRecord real = R();
+    const int saves = context.saves;
+
+    // Played again from trick 5: scored, not recorded; the standings' OK brings the game back.
+    state.ReplayToTrick(5, false);
+    table.SetReplaying(true);
+    table.standingsOpen = false;
+    table.Resume(0);
+    RunToStandings();
+    ASSERT_TRUE(table.standingsOpen);
+    EXPECT_EQ(R().trickNumber, TAROT_HAND_OVER);
+    EXPECT_EQ(context.saves, saves);
+    table.standingsOpen = false;
+    game.CloseStandings();
+    EXPECT_FALSE(table.IsReplaying());
+    EXPECT_TRUE(table.standingsOpen);
+    EXPECT_EQ(std::memcmp(&R(), &real, sizeof real), 0);
+
+    // Replayed from the bidding, where everyone now passes: back to the real game at once.
+    state.ReplayToTrick(1, true);
+    table.SetReplaying(true);
+    table.standingsOpen = false;
+    decisions.bids.assign(4, TAROT_PASS);
+    table.Resume(0);
+    RunToStandings();
+    EXPECT_TRUE(table.standingsOpen);
+    EXPECT_FALSE(table.IsReplaying());
+    EXPECT_EQ(std::memcmp(&R(), &real, sizeof real), 0);
+    EXPECT_EQ(tarotAssertsSeen, 0);
+}
+
 } // namespace
