@@ -25,6 +25,8 @@
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
+#include "games/tarot/TarotRecord.h"
+#include "games/tarot/TarotSettings.h"
 #include "games/war/WarResources.h"
 #include "games/war/WarRoomInterface.h"
 #include "games/war/WarSettings.h"
@@ -68,7 +70,8 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(13, 3118000, {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, 0, nullptr}),
     NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
-    NotBuiltYet(16, 3117000, {"tarot", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    NotBuiltYet(TAROT_GAME_ID, TAROT_TEXT_BASE,
+                {"tarot", 4, 4, {4, 4, 1, 1, 3, 3}, TAROT_SETTINGS_SIZE, InitTarotSettings}),
     Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),
 };
 

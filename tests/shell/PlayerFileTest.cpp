@@ -14,6 +14,8 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
+#include "games/tarot/TarotRecord.h"
+#include "games/tarot/TarotSettings.h"
 #include "games/war/WarSettings.h"
 #include "veklib/platform/AtomicFile.h"
 #include "support/ShellTestSupport.h"
@@ -79,6 +81,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
+    sizes[TAROT_GAME_ID] = TAROT_SETTINGS_SIZE;
     sizes[17] = WAR_SETTINGS_SIZE;
     return sizes;
 }
