@@ -40,7 +40,7 @@ int EuchreGame::GetHandWinner() const
 void EuchreGame::Continue(int state, int ticks)
 {
     m_host.SetNextState(state);
-    m_host.Wait(ticks);
+    m_host.Resume(ticks);
 }
 
 void EuchreGame::AdvanceCurrentPlayer()
@@ -94,7 +94,8 @@ void EuchreGame::Deal()
         players[seat].hand.AddCard(deck[top--], EUCHRE_NO_TRUMP, false, sortOrder);
         seat = EuchreNextSeat(seat);
     }
-    Continue(EUCHRE_TURN_UP, 0);
+    m_host.SetNextState(EUCHRE_TURN_UP);
+    m_host.RunDealScript();
 }
 
 void EuchreGame::TurnUpCard()
@@ -132,7 +133,7 @@ void EuchreGame::ApplyBid()
         }
         m_host.SetNextState(EUCHRE_NEXT_BIDDER);
         if (human)
-            m_host.Wait(0);
+            m_host.Resume(0);
         else
             Talk(6);
         return;
@@ -152,7 +153,7 @@ void EuchreGame::ApplyBid()
         current = EuchrePartnerSeat(maker);
     }
     if (human) {
-        m_host.Wait(0);
+        m_host.Resume(0);
     } else if (bid != EUCHRE_ORDER_UP) {
         Talk(14 + bid);
     } else if (maker == dealer) {
@@ -244,7 +245,7 @@ void EuchreGame::CompleteTrick()
     const bool deciding = trick.CompleteTrick(players);
     m_host.SetNextState(EUCHRE_SWEEP);
     if (!deciding) {
-        m_host.Wait(0);
+        m_host.Resume(0);
         return;
     }
     if (trick.tricksPlayed != 5)
@@ -261,7 +262,8 @@ void EuchreGame::Sweep()
         sound = IsHuman(winner) || IsHuman(EuchrePartnerSeat(winner)) ? EUCHRE_SOUND_MARCH_HUMAN
                                                                        : EUCHRE_SOUND_MARCH;
     m_host.PlaySound(sound);
-    Continue(EUCHRE_END_TRICK, 0);
+    m_host.SetNextState(EUCHRE_END_TRICK);
+    m_host.RunSweepCardsScript(winner);
 }
 
 void EuchreGame::EndTrick()

@@ -1,15 +1,18 @@
 #pragma once
-// One game of Euchre in progress. The room script calls one operation per state and each tells
-// the host the state that comes next; every bid, discard and play passes through an EuchreMove.
+// One game of Euchre in progress. The room script runs one state at a time (NextAction) and each
+// state's operation tells the host the state that comes next; every bid, discard and play passes
+// through an EuchreMove.
 #include "games/euchre/EuchreHost.h"
 #include "games/euchre/EuchreSettings.h"
 #include "games/euchre/EuchreTrick.h"
+#include "card/TableHost.h"
 
 #include <vector>
 
 // The room script's states.
 enum EuchreState {
     EUCHRE_START_HAND = 0,
+    EUCHRE_SHUFFLE = 1,
     EUCHRE_DEAL = 2,
     EUCHRE_TURN_UP = 3,
     EUCHRE_NEXT_BIDDER = 4,
@@ -44,9 +47,13 @@ struct EuchreMove {
 u8 PackEuchreCard(CardCode card);
 CardCode UnpackEuchreCard(u8 packed);
 
-class EuchreGame {
+class EuchreGame : public TableFlow {
 public:
     EuchreGame(EuchreHost& host, EuchreChooser& chooser) : m_host(host), m_chooser(chooser) {}
+
+    // The room script: the state the host names runs its operation.
+    void NextAction() override { RunState(m_host.GetNextState()); }
+    void RunState(int state);
 
     // The room script's operations.
     void StartHand();
@@ -65,6 +72,8 @@ public:
     void ScoreHand();
     void EndGame();
     void Talk(int talkCase);
+    // The standings after a hand, or the win dialog after the last; closing them goes on.
+    void ShowStandings();
 
     // The choices, the human's and the computer's alike.
     void SubmitBid(int bid, bool alone);

@@ -111,7 +111,8 @@ void EuchreGame::ApplyMove(const EuchreMove& move)
         cardInFlight = true;
         hand.RemoveCard(card);
         m_host.PlaySound(IsEuchreRightBower(card, trump) ? EUCHRE_SOUND_RIGHT_BOWER : EUCHRE_SOUND_PLAY);
-        Continue(EUCHRE_CARD_ARRIVED, 0);
+        m_host.SetNextState(EUCHRE_CARD_ARRIVED);
+        m_host.RunPlayCardScript(current, card);
         return;
     }
     default:
