@@ -80,6 +80,7 @@ void EuchreGame::StartHand()
     humanMayAct = cardInFlight = gameOver = alone = false;
     round = 1;
     bid = EUCHRE_PASS;
+    trickCountsShown = false;
     dealer = EuchreNextSeat(dealer >= 0 ? dealer : RandomBelow(EUCHRE_SEATS));
     current = dealer;
     newGamePending = false;
@@ -121,6 +122,7 @@ void EuchreGame::ApplyBid()
     const bool human = IsHuman(current);
     if (human)
         freshGame = false;
+    players[current].shownBid = bid;
     if (bid == EUCHRE_PASS) {
         if (current == dealer)
             ++round;
@@ -209,14 +211,20 @@ void EuchreGame::DiscardCard(CardCode card)
 
 void EuchreGame::StartPlay()
 {
+    if (alone && Options().loneLeadFromDealerLeft)
+        current = FirstLeader();
+    ResumePlay();
+}
+
+void EuchreGame::ResumePlay()
+{
     const EuchreOptions options = Options();
     for (int seat = 0; seat < EUCHRE_SEATS; ++seat)
         if (IsHuman(seat) && seat != SitterOut())
             players[seat].hand.Resort(trump, options.sortOrder);
-    if (alone && options.loneLeadFromDealerLeft)
-        current = FirstLeader();
     for (int i = 0, seat = current; i < EUCHRE_SEATS; ++i, seat = EuchreNextSeat(seat))
         orderOfPlay[i] = seat;
+    trickCountsShown = true;
     Continue(EUCHRE_NEXT_PLAY, 0);
 }
 
@@ -319,5 +327,8 @@ void EuchreGame::EndGame()
         context.SaveLoggedInPlayer();
     }
     newGamePending = true;
+    trickCountsShown = false;
+    for (EuchrePlayer& player : players)
+        player.shownBid = EUCHRE_NO_BID_SHOWN;
     Continue(EUCHRE_START_HAND, 0);
 }

@@ -47,13 +47,19 @@ struct EuchreMove {
 u8 PackEuchreCard(CardCode card);
 CardCode UnpackEuchreCard(u8 packed);
 
+class EuchreRoomHost;
+
 class EuchreGame : public TableFlow {
 public:
     EuchreGame(EuchreHost& host, EuchreChooser& chooser) : m_host(host), m_chooser(chooser) {}
+    // At the table: the room's computer player chooses.
+    explicit EuchreGame(EuchreRoomHost& host);
 
     // The room script: the state the host names runs its operation.
     void NextAction() override { RunState(m_host.GetNextState()); }
     void RunState(int state);
+    // A new game from its first hand.
+    void Restart();
 
     // The room script's operations.
     void StartHand();
@@ -64,6 +70,9 @@ public:
     void SitOutPartner();
     void DealerTakesUpcard();
     void StartPlay();
+    // Play goes on with the current player (a restored game too): the human hands sorted with the
+    // bowers, the order of play from the current player, the trick counts shown.
+    void ResumePlay();
     void NextPlay();
     void CardArrived();
     void CompleteTrick();
@@ -118,6 +127,8 @@ public:
     bool cardInFlight = false;
     bool newGamePending = true;
     bool gameOver = false;
+    // The plates show the tricks taken (from the start of play) instead of the bids.
+    bool trickCountsShown = false;
     // Every choice the table refused or could not apply (the simulator counts them).
     int violations = 0;
 
@@ -133,3 +144,6 @@ private:
     EuchreHost& m_host;
     EuchreChooser& m_chooser;
 };
+
+// The room makes it and keeps it here while it lives.
+extern EuchreGame* euchreGame;

@@ -47,3 +47,9 @@ void EuchreGame::ShowStandings()
     m_host.SetNextState(gameOver ? EUCHRE_END_GAME : EUCHRE_START_HAND);
     m_host.ShowStandings();
 }
+
+void EuchreGame::Restart()
+{
+    newGamePending = true;
+    Continue(EUCHRE_START_HAND, 0);
+}

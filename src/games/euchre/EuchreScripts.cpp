@@ -1,0 +1,72 @@
+#include "games/euchre/EuchreScripts.h"
+
+#include "card/CardDisplay.h"
+#include "games/euchre/EuchreDisplay.h"
+#include "games/euchre/EuchreGame.h"
+#include "shell/Character.h"
+#include "shell/Shell.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kSource = "card\\echrgame";
+
+}  // namespace
+
+EuchrePlayCardScript::EuchrePlayCardScript(int seat, CardCode card)
+    : TablePlayCardScript(seat, card, {TABLE_AT_ONCE, 100, kSource})
+{
+}
+
+CardDisplay* EuchrePlayCardScript::GetHandCard(int index)
+{
+    return euchreDisplay ? euchreDisplay->GetHandCard(m_seat, index) : nullptr;
+}
+
+void EuchrePlayCardScript::GetTableCardPoint(i32* x, i32* y)
+{
+    const TableSeatLayout layout = EuchreDisplay::GetSeatLayout(m_seat);
+    *x = layout.tableCardX;
+    *y = layout.tableCardY;
+}
+
+// The card joins the trick in the room script's next state; the table shows it at its spot.
+void EuchrePlayCardScript::ApplyPlay()
+{
+    if (euchreDisplay)
+        euchreDisplay->Refresh();
+}
+
+void EuchreSweepScript::HandleState()
+{
+    if (GetState() != 0 || !euchreGame || !euchreDisplay) {
+        EndScript();
+        return;
+    }
+    Character* figure = shell ? shell->GetCharacter(m_winner) : nullptr;
+    const TableSeatLayout seat = EuchreDisplay::GetSeatLayout(m_winner);
+    const i32 x = figure ? figure->GetX() : seat.characterX;
+    const i32 y = figure ? figure->GetY() : seat.characterY;
+    const bool upright = m_winner == 0 || m_winner == 2;
+    const std::vector<EuchreTrickCard>& cards = euchreGame->trick.Cards();
+    CardDisplay* farthest = nullptr;
+    i32 longest = 0;
+    for (size_t i = 1; i < cards.size(); ++i) {
+        CardDisplay* card = euchreDisplay->GetTrickCard(cards[i].seat);
+        const i32 way = upright ? std::abs(card->GetY() - y) : std::abs(card->GetX() - x);
+        if (way > longest) {
+            longest = way;
+            farthest = card;
+        }
+    }
+    const i32 speed = TablePlayDelay(4) ? 3 : 0;
+    SetValue(1);
+    for (size_t i = cards.size(); i-- > 0;) {
+        CardDisplay* card = euchreDisplay->GetTrickCard(cards[i].seat);
+        card->SetPriority(10);
+        MoveCard(card, x, y, speed, card == farthest ? this : nullptr);
+    }
+    if (speed == 0 || !farthest)
+        GoOn(1, TABLE_AT_ONCE);
+}
