@@ -7,6 +7,7 @@
 #include "games/euchre/EuchreTrick.h"
 #include "card/TableHost.h"
 
+#include <string>
 #include <vector>
 
 // The room script's states.
@@ -46,6 +47,8 @@ struct EuchreMove {
 // A card as a move carries it: rank in the low four bits, classic suit in the high four.
 u8 PackEuchreCard(CardCode card);
 CardCode UnpackEuchreCard(u8 packed);
+// A move as a line of a log; empty for a kind that is none of the six.
+std::string DescribeEuchreMove(const EuchreMove& move);
 
 class EuchreRoomHost;
 
@@ -83,6 +86,13 @@ public:
     void Talk(int talkCase);
     // The standings after a hand, or the win dialog after the last; closing them goes on.
     void ShowStandings();
+
+    // After the deal: the debug deal of the ini file, then the table in the debug log.
+    void ApplyPresetDeal();
+    // The named cards (five a hand, four undealt, the first of them dealt next) change places
+    // with the cards where they are wanted; a key with a bad word or a repeated card is ignored,
+    // as is a dealer outside 0 to 3.
+    void ApplyPresetHands(const std::string hands[EUCHRE_SEATS], const std::string& drawPile, int presetDealer);
 
     // The choices, the human's and the computer's alike.
     void SubmitBid(int bid, bool alone);

@@ -61,3 +61,9 @@ constexpr i32 EUCHRE_SETTINGS_RULES = 10;
 constexpr i32 EUCHRE_SETTINGS_STICK = 11;
 constexpr i32 EUCHRE_SETTINGS_LONE_LEAD = 12;
 constexpr i32 EUCHRE_SETTINGS_HELP = 100;
+
+struct SettingsHelpEntry;
+// The help rows of the page (their help carries the new-game notice while the game cannot be
+// dropped: the target's three and the two rules).
+bool EuchreSettingNeedsNewGame(i32 row);
+const SettingsHelpEntry* GetEuchreSettingsHelp(i32* count);

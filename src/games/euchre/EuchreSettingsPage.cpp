@@ -26,8 +26,17 @@ constexpr SettingsHelpEntry kHelpRows[] = {
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 
-// The target and the two rules wait for a new game.
-bool NeedsNewGame(i32 row) { return (row >= 3 && row <= 6) || row == 10; }
+}  // namespace
+
+bool EuchreSettingNeedsNewGame(i32 row) { return (row >= 3 && row <= 6) || row == 10; }
+
+const SettingsHelpEntry* GetEuchreSettingsHelp(i32* count)
+{
+    *count = kHelpRowCount;
+    return kHelpRows;
+}
+
+namespace {
 
 u8* Block() { return shell ? shell->GetGameSpecificSettings(EUCHRE_GAME_ID) : nullptr; }
 
@@ -55,7 +64,7 @@ void EuchreRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
     dialog->AddSettingsRadioGroupFromTextIds(EUCHRE_SETTINGS_SKILL, ::GetText(EUCHRE_TEXT_SKILL_TITLE), 266, 78, 243, 3,
                                              skills, -1);
     dialog->AddSettingsTextBox(EUCHRE_SETTINGS_HELP, 266, 230, 243, 7,
-                               new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
+                               new GameSettingsHelpText(kHelpRows, kHelpRowCount, EuchreSettingNeedsNewGame));
     if (options.stickTheDealer)
         dialog->CheckSettingsCheckBox(EUCHRE_SETTINGS_STICK);
     if (options.loneLeadFromDealerLeft)
