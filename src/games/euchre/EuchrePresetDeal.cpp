@@ -71,11 +71,15 @@ void EuchreGame::ApplyPresetHands(const std::string hands[EUCHRE_SEATS], const s
     if (slots[EUCHRE_SEATS].size() >= 4 && ParseEuchreCards(drawPile, 4, &pile))
         for (size_t i = 0; i < pile.size(); ++i)
             put(pile[i], slots[EUCHRE_SEATS], i);
+    // The deck stays one of each card: the dealt part holds the hands' cards.
     const int sortOrder = Options().sortOrder;
+    int dealt = EUCHRE_DECK_SIZE - 1;
     for (int seat = 0; seat < EUCHRE_SEATS; ++seat) {
         players[seat].hand.Clear();
-        for (CardCode card : slots[seat])
+        for (CardCode card : slots[seat]) {
             players[seat].hand.AddCard(card, EUCHRE_NO_TRUMP, false, sortOrder);
+            deck[dealt--] = card;
+        }
     }
     for (int i = top, k = 0; i >= 0; --i, ++k)
         deck[i] = slots[EUCHRE_SEATS][static_cast<size_t>(k)];

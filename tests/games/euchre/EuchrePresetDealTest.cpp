@@ -18,6 +18,10 @@ void ExpectEveryCardOnce(const EuchreGame& game)
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all.size(), 24u);
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    // The deck too holds each card once.
+    std::vector<CardCode> deck(game.deck, game.deck + EUCHRE_DECK_SIZE);
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, all);
 }
 
 struct PresetCase {

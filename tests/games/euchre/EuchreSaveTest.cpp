@@ -5,12 +5,14 @@
 #include "EuchreTableSupport.h"
 #include "games/euchre/EuchreSaveBlock.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 class EuchreSave : public EuchreRoomTable {
 protected:
+    explicit EuchreSave(const std::string& settings = "SkipMovie=1\n") : EuchreRoomTable(settings) {}
     std::vector<u8> Save()
     {
         std::vector<u8> block(EUCHRE_SAVE_BLOCK_SIZE);
@@ -83,6 +85,57 @@ TEST_F(EuchreSave, DamagedBlocksAreRefusedAndTheTableStaysAsItWas)
     }
     EXPECT_TRUE(euchreRoom->IsBadSavedGame(saved.data(), EUCHRE_SAVE_BLOCK_SIZE - 1));
     EXPECT_EQ(Save(), saved);
+}
+
+// East, the dealer, holds the five top hearts and goes alone: West sits out.
+class EuchreSaveLone : public EuchreSave {
+protected:
+    EuchreSaveLone()
+        : EuchreSave("SkipMovie=1\n"
+                     "EuchreSouthHand=AS KS AC KC AD\n"
+                     "EuchreWestHand=JS QS 9C 10C 9D\n"
+                     "EuchreNorthHand=JC QC 10D QD KD\n"
+                     "EuchreEastHand=JH JD AH KH QH\n"
+                     "EuchreDrawPile=9H 10H 9S 10S\n"
+                     "EuchreDealer=3\n")
+    {
+    }
+};
+
+TEST_F(EuchreSaveLone, ALoneHandComesBackWithItsThreePlayerTrickAndThePartnersCards)
+{
+    Enter(0);
+    PlayToSouth([] { return Game().alone && Game().trick.Count() == 1; });
+    ASSERT_EQ(Game().maker, 3);
+    ASSERT_EQ(Game().SitterOut(), 1);
+    const std::vector<u8> saved = Save();
+    const std::vector<CardCode> west = Game().players[1].hand.Cards();
+    const CardCode led = Game().trick.Cards()[0].card;
+    const char* error = "";
+    ASSERT_TRUE(CheckEuchreSaveBlock(saved.data(), &error)) << error;
+    PlayUntil([] { return Game().trick.Count() == 0 && SouthToPlay(); }, 20000);
+    euchreRoom->RestoreGame(saved.data(), EUCHRE_SAVE_BLOCK_SIZE);
+    Tick();
+    EXPECT_TRUE(Game().alone);
+    EXPECT_EQ(Game().trick.numPlayers, 3);
+    ASSERT_EQ(Game().trick.Count(), 1);
+    EXPECT_EQ(Game().trick.Cards()[0].card, led);
+    EXPECT_EQ(Game().trick.Cards()[0].seat, 3);
+    EXPECT_EQ(Game().players[1].hand.Cards(), west);
+    EXPECT_EQ(Game().players[1].hand.Size(), 5);
+    // The turn never reaches the partner who sits out: South, North, then East leads again.
+    ASSERT_TRUE(RunUntil([] { return SouthToPlay(); }, 200));
+    EXPECT_EQ(Save(), saved);
+    std::vector<int> turns;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (Game().current >= 0 && (turns.empty() || turns.back() != Game().current))
+                turns.push_back(Game().current);
+            return Game().trick.tricksPlayed == 5 || !Game().alone;
+        },
+        20000));
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), 1), 0);
+    EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
 }
 
 }  // namespace

@@ -6,17 +6,12 @@
 
 namespace {
 
-constexpr const char* kDeal =
-    "SkipMovie=1\n"
-    "EuchreSouthHand=AS KS AC KC AD\n"
-    "EuchreWestHand=9S 9C 9D JH JC\n"
-    "EuchreNorthHand=10S 10C 10D JD QC\n"
-    "EuchreEastHand=JS QS QD KD AH\n"
-    "EuchreDrawPile=9H 10H QH KH\n";
-
 class EuchreTableBid : public EuchreRoomTable {
 protected:
-    explicit EuchreTableBid(const std::string& extra = "EuchreDealer=3\n") : EuchreRoomTable(kDeal + extra) {}
+    explicit EuchreTableBid(const std::string& extra = "EuchreDealer=3\n")
+        : EuchreRoomTable(kEuchreDealOnlySouthBids + extra)
+    {
+    }
 
     bool WaitForOrderDialog() { return RunUntil([] { return OrderDialog() && Idle(); }, 3000); }
     bool WaitForTrumpDialog() { return RunUntil([] { return TrumpDialog() && Idle(); }, 3000); }

@@ -18,6 +18,16 @@
 #include <functional>
 #include <string>
 
+// The ini file's debug deal of every hand: the turned card the nine of hearts, and no computer
+// seat holding a suit worth making trump in either round, so that only South makes trump.
+inline const std::string kEuchreDealOnlySouthBids =
+    "SkipMovie=1\n"
+    "EuchreSouthHand=AS KS AC KC AD\n"
+    "EuchreWestHand=9S 9C 9D JH JC\n"
+    "EuchreNorthHand=10S 10C 10D JD QC\n"
+    "EuchreEastHand=JS QS QD KD AH\n"
+    "EuchreDrawPile=9H 10H QH KH\n";
+
 class EuchreRoomTable : public TableHarness {
 protected:
     explicit EuchreRoomTable(const std::string& settings = "SkipMovie=1\n", i32 seed = 12345) : TableHarness(settings, seed)
