@@ -15,6 +15,7 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <string>
 
 EuchreDisplay* euchreDisplay = nullptr;
@@ -36,6 +37,15 @@ constexpr i32 kUpcardX = 303, kUpcardY = 200;
 constexpr i32 kKittyX = 296, kKittyY = 196;
 
 bool IsHumanSeat(int seat) { return shell && shell->IsPlayerHuman(seat); }
+
+// Cards arrive in the deck's order from its top.
+bool IsDealtYet(const EuchreGame& game, CardCode card)
+{
+    if (!euchreDisplay || euchreDisplay->dealtShown < 0)
+        return true;
+    const CardCode* at = std::find(std::begin(game.deck), std::end(game.deck), card);
+    return at - std::begin(game.deck) >= EUCHRE_DECK_SIZE - euchreDisplay->dealtShown;
+}
 
 std::string PlaqueText(const EuchreGame& game, int seat)
 {
@@ -178,7 +188,7 @@ void EuchreDisplay::Refresh()
         const bool sittingOut = seat == game.SitterOut() && game.trickCountsShown;
         for (int i = 0; i < EUCHRE_HAND_SLOTS; ++i) {
             EuchreCardDisplay* card = hands[seat][i];
-            if (i >= hand.Size() || sittingOut) {
+            if (i >= hand.Size() || sittingOut || !IsDealtYet(game, hand.GetCard(i))) {
                 card->Hide();
                 continue;
             }
@@ -254,6 +264,7 @@ void EuchreDisplay::Reset()
     for (CardDisplay* card : trickCards)
         card->SetMotion(nullptr);
     tray.Hide();
+    dealtShown = -1;
     CloseBidDialog();
     if (standings)
         standings->Close();

@@ -67,6 +67,8 @@ public:
     EuchreDiscardTray tray;
     EuchreScoreBoard scoreBoard;
     EuchreScoreDisplay scoreDisplay;
+    // While the deal is shown, how many cards have arrived (in the deck's order); -1 all.
+    int dealtShown = -1;
     // The open bidding dialog, deleted by the shell once it is answered.
     vekDialogBox* bidDialog = nullptr;
     EuchreStandingsDialog* standings = nullptr;

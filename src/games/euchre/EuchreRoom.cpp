@@ -45,6 +45,20 @@ void EuchreRoom::NewGame(bool confirmed)
     euchreGame->EndGame();
 }
 
+void EuchreRoom::RefreshSeats()
+{
+    euchreDisplay->RefreshPlaques();
+    if (!IsScriptBusy())
+        euchreDisplay->Refresh();
+}
+
+void EuchreRoom::OnPlayersChanged(bool restart)
+{
+    (void)restart;
+    if (euchreDisplay)
+        RefreshSeats();
+}
+
 bool EuchreRoom::CanSaveNow()
 {
     return euchreGame && !IsScriptBusy() && euchreGame->humanMayAct && !euchreGame->cardInFlight &&

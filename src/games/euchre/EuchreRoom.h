@@ -33,6 +33,8 @@ public:
     void DoMenuCommand(i32 commandId, i32 menuId) override;
     bool CanDiscardGame() override;
     void NewGame(bool confirmed) override;
+    // The plates and the score display show the new names; the game goes on where it stands.
+    void OnPlayersChanged(bool restart) override;
     u32 GetSaveGameSize() override { return EUCHRE_SAVE_BLOCK_SIZE; }
     void SaveGame(u8* state) override;
     bool IsBadSavedGame(const u8* state, u32 size) override;
@@ -48,7 +50,7 @@ public:
 protected:
     void StartGame() override;
     void ClearTable() override { euchreDisplay->Reset(); }
-    void RefreshSeats() override { euchreDisplay->RefreshPlaques(); euchreDisplay->Refresh(); }
+    void RefreshSeats() override;
     ShellPoint GetCharacterPlace(i32 seat) override;
     i32 GetSeatToMove() override;
 };

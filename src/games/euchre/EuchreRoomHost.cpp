@@ -29,8 +29,12 @@ void EuchreRoomHost::Resume(int ticks)
     m_room.ContinueAfter(ticks);
 }
 
-// The deal is shown as it lands: the hands appear and the table pauses before the turn-up.
-void EuchreRoomHost::RunDealScript() { Resume(TablePlayDelay(1) * 5); }
+void EuchreRoomHost::RunDealScript()
+{
+    if (euchreDisplay)
+        euchreDisplay->dealtShown = 0;
+    m_room.RunScript(new EuchreDealScript);
+}
 
 void EuchreRoomHost::RunPlayCardScript(int seat, CardCode card)
 {

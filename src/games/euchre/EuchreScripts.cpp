@@ -14,6 +14,38 @@ constexpr const char* kSource = "card\\echrgame";
 
 }  // namespace
 
+void EuchreDealScript::HandleState()
+{
+    constexpr int kCards = 5 * EUCHRE_SEATS;
+    if (!euchreGame || !euchreDisplay || m_dealt == kCards) {
+        if (euchreDisplay) {
+            euchreDisplay->dealtShown = -1;
+            euchreDisplay->Refresh();
+        }
+        EndScript();
+        return;
+    }
+    const EuchreGame& game = *euchreGame;
+    const int seat = (game.dealer + 1 + m_dealt) % EUCHRE_SEATS;
+    const CardCode card = game.deck[EUCHRE_DECK_SIZE - 1 - m_dealt];
+    if (seat == 0)
+        PlayTableSound(TABLE_SOUND_DEAL);
+    euchreDisplay->dealtShown = ++m_dealt;
+    euchreDisplay->Refresh();
+    const i32 speed = TablePlayDelay(1);
+    CardDisplay* shown = euchreDisplay->GetHandCard(seat, game.players[seat].hand.IndexOf(card));
+    Character* dealer = shell ? shell->GetCharacter(game.dealer) : nullptr;
+    if (speed == 0 || !shown || !dealer) {
+        GoOn(1, 1);
+        return;
+    }
+    const i32 x = shown->GetX(), y = shown->GetY();
+    shown->SetPosition(dealer->GetPlaqueX(), dealer->GetPlaqueY());
+    shown->SetPriority(100);
+    SetValue(1);
+    MoveCard(shown, x, y, speed, this);
+}
+
 EuchrePlayCardScript::EuchrePlayCardScript(int seat, CardCode card)
     : TablePlayCardScript(seat, card, {TABLE_AT_ONCE, 100, kSource})
 {

@@ -5,6 +5,17 @@
 #include "card/TablePlayCardScript.h"
 #include "card/TableScript.h"
 
+// The deal as the table shows it: the game object has dealt, and the cards arrive one at a time
+// from the dealer's left, five rounds of four, each flying from the dealer's plate when the play
+// speed lets cards fly (else one a tick).
+class EuchreDealScript : public TableScript {
+public:
+    void HandleState() override;
+
+private:
+    int m_dealt = 0;
+};
+
 class EuchrePlayCardScript : public TablePlayCardScript {
 public:
     EuchrePlayCardScript(int seat, CardCode card);

@@ -98,7 +98,9 @@ TEST_F(EuchreTableRedeal, AllFourPassingTwiceHidesEveryCardAndTheNextDealerDeals
             limit);
     };
     ASSERT_TRUE(passAll([] { return Game().round == 3; }, 5000));
-    ASSERT_TRUE(passAll([] { return Game().players[0].hand.Size() == 0; }, 200));
+    ASSERT_TRUE(passAll([] { return Game().players[0].hand.Size() == 0; }, 3000))
+        << "round " << Game().round << " state " << euchreRoom->GetScript()->GetState() << " busy "
+        << euchreRoom->IsScriptBusy() << " size " << Game().players[0].hand.Size();
     for (const auto& hand : euchreDisplay->hands)
         for (EuchreCardDisplay* card : hand)
             EXPECT_FALSE(card->IsVisible());

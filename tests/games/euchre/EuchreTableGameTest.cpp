@@ -2,6 +2,11 @@
 // and plays by clicks and drops, the computer seats by the program itself.
 #include "EuchreTableSupport.h"
 
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+#include <string>
+
 namespace {
 
 class EuchreTableGame : public EuchreRoomTable {};
@@ -18,7 +23,20 @@ TEST_F(EuchreTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
         if (StandingsOpen() && !shown)
             ++standings;
         shown = StandingsOpen();
-        winSeen = winSeen || WinOpen();
+        if (WinOpen() && !winSeen) {
+            winSeen = true;
+            // The marker stands on the winners' row, the title names them.
+            const int target = Game().GetTargetScore();
+            const int winners = Game().players[0].GetScore(target) >= target ? 0 : 1;
+            EuchreWinDialog* win = euchreDisplay->winDialog;
+            EXPECT_TRUE(win->GetWinnerMarker()->IsVisible());
+            const i32 markerY = win->GetWinnerMarker()->GetY();
+            EXPECT_GE(markerY, win->scores[winners]->GetTop());
+            EXPECT_LT(markerY, win->scores[winners]->GetTop() + win->scores[winners]->GetHeight());
+            EXPECT_NE(std::string(win->GetTitleLine()->GetText()).find(shell->GetPlayerName(winners)), std::string::npos);
+            Tick();
+            EXPECT_TRUE(WriteFrame("euchre_win"));
+        }
         return Setting(EUCHRE_GAMES_PLAYED) == playedBefore + 1;
     };
     ASSERT_TRUE(PlayUntil(done, 60000));
