@@ -95,7 +95,6 @@ void EuchreGame::Deal()
         players[seat].hand.AddCard(deck[top--], EUCHRE_NO_TRUMP, false, sortOrder);
         seat = EuchreNextSeat(seat);
     }
-    ApplyPresetDeal();
     m_host.SetNextState(EUCHRE_TURN_UP);
     m_host.RunDealScript();
 }

@@ -87,7 +87,7 @@ public:
     // The standings after a hand, or the win dialog after the last; closing them goes on.
     void ShowStandings();
 
-    // After the deal: the debug deal of the ini file, then the table in the debug log.
+    // After the deal at the table: the debug deal of the ini file, then the table in the debug log.
     void ApplyPresetDeal();
     // The named cards (five a hand, four undealt, the first of them dealt next) change places
     // with the cards where they are wanted; a key with a bad word or a repeated card is ignored,

@@ -29,8 +29,11 @@ void EuchreRoomHost::Resume(int ticks)
     m_room.ContinueAfter(ticks);
 }
 
+// The debug deal of the ini file takes its place before the cards are shown arriving.
 void EuchreRoomHost::RunDealScript()
 {
+    if (euchreGame)
+        euchreGame->ApplyPresetDeal();
     if (euchreDisplay)
         euchreDisplay->dealtShown = 0;
     m_room.RunScript(new EuchreDealScript);
