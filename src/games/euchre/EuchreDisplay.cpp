@@ -33,7 +33,6 @@ constexpr TableSeatLayout kEuchreSeats[EUCHRE_SEATS] = {
     {530, 155, 500, 155, 0, 370, 165, 0, 0},
 };
 constexpr TableLayout kEuchreTable{kEuchreSeats, EUCHRE_SEATS, EUCHRE_HAND_SLOTS, 20, 17, 20, 20, {145, 109, 482, 325}};
-constexpr i32 kUpcardX = 303, kUpcardY = 200;
 constexpr i32 kKittyX = 296, kKittyY = 196;
 
 bool IsHumanSeat(int seat) { return shell && shell->IsPlayerHuman(seat); }

@@ -42,6 +42,9 @@ public:
     // A new or restored game is shown afresh: no animation, wait or speech left over.
     void Reset();
 
+    // The turned-up card's place on the kitty.
+    static constexpr i32 kUpcardX = 303, kUpcardY = 200;
+
     static const TableLayout& GetTableLayout();
     static TableSeatLayout GetSeatLayout(int seat);
     // The human dealer chooses the card to discard.

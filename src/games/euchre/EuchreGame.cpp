@@ -206,7 +206,8 @@ void EuchreGame::DiscardCard(CardCode card)
     upcard = EMPTY_CARD;
     players[dealer].hand.RemoveCard(card);
     current = FirstLeader();
-    Continue(EUCHRE_START_PLAY, 0);
+    m_host.SetNextState(EUCHRE_START_PLAY);
+    m_host.RunPickUpScript();
 }
 
 void EuchreGame::StartPlay()

@@ -13,6 +13,7 @@ public:
     void PlaySound(int sound) override { sounds.push_back(sound); }
     void OpenBidDialog(int kind) override { dialog = kind; }
     void ShowDiscardTray() override { trayShown = true; }
+    void RunPickUpScript() override { Resume(0); }
     void ShowMessage(int textId) override { messages.push_back(textId); }
     void ShowStandings() override
     {

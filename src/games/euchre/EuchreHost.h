@@ -14,6 +14,9 @@ public:
     virtual void OpenBidDialog(int kind) = 0;
     // A human dealer lays the card to discard in the tray; its OK button submits it.
     virtual void ShowDiscardTray() = 0;
+    // The dealer has taken the turned card and discarded: a computer dealer's kept card flies
+    // from the kitty into its hand, and the script goes on when it lands.
+    virtual void RunPickUpScript() = 0;
     virtual void ShowMessage(int textId) = 0;
 };
 

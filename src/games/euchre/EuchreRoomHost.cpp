@@ -85,6 +85,8 @@ void EuchreRoomHost::ShowDiscardTray()
         euchreDisplay->ShowDiscardTray();
 }
 
+void EuchreRoomHost::RunPickUpScript() { m_room.RunScript(new EuchrePickUpScript); }
+
 void EuchreRoomHost::ShowMessage(int textId)
 {
     if (euchreDisplay)

@@ -35,6 +35,7 @@ public:
     void PlaySound(int sound) override;
     void OpenBidDialog(int kind) override;
     void ShowDiscardTray() override;
+    void RunPickUpScript() override;
     void ShowMessage(int textId) override;
 
     EuchreRoomChooser chooser;

@@ -46,6 +46,29 @@ void EuchreDealScript::HandleState()
     MoveCard(shown, x, y, speed, this);
 }
 
+void EuchrePickUpScript::HandleState()
+{
+    if (euchreDisplay)
+        euchreDisplay->Refresh();
+    if (GetState() != 0 || !euchreGame || !euchreDisplay) {
+        EndScript();
+        return;
+    }
+    const EuchreGame& game = *euchreGame;
+    const EuchreHand& hand = game.players[game.dealer].hand;
+    CardDisplay* card = euchreDisplay->GetHandCard(game.dealer, hand.IndexOf(game.turnedUp));
+    const i32 speed = TablePlayDelay(0);
+    if (game.IsHuman(game.dealer) || !card || speed == 0) {
+        GoOn(1, TABLE_AT_ONCE);
+        return;
+    }
+    const i32 x = card->GetX(), y = card->GetY();
+    card->SetPosition(EuchreDisplay::kUpcardX, EuchreDisplay::kUpcardY);
+    card->SetPriority(100);
+    SetValue(1);
+    MoveCard(card, x, y, speed, this);
+}
+
 EuchrePlayCardScript::EuchrePlayCardScript(int seat, CardCode card)
     : TablePlayCardScript(seat, card, {TABLE_AT_ONCE, 100, kSource})
 {

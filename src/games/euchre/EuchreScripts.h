@@ -16,6 +16,13 @@ private:
     int m_dealt = 0;
 };
 
+// The turned card a computer dealer kept flies from the kitty into its hand (a human dealer's is
+// in his hand already, from the tray's first moment).
+class EuchrePickUpScript : public TableScript {
+public:
+    void HandleState() override;
+};
+
 class EuchrePlayCardScript : public TablePlayCardScript {
 public:
     EuchrePlayCardScript(int seat, CardCode card);

@@ -48,4 +48,21 @@ TEST_F(EuchreTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
 }
 
+// With a play speed that flies the cards the deal, the pick-up, the plays and the sweeps all
+// arrive and the hand ends in the standings.
+TEST_F(EuchreTableGame, AHandWithFlyingCardsReachesTheStandings)
+{
+    Enter(6);
+    bool dealSeen = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            dealSeen = dealSeen || (euchreDisplay->dealtShown > 0 && euchreDisplay->dealtShown < 20);
+            return StandingsOpen();
+        },
+        60000, false));
+    EXPECT_TRUE(dealSeen);
+    EXPECT_EQ(Game().trick.tricksPlayed, 5);
+    EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
+}
+
 }  // namespace
