@@ -10,6 +10,7 @@
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
 #include "games/cribbage/CribSettings.h"
+#include "games/euchre/EuchreRoomInterface.h"
 #include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishRecord.h"
@@ -57,8 +58,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
                 {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
-    NotBuiltYet(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE,
-                {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, EUCHRE_SETTINGS_SIZE, InitEuchreSettings}),
+    Built(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE, Make<EuchreRoomInterface>),
     NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),

@@ -12,6 +12,7 @@
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
 #include "MemoryArt.h"
+#include "EuchreArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
@@ -324,6 +325,7 @@ const Entry kGenerators[] = {
     {"memoryfaces", MemoryFaces},   {"memorybacks", MemoryBacks},   {"memorypeek", MemoryPeek},
     {"memoryblackout", MemoryBlackout}, {"memorybanner", MemoryBanner}, {"memorytitle", MemoryTitle},
     {"memorychoice", MemoryChoice},
+    {"suitbutton", SuitButtonArt},
 };
 
 }  // namespace

@@ -135,7 +135,7 @@ public:
             Before(state);
             RunEuchreState(g, host, state);
             After(state);
-            if (!host.cued) {
+            if (!host.pending) {
                 Violation("the table stalled");
                 return;
             }

@@ -36,3 +36,6 @@ private:
     int m_skill = 2;
     const EuchreHand* m_hand = nullptr;
 };
+
+// The room's computer player while the room lives.
+extern EuchreAI* euchreAI;

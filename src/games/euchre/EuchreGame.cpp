@@ -40,7 +40,7 @@ int EuchreGame::GetHandWinner() const
 void EuchreGame::Continue(int state, int ticks)
 {
     m_host.SetNextState(state);
-    m_host.Wait(ticks);
+    m_host.Resume(ticks);
 }
 
 void EuchreGame::AdvanceCurrentPlayer()
@@ -80,6 +80,7 @@ void EuchreGame::StartHand()
     humanMayAct = cardInFlight = gameOver = alone = false;
     round = 1;
     bid = EUCHRE_PASS;
+    trickCountsShown = false;
     dealer = EuchreNextSeat(dealer >= 0 ? dealer : RandomBelow(EUCHRE_SEATS));
     current = dealer;
     newGamePending = false;
@@ -94,7 +95,8 @@ void EuchreGame::Deal()
         players[seat].hand.AddCard(deck[top--], EUCHRE_NO_TRUMP, false, sortOrder);
         seat = EuchreNextSeat(seat);
     }
-    Continue(EUCHRE_TURN_UP, 0);
+    m_host.SetNextState(EUCHRE_TURN_UP);
+    m_host.RunDealScript();
 }
 
 void EuchreGame::TurnUpCard()
@@ -120,6 +122,7 @@ void EuchreGame::ApplyBid()
     const bool human = IsHuman(current);
     if (human)
         freshGame = false;
+    players[current].shownBid = bid;
     if (bid == EUCHRE_PASS) {
         if (current == dealer)
             ++round;
@@ -132,7 +135,7 @@ void EuchreGame::ApplyBid()
         }
         m_host.SetNextState(EUCHRE_NEXT_BIDDER);
         if (human)
-            m_host.Wait(0);
+            m_host.Resume(0);
         else
             Talk(6);
         return;
@@ -152,7 +155,7 @@ void EuchreGame::ApplyBid()
         current = EuchrePartnerSeat(maker);
     }
     if (human) {
-        m_host.Wait(0);
+        m_host.Resume(0);
     } else if (bid != EUCHRE_ORDER_UP) {
         Talk(14 + bid);
     } else if (maker == dealer) {
@@ -203,19 +206,26 @@ void EuchreGame::DiscardCard(CardCode card)
     upcard = EMPTY_CARD;
     players[dealer].hand.RemoveCard(card);
     current = FirstLeader();
-    Continue(EUCHRE_START_PLAY, 0);
+    m_host.SetNextState(EUCHRE_START_PLAY);
+    m_host.RunPickUpScript();
 }
 
 void EuchreGame::StartPlay()
+{
+    if (alone && Options().loneLeadFromDealerLeft)
+        current = FirstLeader();
+    ResumePlay();
+}
+
+void EuchreGame::ResumePlay()
 {
     const EuchreOptions options = Options();
     for (int seat = 0; seat < EUCHRE_SEATS; ++seat)
         if (IsHuman(seat) && seat != SitterOut())
             players[seat].hand.Resort(trump, options.sortOrder);
-    if (alone && options.loneLeadFromDealerLeft)
-        current = FirstLeader();
     for (int i = 0, seat = current; i < EUCHRE_SEATS; ++i, seat = EuchreNextSeat(seat))
         orderOfPlay[i] = seat;
+    trickCountsShown = true;
     Continue(EUCHRE_NEXT_PLAY, 0);
 }
 
@@ -244,7 +254,7 @@ void EuchreGame::CompleteTrick()
     const bool deciding = trick.CompleteTrick(players);
     m_host.SetNextState(EUCHRE_SWEEP);
     if (!deciding) {
-        m_host.Wait(0);
+        m_host.Resume(0);
         return;
     }
     if (trick.tricksPlayed != 5)
@@ -261,7 +271,8 @@ void EuchreGame::Sweep()
         sound = IsHuman(winner) || IsHuman(EuchrePartnerSeat(winner)) ? EUCHRE_SOUND_MARCH_HUMAN
                                                                        : EUCHRE_SOUND_MARCH;
     m_host.PlaySound(sound);
-    Continue(EUCHRE_END_TRICK, 0);
+    m_host.SetNextState(EUCHRE_END_TRICK);
+    m_host.RunSweepCardsScript(winner);
 }
 
 void EuchreGame::EndTrick()
@@ -317,5 +328,8 @@ void EuchreGame::EndGame()
         context.SaveLoggedInPlayer();
     }
     newGamePending = true;
+    trickCountsShown = false;
+    for (EuchrePlayer& player : players)
+        player.shownBid = EUCHRE_NO_BID_SHOWN;
     Continue(EUCHRE_START_HAND, 0);
 }

@@ -1,15 +1,19 @@
 #pragma once
-// One game of Euchre in progress. The room script calls one operation per state and each tells
-// the host the state that comes next; every bid, discard and play passes through an EuchreMove.
+// One game of Euchre in progress. The room script runs one state at a time (NextAction) and each
+// state's operation tells the host the state that comes next; every bid, discard and play passes
+// through an EuchreMove.
 #include "games/euchre/EuchreHost.h"
 #include "games/euchre/EuchreSettings.h"
 #include "games/euchre/EuchreTrick.h"
+#include "card/TableHost.h"
 
+#include <string>
 #include <vector>
 
 // The room script's states.
 enum EuchreState {
     EUCHRE_START_HAND = 0,
+    EUCHRE_SHUFFLE = 1,
     EUCHRE_DEAL = 2,
     EUCHRE_TURN_UP = 3,
     EUCHRE_NEXT_BIDDER = 4,
@@ -43,10 +47,22 @@ struct EuchreMove {
 // A card as a move carries it: rank in the low four bits, classic suit in the high four.
 u8 PackEuchreCard(CardCode card);
 CardCode UnpackEuchreCard(u8 packed);
+// A move as a line of a log; empty for a kind that is none of the six.
+std::string DescribeEuchreMove(const EuchreMove& move);
 
-class EuchreGame {
+class EuchreRoomHost;
+
+class EuchreGame : public TableFlow {
 public:
     EuchreGame(EuchreHost& host, EuchreChooser& chooser) : m_host(host), m_chooser(chooser) {}
+    // At the table: the room's computer player chooses.
+    explicit EuchreGame(EuchreRoomHost& host);
+
+    // The room script: the state the host names runs its operation.
+    void NextAction() override { RunState(m_host.GetNextState()); }
+    void RunState(int state);
+    // A new game from its first hand.
+    void Restart();
 
     // The room script's operations.
     void StartHand();
@@ -57,6 +73,9 @@ public:
     void SitOutPartner();
     void DealerTakesUpcard();
     void StartPlay();
+    // Play goes on with the current player (a restored game too): the human hands sorted with the
+    // bowers, the order of play from the current player, the trick counts shown.
+    void ResumePlay();
     void NextPlay();
     void CardArrived();
     void CompleteTrick();
@@ -65,6 +84,15 @@ public:
     void ScoreHand();
     void EndGame();
     void Talk(int talkCase);
+    // The standings after a hand, or the win dialog after the last; closing them goes on.
+    void ShowStandings();
+
+    // After the deal at the table: the debug deal of the ini file, then the table in the debug log.
+    void ApplyPresetDeal();
+    // The named cards (five a hand, four undealt, the first of them dealt next) change places
+    // with the cards where they are wanted; a key with a bad word or a repeated card is ignored,
+    // as is a dealer outside 0 to 3.
+    void ApplyPresetHands(const std::string hands[EUCHRE_SEATS], const std::string& drawPile, int presetDealer);
 
     // The choices, the human's and the computer's alike.
     void SubmitBid(int bid, bool alone);
@@ -109,6 +137,8 @@ public:
     bool cardInFlight = false;
     bool newGamePending = true;
     bool gameOver = false;
+    // The plates show the tricks taken (from the start of play) instead of the bids.
+    bool trickCountsShown = false;
     // Every choice the table refused or could not apply (the simulator counts them).
     int violations = 0;
 
@@ -124,3 +154,6 @@ private:
     EuchreHost& m_host;
     EuchreChooser& m_chooser;
 };
+
+// The room makes it and keeps it here while it lives.
+extern EuchreGame* euchreGame;

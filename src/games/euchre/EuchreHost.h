@@ -1,21 +1,22 @@
 #pragma once
-// What the Euchre game object asks of its room: the script's next state and when it goes on,
-// sounds, remarks, and the human's bid dialogs, discard tray and refusals. The headless host
-// answers at once.
-#include "shell/SpeechRequest.h"
+// What the Euchre game object asks of its table beyond every table's requests: the room script's
+// next state, sounds, and the human's bid dialogs, discard tray and refusals. The room answers on
+// screen; the headless host answers at once.
+#include "card/TableHost.h"
 
-class EuchreHost {
+class EuchreHost : public virtual TableHost {
 public:
-    virtual ~EuchreHost() = default;
+    // The state the room script runs when it is next cued (Resume, a script's end, a remark).
     virtual void SetNextState(int state) = 0;
-    // The script goes on after the ticks.
-    virtual void Wait(int ticks) = 0;
-    // The remark cues the script when it ends.
-    virtual void Speak(const SpeechRequest& request) = 0;
+    virtual int GetNextState() const = 0;
     virtual void PlaySound(int sound) = 0;
     // 1 the first round's pass-or-order dialog, 2 the second round's name-trump dialog.
     virtual void OpenBidDialog(int kind) = 0;
+    // A human dealer lays the card to discard in the tray; its OK button submits it.
     virtual void ShowDiscardTray() = 0;
+    // The dealer has taken the turned card and discarded: a computer dealer's kept card flies
+    // from the kitty into its hand, and the script goes on when it lands.
+    virtual void RunPickUpScript() = 0;
     virtual void ShowMessage(int textId) = 0;
 };
 

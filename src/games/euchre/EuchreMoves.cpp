@@ -4,6 +4,8 @@
 #include "card/TableContext.h"
 #include "games/euchre/EuchreResources.h"
 
+#include <cstdio>
+
 u8 PackEuchreCard(CardCode card)
 {
     return static_cast<u8>(GetRank(card) | EuchreSuitOf(card) << 4);
@@ -111,10 +113,33 @@ void EuchreGame::ApplyMove(const EuchreMove& move)
         cardInFlight = true;
         hand.RemoveCard(card);
         m_host.PlaySound(IsEuchreRightBower(card, trump) ? EUCHRE_SOUND_RIGHT_BOWER : EUCHRE_SOUND_PLAY);
-        Continue(EUCHRE_CARD_ARRIVED, 0);
+        m_host.SetNextState(EUCHRE_CARD_ARRIVED);
+        m_host.RunPlayCardScript(current, card);
         return;
     }
     default:
         VEK_ASSERT(false, "EuchreGame");
     }
+}
+
+std::string DescribeEuchreMove(const EuchreMove& move)
+{
+    char text[160] = "";
+    const auto byte = [&move](int i) { return static_cast<short>(move.data[i]); };
+    switch (move.kind) {
+    case EUCHRE_MOVE_NONE: std::snprintf(text, sizeof text, "NONE"); break;
+    case EUCHRE_MOVE_SEEDAI: std::snprintf(text, sizeof text, "SEEDAI: seed = %hd", byte(0)); break;
+    case EUCHRE_MOVE_DEAL:
+        std::snprintf(text, sizeof text, "DEAL: card1 = %hd, card2 = %hd, card3 = %hd, card4 = %hd, ...", byte(0),
+                      byte(1), byte(2), byte(3));
+        break;
+    case EUCHRE_MOVE_CHOOSETRUMP:
+        std::snprintf(text, sizeof text, "CHOOSETRUMP: theBid = %hd, alone = %hd.",
+                      static_cast<short>(static_cast<i8>(move.data[0])), byte(1));
+        break;
+    case EUCHRE_MOVE_DISCARD: std::snprintf(text, sizeof text, "DISCARD: cardIndex = %hd", byte(0)); break;
+    case EUCHRE_MOVE_PLAY: std::snprintf(text, sizeof text, "PLAY: cardIndex = %hd", byte(0)); break;
+    default: break;
+    }
+    return text;
 }

@@ -25,6 +25,7 @@ void EuchrePlayer::ResetForHand(bool newGame)
     hand.Clear();
     tricks = 0;
     lastPoints = 0;
+    shownBid = EUCHRE_NO_BID_SHOWN;
     for (bool& v : voids)
         v = false;
 }

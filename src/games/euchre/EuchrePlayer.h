@@ -46,4 +46,7 @@ struct EuchrePlayer {
     int lastPoints = 0;
     int score = 0;
     bool voids[4] = {};
+    // The bid on the player's plate this hand: EUCHRE_NO_BID_SHOWN, -1 pass, 0..3 a suit, 4 order up.
+    int shownBid = -2;
 };
+constexpr int EUCHRE_NO_BID_SHOWN = -2;

@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "base/RandomNumbers.h"
+#include "shell/SpeechRequest.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void EuchreGame::Talk(int talkCase)
     for (int seat = 0; seat < EUCHRE_SEATS; ++seat)
         everyoneHuman = everyoneHuman && IsHuman(seat);
     if (everyoneHuman) {
-        m_host.Wait(0);
+        m_host.Resume(0);
         return;
     }
     const int target = GetTargetScore();
@@ -75,7 +76,7 @@ void EuchreGame::Talk(int talkCase)
     default: break;
     }
     if (speaker < 0 || IsHuman(speaker)) {
-        m_host.Wait(0);
+        m_host.Resume(0);
         return;
     }
     SpeechRequest request;
@@ -84,5 +85,5 @@ void EuchreGame::Talk(int talkCase)
     request.alternative = line.alternative;
     request.alternativeProbability = 0.5;
     request.importance = line.importance;
-    m_host.Speak(request);
+    m_host.SpeakRemark(request, 0);
 }

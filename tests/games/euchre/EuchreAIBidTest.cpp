@@ -31,6 +31,23 @@ TEST(EuchreAIBid, StrengthTable)
     EXPECT_EQ(sum, 3193);
 }
 
+// Every entry as the table of holdings gives it, row by row of sixteen masks.
+TEST(EuchreAIBid, StrengthTableEntryByEntry)
+{
+    static constexpr int kExpected[127] = {
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 28, 30, 50,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 30, 30, 50,
+        0, 22, 22, 46, 24, 46, 46, 50, 27, 46, 46, 50, 46, 50, 50, 50,
+        0, 0, 0, 14, 0, 15, 16, 30, 0, 20, 21, 30, 22, 30, 30, 50,
+        16, 23, 24, 30, 25, 46, 46, 50, 28, 46, 46, 50, 46, 50, 50, 50,
+        20, 38, 38, 46, 38, 46, 46, 50, 38, 46, 46, 50, 46, 50, 50, 50,
+        38, 46, 46, 50, 46, 50, 50, 50, 46, 50, 50, 50, 50, 50, 50,
+    };
+    for (int mask = 0; mask < 127; ++mask)
+        EXPECT_EQ(EuchreAI::strengthTable[mask], kExpected[mask]) << "mask " << mask;
+}
+
 namespace {
 
 // West bids with the hand given (South deals), in the round given.

@@ -94,3 +94,44 @@ TEST(EuchreAIPlay, FourthBehindWinningPartner)
         EXPECT_EQ(table.ai.fallbacks, 0);
     }
 }
+
+// Two tricks played; East leads a trump, South (the maker) plays the nine, and West, East's
+// partner, is third: it plays low behind a boss and high behind a card that can still be beaten.
+struct BossCase {
+    const char* led;     // East's trump
+    const char* west;
+    const char* north;
+    const char* played;  // the two tricks before
+    const char* play;
+};
+
+void ExpectBossPlays(const BossCase& c)
+{
+    SCOPED_TRACE(std::string(c.led) + " / " + c.west + " / " + c.played);
+    PlayTable table(0, {"9H 9C 9D", c.west, c.north, std::string(c.led) + " 10S QS"});
+    for (CardCode card : Cards(c.played))
+        table.game.playedCards.push_back(card);
+    table.Trick(3, std::string(c.led) + " 9H");
+    ASSERT_EQ(table.game.current, 1);
+    EXPECT_EQ(table.Choose(), c.play);
+    EXPECT_EQ(table.ai.fallbacks, 0);
+}
+
+// In a hand named in the second round the partner's card is the boss only when no higher trump is
+// unseen outside West's own hand.
+TEST(EuchreAIPlay, ThePartnersTrumpIsTheBossOnlyWhenNothingHigherIsOut)
+{
+    const BossCase cases[] = {
+        {"QH", "AH KH 9S", "AD 10C 10D", "JH JD 10H KS AS KC AC KD", "KH"},  // both bowers gone: boss
+        {"QH", "AH KH 9S", "JD 10C 10D", "JH 10H KS AS KC AC KD AD", "AH"},  // the left bower is out
+    };
+    for (const BossCase& c : cases)
+        ExpectBossPlays(c);
+}
+
+// A winning left bower is beaten by the right bower alone: with the right bower in West's hand
+// and the ace and king still out, the partner's left bower is the boss and West keeps the right.
+TEST(EuchreAIPlay, AWinningLeftBowerFearsOnlyTheRightBower)
+{
+    ExpectBossPlays({"JD", "JH 10H 9S", "AH KH 10C", "QH 10D KS AS KC AC KD AD", "10H"});
+}

@@ -94,9 +94,9 @@ TEST(EuchreLoneHand, EverybodyPassesTwiceRedeals)
     table.RunTo(EUCHRE_START_HAND);
     ASSERT_EQ(table.host.nextState, EUCHRE_START_HAND);
     EXPECT_EQ(table.game.round, 3);
-    ASSERT_FALSE(table.host.remarks.empty());
-    EXPECT_EQ(table.host.remarks.back().seat, 1);
-    EXPECT_EQ(table.host.remarks.back().situation, 2270);
+    ASSERT_FALSE(table.host.spoken.empty());
+    EXPECT_EQ(table.host.spoken.back().seat, 1);
+    EXPECT_EQ(table.host.spoken.back().situation, 2270);
     RunEuchreState(table.game, table.host, EUCHRE_START_HAND);
     EXPECT_EQ(table.game.dealer, 2);
 }

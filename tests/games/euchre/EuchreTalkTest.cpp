@@ -57,10 +57,10 @@ TEST(EuchreTalk, CasesToSpeakers)
         game.players[0].score = game.players[2].score = c.southScore;
         game.players[1].score = game.players[3].score = c.westScore;
         for (int draw = 0; draw < 6; ++draw) {
-            table.host.remarks.clear();
+            table.host.spoken.clear();
             game.Talk(c.talkCase);
-            ASSERT_EQ(table.host.remarks.size(), 1u);
-            const SpeechRequest& said = table.host.remarks[0];
+            ASSERT_EQ(table.host.spoken.size(), 1u);
+            const SpeechRequest& said = table.host.spoken[0];
             EXPECT_NE(std::string(c.speakers).find(static_cast<char>('0' + said.seat)), std::string::npos)
                 << said.seat;
             EXPECT_EQ(said.situation, c.situation);
@@ -85,10 +85,10 @@ TEST(EuchreTalk, HumansAreNotSpokenFor)
         // Every seat human: not even a random computer is sought.
         const std::vector<int> talkCases = everyone ? std::vector<int>{0, 13, 12} : std::vector<int>{1, 4, 14, 20};
         for (int talkCase : talkCases) {
-            table.host.cued = false;
+            table.host.pending = false;
             table.game.Talk(talkCase);
-            EXPECT_TRUE(table.host.remarks.empty()) << talkCase;
-            EXPECT_TRUE(table.host.cued);
+            EXPECT_TRUE(table.host.spoken.empty()) << talkCase;
+            EXPECT_TRUE(table.host.pending);
         }
     }
 }

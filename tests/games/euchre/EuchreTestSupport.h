@@ -105,7 +105,7 @@ struct EuchreTable {
     {
         for (int guard = 0; guard < 1000 && host.nextState != state; ++guard) {
             RunEuchreState(game, host, host.nextState);
-            if (!host.cued)
+            if (!host.pending)
                 return;
         }
     }

@@ -1,0 +1,217 @@
+#include "games/euchre/EuchreBoards.h"
+
+#include "card/CardDisplay.h"
+#include "card/TableScript.h"
+#include "card/TableText.h"
+#include "games/euchre/EuchreGame.h"
+#include "games/euchre/EuchreResources.h"
+#include "base/MessageTexts.h"
+#include "shell/Shell.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekPlane.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
+
+constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
+
+// The scoreboard's children, from its corner.
+struct BoardChild {
+    i32 dx, dy, width, height, font, priority;
+};
+constexpr BoardChild kMakerText{38, 9, 77, 15, 4, 2};
+constexpr BoardChild kHeaders[2] = {{26, 33, 60, 15, 31, 5}, {104, 33, 60, 15, 31, 5}};
+constexpr BoardChild kTricks[2] = {{38, 48, 30, 15, 31, 5}, {112, 48, 30, 15, 31, 5}};
+constexpr i32 kIconDx = 13, kIconDy = 11;
+
+vekText* AddBoardText(vekPlane* plane, const BoardChild& child, const char* text)
+{
+    vekText* t = plane->AddText(nullptr, -1, text, child.font, child.width, child.height, child.dx, child.dy,
+                                child.priority, kCentred, -1);
+    t->Hide();
+    return t;
+}
+
+void Place(vekFeature* feature, i32 x, i32 y, i32 dx, i32 dy)
+{
+    if (feature)
+        feature->SetPosition(x + dx, y + dy);
+}
+
+}  // namespace
+
+// ---- The discard tray ----
+
+void EuchreDiscardTray::Init()
+{
+    vekPlane* plane = MainPlane();
+    if (!plane)
+        return;
+    m_view = plane->AddView(nullptr, -1, EUCHRE_VIEW_DISCARD_TRAY, kX, kY, 1, 0, 255, false);
+    m_ok = plane->AddButton(nullptr, EUCHRE_BUTTON_TRAY_OK, EUCHRE_VIEW_OK_BUTTON, 263, 268, 2, ::GetText(EUCHRE_TEXT_OK),
+                            72, 75, 74, -1, 'o');
+    Hide();
+}
+
+void EuchreDiscardTray::Show()
+{
+    m_card = EMPTY_CARD;
+    m_shown = true;
+    if (!m_view)
+        return;
+    m_view->Show();
+    m_ok->Show();
+    m_ok->SetEnabled(false);
+}
+
+void EuchreDiscardTray::Hide()
+{
+    m_card = EMPTY_CARD;
+    m_shown = false;
+    if (!m_view)
+        return;
+    m_view->Hide();
+    m_ok->Hide();
+}
+
+bool EuchreDiscardTray::Contains(i32 x, i32 y) const
+{
+    return x >= kX && x < kX + kWidth && y >= kY && y < kY + kHeight;
+}
+
+void EuchreDiscardTray::AddCard(CardDisplay* card)
+{
+    m_card = card->GetCard();
+    card->SetPriority(11);
+    card->SetPosition(kDropX, kDropY);
+    PlayTableSound(EUCHRE_SOUND_CARD);
+    if (m_ok)
+        m_ok->SetEnabled(true);
+}
+
+void EuchreDiscardTray::RemoveCard()
+{
+    m_card = EMPTY_CARD;
+    PlayTableSound(EUCHRE_SOUND_CARD);
+    if (m_ok)
+        m_ok->SetEnabled(false);
+}
+
+// ---- The scoreboard ----
+
+void EuchreScoreBoard::GetPlace(int makerSeat, i32* x, i32* y)
+{
+    static constexpr i32 kPlaces[EUCHRE_SEATS][2] = {{474, 334}, {14, 300}, {14, 22}, {474, 63}};
+    const int s = makerSeat >= 0 && makerSeat < EUCHRE_SEATS ? makerSeat : 0;
+    *x = kPlaces[s][0];
+    *y = kPlaces[s][1];
+}
+
+void EuchreScoreBoard::Init()
+{
+    vekPlane* plane = MainPlane();
+    if (!plane)
+        return;
+    board = plane->AddView(nullptr, -1, EUCHRE_VIEW_SCOREBOARD, 447, 340, 1, 0, 255, false);
+    icon = plane->AddView(nullptr, -1, EUCHRE_VIEW_TRUMP_ICON_CLUBS, kIconDx, kIconDy, 2, 0, 255, false);
+    maker = AddBoardText(plane, kMakerText, "");
+    headers[0] = AddBoardText(plane, kHeaders[0], ::GetText(EUCHRE_TEXT_MAKERS));
+    headers[1] = AddBoardText(plane, kHeaders[1], ::GetText(EUCHRE_TEXT_DEFENDERS));
+    tricks[0] = AddBoardText(plane, kTricks[0], "");
+    tricks[1] = AddBoardText(plane, kTricks[1], "");
+    Hide();
+}
+
+void EuchreScoreBoard::Hide()
+{
+    if (!board)
+        return;
+    board->Hide();
+    icon->Hide();
+    maker->Hide();
+    for (int i = 0; i < 2; ++i) {
+        headers[i]->Hide();
+        tricks[i]->Hide();
+    }
+}
+
+void EuchreScoreBoard::Show(const EuchreGame& game)
+{
+    if (!board || game.maker < 0 || game.trump < 0) {
+        Hide();
+        return;
+    }
+    i32 x = 0, y = 0;
+    GetPlace(game.maker, &x, &y);
+    board->SetPosition(x, y);
+    Place(icon, x, y, kIconDx, kIconDy);
+    Place(maker, x, y, kMakerText.dx, kMakerText.dy);
+    for (int i = 0; i < 2; ++i) {
+        Place(headers[i], x, y, kHeaders[i].dx, kHeaders[i].dy);
+        Place(tricks[i], x, y, kTricks[i].dx, kTricks[i].dy);
+    }
+    // The icons run clubs, diamonds, hearts, spades; the classic suits spades, clubs, diamonds, hearts.
+    icon->SetView(game.trump == 0 ? EUCHRE_VIEW_TRUMP_ICON_SPADES : EUCHRE_VIEW_TRUMP_ICON_CLUBS + game.trump - 1);
+    maker->SetText(::GetText(game.maker % 2 == 1 ? EUCHRE_TEXT_MAKER_EAST_WEST : EUCHRE_TEXT_MAKER_NORTH_SOUTH));
+    const int makers = game.TeamTricks(game.maker);
+    tricks[0]->SetNumber(makers);
+    tricks[1]->SetNumber(std::abs(game.trick.tricksPlayed - makers));
+    board->Show();
+    icon->Show();
+    maker->Show();
+    for (int i = 0; i < 2; ++i) {
+        headers[i]->Show();
+        tricks[i]->Show();
+    }
+}
+
+// ---- The score display ----
+
+void EuchreScoreDisplay::Init()
+{
+    vekPlane* plane = MainPlane();
+    if (!plane)
+        return;
+    m_panel = plane->AddView(nullptr, -1, EUCHRE_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
+    for (int row = 0; row < 2; ++row) {
+        m_names[row] = plane->AddText(nullptr, -1, "", 4, 90, 27, 11, 9 + 40 * row, 10, 5, 12);
+        m_scores[row] = plane->AddText(nullptr, -1, "", 4, 35, 25, 108, 9 + 40 * row, 10, 5, 12);
+    }
+    MoveTo(0);
+}
+
+void EuchreScoreDisplay::MoveTo(i32 x)
+{
+    m_atLeft = x == 0;
+    if (!m_panel)
+        return;
+    m_panel->SetPosition(x + 3, 3);
+    for (int row = 0; row < 2; ++row) {
+        m_names[row]->SetPosition(x + 11, 9 + 40 * row);
+        m_scores[row]->SetPosition(x + 108, 9 + 40 * row);
+    }
+}
+
+void EuchreScoreDisplay::Update(const EuchreGame& game)
+{
+    if (!m_panel)
+        return;
+    const int target = game.GetTargetScore();
+    for (int row = 0; row < 2; ++row) {
+        const char* first = shell->GetPlayerName(row);
+        const char* second = shell->GetPlayerName(row + 2);
+        shell->SetTwoLineNameTagText(first ? first : "", second ? second : "", m_names[row]);
+        m_scores[row]->SetText(
+            FormatTableText(::GetText(EUCHRE_TEXT_SCORE), {std::to_string(game.players[row].GetScore(target))}).c_str());
+    }
+    if (game.maker == 2 && m_atLeft)
+        MoveTo(475);
+    else if (game.maker != 2 && !m_atLeft)
+        MoveTo(0);
+}
