@@ -131,3 +131,6 @@ private:
     i32 m_skillLevel = GIN_DEFAULT_SKILL;
     i32 m_gameWinner = -1;
 };
+
+// The room makes it and keeps it here while it lives.
+extern GinTable* ginTable;
