@@ -11,6 +11,7 @@
 #include "games/crazyeights/CrazyRoomInterface.h"
 #include "games/cribbage/CribSettings.h"
 #include "games/euchre/EuchreSettings.h"
+#include "games/gin/GinRoomInterface.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishRecord.h"
 #include "games/gofish/GoFishRoomInterface.h"
@@ -54,7 +55,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
     NotBuiltYet(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE,
                 {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, EUCHRE_SETTINGS_SIZE, InitEuchreSettings}),
-    NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),
+    Built(GIN_GAME_ID, GIN_TEXT_BASE, Make<GinRoomInterface>),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
     NotBuiltYet(8, 3113000, {"mem", 1, 2, {1, 1, 1, 1, 0, 0}, 0, nullptr}),

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr i32 MAX_STEPS = 100000;  // a flow that never waits is stuck
+constexpr int LOOP_TAKES = 8;
 
 std::string CardText(const GinCard* card)
 {
@@ -106,6 +107,7 @@ void GinSim::DealHands()
         m_handNumber = 0;
     }
     m_out.Print("hand %d dealer %d\n", ++m_handNumber, m_table.Dealer());
+    m_pileTakes = 0;
     std::vector<const GinCard*> order;
     for (i32 i = GinDeck::SIZE - 1; i >= 0; --i)
         order.push_back(m_table.Deck().At(i));
@@ -143,6 +145,7 @@ void GinSim::HandVoided()
 void GinSim::FlyToHand(int seat, GinCard* card)
 {
     const bool fromPile = m_table.LastDrawFromStock() == 0;
+    m_pileTakes = fromPile ? m_pileTakes + 1 : 0;
     if (fromPile)
         referee.Taken(seat, card);
     m_out.Print("%s %d %s\n", fromPile ? "take" : "draw", seat, CardText(card).c_str());
@@ -245,7 +248,12 @@ bool GinSim::HumanMove()
     if (t.CurrentSeat() != 0)
         return false;
     if (phase == GIN_PHASE_FIRST_MOVE || phase == GIN_PHASE_DRAW) {
-        const bool take = IsRandom(0) ? RandomTakesUpCard(0) : GinComputer(t, hand).WantsUpCard(t.KnockLimit());
+        bool take = IsRandom(0) ? RandomTakesUpCard(0) : GinComputer(t, hand).WantsUpCard(t.KnockLimit());
+        // Two seats of one mind can pass one card to and fro for ever: seat 0 gives in.
+        if (take && m_pileTakes >= LOOP_TAKES) {
+            take = false;
+            ++counts.loops;
+        }
         if (take && m_game.TakeUpCard())
             return true;
         return phase == GIN_PHASE_FIRST_MOVE ? passEnabled && m_game.Pass() : m_game.DrawFromStock();

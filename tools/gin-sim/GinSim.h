@@ -26,6 +26,7 @@ struct GinSimCounts {
     long matchesWon[2] = {}, gamesWon[2] = {}, handsWon[2] = {}, matchesTied = 0;
     long handTotals[2] = {};
     long spareMends = 0;
+    long loops = 0;  // hands where seat 0 stopped taking back one card passed to and fro
 };
 
 class GinSim;
@@ -99,4 +100,5 @@ private:
     bool m_newGame = true;
     bool m_newMatch = true;
     bool m_done = false;
+    int m_pileTakes = 0;  // takes from the pile since the last draw from the stock
 };

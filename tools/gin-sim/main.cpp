@@ -53,7 +53,7 @@ void PrintSummary(const GinSimOptions& o, const GinSimCounts& c, const SimAssert
                 c.gamesWon[0], c.gamesWon[1]);
     std::printf("hands won %ld %ld\n", c.handsWon[0], c.handsWon[1]);
     std::printf("mean hand total %.2f %.2f\n", Mean(c.handTotals[0], scored), Mean(c.handTotals[1], scored));
-    std::printf("mends gin-spare %ld\nfallbacks 0\n", c.spareMends);
+    std::printf("mends gin-spare %ld\nloops broken %ld\nfallbacks 0\n", c.spareMends, c.loops);
     std::printf("assertions %ld violations %ld\n", assertions.total, referee.violations);
     for (const std::string& text : assertions.otherTexts)
         std::printf("assertion: %s\n", text.c_str());

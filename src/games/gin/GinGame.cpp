@@ -318,7 +318,7 @@ void GinGame::ChangeState(i32 state)
         move.kind = GIN_MOVE_DEAL;
         for (i32 i = 0; i < GinDeck::SIZE; ++i)
             move.deal[i] = t.Deck().At(i)->GetPackedValue();
-        m_host.Refresh();
+        m_host.HideTable();
         SendMove(move);
         break;
     }
