@@ -13,10 +13,11 @@
 #include "veklib/vekButton.h"
 
 #include <functional>
+#include <string>
 
 class GinRoomTest : public TableHarness {
 protected:
-    explicit GinRoomTest(i32 seed = 606) : TableHarness("SkipMovie=1\n", seed) {}
+    explicit GinRoomTest(const std::string& settings = "SkipMovie=1\n", i32 seed = 606) : TableHarness(settings, seed) {}
 
     void MakeShell(const GinGameSettings& options = GinGameSettings::Defaults())
     {
