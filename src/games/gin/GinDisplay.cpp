@@ -532,12 +532,12 @@ void GinDisplay::UpdateStatus()
     m_upCardText->SetText(FormatTableText(GetText(GIN_TEXT_UP_CARD), {character}).c_str());
     static constexpr int suits[] = {SPADES, CLUBS, DIAMONDS, HEARTS};
     m_suitIcon->SetView(GIN_VIEW_SUIT_ICONS + suits[t.UpCardSuit() & 3]);
-    const i32 width = m_upCardText->GetWidthByNewlines();
-    const i32 x = UP_PANEL_X + m_upCardPanel->GetWidth() / 2 - width / 2 - m_suitIcon->GetWidth() / 2 - 2;
-    m_upCardText->SetSize(width, 14);
-    m_upCardText->SetPosition(x, UP_PANEL_Y + 2);
+    // The rank's line centred in the panel less the suit icon, which stands at its right end.
+    const i32 iconX = UP_PANEL_X + m_upCardPanel->GetWidth() - m_suitIcon->GetWidth() - 8;
+    m_upCardText->SetSize(iconX - UP_PANEL_X - 4, 14);
+    m_upCardText->SetPosition(UP_PANEL_X + 2, UP_PANEL_Y + 2);
     m_upCardText->Show();
-    m_suitIcon->SetPosition(x + width + 2, UP_PANEL_Y + 4);
+    m_suitIcon->SetPosition(iconX, UP_PANEL_Y + 3);
     m_suitIcon->Show();
     m_knockText->SetText(t.KnockLimit() == 0 ? GetText(GIN_TEXT_GIN_ONLY)
                                              : FormatTableText(GetText(GIN_TEXT_KNOCK_LIMIT),
