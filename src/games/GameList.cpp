@@ -12,6 +12,7 @@
 #include "games/cribbage/CribSettings.h"
 #include "games/euchre/EuchreRoomInterface.h"
 #include "games/euchre/EuchreSettings.h"
+#include "games/gin/GinRoomInterface.h"
 #include "games/gin/GinSettings.h"
 #include "games/gofish/GoFishRecord.h"
 #include "games/gofish/GoFishRoomInterface.h"
@@ -59,7 +60,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
     Built(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE, Make<EuchreRoomInterface>),
-    NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),
+    Built(GIN_GAME_ID, GIN_TEXT_BASE, Make<GinRoomInterface>),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
     Built(MEMORY_GAME_ID, MEMORY_TEXT_BASE, Make<MemoryMatchRoomInterface>),

@@ -93,10 +93,10 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButTheNineAtTheTable)
+TEST_F(NotBuiltGamesTest, AreEveryGameButTheTenAtTheTable)
 {
-    // Crazy Eights, Euchre, Go Fish, Hearts, Memory Match, Old Maid, Pitch, Spades and War.
-    const std::vector<i32> built = {2, 4, 6, 7, 8, 9, 11, 15, 17};
+    // Crazy Eights, Euchre, Gin Rummy, Go Fish, Hearts, Memory Match, Old Maid, Pitch, Spades and War.
+    const std::vector<i32> built = {2, 4, 5, 6, 7, 8, 9, 11, 15, 17};
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
         if (std::find(built.begin(), built.end(), game) == built.end())

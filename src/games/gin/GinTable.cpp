@@ -14,6 +14,8 @@ constexpr i32 DEALT_CARDS = 20;
 
 }  // namespace
 
+GinTable* ginTable = nullptr;
+
 GinTable::GinTable() = default;
 
 GinGameSettings GinTable::Settings() const

@@ -94,12 +94,15 @@ public:
     GinCardList& KnownCards() { return m_knownCards; }
     i32 CycleCount() const { return m_cycleCount; }
     i32 SkillLevel() const { return m_skillLevel; }
+    void SetSkillLevel(i32 skill) { m_skillLevel = skill; }
     i32 GameWinner() const { return m_gameWinner; }
     i32 LastDrawFromStock() const { return m_lastDrawFromStock; }
 
     // The 248-byte saved state. A damaged block is refused and nothing changes.
     void SaveGame(u8* block) const;
     bool RestoreGame(const u8* block);
+    // Whether a block would be restored.
+    static bool IsSavedGameSound(const u8* block);
 
     bool humanToMove = false;
     bool computerKnocked = false;
@@ -131,3 +134,6 @@ private:
     i32 m_skillLevel = GIN_DEFAULT_SKILL;
     i32 m_gameWinner = -1;
 };
+
+// The room makes it and keeps it here while it lives.
+extern GinTable* ginTable;

@@ -183,6 +183,12 @@ void GinTable::SaveGame(u8* block) const
     }
 }
 
+bool GinTable::IsSavedGameSound(const u8* block)
+{
+    SavedTable t;
+    return Read(block, t);
+}
+
 bool GinTable::RestoreGame(const u8* block)
 {
     SavedTable t;

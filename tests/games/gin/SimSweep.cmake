@@ -1,0 +1,10 @@
+# gin-sim at one skill, variant and match length: every match played, nothing asserted, no check failed.
+set(_args --matches 12 --seed 1 --skill ${SKILL} --variant ${VARIANT} --match ${MATCH})
+execute_process(COMMAND ${SIM} ${_args} OUTPUT_VARIABLE _out RESULT_VARIABLE _rc ERROR_QUIET)
+message("${_out}")
+if(NOT _rc EQUAL 0 OR NOT _out MATCHES "assertions 0 violations 0")
+  message(FATAL_ERROR "gin-sim ${_args} failed")
+endif()
+if(NOT _out MATCHES "matches 12 ")
+  message(FATAL_ERROR "gin-sim ${_args} did not play every match")
+endif()

@@ -1,0 +1,52 @@
+// A match from the games menu, South's part played through the table: every hand ends with the
+// score sheet, the status panel shows the match, the player file counts the hands.
+#include "GinRoomTestSupport.h"
+
+#include "base/MessageTexts.h"
+#include "games/gin/GinResources.h"
+#include "veklib/vekText.h"
+
+TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
+{
+    GinGameSettings options = GinGameSettings::Defaults();
+    options.matchKind = GIN_MATCH_GAMES;
+    options.games = 3;
+    MakeShell(options);
+    EnterGin();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove() || (Idle() && T().CurrentSeat() == 1); }));
+    EXPECT_TRUE(WriteFrame("gin-deal"));
+    Moves moves;
+    int sheets = 0, offers = 0;
+    for (int step = 0; step < 200000 && sheets < 6; ++step) {
+        if (SheetOpen()) {
+            ++sheets;
+            EXPECT_EQ(StoredOptions().handsPlayed, sheets - 1) << "the statistics count each hand after its sheet";
+            if (T().Player(0).ginBonus || T().Player(1).ginBonus) {
+                EXPECT_TRUE(WriteFrame("gin-score-sheet-gin"));
+            }
+            if (sheets == 1) {
+                EXPECT_TRUE(WriteFrame("gin-score-sheet"));
+            }
+            Click(ginDisplay->ScoreSheet()->GetOkButton());
+            Tick();
+            continue;
+        }
+        if (SouthToMove()) {
+            if (T().Phase() == GIN_PHASE_FIRST_MOVE && offers++ == 0) {
+                EXPECT_TRUE(WriteFrame("gin-first-move-offer"));
+            }
+            const int knocks = moves.knocks;
+            SouthMoves(moves);
+            if (moves.knocks > knocks) {
+                EXPECT_TRUE(WriteFrame("gin-knock"));
+            }
+        }
+        Tick();
+    }
+    EXPECT_EQ(sheets, 6);
+    EXPECT_GT(moves.stockClicks, 0);
+    EXPECT_GT(moves.drops, 0);
+    EXPECT_GT(moves.rightClicks, 0);
+    EXPECT_GE(StoredOptions().handsPlayed, 5);
+    EXPECT_TRUE(ginDisplay->ScoreSheet() != nullptr);
+}

@@ -1,0 +1,94 @@
+// Preset deals from the settings file: the human's over-limit knock refused against 15 and
+// standing as an undercut against 9; the deal itself; and the hand rearranged with Shift held.
+#include "GinRoomTestSupport.h"
+
+#include "base/MessageTexts.h"
+#include "card/TableText.h"
+#include "games/gin/GinResources.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* SOUTH = "AS 2S 3S 4S 6H 6D 6C 2D 3H 7C";  // 12 of deadwood
+constexpr const char* NORTH_15 = "8H 9H 10H JD JC JS 2C 4C 5H 4D";
+constexpr const char* NORTH_9 = "8H 9H 10H JD JC JS QD QC QH 9D";
+
+std::string Presets(const char* north)
+{
+    return std::string("SkipMovie=1\nGinDealer=1\nGinSouthHand=") + SOUTH + "\nGinNorthHand=" + north +
+           "\nGinDrawPile=KH\n";
+}
+
+class GinPresetTest : public GinRoomTest {
+protected:
+    explicit GinPresetTest(const char* north) : GinRoomTest(Presets(north)) {}
+
+    // South takes the king of hearts, knocks and discards it again.
+    void KnockWithTwelve()
+    {
+        MakeShell();
+        EnterGin();
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+        ASSERT_EQ(T().Phase(), GIN_PHASE_FIRST_MOVE);
+        GinCard* king = T().UpCard();
+        ASSERT_EQ(king->rank, 13);
+        Click(ginDisplay->View(king));
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+        Click(ginDisplay->KnockButton());
+        Tick();
+        EXPECT_TRUE(WriteFrame("gin-knock-pressed"));
+        RightClickShownCard(ginDisplay->View(king));
+        ASSERT_TRUE(RunUntil([] { return SheetOpen() || T().CurrentSeat() == 1; }));
+    }
+};
+
+class GinKnockAgainstFifteen : public GinPresetTest {
+protected:
+    GinKnockAgainstFifteen() : GinPresetTest(NORTH_15) {}
+};
+
+class GinKnockAgainstNine : public GinPresetTest {
+protected:
+    GinKnockAgainstNine() : GinPresetTest(NORTH_9) {}
+};
+
+}  // namespace
+
+TEST_F(GinKnockAgainstFifteen, IsRefusedTheDiscardTurnsUpAndTheComputerMoves)
+{
+    KnockWithTwelve();
+    const std::string expected = FormatTableText(GetText(GIN_TEXT_BAD_KNOCK), {"10", "12"});
+    bool shown = false;
+    for (const RecordedBox& box : recordedBoxes)
+        shown |= box.text == expected;
+    EXPECT_TRUE(shown) << "the refusal names the limit, then the deadwood";
+    EXPECT_FALSE(SheetOpen());
+    EXPECT_FALSE(T().IsKnocked());
+    EXPECT_FALSE(ginDisplay->View(T().UpCard())->IsFaceDown());
+    EXPECT_EQ(T().CurrentSeat(), 1);
+}
+
+TEST_F(GinKnockAgainstNine, StandsAndScoresAsAnUndercut)
+{
+    KnockWithTwelve();
+    ASSERT_TRUE(RunUntil([] { return SheetOpen(); }));
+    EXPECT_EQ(T().Player(1).undercutBonus, GIN_UNDERCUT_BONUS);
+    EXPECT_EQ(T().Player(1).handTotal, 12 - 9 + 25);
+    EXPECT_EQ(ginDisplay->ScoreSheet()->Cell(4, 0)->GetText(), std::string(GetText(GIN_TEXT_UNDERCUT_BONUS)));
+}
+
+TEST_F(GinKnockAgainstNine, TheDealAlternatesFromTheNonDealerAndLeavesThirtyOneInTheStock)
+{
+    MakeShell();
+    EnterGin();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+    EXPECT_EQ(T().Dealer(), 1);
+    EXPECT_EQ(T().StockCount(), 31);
+    EXPECT_EQ(T().UpCard()->rank, 13);
+    // Position 51 went to South (the non-dealer), 50 to North, and so on.
+    for (i32 i = 0; i < 20; ++i)
+        EXPECT_EQ(T().Deck().At(51 - i)->owner, i % 2 == 0 ? 0 : 1) << i;
+    EXPECT_EQ(T().Player(0).hand.Size(), 10);
+    EXPECT_EQ(T().Player(1).hand.Size(), 10);
+}
