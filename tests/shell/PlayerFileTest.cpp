@@ -12,6 +12,7 @@
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/war/WarSettings.h"
 #include "veklib/platform/AtomicFile.h"
@@ -76,6 +77,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
+    sizes[SKAT_GAME_ID] = SKAT_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     sizes[17] = WAR_SETTINGS_SIZE;
     return sizes;
