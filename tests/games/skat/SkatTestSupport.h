@@ -78,6 +78,7 @@ public:
         R().contract = contract;
         R().bid = bid;
         R().multiplier = 1;
+        R().concededPlayer = -1;
         R().trickNumber = 1;
         R().gameStage = SKAT_GS_PLAYING;
         R().currentPlayer = static_cast<i8>(state.GetForehand());
