@@ -1,16 +1,11 @@
 #include "games/skat/SkatState.h"
 
 #include "games/skat/SkatResources.h"
-#include "base/MessageTexts.h"
-#include "card/TableText.h"
+#include "games/skat/SkatText.h"
 
 #include <algorithm>
 
 namespace {
-
-std::string Num(i32 n) { return std::to_string(n); }
-
-std::string Text(i32 number, std::initializer_list<std::string> values) { return FormatTableText(GetText(number), values); }
 
 constexpr int kForcedTiePoints = 40;
 
@@ -116,7 +111,7 @@ void SkatState::GetRamschPlayerLine(int p, std::string* line, const char* humanN
     if (!SKAT_ASSERT(line != nullptr))
         return;
     const std::string name = PlayerName(p, humanName);
-    *line = Text(SKAT_TEXT_RAMSCH_PLAYER, {name, Num(GetPointsTakenBy(p, false))});
+    *line = SkatText(SKAT_TEXT_RAMSCH_PLAYER, {name, SkatNumber(GetPointsTakenBy(p, false))});
     const int receiver = GetRamschSkatReceiver();
     bool tiedLoser = false;
     if (receiver == SKAT_NUM_PLAYERS) {
@@ -126,10 +121,10 @@ void SkatState::GetRamschPlayerLine(int p, std::string* line, const char* humanN
             tiedLoser = tiedLoser || ranked[i] == p;
     }
     if (receiver == p || tiedLoser)
-        *line += Text(SKAT_TEXT_RAMSCH_SKAT, {Num(GetSkatPoints())});
+        *line += SkatText(SKAT_TEXT_RAMSCH_SKAT, {SkatNumber(GetSkatPoints())});
     *line += ".";
     if (TookNoTrick(p))
-        *line += Text(SKAT_TEXT_RAMSCH_JUNGFRAU, {name});
+        *line += SkatText(SKAT_TEXT_RAMSCH_JUNGFRAU, {name});
 }
 
 i32 SkatState::GetRamschScore(std::string* line1, std::string* line2, const char* humanName,
@@ -152,29 +147,29 @@ i32 SkatState::GetRamschScore(std::string* line1, std::string* line2, const char
     } else {
         *line1 = FormatTableText("%s %s!", {name, GetText(durchmarsch ? SKAT_TEXT_DURCHMARSCH : SKAT_TEXT_RAMSCH_LOSER)});
         if (durchmarsch)
-            *line1 += Text(SKAT_TEXT_DURCHMARSCH_BY, {name});
+            *line1 += SkatText(SKAT_TEXT_DURCHMARSCH_BY, {name});
     }
     i32 points = GetRamschLoserPoints();
     const i32 loserPoints = points;
-    *line2 = Text(SKAT_TEXT_RAMSCH_POINTS, {tie ? std::string(GetText(SKAT_TEXT_TIED_PLAYERS)) : name,
-                                            GetText(durchmarsch ? SKAT_TEXT_GAINS : SKAT_TEXT_LOSES), Num(points)});
+    *line2 = SkatText(SKAT_TEXT_RAMSCH_POINTS, {tie ? std::string(GetText(SKAT_TEXT_TIED_PLAYERS)) : name,
+                                            GetText(durchmarsch ? SKAT_TEXT_GAINS : SKAT_TEXT_LOSES), SkatNumber(points)});
     bool factor = false;
     const int trickless = GetNumPlayersWithoutTricks();
     int jungfrau = 1, schiebe = 1;
     if (trickless > 0 && !durchmarsch) {
         jungfrau = GetJungfrauFactor();
         points *= jungfrau;
-        *line2 += Text(trickless == 2 ? SKAT_TEXT_TWO_JUNGFRAU : SKAT_TEXT_ONE_JUNGFRAU, {Num(jungfrau)});
+        *line2 += SkatText(trickless == 2 ? SKAT_TEXT_TWO_JUNGFRAU : SKAT_TEXT_ONE_JUNGFRAU, {SkatNumber(jungfrau)});
         factor = true;
     }
     const int passes = GetRamschNumSkatPasses();
     if (passes > 0) {
         schiebe = GetSchiebeFactor();
         points *= schiebe;
-        *line2 += Text(passes == 1 ? SKAT_TEXT_ONE_PASS : SKAT_TEXT_PASSES, {Num(schiebe)});
+        *line2 += SkatText(passes == 1 ? SKAT_TEXT_ONE_PASS : SKAT_TEXT_PASSES, {SkatNumber(schiebe)});
         factor = true;
     }
-    *line2 += factor ? Text(SKAT_TEXT_FINAL_SCORE, {Num(points)}) : std::string(".");
+    *line2 += factor ? SkatText(SKAT_TEXT_FINAL_SCORE, {SkatNumber(points)}) : std::string(".");
     if (figures) {
         std::copy(ranked, ranked + count, figures->ranking);
         figures->rankedCount = count;

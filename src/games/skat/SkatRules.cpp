@@ -6,8 +6,6 @@
 
 namespace {
 
-bool ValidPlayer(int p) { return SKAT_ASSERT(p >= 0 && p < SKAT_NUM_PLAYERS); }
-
 // Jacks, highest first: clubs, spades, hearts, diamonds.
 int JackOrder(int suit)
 {
@@ -121,7 +119,7 @@ bool SkatState::IsAnswering(int p) const
     switch (GetGameStage()) {
     case SKAT_GS_AUCTION_FM: return p == m_record.currentPlayer && p == GetForehand();
     case SKAT_GS_AUCTION_MR:
-        return p == m_record.currentPlayer && p != m_record.dealer && ValidPlayer(p) && !m_record.players[p].passed;
+        return p == m_record.currentPlayer && p != m_record.dealer && IsSkatPlayer(p) && !m_record.players[p].passed;
     case SKAT_GS_NO_BIDS_YET: SKAT_ASSERT(false); return false;
     default: return false;
     }
@@ -149,7 +147,7 @@ int SkatState::GetBiddingOpponent(int p) const
 
 int SkatState::FindCardInHand(int p, CardCode card, bool includeSkat) const
 {
-    if (!ValidPlayer(p) || card == EMPTY_CARD)
+    if (!IsSkatPlayer(p) || card == EMPTY_CARD)
         return -1;
     const CardCode* hand = m_record.players[p].hand;
     const CardCode* at = std::find(hand, hand + SKAT_HAND_SLOTS, card);
@@ -171,7 +169,7 @@ bool SkatState::IsCardInHand(int p, int rank, int suit, bool includeSkat) const
 
 int SkatState::CountRankInHand(int p, int rank) const
 {
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return 0;
     const CardCode* hand = m_record.players[p].hand;
     return static_cast<int>(std::count_if(hand, hand + SKAT_HAND_SLOTS,
@@ -182,7 +180,7 @@ bool SkatState::HadCard(int p, CardCode card, bool includeSkat) const
 {
     SKAT_ASSERT(GetGameStage() > SKAT_GS_DEAL_CARDS);
     SKAT_ASSERT(GetContract() != SKATCT_RAMSCH);
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return false;
     const CardCode* dealt = m_record.players[p].dealtHand;
     if (std::find(dealt, dealt + SKAT_HAND_SIZE, card) != dealt + SKAT_HAND_SIZE)
@@ -199,7 +197,7 @@ bool SkatState::LacksClubJack(int p, bool includeSkat) const { return !HadCard(p
 void SkatState::PickUpSkat(int p)
 {
     SKAT_ASSERT(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING);
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return;
     const CardCode c1 = m_record.skat[0], c2 = m_record.skat[1];
     SetSkat(EMPTY_CARD, EMPTY_CARD);
@@ -216,7 +214,7 @@ void SkatState::PickUpSkat(int p)
 bool SkatState::Discard(int p, CardCode card1, CardCode card2)
 {
     SKAT_ASSERT(GetGameStage() > SKAT_GS_NO_BIDS_YET && GetGameStage() < SKAT_GS_PLAYING);
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return false;
     SKAT_ASSERT(GetPlayerHandSize(p) == SKAT_HAND_SIZE + SKAT_SKAT_SIZE);
     if (GetRamschStage() != RAMSCH_GS_NONE && (GetRank(card1) == JACK || GetRank(card2) == JACK))
@@ -345,7 +343,7 @@ void SkatState::SortCards(CardCode* cards, int n, i32 contract)
 
 void SkatState::SortPlayerHand(int p)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         SortCards(m_record.players[p].hand, SKAT_HAND_SLOTS, GetSortOrder());
 }
 
@@ -357,7 +355,7 @@ bool SkatState::IsLegalPlay(int p, CardCode card, int ledSuit) const
     SKAT_ASSERT(card != EMPTY_CARD);
     SKAT_ASSERT(GetSuit(card) >= CLUBS && GetSuit(card) <= SPADES);
     SKAT_ASSERT(GetRank(card) >= SEVEN && GetRank(card) <= ACEHIGH);
-    if (card == EMPTY_CARD || GetRank(card) < SEVEN || !ValidPlayer(p))
+    if (card == EMPTY_CARD || GetRank(card) < SEVEN || !IsSkatPlayer(p))
         return false;
     if (GetLeader(0) == p)
         return true;
@@ -404,7 +402,7 @@ void SkatState::UpdateVoids()
     SKAT_ASSERT(GetGameStage() == SKAT_GS_PLAYING);
     const int p = m_record.currentPlayer;
     const int led = GetLedSuit(false);
-    if (led == 0 || !ValidPlayer(p) || GetLeader(0) == p)
+    if (led == 0 || !IsSkatPlayer(p) || GetLeader(0) == p)
         return;
     const CardCode card = GetTrickCard(p, 0);
     if (!SKAT_ASSERT(card != EMPTY_CARD))
@@ -420,7 +418,7 @@ void SkatState::UpdateVoids()
 
 bool SkatState::WouldWinTrick(int p, CardCode card) const
 {
-    if (!ValidPlayer(p) || GetLeader(0) == p)
+    if (!IsSkatPlayer(p) || GetLeader(0) == p)
         return false;
     const int led = GetLedSuit(false);
     for (int q = 0; q < SKAT_NUM_PLAYERS; ++q) {
@@ -442,7 +440,7 @@ bool SkatState::WasCardPlayed(int rank, int suit) const
 int SkatState::GetTrickOfCard(int p, CardCode card) const
 {
     SKAT_ASSERT(GetGameStage() >= SKAT_GS_PLAYING);
-    if (!ValidPlayer(p) || card == EMPTY_CARD)
+    if (!IsSkatPlayer(p) || card == EMPTY_CARD)
         return -1;
     const CardCode* played = m_record.players[p].playedCards;
     const CardCode* at = std::find(played, played + SKAT_HAND_SIZE, card);
@@ -512,7 +510,7 @@ int SkatState::GetNumMatadors(int p, i32 contract, bool includeSkat) const
         contract = m_record.contract;
     if (p == -1)
         p = GetGameStage() >= SKAT_GS_PLAYING ? GetDeclarer() : GetCurrentPlayer();
-    if (contract == SKATCT_NONE || contract == SKATCT_NULL || contract == SKATCT_RAMSCH || !ValidPlayer(p))
+    if (contract == SKATCT_NONE || contract == SKATCT_NULL || contract == SKATCT_RAMSCH || !IsSkatPlayer(p))
         return 0;
     CardCode sequence[11];
     int n = 0;
@@ -550,7 +548,7 @@ bool SkatState::CanWarnMatadors() const
 bool SkatState::CanFinishHandEarly(int p) const
 {
     if (!GetOption(SKAT_ALLOW_FINISH_EARLY) || GetRequestedFinishHandEarly() || GetGameStage() != SKAT_GS_PLAYING ||
-        !ValidPlayer(p))
+        !IsSkatPlayer(p))
         return false;
     const int trick = GetTrickNumber();
     if (trick < 6 || trick > 9 || GetLeader(0) != p || GetTrickCard(p, 0) != EMPTY_CARD)
@@ -587,7 +585,7 @@ void SkatState::FinishHandEarly()
     SkatPlayerRecord saved[SKAT_NUM_PLAYERS];
     std::copy(std::begin(m_record.players), std::end(m_record.players), saved);
     const int claimer = GetCurrentPlayer();
-    if (!ValidPlayer(claimer))
+    if (!IsSkatPlayer(claimer))
         return;
     while (GetTrickNumber() >= 1 && GetTrickNumber() <= SKAT_HAND_SIZE) {
         const int trick = GetTrickNumber();
@@ -623,7 +621,7 @@ bool SkatState::CanKontraNow(bool force) const
     if (GetGameStage() != SKAT_GS_PLAYING || !GetOption(SKAT_ALLOW_KONTRA) || m_record.contract == SKATCT_RAMSCH)
         return false;
     const int p = GetCurrentPlayer();
-    if (!ValidPlayer(p) || (!force && !IsCurrentPlayerHuman()))
+    if (!IsSkatPlayer(p) || (!force && !IsCurrentPlayerHuman()))
         return false;
     const i32 multiplier = m_record.multiplier;
     if (p == GetDeclarer() ? multiplier != 2 : multiplier != 1)
@@ -672,7 +670,7 @@ int SkatState::GetRePlayer() const
     if (GetGameStage() < SKAT_GS_PLAYING || GetTrickNumber() < 2 || m_record.contract == SKATCT_RAMSCH)
         return -1;
     const int declarer = GetDeclarer();
-    return ValidPlayer(declarer) && m_record.players[declarer].doubledInTrick != 0 ? declarer : -1;
+    return IsSkatPlayer(declarer) && m_record.players[declarer].doubledInTrick != 0 ? declarer : -1;
 }
 
 int SkatState::GetLastSchieberamschSkatTaker() const

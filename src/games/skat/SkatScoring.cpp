@@ -1,19 +1,10 @@
 #include "games/skat/SkatState.h"
 
 #include "games/skat/SkatResources.h"
-#include "base/MessageTexts.h"
-#include "card/TableText.h"
+#include "games/skat/SkatText.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-std::string Num(i32 n) { return std::to_string(n); }
-
-std::string Text(i32 number, std::initializer_list<std::string> values) { return FormatTableText(GetText(number), values); }
-
-}  // namespace
 
 // --- Points and piles.
 
@@ -115,7 +106,7 @@ bool SkatState::DidDeclarerWin(std::string* line1, std::string* line2, bool* clo
     const i32 contract = GetContract();
     const auto byTricks = [&](bool wonByTricks, i32 winText, i32 lossText) {
         won = wonByTricks;
-        first = Text(SKAT_TEXT_TRICKS_RESULT, {name, GetText(won ? winText : lossText), name,
+        first = SkatText(SKAT_TEXT_TRICKS_RESULT, {name, GetText(won ? winText : lossText), name,
                                                GetText(won ? SKAT_TEXT_WINS : SKAT_TEXT_LOSES)});
         isClose = !won && TrickOfLoss() > 8;
         isClear = !won && TrickOfLoss() < 3;
@@ -125,14 +116,14 @@ bool SkatState::DidDeclarerWin(std::string* line1, std::string* line2, bool* clo
     } else if (DidOpponentConcede()) {
         won = true;
         if (contract == SKATCT_NULL || IsSchwarzAnnounced()) {
-            first = Text(SKAT_TEXT_GAME_GIVEN, {name});
+            first = SkatText(SKAT_TEXT_GAME_GIVEN, {name});
         } else {
             int points = std::max(120 - GetPilePoints(SKAT_OPPONENT_PILE, false), 61);
             if (IsSchneiderAnnounced())
                 points = 90;
-            first = Text(SKAT_TEXT_GIVEN_POINTS, {name, Num(points)}) + "\n" +
-                    Text(SKAT_TEXT_GIVEN_GOAL, {Num(IsSchneiderAnnounced() ? 90 : 61)});
-            second = Text(SKAT_TEXT_GAME_GIVEN, {name});
+            first = SkatText(SKAT_TEXT_GIVEN_POINTS, {name, SkatNumber(points)}) + "\n" +
+                    SkatText(SKAT_TEXT_GIVEN_GOAL, {SkatNumber(IsSchneiderAnnounced() ? 90 : 61)});
+            second = SkatText(SKAT_TEXT_GAME_GIVEN, {name});
             if (points >= 90)
                 second += std::string(GetText(SKAT_TEXT_OPPONENTS_SCHNEIDER)) +
                           (GetPileCardCount(SKAT_OPPONENT_PILE) > 0 ? "!" : GetText(SKAT_TEXT_SCHWARZ_MADE));
@@ -145,8 +136,8 @@ bool SkatState::DidDeclarerWin(std::string* line1, std::string* line2, bool* clo
         won = sum >= goal;
         isClose = std::abs(sum - goal) < 6;
         isClear = std::abs(sum - goal) >= (goal == 90 ? 20 : 35);
-        first = Text(SKAT_TEXT_CARD_POINTS, {name, Num(own), Num(skat), Num(sum)}) + "\n" + Text(SKAT_TEXT_GOAL, {Num(goal)});
-        second = Text(SKAT_TEXT_CARD_RESULT, {name, GetText(won ? SKAT_TEXT_WINS : SKAT_TEXT_LOSES)});
+        first = SkatText(SKAT_TEXT_CARD_POINTS, {name, SkatNumber(own), SkatNumber(skat), SkatNumber(sum)}) + "\n" + SkatText(SKAT_TEXT_GOAL, {SkatNumber(goal)});
+        second = SkatText(SKAT_TEXT_CARD_RESULT, {name, GetText(won ? SKAT_TEXT_WINS : SKAT_TEXT_LOSES)});
         if (sum >= 90)
             second += std::string(GetText(SKAT_TEXT_OPPONENTS_SCHNEIDER)) +
                       (IsOpponentPileEmpty() ? GetText(SKAT_TEXT_SCHWARZ_MADE) : "!");
@@ -195,7 +186,7 @@ i32 SkatState::GetGameValue(std::string* valueLine, SkatScoreFigures* figures) c
     if (contract == SKATCT_NULL) {
         const i32 value = GetNullValue(IsHandGame(), IsOpenAnnounced());
         if (valueLine)
-            *valueLine = Text(SKAT_TEXT_GAME_VALUE, {Num(value)}) + ".";
+            *valueLine = SkatText(SKAT_TEXT_GAME_VALUE, {SkatNumber(value)}) + ".";
         if (figures) {
             figures->baseValue = value;
             figures->gameValue = value;
@@ -205,40 +196,40 @@ i32 SkatState::GetGameValue(std::string* valueLine, SkatScoreFigures* figures) c
     const int declarer = GetDeclarer();
     const int m = GetNumMatadors(declarer, contract, true);
     const bool without = LacksClubJack(declarer, true);
-    std::string explanation = "(" + std::string(GetText(without ? SKAT_TEXT_WITHOUT : SKAT_TEXT_WITH)) + " " + Num(m);
+    std::string explanation = "(" + std::string(GetText(without ? SKAT_TEXT_WITHOUT : SKAT_TEXT_WITH)) + " " + SkatNumber(m);
     i32 steps[5] = {};
     i32 level = m + 1;
     steps[0] = level;
-    explanation += Text(SKAT_TEXT_LEVEL_GAME, {Num(level)});
+    explanation += SkatText(SKAT_TEXT_LEVEL_GAME, {SkatNumber(level)});
     if (IsHandGame()) {
         steps[1] = 1;
-        explanation += Text(SKAT_TEXT_LEVEL_HAND, {Num(++level)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_HAND, {SkatNumber(++level)});
     }
     if (IsSchneiderAnnounced()) {
         steps[2] = 2;
-        explanation += Text(SKAT_TEXT_LEVEL_SCHNEIDER_ANNOUNCED, {Num(level + 1), Num(level + 2)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_SCHNEIDER_ANNOUNCED, {SkatNumber(level + 1), SkatNumber(level + 2)});
         level += 2;
     } else if (GetPilePoints(SKAT_DECLARER_PILE, true) > 89 || GetPilePoints(SKAT_OPPONENT_PILE, false) > 89) {
         steps[2] = 1;
-        explanation += Text(SKAT_TEXT_LEVEL_SCHNEIDER, {Num(++level)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_SCHNEIDER, {SkatNumber(++level)});
     }
     if (IsSchwarzAnnounced()) {
         steps[3] = 2;
-        explanation += Text(SKAT_TEXT_LEVEL_SCHWARZ_ANNOUNCED, {Num(level + 1), Num(level + 2)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_SCHWARZ_ANNOUNCED, {SkatNumber(level + 1), SkatNumber(level + 2)});
         level += 2;
     } else if (IsOpponentPileEmpty() || IsDeclarerPileEmpty()) {
         steps[3] = 1;
-        explanation += Text(SKAT_TEXT_LEVEL_SCHWARZ, {Num(++level)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_SCHWARZ, {SkatNumber(++level)});
     }
     if (IsOpenAnnounced()) {
         steps[4] = 1;
-        explanation += Text(SKAT_TEXT_LEVEL_OPEN, {Num(++level)});
+        explanation += SkatText(SKAT_TEXT_LEVEL_OPEN, {SkatNumber(++level)});
     }
     const i32 base = GetBaseValue(contract);
     const i32 value = level * base;
-    explanation += Text(SKAT_TEXT_LEVEL_TIMES, {GetContractName(contract)});
+    explanation += SkatText(SKAT_TEXT_LEVEL_TIMES, {GetContractName(contract)});
     if (valueLine)
-        *valueLine = Text(SKAT_TEXT_GAME_VALUE, {Num(value)}) + " " + explanation;
+        *valueLine = SkatText(SKAT_TEXT_GAME_VALUE, {SkatNumber(value)}) + " " + explanation;
     if (figures) {
         figures->matadors = m;
         figures->withMatadors = !without;
@@ -255,8 +246,8 @@ bool SkatState::IsBidMade(std::string* valueLine, std::string* bidLine, const ch
     const i32 value = GetGameValue(valueLine);
     const std::string name = PlayerName(GetDeclarer(), humanName);
     if (bidLine)
-        *bidLine = Text(SKAT_TEXT_BID_LINE,
-                        {name, Num(GetBid()), name, GetText(GetBid() > value ? SKAT_TEXT_OVERBID : SKAT_TEXT_BID_MADE)});
+        *bidLine = SkatText(SKAT_TEXT_BID_LINE,
+                        {name, SkatNumber(GetBid()), name, GetText(GetBid() > value ? SKAT_TEXT_OVERBID : SKAT_TEXT_BID_MADE)});
     return GetBid() <= value || DidOpponentConcede();
 }
 
@@ -293,9 +284,9 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
         const int count = GetRamschRanking(ranked, nullptr, nullptr);
         std::string first = GetText(SKAT_TEXT_RAMSCH_LINE);
         if (IsDurchmarsch()) {
-            first += Text(SKAT_TEXT_OUTCOME, {PlayerName(GetDurchmarschPlayer(), humanName), GetText(SKAT_TEXT_WINS)});
+            first += SkatText(SKAT_TEXT_OUTCOME, {PlayerName(GetDurchmarschPlayer(), humanName), GetText(SKAT_TEXT_WINS)});
         } else if (count == 1) {
-            first += Text(SKAT_TEXT_OUTCOME, {PlayerName(ranked[0], humanName), GetText(SKAT_TEXT_LOSES)});
+            first += SkatText(SKAT_TEXT_OUTCOME, {PlayerName(ranked[0], humanName), GetText(SKAT_TEXT_LOSES)});
         } else {
             std::string names;
             for (int i = 0; i < count; ++i)
@@ -325,14 +316,14 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
             made = IsBidMade(&outcome[2], &outcome[3], humanName);
             GetGameValue(nullptr, &f);
         }
-        std::string first = Text(SKAT_TEXT_PLAYED, {name, GetContractString(true)});
+        std::string first = SkatText(SKAT_TEXT_PLAYED, {name, GetContractString(true)});
         first.erase(first.find_last_not_of(' ') + 1);
-        first += Text(SKAT_TEXT_OUTCOME, {name, GetText(won && made ? SKAT_TEXT_WINS : SKAT_TEXT_LOSES)});
+        first += SkatText(SKAT_TEXT_OUTCOME, {name, GetText(won && made ? SKAT_TEXT_WINS : SKAT_TEXT_LOSES)});
         sheet.push_back(first);
         if (DidOpponentConcede())
-            sheet.push_back(Text(SKAT_TEXT_OPPONENT_CONCEDED, {PlayerName(GetConcededPlayer(), humanName)}));
+            sheet.push_back(SkatText(SKAT_TEXT_OPPONENT_CONCEDED, {PlayerName(GetConcededPlayer(), humanName)}));
         if (declarerConceded)
-            sheet.push_back(Text(SKAT_TEXT_DECLARER_CONCEDED, {name}));
+            sheet.push_back(SkatText(SKAT_TEXT_DECLARER_CONCEDED, {name}));
         const bool ramschGrand = GetRamschStage() >= RAMSCH_GS_GRAND;
         for (int i = 0; i < 4 && !declarerConceded; ++i)
             if (!outcome[i].empty() && !(i == 3 && ramschGrand))
@@ -341,9 +332,9 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
         const bool doubled = !won || !made;
         std::string line;
         if (doubled) {
-            line = Text(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_LOSES), Num(score / -2)}) + " x -2";
+            line = SkatText(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_LOSES), SkatNumber(score / -2)}) + " x -2";
         } else {
-            line = Text(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_GAINS), Num(score)});
+            line = SkatText(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_GAINS), SkatNumber(score)});
         }
         const i32 multiplier = GetMultiplier();
         if (multiplier > 1) {
@@ -354,7 +345,7 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
             line += GetText(SKAT_TEXT_RE);
             score *= 2;
         }
-        line += doubled || multiplier > 1 ? Text(SKAT_TEXT_FINAL_SCORE, {Num(score)}) : std::string(".");
+        line += doubled || multiplier > 1 ? SkatText(SKAT_TEXT_FINAL_SCORE, {SkatNumber(score)}) : std::string(".");
         sheet.push_back(line);
         f.won = won;
         f.made = made;

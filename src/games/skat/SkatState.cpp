@@ -12,8 +12,6 @@
 
 namespace {
 
-bool ValidPlayer(int p) { return SKAT_ASSERT(p >= 0 && p < SKAT_NUM_PLAYERS); }
-
 bool ValidSlot(int slot) { return SKAT_ASSERT(slot >= 0 && slot < SKAT_HAND_SIZE + 2); }
 
 bool ValidSuit(int suit) { return SKAT_ASSERT(suit >= CLUBS && suit <= TRUMPS); }
@@ -271,7 +269,7 @@ bool SkatState::IsCurrentPlayerHuman() const
 
 int SkatState::PlayerToSeat(int p)
 {
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return -1;
     return p == 2 ? 3 : p;
 }
@@ -364,25 +362,25 @@ void SkatState::SetRamschStage(i32 stage)
 
 void SkatState::SetDealer(int p)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.dealer = static_cast<i8>(p);
 }
 
 void SkatState::SetDeclarer(int p)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.declarer = static_cast<i8>(p);
 }
 
 void SkatState::SetCurrentPlayer(int p)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.currentPlayer = static_cast<i8>(p);
 }
 
 void SkatState::SetPlayerToMove(int p)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.playerToMove = static_cast<i8>(p);
 }
 
@@ -422,11 +420,11 @@ void SkatState::SetBid(i32 bid)
         m_record.players[m_record.currentPlayer].hasBid = 1;
 }
 
-bool SkatState::HasPassed(int p) const { return ValidPlayer(p) && m_record.players[p].passed; }
+bool SkatState::HasPassed(int p) const { return IsSkatPlayer(p) && m_record.players[p].passed; }
 
 void SkatState::SetPassed(int p, bool passed)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].passed = passed ? 1 : 0;
 }
 
@@ -436,11 +434,11 @@ int SkatState::GetNumPassed() const
                                           [](const SkatPlayerRecord& p) { return p.passed != 0; }));
 }
 
-i32 SkatState::GetScore(int p) const { return ValidPlayer(p) ? m_record.players[p].score : 0; }
+i32 SkatState::GetScore(int p) const { return IsSkatPlayer(p) ? m_record.players[p].score : 0; }
 
 void SkatState::SetScore(int p, i32 score)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].score = score;
 }
 
@@ -490,7 +488,7 @@ void SkatState::SetReceivedSkat(CardCode c1, CardCode c2)
 const CardCode* SkatState::GetPlayerHand(int p) const
 {
     static const CardCode kEmpty[SKAT_HAND_SLOTS] = {};
-    return ValidPlayer(p) ? m_record.players[p].hand : kEmpty;
+    return IsSkatPlayer(p) ? m_record.players[p].hand : kEmpty;
 }
 
 int SkatState::GetPlayerHandSize(int p) const
@@ -501,18 +499,18 @@ int SkatState::GetPlayerHandSize(int p) const
 
 CardCode SkatState::GetHandCard(int p, int slot) const
 {
-    return ValidPlayer(p) && ValidSlot(slot) ? m_record.players[p].hand[slot] : EMPTY_CARD;
+    return IsSkatPlayer(p) && ValidSlot(slot) ? m_record.players[p].hand[slot] : EMPTY_CARD;
 }
 
 void SkatState::SetHandCard(int p, int slot, CardCode card)
 {
-    if (ValidPlayer(p) && ValidSlot(slot))
+    if (IsSkatPlayer(p) && ValidSlot(slot))
         m_record.players[p].hand[slot] = card;
 }
 
 CardCode SkatState::GetDealtCard(int p, int index) const
 {
-    if (!ValidPlayer(p) || !SKAT_ASSERT(index >= 0 && index < SKAT_HAND_SIZE))
+    if (!IsSkatPlayer(p) || !SKAT_ASSERT(index >= 0 && index < SKAT_HAND_SIZE))
         return EMPTY_CARD;
     return m_record.players[p].dealtHand[index];
 }
@@ -521,14 +519,14 @@ CardCode SkatState::GetTrickCard(int p, int trick) const
 {
     if (trick == 0)
         trick = m_record.trickNumber;
-    if (!ValidPlayer(p) || !SKAT_ASSERT(trick > 0 && trick <= SKAT_HAND_SIZE))
+    if (!IsSkatPlayer(p) || !SKAT_ASSERT(trick > 0 && trick <= SKAT_HAND_SIZE))
         return EMPTY_CARD;
     return m_record.players[p].playedCards[trick - 1];
 }
 
 void SkatState::SetTrickCard(int p, CardCode card, int trick)
 {
-    if (!ValidPlayer(p) || !SKAT_ASSERT(trick >= 0 && trick <= SKAT_HAND_SIZE))
+    if (!IsSkatPlayer(p) || !SKAT_ASSERT(trick >= 0 && trick <= SKAT_HAND_SIZE))
         return;
     if (trick == 0)
         trick = m_record.trickNumber;
@@ -558,11 +556,11 @@ void SkatState::SetTrickWinner(int p, int trick)
         m_record.trickWinner[trick - 1] = p;
 }
 
-i32 SkatState::GetPlayerSortContract(int p) const { return ValidPlayer(p) ? m_record.players[p].sortContract : 0; }
+i32 SkatState::GetPlayerSortContract(int p) const { return IsSkatPlayer(p) ? m_record.players[p].sortContract : 0; }
 
 void SkatState::SetPlayerSortContract(int p, i32 contract)
 {
-    if (ValidPlayer(p) && SKAT_ASSERT(contract >= SKATCT_NONE && contract < SKATCT_RAMSCH))
+    if (IsSkatPlayer(p) && SKAT_ASSERT(contract >= SKATCT_NONE && contract < SKATCT_RAMSCH))
         m_record.players[p].sortContract = contract;
 }
 
@@ -571,73 +569,73 @@ i32 SkatState::GetSortOrder() const
     return GetGameStage() < SKAT_GS_PLAYING ? m_record.players[0].sortContract : m_record.contract;
 }
 
-bool SkatState::HasTakenSkat(int p) const { return ValidPlayer(p) && m_record.players[p].tookSkat; }
+bool SkatState::HasTakenSkat(int p) const { return IsSkatPlayer(p) && m_record.players[p].tookSkat; }
 
 void SkatState::SetTakenSkat(int p, bool taken)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].tookSkat = taken ? 1 : 0;
 }
 
-bool SkatState::GetTookRamschSkat(int p) const { return ValidPlayer(p) && m_record.players[p].tookRamschSkat; }
+bool SkatState::GetTookRamschSkat(int p) const { return IsSkatPlayer(p) && m_record.players[p].tookRamschSkat; }
 
 void SkatState::SetTookRamschSkat(int p, bool took)
 {
-    if (!ValidPlayer(p))
+    if (!IsSkatPlayer(p))
         return;
     m_record.players[p].tookRamschSkat = took ? 1 : 0;
     if (!took)
         SetMultiplier(2);
 }
 
-bool SkatState::GetDeclinedToTrump(int p) const { return ValidPlayer(p) && m_record.players[p].declinedToTrump; }
+bool SkatState::GetDeclinedToTrump(int p) const { return IsSkatPlayer(p) && m_record.players[p].declinedToTrump; }
 
 void SkatState::SetDeclinedToTrump(int p, bool declined)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].declinedToTrump = declined ? 1 : 0;
 }
 
-u8 SkatState::GetPlayerFlag(int p) const { return ValidPlayer(p) ? m_record.players[p].playerFlag : 0; }
+u8 SkatState::GetPlayerFlag(int p) const { return IsSkatPlayer(p) ? m_record.players[p].playerFlag : 0; }
 
 void SkatState::SetPlayerFlag(int p, u8 flag)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].playerFlag = flag;
 }
 
 bool SkatState::HasBid() const { return HasBid(m_record.currentPlayer); }
 
-bool SkatState::HasBid(int p) const { return ValidPlayer(p) && m_record.players[p].hasBid; }
+bool SkatState::HasBid(int p) const { return IsSkatPlayer(p) && m_record.players[p].hasBid; }
 
 void SkatState::SetHasBid(int p, bool bid)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].hasBid = bid ? 1 : 0;
 }
 
-i32 SkatState::GetDoubledInTrick(int p) const { return ValidPlayer(p) ? m_record.players[p].doubledInTrick : 0; }
+i32 SkatState::GetDoubledInTrick(int p) const { return IsSkatPlayer(p) ? m_record.players[p].doubledInTrick : 0; }
 
 void SkatState::SetDoubledInTrick(int p, i32 trick)
 {
-    if (ValidPlayer(p))
+    if (IsSkatPlayer(p))
         m_record.players[p].doubledInTrick = trick;
 }
 
 bool SkatState::IsVoid(int p, int suit) const
 {
-    return ValidPlayer(p) && ValidSuit(suit) && m_record.voids[p][suit - 1].known;
+    return IsSkatPlayer(p) && ValidSuit(suit) && m_record.voids[p][suit - 1].known;
 }
 
 void SkatState::SetVoid(int p, int suit, int trick)
 {
-    if (ValidPlayer(p) && ValidSuit(suit))
+    if (IsSkatPlayer(p) && ValidSuit(suit))
         m_record.voids[p][suit - 1] = {1, trick};
 }
 
 i32 SkatState::GetVoidTrick(int p, int suit) const
 {
-    return ValidPlayer(p) && ValidSuit(suit) ? m_record.voids[p][suit - 1].trick : 0;
+    return IsSkatPlayer(p) && ValidSuit(suit) ? m_record.voids[p][suit - 1].trick : 0;
 }
 
 bool SkatState::IsFreshGame() const { return !IsReplaying() && m_record.freshGame; }

@@ -327,3 +327,6 @@ private:
 
 // The range checks of every operation report under the state's source name and answer the test.
 #define SKAT_ASSERT(cond) VEK_ASSERT(cond, "card\\skatstate")
+
+// A player index in range, reported when not.
+inline bool IsSkatPlayer(int p) { return SKAT_ASSERT(p >= 0 && p < SKAT_NUM_PLAYERS); }
