@@ -192,3 +192,37 @@ TEST_F(SkatRecordTest, DamagedBlocksAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// An index out of range is reported and ignored: a setter stores nothing, a getter answers 0 or
+// -1, and nothing outside the record is reached.
+TEST_F(SkatRecordTest, IndicesOutOfRangeAreReportedAndIgnored)
+{
+    DealAndDeclare(SKATCT_CLUBS);
+    const std::vector<u8> before = Block(state);
+    state.SetHandCard(3, 0, Card("AC"));
+    state.SetHandCard(0, 12, Card("AC"));
+    state.SetScore(-1, 50);
+    state.SetVoid(0, 6, 1);
+    state.SetTrickWinner(1, 11);
+    state.SetTrickCard(0, Card("AC"), 11);
+    state.SetPassed(3, true);
+    state.SetContract(8);
+    state.SetGameStage(11);
+    EXPECT_EQ(Block(state), before);
+    EXPECT_EQ(skatAssertsSeen, 9);
+    EXPECT_EQ(state.GetHandCard(0, -1), EMPTY_CARD);
+    EXPECT_EQ(state.GetScore(3), 0);
+    EXPECT_EQ(state.GetTrickCard(2, 12), EMPTY_CARD);
+    EXPECT_EQ(state.GetTrickWinner(11), -1);
+    EXPECT_EQ(state.GetPlayerHandSize(7), 0);
+    EXPECT_FALSE(state.IsVoid(1, 0));
+    EXPECT_EQ(state.PlayerToSeat(2), 3);
+    EXPECT_EQ(state.SeatToPlayer(3), 2);
+    EXPECT_EQ(skatAssertsSeen, 15);
+    EXPECT_EQ(state.SeatToPlayer(2), 2) << "the empty seat asks for a report";
+    EXPECT_EQ(skatAssertsSeen, 16);
+}
+
+}  // namespace
