@@ -186,7 +186,6 @@ void SkatState::NewHand()
     r.lastEvent = SkatLastEvent{};
     if (!(r.gameStage == SKAT_GS_NO_BIDS_YET && GetRamschVersion() == SKATR_NONE)) {
         ++r.handNumber;
-        r.gameStage = SKAT_GS_DEAL_CARDS;  // GetNextPlayer's plain turn
         r.dealer = static_cast<i8>(GetNextPlayer(r.dealer));
     }
     r.gameStage = SKAT_GS_DEAL_CARDS;
