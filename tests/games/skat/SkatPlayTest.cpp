@@ -2,6 +2,8 @@
 // the Kontra, Schenken and finish-early windows.
 #include "SkatTestSupport.h"
 
+#include "base/RandomNumbers.h"
+
 namespace {
 
 std::string Text(const CardCode* cards, int n)
@@ -359,6 +361,60 @@ TEST_F(SkatPlayTest, SkatIsTakenAndLaidAway)
     EXPECT_TRUE(state.Discard(2, Card("AC"), Card("10D")));
     state.SetTookRamschSkat(0, false);
     EXPECT_EQ(R().multiplier, 2) << "pushing unseen doubles";
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded hands of random legal play in every kind of game: after each trick every card is in one
+// place and the record passes the restore check; a played-out hand counts 120 points, and its
+// score follows without a report.
+TEST_F(SkatPlayTest, RandomLegalHandsKeepTheCardsWhole)
+{
+    const i32 contracts[] = {SKATCT_NULL, SKATCT_CLUBS, SKATCT_SPADES, SKATCT_HEARTS, SKATCT_DIAMONDS, SKATCT_GRAND,
+                             SKATCT_RAMSCH};
+    int playedOut = 0;
+    for (int hand = 0; hand < 210; ++hand) {
+        const i32 contract = contracts[hand % 7];
+        DealAndDeclare(contract == SKATCT_RAMSCH ? SKATCT_GRAND : contract);
+        state.SetContract(contract);
+        while (!state.IsHandOver()) {
+            const int p = state.GetCurrentPlayer();
+            std::vector<CardCode> legal;
+            for (int i = 0; i < state.GetPlayerHandSize(p); ++i)
+                if (state.IsLegalPlay(p, state.GetHandCard(p, i)))
+                    legal.push_back(state.GetHandCard(p, i));
+            ASSERT_FALSE(legal.empty());
+            ASSERT_TRUE(state.PlayCard(p, legal[static_cast<size_t>(RandomBelow(static_cast<i32>(legal.size())))]));
+            state.UpdateVoids();
+            state.AdvanceCurrentPlayer();
+            if (state.IsTrickOver()) {
+                const int winner = state.GetTrickWinnerOfCards();
+                state.SetTrickWinner(winner, -1);
+                state.NextTrick();
+                state.SetCurrentPlayer(winner);
+                ASSERT_TRUE(IsSkatRecordSound(R())) << hand;
+            }
+        }
+        if (state.GetTrickNumber() == 11) {
+            ++playedOut;
+            int points = state.GetSkatPoints();
+            for (int q = 0; q < 3; ++q)
+                points += state.GetPointsTakenBy(q, false);
+            EXPECT_EQ(points, 120) << hand;
+        }
+        state.SetGameStage(SKAT_GS_SCORING);
+        std::vector<std::string> lines;
+        i32 changes[3];
+        state.ScoreHand(true, &lines, changes, "You");
+        EXPECT_GE(lines.size(), 5u) << hand;
+        std::vector<u8> block(SKAT_SAVE_BLOCK_SIZE);
+        state.WriteSaveBlock(block.data());
+        ASSERT_TRUE(IsSkatSaveBlockSound(block.data(), block.size())) << hand;
+    }
+    EXPECT_GT(playedOut, 150);
+    EXPECT_EQ(skatAssertsSeen, 0);
 }
 
 }  // namespace
