@@ -254,3 +254,35 @@ TEST_F(SkatScoringTest, RamschLines)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkatScoringTest, ContractStringsAndTheRamschGrand)
+{
+    SuitGame(SKATCT_HEARTS, "JC 7C 8C 9C AH 7H 8H 9H 7D 8D", 20);
+    R().handGame = 1;
+    EXPECT_EQ(state.GetContractString(false), "20 H Hand");
+    EXPECT_EQ(state.GetContractString(true), "20 Hearts Hand");
+    R().announcements = SKATA_SCHWARZ;
+    EXPECT_EQ(state.GetContractString(true), "20 Hearts Hand Schwarz");
+    R().announcements = 0;
+    R().contract = SKATCT_NULL;
+    R().handGame = 0;
+    EXPECT_EQ(state.GetContractString(false), "20 N");
+
+    // The Ramsch grand: its own name, and no bid line on the sheet.
+    Set(SKAT_RAMSCH_VERSION, SKATR_SCHIEBERAMSCH);
+    SuitGame(SKATCT_GRAND, "JC 7C 8C 9C AH 7H 8H 9H 7D 8D", 18);
+    R().handGame = 1;
+    R().ramschStage = RAMSCH_GS_PLAYING;
+    EXPECT_EQ(state.GetContractString(true), "Grand from Ramsch");
+    std::vector<std::string> lines;
+    const SkatScoreFigures f = Score(&lines);
+    EXPECT_EQ(f.changes[1], 72) << "with 1, game 2, hand 3: 3 x 24";
+    EXPECT_EQ(lines.front(), "West played Grand from Ramsch.  West wins.");
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find(" bid "), std::string::npos) << line;
+    EXPECT_EQ(skatAssertsSeen, 0);
+}
+
+}  // namespace
