@@ -418,3 +418,48 @@ TEST_F(SkatPlayTest, RandomLegalHandsKeepTheCardsWhole)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkatPlayTest, WhoConcededWhoDoubledAndWhoTookTheRamschSkat)
+{
+    Playing(SKATCT_SPADES, 1, 18);
+    R().gameStage = SKAT_GS_CHOOSE_CONTRACT;
+    R().concededPlayer = 1;
+    EXPECT_TRUE(state.DidDeclarerConcede());
+    EXPECT_FALSE(state.DidOpponentConcede());
+    R().concededPlayer = 2;
+    EXPECT_FALSE(state.DidDeclarerConcede());
+    EXPECT_FALSE(state.DidOpponentConcede()) << "Schenken off";
+    Set(SKAT_ALLOW_SCHENKEN, 1);
+    EXPECT_TRUE(state.DidOpponentConcede());
+    R().gameStage = SKAT_GS_EXCHANGE_SKAT;
+    EXPECT_FALSE(state.DidOpponentConcede()) << "before the contract";
+
+    R().gameStage = SKAT_GS_PLAYING;
+    state.SetDoubledInTrick(2, 1);
+    state.SetDoubledInTrick(1, 1);
+    EXPECT_EQ(state.GetKontraPlayer(), -1) << "from trick 2 on";
+    EXPECT_FALSE(state.CanReviewLastTrick());
+    R().trickNumber = 2;
+    EXPECT_EQ(state.GetKontraPlayer(), 2);
+    EXPECT_EQ(state.GetRePlayer(), 1);
+    EXPECT_TRUE(state.CanReviewLastTrick());
+
+    Set(SKAT_RAMSCH_VERSION, SKATR_SCHIEBERAMSCH);
+    R().contract = SKATCT_RAMSCH;
+    R().ramschStage = RAMSCH_GS_PLAYING;
+    R().dealer = 0;  // pushed by 1, 2, 0; the search starts at 2
+    for (int p = 0; p < 3; ++p)
+        R().players[p].tookRamschSkat = 0;
+    EXPECT_EQ(state.GetLastSchieberamschSkatTaker(), -1);
+    EXPECT_EQ(state.GetRamschNumSkatPasses(), 3);
+    EXPECT_EQ(state.GetSchiebeFactor(), 8);
+    R().players[1].tookRamschSkat = 1;
+    EXPECT_EQ(state.GetLastSchieberamschSkatTaker(), 1);
+    R().players[0].tookRamschSkat = 1;
+    EXPECT_EQ(state.GetLastSchieberamschSkatTaker(), 0);
+    EXPECT_EQ(skatAssertsSeen, 0);
+}
+
+}  // namespace
