@@ -25,6 +25,7 @@
 #include "games/oldmaid/OldMaidRoomInterface.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
 #include "games/tarot/TarotRecord.h"
@@ -68,7 +69,8 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(10, 3112000, {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
-    NotBuiltYet(13, 3118000, {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, 0, nullptr}),
+    NotBuiltYet(SKAT_GAME_ID, SKAT_TEXT_BASE,
+                {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, SKAT_SETTINGS_SIZE, InitSkatSettings}),
     NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     NotBuiltYet(TAROT_GAME_ID, TAROT_TEXT_BASE,

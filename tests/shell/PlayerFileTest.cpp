@@ -13,6 +13,7 @@
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/tarot/TarotRecord.h"
 #include "games/tarot/TarotSettings.h"
@@ -80,6 +81,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[MEMORY_GAME_ID] = MEMORY_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
+    sizes[SKAT_GAME_ID] = SKAT_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     sizes[TAROT_GAME_ID] = TAROT_SETTINGS_SIZE;
     sizes[17] = WAR_SETTINGS_SIZE;
