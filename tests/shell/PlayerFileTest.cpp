@@ -11,6 +11,7 @@
 #include "games/hearts/HeartsSettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidSettings.h"
+#include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/war/WarSettings.h"
@@ -75,6 +76,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[6] = GOFISH_SETTINGS_SIZE;
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
+    sizes[PINOCHLE_GAME_ID] = PINOCHLE_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     sizes[17] = WAR_SETTINGS_SIZE;

@@ -1,0 +1,24 @@
+#pragma once
+// What the Pinochle game asks of its room: the room script's next state and its wait, sounds,
+// plaque lines, message boxes, a card's flight and the save command. The headless host answers
+// at once and records what was asked.
+#include "base/Types.h"
+
+class PinochleCard;
+
+class PinochleHost {
+public:
+    virtual ~PinochleHost() = default;
+    // The state the room script runs when it is next cued or its wait ends.
+    virtual void SetNextState(int state) = 0;
+    virtual void Wait(int ticks) = 0;
+    virtual void CancelWait() = 0;
+    virtual void PlaySound(int sound) = 0;
+    virtual void SetPlaqueText(int seat, const char* text) = 0;
+    virtual int DoMessageBox(int text, int caption, u32 flags) = 0;
+    // The card flies to (x, y) and, with wakeScript, cues the room script when it lands.
+    virtual void MoveCard(PinochleCard& card, i32 x, i32 y, bool wakeScript) = 0;
+    virtual void EnableSaveCommand(bool on) = 0;
+    // The debug switch "ShowAllHands": computer hands are dealt face up.
+    virtual bool ShowAllHands() = 0;
+};

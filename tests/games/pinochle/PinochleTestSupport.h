@@ -1,0 +1,70 @@
+#pragma once
+// A Pinochle table of any variant at a headless table, and hands written as the transcripts
+// write cards ("QS", "10H", "9C").
+#include "games/pinochle/PinochleHeadless.h"
+
+#include "card/HeadlessTable.h"
+#include "games/pinochle/PinochleSettings.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline void ParsePinCard(const std::string& text, int* rank, int* suit)
+{
+    static const std::string ranks[] = {"9", "10", "J", "Q", "K", "A"};
+    static const int values[] = {NINE, TEN, JACK, QUEEN, KING, ACEHIGH};
+    const std::string r = text.substr(0, text.size() - 1);
+    *rank = 0;
+    for (int i = 0; i < 6; ++i)
+        if (r == ranks[i])
+            *rank = values[i];
+    *suit = static_cast<int>(std::string("CDHS").find(text.back())) + 1;
+}
+
+inline std::string PinCardName(const PinochleCard* card)
+{
+    static const char* ranks[] = {"9", "10", "J", "Q", "K", "A"};
+    return std::string(ranks[card->rank - NINE]) + "CDHS"[card->suit - 1];
+}
+
+inline std::string PinHandText(const PinochleHand& hand)
+{
+    std::string out;
+    for (i32 i = 0; i < hand.Size(); ++i)
+        out += (i ? " " : "") + PinCardName(hand.CardAt(i));
+    return out;
+}
+
+struct PinochleTable {
+    explicit PinochleTable(int variant = PGT_TEAMAUCTION, i32 seed = 1)
+        : context(PINOCHLE_GAME_ID, PINOCHLE_SETTINGS_SIZE, seed), game(host)
+    {
+        InitPinochleSettings(context.Settings());
+        SetPinochleSetting(context.Settings(), PIN_GAME_TYPE, variant);
+        game.CreatePlayers();
+        game.StartNewGame();
+    }
+    void SetOption(PinochleSettingsField field, int value) { SetPinochleSetting(context.Settings(), field, value); }
+    // Gives the player the cards named, taken from the deck, in sort order.
+    PinochlePlayer& Give(int index, const std::string& cards)
+    {
+        PinochlePlayer& player = *game.Player(index);
+        std::istringstream words(cards);
+        std::string word;
+        while (words >> word) {
+            int rank = 0;
+            int suit = 0;
+            ParsePinCard(word, &rank, &suit);
+            PinochleCard* card = game.deck->FindUnowned(rank, suit);
+            if (card == nullptr)
+                continue;
+            card->owner = &player;
+            player.hand.AddSorted(card);
+        }
+        return player;
+    }
+    HeadlessTableContext context;
+    HeadlessPinochleHost host;
+    PinochleGame game;
+};
