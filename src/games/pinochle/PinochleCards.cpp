@@ -63,6 +63,22 @@ void GetCardLogText(int rank, int suit, char* buffer, size_t size)
         std::snprintf(buffer, size, "%2hd%s", static_cast<short>(rank), letter);
 }
 
+std::string PinCardText(int rank, int suit)
+{
+    static const char* const kRanks[] = {"9", "10", "J", "Q", "K", "A"};
+    const std::string r = rank >= NINE && rank <= ACEHIGH ? kRanks[rank - NINE] : "?";
+    return r + (suit >= CLUBS && suit <= SPADES ? "CDHS"[suit - 1] : '?');
+}
+
+std::string PinMeldEntryText(int kind, int suit, int count)
+{
+    static const char* const kKinds[mtLast] = {"none",  "dix",   "dixx",     "pinochle", "aces",  "kings",
+                                               "queens", "jacks", "marriage", "royal",    "run",   "runroyal"};
+    const std::string name = kind >= mtNone && kind < mtLast ? kKinds[kind] : "none";
+    const std::string s = suit >= CLUBS && suit <= SPADES ? std::string(1, "CDHS"[suit - 1]) : "-";
+    return name + ":" + s + ":" + std::to_string(count);
+}
+
 int PinMeldValue(int kind, int count, int gameType)
 {
     if (!VEK_ASSERT(kind >= mtNone && kind < mtLast, kSource))

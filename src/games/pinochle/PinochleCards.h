@@ -4,6 +4,8 @@
 #include "base/Types.h"
 #include "card/CardCodes.h"
 
+#include <string>
+
 // Strength within a suit: 9 = 1, jack 2, queen 3, king 4, ten 5, ace 6; another rank asserts and
 // is 0.
 i16 PinStrength(int rank);
@@ -16,6 +18,12 @@ void PinDecodeCardByte(u8 byte, int* rank, int* suit);
 // " A", " K", " Q", " J", else "%2hd", then the suit letter C, D, H or S (none outside 1-4).
 constexpr int PIN_LOG_TEXT_SIZE = 8;
 void GetCardLogText(int rank, int suit, char* buffer, size_t size);
+
+// The card as the transcripts write it: "10H", "QS".
+std::string PinCardText(int rank, int suit);
+// A meld entry as kind:suit:count ("run:H:1", "aces:-:2"); kinds dix, dixx, pinochle, aces,
+// kings, queens, jacks, marriage, royal, run, runroyal, none.
+std::string PinMeldEntryText(int kind, int suit, int count);
 
 // The meld classes: a card serves in at most one meld of each.
 enum PinMeldClass { SEQUENCE = 1, AROUND = 2, SPECIAL = 3 };

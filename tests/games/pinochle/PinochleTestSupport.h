@@ -3,6 +3,7 @@
 // write cards ("QS", "10H", "9C").
 #include "games/pinochle/PinochleHeadless.h"
 
+#include "base/Assert.h"
 #include "card/HeadlessTable.h"
 #include "games/pinochle/PinochleSettings.h"
 
@@ -22,10 +23,15 @@ inline void ParsePinCard(const std::string& text, int* rank, int* suit)
     *suit = static_cast<int>(std::string("CDHS").find(text.back())) + 1;
 }
 
-inline std::string PinCardName(const PinochleCard* card)
+inline std::string PinCardName(const PinochleCard* card) { return PinCardText(card->rank, card->suit); }
+
+inline std::string PinMeldListText(const PinochlePlayer& player)
 {
-    static const char* ranks[] = {"9", "10", "J", "Q", "K", "A"};
-    return std::string(ranks[card->rank - NINE]) + "CDHS"[card->suit - 1];
+    std::string out;
+    for (int i = 0; i < player.iMeldsInList; ++i)
+        out += (i ? " " : "") + PinMeldEntryText(player.meldList[i].meldType, player.meldList[i].suit,
+                                                 player.meldList[i].count);
+    return out;
 }
 
 inline std::string PinHandText(const PinochleHand& hand)
@@ -36,15 +42,25 @@ inline std::string PinHandText(const PinochleHand& hand)
     return out;
 }
 
+// Every assertion raised while a table lives, by its text.
+inline std::vector<std::string>& PinAsserts()
+{
+    static std::vector<std::string> asserts;
+    return asserts;
+}
+
 struct PinochleTable {
     explicit PinochleTable(int variant = PGT_TEAMAUCTION, i32 seed = 1)
         : context(PINOCHLE_GAME_ID, PINOCHLE_SETTINGS_SIZE, seed), game(host)
     {
+        PinAsserts().clear();
+        SetAssertObserver([](const char* expression, const char*, int) { PinAsserts().push_back(expression); });
         InitPinochleSettings(context.Settings());
         SetPinochleSetting(context.Settings(), PIN_GAME_TYPE, variant);
         game.CreatePlayers();
         game.StartNewGame();
     }
+    ~PinochleTable() { SetAssertObserver(nullptr); }
     void SetOption(PinochleSettingsField field, int value) { SetPinochleSetting(context.Settings(), field, value); }
     // Gives the player the cards named, taken from the deck, in sort order.
     PinochlePlayer& Give(int index, const std::string& cards)
