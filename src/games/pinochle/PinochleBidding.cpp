@@ -11,7 +11,8 @@ int PinochleAI::ValueForTrump(PinochlePlayer* player, int t)
     player->ClearMeldList();
     int value = ComputeMeld(player);
     const PinochleHand& hand = player->hand;
-    value += 20 * hand.CountSuitInRange(0, ACEHIGH, ACEHIGH) + 10 * hand.CountSuitInRange(0, TEN, TEN);
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        value += 20 * hand.CountSuitInRange(suit, ACEHIGH, ACEHIGH) + 10 * hand.CountSuitInRange(suit, TEN, TEN);
     const int trumps = hand.CountSuit(t);
     if (trumps > 3)
         value += (trumps - 3) * 20;

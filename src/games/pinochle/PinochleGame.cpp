@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "base/DebugOutput.h"
+#include "base/MessageTexts.h"
 #include "card/TableContext.h"
 #include "games/pinochle/PinochleResources.h"
 
@@ -29,6 +30,13 @@ PinochleGame::~PinochleGame()
 int PinochleGame::GetGameType() const { return PinochleGameTypeSetting(); }
 
 const char* PinochleGame::GetMoveName(int kind) { return kind >= 0 && kind < 6 ? kMoveNames[kind] : ""; }
+
+const char* PinochleGame::GetSuitName(int code)
+{
+    if (!VEK_ASSERT(code >= NOSUIT && code <= SPADES, kSource))
+        return "";
+    return GetText(PIN_TEXT_SUIT_NONE + code);
+}
 
 u8 PinochleGame::GetCardMeldByte(const PinochleCard* card) { return card != nullptr ? card->GetMeldByte() : 0; }
 

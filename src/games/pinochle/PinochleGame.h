@@ -106,6 +106,8 @@ public:
     i16 GetDeckSize() const { return PinDeckSize(GetGameType()); }
     bool IsAuctionGame() const { return PinIsAuctionGame(GetGameType()); }
     static const char* GetMoveName(int kind);
+    // The name of suit 0 (none) to 4.
+    static const char* GetSuitName(int suit);
     static u8 GetCardMeldByte(const PinochleCard* card);
     static void SetCardMeldByte(u8 byte, PinochleCard* card);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pinochle's text, picture and sound numbers.
 
+constexpr int PIN_TEXT_SUIT_NONE = 3112039;  // + suit
 constexpr int PIN_TEXT_TEAM_SCORE_PLAQUE = 3112044;
 constexpr int PIN_TEXT_DEALER_FORCED = 3112045;
 constexpr int PIN_TEXT_BID_STANDS = 3112046;

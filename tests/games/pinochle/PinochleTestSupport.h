@@ -4,9 +4,11 @@
 #include "games/pinochle/PinochleHeadless.h"
 
 #include "base/Assert.h"
+#include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
 #include "games/pinochle/PinochleSettings.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +55,11 @@ struct PinochleTable {
     explicit PinochleTable(int variant = PGT_TEAMAUCTION, i32 seed = 1)
         : context(PINOCHLE_GAME_ID, PINOCHLE_SETTINGS_SIZE, seed), game(host)
     {
+        static const bool textsLoaded = [] {
+            const char* source = std::getenv("ZELBO_SOURCE_DIR");
+            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
+        }();
+        (void)textsLoaded;
         PinAsserts().clear();
         SetAssertObserver([](const char* expression, const char*, int) { PinAsserts().push_back(expression); });
         InitPinochleSettings(context.Settings());
