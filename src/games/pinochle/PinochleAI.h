@@ -10,6 +10,12 @@ class PinochleCard;
 class PinochleHand;
 class PinochlePlayer;
 
+// What the evaluation found for each trump, by suit 1 to 4.
+struct PinTrumpValues {
+    int value[5] = {};
+    int meld[5] = {};
+};
+
 class PinochleAI {
 public:
     explicit PinochleAI(PinochleGame& game) : m_game(game) {}
@@ -17,8 +23,9 @@ public:
     i16 FindNextMeld(PinochlePlayer* player);
     // The whole meld of a four-seat hand; sets the player's meld points.
     i16 ComputeMeld(PinochlePlayer* player);
-    // The hand's value for its best trump, which it leaves in the player's trump choice.
-    i16 EvaluateBid(PinochlePlayer* player);
+    // The hand's value for its best trump, which it leaves in the player's trump choice; the value
+    // and meld of every trump go to perTrump when one is given.
+    i16 EvaluateBid(PinochlePlayer* player, PinTrumpValues* perTrump = nullptr);
     // The next bid, 0 to pass.
     i16 ChooseBid(PinochlePlayer* player);
     // The hand's value with trump t: its meld with that trump, aces, tens and long trumps (in

@@ -21,12 +21,16 @@ int PinochleAI::ValueForTrump(PinochlePlayer* player, int t)
     return value;
 }
 
-i16 PinochleAI::EvaluateBid(PinochlePlayer* player)
+i16 PinochleAI::EvaluateBid(PinochlePlayer* player, PinTrumpValues* perTrump)
 {
     int best = 0;
     int bestMeld = 0;
     for (int t = CLUBS; t <= SPADES; ++t) {
         const int value = ValueForTrump(player, t);
+        if (perTrump != nullptr) {
+            perTrump->value[t] = value;
+            perTrump->meld[t] = player->meldPoints;
+        }
         if (value >= best) {
             best = value;
             player->trumpChoice = static_cast<i16>(t);
