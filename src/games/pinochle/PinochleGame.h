@@ -149,7 +149,7 @@ public:
 
 private:
     void EndTrick();
-    void ProcessDeal(const u8* values);
+    void ProcessDeal(const PinochleMove& move);
     void ProcessBid(PinochlePlayer& mover, const u8* values);
     void ProcessTrump(const u8* values);
     void ProcessMeld(PinochlePlayer& mover, const u8* values);

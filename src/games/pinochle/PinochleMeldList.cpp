@@ -58,7 +58,8 @@ void PinochlePlayer::AddMeld(int kind, int suit, bool combine)
 
 void PinochlePlayer::AddRunOnRoyalMarriage(int suit)
 {
-    VEK_ASSERT(suit == m_game.trumpSuit, kSource);
+    const PinochleGame* pinochleGame = &m_game;
+    VEK_ASSERT(suit == pinochleGame->trumpSuit, kSource);
     int royal = -1;
     const int count = FindMeld(mtRoyalMarriage, suit, &royal);
     if (!VEK_ASSERT(count, kSource))

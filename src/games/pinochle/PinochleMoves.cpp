@@ -10,6 +10,7 @@
 #include "card/TableContext.h"
 #include "card/TableText.h"
 #include "games/pinochle/PinochleResources.h"
+#include "shell/GameSettings.h"
 
 #include <cstring>
 
@@ -78,7 +79,7 @@ void PinochleGame::ProcessMove(const PinochleMove& move)
     if (kind < GMPI_DEAL || kind > GMPI_PLAY || kind == GMPI_PASS)
         return;
     if (kind == GMPI_DEAL) {
-        ProcessDeal(move.values);
+        ProcessDeal(move);
         return;
     }
     if (kind == GMPI_CHOOSETRUMP) {
@@ -96,7 +97,7 @@ void PinochleGame::ProcessMove(const PinochleMove& move)
         ProcessPlay(*mover, move.values);
 }
 
-void PinochleGame::ProcessDeal(const u8* values)
+void PinochleGame::ProcessDeal(const PinochleMove& move)
 {
     UpdateScoreDisplays();
     trickNumber = 1;
@@ -107,10 +108,11 @@ void PinochleGame::ProcessDeal(const u8* values)
     }
     leader = GetNextPlayer(dealer);
     for (i32 i = 0; i < GetDeckSize() && i < deck->Size(); ++i) {
-        VEK_ASSERT(values[i], kSource);
+        const PinochleMove* nextMove = &move;
+        VEK_ASSERT(nextMove->values[i], kSource);
         int rank = 0;
         int suit = 0;
-        PinDecodeCardByte(values[i], &rank, &suit);
+        PinDecodeCardByte(move.values[i], &rank, &suit);
         PinochleCard* card = deck->CardAt(i);
         card->rank = static_cast<i16>(rank);
         card->suit = static_cast<i16>(suit);
@@ -238,9 +240,10 @@ void PinochleGame::UpdateScoreDisplays()
 {
     if (PinIsPartnership(GetGameType())) {
         TableContext& context = GetTableContext();
+        // A name from a player file is copied no further than the file's field holds.
         const auto name = [&](int seat) {
             const char* text = context.GetPlayerName(seat);
-            return std::string(text != nullptr ? text : "");
+            return text != nullptr ? std::string(text, strnlen(text, PLAYER_NAME_SIZE - 1)) : std::string();
         };
         scorePanel.teamNames[0] = name(0) + "\n" + name(2);
         scorePanel.teamNames[1] = name(1) + "\n" + name(3);

@@ -197,3 +197,19 @@ TEST(PinochleMove, TrumpChoiceShowsTheBid)
     EXPECT_STREQ(PinochleGame::GetSuitName(HEARTS), "hearts");
     EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();
 }
+
+// The score panel's names are cut to what a player file holds; four-hand shows scores on plaques.
+TEST(PinochleMove, ScoreDisplays)
+{
+    PinochleTable table;
+    table.context.names[0] = std::string(40, 'a');
+    table.game.Player(3)->gameScore = 430;
+    table.game.UpdateScoreDisplays();
+    EXPECT_EQ(table.game.scorePanel.teamNames[0], std::string(15, 'a') + "\nNorth");
+    EXPECT_EQ(table.game.scorePanel.teamScores[1], "430");
+    PinochleTable four(PGT_FOURHANDPINOCHLE);
+    four.game.Player(2)->gameScore = 250;
+    four.game.UpdateScoreDisplays();
+    EXPECT_EQ(four.host.plaques[2], "Score 250");
+    EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();
+}
