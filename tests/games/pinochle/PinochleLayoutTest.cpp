@@ -90,3 +90,49 @@ TEST(PinochleLayout, ShowAllHandsMovesTheLeftHand)
         EXPECT_EQ(west.tableY, 155);
     }
 }
+
+// Two-hand: melded cards stand apart, a column a group, before the rest of the hand.
+TEST(PinochleLayout, TwoHandMeldsBesideTheHand)
+{
+    PinochleTable table(PGT_TWOHANDPINOCHLE);
+    table.game.trumpSuit = CLUBS;
+    PinochlePlayer& south = table.Give(0, "KH QH AS 10C");
+    table.game.saveWinner = &south;
+    south.SelectAll(true);
+    EXPECT_EQ(table.game.ai->FindNextMeld(&south), 20);
+    south.SelectAll(false);
+    south.hand.LayoutWithMelds(true);
+    // Four cards of twelve: centred 40 pixels right; the group's column steps 38 pixels down.
+    const auto at = [&](const char* name) {
+        int rank = 0;
+        int suit = 0;
+        ParsePinCard(name, &rank, &suit);
+        const PinochleCard* card = south.hand.FindCard(rank, suit);
+        return std::make_pair(card->x, card->y);
+    };
+    EXPECT_EQ(at("KH"), std::make_pair(225, 285));
+    EXPECT_EQ(at("QH"), std::make_pair(225, 323));
+    EXPECT_EQ(at("AS"), std::make_pair(283, 285));
+    EXPECT_EQ(at("10C"), std::make_pair(303, 285));
+    EXPECT_TRUE(south.hand.FindCard(KING, HEARTS)->faceUp);
+}
+
+// The four-seat table shows only the melds once a player's meld is declared.
+TEST(PinochleLayout, MeldsOnly)
+{
+    PinochleTable table;
+    table.game.trumpSuit = SPADES;
+    PinochlePlayer& north = table.Give(2, "KD QD AH AD AC AS 9H");
+    table.game.ai->ComputeMeld(&north);
+    north.hand.LayoutMeldsOnly();
+    // Aces around first (group 1), then the marriage (group 2), 14 pixels on.
+    const PinochleCard* king = north.hand.FindCard(KING, DIAMONDS);
+    EXPECT_EQ(king->meldGroup, 2);
+    EXPECT_EQ(king->x, 260 + 14);
+    EXPECT_EQ(king->priority, 10);
+    const PinochleCard* ace = north.hand.FindCard(ACEHIGH, SPADES);
+    EXPECT_EQ(ace->x, 260);
+    EXPECT_EQ(ace->y, 5);
+    EXPECT_TRUE(ace->faceUp && ace->shown);
+    EXPECT_FALSE(north.hand.FindCard(NINE, HEARTS)->shown);
+}

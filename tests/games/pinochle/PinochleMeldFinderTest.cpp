@@ -133,3 +133,18 @@ TEST(PinochleMeldList, RunOnRoyalMarriageAndAFullList)
     EXPECT_TRUE(player.HasRoomFor(mtMarriage, CLUBS, true));
     EXPECT_EQ(player.GetMeldPicture(0), 0);
 }
+
+// A kind that would need a thirteenth entry is not made: the finder finds nothing, nothing asserts.
+TEST(PinochleMeldFinder, FullListMakesNoNewEntry)
+{
+    PinochleTable table;
+    table.game.trumpSuit = HEARTS;
+    PinochlePlayer& player = table.Give(0, "9H QS JD");
+    for (int i = 0; i < MELD_TILES; ++i)
+        player.AddMeld(mtMarriage, CLUBS, false);
+    player.SelectAll(true);
+    EXPECT_EQ(table.game.ai->FindNextMeld(&player), 0);
+    EXPECT_EQ(player.iMeldsInList, MELD_TILES);
+    EXPECT_EQ(player.hand.FindCard(NINE, HEARTS)->meldGroup, 0);
+    EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();
+}
