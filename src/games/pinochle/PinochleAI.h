@@ -38,7 +38,8 @@ public:
     PinochleHand* hand = nullptr;
 
 private:
-    // Marks the cards, in order, with the hand's current group and the class's used flag.
+    // One card of a meld: a human's selected copy is unselected, then the copy not yet used in
+    // the class (or the card given) takes the hand's current group and the class's used flag.
     void MarkCard(PinochlePlayer* player, int rank, int suit, int meldClass);
     void MarkCard(PinochlePlayer* player, PinochleCard* card, int rank, int suit, int meldClass);
     void MarkRun(PinochlePlayer* player);

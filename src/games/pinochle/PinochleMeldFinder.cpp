@@ -30,7 +30,6 @@ void PinochleAI::MarkCard(PinochlePlayer* player, PinochleCard* card, int rank, 
 
 void PinochleAI::MarkCard(PinochlePlayer* player, int rank, int suit, int meldClass)
 {
-    // The free copy is looked up before the selection changes nothing it depends on.
     MarkCard(player, player->hand.HasCard(rank, suit, meldClass), rank, suit, meldClass);
 }
 
