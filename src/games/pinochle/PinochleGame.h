@@ -85,6 +85,10 @@ public:
     bool Beats(const PinochleCard* first, const PinochleCard* second) const;
     bool IsTrickTrumped() const;
     bool TrumpedBefore(int seat) const;
+    // Every player taking part has a card in the trick.
+    bool IsTrickFull() const;
+    // The card lies wholly inside the play area, where a dropped card is played.
+    static bool IsInPlayArea(const PinochleCard& card);
     i16 HighestBefore(int suit, int seat) const;
     // Hand order: diamonds, clubs, hearts, spades, weakest first.
     static bool SortsAfter(const PinochleCard* a, const PinochleCard* b);

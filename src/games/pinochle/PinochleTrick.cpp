@@ -7,6 +7,14 @@ namespace {
 // Diamonds 1, clubs 2, hearts 3, spades 4.
 int SuitRank(int suit) { return suit == DIAMONDS ? 1 : suit == CLUBS ? 2 : suit; }
 
+// The play area in the middle of the table, and the program's card size.
+constexpr i32 kPlayAreaLeft = 145;
+constexpr i32 kPlayAreaRight = 482;
+constexpr i32 kPlayAreaTop = 109;
+constexpr i32 kPlayAreaBottom = 296;
+constexpr i32 kPinCardWidth = 54;
+constexpr i32 kPinCardHeight = 77;
+
 }  // namespace
 
 bool PinochleGame::SortsAfter(const PinochleCard* a, const PinochleCard* b)
@@ -78,6 +86,20 @@ i16 PinochleGame::HighestBefore(int suit, int seat) const
         index = GetNextPlayer(index);
     }
     return highest;
+}
+
+bool PinochleGame::IsTrickFull() const
+{
+    for (int i = 0; i < GetNumberOfPlayers(); ++i)
+        if (players[i]->cardPlayed == nullptr)
+            return false;
+    return true;
+}
+
+bool PinochleGame::IsInPlayArea(const PinochleCard& card)
+{
+    return card.x >= kPlayAreaLeft && card.x + kPinCardWidth <= kPlayAreaRight && card.y >= kPlayAreaTop &&
+           card.y + kPinCardHeight <= kPlayAreaBottom;
 }
 
 bool PinochleGame::AllMelded() const

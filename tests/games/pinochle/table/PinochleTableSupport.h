@@ -1,0 +1,85 @@
+#pragma once
+// A dealt Pinochle table in the real card shell, headless: a human (Ann) at South, the game on
+// its headless host, and an actor on the main plane for every card of the deck. The hand flow's
+// checks are the test's to answer.
+#include "games/pinochle/PinochleCardActor.h"
+#include "games/pinochle/PinochleCardChecks.h"
+#include "games/pinochle/PinochleHeadless.h"
+#include "games/pinochle/PinochleSettings.h"
+#include "shell/Shell.h"
+#include "support/TableHarness.h"
+
+#include <memory>
+#include <vector>
+
+// Answers as the test sets them and notes every reason shown.
+struct TestCardChecks : PinochleCardChecks {
+    bool MayHumanAct() override { return mayAct; }
+    bool IsLegalPlay(const PinochleCard* card, i16* reason) override
+    {
+        (void)card;
+        *reason = legal ? 0 : 3;
+        return legal;
+    }
+    void ShowIllegalReason(i16 reason) override { shownReasons.push_back(reason); }
+
+    bool mayAct = true;
+    bool legal = true;
+    std::vector<i16> shownReasons;
+};
+
+class PinochleTableTest : public TableHarness {
+protected:
+    // The shell with Ann at South, a game of the variant dealt, every card on the table plane.
+    void Deal(int variant)
+    {
+        StartShell();
+        u8* block = shell->GetGameSpecificSettings(PINOCHLE_GAME_ID);
+        ASSERT_NE(block, nullptr);
+        SetPinochleSetting(block, PIN_GAME_TYPE, variant);
+        game = std::make_unique<PinochleGame>(host);
+        game->CreatePlayers();
+        game->StartNewGame();
+        StartHeadlessHand(*game);
+        for (i32 i = 0; i < game->deck->Size(); ++i)
+            actors.push_back(std::make_unique<PinochleCardActor>(*game->deck->CardAt(i), *game, checks,
+                                                                 shell->pMainPlane));
+        Tick();
+    }
+    // The hand is being played: trump named, every meld made, South to play.
+    void ReadyToPlay()
+    {
+        game->trumpChosen = true;
+        for (int i = 0; i < game->GetNumberOfPlayers(); ++i)
+            game->Player(i)->didMeld = true;
+        game->currentPlayer = 0;
+    }
+    void UpdateAll()
+    {
+        for (auto& actor : actors)
+            actor->Update();
+        Tick();
+    }
+    PinochleCardActor& ActorOf(const PinochleCard* card)
+    {
+        for (auto& actor : actors)
+            if (&actor->Card() == card)
+                return *actor;
+        ADD_FAILURE() << "no actor for the card";
+        return *actors.front();
+    }
+    PinochlePlayer& South() { return *game->Player(0); }
+    // The card of South's hand at the index, and its actor.
+    PinochleCardActor& SouthCard(int index) { return ActorOf(South().hand.CardAt(index)); }
+
+    HeadlessPinochleHost host;
+    TestCardChecks checks;
+    std::unique_ptr<PinochleGame> game;
+    std::vector<std::unique_ptr<PinochleCardActor>> actors;
+
+    void TearDown() override
+    {
+        actors.clear();
+        game.reset();
+    }
+};
