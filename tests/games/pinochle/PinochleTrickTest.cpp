@@ -157,3 +157,37 @@ TEST(PinochleTrick, WhoseTurn)
     EXPECT_EQ(table.game.currentPlayer, table.game.GetNextPlayer(second));
     EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();
 }
+
+// The trick is full when every player taking part has played: four seats, or two in two-hand.
+TEST(PinochleTrick, TrickFull)
+{
+    for (int variant : {PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE}) {
+        PinochleTable table(variant);
+        StartHeadlessHand(table.game);
+        const int seats = table.game.GetNumberOfPlayers();
+        for (int i = 0; i < seats; ++i) {
+            EXPECT_FALSE(table.game.IsTrickFull()) << variant << " after " << i;
+            table.game.Player(i)->cardPlayed = table.game.Player(i)->hand.CardAt(0);
+        }
+        EXPECT_TRUE(table.game.IsTrickFull()) << variant;
+        for (int i = 0; i < seats; ++i)
+            table.game.Player(i)->cardPlayed = nullptr;
+    }
+}
+
+// A dropped card is played only when the whole card lies in the play area (145-482, 109-296).
+TEST(PinochleTrick, PlayArea)
+{
+    struct Case {
+        i32 x, y;
+        bool inside;
+    };
+    const Case cases[] = {{145, 109, true}, {428, 219, true}, {144, 150, false}, {429, 150, false},
+                          {250, 108, false}, {250, 220, false}, {300, 200, true}};
+    PinochleCard card;
+    for (const Case& c : cases) {
+        card.x = c.x;
+        card.y = c.y;
+        EXPECT_EQ(PinochleGame::IsInPlayArea(card), c.inside) << c.x << "," << c.y;
+    }
+}
