@@ -8,6 +8,29 @@ void HeadlessPinochleHost::MoveCard(PinochleCard& card, i32 x, i32 y, bool wakeS
         Wait(0);
 }
 
+void HeadlessPinochleHost::PlaceCharacter(int seat, i32 x, i32 y)
+{
+    if (HasCharacter(seat)) {
+        characters[seat].x = x;
+        characters[seat].y = y;
+    }
+}
+
+void HeadlessPinochleHost::ShowCharacter(int seat, bool shown)
+{
+    if (HasCharacter(seat))
+        characters[seat].shown = shown;
+}
+
+bool HeadlessPinochleHost::GetPlaquePoint(int seat, i32* x, i32* y)
+{
+    if (!HasCharacter(seat))
+        return false;
+    *x = characters[seat].x;
+    *y = characters[seat].y + kPlaqueBelow;
+    return true;
+}
+
 void DealHeadless(PinochleGame& game)
 {
     PinochlePlayer* dealing = game.Player(game.dealer);

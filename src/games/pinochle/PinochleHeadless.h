@@ -32,6 +32,10 @@ public:
     void MoveCard(PinochleCard& card, i32 x, i32 y, bool wakeScript) override;
     void EnableSaveCommand(bool on) override { saveEnabled = on; }
     bool ShowAllHands() override { return showAllHands; }
+    bool HasCharacter(int seat) override { return InSeats(seat) && characters[seat].seated; }
+    void PlaceCharacter(int seat, i32 x, i32 y) override;
+    void ShowCharacter(int seat, bool shown) override;
+    bool GetPlaquePoint(int seat, i32* x, i32* y) override;
 
     int nextState = -1;
     int lastWait = -1;
@@ -41,6 +45,17 @@ public:
     std::string plaques[4];
     std::vector<int> sounds;
     std::vector<int> messages;
+    // A figure in every seat until a test empties one; its plate lies just below it.
+    struct Figure {
+        bool seated = true;
+        bool shown = false;
+        i32 x = 0, y = 0;
+    };
+    Figure characters[4];
+    static constexpr i32 kPlaqueBelow = 84;
+
+private:
+    static bool InSeats(int seat) { return seat >= 0 && seat < 4; }
 };
 
 // After the deal move: every card dealt in turn from the player after the dealer, South's hand

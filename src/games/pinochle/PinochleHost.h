@@ -1,6 +1,6 @@
 #pragma once
 // What the Pinochle game asks of its room: the room script's next state and its wait, sounds,
-// plaque lines, message boxes, a card's flight and the save command. The headless host answers
+// plaque lines, message boxes, a card's flight, the save command and the seats' figures. The headless host answers
 // at once and records what was asked.
 #include "base/Types.h"
 
@@ -21,4 +21,10 @@ public:
     virtual void EnableSaveCommand(bool on) = 0;
     // The debug switch "ShowAllHands": computer hands are dealt face up.
     virtual bool ShowAllHands() = 0;
+    // The seat's figure: whether it has one, moving it, showing or hiding it (hiding ends its
+    // speech), and the point of its plate, where its deals start (false without a figure).
+    virtual bool HasCharacter(int seat) = 0;
+    virtual void PlaceCharacter(int seat, i32 x, i32 y) = 0;
+    virtual void ShowCharacter(int seat, bool shown) = 0;
+    virtual bool GetPlaquePoint(int seat, i32* x, i32* y) = 0;
 };

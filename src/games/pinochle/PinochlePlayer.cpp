@@ -55,10 +55,14 @@ void PinochlePlayer::Seat(bool keepHand)
 {
     PinSeatLayout layout{};
     const bool placed = GetSeatLayout(&layout);
-    if (!keepHand) {
+    if (!keepHand)
         hand.RemoveAll();
+    const bool figure = m_game.host.HasCharacter(seat);
+    if (figure && placed)
+        m_game.host.PlaceCharacter(seat, layout.characterX, layout.characterY);
+    ShowCharacter();
+    if (!keepHand && figure)
         SetPlaqueText("");
-    }
     ShowBidOnPlaque();
     if (!placed)
         return;
@@ -67,6 +71,34 @@ void PinochlePlayer::Seat(bool keepHand)
     hand.SetDirection(layout.direction);
     if (!keepHand)
         hand.Layout(false);
+}
+
+void PinochlePlayer::PlaceAtSeat(bool keepHand)
+{
+    PinSeatLayout layout{};
+    if (!m_game.host.HasCharacter(seat) || !GetSeatLayout(&layout)) {
+        HideCharacter();
+        return;
+    }
+    m_game.host.PlaceCharacter(seat, layout.characterX, layout.characterY);
+    ShowCharacter();
+    hand.SetX(layout.handX);
+    hand.SetY(layout.handY);
+    hand.SetDirection(layout.direction);
+    if (!keepHand)
+        hand.Layout(false);
+}
+
+void PinochlePlayer::ShowCharacter()
+{
+    if (m_game.host.HasCharacter(seat))
+        m_game.host.ShowCharacter(seat, !(m_game.GetGameType() == PGT_TWOHANDPINOCHLE && seat >= 2));
+}
+
+void PinochlePlayer::HideCharacter()
+{
+    if (m_game.host.HasCharacter(seat))
+        m_game.host.ShowCharacter(seat, false);
 }
 
 void PinochlePlayer::ShowBidOnPlaque()
@@ -119,6 +151,12 @@ void PinochlePlayer::DealCardTo(PinochlePlayer* recipient)
     else if (dealerTurnUp)
         m_game.TurnUpDealerTrump(card);
     const bool turnUp = twoHandTurnUp || dealerTurnUp;
+    i32 plaqueX = 0;
+    i32 plaqueY = 0;
+    if (m_game.host.GetPlaquePoint(seat, &plaqueX, &plaqueY)) {
+        card->x = plaqueX;
+        card->y = plaqueY;
+    }
     if (recipient->IsHuman() || m_game.showAllHands || turnUp)
         card->ShowFace();
     else

@@ -35,6 +35,12 @@ public:
     // Seating.
     void SetSeatAndPosition(int newSeat, int newPosition);
     void Seat(bool keepHand);
+    // The figure back at the seat's point and shown as the variant wants, the hand's origin set
+    // and (unless keepHand) the hand laid out; a seat without a figure only hides it.
+    void PlaceAtSeat(bool keepHand);
+    // In two-hand the figures of seats 2 and 3 stay hidden.
+    void ShowCharacter();
+    void HideCharacter();
     // False for a position outside 0-3 (nothing is changed).
     bool GetSeatLayout(PinSeatLayout* layout);
     void ShowBidOnPlaque();

@@ -4,6 +4,7 @@
 // checks are the test's to answer.
 #include "games/pinochle/PinochleCardActor.h"
 #include "games/pinochle/PinochleCardChecks.h"
+#include "games/pinochle/PinochleFigures.h"
 #include "games/pinochle/PinochleHeadless.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "shell/Shell.h"
@@ -28,12 +29,37 @@ struct TestCardChecks : PinochleCardChecks {
     std::vector<i16> shownReasons;
 };
 
+// The headless host with the seats' figures on screen; a card's flight is noted with the point
+// it starts from.
+struct ShellFiguresHost : HeadlessPinochleHost {
+    bool HasCharacter(int seat) override { return PinochleFigures::HasCharacter(seat); }
+    void PlaceCharacter(int seat, i32 x, i32 y) override { PinochleFigures::PlaceCharacter(seat, x, y); }
+    void ShowCharacter(int seat, bool shown) override { PinochleFigures::ShowCharacter(seat, shown); }
+    bool GetPlaquePoint(int seat, i32* x, i32* y) override { return PinochleFigures::GetPlaquePoint(seat, x, y); }
+    void MoveCard(PinochleCard& card, i32 x, i32 y, bool wakeScript) override
+    {
+        flightStarts.push_back({card.x, card.y});
+        HeadlessPinochleHost::MoveCard(card, x, y, wakeScript);
+    }
+    std::vector<std::pair<i32, i32>> flightStarts;
+};
+
 class PinochleTableTest : public TableHarness {
 protected:
-    // The shell with Ann at South, a game of the variant dealt, every card on the table plane.
-    void Deal(int variant)
+    // The shell with Ann at South and her picture, computer characters in the other seats.
+    void SeatTable(int playDelay = 0)
     {
-        StartShell();
+        StartShell().GetLoggedInPlayer()->GetGameSettings()->playDelay = static_cast<i8>(playDelay);
+        m_shell->GetPlayer(0)->CreateCharacter(-1, nullptr, true);
+        for (i32 seat = 1; seat < 4; ++seat) {
+            m_shell->GetPlayer(seat)->Reset(seat, SEAT_KIND_EMPTY);
+            m_shell->GetPlayer(seat)->CreateCharacter(seat + 2, nullptr, true);
+        }
+    }
+    // A game of the variant dealt at the seated table, every card on the table plane.
+    void Deal(int variant, int playDelay = 0)
+    {
+        SeatTable(playDelay);
         u8* block = shell->GetGameSpecificSettings(PINOCHLE_GAME_ID);
         ASSERT_NE(block, nullptr);
         SetPinochleSetting(block, PIN_GAME_TYPE, variant);
@@ -72,7 +98,7 @@ protected:
     // The card of South's hand at the index, and its actor.
     PinochleCardActor& SouthCard(int index) { return ActorOf(South().hand.CardAt(index)); }
 
-    HeadlessPinochleHost host;
+    ShellFiguresHost host;
     TestCardChecks checks;
     std::unique_ptr<PinochleGame> game;
     std::vector<std::unique_ptr<PinochleCardActor>> actors;
