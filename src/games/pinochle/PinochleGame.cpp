@@ -81,6 +81,7 @@ void PinochleGame::CreateDeck()
     for (auto& player : players)
         player->hand.RemoveAll();
     playedPile->RemoveAll();
+    host.ForgetCards();
     deck.reset();
     trumpCard = nullptr;
     deck = std::make_unique<PinochleDeck>(GetGameType());

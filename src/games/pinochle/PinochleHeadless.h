@@ -36,10 +36,14 @@ public:
     void PlaceCharacter(int seat, i32 x, i32 y) override;
     void ShowCharacter(int seat, bool shown) override;
     bool GetPlaquePoint(int seat, i32* x, i32* y) override;
+    void RedrawWindow() override { ++redraws; }
+    void ForgetCards() override { ++decksForgotten; }
 
     int nextState = -1;
     int lastWait = -1;
     int waits = 0;
+    int redraws = 0;
+    int decksForgotten = 0;
     bool saveEnabled = false;
     bool showAllHands = false;
     std::string plaques[4];

@@ -1,6 +1,7 @@
 #pragma once
 // What the Pinochle game asks of its room: the room script's next state and its wait, sounds,
-// plaque lines, message boxes, a card's flight, the save command and the seats' figures. The headless host answers
+// plaque lines, message boxes, a card's flight, the save command, the seats' figures and the
+// table's redraw. The headless host answers
 // at once and records what was asked.
 #include "base/Types.h"
 
@@ -27,4 +28,8 @@ public:
     virtual void PlaceCharacter(int seat, i32 x, i32 y) = 0;
     virtual void ShowCharacter(int seat, bool shown) = 0;
     virtual bool GetPlaquePoint(int seat, i32* x, i32* y) = 0;
+    // The table drawn again at once, as the game last laid it.
+    virtual void RedrawWindow() = 0;
+    // The deck is about to be deleted: nothing may point to its cards any more.
+    virtual void ForgetCards() = 0;
 };

@@ -199,6 +199,7 @@ void PinochleGame::ProcessMeld(PinochlePlayer& mover, const u8* values)
         card->meldGroup = static_cast<i8>(in[1]);
     }
     mover.hand.LayoutMeldsOnly();
+    host.RedrawWindow();
     mover.didMeld = true;
     if (PinIsPartnership(GetGameType()))
         mover.SetPlaqueText("");

@@ -90,9 +90,10 @@ TEST(PinochleMove, MeldMoveRoundTrip)
     EXPECT_EQ(west.meldPoints, points);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(west.hand.CardAt(i)->GetMeldByte(), marks[i]) << i;
-    // Melded cards are shown on the table, the rest hidden.
+    // Melded cards are shown on the table, the rest hidden, and the window drawn at once.
     EXPECT_TRUE(west.hand.FindCard(ACEHIGH, HEARTS)->shown);
     EXPECT_FALSE(west.hand.FindCard(NINE, CLUBS)->shown);
+    EXPECT_EQ(table.host.redraws, 1);
     EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();
     // A second meld of the same player changes nothing.
     table.game.SendMeld(&west);

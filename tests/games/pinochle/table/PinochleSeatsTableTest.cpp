@@ -1,6 +1,7 @@
 // The seats of the Pinochle table on screen: where the figures stand, which are shown, and the
 // deal's start at the dealer's plate.
 #include "games/pinochle/table/PinochleTableSupport.h"
+#include "card/CardViews.h"
 #include "shell/Character.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,7 @@ TEST_F(PinochleTableTest, FiguresStandAtTheirSeatsAndTwoHandHidesTheOthers)
         EXPECT_FALSE(shell->GetCharacter(1)->IsShown());
         game->Player(1)->PlaceAtSeat(true);
         EXPECT_TRUE(shell->GetCharacter(1)->IsShown());
-        actors.clear();
-        game.reset();
+        CloseTable();
         DeleteShell();
     }
 }
@@ -47,6 +47,38 @@ TEST_F(PinochleTableTest, EveryDealtCardFliesFromTheDealersPlate)
         EXPECT_EQ(start.first, dealer->GetPlaqueX());
         EXPECT_EQ(start.second, dealer->GetPlaqueY());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A meld move shows the player's melds on the window at once, before the script runs again; a
+// new game gives the table new cards to show.
+TEST_F(PinochleTableTest, MeldMoveRedrawsTheWindowAtOnce)
+{
+    Deal(PGT_TEAMPINOCHLE);
+    PinochlePlayer& west = *game->Player(1);
+    game->currentPlayer = 1;
+    game->ai->ComputeMeld(&west);
+    ASSERT_GT(west.iMeldsInList, 0);
+    const std::vector<u8> before = FrameRgb();
+    game->SendMeld(&west);
+    EXPECT_NE(FrameRgb(), before) << "drawn without a tick";
+    for (i32 i = 0; i < west.hand.Size(); ++i) {
+        const PinochleCard* card = west.hand.CardAt(i);
+        const PinochleCardActor& actor = ActorOf(card);
+        EXPECT_EQ(actor.IsVisible(), card->meldGroup != 0) << i;
+        if (card->meldGroup != 0) {
+            EXPECT_EQ(actor.GetView(), GetCardViewNumber(MakeCard(card->rank, card->suit), false));
+            EXPECT_EQ(actor.GetX(), card->x);
+        }
+    }
+    EXPECT_TRUE(WriteFrame("pinochle_meld_shown"));
+    game->NewGame();
+    StartHeadlessHand(*game);
+    UpdateAll();
+    EXPECT_EQ(&ActorOf(game->deck->CardAt(0)).Card(), game->deck->CardAt(0)) << "actors of the new deck";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "games/pinochle/PinochleFigures.h"
 #include "games/pinochle/PinochleHeadless.h"
 #include "games/pinochle/PinochleSettings.h"
+#include "games/pinochle/PinochleTableScreen.h"
 #include "shell/Shell.h"
 #include "support/TableHarness.h"
 
@@ -29,8 +30,8 @@ struct TestCardChecks : PinochleCardChecks {
     std::vector<i16> shownReasons;
 };
 
-// The headless host with the seats' figures on screen; a card's flight is noted with the point
-// it starts from.
+// The headless host with the seats' figures and the table on screen; a card's flight is noted
+// with the point it starts from.
 struct ShellFiguresHost : HeadlessPinochleHost {
     bool HasCharacter(int seat) override { return PinochleFigures::HasCharacter(seat); }
     void PlaceCharacter(int seat, i32 x, i32 y) override { PinochleFigures::PlaceCharacter(seat, x, y); }
@@ -41,7 +42,19 @@ struct ShellFiguresHost : HeadlessPinochleHost {
         flightStarts.push_back({card.x, card.y});
         HeadlessPinochleHost::MoveCard(card, x, y, wakeScript);
     }
+    void RedrawWindow() override
+    {
+        HeadlessPinochleHost::RedrawWindow();
+        if (screen)
+            screen->Redraw();
+    }
+    void ForgetCards() override
+    {
+        if (screen)
+            screen->ForgetCards();
+    }
     std::vector<std::pair<i32, i32>> flightStarts;
+    PinochleTableScreen* screen = nullptr;
 };
 
 class PinochleTableTest : public TableHarness {
@@ -65,12 +78,11 @@ protected:
         SetPinochleSetting(block, PIN_GAME_TYPE, variant);
         game = std::make_unique<PinochleGame>(host);
         game->CreatePlayers();
+        screen = std::make_unique<PinochleTableScreen>(*game, checks, shell->pMainPlane);
+        host.screen = screen.get();
         game->StartNewGame();
         StartHeadlessHand(*game);
-        for (i32 i = 0; i < game->deck->Size(); ++i)
-            actors.push_back(std::make_unique<PinochleCardActor>(*game->deck->CardAt(i), *game, checks,
-                                                                 shell->pMainPlane));
-        Tick();
+        UpdateAll();
     }
     // The hand is being played: trump named, every meld made, South to play.
     void ReadyToPlay()
@@ -82,17 +94,21 @@ protected:
     }
     void UpdateAll()
     {
-        for (auto& actor : actors)
-            actor->Update();
+        screen->Update();
         Tick();
     }
     PinochleCardActor& ActorOf(const PinochleCard* card)
     {
-        for (auto& actor : actors)
-            if (&actor->Card() == card)
-                return *actor;
-        ADD_FAILURE() << "no actor for the card";
-        return *actors.front();
+        PinochleCardActor* actor = screen->ActorOf(card);
+        EXPECT_NE(actor, nullptr) << "no actor for the card";
+        return *actor;
+    }
+    // The table's screen goes before the game it shows.
+    void CloseTable()
+    {
+        host.screen = nullptr;
+        screen.reset();
+        game.reset();
     }
     PinochlePlayer& South() { return *game->Player(0); }
     // The card of South's hand at the index, and its actor.
@@ -101,11 +117,7 @@ protected:
     ShellFiguresHost host;
     TestCardChecks checks;
     std::unique_ptr<PinochleGame> game;
-    std::vector<std::unique_ptr<PinochleCardActor>> actors;
+    std::unique_ptr<PinochleTableScreen> screen;
 
-    void TearDown() override
-    {
-        actors.clear();
-        game.reset();
-    }
+    void TearDown() override { CloseTable(); }
 };

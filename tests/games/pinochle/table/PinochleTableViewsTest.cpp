@@ -10,8 +10,7 @@ namespace {
 TEST_F(PinochleTableTest, ScorePanelTrumpIconAndTheHighBidOfAPartnershipGame)
 {
     Deal(PGT_TEAMAUCTION);
-    PinochleTableViews views(shell->pMainPlane);
-    views.Update(*game);
+    PinochleTableViews& views = screen->Views();
     EXPECT_TRUE(views.ScorePanel().IsVisible()) << "the partnership games show the panel from the start";
     EXPECT_FALSE(views.TrumpIcon().IsVisible()) << "no trump before the auction ends";
     EXPECT_FALSE(views.BidderMarker().IsVisible());
@@ -24,7 +23,7 @@ TEST_F(PinochleTableTest, ScorePanelTrumpIconAndTheHighBidOfAPartnershipGame)
     game->ShowTrumpIcon();
     game->ShowScorePanel();
     game->UpdateScoreDisplays();
-    views.Update(*game);
+    screen->Update();
     EXPECT_TRUE(views.TrumpIcon().IsVisible() && views.TrumpFrame().IsVisible());
     EXPECT_EQ(views.TrumpIcon().GetView(), PIN_VIEW_TRUMP_CLUBS + HEARTS - 1);
     EXPECT_EQ(views.TrumpIcon().GetX(), 579);
@@ -44,17 +43,14 @@ TEST_F(PinochleTableTest, ScorePanelTrumpIconAndTheHighBidOfAPartnershipGame)
     EXPECT_TRUE(WriteFrame("pinochle_score_panel"));
 
     game->HideScorePanel();
-    views.Update(*game);
+    screen->Update();
     EXPECT_FALSE(views.ScorePanel().IsVisible() || views.PanelText(0).IsVisible() || views.BidMarker().IsVisible());
 }
 
 TEST_F(PinochleTableTest, TwoHandShowsTheStockAndTheTurnedTrumpWithoutAPanel)
 {
     Deal(PGT_TWOHANDPINOCHLE);
-    PinochleTableViews views(shell->pMainPlane);
-    views.Update(*game);
-    for (auto& actor : actors)
-        actor->Update();
+    PinochleTableViews& views = screen->Views();
     EXPECT_FALSE(views.ScorePanel().IsVisible());
     EXPECT_TRUE(views.Stock().IsVisible() && views.StockBack().IsVisible());
     EXPECT_EQ(views.StockBack().GetView(), shell->GetCardBackView());
@@ -65,7 +61,7 @@ TEST_F(PinochleTableTest, TwoHandShowsTheStockAndTheTurnedTrumpWithoutAPanel)
     Tick();
     EXPECT_TRUE(WriteFrame("pinochle_two_hand_stock"));
     game->NewGame();
-    views.Update(*game);
+    screen->Update();
     EXPECT_FALSE(views.Stock().IsVisible() || views.TrumpIcon().IsVisible() || views.TrumpFrame().IsVisible());
 }
 
