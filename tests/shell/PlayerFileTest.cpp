@@ -12,6 +12,7 @@
 #include "games/memory/MemorySettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidSettings.h"
+#include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -80,6 +81,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[7] = HEARTS_SETTINGS_SIZE;
     sizes[MEMORY_GAME_ID] = MEMORY_SETTINGS_SIZE;
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
+    sizes[PINOCHLE_GAME_ID] = PINOCHLE_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[SKAT_GAME_ID] = SKAT_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;

@@ -1,0 +1,21 @@
+#pragma once
+// Pinochle's text, picture and sound numbers.
+#include "card/CardViews.h"
+
+constexpr int PIN_TEXT_SUIT_NONE = 3112039;  // + suit
+constexpr int PIN_TEXT_TEAM_SCORE_PLAQUE = 3112044;
+constexpr int PIN_TEXT_DEALER_FORCED = 3112045;
+constexpr int PIN_TEXT_BID_STANDS = 3112046;
+constexpr int PIN_TEXT_THROWN_IN = 3112047;
+constexpr int PIN_TEXT_THROWN_IN_CAPTION = 3112053;
+constexpr int PIN_TEXT_BID_PLAQUE = 3112065;
+constexpr int PIN_TEXT_PASS = 64;
+
+constexpr int PIN_VIEW_SELECTION_MARK = 2412;
+constexpr int PIN_VIEW_TRUMP_CLUBS = 3100000;  // + suit - 1
+constexpr int PIN_VIEW_TRUMP_FRAME = 3100004;
+constexpr int PIN_VIEW_SCORE_PANEL = 3100020;
+constexpr int PIN_VIEW_STOCK = kPileViewLarge;  // the card layer's pile of many cards
+
+constexpr int PIN_SOUND_CARD = 4002;
+constexpr int PIN_SOUND_PLAY = 4020;

@@ -1,0 +1,11 @@
+# Deals of every four-seat variant through the simulator: no assertion (the run fails on one),
+# and one seed gives one transcript.
+foreach(_variant 1 2 3 4)
+  add_test(NAME pinochle_sim_deals_variant${_variant}
+           COMMAND $<TARGET_FILE:pinochle-sim> --deals 500 --variant ${_variant} --seed 1)
+  set_tests_properties(pinochle_sim_deals_variant${_variant} PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
+endforeach()
+add_test(NAME pinochle_sim_same_seed
+         COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:pinochle-sim> -DDEALS=50 -DVARIANT=3 -DSEED=5
+                 -DOUT=${ZELBO_TEST_HOME}/pinochle-sim-same-seed -P ${CMAKE_CURRENT_LIST_DIR}/DealSameSeed.cmake)
+set_tests_properties(pinochle_sim_same_seed PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
