@@ -5,6 +5,9 @@
 
 #include <array>
 
+// Rank in the low four bits, classic suit in the high four.
+inline u8 CribPackCard(const CribCard& card) { return static_cast<u8>(card.rank | card.suit << 4); }
+
 class CribDeck {
 public:
     static constexpr i32 kSize = 52;
@@ -19,6 +22,11 @@ public:
     // The card at a place of the deal order, none past the end.
     CribCard* GetCard(i32 index);
     i32 GetTop() const { return m_top; }
+    // The place of a card in the deal order, -1 for none of this deck.
+    i32 IndexOf(const CribCard* card) const;
+    // The deal order from packed cards (CribPackCard); false, changing nothing, unless they are
+    // the 52 different cards.
+    bool SetOrder(const u8* packed);
 
 private:
     std::array<CribCard, kSize> m_cards;

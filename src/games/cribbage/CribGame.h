@@ -1,0 +1,254 @@
+#pragma once
+// The flow of a game of Cribbage between player 0 (the bottom seat) and player 1 (the top seat):
+// one numbered step of the room's state machine at a time (deal, crib, cut, pegging, show, end),
+// each naming the next and asking the host for a pause, a script or a human's move. A peg move
+// runs as steps of its own between two room steps. Every move of a human or a computer passes
+// through ApplyMove.
+#include "games/cribbage/CribDeck.h"
+#include "games/cribbage/CribHost.h"
+#include "games/cribbage/CribPlayer.h"
+#include "games/cribbage/CribTrick.h"
+#include "veklib/vekObject.h"
+
+#include <array>
+#include <vector>
+
+// What a game reports as it goes, for the simulator's transcript and checks.
+class CribGameLog {
+public:
+    virtual ~CribGameLog() = default;
+    virtual void OnDeal(i32 deal, i32 dealer, const CribDeck& deck) { (void)deal, (void)dealer, (void)deck; }
+    virtual void OnCribCards(i32 player, const CribCard& first, const CribCard& second) { (void)player, (void)first, (void)second; }
+    virtual void OnStarter(const CribCard& starter) { (void)starter; }
+    virtual void OnPlay(i32 player, const CribCard& card, i32 count, i32 points, const CribPegBreakdown& parts)
+    {
+        (void)player, (void)card, (void)count, (void)points, (void)parts;
+    }
+    virtual void OnGo(i32 player) { (void)player; }
+    virtual void OnGoPoint(i32 player) { (void)player; }
+    virtual void OnNewCount() {}
+    virtual void OnShow(i32 player, bool isCrib, const CribHand& hand, i32 points, const CribShowBreakdown& parts)
+    {
+        (void)player, (void)isCrib, (void)hand, (void)points, (void)parts;
+    }
+    virtual void OnDealEnd() {}
+    virtual void OnGameOver(i32 winner, i32 skunk) { (void)winner, (void)skunk; }
+    virtual void OnPoints(i32 player, i32 points) { (void)player, (void)points; }
+};
+
+// The states of the room's machine.
+enum CribState : i32 {
+    kCribStartDeal, kCribRecordDeal, kCribDeal, kCribHub, kCribComputerToCrib, kCribHumanToCrib, kCribCut,
+    kCribPegTurn, kCribGo, kCribScorePlay, kCribNextPegTurn, kCribPeggingDone, kCribQuickHand, kCribQuickCrib,
+    kCribQuickShow, kCribQuickEnd, kCribShowHand, kCribShowCrib, kCribDealEnd, kCribDealPause, kCribEndGame,
+    kCribNewGamePause, kCribWinAnimation, kCribStates
+};
+
+// The score events of the pegging and the remarks.
+enum CribEvent : i32 {
+    kCribEventNone = -1, kCribEventStart, kCribEventHeels, kCribEventFifteen, kCribEventPair, kCribEventTriple,
+    kCribEventFour, kCribEventRun3, kCribEventRun7 = kCribEventRun3 + 4, kCribEventThirtyOne, kCribEventGo,
+    kCribEventLastCard, kCribEventSkunk, kCribEventDoubleSkunk, kCribEventMuggins, kCribEventCloseGame,
+    kCribEventPositive, kCribEventNegative, kCribEventGameWon, kCribEventAhead, kCribEventBehind
+};
+
+// The move records: DEAL (52 packed cards), PLAY (kind 0 to the crib, 1 to the count, 2 go).
+enum CribMoveType : u8 { kCribMoveNone, kCribMoveSeed, kCribMoveDeal, kCribMovePlay };
+enum CribPlayKind : u8 { kCribToCrib, kCribToCount, kCribSayGo };
+struct CribMoveRecord {
+    u8 type = kCribMoveNone;
+    std::array<u8, CribDeck::kSize> data{};
+};
+
+// What the pegging bubble shows.
+struct CribBubble {
+    bool shown = false;
+    i32 top = 0;             // 165 or 265
+    std::vector<i32> texts;  // message numbers, one a line
+    std::vector<i32> values; // each line's number
+};
+
+class CribGame : public vekObject, public TableFlow {
+public:
+    explicit CribGame(CribHost& host) : m_host(host) {}
+    ~CribGame() override = default;
+
+    void NextAction() override;
+    void SetLog(CribGameLog* log) { m_log = log; }
+
+    // The room's state machine.
+    i32 GetState() const { return m_state; }
+    // The step that ran last, which a human's move answers.
+    i32 GetRunningState() const { return m_running; }
+    void SetState(i32 state) { m_state = state; }
+
+    // The deal script: the player the next card goes to, and that card dealt to it; true when
+    // the last card is out. FinishDeal ends the script.
+    i32 FirstDealPlayer() const;
+    bool DealOneCard(i32 player);
+    void FinishDeal();
+    // The headless deal: every card at once.
+    void DealAll();
+
+    // A human's moves.
+    bool IsCardClickable(const CribCard& card) const;
+    // State 5: a card goes to the tray or comes back from it.
+    void ToggleTray(CribCard& card);
+    void AddToTray(CribCard& card);
+    void RemoveFromTray(CribCard& card);
+    i32 GetTrayCount() const { return m_trayCount; }
+    // The tray's OK: with two cards in the tray they go to the crib.
+    void ConfirmCrib();
+    // State 7: a fitting card is pegged.
+    bool SubmitPlay(CribCard& card);
+    // State 7 with no card that fits.
+    void SubmitGo();
+    void AcknowledgeHandScore();
+    // The standings' OK.
+    void CloseStandings();
+    // A new game asked for; with force no question.
+    void EndGame(bool force);
+
+    void SubmitMove(const CribMoveRecord& move);
+
+    // The table as the display and the save see it.
+    CribPlayer& Player(i32 index) { return m_players[static_cast<size_t>(index)]; }
+    const CribPlayer& Player(i32 index) const { return m_players[static_cast<size_t>(index)]; }
+    CribPlayer& Current() { return Player(m_turn); }
+    CribPlayer& Other() { return Player(1 - m_turn); }
+    i32 GetTurnIndex() const { return m_turn; }
+    i32 GetDealerIndex() const;
+    CribDeck& Deck() { return m_deck; }
+    CribHand& Crib() { return m_crib; }
+    CribTrick& Trick() { return m_trick; }
+    const std::vector<CribCard*>& Pegged() const { return m_pegged; }
+    const CribCard* GetStarter() const { return m_starter; }
+    const CribBubble& GetBubble() const { return m_bubble; }
+    const CribShowBreakdown& GetShowBreakdown() const { return m_show; }
+    bool IsGoEnabled() const { return m_goEnabled; }
+    bool IsGoShown() const { return m_goShown; }
+    bool IsCountShown() const { return m_countShown; }
+    bool IsTrayShown() const { return m_trayShown; }
+    bool IsInputOpen() const { return m_inputOpen; }
+    bool IsSaveEnabled() const { return m_saveEnabled; }
+    bool IsAtStartOfGame() const { return m_atStartOfGame; }
+    bool IsDealFinished() const { return m_dealFinished; }
+    bool HasWonGame() const { return m_wonGame; }
+    bool IsPegMoving() const { return m_pegMove.active; }
+    i32 GetGameNumber() const { return m_gameNumber; }
+    i32 GetDealNumber() const { return m_dealNumber; }
+    bool AreBothHuman() const;
+    bool IsHuman(i32 player) const;
+    i32 GetSkunkLevel() const;
+    // Lines of the last show's breakdown, and the hand-score dialog's size for them.
+    i32 CountScoreLines() const;
+    i32 GetHandScoreDialogSize() const;
+
+    // The options of the logged-in player's block.
+    i32 GetSkill() const;
+    i32 GetHandOrder() const;
+    bool IsMatchOn() const;
+    i32 GetTrackSide() const;
+
+private:
+    // The room's steps.
+    void StartDeal();
+    void SetupDeal();
+    void RecordDeal();
+    void AdvanceHand();
+    void ComputerToCrib();
+    void HumanToCrib();
+    void CutStarter();
+    void StartPegTurn();
+    void ScorePeggingPlay();
+    void NextPegTurn();
+    void ShowHand();
+    void ShowCrib();
+    void RunState();
+
+    void ApplyMove(const CribMoveRecord& move);
+    void ApplyPlay(i32 handIndex);
+    void ApplyGo();
+    void SubmitCribDiscard();
+    void StartCribMove();
+    void NextCribCard();
+
+    void SwitchTurn();
+    void SetTurn(i32 turn);
+    void SetDealer(i32 choice);
+    void NewCount();
+    void ShowBothBacks();
+    void FaceCurrentHand();
+    void ShowCribFaces();
+    void Wait(i32 ticks) { m_host.Resume(ticks); }
+    void WaitForMove();
+    i32 MoveDelay() const;
+    void ScorePoints(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins);
+    void AfterShow(i32 points, bool isCrib);
+
+    // The peg move's own steps.
+    void StartPegMove(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins);
+    void PegStep();
+    void EndPegMove();
+
+    // Score events and remarks.
+    void ClearScoreEvents();
+    void AddScoreEvent(i32 event);
+    // Speaks the event (-1 the next queued one); with wake the flow goes on after it.
+    void AnnounceEvent(i32 event, bool wake);
+    void ShowPegBubble(bool heels, bool go, i32 goSide);
+    void HidePegBubble() { m_bubble.shown = false; }
+
+    u8* Settings() const;
+
+    CribHost& m_host;
+    CribGameLog* m_log = nullptr;
+    CribDeck m_deck;
+    std::array<CribPlayer, 2> m_players{};
+    CribHand m_crib;
+    CribTrick m_trick;
+    CribCard* m_starter = nullptr;
+    std::vector<CribCard*> m_pegged;
+    CribShowBreakdown m_show;
+    CribPegBreakdown m_peg;
+    CribBubble m_bubble;
+    std::array<i32, 2> m_events{kCribEventNone, kCribEventNone};
+    i32 m_eventCount = 0;
+    i32 m_state = kCribStartDeal;
+    i32 m_running = -1;
+    i32 m_turn = 0;
+    i32 m_dealNumber = 0;
+    i32 m_gameNumber = 1;
+    i32 m_trayCount = 0;
+    i32 m_claimedPoints = 0;
+    i32 m_lastPrompted = -1;
+    i32 m_cribCardNumber = 0;
+    i32 m_cribMover = -1;
+    bool m_playersMade = false;
+    bool m_moveRunning = false;
+    bool m_dealFinished = false;
+    bool m_showStage = false;
+    bool m_inputOpen = false;
+    bool m_wonGame = false;
+    bool m_matchWon = false;
+    bool m_firstDealOfGame = true;
+    bool m_atStartOfGame = true;
+    bool m_lastCardPending = false;
+    bool m_saveEnabled = false;
+    bool m_goShown = false;
+    bool m_goEnabled = false;
+    bool m_countShown = false;
+    bool m_trayShown = false;
+
+    struct PegMove {
+        bool active = false;
+        i32 step = 0;
+        i32 player = 0;
+        i32 points = 0;
+        i32 skunk = 0;
+        bool switchTurn = false;
+        bool afterMuggins = false;
+    } m_pegMove;
+};
+
+extern CribGame* cribGame;

@@ -1,0 +1,58 @@
+#pragma once
+// Cribbage's text, picture, sound and speech numbers, named once.
+#include "games/cribbage/CribSettings.h"
+
+// Texts.
+constexpr i32 CRIB_TEXT_TITLE = CRIB_TEXT_BASE;
+constexpr i32 CRIB_TEXT_COUNT = 3102001;            // "Count: %d"
+constexpr i32 CRIB_TEXT_DISCARD_PROMPT = 3102002;   // with the player's name
+constexpr i32 CRIB_TEXT_PEG_PROMPT = 3102003;       // with the player's name
+constexpr i32 CRIB_TEXT_HEELS = 3102004;
+constexpr i32 CRIB_TEXT_GO_TOP = 3102005;
+constexpr i32 CRIB_TEXT_GO_SIDE = 3102006;
+constexpr i32 CRIB_TEXT_FIFTEEN = 3102007;
+constexpr i32 CRIB_TEXT_PAIR = 3102008;
+constexpr i32 CRIB_TEXT_THREE_OF_A_KIND = 3102009;
+constexpr i32 CRIB_TEXT_FOUR_OF_A_KIND = 3102010;
+constexpr i32 CRIB_TEXT_RUN_OF_THREE = 3102011;     // to 3102015 for a run of seven
+constexpr i32 CRIB_TEXT_THIRTY_ONE = 3102016;
+constexpr i32 CRIB_TEXT_FLUSH = 3102017;
+constexpr i32 CRIB_TEXT_NOBS = 3102018;
+constexpr i32 CRIB_TEXT_DOUBLE_RUN = 3102019;
+constexpr i32 CRIB_TEXT_LAST_CARD = 3102020;
+constexpr i32 CRIB_TEXT_STANDINGS_TITLE = 3102035;
+constexpr i32 CRIB_TEXT_HAND_TITLE = 3102036;
+constexpr i32 CRIB_TEXT_CRIB_TITLE = 3102037;
+constexpr i32 CRIB_TEXT_NO_POINTS = 3102038;
+constexpr i32 CRIB_TEXT_END_GAME_QUESTION = 76;
+
+// Sounds.
+constexpr i32 CRIB_SOUND_SHUFFLE = 4001;
+constexpr i32 CRIB_SOUND_DEAL = 4002;
+constexpr i32 CRIB_SOUND_BUTTON = 4014;
+constexpr i32 CRIB_SOUND_CARD_TO_CRIB = 4017;
+constexpr i32 CRIB_SOUND_SMALL_BIG_COUNT = 4018;
+constexpr i32 CRIB_SOUND_TRAY = 4020;
+constexpr i32 CRIB_SOUND_PEG = 4024;
+constexpr i32 CRIB_SOUND_BIG_COUNT = 4027;
+constexpr i32 CRIB_SOUND_NOTHING = 4029;
+constexpr i32 CRIB_SOUND_SKUNK = 4031;
+
+// Speech situations.
+constexpr int CRIB_SAY_YOU_MUST_START_GAME = 1021;
+constexpr int CRIB_SAY_I_WON = 1004;
+constexpr int CRIB_SAY_YOU_WON = 1005;
+constexpr int CRIB_SAY_I_AM_AHEAD = 1006;
+constexpr int CRIB_SAY_YOU_ARE_AHEAD = 1007;
+constexpr int CRIB_SAY_I_AM_BEHIND = 1008;
+constexpr int CRIB_SAY_YOU_ARE_BEHIND = 1009;
+constexpr int CRIB_SAY_HEELS = 2140;                // 2141..2156 follow in event order
+constexpr int CRIB_SAY_I_SKUNKED_YOU = 2153;
+constexpr int CRIB_SAY_YOU_SKUNKED_ME = 2154;
+constexpr int CRIB_SAY_I_DOUBLE_SKUNKED_YOU = 2155;
+constexpr int CRIB_SAY_YOU_DOUBLE_SKUNKED_ME = 2156;
+constexpr int CRIB_SAY_MUGGINS = 2157;
+constexpr int CRIB_SAY_I_WIN_CLOSE_GAME = 2252;
+constexpr int CRIB_SAY_YOU_WIN_CLOSE_GAME = 2253;
+constexpr int CRIB_SAY_POSITIVE = 2268;
+constexpr int CRIB_SAY_NEGATIVE = 2269;
