@@ -110,6 +110,10 @@ public:
     void EndGame(bool force);
 
     void SubmitMove(const CribMoveRecord& move);
+    // Speaks the event (-1 the next queued one) by the computer at the table; with wake the flow
+    // goes on after it.
+    void AnnounceEvent(i32 event, bool wake);
+    void SetTurnIndex(i32 turn) { SetTurn(turn); }
 
     // The table as the display and the save see it.
     CribPlayer& Player(i32 index) { return m_players[static_cast<size_t>(index)]; }
@@ -194,8 +198,6 @@ private:
     // Score events and remarks.
     void ClearScoreEvents();
     void AddScoreEvent(i32 event);
-    // Speaks the event (-1 the next queued one); with wake the flow goes on after it.
-    void AnnounceEvent(i32 event, bool wake);
     void ShowPegBubble(bool heels, bool go, i32 goSide);
     void HidePegBubble() { m_bubble.shown = false; }
 
