@@ -19,10 +19,15 @@ CribDeck::CribDeck()
     }
 }
 
-void CribDeck::ResetAndShuffle()
+void CribDeck::ResetCards()
 {
     for (CribCard& card : m_cards)
         card.Reset();
+}
+
+void CribDeck::ResetAndShuffle()
+{
+    ResetCards();
     for (i32 pass = 0; pass < kShufflePasses; ++pass)
         for (i32 i = kSize - 1; i >= 1; --i)
             std::swap(m_order[i], m_order[RandomBelow(i + 1)]);

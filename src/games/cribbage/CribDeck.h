@@ -17,6 +17,9 @@ public:
     // Resets every card, shuffles (five passes of swaps drawn from RandomBelow) and sets the top
     // index to 51.
     void ResetAndShuffle();
+    // Every card reset, the order kept; and the top index set (a restored deal has dealt some).
+    void ResetCards();
+    void SetTop(i32 top) { m_top = top; }
     // The card at the top index, which then steps down; none once the deck is spent.
     CribCard* DealCard();
     // The card at a place of the deal order, none past the end.

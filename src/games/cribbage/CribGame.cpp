@@ -139,6 +139,7 @@ void CribGame::SetupDeal()
     m_trayCount = 0;
     m_trick.Reset();
     m_pegged.clear();
+    m_countStarts = 0;
     m_countShown = false;
 }
 

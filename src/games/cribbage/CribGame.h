@@ -7,6 +7,7 @@
 #include "games/cribbage/CribDeck.h"
 #include "games/cribbage/CribHost.h"
 #include "games/cribbage/CribPlayer.h"
+#include "games/cribbage/CribSaveBlock.h"
 #include "games/cribbage/CribTrick.h"
 #include "veklib/vekObject.h"
 
@@ -110,6 +111,11 @@ public:
     void EndGame(bool force);
 
     void SubmitMove(const CribMoveRecord& move);
+
+    // The saved game: the table as it stands, and the table rebuilt from a checked record (the
+    // pegging replayed), the flow going on in state 3 or, during the pegging, 7.
+    void FillSaveRecord(CribSaveRecord* record) const;
+    void RestoreFromSaveRecord(const CribSaveRecord& record);
     // Speaks the event (-1 the next queued one) by the computer at the table; with wake the flow
     // goes on after it.
     void AnnounceEvent(i32 event, bool wake);
@@ -223,6 +229,7 @@ private:
     i32 m_gameNumber = 1;
     i32 m_trayCount = 0;
     i32 m_claimedPoints = 0;
+    u8 m_countStarts = 0;  // bit i: pegged card i opened a count
     i32 m_lastPrompted = -1;
     i32 m_cribCardNumber = 0;
     i32 m_cribMover = -1;

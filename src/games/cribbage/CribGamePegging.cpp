@@ -112,10 +112,12 @@ void CribGame::ApplyPlay(i32 handIndex)
         HidePegBubble();
         m_inputOpen = false;
     }
+    const i32 opens = m_trick.GetInCount() == 0 ? 1 << m_trick.GetTotal() : 0;
     if (!m_trick.PlayCard(*card, m_dealFinished)) {
         m_moveRunning = false;
         return;
     }
+    m_countStarts = static_cast<u8>(m_countStarts | opens);
     m_pegged.push_back(card);
     m_host.RunPlayToRow(m_turn, card);
 }
