@@ -11,6 +11,7 @@
 #include "TableArt.h"
 #include "TableSurfaces.h"
 #include "ChoiceScreenArt.h"
+#include "CribArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
@@ -320,6 +321,7 @@ const Entry kGenerators[] = {
     {"trollchange", TrollChange},   {"nameplate", NamePlate},
     {"wartable", WarTableArt},      {"warsoldier", WarSoldierArt},   {"warsandbags", WarSandbagsArt},
     {"warblast", WarBlastArt},      {"warmarcher", WarMarcherArt},
+    {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
 };
 
 }  // namespace
