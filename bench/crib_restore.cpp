@@ -25,23 +25,9 @@ void BM_CribRestoreInThePegging(benchmark::State& state)
     host.SetGame(&game);
     host.Resume(0);
     host.Run(kMaxSteps);
-    // The human lays away its first two cards and plays its first fitting card until three or
-    // more cards are out.
-    while (game.Trick().GetTotal() < 3 && !host.standingsOpen) {
-        CribHand& hand = game.Current().Hand();
-        if (game.GetRunningState() == kCribHumanToCrib) {
-            game.ToggleTray(*hand.At(0));
-            game.ToggleTray(*hand.At(1));
-            game.ConfirmCrib();
-        } else if (game.IsGoEnabled()) {
-            game.SubmitGo();
-        } else {
-            for (i32 i = 0; i < hand.Size(); ++i)
-                if (game.IsCardClickable(*hand.At(i)) && game.SubmitPlay(*hand.At(i)))
-                    break;
-        }
+    // The human makes its plain moves until three or more cards are out.
+    while (game.Trick().GetTotal() < 3 && !host.standingsOpen && MakePlainHumanMove(game))
         host.Run(kMaxSteps);
-    }
     CribSaveRecord record;
     game.FillSaveRecord(&record);
     std::vector<u8> bytes(CRIB_SAVE_SIZE);

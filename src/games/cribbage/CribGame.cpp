@@ -33,6 +33,7 @@ u8* CribGame::Settings() const
 i32 CribGame::GetSkill() const { return GetCribSetting(Settings(), CRIB_SKILL); }
 i32 CribGame::GetHandOrder() const { return GetCribSetting(Settings(), CRIB_HAND_ORDER); }
 bool CribGame::IsMatchOn() const { return GetCribSetting(Settings(), CRIB_MATCH) != 0; }
+bool CribGame::IsMugginsOn() const { return GetCribSetting(Settings(), CRIB_MUGGINS) != 0; }
 i32 CribGame::GetTrackSide() const { return GetCribSetting(Settings(), CRIB_TRACK_SIDE); }
 
 bool CribGame::IsHuman(i32 player) const { return Table().IsPlayerHuman(player); }

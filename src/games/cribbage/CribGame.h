@@ -105,6 +105,9 @@ public:
     // State 7 with no card that fits.
     void SubmitGo();
     void AcknowledgeHandScore();
+    // Muggins: the human's claim for the count in hand. Too few scores the claim, too many the
+    // true count; the opponent pegs the difference first.
+    void SettleClaim(i32 claim);
     // The standings' OK.
     void CloseStandings();
     // A new game asked for; with force no question.
@@ -159,6 +162,7 @@ public:
     i32 GetHandOrder() const;
     bool IsMatchOn() const;
     i32 GetTrackSide() const;
+    bool IsMugginsOn() const;
 
 private:
     // The room's steps.
@@ -195,6 +199,8 @@ private:
     i32 MoveDelay() const;
     void ScorePoints(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins);
     void AfterShow(i32 points, bool isCrib);
+    // Muggins on and the current player human: the show's points wait for the claim.
+    bool CountsOwnHand() const;
 
     // The peg move's own steps.
     void StartPegMove(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins);
@@ -229,6 +235,7 @@ private:
     i32 m_gameNumber = 1;
     i32 m_trayCount = 0;
     i32 m_claimedPoints = 0;
+    i32 m_truePoints = 0;
     u8 m_countStarts = 0;  // bit i: pegged card i opened a count
     i32 m_lastPrompted = -1;
     i32 m_cribCardNumber = 0;

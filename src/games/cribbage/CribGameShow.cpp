@@ -48,7 +48,8 @@ void CribGame::ShowHand()
         SetCribSetting(Settings(), CRIB_BEST_HAND, points);
         Table().SaveLoggedInPlayer();
     }
-    player.AddScore(points);
+    if (!CountsOwnHand())
+        player.AddScore(points);
     if (!player.HasWon())
         m_showStage = true;
     for (CribPlayer& each : m_players)
@@ -68,18 +69,27 @@ void CribGame::ShowCrib()
         SetCribSetting(Settings(), CRIB_BEST_CRIB, points);
         Table().SaveLoggedInPlayer();
     }
-    player.AddScore(points);
+    if (!CountsOwnHand())
+        player.AddScore(points);
     AfterShow(points, true);
 }
+
+bool CribGame::CountsOwnHand() const { return IsMugginsOn() && IsHuman(m_turn); }
 
 void CribGame::AfterShow(i32 points, bool isCrib)
 {
     m_claimedPoints = points;
+    m_host.Refresh();
+    if (CountsOwnHand()) {
+        m_truePoints = points;
+        m_claimedPoints = 0;
+        m_host.OpenMugginsDialog(points, isCrib);
+        return;
+    }
     if (points > kBigCount)
         m_host.PlaySound(CRIB_SOUND_BIG_COUNT, false);
     else if (points == 0)
         m_host.PlaySound(CRIB_SOUND_NOTHING, false);
-    m_host.Refresh();
     m_host.OpenHandScoreDialog(isCrib, GetHandScoreDialogSize());
 }
 
@@ -109,9 +119,25 @@ i32 CribGame::GetHandScoreDialogSize() const
     return lines <= 4 ? 0 : lines <= 7 ? 1 : 2;
 }
 
+void CribGame::SettleClaim(i32 claim)
+{
+    const i32 difference = claim - m_truePoints;
+    m_claimedPoints = difference < 0 ? claim : m_truePoints;
+    Current().AddScore(m_claimedPoints);
+    if (difference == 0) {
+        m_host.OpenHandScoreDialog(m_running == kCribShowCrib, GetHandScoreDialogSize());
+        return;
+    }
+    AnnounceEvent(kCribEventMuggins, false);
+    ScorePoints(Other(), std::abs(difference), false, true);
+}
+
+// A human counting his own hand pegs what the claim settled (nothing for a claim of 0, which
+// has no hole to move to); otherwise the count pegs when it has a line.
 void CribGame::AcknowledgeHandScore()
 {
-    if (CountScoreLines() >= 1) {
+    const bool pegs = CountsOwnHand() ? m_claimedPoints != 0 : CountScoreLines() >= 1;
+    if (pegs) {
         StartPegMove(Current(), m_claimedPoints, false, false);
     } else if (m_host.IsSpeechOn() && !IsHuman(m_turn)) {
         AnnounceEvent(kCribEventNegative, true);
@@ -245,6 +271,8 @@ void CribGame::EndPegMove()
     if (move.switchTurn)
         SwitchTurn();
     m_host.Refresh();
+    if (move.afterMuggins)
+        m_host.OpenHandScoreDialog(m_running == kCribShowCrib, GetHandScoreDialogSize());
 }
 
 void CribGame::EndGame(bool force)

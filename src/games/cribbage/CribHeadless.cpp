@@ -8,9 +8,9 @@ void CribHeadlessHost::SetGame(CribGame* game)
     SetFlow(game);
 }
 
-void CribHeadlessHost::RunPegMove(int, int)
+void CribHeadlessHost::RunPegMove(int player, int)
 {
-    ++pegMoves;
+    pegMovers.push_back(player);
     Resume(0);
 }
 
@@ -25,6 +25,17 @@ void CribHeadlessHost::OpenHandScoreDialog(bool, int size)
         m_game->AcknowledgeHandScore();
 }
 
+void CribHeadlessHost::OpenMugginsDialog(i32 points, bool)
+{
+    i32 claim = points;
+    if (!mugginsClaims.empty()) {
+        claim = mugginsClaims.front();
+        mugginsClaims.erase(mugginsClaims.begin());
+    }
+    if (m_game)
+        m_game->SettleClaim(claim);
+}
+
 void CribHeadlessHost::PlaySound(i32 number, bool resumeAfter)
 {
     sounds.push_back(number);
@@ -36,4 +47,25 @@ void CribHeadlessHost::DealHands()
 {
     if (m_game)
         m_game->DealAll();
+}
+
+bool MakePlainHumanMove(CribGame& game)
+{
+    CribHand& hand = game.Current().Hand();
+    if (game.GetRunningState() == kCribHumanToCrib && game.IsInputOpen()) {
+        game.ToggleTray(*hand.At(0));
+        game.ToggleTray(*hand.At(1));
+        game.ConfirmCrib();
+        return true;
+    }
+    if (game.GetRunningState() != kCribPegTurn || !game.IsHuman(game.GetTurnIndex()))
+        return false;
+    if (game.IsGoEnabled()) {
+        game.SubmitGo();
+        return true;
+    }
+    for (i32 i = 0; i < hand.Size(); ++i)
+        if (game.IsCardClickable(*hand.At(i)) && game.SubmitPlay(*hand.At(i)))
+            return true;
+    return false;
 }

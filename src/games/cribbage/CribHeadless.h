@@ -9,6 +9,10 @@
 
 class CribGame;
 
+// A human seat's plain move where the flow waits on one: its first two cards to the crib, its
+// first card that fits the count, or go. False when no human move is awaited.
+bool MakePlainHumanMove(CribGame& game);
+
 class CribHeadlessHost : public HeadlessTableHost, public CribHost {
 public:
     // The game whose flow this host drives.
@@ -18,6 +22,8 @@ public:
     void RunPlayToRow(int player, const CribCard* card) override;
     void RunCardToCrib(int player, int card) override;
     void OpenHandScoreDialog(bool isCrib, int size) override;
+    // Claims the next of mugginsClaims, or the true count when none is left.
+    void OpenMugginsDialog(i32 points, bool isCrib) override;
     void PlaySound(i32 number, bool resumeAfter) override;
     bool IsSpeechOn() override { return speechOn; }
     void SpeakAside(const SpeechRequest& request) override { spoken.push_back(request); }
@@ -25,7 +31,9 @@ public:
     bool speechOn = true;
     std::vector<i32> sounds;
     std::vector<int> dialogSizes;
-    int pegMoves = 0;
+    std::vector<i32> mugginsClaims;
+    // The player of each peg move, in order.
+    std::vector<int> pegMovers;
 
 protected:
     void DealHands() override;

@@ -17,6 +17,9 @@ public:
     // The breakdown of the count just made, in a dialog of size 0 to 2; its OK calls
     // CribGame::AcknowledgeHandScore.
     virtual void OpenHandScoreDialog(bool isCrib, int size) = 0;
+    // A human's own count of the hand or crib with muggins on; its OK calls
+    // CribGame::SettleClaim.
+    virtual void OpenMugginsDialog(i32 points, bool isCrib) = 0;
     // With resumeAfter the flow goes on when the sound ends.
     virtual void PlaySound(i32 number, bool resumeAfter) = 0;
     virtual bool IsSpeechOn() = 0;

@@ -25,27 +25,11 @@ protected:
         host.Run(kMaxSteps);
     }
     void Run() { host.Run(kMaxSteps); }
-    // The human to move lays away its first two cards, or plays its first card that fits (or
-    // says go); false when no human move is awaited.
+    // The human to move makes its plain move and the flow runs to its next wait.
     bool MoveHuman()
     {
-        CribHand& hand = game.Current().Hand();
-        if (game.GetRunningState() == kCribHumanToCrib && game.IsInputOpen()) {
-            game.ToggleTray(*hand.At(0));
-            game.ToggleTray(*hand.At(1));
-            game.ConfirmCrib();
-            Run();
-            return true;
-        }
-        if (game.GetRunningState() != kCribPegTurn || !game.IsHuman(game.GetTurnIndex()))
+        if (!MakePlainHumanMove(game))
             return false;
-        if (game.IsGoEnabled()) {
-            game.SubmitGo();
-        } else {
-            for (i32 i = 0; i < hand.Size(); ++i)
-                if (game.IsCardClickable(*hand.At(i)) && game.SubmitPlay(*hand.At(i)))
-                    break;
-        }
         Run();
         return true;
     }
