@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "base/RandomNumbers.h"
+#include "card/OldCard.h"
 #include "card/TableContext.h"
 #include "card/TableText.h"
 #include "base/MessageTexts.h"
@@ -294,6 +295,34 @@ void CribGame::HumanToCrib()
 bool CribGame::IsCardClickable(const CribCard& card) const
 {
     return m_inputOpen && card.owner == m_turn && !card.inCrib && !card.played && !m_moveRunning;
+}
+
+void CribGame::OnCardClicked(CribCard& card)
+{
+    if (!IsCardClickable(card))
+        return;
+    if (m_running == kCribHumanToCrib)
+        ToggleTray(card);
+    else if (m_running == kCribPegTurn && m_trick.CanPlay(card))
+        SubmitPlay(card);
+}
+
+bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
+{
+    if (!IsCardClickable(card))
+        return false;
+    if (m_running == kCribHumanToCrib) {
+        if (card.inTray)
+            RemoveFromTray(card);
+        if (m_trayCount >= 2 || !CRIB_TRAY_RECT.Contains(x, y))
+            return false;
+        AddToTray(card);
+        return true;
+    }
+    const CribRect& area = CRIB_PLAY_RECTS[m_turn];
+    return m_running == kCribPegTurn &&
+           RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom) &&
+           m_trick.CanPlay(card) && SubmitPlay(card);
 }
 
 void CribGame::ToggleTray(CribCard& card)

@@ -61,6 +61,14 @@ struct CribMoveRecord {
     std::array<u8, CribDeck::kSize> data{};
 };
 
+struct CribRect {
+    i32 left, top, right, bottom;
+    bool Contains(i32 x, i32 y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+// Where a dragged card is let go: the crib tray, and each player's play area.
+constexpr CribRect CRIB_TRAY_RECT{227, 162, 376, 317};
+constexpr CribRect CRIB_PLAY_RECTS[2] = {{220, 252, 360, 332}, {220, 120, 360, 200}};
+
 // What the pegging bubble shows.
 struct CribBubble {
     bool shown = false;
@@ -93,6 +101,12 @@ public:
 
     // A human's moves.
     bool IsCardClickable(const CribCard& card) const;
+    // A right press: choosing the crib it moves the card between the hand and the tray; in the
+    // pegging it plays the card when it fits the count.
+    void OnCardClicked(CribCard& card);
+    // A dragged card let go with its rectangle there and the pointer at (x, y): it goes into the
+    // tray or is played onto the current player's play area; false when it goes back.
+    bool OnCardReleased(CribCard& card, const CribRect& cardRect, i32 x, i32 y);
     // State 5: a card goes to the tray or comes back from it.
     void ToggleTray(CribCard& card);
     void AddToTray(CribCard& card);

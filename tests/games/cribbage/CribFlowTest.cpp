@@ -224,4 +224,73 @@ TEST(CribScoreLinesTest, TheBreakdownAsDialogLines)
     EXPECT_EQ(lines[5].runningTotal, 22);
 }
 
+TEST_F(CribFlow, CardGesturesChooseTheCribAndPegOnlyWhereTheyMay)
+{
+    context.seats[0] = HeadlessSeat::Human;
+    Start();
+    ASSERT_EQ(game.GetRunningState(), kCribHumanToCrib);
+    CribHand& hand = game.Player(0).Hand();
+    const CribRect overTray{250, 180, 303, 256};
+    // Dropped over the tray (twice), then a third card finds it full and goes back.
+    EXPECT_TRUE(game.OnCardReleased(*hand.At(0), overTray, 260, 200));
+    game.OnCardClicked(*hand.At(4));
+    EXPECT_EQ(game.GetTrayCount(), 2);
+    EXPECT_FALSE(game.OnCardReleased(*hand.At(2), overTray, 260, 200));
+    EXPECT_FALSE(hand.At(2)->inTray);
+    // Dragging a tray card out of the tray takes it back.
+    EXPECT_FALSE(game.OnCardReleased(*hand.At(4), {10, 400, 63, 476}, 20, 420));
+    EXPECT_EQ(game.GetTrayCount(), 1);
+    EXPECT_EQ(game.Player(0).cribPassCard2, -1);
+    // The computer's cards are not the human's to touch.
+    game.OnCardClicked(*game.Player(1).Hand().At(0));
+    EXPECT_FALSE(game.Player(1).Hand().At(0)->inTray);
+    game.OnCardClicked(*hand.At(3));
+    game.ConfirmCrib();
+    Run();
+
+    // In the pegging: a card past 31 dropped on the play area goes back and the count stays.
+    bool refused = false, playedByDrop = false;
+    for (int turns = 0; turns < 400 && !host.standingsOpen && !(refused && playedByDrop); ++turns) {
+        if (game.GetRunningState() == kCribPegTurn && game.IsHuman(game.GetTurnIndex()) && !game.IsGoEnabled()) {
+            CribCard* tooBig = nullptr;
+            CribCard* fits = nullptr;
+            CribCard* played = nullptr;
+            for (i32 i = 0; i < hand.Size(); ++i) {
+                CribCard* card = hand.At(i);
+                if (card->played)
+                    played = card;
+                else if (game.Trick().CanPlay(*card))
+                    fits = fits ? fits : card;
+                else
+                    tooBig = card;
+            }
+            const i32 count = game.Trick().GetCount();
+            const CribRect onPlayArea{240, 260, 293, 336};
+            if (played) {
+                game.OnCardClicked(*played);
+                EXPECT_EQ(game.Trick().GetCount(), count);
+            }
+            if (tooBig) {
+                EXPECT_FALSE(game.OnCardReleased(*tooBig, onPlayArea, 250, 270));
+                game.OnCardClicked(*tooBig);
+                EXPECT_EQ(game.Trick().GetCount(), count);
+                EXPECT_FALSE(tooBig->played);
+                refused = true;
+            }
+            ASSERT_NE(fits, nullptr);
+            EXPECT_FALSE(game.OnCardReleased(*fits, {10, 10, 63, 86}, 20, 20));  // away from the play area
+            EXPECT_TRUE(game.OnCardReleased(*fits, onPlayArea, 250, 270));
+            playedByDrop = true;
+            // While the card is on its way nothing else is touched.
+            for (i32 i = 0; i < hand.Size(); ++i)
+                EXPECT_FALSE(game.IsCardClickable(*hand.At(i)));
+            Run();
+            continue;
+        }
+        ASSERT_TRUE(MoveHuman());
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(playedByDrop);
+}
+
 } // namespace
