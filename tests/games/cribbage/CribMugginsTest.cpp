@@ -22,12 +22,18 @@ public:
     };
     void OpenMugginsDialog(i32 points, bool isCrib) override
     {
+        if (loserScore >= 0 && points > 0 && !game->HasWonGame()) {
+            // The human's count is the game's last: it reaches 121 against that score.
+            game->Player(0).SetScore(120);
+            game->Player(1).SetScore(loserScore);
+        }
         const i32 claim = std::max(0, points + offset);
         claims.push_back({points, claim, pegMovers.size(), game->Player(0).GetScore(), game->Player(1).GetScore()});
         mugginsClaims = {claim};
         CribHeadlessHost::OpenMugginsDialog(points, isCrib);
     }
     i32 offset = 0;
+    i32 loserScore = -1;
     CribGame* game = nullptr;
     std::vector<Claim> claims;
 };
@@ -89,6 +95,39 @@ TEST_F(CribMuggins, ClaimsAreSettledAndTheOpponentPegsTheDifferenceFirst)
         }
         host.CloseStandings();
     }
+}
+
+TEST_F(CribMuggins, AWinAgainstSixtyNinetyAndNinetyOneCountsThreeTwoTwoAndOneGames)
+{
+    // The tally after each game and where its peg stands: the third game reaches 7 and wins
+    // the match, so the tallies start again.
+    struct Case {
+        i32 loser;
+        i32 skunks, doubleSkunks;
+        i32 tally, pegValue;
+    };
+    const Case cases[] = {{60, 0, 1, 3, 2}, {61, 1, 0, 5, 4}, {90, 1, 0, 0, 6}, {91, 0, 0, 1, 0}};
+    SetCribSetting(context.Settings(), CRIB_MATCH, 1);
+    i32 skunks = 0, doubleSkunks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loser);
+        host.loserScore = c.loser;
+        host.standingsOpen = false;
+        PlayGame();
+        ASSERT_TRUE(game.Player(0).HasWon());
+        EXPECT_EQ(game.Player(1).GetScore(), c.loser);
+        skunks += c.skunks;
+        doubleSkunks += c.doubleSkunks;
+        EXPECT_EQ(game.Player(0).gamesWon, c.tally);
+        EXPECT_EQ(game.Player(0).Peg(CribPlayer::kGamesWonPeg).value, c.pegValue);
+        EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_SKUNKS), skunks);
+        EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_DOUBLE_SKUNKS), doubleSkunks);
+        host.CloseStandings();
+    }
+    EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_GAMES_WON), 4);
+    EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_GAMES_PLAYED), 4);
+    EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_MATCHES_PLAYED), 1);
+    EXPECT_EQ(GetCribSetting(context.Settings(), CRIB_MATCHES_WON), 1);
 }
 
 } // namespace
