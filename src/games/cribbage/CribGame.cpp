@@ -76,9 +76,22 @@ void CribGame::RunState()
         break;
     }
     case kCribScorePlay: ScorePeggingPlay(); break;
-    case kCribNextPegTurn: m_state = kCribShowHand; NextPegTurn(); break;
-    // The quick count is not offered: the show follows the pegging.
-    case kCribPeggingDone: m_state = kCribShowHand; Wait(0); break;
+    case kCribNextPegTurn:
+        m_quickCount = GetCribSetting(Settings(), CRIB_QUICK_COUNT) != 0;
+        m_state = kCribShowHand;
+        NextPegTurn();
+        break;
+    case kCribPeggingDone:
+        m_quickCount = GetCribSetting(Settings(), CRIB_QUICK_COUNT) != 0;
+        m_state = m_quickCount ? kCribQuickHand : kCribShowHand;
+        if (m_quickCount)
+            QuickStart();
+        Wait(0);
+        break;
+    case kCribQuickHand: QuickHandPoints(); break;
+    case kCribQuickCrib: QuickCribPoints(); break;
+    case kCribQuickShow: ShowCribFaces(); m_host.ShowQuickCounts(); break;
+    case kCribQuickEnd: QuickEnd(); Wait(0); break;
     case kCribShowHand: ShowHand(); break;
     case kCribShowCrib: ShowCrib(); break;
     case kCribDealEnd:
@@ -118,6 +131,7 @@ void CribGame::StartDeal()
 
 void CribGame::SetupDeal()
 {
+    m_quickCount = GetCribSetting(Settings(), CRIB_QUICK_COUNT) != 0;
     ++m_dealNumber;
     if (m_dealNumber == 1)
         m_atStartOfGame = true;

@@ -122,6 +122,16 @@ public:
     // Muggins: the human's claim for the count in hand. Too few scores the claim, too many the
     // true count; the opponent pegs the difference first.
     void SettleClaim(i32 claim);
+    // The quick count's own claim, settled on the scores the summary shows.
+    void SubmitQuickGuess(i32 claim);
+    bool IsQuickCount() const { return m_quickCount; }
+    // The counts the quick summary lists: player and points, in the order counted.
+    struct QuickRow {
+        i32 player;
+        i32 points;
+        bool isCrib;
+    };
+    const std::vector<QuickRow>& GetQuickRows() const { return m_quick.rows; }
     // The standings' OK.
     void CloseStandings();
     // A new game asked for; with force no question.
@@ -192,6 +202,16 @@ private:
     void NextPegTurn();
     void ShowHand();
     void ShowCrib();
+    // The count of the current player's hand or the crib, the starter appended once.
+    i32 CountShow(bool isCrib);
+    void QuickStart();
+    void QuickHandPoints();
+    void QuickCribPoints();
+    void QuickEnd();
+    // A claim settled for its claimant: too few scores the claim, too many the true count.
+    i32 Settle(i32 truth, i32 claim);
+    // The hand-score dialog, or in the quick count its OK at once.
+    void OpenScoreDialog(bool isCrib);
     void RunState();
 
     void ApplyMove(const CribMoveRecord& move);
@@ -269,6 +289,17 @@ private:
     bool m_goEnabled = false;
     bool m_countShown = false;
     bool m_trayShown = false;
+
+    bool m_quickCount = false;
+    struct Quick {
+        std::array<i32, 2> scores{};
+        bool firstCounted = false;
+        std::vector<QuickRow> rows;
+        std::array<i32, 2> guesses{-1, -1};
+        i32 curGuess = 0;
+        i32 savedTurn = 0;
+        i32 truth = 0;
+    } m_quick;
 
     struct PegMove {
         bool active = false;

@@ -2,6 +2,7 @@
 // the end of a game with its statistics.
 #include "games/cribbage/CribGame.h"
 
+#include "base/DebugOutput.h"
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "base/RandomNumbers.h"
@@ -25,6 +26,24 @@ void AddStatistic(u8* block, CribSettingsField field, i32 amount)
 
 } // namespace
 
+i32 CribGame::CountShow(bool isCrib)
+{
+    CribHand& hand = isCrib ? m_crib : Current().Hand();
+    if (hand.IndexOf(m_starter) < 0)
+        hand.Append(m_starter);
+    const i32 points = hand.ScoreShow(&m_show);
+    if (m_log)
+        m_log->OnShow(m_turn, isCrib, hand, points, m_show);
+    const CribSettingsField best = isCrib ? CRIB_BEST_CRIB : CRIB_BEST_HAND;
+    if (IsHuman(m_turn) && points > GetCribSetting(Settings(), best)) {
+        SetCribSetting(Settings(), best, points);
+        Table().SaveLoggedInPlayer();
+    }
+    if (!CountsOwnHand())
+        Current().AddScore(points);
+    return points;
+}
+
 void CribGame::ShowHand()
 {
     HidePegBubble();
@@ -38,19 +57,8 @@ void CribGame::ShowHand()
     }
     if (Current().isDealer)
         ShowCribFaces();
-    CribPlayer& player = Current();
-    CribHand& hand = player.Hand();
-    hand.Append(m_starter);
-    const i32 points = hand.ScoreShow(&m_show);
-    if (m_log)
-        m_log->OnShow(m_turn, false, hand, points, m_show);
-    if (IsHuman(m_turn) && points > GetCribSetting(Settings(), CRIB_BEST_HAND)) {
-        SetCribSetting(Settings(), CRIB_BEST_HAND, points);
-        Table().SaveLoggedInPlayer();
-    }
-    if (!CountsOwnHand())
-        player.AddScore(points);
-    if (!player.HasWon())
+    const i32 points = CountShow(false);
+    if (!Current().HasWon())
         m_showStage = true;
     for (CribPlayer& each : m_players)
         each.saidGo = false;
@@ -60,18 +68,7 @@ void CribGame::ShowHand()
 void CribGame::ShowCrib()
 {
     m_state = kCribDealEnd;
-    CribPlayer& player = Current();
-    m_crib.Append(m_starter);
-    const i32 points = m_crib.ScoreShow(&m_show);
-    if (m_log)
-        m_log->OnShow(m_turn, true, m_crib, points, m_show);
-    if (IsHuman(m_turn) && points > GetCribSetting(Settings(), CRIB_BEST_CRIB)) {
-        SetCribSetting(Settings(), CRIB_BEST_CRIB, points);
-        Table().SaveLoggedInPlayer();
-    }
-    if (!CountsOwnHand())
-        player.AddScore(points);
-    AfterShow(points, true);
+    AfterShow(CountShow(true), true);
 }
 
 bool CribGame::CountsOwnHand() const { return IsMugginsOn() && IsHuman(m_turn); }
@@ -83,14 +80,108 @@ void CribGame::AfterShow(i32 points, bool isCrib)
     if (CountsOwnHand()) {
         m_truePoints = points;
         m_claimedPoints = 0;
-        m_host.OpenMugginsDialog(points, isCrib);
+        if (!m_quickCount) {
+            m_host.OpenMugginsDialog(points, isCrib);
+            return;
+        }
+        const i32 claim = m_quick.curGuess < 2 ? m_quick.guesses[static_cast<size_t>(m_quick.curGuess++)] : -1;
+        SettleClaim(claim < 0 ? points : claim);
         return;
     }
     if (points > kBigCount)
         m_host.PlaySound(CRIB_SOUND_BIG_COUNT, false);
     else if (points == 0)
         m_host.PlaySound(CRIB_SOUND_NOTHING, false);
-    m_host.OpenHandScoreDialog(isCrib, GetHandScoreDialogSize());
+    OpenScoreDialog(isCrib);
+}
+
+void CribGame::OpenScoreDialog(bool isCrib)
+{
+    if (m_quickCount)
+        AcknowledgeHandScore();
+    else
+        m_host.OpenHandScoreDialog(isCrib, GetHandScoreDialogSize());
+}
+
+i32 CribGame::Settle(i32 truth, i32 claim)
+{
+    const i32 kept = std::min(claim, truth);
+    Current().AddScore(kept);
+    return kept;
+}
+
+void CribGame::QuickStart()
+{
+    DebugPrintf("QuickStart\n");
+    m_claimedPoints = 0;
+    m_quick = Quick{};
+    m_quick.firstCounted = m_showStage;
+    m_quick.scores = {Player(0).GetScore(), Player(1).GetScore()};
+    m_quick.savedTurn = m_turn;
+    HidePegBubble();
+}
+
+void CribGame::QuickHandPoints()
+{
+    DebugPrintf("QuickHandPoints\n");
+    if (!m_showStage) {
+        m_state = kCribQuickHand;
+        if (Current().isDealer)
+            SwitchTurn();
+    } else {
+        SwitchTurn();
+        m_state = kCribQuickCrib;
+    }
+    if (Current().isDealer)
+        ShowCribFaces();
+    const i32 points = CountShow(false);
+    m_quick.rows.push_back({m_turn, points, false});
+    if (Current().HasWon()) {
+        m_state = kCribQuickShow;
+        Wait(0);
+        return;
+    }
+    m_showStage = true;
+    if (CountsOwnHand()) {
+        m_quick.truth = points;
+        m_host.OpenQuickMugginsDialog(points, false);
+        return;
+    }
+    Wait(0);
+}
+
+void CribGame::QuickCribPoints()
+{
+    DebugPrintf("QuickCribPoints\n");
+    m_state = kCribQuickShow;
+    const i32 points = CountShow(true);
+    m_quick.rows.push_back({m_turn, points, true});
+    if (CountsOwnHand() && !Current().HasWon()) {
+        m_quick.truth = points;
+        m_host.OpenQuickMugginsDialog(points, true);
+        return;
+    }
+    Wait(0);
+}
+
+void CribGame::SubmitQuickGuess(i32 claim)
+{
+    if (m_quick.curGuess < 2)
+        m_quick.guesses[static_cast<size_t>(m_quick.curGuess++)] = claim;
+    Settle(m_quick.truth, claim);
+    Other().AddScore(std::abs(claim - m_quick.truth));
+    Wait(0);
+}
+
+void CribGame::QuickEnd()
+{
+    DebugPrintf("QuickEnd\n");
+    m_showStage = m_quick.firstCounted;
+    for (i32 i = 0; i < 2; ++i)
+        Player(i).SetScore(m_quick.scores[static_cast<size_t>(i)]);
+    SetTurn(m_quick.savedTurn);
+    m_quick.curGuess = 0;
+    m_claimedPoints = 0;
 }
 
 i32 CribGame::CountScoreLines() const
@@ -122,10 +213,9 @@ i32 CribGame::GetHandScoreDialogSize() const
 void CribGame::SettleClaim(i32 claim)
 {
     const i32 difference = claim - m_truePoints;
-    m_claimedPoints = difference < 0 ? claim : m_truePoints;
-    Current().AddScore(m_claimedPoints);
+    m_claimedPoints = Settle(m_truePoints, claim);
     if (difference == 0) {
-        m_host.OpenHandScoreDialog(m_running == kCribShowCrib, GetHandScoreDialogSize());
+        OpenScoreDialog(m_running == kCribShowCrib);
         return;
     }
     AnnounceEvent(kCribEventMuggins, false);
@@ -272,7 +362,7 @@ void CribGame::EndPegMove()
         SwitchTurn();
     m_host.Refresh();
     if (move.afterMuggins)
-        m_host.OpenHandScoreDialog(m_running == kCribShowCrib, GetHandScoreDialogSize());
+        OpenScoreDialog(m_running == kCribShowCrib);
 }
 
 void CribGame::EndGame(bool force)

@@ -25,15 +25,37 @@ void CribHeadlessHost::OpenHandScoreDialog(bool, int size)
         m_game->AcknowledgeHandScore();
 }
 
+namespace {
+
+i32 NextClaim(std::vector<i32>& claims, i32 points)
+{
+    if (claims.empty())
+        return points;
+    const i32 claim = claims.front();
+    claims.erase(claims.begin());
+    return claim;
+}
+
+} // namespace
+
 void CribHeadlessHost::OpenMugginsDialog(i32 points, bool)
 {
-    i32 claim = points;
-    if (!mugginsClaims.empty()) {
-        claim = mugginsClaims.front();
-        mugginsClaims.erase(mugginsClaims.begin());
-    }
     if (m_game)
-        m_game->SettleClaim(claim);
+        m_game->SettleClaim(NextClaim(mugginsClaims, points));
+}
+
+void CribHeadlessHost::OpenQuickMugginsDialog(i32 points, bool)
+{
+    ++quickDialogs;
+    if (m_game)
+        m_game->SubmitQuickGuess(NextClaim(mugginsClaims, points));
+}
+
+void CribHeadlessHost::ShowQuickCounts()
+{
+    if (m_game)
+        quickSummaries.push_back(m_game->GetQuickRows().size());
+    Resume(0);
 }
 
 void CribHeadlessHost::PlaySound(i32 number, bool resumeAfter)

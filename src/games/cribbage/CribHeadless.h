@@ -24,6 +24,9 @@ public:
     void OpenHandScoreDialog(bool isCrib, int size) override;
     // Claims the next of mugginsClaims, or the true count when none is left.
     void OpenMugginsDialog(i32 points, bool isCrib) override;
+    void OpenQuickMugginsDialog(i32 points, bool isCrib) override;
+    // Notes the summary's rows and closes it.
+    void ShowQuickCounts() override;
     void PlaySound(i32 number, bool resumeAfter) override;
     bool IsSpeechOn() override { return speechOn; }
     void SpeakAside(const SpeechRequest& request) override { spoken.push_back(request); }
@@ -32,6 +35,8 @@ public:
     std::vector<i32> sounds;
     std::vector<int> dialogSizes;
     std::vector<i32> mugginsClaims;
+    int quickDialogs = 0;
+    std::vector<size_t> quickSummaries;  // the rows of each summary
     // The player of each peg move, in order.
     std::vector<int> pegMovers;
 

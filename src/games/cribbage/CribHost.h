@@ -20,6 +20,10 @@ public:
     // A human's own count of the hand or crib with muggins on; its OK calls
     // CribGame::SettleClaim.
     virtual void OpenMugginsDialog(i32 points, bool isCrib) = 0;
+    // The quick count: a human's own count before the summary (its OK calls
+    // CribGame::SubmitQuickGuess), and the summary of the counts (its OK resumes the flow).
+    virtual void OpenQuickMugginsDialog(i32 points, bool isCrib) = 0;
+    virtual void ShowQuickCounts() = 0;
     // With resumeAfter the flow goes on when the sound ends.
     virtual void PlaySound(i32 number, bool resumeAfter) = 0;
     virtual bool IsSpeechOn() = 0;
