@@ -4,6 +4,7 @@
 #include "games/cribbage/CribCard.h"
 
 #include <array>
+#include <utility>
 
 // Rank in the low four bits, classic suit in the high four.
 inline u8 CribPackCard(const CribCard& card) { return static_cast<u8>(card.rank | card.suit << 4); }
@@ -22,6 +23,10 @@ public:
     void SetTop(i32 top) { m_top = top; }
     // The card at the top index, which then steps down; none once the deck is spent.
     CribCard* DealCard();
+    // Two places of the deal order change their cards.
+    void Swap(i32 a, i32 b) { std::swap(m_order[static_cast<size_t>(a)], m_order[static_cast<size_t>(b)]); }
+    // The card of that rank and suit.
+    CribCard* Find(i32 rank, i32 suit) { return &m_cards[static_cast<size_t>(suit * 13 + rank - 1)]; }
     // The card at a place of the deal order, none past the end.
     CribCard* GetCard(i32 index);
     i32 GetTop() const { return m_top; }

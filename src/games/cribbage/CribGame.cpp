@@ -218,6 +218,7 @@ void CribGame::DealAll()
 
 void CribGame::FinishDeal()
 {
+    ApplyPresetDeal();
     if (m_log)
         m_log->OnDeal(m_dealNumber, GetDealerIndex(), m_deck);
     m_state = kCribHub;

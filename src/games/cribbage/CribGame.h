@@ -96,6 +96,10 @@ public:
     i32 FirstDealPlayer() const;
     bool DealOneCard(i32 player);
     void FinishDeal();
+    // The debug keys of the settings file: the named cards swapped into the hands and onto the
+    // top of the pack, the dealer changed; a bad word, a repeated card or a dealer other than 0
+    // or 1 leaves that key out. The summary goes to the debug log.
+    void ApplyPresetDeal();
     // The headless deal: every card at once.
     void DealAll();
 

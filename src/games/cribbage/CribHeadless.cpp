@@ -91,3 +91,9 @@ bool MakePlainHumanMove(CribGame& game)
             return true;
     return false;
 }
+
+std::string CribHeadlessHost::ReadPresetKey(const char* key)
+{
+    const auto found = presets.find(key);
+    return found == presets.end() ? std::string() : found->second;
+}

@@ -5,6 +5,8 @@
 #include "card/HeadlessTable.h"
 #include "games/cribbage/CribHost.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 class CribGame;
@@ -29,12 +31,14 @@ public:
     void ShowQuickCounts() override;
     void PlaySound(i32 number, bool resumeAfter) override;
     bool IsSpeechOn() override { return speechOn; }
+    std::string ReadPresetKey(const char* key) override;
     void SpeakAside(const SpeechRequest& request) override { spoken.push_back(request); }
 
     bool speechOn = true;
     std::vector<i32> sounds;
     std::vector<int> dialogSizes;
     std::vector<i32> mugginsClaims;
+    std::map<std::string, std::string> presets;
     int quickDialogs = 0;
     std::vector<size_t> quickSummaries;  // the rows of each summary
     // The player of each peg move, in order.

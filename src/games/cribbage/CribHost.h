@@ -3,6 +3,8 @@
 // hand-score dialog, the sounds, and remarks that nothing waits for.
 #include "card/TableHost.h"
 
+#include <string>
+
 struct SpeechRequest;
 
 class CribHost : public virtual TableHost {
@@ -24,6 +26,8 @@ public:
     // CribGame::SubmitQuickGuess), and the summary of the counts (its OK resumes the flow).
     virtual void OpenQuickMugginsDialog(i32 points, bool isCrib) = 0;
     virtual void ShowQuickCounts() = 0;
+    // The settings file's value of a debug key, empty when there is none.
+    virtual std::string ReadPresetKey(const char* key) = 0;
     // With resumeAfter the flow goes on when the sound ends.
     virtual void PlaySound(i32 number, bool resumeAfter) = 0;
     virtual bool IsSpeechOn() = 0;

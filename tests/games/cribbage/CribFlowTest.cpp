@@ -6,6 +6,7 @@
 #include "games/cribbage/CribResources.h"
 #include "games/cribbage/CribScoreLines.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,66 @@ TEST_F(CribFlow, CardGesturesChooseTheCribAndPegOnlyWhereTheyMay)
     }
     EXPECT_TRUE(refused);
     EXPECT_TRUE(playedByDrop);
+}
+
+TEST_F(CribFlow, ThePresetDealSwapsTheNamedCardsIntoPlaceAndIgnoresABadKey)
+{
+    struct Case {
+        const char* south;
+        const char* north;
+        const char* upCard;
+        const char* dealer;
+        const char* expectSouth;  // the hand in its sorted order, "" for the dealt one
+        const char* expectNorth;
+        const char* expectStarter;
+        i32 expectDealer;
+    };
+    const Case cases[] = {
+        {"5S 5C 5D JH 2C 3C", "KS QS 10S 9S 8S 7S", "5H", "1", "2C 3C 5D 5C 5S JH", "7S 8S 9S 10S QS KS", "5H", 1},
+        // A bad word, a repeated card and a dealer of 2 leave their keys out.
+        {"5S 5C XX", "KS KS", "", "2", "", "", "", 0},
+        // North may not name a card South already took; the up card neither.
+        {"AS 2S 3S 4S 5S 6S", "AS 7D", "6S", "0", "AS 2S 3S 4S 5S 6S", "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.south);
+        host.presets = {{"CribbageSouthHand", c.south}, {"CribbageNorthHand", c.north},
+                        {"CribbageUpCard", c.upCard}, {"CribbageDealer", c.dealer}};
+        CribHeadlessHost plainHost;
+        CribGame plain(plainHost);
+        plainHost.SetGame(&plain);
+        // The same seed's deal without presets, for what is left as dealt.
+        context.Seed(3);
+        plainHost.Resume(0);
+        for (int i = 0; i < 3; ++i)
+            plainHost.Step();
+        context.Seed(3);
+        CribHeadlessHost presetHost;
+        presetHost.presets = host.presets;
+        CribGame preset(presetHost);
+        presetHost.SetGame(&preset);
+        presetHost.Resume(0);
+        for (int i = 0; i < 3; ++i)
+            presetHost.Step();
+        ASSERT_EQ(preset.Player(0).Hand().Size(), 6);
+        const auto names = [](const CribHand& hand) {
+            std::string text;
+            for (i32 i = 0; i < hand.Size(); ++i)
+                text += (i ? " " : "") + CribCardName(*hand.At(i));
+            return text;
+        };
+        EXPECT_EQ(names(preset.Player(0).Hand()), *c.expectSouth ? c.expectSouth : names(plain.Player(0).Hand()));
+        EXPECT_EQ(names(preset.Player(1).Hand()), *c.expectNorth ? c.expectNorth : names(plain.Player(1).Hand()));
+        const CribCard* top = preset.Deck().GetCard(preset.Deck().GetTop());
+        const CribCard* plainTop = plain.Deck().GetCard(plain.Deck().GetTop());
+        EXPECT_EQ(CribCardName(*top), *c.expectStarter ? c.expectStarter : CribCardName(*plainTop));
+        EXPECT_EQ(preset.GetDealerIndex(), c.expectDealer);
+        // Still 52 different cards.
+        std::set<std::string> seen;
+        for (i32 i = 0; i < CribDeck::kSize; ++i)
+            seen.insert(CribCardName(*preset.Deck().GetCard(i)));
+        EXPECT_EQ(seen.size(), 52u);
+    }
 }
 
 } // namespace
