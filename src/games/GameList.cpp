@@ -9,6 +9,7 @@
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/cribbage/CribRoomInterface.h"
 #include "games/cribbage/CribSettings.h"
 #include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
@@ -51,7 +52,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(CANASTA_GAME_ID, CANASTA_TEXT_BASE,
                 {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
-    NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
+    Built(CRIB_GAME_ID, CRIB_TEXT_BASE, Make<CribRoomInterface>),
     NotBuiltYet(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE,
                 {"euchre", 4, 4, {4, 4, 1, 1, 3, 3}, EUCHRE_SETTINGS_SIZE, InitEuchreSettings}),
     NotBuiltYet(GIN_GAME_ID, GIN_TEXT_BASE, {"gin", 2, 2, {2, 2, 1, 1, 1, 1}, GIN_SETTINGS_SIZE, InitGinSettings}),

@@ -93,10 +93,10 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButTheSevenAtTheTable)
+TEST_F(NotBuiltGamesTest, AreEveryGameButTheEightAtTheTable)
 {
-    // Crazy Eights, Go Fish, Hearts, Old Maid, Pitch, Spades and War.
-    const std::vector<i32> built = {2, 6, 7, 9, 11, 15, 17};
+    // Crazy Eights, Cribbage, Go Fish, Hearts, Old Maid, Pitch, Spades and War.
+    const std::vector<i32> built = {2, 3, 6, 7, 9, 11, 15, 17};
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
         if (std::find(built.begin(), built.end(), game) == built.end())

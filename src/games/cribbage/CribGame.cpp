@@ -36,6 +36,7 @@ i32 CribGame::GetHandOrder() const { return GetCribSetting(Settings(), CRIB_HAND
 bool CribGame::IsMatchOn() const { return GetCribSetting(Settings(), CRIB_MATCH) != 0; }
 bool CribGame::IsMugginsOn() const { return GetCribSetting(Settings(), CRIB_MUGGINS) != 0; }
 i32 CribGame::GetTrackSide() const { return GetCribSetting(Settings(), CRIB_TRACK_SIDE); }
+i32 CribGame::GetPegColour() const { return GetCribSetting(Settings(), CRIB_PEG_COLOUR); }
 
 bool CribGame::IsHuman(i32 player) const { return Table().IsPlayerHuman(player); }
 bool CribGame::AreBothHuman() const { return IsHuman(0) && IsHuman(1); }

@@ -190,6 +190,8 @@ public:
     i32 GetHandOrder() const;
     bool IsMatchOn() const;
     i32 GetTrackSide() const;
+    // The bottom seat's peg colour, 0 red or 1 blue; the top seat has the other.
+    i32 GetPegColour() const;
     bool IsMugginsOn() const;
 
 private:

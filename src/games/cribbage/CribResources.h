@@ -20,11 +20,39 @@ constexpr i32 CRIB_TEXT_FLUSH = 3102017;
 constexpr i32 CRIB_TEXT_NOBS = 3102018;
 constexpr i32 CRIB_TEXT_DOUBLE_RUN = 3102019;
 constexpr i32 CRIB_TEXT_LAST_CARD = 3102020;
+constexpr i32 CRIB_TEXT_BEST_HAND = 3102026;
+constexpr i32 CRIB_TEXT_BEST_CRIB = 3102029;
+constexpr i32 CRIB_TEXT_MATCHES_PLAYED = 3102030;
+constexpr i32 CRIB_TEXT_MATCHES_WON = 3102031;
+constexpr i32 CRIB_TEXT_MATCHES_WON_SHARE = 3102032;
+constexpr i32 CRIB_TEXT_SKUNKS = 3102033;
+constexpr i32 CRIB_TEXT_DOUBLE_SKUNKS = 3102034;
 constexpr i32 CRIB_TEXT_STANDINGS_TITLE = 3102035;
 constexpr i32 CRIB_TEXT_HAND_TITLE = 3102036;
 constexpr i32 CRIB_TEXT_CRIB_TITLE = 3102037;
 constexpr i32 CRIB_TEXT_NO_POINTS = 3102038;
+constexpr i32 CRIB_TEXT_GETTING_STARTED_1 = 3102064;
+constexpr i32 CRIB_TEXT_GETTING_STARTED_2 = 3102065;
 constexpr i32 CRIB_TEXT_END_GAME_QUESTION = 76;
+constexpr i32 CRIB_TEXT_OK = 5;
+
+// The table's two seats: the bottom one and the top one.
+constexpr i32 CRIB_NUM_SEATS = 2;
+
+// Pictures.
+constexpr i32 CRIB_VIEW_BOARD = 27647;
+constexpr i32 CRIB_VIEW_PEGS[2] = {27646, 27649};     // red, blue
+constexpr i32 CRIB_VIEW_MARKERS[2] = {27645, 27648};  // red, blue
+constexpr i32 CRIB_VIEW_TRAY = 27199;
+constexpr i32 CRIB_VIEW_TRAY_OK = 27198;
+constexpr i32 CRIB_VIEW_GO = 27650;
+constexpr i32 CRIB_VIEW_DECK_BASE = 27629;
+constexpr i32 CRIB_VIEW_COUNT_BOX = 3102000;
+constexpr i32 CRIB_VIEW_BUBBLE = 3102001;           // to 3102003 for three lines
+constexpr i32 CRIB_VIEW_HAND_SCORE = 3100264;       // to 3100266 for size 2
+constexpr i32 CRIB_VIEW_STANDINGS = 3100243;
+constexpr i32 CRIB_VIEW_DIALOG_BUTTON = 3300229;
+constexpr i32 CRIB_VIEW_PLAYED_MARKER = 3100012;
 
 // Sounds.
 constexpr i32 CRIB_SOUND_SHUFFLE = 4001;
