@@ -203,6 +203,8 @@ void CribDisplay::Init()
     Refresh();
 }
 
+ShellPoint CribDisplay::GetPegPoint(const CribHole& hole) { return {hole.x + kPegDx, hole.y + kPegDy}; }
+
 ShellPoint CribDisplay::GetCharacterPlace(i32 seat) { return kCharacterPlaces[seat == 0 ? 0 : 1]; }
 
 void CribDisplay::PlaceCharacters()
@@ -253,7 +255,8 @@ void CribDisplay::RefreshPegs()
             if (!peg)
                 continue;
             peg->SetView(view);
-            peg->SetPosition(p.Peg(i).place.x + kPegDx, p.Peg(i).place.y + kPegDy);
+            const ShellPoint at = GetPegPoint(p.Peg(i).place);
+            peg->SetPosition(at.x, at.y);
             peg->SetPriority(p.Peg(i).priority);
             peg->Show();
         }

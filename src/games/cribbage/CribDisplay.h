@@ -5,6 +5,7 @@
 // characters. Everything is placed from the game object on every Refresh; the display keeps no
 // game data. It also shows the hand-score panel and the standings.
 #include "card/CardDisplay.h"
+#include "games/cribbage/CribBoard.h"
 #include "games/cribbage/CribDeck.h"
 #include "veklib/vekObject.h"
 
@@ -62,6 +63,8 @@ public:
     // Drops the open panels without answering them.
     void CloseDialogs();
     static ShellPoint GetCharacterPlace(i32 seat);
+    // Where a peg's picture stands with its foot in the hole.
+    static ShellPoint GetPegPoint(const CribHole& hole);
 
     CribCardDisplay* GetCard(const CribCard* card) const;
     vekButton* GetTrayOk() const { return m_trayOk; }

@@ -30,6 +30,11 @@ public:
     // A block that is not a possible game is refused with a message before anything changes.
     bool IsBadSavedGame(const u8* state, u32 size) override;
     void RestoreGame(const u8* state, u32 size) override;
+    void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
+    void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
+    // The first dealer waits for a new game once the first deal is out; muggins and the match
+    // once the game is under way.
+    bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
 
 protected:
     void StartGame() override;

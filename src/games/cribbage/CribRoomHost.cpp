@@ -17,8 +17,6 @@
 namespace {
 
 constexpr i32 kPresetTextSize = 256;
-// The pause after a peg or a pegged card has moved, before the game goes on.
-constexpr i32 kMovePause = 12;
 
 } // namespace
 
@@ -59,22 +57,17 @@ int CribRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
     return ShowMessageBox(text, caption, flags);
 }
 
-void CribRoomHost::RunPegMove(int, int)
+void CribRoomHost::RunPegMove(int player, int peg) { m_room.RunScript(new MovePegScript(player, peg)); }
+
+void CribRoomHost::RunPlayToRow(int, const CribCard* card)
 {
-    Refresh();
-    Resume(TablePlayDelay(0) > 0 ? kMovePause : 0);
+    m_room.RunScript(new CribCardFlightScript(card, TABLE_SOUND_PLAY));
 }
 
-void CribRoomHost::RunPlayToRow(int, const CribCard*)
+void CribRoomHost::RunCardToCrib(int, int card)
 {
-    Refresh();
-    Resume(TablePlayDelay(0) > 0 ? kMovePause : 0);
-}
-
-void CribRoomHost::RunCardToCrib(int, int)
-{
-    Refresh();
-    PlaySound(CRIB_SOUND_CARD_TO_CRIB, true);
+    const CribCard* moved = cribGame ? cribGame->Deck().GetCard(card) : nullptr;
+    m_room.RunScript(new CribCardFlightScript(moved, CRIB_SOUND_CARD_TO_CRIB));
 }
 
 void CribRoomHost::OpenHandScoreDialog(bool isCrib, int size)

@@ -5,7 +5,9 @@
 // hand-score panel and the standings are kept for review.
 #include "CribRoomTestSupport.h"
 
+#include "games/cribbage/CribScripts.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekScript.h"
 
 #include <set>
 
@@ -75,8 +77,17 @@ TEST_F(CribRoomGame, FromTheGamesMenuThroughAWholeGame)
     const i32 playedBefore = GetCribSetting(Block(), CRIB_GAMES_PLAYED);
     bool standingsAnswered = false;
     int handScores = 0;
+    int pegFlights = 0;
+    int cardFlights = 0;
     for (int tick = 0; tick < 300000 && !standingsAnswered; ++tick) {
         Keep("crib-bubble", cribGame->GetBubble().shown && Idle());
+        vekScript* running = cribRoom->IsScriptBusy() ? cribRoom->GetScript()->GetSubScript() : nullptr;
+        if (dynamic_cast<MovePegScript*>(running) && running->GetState() == 1) {
+            Keep("crib-peg-moving", true);
+            ++pegFlights;
+        }
+        if (dynamic_cast<CribCardFlightScript*>(running))
+            ++cardFlights;
         if (vekButton* ok = cribDisplay->GetHandScorePanel().ok) {
             Keep("crib-hand-score", true);
             Click(ok);
@@ -101,6 +112,9 @@ TEST_F(CribRoomGame, FromTheGamesMenuThroughAWholeGame)
                                    << "/" << cribGame->Player(1).GetScore() << " hand scores " << handScores;
     EXPECT_GE(handScores, 6);
     EXPECT_GT(m_plays, 8);
+    // The pegs are carried and the cards fly: both take ticks of their own.
+    EXPECT_GT(pegFlights, 20);
+    EXPECT_GT(cardFlights, 20);
     EXPECT_EQ(GetCribSetting(Block(), CRIB_GAMES_PLAYED), playedBefore + 1);
     EXPECT_TRUE(cribGame->Player(0).GetScore() == 0 || cribGame->GetGameNumber() == 2);
     // The next game deals on.
