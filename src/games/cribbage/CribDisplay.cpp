@@ -339,7 +339,7 @@ void CribDisplay::RefreshBubble()
     }
 }
 
-void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, i32 okY, const std::vector<std::string>& lines)
+void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines)
 {
     ClosePanel(panel);
     panel.view = AddTableView(view, kHandScore, 300);
@@ -349,15 +349,21 @@ void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, i32 okY, const
         at = {(640 - (r.right - r.left)) / 2, (480 - (r.bottom - r.top)) / 2};
         panel.view->SetPosition(at.x, at.y);
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const bool title = i == 0;
-        const ShellPoint place = title ? ShellPoint{at.x + 3, at.y + 3}
-                                       : ShellPoint{at.x + 8, at.y + 32 + 20 * static_cast<i32>(i - 1)};
-        panel.lines.push_back(AddTableText(lines[i].c_str(), title ? FONT_CAPTION : FONT_LABEL, title ? 156 : 150,
-                                           title ? 25 : 15, place, 301,
-                                           title ? kAlignHCenter | kAlignVCenter : kAlignLeft));
+    for (const CribPanelLine& line : lines) {
+        vekText* text = AddTableText(line.text.c_str(), line.font, line.width, line.height,
+                                     {at.x + line.x, at.y + line.y}, 301, line.alignment);
+        // A long name would wrap out of sight in the caption font.
+        i32 width = 0, height = 0;
+        if (text && line.font == FONT_CAPTION) {
+            text->MeasureText(line.text.c_str(), &width, &height);
+            if (width > line.width || height > line.height) {
+                text->SetFont(FONT_LABEL);
+                text->SetText(line.text.c_str());
+            }
+        }
+        panel.lines.push_back(text);
     }
-    panel.ok = AddTableButton(okId, CRIB_VIEW_DIALOG_BUTTON, {at.x + 43, at.y + okY}, 302, GetText(CRIB_TEXT_OK), 13);
+    panel.ok = AddTableButton(okId, CRIB_VIEW_DIALOG_BUTTON, {at.x + ok.x, at.y + ok.y}, 302, GetText(CRIB_TEXT_OK), 13);
 }
 
 void CribDisplay::ClosePanel(CribPanel& panel)
@@ -378,26 +384,33 @@ void CribDisplay::CloseDialogs()
 void CribDisplay::ShowHandScore(bool isCrib, i32 size)
 {
     CribGame& game = *cribGame;
-    std::vector<std::string> lines;
-    lines.push_back(FormatTableText(GetText(isCrib ? CRIB_TEXT_CRIB_TITLE : CRIB_TEXT_HAND_TITLE),
-                                    {PlayerName(game.GetTurnIndex())}));
+    std::vector<CribPanelLine> lines;
+    lines.push_back({FormatTableText(GetText(isCrib ? CRIB_TEXT_CRIB_TITLE : CRIB_TEXT_HAND_TITLE),
+                                     {PlayerName(game.GetTurnIndex())}),
+                     3, 3, 156, 25, FONT_CAPTION, kAlignHCenter | kAlignVCenter});
     const std::vector<CribScoreLine> scored = CribScoreLines(game.GetShowBreakdown());
     if (scored.empty())
-        lines.push_back(GetText(CRIB_TEXT_NO_POINTS));
-    for (const CribScoreLine& line : scored)
-        lines.push_back(FormatTableText(GetText(line.text), {std::to_string(line.runningTotal)}));
-    OpenPanel(m_handScore, CRIB_VIEW_HAND_SCORE + size, CRIB_BUTTON_HAND_SCORE_OK, 139 + 100 * size, lines);
+        lines.push_back({GetText(CRIB_TEXT_NO_POINTS), 8, 32, 150, 15, FONT_LABEL, kAlignLeft});
+    for (size_t i = 0; i < scored.size(); ++i)
+        lines.push_back({FormatTableText(GetText(scored[i].text), {std::to_string(scored[i].runningTotal)}), 8,
+                         32 + 20 * static_cast<i32>(i), 150, 15, FONT_LABEL, kAlignLeft});
+    OpenPanel(m_handScore, CRIB_VIEW_HAND_SCORE + size, CRIB_BUTTON_HAND_SCORE_OK, {43, 139 + 100 * size}, lines);
 }
 
 void CribDisplay::ShowStandings()
 {
     CribGame& game = *cribGame;
     const i32 winner = game.Player(0).HasWon() ? 0 : 1;
-    std::vector<std::string> lines;
-    lines.push_back(FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}));
-    for (i32 player = 0; player < 2; ++player)
-        lines.push_back(std::string(PlayerName(player)) + ": " + std::to_string(game.Player(player).GetScore()));
-    OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, 132, lines);
+    std::vector<CribPanelLine> lines;
+    lines.push_back({FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}), 3, 3, 244, 25,
+                     FONT_CAPTION, kAlignHCenter | kAlignVCenter});
+    for (i32 player = 0; player < 2; ++player) {
+        const i32 y = 45 + 40 * player;
+        lines.push_back({PlayerName(player), 12, y, 175, 20, FONT_LABEL, kAlignLeft | kAlignVCenter});
+        lines.push_back({std::to_string(game.Player(player).GetScore()), 188, y, 55, 20, FONT_LABEL,
+                         kAlignRight | kAlignVCenter});
+    }
+    OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines);
 }
 
 void CribDisplay::OnButtonClicked(i32 id)

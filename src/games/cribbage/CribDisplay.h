@@ -41,6 +41,14 @@ private:
 // The card code a Cribbage card shows.
 CardCode CribCardCode(const CribCard& card);
 
+// A line of a panel: its text and its box inside the panel.
+struct CribPanelLine {
+    std::string text;
+    i32 x, y, width, height;
+    i32 font;
+    u32 alignment;
+};
+
 // A panel on the table: its picture, lines of text and an OK button.
 struct CribPanel {
     vekView* view = nullptr;
@@ -80,7 +88,7 @@ private:
     void RefreshCards();
     void RefreshBubble();
     void ShowCard(const CribCard* card, i32 x, i32 y, i32 priority, bool faceUp);
-    void OpenPanel(CribPanel& panel, i32 view, i32 okId, i32 okY, const std::vector<std::string>& lines);
+    void OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines);
     void ClosePanel(CribPanel& panel);
 
     std::array<CribCardDisplay*, CribDeck::kSize> m_cards{};

@@ -1,5 +1,6 @@
 #include "games/cribbage/CribRoom.h"
 
+#include "card/RoomFlow.h"
 #include "games/cribbage/CribResources.h"
 #include "base/Assert.h"
 
@@ -53,6 +54,7 @@ void CribRoom::RestoreGame(const u8* state, u32 size)
         Assert("false", kSource, __LINE__);
         return;
     }
+    StopRoomFlow(*this);
     cribDisplay->CloseDialogs();
     cribGame->RestoreFromSaveRecord(record);
     cribDisplay->Refresh();
