@@ -9,6 +9,7 @@
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
+#include "games/cribbage/CribRoomInterface.h"
 #include "games/cribbage/CribSettings.h"
 #include "games/euchre/EuchreRoomInterface.h"
 #include "games/euchre/EuchreSettings.h"
@@ -60,7 +61,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(CANASTA_GAME_ID, CANASTA_TEXT_BASE,
                 {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
-    NotBuiltYet(CRIB_GAME_ID, CRIB_TEXT_BASE, {"crib", 2, 2, {2, 2, 1, 2, 0, 1}, CRIB_SETTINGS_SIZE, InitCribSettings}),
+    Built(CRIB_GAME_ID, CRIB_TEXT_BASE, Make<CribRoomInterface>),
     Built(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE, Make<EuchreRoomInterface>),
     Built(GIN_GAME_ID, GIN_TEXT_BASE, Make<GinRoomInterface>),
     Built(GOFISH_GAME_ID, GOFISH_TEXT_BASE, Make<GoFishRoomInterface>),

@@ -13,6 +13,7 @@
 #include "ChoiceScreenArt.h"
 #include "MemoryArt.h"
 #include "EuchreArt.h"
+#include "CribArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
@@ -326,6 +327,7 @@ const Entry kGenerators[] = {
     {"memoryblackout", MemoryBlackout}, {"memorybanner", MemoryBanner}, {"memorytitle", MemoryTitle},
     {"memorychoice", MemoryChoice},
     {"suitbutton", SuitButtonArt},
+    {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
 };
 
 }  // namespace

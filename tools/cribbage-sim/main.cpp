@@ -1,6 +1,5 @@
-// cribbage-sim: plays whole games of Cribbage to 121 between two computer players with a small
-// driver of the deal, the crib, the cut, the pegging and the show, checks each play, and prints
-// a summary; or counts every hand with every starter.
+// cribbage-sim: plays whole games of Cribbage to 121 between two computer players on the game's
+// own flow, checks each play, and prints a summary; or counts every hand with every starter.
 //   cribbage-sim --games N --seed S --skill K [--transcript FILE] [--random-seat 0|1]
 //   cribbage-sim --score-all [--crib]
 #include "SimAssertions.h"
@@ -9,9 +8,8 @@
 
 #include "base/RandomNumbers.h"
 #include "card/HeadlessTable.h"
-#include "games/cribbage/CribDeck.h"
-#include "games/cribbage/CribDiscard.h"
-#include "games/cribbage/CribPegChoice.h"
+#include "games/cribbage/CribGame.h"
+#include "games/cribbage/CribHeadless.h"
 #include "games/cribbage/CribScoreAll.h"
 #include "games/cribbage/CribSettings.h"
 
@@ -23,198 +21,53 @@
 namespace {
 
 struct Totals {
-    long deals = 0, won[2] = {0, 0}, skunks[2] = {0, 0}, violations = 0;
+    long games = 0, deals = 0, won[2] = {0, 0}, skunks[2] = {0, 0}, violations = 0;
     long handPoints = 0, hands = 0, cribPoints = 0, pegPoints = 0;
 };
 
-class Driver {
+std::string Names(const CribHand& hand, int n)
+{
+    std::string names;
+    for (int i = 0; i < n && i < hand.Size(); ++i)
+        names += " " + CribCardName(*hand.At(i));
+    return names;
+}
+
+// Writes the transcript from what the game reports and checks each play against the rules.
+class Observer : public CribGameLog {
 public:
-    Driver(const SimOptions& options, SimTranscript& transcript) : m_options(options), m_out(transcript)
-    {
-        m_crib.Setup(CribHand::kCribNumber);
-    }
+    Observer(CribGame& game, SimTranscript& transcript) : m_game(game), m_out(transcript) {}
 
-    void PlayGame(int game)
+    void OnDeal(i32 deal, i32 dealer, const CribDeck& deck) override
     {
-        m_out.Print("game %d\n", game);
-        for (int i = 0; i < 2; ++i) {
-            m_players[i].Init(i, 1);
-            m_players[i].ResetForNewGame(false, 1);
-        }
-        m_dealer = (game + 1) % 2;
-        for (int deal = 1; !Over(); ++deal) {
-            PlayDeal(deal);
-            m_dealer = 1 - m_dealer;
-        }
-        const int winner = m_players[0].HasWon() ? 0 : 1;
-        const int skunk = CribSkunkLevel(m_players[1 - winner].GetScore());
-        ++m_totals.won[winner];
-        if (skunk > 0)
-            ++m_totals.skunks[winner];
-        m_out.Print("scores %d %d\ngameover winner %d skunk %d\n", m_players[0].GetScore(), m_players[1].GetScore(),
-                    winner, skunk);
-        if (m_players[winner].GetScore() != CRIB_WINNING_SCORE)
-            Violation("a game ended away from 121");
-    }
-
-    Totals m_totals;
-
-private:
-    bool Over() const { return m_players[0].HasWon() || m_players[1].HasWon(); }
-    bool IsRandom(int seat) const { return m_options.randomSeat == seat; }
-    void Violation(const char* what)
-    {
-        ++m_totals.violations;
-        std::fprintf(stderr, "cribbage-sim: %s\n", what);
-    }
-    void Add(int seat, int points)
-    {
-        if (Over())
-            Violation("points after 121");
-        m_players[seat].AddScore(points);
-        if (points > 0)
-            m_players[seat].MovePeg();
-    }
-
-    void PlayDeal(int deal)
-    {
+        if (deal == 1)
+            m_out.Print("game %ld\n", m_totals.games + 1);
         ++m_totals.deals;
-        m_out.Print("deal %d dealer %d\n", deal, m_dealer);
-        m_deck.ResetAndShuffle();
-        std::string deck;
-        for (int i = CribDeck::kSize - 1; i >= 0; --i)
-            deck += " " + CribCardName(*m_deck.GetCard(i));
-        m_out.Print("deck%s\n", deck.c_str());
-        m_crib.Reset();
-        m_trick.Reset();
-        for (CribPlayer& player : m_players) {
-            player.Hand().Reset();
-            player.isDealer = &player == &m_players[m_dealer];
-            player.saidGo = false;
-        }
-        for (int i = 0; i < 12; ++i)
-            m_players[(1 - m_dealer + i) % 2].Hand().AddCard(m_deck.DealCard());
-        for (int seat = 0; seat < 2; ++seat)
-            m_out.Print("hand %d%s\n", seat, Names(m_players[seat].Hand(), 6).c_str());
-        for (int seat = 0; seat < 2; ++seat)
-            LayAway(seat);
-        m_starter = m_deck.DealCard();
-        const bool heels = m_starter->rank == 11;
-        m_out.Print("starter %s%s\n", CribCardName(*m_starter).c_str(), heels ? " heels" : "");
-        if (heels)
-            Add(m_dealer, 2);
-        if (!Over())
-            Peg();
-        for (int step = 0; step < 3 && !Over(); ++step) {
-            const int seat = step == 0 ? 1 - m_dealer : m_dealer;
-            Show(seat, step == 2 ? m_crib : m_players[seat].Hand(), step == 2);
-        }
-        m_out.Print("scores %d %d\n", m_players[0].GetScore(), m_players[1].GetScore());
-    }
-
-    static std::string Names(const CribHand& hand, int n)
-    {
+        m_out.Print("deal %d dealer %d\n", deal, dealer);
         std::string names;
-        for (int i = 0; i < n && i < hand.Size(); ++i)
-            names += " " + CribCardName(*hand.At(i));
-        return names;
+        for (int i = CribDeck::kSize - 1; i >= 0; --i)
+            names += " " + CribCardName(*const_cast<CribDeck&>(deck).GetCard(i));
+        m_out.Print("deck%s\n", names.c_str());
+        for (int seat = 0; seat < 2; ++seat)
+            m_out.Print("hand %d%s\n", seat, Names(m_game.Player(seat).Hand(), 6).c_str());
+        m_lastToPlay = -1;
     }
-
-    void LayAway(int seat)
+    void OnCribCards(i32 player, const CribCard& first, const CribCard& second) override
     {
-        CribPlayer& player = m_players[seat];
-        if (IsRandom(seat)) {
-            const int i = RandomBelow(6);
-            const int j = (i + 1 + RandomBelow(5)) % 6;
-            player.cribPassCard1 = std::max(i, j);
-            player.cribPassCard2 = std::min(i, j);
-        } else {
-            ChooseCribDiscards(player, m_options.skill);
-        }
-        player.cribPassRank1 = player.Hand().At(player.cribPassCard1)->rank;
-        player.cribPassRank2 = player.Hand().At(player.cribPassCard2)->rank;
-        CribCard* first = player.Hand().At(player.GetCribPassCard(1));
-        CribCard* second = player.Hand().At(player.GetCribPassCard(2));
-        m_out.Print("crib %d %s %s\n", seat, CribCardName(*first).c_str(), CribCardName(*second).c_str());
-        for (CribCard* card : {first, second}) {
-            player.Hand().RemoveCard(card);
-            m_crib.AddCard(card);
-        }
-        player.cribDone = true;
+        m_out.Print("crib %d %s %s\n", player, CribCardName(first).c_str(), CribCardName(second).c_str());
     }
-
-    CribCard* Choose(int seat)
+    void OnStarter(const CribCard& starter) override
     {
-        CribPlayer& player = m_players[seat];
-        if (!IsRandom(seat)) {
-            m_players[1 - seat].CountUnplayedCards();
-            return ChoosePeggingCard(player, CribPegView{&m_trick, &m_players[1 - seat], m_starter->rank, m_options.skill});
-        }
-        std::vector<CribCard*> fits;
-        for (int i = 0; i < player.Hand().Size(); ++i)
-            if (m_trick.CanPlay(*player.Hand().At(i)))
-                fits.push_back(player.Hand().At(i));
-        return fits.empty() ? nullptr : fits[static_cast<size_t>(RandomBelow(static_cast<i32>(fits.size())))];
+        m_out.Print("starter %s%s\n", CribCardName(starter).c_str(), starter.rank == 11 ? " heels" : "");
     }
-
-    void NewCount()
+    void OnPlay(i32 player, const CribCard& card, i32 count, i32 points, const CribPegBreakdown& parts) override
     {
-        m_trick.NewCount();
-        for (CribPlayer& player : m_players) {
-            player.saidGo = false;
-            player.Hand().SetGoLimit(1);
-        }
-        m_out.Print("newcount\n");
-    }
-
-    void Peg()
-    {
-        int turn = 1 - m_dealer;
-        int last = -1;
-        while (m_trick.GetTotal() < CribTrick::kMaxCards && !Over()) {
-            CribPlayer& player = m_players[turn];
-            CribCard* card = player.HasPlayableCard(m_trick.GetCount()) ? Choose(turn) : nullptr;
-            if (card) {
-                if (!m_trick.PlayCard(*card, true)) {
-                    Violation("a card past 31");
-                    return;
-                }
-                CribPegBreakdown parts;
-                const int points = player.Hand().ScorePegging(m_trick, &parts);
-                PrintPlay(turn, *card, points, parts);
-                m_totals.pegPoints += points;
-                Add(turn, points);
-                last = turn;
-                if (m_trick.GetCount() == 31 && m_trick.GetTotal() < CribTrick::kMaxCards) {
-                    NewCount();
-                    turn = 1 - turn;
-                } else if (!m_players[1 - turn].saidGo) {
-                    turn = 1 - turn;
-                }
-                continue;
-            }
-            if (player.HasPlayableCard(m_trick.GetCount()))
-                Violation("a go while a card fits");
-            if (!player.saidGo) {
-                m_out.Print("go %d\n", turn);
-                player.saidGo = true;
-                m_players[1 - turn].Hand().SetGoLimit(32 - m_trick.GetCount());
-            }
-            if (m_players[1 - turn].HasPlayableCard(m_trick.GetCount())) {
-                turn = 1 - turn;
-                continue;
-            }
-            // Neither can play: the last to play pegs the go.
-            m_out.Print("gopoint %d\n", last);
-            m_totals.pegPoints += 1;
-            Add(last, 1);
-            NewCount();
-            turn = 1 - last;
-        }
-    }
-
-    void PrintPlay(int seat, const CribCard& card, int points, const CribPegBreakdown& parts)
-    {
+        if (count > 31)
+            Violation("a card past 31");
+        if (parts.lastCard && m_game.Trick().GetTotal() != CribTrick::kMaxCards)
+            Violation("a last-card point before the last card");
+        m_lastToPlay = player;
+        m_totals.pegPoints += points;
         std::string words;
         if (parts.fifteen)
             words += " fifteen";
@@ -226,36 +79,98 @@ private:
             words += " run " + std::to_string(parts.runLength);
         if (parts.lastCard)
             words += " last";
-        m_out.Print("play %d %s count %d points %d%s\n", seat, CribCardName(card).c_str(), m_trick.GetCount(), points,
+        m_out.Print("play %d %s count %d points %d%s\n", player, CribCardName(card).c_str(), count, points,
                     words.c_str());
     }
-
-    void Show(int seat, const CribHand& held, bool isCrib)
+    void OnGo(i32 player) override
     {
-        CribHand show;
-        show.Setup(isCrib ? CribHand::kCribNumber : seat);
-        for (int i = 0; i < held.Size(); ++i)
-            show.Append(held.At(i));
-        show.Append(m_starter);
-        CribShowBreakdown parts;
-        const int points = show.ScoreShow(&parts);
-        m_out.Print("show %d %s%s starter %s fifteens %d pairs %d runs %d flush %d nobs %d total %d\n", seat,
-                    isCrib ? "crib" : "hand", Names(held, 4).c_str(), CribCardName(*m_starter).c_str(), parts.fifteens,
-                    parts.pairs, parts.runs, parts.flush, parts.nobs, points);
+        if (m_game.Player(player).HasPlayableCard(m_game.Trick().GetCount()))
+            Violation("a go while a card fits");
+        m_out.Print("go %d\n", player);
+    }
+    void OnGoPoint(i32 player) override
+    {
+        if (player != m_lastToPlay)
+            Violation("a go point to the wrong player");
+        ++m_totals.pegPoints;
+        m_out.Print("gopoint %d\n", player);
+    }
+    void OnNewCount() override { m_out.Print("newcount\n"); }
+    void OnShow(i32 player, bool isCrib, const CribHand& hand, i32 points, const CribShowBreakdown& parts) override
+    {
+        const CribCard* cards[5];
+        for (int i = 0; i < 5; ++i)
+            cards[i] = hand.At(i);
+        CribShowBreakdown again;
+        if (ScoreCribShow(cards, isCrib, &again) != points)
+            Violation("a show differing from a second count");
+        if (Over())
+            Violation("points after 121");
+        m_out.Print("show %d %s%s starter %s fifteens %d pairs %d runs %d flush %d nobs %d total %d\n", player,
+                    isCrib ? "crib" : "hand", Names(hand, 4).c_str(), CribCardName(*hand.At(4)).c_str(),
+                    parts.fifteens, parts.pairs, parts.runs, parts.flush, parts.nobs, points);
         (isCrib ? m_totals.cribPoints : m_totals.handPoints) += points;
         m_totals.hands += isCrib ? 0 : 1;
-        Add(seat, points);
+    }
+    void OnPoints(i32, i32) override
+    {
+        if (Over())
+            Violation("points after 121");
+    }
+    void OnDealEnd() override { PrintScores(); }
+    void OnGameOver(i32 winner, i32 skunk) override
+    {
+        ++m_totals.games;
+        PrintScores();
+        ++m_totals.won[winner];
+        if (skunk > 0)
+            ++m_totals.skunks[winner];
+        m_out.Print("gameover winner %d skunk %d\n", winner, skunk);
+        if (m_game.Player(winner).GetScore() != CRIB_WINNING_SCORE)
+            Violation("a game ended away from 121");
+    }
+    void Violation(const char* what)
+    {
+        ++m_totals.violations;
+        std::fprintf(stderr, "cribbage-sim: %s\n", what);
     }
 
-    const SimOptions& m_options;
+    Totals m_totals;
+
+private:
+    bool Over() const { return m_game.Player(0).HasWon() || m_game.Player(1).HasWon(); }
+    void PrintScores() { m_out.Print("scores %d %d\n", m_game.Player(0).GetScore(), m_game.Player(1).GetScore()); }
+
+    CribGame& m_game;
     SimTranscript& m_out;
-    CribDeck m_deck;
-    CribPlayer m_players[2];
-    CribHand m_crib;
-    CribTrick m_trick;
-    CribCard* m_starter = nullptr;
-    int m_dealer = 0;
+    i32 m_lastToPlay = -1;
 };
+
+// The random seat sits as a human: it lays away a random split, plays uniformly among the cards
+// that fit and says go when none fits.
+bool MoveRandomSeat(CribGame& game)
+{
+    CribHand& hand = game.Current().Hand();
+    if (game.GetRunningState() == kCribHumanToCrib) {
+        const int i = RandomBelow(6);
+        const int j = (i + 1 + RandomBelow(5)) % 6;
+        game.AddToTray(*hand.At(i));
+        game.AddToTray(*hand.At(j));
+        game.ConfirmCrib();
+        return true;
+    }
+    if (game.GetRunningState() != kCribPegTurn)
+        return false;
+    if (game.IsGoEnabled()) {
+        game.SubmitGo();
+        return true;
+    }
+    std::vector<CribCard*> fits;
+    for (int i = 0; i < hand.Size(); ++i)
+        if (game.Trick().CanPlay(*hand.At(i)))
+            fits.push_back(hand.At(i));
+    return !fits.empty() && game.SubmitPlay(*fits[static_cast<size_t>(RandomBelow(static_cast<i32>(fits.size())))]);
+}
 
 int ScoreAll(bool crib)
 {
@@ -281,11 +196,29 @@ int main(int argc, char** argv)
         return status;
     HeadlessTableContext context(CRIB_GAME_ID, CRIB_SETTINGS_SIZE, line.options.seed);
     InitCribSettings(context.Settings());
+    SetCribSetting(context.Settings(), CRIB_SKILL, line.options.skill);
+    if (line.options.randomSeat == 0 || line.options.randomSeat == 1)
+        context.seats[line.options.randomSeat] = HeadlessSeat::Human;
     SimAssertions assertions;
-    Driver driver(line.options, transcript);
-    for (int game = 1; game <= line.options.games; ++game)
-        driver.PlayGame(game);
-    const Totals& t = driver.m_totals;
+    CribHeadlessHost host;
+    CribGame game(host);
+    cribGame = &game;
+    host.SetGame(&game);
+    Observer observer(game, transcript);
+    game.SetLog(&observer);
+    host.Resume(0);
+    while (observer.m_totals.games < line.options.games) {
+        if (host.Step())
+            continue;
+        if (host.standingsOpen)
+            host.CloseStandings();
+        else if (!MoveRandomSeat(game)) {
+            observer.Violation("the game stopped");
+            break;
+        }
+    }
+    cribGame = nullptr;
+    const Totals& t = observer.m_totals;
     const double hands = t.hands > 0 ? static_cast<double>(t.hands) : 1.0;
     const double deals = t.deals > 0 ? static_cast<double>(t.deals) : 1.0;
     std::printf("games %d deals %ld\nwon %ld %ld\nskunks %ld %ld\n", line.options.games, t.deals, t.won[0], t.won[1],

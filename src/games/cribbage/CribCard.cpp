@@ -1,5 +1,7 @@
 #include "games/cribbage/CribCard.h"
 
+#include <cstring>
+
 void CribCard::Reset()
 {
     owner = -1;
@@ -10,11 +12,30 @@ void CribCard::Reset()
     playable = false;
 }
 
+namespace {
+const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+const char kSuits[] = "SCDH";
+} // namespace
+
+bool ParseCribCardName(const std::string& name, i32* rank, i32* suit)
+{
+    if (name.size() < 2)
+        return false;
+    const char* found = std::strchr(kSuits, name.back());
+    if (!found || !*found)
+        return false;
+    const std::string text = name.substr(0, name.size() - 1);
+    for (i32 r = 1; r <= 13; ++r)
+        if (text == kRanks[r]) {
+            *rank = r;
+            *suit = static_cast<i32>(found - kSuits);
+            return true;
+        }
+    return false;
+}
+
 std::string CribCardName(const CribCard& card)
 {
-    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7",
-                                         "8", "9", "10", "J", "Q", "K"};
-    static const char kSuits[] = "SCDH";
     std::string name = card.rank >= 1 && card.rank <= 13 ? kRanks[card.rank] : "?";
     name += card.suit >= 0 && card.suit <= 3 ? kSuits[card.suit] : '?';
     return name;

@@ -24,3 +24,5 @@ struct CribCard {
 
 // Rank and suit letter: A, 2..10, J, Q, K; S, C, D, H.
 std::string CribCardName(const CribCard& card);
+// The other way round; false for any other word.
+bool ParseCribCardName(const std::string& name, i32* rank, i32* suit);

@@ -2,6 +2,7 @@
 
 #include "base/RandomNumbers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,10 +19,15 @@ CribDeck::CribDeck()
     }
 }
 
-void CribDeck::ResetAndShuffle()
+void CribDeck::ResetCards()
 {
     for (CribCard& card : m_cards)
         card.Reset();
+}
+
+void CribDeck::ResetAndShuffle()
+{
+    ResetCards();
     for (i32 pass = 0; pass < kShufflePasses; ++pass)
         for (i32 i = kSize - 1; i >= 1; --i)
             std::swap(m_order[i], m_order[RandomBelow(i + 1)]);
@@ -38,4 +44,29 @@ CribCard* CribDeck::DealCard()
 CribCard* CribDeck::GetCard(i32 index)
 {
     return index >= 0 && index < kSize ? m_order[index] : nullptr;
+}
+
+i32 CribDeck::IndexOf(const CribCard* card) const
+{
+    for (i32 i = 0; i < kSize; ++i)
+        if (m_order[static_cast<size_t>(i)] == card)
+            return i;
+    return -1;
+}
+
+bool CribDeck::SetOrder(const u8* packed)
+{
+    std::array<CribCard*, kSize> order{};
+    for (i32 i = 0; i < kSize; ++i) {
+        const i32 rank = packed[i] & 0x0F;
+        const i32 suit = packed[i] >> 4;
+        if (rank < 1 || rank > 13 || suit > 3)
+            return false;
+        CribCard* card = &m_cards[static_cast<size_t>(suit * 13 + rank - 1)];
+        if (std::find(order.begin(), order.end(), card) != order.end())
+            return false;
+        order[static_cast<size_t>(i)] = card;
+    }
+    m_order = order;
+    return true;
 }

@@ -66,6 +66,19 @@ void CribPlayer::PlacePeg(i32 index)
         peg.place = GetCribStartHole(m_trackSide, index);
 }
 
+void CribPlayer::RestorePegs(i32 curPeg, i32 trackSideOfPlayer0, const std::array<u8, 4>& values,
+                             const std::array<u8, 4>& priorities)
+{
+    UpdateTrackSide(trackSideOfPlayer0);
+    m_curPeg = curPeg;
+    for (i32 i = 0; i < kNumPegs; ++i) {
+        CribPeg& peg = PegAt(i);
+        peg.value = values[static_cast<size_t>(i)];
+        peg.priority = priorities[static_cast<size_t>(i)];
+        PlacePeg(i);
+    }
+}
+
 void CribPlayer::MovePeg()
 {
     UpdatePegPriorities();

@@ -45,6 +45,11 @@ public:
     bool IsPegOnMiddleStretch(i32 peg) const;
     bool IsPegOnLeftTrack(i32 peg) const;
 
+    // A saved game's pegs: the scoring peg to move next and each peg's hole value and priority
+    // (player 1's pegs stand on the other track).
+    void RestorePegs(i32 curPeg, i32 trackSideOfPlayer0, const std::array<u8, 4>& values,
+                     const std::array<u8, 4>& priorities);
+
     bool HasPlayableCard(i32 count) const;
     bool CountUnplayedCards();
     i32 GetUnplayedCount() const { return m_unplayedCount; }

@@ -78,4 +78,34 @@ TEST_F(CribPegChoice, PlayedCardsEndBehindTheUnplayedOnes)
     EXPECT_EQ(CribCardName(*me.Hand().At(3)), "9D");
 }
 
+// A lead at 0 while the opponent holds cards: a five (a fifteen for any ten) loses 12, an ace 6,
+// a two 4, each beside what every lead loses for its unseen rank.
+TEST_F(CribPegChoice, ALeadAtZeroAvoidsTheFiveTheAceAndTheTwoInThatOrder)
+{
+    struct Case {
+        std::vector<std::string> hand;
+        const char* lead;
+    };
+    const Case cases[] = {
+        {{"5H", "AS"}, "AS"},
+        {{"AS", "2D"}, "2D"},
+        {{"5H", "2D"}, "2D"},
+        {{"2D", "4C"}, "4C"},
+        {{"5H", "AS", "2D", "4C"}, "4C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lead);
+        SetUp();
+        Hold(c.hand);
+        Pegged({});
+        theirs = Cards({"9C", "9D", "QH", "QS"});
+        for (CribCard& card : theirs)
+            opponent.Hand().AddCard(&card);
+        opponent.CountUnplayedCards();
+        const CribCard* card = Choose();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(CribCardName(*card), c.lead);
+    }
+}
+
 }  // namespace

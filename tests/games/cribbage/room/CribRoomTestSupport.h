@@ -1,0 +1,53 @@
+#pragma once
+// Cribbage in the real shell, headless: the room entered from the games menu, South played by
+// scripted presses, drags and buttons, North by the program's computer character.
+#include "games/cribbage/CribDisplay.h"
+#include "games/cribbage/CribGame.h"
+#include "games/cribbage/CribResources.h"
+#include "games/cribbage/CribRoom.h"
+#include "games/cribbage/CribSettings.h"
+#include "shell/GameSettings.h"
+#include "support/TableHarness.h"
+
+#include <string>
+
+class CribRoomTable : public TableHarness {
+protected:
+    explicit CribRoomTable(const std::string& settings = "SkipMovie=1\n", i32 seed = 12345)
+        : TableHarness(settings, seed)
+    {
+    }
+
+    // The logged-in player at that play speed, then the room from the games menu's entry.
+    void Enter(i32 speed = 3)
+    {
+        StartShell();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = static_cast<i8>(speed);
+        settings->showGettingStarted[CRIB_GAME_ID] = 0;
+        Tick();
+        ASSERT_TRUE(shell->GetRoomInterface(CRIB_GAME_ID)->DoMenuCommand(CRIB_TEXT_TITLE, 100011));
+        ASSERT_TRUE(RunUntil([] { return cribRoom != nullptr && cribGame != nullptr; }, 200));
+        Ticks(2);
+    }
+
+    u8* Block() { return m_shell->GetPlayer(0)->GetGameBlock(CRIB_GAME_ID); }
+    static bool Idle() { return !cribRoom->IsScriptBusy() && cribRoom->GetScript()->GetWakeTick() == 0; }
+    // South's move is awaited: the crib choice or its pegging turn, nothing running.
+    static bool SouthToMove()
+    {
+        return Idle() && !shell->GetDialog() && (cribGame->IsInputOpen() || cribGame->IsGoEnabled()) &&
+               cribGame->GetTurnIndex() == 0 &&
+               (cribGame->GetRunningState() == kCribHumanToCrib || cribGame->GetRunningState() == kCribPegTurn);
+    }
+    static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
+    // South's first card that fits the count, none when none does.
+    static CribCard* FittingCard()
+    {
+        CribHand& hand = cribGame->Player(0).Hand();
+        for (i32 i = 0; i < hand.Size(); ++i)
+            if (cribGame->IsCardClickable(*hand.At(i)) && cribGame->Trick().CanPlay(*hand.At(i)))
+                return hand.At(i);
+        return nullptr;
+    }
+};
