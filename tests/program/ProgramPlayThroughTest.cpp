@@ -37,7 +37,7 @@ constexpr int kSpadesButton[2] = {354, 323};
 constexpr int kPitchButton[2] = {226, 409};
 constexpr int kSpadesLook[2] = {264, 259};
 constexpr int kSpadesBidThree[2] = {236, 207};
-constexpr int kPitchPass[2] = {320, 274};
+constexpr int kPitchPass[2] = {320, 271};
 constexpr i32 kGreenBaize = 2300004;
 
 // Fastest play, the green baize (dark behind the cards), and no getting-started window: the

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr u32 kTitleAlign = kAlignRight | kAlignVCenter;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 constexpr char kEnter = 13;
 
@@ -48,12 +47,14 @@ void Answer(vekDialogBox* dialog, int bid, bool alone)
 void EuchreOrderDialog::Build(bool dealerBids)
 {
     SetBackgroundView(EUCHRE_VIEW_ORDER_DIALOG, 0);
-    AddText(nullptr, 0, ::GetText(EUCHRE_TEXT_BID_TITLE), 73, 132, 25, 3, 3, 1, kTitleAlign, -1);
-    alone = AddAloneBox(this, 15, 34);
-    pass = AddLabelButton(this, kPass, EUCHRE_VIEW_PASS_BUTTON, 17, 88, EUCHRE_TEXT_PASS, kEnter);
-    takeItUp = AddLabelButton(this, kTakeItUp, EUCHRE_VIEW_TAKE_BUTTON, 17, 58,
+    AddDialogTitle(this, 0, ::GetText(EUCHRE_TEXT_BID_TITLE));
+    // The buttons centred between the gold rules.
+    alone = AddAloneBox(this, 26, 35);
+    takeItUp = AddLabelButton(this, kTakeItUp, EUCHRE_VIEW_TAKE_BUTTON, 26, 60,
                               dealerBids ? EUCHRE_TEXT_PICK_IT_UP : EUCHRE_TEXT_ORDER_IT_UP, 127);
-    MoveTo(371, 171);
+    pass = AddLabelButton(this, kPass, EUCHRE_VIEW_PASS_BUTTON, 41, 92, EUCHRE_TEXT_PASS, kEnter);
+    // Between the turned-up card and East's plate.
+    MoveTo(357, 171);
 }
 
 void EuchreOrderDialog::OnButtonClicked(i32 id)
@@ -78,9 +79,9 @@ int EuchreTrumpDialog::SuitAt(i32 x, i32 y)
 void EuchreTrumpDialog::Build(int turnedDownSuit, bool passAllowed)
 {
     SetBackgroundView(EUCHRE_VIEW_TRUMP_DIALOG, 0);
-    AddText(nullptr, 0, ::GetText(EUCHRE_TEXT_BID_TITLE), 73, 156, 25, 3, 3, 1, kTitleAlign, -1);
-    AddEtchedGroupBox(nullptr, 0, ::GetText(EUCHRE_TEXT_NAME_TRUMP), 72, 154, 177, 7, 48, 3);
-    alone = AddAloneBox(this, 16, 58);
+    AddDialogTitle(this, 0, ::GetText(EUCHRE_TEXT_BID_TITLE));
+    AddEtchedGroupBox(nullptr, 0, ::GetText(EUCHRE_TEXT_NAME_TRUMP), 72, 144, 177, 12, 44, 3);
+    alone = AddAloneBox(this, 20, 58);
     static constexpr i32 kViews[4] = {EUCHRE_VIEW_SPADES_BUTTON, EUCHRE_VIEW_CLUBS_BUTTON, EUCHRE_VIEW_DIAMONDS_BUTTON,
                                       EUCHRE_VIEW_HEARTS_BUTTON};
     static constexpr i32 kPlaces[4][2] = {{28, 82}, {82, 152}, {28, 152}, {82, 82}};
@@ -92,7 +93,7 @@ void EuchreTrumpDialog::Build(int turnedDownSuit, bool passAllowed)
     }
     pass = AddLabelButton(this, kPass, EUCHRE_VIEW_OK_BUTTON, 43, 239, EUCHRE_TEXT_PASS, kEnter);
     pass->SetEnabled(passAllowed);
-    DrawEtchedHLine(3, 233, 162);
+    AddDialogDivider(this, 230);
     MoveTo(320, 70);
 }
 
@@ -119,7 +120,7 @@ void EuchreStandingsDialog::Build()
     }
     AddText(nullptr, -1, ::GetText(EUCHRE_TEXT_SOUTH_NORTH), 31, 90, 20, 129, 41, 4, kCentred, -1);
     AddText(nullptr, -1, ::GetText(EUCHRE_TEXT_WEST_EAST), 31, 90, 20, 224, 41, 4, kCentred, -1);
-    DrawEtchedHLine(3, 148, 329);
+    AddDialogDivider(this, 148);
     AddOkButton(1, EUCHRE_VIEW_OK_BUTTON, 125, 155, {72, 75, 74, -1});
 }
 

@@ -23,7 +23,7 @@ void PitchBidDialog::Build()
     Center(0, 0);
     AddDialogTitle(this, -1, ::GetText(PITCH_TEXT_BID_TITLE));
     // The bids and Smudge in one row, centred between the gold rules; Pass alone below a divider.
-    constexpr i32 kRowY = 40, kStep = 30, kFirstX = 13;
+    constexpr i32 kRowY = 40, kStep = 28, kFirstX = 12;
     for (int i = 0; i < 4; ++i) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", i + 1);
@@ -35,7 +35,7 @@ void PitchBidDialog::Build()
                              ::GetText(PITCH_TEXT_SMUDGE), 31, 69, 66, -1, 0);
     AddDialogDivider(this, 74);
     passButton =
-        AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 45, 82, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
+        AddButton(nullptr, 0, PITCH_VIEW_PASS_BUTTON, 41, 82, 10, ::GetText(PITCH_TEXT_PASS), 72, 75, 74, -1, 0);
 }
 
 void PitchBidDialog::Show()

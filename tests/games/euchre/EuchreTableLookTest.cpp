@@ -2,6 +2,8 @@
 // round's, the discard tray with a card in it, a trick and the standings.
 #include "EuchreTableSupport.h"
 
+#include "support/ExpectTidy.h"
+
 namespace {
 
 class EuchreTableLook : public EuchreRoomTable {};
@@ -19,11 +21,13 @@ TEST_F(EuchreTableLook, TheDialogsTheTrayATrickAndTheStandingsAsAPlayerSeesThem)
             // The kitty shows round the turned-up card.
             EXPECT_LT(euchreDisplay->kitty->GetX(), euchreDisplay->upcard->GetX());
             EXPECT_TRUE(WriteFrame("euchre_order_dialog"));
+            ExpectTidy(euchreDisplay->bidDialog, "euchre-order");
         }
         if (!trump && TrumpDialog() && Idle()) {
             trump = true;
             Tick();
             EXPECT_TRUE(WriteFrame("euchre_trump_dialog"));
+            ExpectTidy(euchreDisplay->bidDialog, "euchre-trump");
         }
         if (!tray && SouthDiscards()) {
             tray = true;
@@ -41,6 +45,7 @@ TEST_F(EuchreTableLook, TheDialogsTheTrayATrickAndTheStandingsAsAPlayerSeesThem)
             standings = true;
             Tick();
             EXPECT_TRUE(WriteFrame("euchre_standings"));
+            ExpectTidy(euchreDisplay->standings, "euchre-standings");
         }
         return order && trump && tray && trick && standings;
     };
