@@ -1,6 +1,7 @@
 // One frame of the Go Fish table while a fish is caught: five fish swimming, every card of the
 // deck on the table (51 in the hands, the catch fading in over its fish), drawn on the null back
 // end; and one redraw of the table from the state, which makes and deletes no screen object.
+#include "support/TableBench.h"
 #include "support/TableHarness.h"
 
 #include "games/gofish/GoFishDisplay.h"
@@ -13,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -66,14 +65,7 @@ public:
     void Frame() { Tick(); }
 };
 
-BenchTable& Table()
-{
-    static BenchTable* table = [] {
-        std::freopen("/dev/null", "w", stderr);
-        return new BenchTable;
-    }();
-    return *table;
-}
+BenchTable& Table() { return SharedBenchTable<BenchTable>(); }
 
 void BM_FishingCrossFadeFrame(benchmark::State& state)
 {
@@ -107,13 +99,4 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The program folder and the source's texts, as the tests have them.
-    setenv("ZELBO_PROGRAM_DIR", ZELBO_PROGRAM_DIR, 0);
-    setenv("ZELBO_SOURCE_DIR", ZELBO_SOURCE_DIR, 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::_Exit(0);  // the shell stays up to the end; its teardown is not measured
-}
+int main(int argc, char** argv) { RunTableBenchmarks(argc, argv); }

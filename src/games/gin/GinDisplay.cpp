@@ -9,6 +9,8 @@
 #include "games/gin/GinGame.h"
 #include "games/gin/GinResources.h"
 #include "games/gin/GinScoreSheet.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
@@ -345,6 +347,7 @@ void GinDisplay::Refresh()
             m_cards[i]->Hide();
     }
     UpdateStatus();
+    UpdatePlates();
     if (!m_tableShown) {
         m_stock->Hide();
         m_knock->Hide();
@@ -453,6 +456,22 @@ void GinDisplay::OnButton(i32 id)
         PlayTableSound(GIN_SOUND_KNOCK);
     else if (id == GIN_BUTTON_PASS)
         ginGame->Pass();
+}
+
+// Each name plate's second line: the game score, or the game's total once the game is over.
+void GinDisplay::UpdatePlates()
+{
+    const GinTable& t = *Table();
+    for (i32 seat = 0; seat < 2; ++seat) {
+        Character* character = shell ? shell->GetCharacter(seat) : nullptr;
+        Plaque* plaque = character ? character->GetPlaque() : nullptr;
+        vekText* line = plaque ? plaque->GetSecondLine() : nullptr;
+        if (!line)
+            continue;
+        const GinPlayer& player = t.Player(seat);
+        const i32 score = t.IsGameOver() ? player.gameTotal : player.gameScore;
+        line->SetText(FormatTableText(GetText(GIN_TEXT_PLAQUE_SCORE), {std::to_string(score)}).c_str());
+    }
 }
 
 void GinDisplay::ShowScoreSheet()

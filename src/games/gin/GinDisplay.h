@@ -102,6 +102,7 @@ public:
     vekText* KnockText() const { return m_knockText; }
 
 private:
+    void UpdatePlates();
     void PlaceHand(i32 seat);
     void PlaceMelds(i32 seat);
     void SyncSouthOrder();

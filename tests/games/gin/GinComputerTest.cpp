@@ -19,7 +19,7 @@ protected:
 
 TEST_F(GinComputerTest, ARefusedUpCardIsNotRetakenThenForgotten)
 {
-    DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "5S 5H AD 2D 3D 9H QH 8D 9D 10D", "5D");
+    DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "5S 5H AD 2D 3D 9H QH 8D 9D 10D", "5D");
     ASSERT_EQ(table.CurrentSeat(), 1);
     table.Pass();
     EXPECT_EQ(table.Player(1).hand.refusedUpCard, table.UpCard());
@@ -36,9 +36,9 @@ TEST_F(GinComputerTest, OnTheFirstTurnALoneAceIsTakenTwoTimesInThreeAndAThreeNev
     i32 aces = 0, threes = 0;
     constexpr i32 trials = 3000;
     for (i32 i = 0; i < trials; ++i) {
-        DealHands(0, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "3S 5C 7S 9H JS KC 4H 6S 8C 10C", "AH");
+        DealGinHands(table, 0, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "3S 5C 7S 9H JS KC 4H 6S 8C 10C", "AH");
         aces += Computer().WantsUpCard(table.KnockLimit());
-        DealHands(0, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "AS 5C 7S 9H JS KC 8H 6S 8C 10C", "3H");
+        DealGinHands(table, 0, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D", "AS 5C 7S 9H JS KC 8H 6S 8C 10C", "3H");
         threes += Computer().WantsUpCard(table.KnockLimit());
     }
     // Two in three of 3,000: a mean of 2,000 and a deviation near 26; five deviations either way.
@@ -49,7 +49,7 @@ TEST_F(GinComputerTest, OnTheFirstTurnALoneAceIsTakenTwoTimesInThreeAndAThreeNev
 
 TEST_F(GinComputerTest, ItKnocksAsSoonAsItMay)
 {
-    DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2C", "KS");
+    DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2C", "KS");
     table.Draw(0);
     const GinDiscardChoice choice = Computer().PickDiscard();
     EXPECT_TRUE(choice.knock);
@@ -59,7 +59,7 @@ TEST_F(GinComputerTest, ItKnocksAsSoonAsItMay)
 
 TEST_F(GinComputerTest, ItsGinKeepsEveryMeld)
 {
-    DealHands(0, "AD 2D 3D 4D 5D 6D 8C 9C 10C JC", "AS 2S 3S 4S 5S 5H 6H 7S 7C 7D", "7H");
+    DealGinHands(table, 0, "AD 2D 3D 4D 5D 6D 8C 9C 10C JC", "AS 2S 3S 4S 5S 5H 6H 7S 7C 7D", "7H");
     table.Draw(0);
     GinHand& hand = table.Player(1).hand;
     const GinDiscardChoice choice = Computer().PickDiscard();
@@ -102,7 +102,7 @@ TEST_F(GinComputerTest, TiesBreakBySkill)
 
 TEST_F(GinComputerTest, TwoKnownCardsOfARankMakeAThreatOfSixteen)
 {
-    DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2C", "KS");
+    DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2C", "KS");
     GinCardPool pool;
     GinHand known;
     pool.Deal(known, "2S 2H");
@@ -119,7 +119,7 @@ TEST_F(GinComputerTest, TwoKnownCardsOfARankMakeAThreatOfSixteen)
 
 TEST_F(GinComputerTest, AtSkillOneOnlyTheFirstCandidateGetsTheNeighbourScores)
 {
-    DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 7C 9C JH QH", "KS");
+    DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 7C 9C JH QH", "KS");
     GinHand& hand = table.Player(1).hand;
     hand.Analyze();
     GinCardList candidates;

@@ -98,4 +98,47 @@ TEST_F(GinFlowTest, ADiscardLeavingTwoCardsVoidsTheHandAndTheSameDealerDealsAgai
     EXPECT_GE(threesKept, 1);
 }
 
+// South plays as the computer would on its own hand; the celebration plays once for each game
+// South wins in a points match and never in a games match or for a game the computer wins.
+TEST_F(GinFlowTest, TheCelebrationPlaysOnlyWhenTheHumanWinsAGameOfAPointsMatch)
+{
+    for (const u8 kind : {GIN_MATCH_POINTS, GIN_MATCH_GAMES}) {
+        SCOPED_TRACE(kind == GIN_MATCH_POINTS ? "points" : "games");
+        GinGameSettings settings = GinGameSettings::Load(context.Settings());
+        settings.matchKind = kind;
+        settings.skill = 1;  // so South, playing at full strength, wins games too
+        settings.Store(context.Settings());
+        host.celebrations = 0;
+        int humanGames = 0, computerGames = 0;
+        game.NewMatch();
+        for (int step = 0; step < 5000 && !(table.IsMatchOver() && host.standingsOpen); ++step) {
+            if (!RunToHuman()) {
+                ASSERT_TRUE(host.standingsOpen);
+                if (table.IsGameOver())
+                    ++(table.GameWinner() == 0 ? humanGames : computerGames);
+                if (!table.IsMatchOver())
+                    host.CloseStandings();
+                continue;
+            }
+            GinHand& hand = table.Player(0).hand;
+            const i32 phase = table.Phase();
+            if (phase == GIN_PHASE_FIRST_MOVE || phase == GIN_PHASE_DRAW) {
+                const bool take = GinComputer(table, hand).WantsUpCard(table.KnockLimit()) && game.CanTakeUpCard();
+                ASSERT_TRUE(take ? game.TakeUpCard() : phase == GIN_PHASE_FIRST_MOVE ? game.Pass() : game.DrawFromStock());
+                continue;
+            }
+            const GinDiscardChoice choice = GinComputer(table, hand).PickDiscard();
+            if (choice.knock) {
+                ASSERT_TRUE(game.Knock());
+            }
+            ASSERT_TRUE(game.Discard(choice.card));
+        }
+        ASSERT_TRUE(table.IsMatchOver());
+        ASSERT_GT(humanGames, 0);
+        ASSERT_GT(computerGames, 0);
+        EXPECT_EQ(host.celebrations, kind == GIN_MATCH_POINTS ? humanGames : 0);
+        host.CloseStandings();
+    }
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void DealSeven()
     {
         SetVariant(2);
-        DealHands(1, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2H", "7C");
+        DealGinHands(table, 1, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2H", "7C");
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(GinSaveTest, DamagedBlocksAreRefusedAndChangeNothing)
         SCOPED_TRACE(what);
         Block bad = good;
         damage(bad);
-        DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2H", "KD");
+        DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2H", "KD");
         const Block before = Save(table);
         const std::vector<u8> settings(context.Settings(), context.Settings() + GIN_SETTINGS_SIZE);
         EXPECT_FALSE(table.RestoreGame(bad.data()));

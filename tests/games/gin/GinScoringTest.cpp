@@ -56,9 +56,9 @@ TEST_F(GinTableTest, KnocksAreCheckedAndScored)
         SetVariant(c.variant);
         table.NewMatch();
         table.ResetGameScores();
-        DealHands(1 - c.knocker, c.hand0, c.hand1, c.up);
+        DealGinHands(table, 1 - c.knocker, c.hand0, c.hand1, c.up);
         ASSERT_EQ(table.CurrentSeat(), c.knocker);
-        ASSERT_EQ(KnockWithUpCard(), c.stands);
+        ASSERT_EQ(KnockWithUpCard(table), c.stands);
         if (!c.stands) {
             EXPECT_FALSE(table.IsKnocked());
             EXPECT_EQ(table.KnockerHand(), nullptr);
@@ -83,8 +83,8 @@ TEST_F(GinTableTest, KnocksAreCheckedAndScored)
 
 TEST_F(GinTableTest, UndercutAndGinRemarksCarryTheirAlternativesAndWeights)
 {
-    DealHands(1, "AS 2S 3S 4C 5C 6C 7C AH 2C 5D", "AD 2D 3D 4D 4H 5H 6H 7H 8H 8D", "KD");
-    ASSERT_TRUE(KnockWithUpCard());
+    DealGinHands(table, 1, "AS 2S 3S 4C 5C 6C 7C AH 2C 5D", "AD 2D 3D 4D 4H 5H 6H 7H 8H 8D", "KD");
+    ASSERT_TRUE(KnockWithUpCard(table));
     table.PrepareScoring();
     const GinRemark remark = table.ScoreHand();
     EXPECT_EQ(remark.alternative, 1000);
@@ -100,10 +100,10 @@ TEST_F(GinTableTest, VariantTwoTakesTheKnockLimitFromTheUpCard)
     for (const auto& [up, limit] : limits) {
         SCOPED_TRACE(up);
         SetVariant(2);
-        DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "2D 3D 4H 5H 6H 8D 9D 10D 2H 9H", up);
+        DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "2D 3D 4H 5H 6H 8D 9D 10D 2H 9H", up);
         EXPECT_EQ(table.KnockLimit(), limit);
         SetVariant(1);
-        DealHands(0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "2D 3D 4H 5H 6H 8D 9D 10D 2H 9H", up);
+        DealGinHands(table, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "2D 3D 4H 5H 6H 8D 9D 10D 2H 9H", up);
         EXPECT_EQ(table.KnockLimit(), 10);
     }
 }
@@ -129,12 +129,12 @@ TEST_F(GinTableTest, GameEndBonusesAndShutout)
     for (const GameEndCase& c : cases) {
         table.NewMatch();
         table.ResetGameScores();
-        DealHands(1, "AS 2S 3S 4C 5C 6C 7C 8S 9S 10S", "AD 2D 3D 4H 5H 6H 7H KS QC KC", "KD");
+        DealGinHands(table, 1, "AS 2S 3S 4C 5C 6C 7C 8S 9S 10S", "AD 2D 3D 4H 5H 6H 7H KS QC KC", "KD");
         table.Player(0).gameScore = c.scoreBefore0;
         table.Player(1).gameScore = c.scoreBefore1;
         table.Player(0).boxes = c.boxes0;
         table.Player(1).boxes = c.boxes1;
-        ASSERT_TRUE(KnockWithUpCard());
+        ASSERT_TRUE(KnockWithUpCard(table));
         table.PrepareScoring();
         table.ScoreHand();
         ASSERT_TRUE(table.IsGameOver());

@@ -21,9 +21,6 @@ TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
         if (SheetOpen()) {
             ++sheets;
             EXPECT_EQ(StoredOptions().handsPlayed, sheets - 1) << "the statistics count each hand after its sheet";
-            if (T().Player(0).ginBonus || T().Player(1).ginBonus) {
-                EXPECT_TRUE(WriteFrame("gin-score-sheet-gin"));
-            }
             if (sheets == 1) {
                 EXPECT_TRUE(WriteFrame("gin-score-sheet"));
             }

@@ -5,6 +5,8 @@
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
 #include "games/gin/GinResources.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 
 #include <string>
 
@@ -14,18 +16,18 @@ constexpr const char* SOUTH = "AS 2S 3S 4S 6H 6D 6C 2D 3H 7C";  // 12 of deadwoo
 constexpr const char* NORTH_15 = "8H 9H 10H JD JC JS 2C 4C 5H 4D";
 constexpr const char* NORTH_9 = "8H 9H 10H JD JC JS QD QC QH 9D";
 
-std::string Presets(const char* north)
+std::string Presets(const char* north, const char* south = SOUTH)
 {
-    return std::string("SkipMovie=1\nGinDealer=1\nGinSouthHand=") + SOUTH + "\nGinNorthHand=" + north +
+    return std::string("SkipMovie=1\nGinDealer=1\nGinSouthHand=") + south + "\nGinNorthHand=" + north +
            "\nGinDrawPile=KH\n";
 }
 
 class GinPresetTest : public GinRoomTest {
 protected:
-    explicit GinPresetTest(const char* north) : GinRoomTest(Presets(north)) {}
+    explicit GinPresetTest(const char* north, const char* south = SOUTH) : GinRoomTest(Presets(north, south)) {}
 
     // South takes the king of hearts, knocks and discards it again.
-    void KnockWithTwelve()
+    void KnockWithTheKing()
     {
         MakeShell();
         EnterGin();
@@ -53,11 +55,17 @@ protected:
     GinKnockAgainstNine() : GinPresetTest(NORTH_9) {}
 };
 
+// South holds runs of spades and clubs: the knock with the king is gin.
+class GinKnockWithGin : public GinPresetTest {
+protected:
+    GinKnockWithGin() : GinPresetTest(NORTH_9, "AS 2S 3S 4C 5C 6C 7C 8S 9S 10S") {}
+};
+
 }  // namespace
 
 TEST_F(GinKnockAgainstFifteen, IsRefusedTheDiscardTurnsUpAndTheComputerMoves)
 {
-    KnockWithTwelve();
+    KnockWithTheKing();
     const std::string expected = FormatTableText(GetText(GIN_TEXT_BAD_KNOCK), {"10", "12"});
     bool shown = false;
     for (const RecordedBox& box : recordedBoxes)
@@ -71,7 +79,7 @@ TEST_F(GinKnockAgainstFifteen, IsRefusedTheDiscardTurnsUpAndTheComputerMoves)
 
 TEST_F(GinKnockAgainstNine, StandsAndScoresAsAnUndercut)
 {
-    KnockWithTwelve();
+    KnockWithTheKing();
     ASSERT_TRUE(RunUntil([] { return SheetOpen(); }));
     EXPECT_EQ(T().Player(1).undercutBonus, GIN_UNDERCUT_BONUS);
     EXPECT_EQ(T().Player(1).handTotal, 12 - 9 + 25);
@@ -91,4 +99,19 @@ TEST_F(GinKnockAgainstNine, TheDealAlternatesFromTheNonDealerAndLeavesThirtyOneI
         EXPECT_EQ(T().Deck().At(51 - i)->owner, i % 2 == 0 ? 0 : 1) << i;
     EXPECT_EQ(T().Player(0).hand.Size(), 10);
     EXPECT_EQ(T().Player(1).hand.Size(), 10);
+}
+
+TEST_F(GinKnockWithGin, ScoresTheGinBonusOnTheSheet)
+{
+    KnockWithTheKing();
+    ASSERT_TRUE(RunUntil([] { return SheetOpen(); }));
+    EXPECT_EQ(T().Player(0).ginBonus, GIN_GIN_BONUS);
+    EXPECT_EQ(ginDisplay->ScoreSheet()->Cell(4, 0)->GetText(), std::string(GetText(GIN_TEXT_GIN_BONUS)));
+    EXPECT_TRUE(WriteFrame("gin-score-sheet-gin"));
+    const char* plates[] = {"Score: 34", "Score: 0"};
+    for (i32 seat = 0; seat < 2; ++seat)
+        EXPECT_STREQ(m_shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText(), plates[seat]) << seat;
+    Click(ginDisplay->ScoreSheet()->GetOkButton());
+    ASSERT_TRUE(RunUntil([] { return SouthToMove() || (Idle() && T().CurrentSeat() == 1); }));
+    EXPECT_TRUE(WriteFrame("gin-plates-after-a-hand"));
 }
