@@ -7,8 +7,9 @@
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "card/TableContext.h"
-#include "card/TableText.h"
 #include "shell/SpeechRequest.h"
+
+#include <string>
 
 namespace {
 
@@ -179,12 +180,11 @@ void CanastaGame::AnswerForPartner(int s, int partner)
         ShowBox(yes ? kYesText : kNoText, kAnswerCaption, partner);
 }
 
+// The texts hold no conversion: the speaker's name leads the text.
 void CanastaGame::ShowBox(int text, int caption, int seat)
 {
-    const std::string name = GetTableContext().GetPlayerName(seat);
-    const std::string body = FormatTableText(GetText(text), {name});
-    const std::string title = FormatTableText(GetText(caption), {name});
-    m_host.DoMessageBox(body.c_str(), title.c_str(), MB_OK);
+    const std::string body = std::string(GetTableContext().GetPlayerName(seat)) + ": " + GetText(text);
+    m_host.DoMessageBox(body.c_str(), GetText(caption), MB_OK);
 }
 
 void CanastaGame::EndOfHand()

@@ -10,6 +10,11 @@ namespace {
 
 class CanastaAITest : public CanastaTest {
 public:
+    void TearDown() override
+    {
+        EXPECT_EQ(canastaAssertsSeen, 0);
+        CanastaTest::TearDown();
+    }
     void SetUp() override
     {
         CanastaTest::SetUp();

@@ -1,0 +1,239 @@
+// The game flow at the headless table with four computer seats: red threes laid and replaced
+// before the up card, an up card that freezes the pile, the stock running out, the question and
+// answer between computer partners as boxes with speech off, and the celebration only for
+// partnership 0.
+#include "CanastaTestSupport.h"
+#include "games/canasta/CanastaAI.h"
+#include "games/canasta/CanastaGame.h"
+#include "games/canasta/CanastaHeadless.h"
+#include "base/MessageTexts.h"
+#include "support/TempFolder.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A host that deals a given deck (in the deal's order) and notes each move as a line.
+class FlowHost : public CanastaHeadlessHost {
+public:
+    using CanastaHeadlessHost::CanastaHeadlessHost;
+
+    int DoMessageBox(const char* text, const char* caption, u32 flags) override
+    {
+        boxes.push_back(std::string(caption) + "|" + text);
+        return CanastaHeadlessHost::DoMessageBox(text, caption, flags);
+    }
+
+    std::vector<CardCode> deck;
+    std::vector<std::string> log;
+    std::vector<std::string> boxes;
+
+protected:
+    void DealHands() override
+    {
+        if (deck.empty()) {
+            CanastaHeadlessHost::DealHands();
+            return;
+        }
+        CanastaRecord& r = m_state.Current();
+        for (int pass = 0; pass < 11; ++pass)
+            for (int i = 1; i <= CANASTA_SEATS; ++i)
+                AddCardToArray(r.seats[(r.dealer + i) % CANASTA_SEATS].hand, CANASTA_CARDS,
+                               deck[static_cast<size_t>(pass * CANASTA_SEATS + i - 1)]);
+        for (int k = 0; k < 64; ++k)
+            r.stock[k] = deck[static_cast<size_t>(44 + k)];
+        for (CanastaSeatRecord& seat : r.seats)
+            SortHand(seat.hand, CANASTA_CARDS);
+    }
+    void Drew(int seat, CardCode card, bool replacement) override
+    {
+        Note(std::string(replacement ? "replace " : "draw ") + std::to_string(seat) + " " + Text(card));
+    }
+    void TurnedUp(CardCode card) override { Note("upcard " + Text(card)); }
+    void WillMeld(int seat, CardCode card, int slot) override
+    {
+        Note("meld " + std::to_string(seat) + " " + Text(card) + " " + std::to_string(slot));
+    }
+
+private:
+    static std::string Text(CardCode card)
+    {
+        char text[CARD_TEXT_SIZE];
+        GetCardText(text, GetRank(card), GetSuit(card), false);
+        return text;
+    }
+    void Note(const std::string& line) { log.push_back(line); }
+};
+
+class CanastaFlowTest : public CanastaTest {
+public:
+    void TearDown() override
+    {
+        EXPECT_EQ(canastaAssertsSeen, 0);
+        CanastaTest::TearDown();
+    }
+    void SetUp() override
+    {
+        CanastaTest::SetUp();
+        context.seats[0] = HeadlessSeat::Computer;
+        host.SetFlow(&game);
+        // Dealer 3: seat s gets the deck's cards pass x 4 + s.
+        R().dealer = 3;
+        R().currentSeat = 0;
+    }
+    // The unshuffled deck with the given cards moved to the given places of the deal's order
+    // (hands: pass x 4 + seat; stock entry k: 44 + k).
+    void Deck(const std::vector<std::pair<int, const char*>>& placed)
+    {
+        LogicalDeck logical;
+        logical.Create(DECK_CANASTA);
+        std::vector<CardCode> deck;
+        while (!logical.IsEmpty())
+            deck.push_back(logical.DealCard());
+        std::set<size_t> fixed;
+        for (const auto& [index, text] : placed) {
+            const CardCode card = Card(text);
+            for (size_t j = 0; j < deck.size(); ++j)
+                if (deck[j] == card && !fixed.count(j)) {
+                    std::swap(deck[j], deck[static_cast<size_t>(index)]);
+                    break;
+                }
+            fixed.insert(static_cast<size_t>(index));
+        }
+        host.deck = deck;
+    }
+    // Starts the flow unless it is already due, then steps it until the condition holds, the
+    // standings open or it waits (at most 2,000 steps).
+    template <typename Until>
+    void Run(Until until)
+    {
+        if (!host.pending)
+            game.NextAction();
+        for (int step = 0; step < 2000 && !until() && !host.standingsOpen; ++step)
+            if (!host.Step())
+                break;
+    }
+    void Settings()
+    {
+        InitCanastaSettings(context.Settings());
+        ResetCanastaStatistics(context.Settings());
+    }
+    // Seat 1 can go out beside computer seat 3 (two cards, a canasta of tens made); every
+    // other seat holds eight cards that meld nothing.
+    void SeatOneCanGoOut()
+    {
+        R().upCardSettled = 1;
+        R().currentSeat = 1;
+        R().hasInitialMeld[1] = 1;
+        R().seats[1].hasDrawn = 1;
+        Meld(1, TEN, "10C 10C 10D 10D 10H 10H 10S");
+        Pile("5C");
+        Stock("4D 4H 4S 6C");
+        Hand(1, "10S 9D");
+        for (int seat : {0, 2, 3})
+            Hand(seat, "4C 5D 6H 7S 8C 9C JH QS");
+    }
+
+    CanastaAI ai{*state};
+    FlowHost host{*state};
+    CanastaGame game{*state, ai, host};
+};
+
+TEST_F(CanastaFlowTest, RedThreesAreLaidAndReplacedBeforeTheUpCard)
+{
+    Deck({{1, "3D"}, {2, "3H"}, {44, "3D"}, {45, "9C"}, {46, "9D"}, {47, "KS"}, {107, "3H"}});
+    Run([&] { return R().upCardSettled != 0; });
+    const std::vector<std::string> expected = {"meld 1 3D 3", "replace 1 3D", "meld 1 3D 3", "replace 1 9C",
+                                               "meld 2 3H 3", "replace 2 9D", "upcard KS"};
+    EXPECT_EQ(host.log, expected);
+    EXPECT_EQ(state->CountSlot(1, CANASTA_RED_THREE_SLOT), 2);
+    EXPECT_EQ(state->GetStockCount(), 60);
+}
+
+TEST_F(CanastaFlowTest, AWildUpCardIsCoveredAndFreezesThePile)
+{
+    Deck({{44, "2C"}, {45, "JoD"}, {46, "8H"}, {104, "3D"}, {105, "3D"}, {106, "3H"}, {107, "3H"}});
+    Run([&] { return R().upCardSettled != 0; });
+    const std::vector<std::string> expected = {"upcard 2C", "upcard JoD", "upcard 8H"};
+    EXPECT_EQ(host.log, expected);
+    EXPECT_EQ(state->GetDiscardCount(), 3);
+    EXPECT_TRUE(state->IsPileFrozen());
+}
+
+TEST_F(CanastaFlowTest, ARedThreeToReplaceAtAnEmptyStockEndsTheHand)
+{
+    R().upCardSettled = 1;
+    Pile("5C");
+    Stock("");
+    Hand(0, "4C 5D 6H");
+    Hand(1, "3D 9S KH");
+    Hand(2, "4D 5H 6S");
+    Hand(3, "4H 5S 6C");
+    Run([&] { return host.standingsOpen; });
+    EXPECT_TRUE(host.standingsOpen);
+    EXPECT_EQ(R().handEndedByStock, 1);
+    EXPECT_EQ(R().seats[1].mustReplaceRedThree, 0);
+    EXPECT_EQ(state->CountSlot(1, CANASTA_RED_THREE_SLOT), 1);
+    EXPECT_EQ(R().handScored, 1);
+}
+
+TEST_F(CanastaFlowTest, WithSpeechOffTheQuestionAndAnswerAreBoxes)
+{
+    TempFolder folder;
+    folder.Write("strings.txt", "ASK 3115002 May I go out?\nASKING 3115037 A question\nANSWER 3115038 The answer\n"
+                                "YES 3115039 Yes, go out.\nNO 3115040 No, not yet.\n");
+    ASSERT_TRUE(LoadStringsFromFile(folder.File("strings.txt").c_str()));
+    for (bool speech : {false, true}) {
+        state->Init();
+        SeatOneCanGoOut();
+        host.speechOn = speech;
+        host.boxes.clear();
+        host.spoken.clear();
+        Run([&] { return state->CountHand(1) == 0; });
+        ASSERT_EQ(state->CountHand(1), 0) << "seat 1 went out after its partner's yes";
+        EXPECT_EQ(R().seats[1].partnerAnswer, 1);
+        if (speech) {
+            EXPECT_TRUE(host.boxes.empty());
+        } else {
+            ASSERT_EQ(host.boxes.size(), 2u);
+            EXPECT_EQ(host.boxes[0], "A question|West: May I go out?");
+            EXPECT_EQ(host.boxes[1], "The answer|East: Yes, go out.");
+        }
+        // The question and the yes are talk events the computer characters voice.
+        std::set<int> situations;
+        for (const SpeechRequest& request : host.spoken)
+            situations.insert(request.situation);
+        EXPECT_TRUE(situations.count(2133)) << "speech " << speech;
+        EXPECT_TRUE(situations.count(2135)) << "speech " << speech;
+    }
+    FreeStrings();
+}
+
+TEST_F(CanastaFlowTest, TheCelebrationPlaysOnlyWhenPartnershipZeroWins)
+{
+    for (int winner : {0, 1}) {
+        state->Init();
+        Settings();
+        R().upCardSettled = 1;
+        R().currentSeat = static_cast<i8>(GetNextSeat(winner));
+        R().hasInitialMeld[winner] = 1;
+        R().score[winner] = 4900;
+        Meld(winner, KING, "KC KC KD KD KH KH KS");
+        Pile("5C");
+        Stock("4D 4H");
+        for (int seat = 0; seat < CANASTA_SEATS; ++seat)
+            Hand(seat, seat == winner ? "" : "4C 5D");
+        host.celebrations = 0;
+        Run([&] { return host.standingsOpen; });
+        ASSERT_TRUE(host.standingsOpen) << "winner " << winner;
+        EXPECT_TRUE(state->IsGameOver());
+        EXPECT_EQ(host.celebrations, winner == 0 ? 1 : 0);
+        EXPECT_EQ(ReadCanastaStatistic(context.Settings(), CANASTA_OFFSET_PLAYED), 1);
+        EXPECT_EQ(ReadCanastaStatistic(context.Settings(), CANASTA_OFFSET_WON), winner == 0 ? 1 : 0);
+        host.CloseStandings();
+    }
+}
+
+}  // namespace
