@@ -8,16 +8,11 @@
 
 namespace {
 
-class CanastaAITest : public CanastaTest {
+class CanastaAITest : public CanastaQuietTest {
 public:
-    void TearDown() override
-    {
-        EXPECT_EQ(canastaAssertsSeen, 0);
-        CanastaTest::TearDown();
-    }
     void SetUp() override
     {
-        CanastaTest::SetUp();
+        CanastaQuietTest::SetUp();
         context.forcedComputerSeat = 1;
     }
     // Seat 1 (partnership 1, beside computer seat 3) to play.

@@ -67,16 +67,11 @@ private:
     void Note(const std::string& line) { log.push_back(line); }
 };
 
-class CanastaFlowTest : public CanastaTest {
+class CanastaFlowTest : public CanastaQuietTest {
 public:
-    void TearDown() override
-    {
-        EXPECT_EQ(canastaAssertsSeen, 0);
-        CanastaTest::TearDown();
-    }
     void SetUp() override
     {
-        CanastaTest::SetUp();
+        CanastaQuietTest::SetUp();
         context.seats[0] = HeadlessSeat::Computer;
         host.SetFlow(&game);
         // Dealer 3: seat s gets the deck's cards pass x 4 + s.
