@@ -1,5 +1,6 @@
 #include "games/canasta/CanastaHeadless.h"
 
+#include "games/canasta/CanastaPresetDeal.h"
 #include "base/Assert.h"
 #include "card/LogicalDeck.h"
 
@@ -39,6 +40,7 @@ void CanastaHeadlessHost::DealHands()
         r.stock[i] = deck.DealCard();
         order[44 + i] = r.stock[i];
     }
+    ApplyCanastaPresetDeal(r);
     for (CanastaSeatRecord& seat : r.seats)
         SortHand(seat.hand, CANASTA_CARDS);
     Dealt(order);

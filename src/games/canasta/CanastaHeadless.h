@@ -21,7 +21,7 @@ public:
 
 protected:
     // The deal script: eleven passes from the seat after the dealer, dealer last, then 64 cards
-    // to the stock and every hand sorted.
+    // to the stock, the settings file's preset deal and every hand sorted.
     void DealHands() override;
     // A card to its own slot: a red three laid down.
     void ApplyPlay(int seat, CardCode card) override;
