@@ -1,6 +1,7 @@
 // The computer player's edge cases, each on a small position: the pile's top card, a frozen
 // pile, the empty-stock comparison, asking and answering, going out, the partner's no, a large
-// hand, the plans that keep two cards and the ratings of a lone card by the size of the pile.
+// hand, the plans that keep two cards, the ratings of a lone card by the size of the pile and the
+// threat level.
 #include "CanastaTestSupport.h"
 #include "games/canasta/CanastaAI.h"
 
@@ -281,6 +282,36 @@ TEST_F(CanastaAITest, ALoneCardRatesBySizeOfThePile)
     SetList(R().seats[2].takenFromPile, CANASTA_CARDS, "");
     SetList(R().seats[2].discardedHistory, CANASTA_CARDS, "KC KS");
     EXPECT_EQ(ai.RateDiscard(Card("KH"), Loaded(1, 2)), 2);
+}
+
+TEST_F(CanastaAITest, TheThreatLevelByTheOpponentsMeldsAndTheDraws)
+{
+    struct Row {
+        const char* name;
+        bool opened;
+        int draws;
+        const char* largest;  // the opponents' largest meld (of nines)
+        int leftCards;
+        int threat;
+    };
+    const Row rows[] = {
+        {"not opened, early", false, 35, "", 8, -1},
+        {"not opened, late", false, 36, "", 8, 0},
+        {"six cards", true, 0, "9C 9C 9D 9D 9H 9H", 8, 1},
+        {"four cards, early", true, 30, "9C 9C 9D 9D", 8, -1},
+        {"four cards, late", true, 31, "9C 9C 9D 9D", 8, 0},
+        {"five cards, a short hand", true, 0, "9C 9C 9D 9D 9H", 5, 1},
+        {"five cards, late", true, 31, "9C 9C 9D 9D 9H", 8, 1},
+        {"five cards, early", true, 30, "9C 9C 9D 9D 9H", 8, 0},
+    };
+    for (const Row& row : rows) {
+        R().hasInitialMeld[0] = row.opened ? 1 : 0;
+        R().drawCount = row.draws;
+        Meld(0, NINE, row.largest);
+        Sizes(*this, 8, row.leftCards, 8);
+        ai.LoadSeat(1, nullptr, 3);
+        EXPECT_EQ(ai.GetThreatLevel(), row.threat) << row.name;
+    }
 }
 
 }  // namespace
