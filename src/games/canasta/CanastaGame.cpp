@@ -1,6 +1,7 @@
 #include "games/canasta/CanastaGame.h"
 
 #include "games/canasta/CanastaHost.h"
+#include "games/canasta/CanastaResources.h"
 #include "games/canasta/CanastaSettings.h"
 #include "base/Assert.h"
 #include "base/LittleEndian.h"
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr const char* kSource = "card\\canastagame";
-
-// The question and the answers between computer partners when speech is off.
-constexpr int kAskText = 3115002;
-constexpr int kAskCaption = 3115037;
-constexpr int kAnswerCaption = 3115038;
-constexpr int kYesText = 3115039;
-constexpr int kNoText = 3115040;
 
 bool IsHuman(int seat) { return GetTableContext().IsPlayerHuman(seat); }
 
@@ -171,13 +165,13 @@ void CanastaGame::AnswerForPartner(int s, int partner)
     const bool speech = m_host.IsSpeechOn();
     if (PauseFirst()) {
         if (!IsHuman(s) && !speech)
-            ShowBox(kAskText, kAskCaption, s);
+            ShowBox(CANASTA_TEXT_MAY_I_GO_OUT, CANASTA_TEXT_QUESTION_CAPTION, s);
         return;
     }
     const bool yes = m_decisions.AnswerPartner(partner, m_state.GetSkillLevel(s));
     AnswerPartner(partner, yes ? 1 : 0);
     if (!speech)
-        ShowBox(yes ? kYesText : kNoText, kAnswerCaption, partner);
+        ShowBox(yes ? CANASTA_TEXT_ANSWER_YES : CANASTA_TEXT_ANSWER_NO, CANASTA_TEXT_ANSWER_CAPTION, partner);
 }
 
 // The texts hold no conversion: the speaker's name leads the text.
