@@ -19,6 +19,16 @@ struct CanastaMeldPlan {
     CardCode hand[CANASTA_CARDS];
 };
 
+// A partnership's result of a hand item by item, as the standings list it.
+struct CanastaHandScoreItems {
+    int melds;  // the melded cards, black threes at 5
+    int hand;   // the cards left in both hands, negative
+    int mixedCanastas;
+    int naturalCanastas;
+    int redThrees;  // negative without an initial meld
+    int goingOut;
+};
+
 class CanastaState : public Object {
 public:
     CanastaState();
@@ -100,6 +110,7 @@ public:
     int GetMeldPoints(int partnership) const;
     int GetInitialMeldProgress(int partnership) const;
     int GetHandPoints(int seat) const;
+    CanastaHandScoreItems GetHandScoreItems(int partnership) const;
     int GetHandScore(int partnership) const;
     void ScoreHand();
     int GetScore(int seat) const { return m_current.score[GetPartnership(seat)]; }
