@@ -228,6 +228,22 @@ void CanastaGame::AnswerPartner(int seat, int answer)
 
 void CanastaGame::PlayCard(int seat, CardCode card) { m_host.RunPlayCardScript(seat, card); }
 
+void CanastaGame::PlayCardToMeldNow(int seat, CardCode card, int slot)
+{
+    m_host.PlaySound(CANASTA_SOUND_PLAY);
+    m_state.PlayCardToMeld(seat, card, slot);
+    m_host.Resume(0);
+}
+
+void CanastaGame::DiscardNow(int seat, CardCode card)
+{
+    m_host.PlaySound(CANASTA_SOUND_PLAY);
+    m_state.Discard(seat, card);
+    m_host.Resume(0);
+}
+
+void CanastaGame::TakeDiscardPile(int seat) { m_host.RunTakePileScript(seat, m_state.GetDiscardTop()); }
+
 void CanastaGame::PlaySequence(int seat, const CanastaMeldPlan& plan, CardCode discard)
 {
     m_host.RunPlaySequenceScript(seat, plan, discard);

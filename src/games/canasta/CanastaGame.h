@@ -25,6 +25,10 @@ public:
     // The answering seat's yes (1) or no (0).
     void AnswerPartner(int seat, int answer);
     void PlayCard(int seat, CardCode card);
+    // The human's moves: a card dropped on a meld, a discard, and the pile taken.
+    void PlayCardToMeldNow(int seat, CardCode card, int slot);
+    void DiscardNow(int seat, CardCode card);
+    void TakeDiscardPile(int seat);
     void PlaySequence(int seat, const CanastaMeldPlan& plan, CardCode discard);
     void DrawCard(int seat);
     void TakeDiscardPileWithPlan(int seat, const CanastaMeldPlan& plan);

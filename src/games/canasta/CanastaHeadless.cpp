@@ -78,11 +78,31 @@ void CanastaHeadlessHost::PlayCards(int seat, const CardCode cards[CANASTA_CARDS
         Meld(seat, cards[i], slots[i]);
 }
 
-void CanastaHeadlessHost::RunTakePileWithPlanScript(int seat, CardCode top, const CanastaMeldPlan& plan)
+namespace {
+
+// Only a natural of rank 4 to ace can be the top card a seat takes the pile with.
+int TakenTopRank(CardCode top)
 {
     const int rank = GetRank(top);
     if (rank == TWO || rank == THREE || rank == JOKER)
         Assert("false", kSource, __LINE__);
+    return rank;
+}
+
+}  // namespace
+
+void CanastaHeadlessHost::RunTakePileScript(int seat, CardCode top)
+{
+    const int rank = TakenTopRank(top);
+    WillTakePile(seat, top);
+    m_state.RemoveDiscardTop();
+    m_state.PlayPileTopToMeld(seat, top, rank);
+    Resume(0);
+}
+
+void CanastaHeadlessHost::RunTakePileWithPlanScript(int seat, CardCode top, const CanastaMeldPlan& plan)
+{
+    const int rank = TakenTopRank(top);
     CanastaMeldPlan rest = plan;
     if (rank < CANASTA_SLOTS)
         --rest.slots[rank].total;

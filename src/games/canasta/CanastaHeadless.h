@@ -13,6 +13,7 @@ public:
     void RunTurnUpScript(CardCode card) override;
     void RunDrawCardScript(int seat, CardCode card) override;
     void RunTakePileWithPlanScript(int seat, CardCode top, const CanastaMeldPlan& plan) override;
+    void RunTakePileScript(int seat, CardCode top) override;
     void RunPickUpPileScript(int seat) override;
     void RunPlaySequenceScript(int seat, const CanastaMeldPlan& plan, CardCode discard) override;
     bool IsSpeechOn() override { return speechOn; }

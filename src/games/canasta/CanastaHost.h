@@ -15,12 +15,15 @@ public:
     virtual void RunDrawCardScript(int seat, CardCode card) = 0;
     // A computer seat lays the pile's top card and the plan's cards that take it.
     virtual void RunTakePileWithPlanScript(int seat, CardCode top, const CanastaMeldPlan& plan) = 0;
+    // The human lays the pile's top card on its meld; the matching cards follow from the hand.
+    virtual void RunTakePileScript(int seat, CardCode top) = 0;
     // The rest of the pile goes into the seat's hand.
     virtual void RunPickUpPileScript(int seat) = 0;
     // A computer seat's melds by the plan, then its discard (none: it went out by melding).
     virtual void RunPlaySequenceScript(int seat, const CanastaMeldPlan& plan, CardCode discard) = 0;
     // The human's turn begins: the meld displays take cards again.
     virtual void EnableMeldDisplays() {}
+    virtual void PlaySound(int sound) { (void)sound; }
     // Off: the question and answer between partners are shown in message boxes.
     virtual bool IsSpeechOn() = 0;
 };

@@ -25,6 +25,12 @@ constexpr i32 CANASTA_TEXT_GETTING_STARTED_1 = 3115044;
 constexpr i32 CANASTA_TEXT_LAST = 3115047;
 constexpr i32 CANASTA_TEXT_NOT_ALLOWED = 77;
 
+// Sounds.
+constexpr i32 CANASTA_SOUND_DEAL = 4001;
+constexpr i32 CANASTA_SOUND_CARD = 4002;
+constexpr i32 CANASTA_SOUND_PLAY = 4020;
+constexpr i32 CANASTA_SOUND_BUTTON = 4014;
+
 // The box a refused move shows: its text and its caption.
 struct CanastaRefusalBox {
     i32 text;

@@ -26,7 +26,10 @@ public:
         return CanastaHeadlessHost::DoMessageBox(text, caption, flags);
     }
 
+    void PlaySound(int sound) override { sounds.push_back(sound); }
+
     std::vector<CardCode> deck;
+    std::vector<int> sounds;
     std::vector<std::string> log;
     std::vector<std::string> boxes;
 
@@ -232,3 +235,40 @@ TEST_F(CanastaFlowTest, TheCelebrationPlaysOnlyWhenPartnershipZeroWins)
 }
 
 }  // namespace
+
+TEST_F(CanastaFlowTest, TheHumanTakesThePileMeldsByHandThenDiscardsAndThePlayGoesOn)
+{
+    context.seats[0] = HeadlessSeat::Human;
+    R().upCardSettled = 1;
+    R().hasInitialMeld[0] = 1;
+    Meld(0, NINE, "9C 9D 9H");
+    Stock("4D 4H 4S 6C");
+    Pile("7C 8D KS");
+    Hand(0, "KH KD 5C 6D");
+    for (int seat : {1, 2, 3})
+        Hand(seat, "4C 5D 6H 7S 8C 9C JH QS");
+    const CardCode top = state->GetDiscardTop();
+    ASSERT_EQ(GetRank(top), KING);
+    const int pile = state->GetDiscardCount();
+
+    game.TakeDiscardPile(0);
+    Run([&] { return false; });
+    EXPECT_EQ(state->CountSlot(0, KING), 1) << "the top card lies on its meld";
+    EXPECT_EQ(state->GetDiscardCount(), pile - 1);
+    EXPECT_EQ(state->CountHand(0), 4) << "the rest of the pile waits for the matching cards";
+
+    game.PlayCardToMeldNow(0, Card("KH"), KING);
+    Run([&] { return false; });
+    EXPECT_EQ(state->GetDiscardCount(), pile - 1) << "one natural is not yet a meld";
+    game.PlayCardToMeldNow(0, Card("KD"), KING);
+    Run([&] { return state->GetDiscardCount() == 0; });
+    EXPECT_EQ(state->CountSlot(0, KING), 3);
+    EXPECT_EQ(state->GetDiscardCount(), 0) << "a valid meld picks up the rest of the pile";
+    EXPECT_EQ(state->CountHand(0), 2 + pile - 1);
+    EXPECT_EQ(state->GetCurrentPlayer(), 0);
+
+    game.DiscardNow(0, Card("5C"));
+    EXPECT_EQ(state->GetDiscardTop(), Card("5C"));
+    EXPECT_NE(state->GetCurrentPlayer(), 0) << "the turn passes on";
+    EXPECT_EQ(host.sounds, (std::vector<int>{4020, 4020, 4020}));
+}
