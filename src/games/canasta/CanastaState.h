@@ -40,6 +40,11 @@ public:
     CanastaRecord& SaveCopy() { return m_saveCopy; }
     // A restored game fills all three copies.
     void SetAllRecords(const CanastaRecord& record);
+    // The saved game's block: the save copy.
+    void WriteSaveBlock(u8* block) const { WriteCanastaRecord(m_saveCopy, block); }
+    // Restores a saved block with every hand sorted; a block that is short or fails the record's
+    // check is refused (false) and nothing changes.
+    bool RestoreSaveBlock(const u8* block, size_t size);
 
     int GetCurrentPlayer() const { return m_current.currentSeat; }
     CanastaSeatRecord& Seat(int seat) { return m_current.seats[seat]; }

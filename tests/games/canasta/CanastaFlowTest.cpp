@@ -9,6 +9,7 @@
 #include "base/MessageTexts.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -271,4 +272,78 @@ TEST_F(CanastaFlowTest, TheHumanTakesThePileMeldsByHandThenDiscardsAndThePlayGoe
     EXPECT_EQ(state->GetDiscardTop(), Card("5C"));
     EXPECT_NE(state->GetCurrentPlayer(), 0) << "the turn passes on";
     EXPECT_EQ(host.sounds, (std::vector<int>{4020, 4020, 4020}));
+}
+
+TEST_F(CanastaFlowTest, ASaveAfterTheHumansDrawRestoresTheTurnAsItWasAfterTheDraw)
+{
+    context.seats[0] = HeadlessSeat::Human;
+    game.NewGame();
+    Run([&] { return false; });
+    ASSERT_EQ(state->GetCurrentPlayer(), 0) << "the flow waits for the human's draw";
+    ASSERT_EQ(R().seats[0].hasDrawn, 0);
+    game.DrawCard(0);
+    Run([&] { return false; });
+    ASSERT_EQ(R().seats[0].hasDrawn, 1);
+    const CardCode* hand = R().seats[0].hand;
+    int natural = -1;
+    for (int i = 0; i < state->CountHand(0) && natural < 0; ++i)
+        if (GetRank(hand[i]) >= FOUR && GetRank(hand[i]) <= ACEHIGH)
+            natural = i;
+    ASSERT_GE(natural, 0);
+    const CardCode card = hand[natural];
+    const int slot = GetRank(card);
+    const int inHand = state->CountHand(0);
+    game.PlayCardToMeldNow(0, card, slot);
+    Run([&] { return false; });
+    ASSERT_EQ(state->CountHand(0), inHand - 1);
+
+    std::vector<u8> block(CANASTA_SAVE_BLOCK_SIZE), snapshot(CANASTA_SAVE_BLOCK_SIZE);
+    state->WriteSaveBlock(block.data());
+    WriteCanastaRecord(state->TurnSnapshot(), snapshot.data());
+    EXPECT_EQ(block, snapshot) << "the save copy is the turn snapshot while the human is in mid-turn";
+
+    CanastaState restored;
+    ASSERT_TRUE(restored.RestoreSaveBlock(block.data(), block.size()));
+    std::vector<u8> current(CANASTA_SAVE_BLOCK_SIZE);
+    WriteCanastaRecord(restored.Current(), current.data());
+    EXPECT_EQ(current, snapshot);
+    EXPECT_EQ(restored.CountHand(0), inHand) << "the meld made after the draw is undone";
+    EXPECT_EQ(restored.Seat(0).hasDrawn, 1);
+}
+
+TEST_F(CanastaFlowTest, ADamagedSavedBlockIsRefusedAndTheTableStaysAsItWas)
+{
+    game.NewGame();
+    Run([&] { return R().upCardSettled != 0; });
+    std::vector<u8> good(CANASTA_SAVE_BLOCK_SIZE);
+    WriteCanastaRecord(R(), good.data());
+    auto put16 = [](std::vector<u8>& b, size_t at, u16 v) {
+        b[at] = static_cast<u8>(v);
+        b[at + 1] = static_cast<u8>(v >> 8);
+    };
+    const size_t seat0 = CANASTA_OFFSET_SEATS;
+    const std::vector<std::pair<const char*, std::function<void(std::vector<u8>&)>>> damage = {
+        {"one byte short", [](std::vector<u8>& b) { b.pop_back(); }},
+        {"one byte long", [](std::vector<u8>& b) { b.push_back(0); }},
+        {"empty", [](std::vector<u8>& b) { b.clear(); }},
+        {"a bad card code in the stock", [&](std::vector<u8>& b) { put16(b, CANASTA_OFFSET_STOCK, 0x7777); }},
+        {"a card once too often", [&](std::vector<u8>& b) {
+             put16(b, seat0 + 2 * 11, static_cast<u16>(b[seat0] | b[seat0 + 1] << 8));
+         }},
+        {"a card missing from the stock", [&](std::vector<u8>& b) { put16(b, CANASTA_OFFSET_STOCK, 0); }},
+        {"a current seat of 9", [&](std::vector<u8>& b) { b[CANASTA_OFFSET_FLAGS + 2] = 9; }},
+        {"a dealer of -3", [&](std::vector<u8>& b) { b[CANASTA_OFFSET_FLAGS + 3] = 0xFD; }},
+        {"a flag of 7", [&](std::vector<u8>& b) { b[seat0 + 5 * 2 * CANASTA_CARDS] = 7; }},
+        {"a partner answer of 5", [&](std::vector<u8>& b) { b[seat0 + CANASTA_SEAT_RECORD_SIZE - 4] = 5; }},
+    };
+    for (const auto& [name, harm] : damage) {
+        std::vector<u8> block = good;
+        harm(block);
+        std::vector<u8> before(CANASTA_SAVE_BLOCK_SIZE), after(CANASTA_SAVE_BLOCK_SIZE);
+        WriteCanastaRecord(R(), before.data());
+        EXPECT_FALSE(state->RestoreSaveBlock(block.data(), block.size())) << name;
+        WriteCanastaRecord(R(), after.data());
+        EXPECT_EQ(after, before) << name;
+    }
+    EXPECT_TRUE(state->RestoreSaveBlock(good.data(), good.size()));
 }
