@@ -20,7 +20,21 @@ bool IsHuman(int seat) { return GetTableContext().IsPlayerHuman(seat); }
 
 int ThinkingPause() { return GetTableContext().GetPlayDelay(2); }
 
+// The seat's name in the debug log's lines; a move of no seat (the up card) has none.
+const char* TraceSeatName(int seat)
+{
+    static const char* const names[CANASTA_SEATS] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    return seat >= 0 && seat < CANASTA_SEATS ? names[seat] : "";
+}
+
 }  // namespace
+
+void CanastaGame::TraceMove(const char* move, int seat, CardCode card)
+{
+    char text[CARD_TEXT_SIZE];
+    GetCardText(text, GetRank(card), GetSuit(card), false);
+    m_host.Trace((std::string(move) + ": " + TraceSeatName(seat) + ": " + text + "\n").c_str());
+}
 
 void CanastaGame::NewGame()
 {
@@ -226,10 +240,15 @@ void CanastaGame::AnswerPartner(int seat, int answer)
     m_host.Resume(0);
 }
 
-void CanastaGame::PlayCard(int seat, CardCode card) { m_host.RunPlayCardScript(seat, card); }
+void CanastaGame::PlayCard(int seat, CardCode card)
+{
+    TraceMove("PLAY", seat, card);
+    m_host.RunPlayCardScript(seat, card);
+}
 
 void CanastaGame::PlayCardToMeldNow(int seat, CardCode card, int slot)
 {
+    TraceMove("PLAY", seat, card);
     m_host.PlaySound(CANASTA_SOUND_PLAY);
     m_state.PlayCardToMeld(seat, card, slot);
     m_host.Resume(0);
@@ -237,28 +256,42 @@ void CanastaGame::PlayCardToMeldNow(int seat, CardCode card, int slot)
 
 void CanastaGame::DiscardNow(int seat, CardCode card)
 {
+    TraceMove("DISCARD", seat, card);
     m_host.PlaySound(CANASTA_SOUND_PLAY);
     m_state.Discard(seat, card);
     m_host.Resume(0);
 }
 
-void CanastaGame::TakeDiscardPile(int seat) { m_host.RunTakePileScript(seat, m_state.GetDiscardTop()); }
+void CanastaGame::TakeDiscardPile(int seat)
+{
+    TraceMove("PLAY DISCARD", seat, m_state.GetDiscardTop());
+    m_host.RunTakePileScript(seat, m_state.GetDiscardTop());
+}
 
 void CanastaGame::PlaySequence(int seat, const CanastaMeldPlan& plan, CardCode discard)
 {
     m_host.RunPlaySequenceScript(seat, plan, discard);
 }
 
-void CanastaGame::DrawCard(int seat) { m_host.RunDrawCardScript(seat, m_state.GetStockTop()); }
+void CanastaGame::DrawCard(int seat)
+{
+    TraceMove("DRAW", seat, m_state.GetStockTop());
+    m_host.RunDrawCardScript(seat, m_state.GetStockTop());
+}
 
 void CanastaGame::TakeDiscardPileWithPlan(int seat, const CanastaMeldPlan& plan)
 {
+    TraceMove("PLAY DISCARD", seat, m_state.GetDiscardTop());
     m_host.RunTakePileWithPlanScript(seat, m_state.GetDiscardTop(), plan);
 }
 
 void CanastaGame::PickUpPile(int seat) { m_host.RunPickUpPileScript(seat); }
 
-void CanastaGame::TurnUpCard(CardCode card) { m_host.RunTurnUpScript(card); }
+void CanastaGame::TurnUpCard(CardCode card)
+{
+    TraceMove("DISCARD", -1, card);
+    m_host.RunTurnUpScript(card);
+}
 
 void CanastaGame::EndHandOnEmptyStock()
 {

@@ -45,6 +45,8 @@ private:
     void EndOfHand();
     bool IsTableEmpty() const;
     void ShowBox(int text, int caption, int seat);
+    // A line of the debug log: the move, the seat's name and the card.
+    void TraceMove(const char* move, int seat, CardCode card);
 
     CanastaState& m_state;
     CanastaDecisions& m_decisions;

@@ -24,6 +24,8 @@ public:
     // The human's turn begins: the meld displays take cards again.
     virtual void EnableMeldDisplays() {}
     virtual void PlaySound(int sound) { (void)sound; }
+    // A line of the flow's trace, for the debug log in the special debug mode only.
+    virtual void Trace(const char* line) { (void)line; }
     // Off: the question and answer between partners are shown in message boxes.
     virtual bool IsSpeechOn() = 0;
 };

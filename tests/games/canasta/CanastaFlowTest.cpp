@@ -28,9 +28,11 @@ public:
     }
 
     void PlaySound(int sound) override { sounds.push_back(sound); }
+    void Trace(const char* line) override { traces.push_back(line); }
 
     std::vector<CardCode> deck;
     std::vector<int> sounds;
+    std::vector<std::string> traces;
     std::vector<std::string> log;
     std::vector<std::string> boxes;
 
@@ -157,6 +159,8 @@ TEST_F(CanastaFlowTest, AWildUpCardIsCoveredAndFreezesThePile)
     Run([&] { return R().upCardSettled != 0; });
     const std::vector<std::string> expected = {"upcard 2C", "upcard JoD", "upcard 8H"};
     EXPECT_EQ(host.log, expected);
+    const std::vector<std::string> traces = {"DISCARD: : 2C\n", "DISCARD: : JoD\n", "DISCARD: : 8H\n"};
+    EXPECT_EQ(host.traces, traces);
     EXPECT_EQ(state->GetDiscardCount(), 3);
     EXPECT_TRUE(state->IsPileFrozen());
 }
@@ -272,6 +276,9 @@ TEST_F(CanastaFlowTest, TheHumanTakesThePileMeldsByHandThenDiscardsAndThePlayGoe
     EXPECT_EQ(state->GetDiscardTop(), Card("5C"));
     EXPECT_NE(state->GetCurrentPlayer(), 0) << "the turn passes on";
     EXPECT_EQ(host.sounds, (std::vector<int>{4020, 4020, 4020}));
+    const std::vector<std::string> traces = {"PLAY DISCARD: SOUTH: KS\n", "PLAY: SOUTH: KH\n", "PLAY: SOUTH: KD\n",
+                                             "DISCARD: SOUTH: 5C\n"};
+    EXPECT_EQ(host.traces, traces);
 }
 
 TEST_F(CanastaFlowTest, ASaveAfterTheHumansDrawRestoresTheTurnAsItWasAfterTheDraw)
