@@ -8,6 +8,7 @@
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "card/TableContext.h"
+#include "card/TableText.h"
 #include "shell/SpeechRequest.h"
 
 #include <string>
@@ -232,6 +233,22 @@ void CanastaGame::AskPartner(int seat, bool value)
 {
     m_state.SetAskedPartner(seat, value);
     m_host.Resume(0);
+}
+
+void CanastaGame::AskHumanPartnerIfDue()
+{
+    CanastaRecord& r = m_state.Current();
+    const int asker = 2;
+    const int current = r.currentSeat;
+    if (!IsRecordSeat(current, CANASTA_SEATS) || !IsHuman(GetPartnerSeat(current)) || r.askPartnerState != 2 ||
+        r.seats[asker].askedPartner == 0 || r.seats[asker].partnerAnswer != -1)
+        return;
+    // Cleared first: the box is asked once however often the table is redrawn behind it.
+    r.askPartnerState = 0;
+    const std::string text =
+        FormatTableText(GetText(CANASTA_TEXT_PARTNER_ASKS), {GetTableContext().GetPlayerName(asker)});
+    const bool yes = m_host.DoMessageBox(text.c_str(), GetText(CANASTA_TEXT_MAY_I_GO_OUT), MB_YESNO) == IDYES;
+    AnswerPartner(GetPartnerSeat(current), yes ? 1 : 0);
 }
 
 void CanastaGame::AnswerPartner(int seat, int answer)

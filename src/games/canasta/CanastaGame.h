@@ -22,6 +22,8 @@ public:
     void NewGame();
     void NextAction() override;
     void AskPartner(int seat, bool value);
+    // North has asked its human partner and waits: the question as a Yes/No box, asked once.
+    void AskHumanPartnerIfDue();
     // The answering seat's yes (1) or no (0).
     void AnswerPartner(int seat, int answer);
     void PlayCard(int seat, CardCode card);

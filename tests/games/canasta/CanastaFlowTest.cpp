@@ -6,6 +6,7 @@
 #include "games/canasta/CanastaAI.h"
 #include "games/canasta/CanastaGame.h"
 #include "games/canasta/CanastaHeadless.h"
+#include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +25,8 @@ public:
     int DoMessageBox(const char* text, const char* caption, u32 flags) override
     {
         boxes.push_back(std::string(caption) + "|" + text);
+        if (flags == MB_YESNO)
+            return answer;
         return CanastaHeadlessHost::DoMessageBox(text, caption, flags);
     }
 
@@ -31,6 +34,7 @@ public:
     void Trace(const char* line) override { traces.push_back(line); }
 
     std::vector<CardCode> deck;
+    int answer = IDYES;
     std::vector<int> sounds;
     std::vector<std::string> traces;
     std::vector<std::string> log;
@@ -353,4 +357,31 @@ TEST_F(CanastaFlowTest, ADamagedSavedBlockIsRefusedAndTheTableStaysAsItWas)
         EXPECT_EQ(after, before) << name;
     }
     EXPECT_TRUE(state->RestoreSaveBlock(good.data(), good.size()));
+}
+
+TEST_F(CanastaFlowTest, NorthsQuestionToTheHumanIsOneYesNoBoxAndTheAnswerBindsNorth)
+{
+    TempFolder folder;
+    folder.Write("strings.txt", "ASKS 3115001 %s asks: May I go out?\nASK 3115002 May I go out?\n");
+    ASSERT_TRUE(LoadStringsFromFile(folder.File("strings.txt").c_str()));
+    context.seats[0] = HeadlessSeat::Human;
+    for (int answer : {IDYES, IDNO}) {
+        state->Init();
+        R().upCardSettled = 1;
+        R().currentSeat = 2;
+        R().seats[2].hasDrawn = 1;
+        Hand(2, "4C 5D");
+        host.answer = answer;
+        host.boxes.clear();
+        game.AskPartner(2, true);
+        Run([&] { return R().askPartnerState == 2; });
+        ASSERT_EQ(R().askPartnerState, 2);
+        ASSERT_EQ(R().seats[2].partnerAnswer, -1) << "the flow waits for the human's answer";
+        game.AskHumanPartnerIfDue();
+        game.AskHumanPartnerIfDue();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0], "May I go out?|North asks: May I go out?");
+        EXPECT_EQ(R().seats[2].partnerAnswer, answer == IDYES ? 1 : 0);
+        EXPECT_EQ(R().askPartnerState, 0);
+    }
 }
