@@ -59,20 +59,25 @@ int CanastaState::GetPartnershipOut() const
     return -1;
 }
 
-int CanastaState::GetHandScore(int p) const
+CanastaHandScoreItems CanastaState::GetHandScoreItems(int p) const
 {
-    int score = GetMeldPoints(p) + 5 * CountSlot(p, CANASTA_BLACK_THREE_SLOT);
-    score -= GetHandPoints(p) + GetHandPoints(p + 2);
-    score += 500 * CountNaturalCanastas(p) + 300 * CountMixedCanastas(p);
-    if (GetPartnershipOut() == p) {
-        score += 100;
-        if (Seat(p).hasMeldedEarlier == 0 && Seat(p + 2).hasMeldedEarlier == 0)
-            score += 100;
-    }
+    CanastaHandScoreItems items{};
+    items.melds = GetMeldPoints(p) + 5 * CountSlot(p, CANASTA_BLACK_THREE_SLOT);
+    items.hand = -(GetHandPoints(p) + GetHandPoints(p + 2));
+    items.mixedCanastas = 300 * CountMixedCanastas(p);
+    items.naturalCanastas = 500 * CountNaturalCanastas(p);
     const int redThrees = CountSlot(p, CANASTA_RED_THREE_SLOT);
     const int bonus = redThrees == 4 ? 800 : 100 * redThrees;
-    score += m_current.hasInitialMeld[p] != 0 ? bonus : -bonus;
-    return score;
+    items.redThrees = m_current.hasInitialMeld[p] != 0 ? bonus : -bonus;
+    if (GetPartnershipOut() == p)
+        items.goingOut = Seat(p).hasMeldedEarlier == 0 && Seat(p + 2).hasMeldedEarlier == 0 ? 200 : 100;
+    return items;
+}
+
+int CanastaState::GetHandScore(int p) const
+{
+    const CanastaHandScoreItems items = GetHandScoreItems(p);
+    return items.melds + items.hand + items.mixedCanastas + items.naturalCanastas + items.redThrees + items.goingOut;
 }
 
 void CanastaState::ScoreHand()

@@ -38,6 +38,17 @@ void CanastaState::SetAllRecords(const CanastaRecord& record)
     m_saveCopy = record;
 }
 
+bool CanastaState::RestoreSaveBlock(const u8* block, size_t size)
+{
+    CanastaRecord record{};
+    if (!block || !ReadCanastaRecord(block, size, &record) || CheckCanastaRecord(record) != nullptr)
+        return false;
+    for (CanastaSeatRecord& seat : record.seats)
+        SortHand(seat.hand, CANASTA_CARDS);
+    SetAllRecords(record);
+    return true;
+}
+
 int CanastaState::CountSlot(int partnership, int slot) const { return CountCards(Slot(partnership, slot), CANASTA_SLOT_SIZE); }
 
 int CanastaState::CountHand(int seat) const { return CountCards(Seat(seat).hand, CANASTA_CARDS); }

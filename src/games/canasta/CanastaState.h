@@ -19,6 +19,16 @@ struct CanastaMeldPlan {
     CardCode hand[CANASTA_CARDS];
 };
 
+// A partnership's result of a hand item by item, as the standings list it.
+struct CanastaHandScoreItems {
+    int melds;  // the melded cards, black threes at 5
+    int hand;   // the cards left in both hands, negative
+    int mixedCanastas;
+    int naturalCanastas;
+    int redThrees;  // negative without an initial meld
+    int goingOut;
+};
+
 class CanastaState : public Object {
 public:
     CanastaState();
@@ -30,6 +40,11 @@ public:
     CanastaRecord& SaveCopy() { return m_saveCopy; }
     // A restored game fills all three copies.
     void SetAllRecords(const CanastaRecord& record);
+    // The saved game's block: the save copy.
+    void WriteSaveBlock(u8* block) const { WriteCanastaRecord(m_saveCopy, block); }
+    // Restores a saved block with every hand sorted; a block that is short or fails the record's
+    // check is refused (false) and nothing changes.
+    bool RestoreSaveBlock(const u8* block, size_t size);
 
     int GetCurrentPlayer() const { return m_current.currentSeat; }
     CanastaSeatRecord& Seat(int seat) { return m_current.seats[seat]; }
@@ -100,6 +115,7 @@ public:
     int GetMeldPoints(int partnership) const;
     int GetInitialMeldProgress(int partnership) const;
     int GetHandPoints(int seat) const;
+    CanastaHandScoreItems GetHandScoreItems(int partnership) const;
     int GetHandScore(int partnership) const;
     void ScoreHand();
     int GetScore(int seat) const { return m_current.score[GetPartnership(seat)]; }

@@ -139,3 +139,52 @@ TEST_F(CanastaTest, ScoreHandAddsBothHandsAndPostsTheEndOfHandEvent)
 }
 
 }  // namespace
+
+TEST_F(CanastaTest, HandScoreItemsAreTheStandingsRows)
+{
+    struct ItemsCase {
+        const char* name;
+        std::function<void(CanastaTest&)> setUp;
+        int partnership;
+        CanastaHandScoreItems items;
+    };
+    const std::vector<ItemsCase> cases = {
+        {"out concealed with a black three", [](CanastaTest& t) {
+             t.Meld(0, KING, "KC KC KD KD KH KH KS");
+             t.Meld(0, 2, "3C 3S 3S");
+             t.Meld(0, 3, "3D");
+             t.R().hasInitialMeld[0] = 1;
+             t.Hand(0, "");
+             t.Hand(2, "5D JoC");
+             t.Hand(1, "6C");
+             t.Hand(3, "6D");
+         }, 0, {70 + 15, -55, 0, 500, 100, 200}},
+        {"four red threes without an initial meld", [](CanastaTest& t) {
+             t.Meld(1, 3, "3D 3D 3H 3H");
+             t.Meld(1, ACEHIGH, "AC AD AH 2C JoD AS AS");
+             t.Hand(1, "6C");
+             t.Hand(3, "6D");
+         }, 1, {20 * 5 + 20 + 50, -10, 300, 0, -800, 0}},
+        {"the stock ran out: nobody went out", [](CanastaTest& t) {
+             t.Hand(0, "4C");
+             t.Hand(1, "6C");
+             t.Hand(2, "5D");
+             t.Hand(3, "6D");
+             t.R().handEndedByStock = 1;
+         }, 0, {0, -10, 0, 0, 0, 0}},
+    };
+    for (const ItemsCase& c : cases) {
+        state->StartNewHand();
+        c.setUp(*this);
+        const CanastaHandScoreItems got = state->GetHandScoreItems(c.partnership);
+        EXPECT_EQ(got.melds, c.items.melds) << c.name;
+        EXPECT_EQ(got.hand, c.items.hand) << c.name;
+        EXPECT_EQ(got.mixedCanastas, c.items.mixedCanastas) << c.name;
+        EXPECT_EQ(got.naturalCanastas, c.items.naturalCanastas) << c.name;
+        EXPECT_EQ(got.redThrees, c.items.redThrees) << c.name;
+        EXPECT_EQ(got.goingOut, c.items.goingOut) << c.name;
+        EXPECT_EQ(got.melds + got.hand + got.mixedCanastas + got.naturalCanastas + got.redThrees + got.goingOut,
+                  state->GetHandScore(c.partnership))
+            << c.name;
+    }
+}

@@ -68,6 +68,16 @@ public:
     std::unique_ptr<CanastaState> state = std::make_unique<CanastaState>();
 };
 
+// A table on which no assertion may be raised.
+class CanastaQuietTest : public CanastaTest {
+public:
+    void TearDown() override
+    {
+        EXPECT_EQ(canastaAssertsSeen, 0);
+        CanastaTest::TearDown();
+    }
+};
+
 // The deal of a new hand: eleven cards to each seat, the up card turned until it settles, the
 // rest to the stock.
 inline void DealHand(CanastaState& state)
