@@ -324,6 +324,10 @@ bool SimTable::EndOfHand()
     const bool made = takerPoints >= target;
     ++counts.contracts[bid];
     ++(made ? counts.made : counts.failed);
+    counts.madeBy[bid] += made;
+    counts.slams += facts.slam;
+    for (int seat = 0; seat < 4; ++seat)
+        counts.handTotals[seat] += r.handScores[seat];
     m_transcript.Print("points taker %d target %d oudlers %d made %d diff %d\n", takerPoints, target, oudlers,
                        made ? 1 : 0, made ? takerPoints - target : target - takerPoints);
     m_transcript.Print("score %d %d %d %d totals %d %d %d %d\n", r.handScores[0], r.handScores[1], r.handScores[2],

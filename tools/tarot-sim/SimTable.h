@@ -14,6 +14,9 @@ struct SimCounts {
     int allPasses = 0;
     int contracts[5] = {};   // by the taker's contract
     int made = 0, failed = 0;
+    int madeBy[5] = {};      // contracts made, by contract
+    int slams = 0;           // every trick to the taker
+    long handTotals[4] = {}; // the hand scores, summed over the hands
     int claims = 0;
     int wins[4] = {};
     int ties = 0;
