@@ -37,6 +37,9 @@ public:
 
     // Bidding.
     int EvaluateBid();
+    // The contract the score (after its +700) reaches against the thresholds of the oudlers
+    // held, a = 1 after three passes; -1 when the score decides nothing.
+    int ScoreBid(int score, int a);
     int GuaranteedPoints() const;
     int TopTrumpRun(int gaps) const;
     int BiddingPosition() const;
@@ -44,6 +47,15 @@ public:
 
     // The discard and the declarations.
     void ChooseDiscards(CardCode out[TAROT_CHIEN_SIZE]);
+    struct DiscardSuits {
+        int longSuit = CLUBS;
+        int list[3] = {CLUBS, CLUBS, CLUBS};  // the other suits, the first to give up first
+        bool voidFlag = false;                 // list[0] is a suit to void
+    };
+    DiscardSuits ChooseDiscardSuits();
+    // The end of the discard: the candidates made six, the swaps of a lower kept card for the
+    // next higher candidate, the debug line; the six candidates go to out.
+    void FinishDiscards(CardCode* candidates, CardCode* kept, CardCode out[TAROT_CHIEN_SIZE]);
     int ChooseKeepTable(const CardCode* cards);
     int ChooseLongSuit(const CardCode* cards);
     int TrumpQuality();
@@ -146,7 +158,6 @@ private:
     bool KeepCard(CardCode card, KeepLists& k);
     bool KeepPair(CardCode first, CardCode second, KeepLists& k);
     void FinishDiscards(KeepLists& k);
-    void ChooseDiscardSuits(KeepLists& k);
     int LongSuitScore(const CardCode* cards, int suit);
     int SuitKeepValue(int suit) const;
     bool KeepByTable(int table, KeepLists& k);

@@ -173,6 +173,33 @@ int TarotAI::HonourAdjustment(int g) const
     return g;
 }
 
+int TarotAI::ScoreBid(int score, int a)
+{
+    const int o = oudlers;
+    const int garde = kGarde[o] - (a ? kGardeDrop[o] : 0);
+    const int prise = kPrise[o] - (a ? kPriseDrop[o] : 0);
+    if (level == 3) {
+        auto reaches = [o, score](int threshold) { return o == 0 ? score > threshold : score >= threshold; };
+        if (reaches(garde))
+            return TAROT_GARDE;
+        if (reaches(prise))
+            return TAROT_PRISE;
+        return -1;
+    }
+    const int m = level == 1 ? 800 : 400;
+    const int small = level == 1 ? 100 : 50;
+    if (score - m >= garde)
+        return TAROT_GARDE;
+    if (score - m >= prise)
+        return TAROT_PRISE;
+    if (score + m >= prise && score - small < prise) {
+        const bool decides = level == 1 ? RandomBelow(8) != 7 : RandomBelow(4) < 3;
+        if (decides)
+            return RandomBelow(8) == 0 ? TAROT_GARDE : TAROT_PRISE;
+    }
+    return -1;
+}
+
 int TarotAI::EvaluateBid()
 {
     const int t = trumps;
@@ -273,27 +300,9 @@ int TarotAI::EvaluateBid()
     DebugPrintf("Bid Evaluation: %d\n", score);
     score += 700;
 
-    const int garde = kGarde[o] - (a ? kGardeDrop[o] : 0);
-    const int prise = kPrise[o] - (a ? kPriseDrop[o] : 0);
-    if (level == 3) {
-        auto reaches = [o, score](int threshold) { return o == 0 ? score > threshold : score >= threshold; };
-        if (reaches(garde))
-            return TAROT_GARDE;
-        if (reaches(prise))
-            return TAROT_PRISE;
-    } else {
-        const int m = level == 1 ? 800 : 400;
-        const int small = level == 1 ? 100 : 50;
-        if (score - m >= garde)
-            return TAROT_GARDE;
-        if (score - m >= prise)
-            return TAROT_PRISE;
-        if (score + m >= prise && score - small < prise) {
-            const bool decides = level == 1 ? RandomBelow(8) != 7 : RandomBelow(4) < 3;
-            if (decides)
-                return RandomBelow(8) == 0 ? TAROT_GARDE : TAROT_PRISE;
-        }
-    }
+    const int byScore = ScoreBid(score, a);
+    if (byScore != -1)
+        return byScore;
 
     g = HonourAdjustment(g);
     DebugPrintf("Modified Guaranteed Points: %d\n", g);

@@ -70,9 +70,7 @@ struct TarotAI::KeepLists {
     CardCode kept[TAROT_MAX_HAND] = {};
     CardCode* out = nullptr;
     bool done = false;
-    int longSuit = CLUBS;
-    int list[3] = {CLUBS, CLUBS, CLUBS};
-    bool voidFlag = false;
+    DiscardSuits suits;
 };
 
 bool TarotAI::KeepCard(CardCode card, KeepLists& k)
@@ -101,12 +99,17 @@ bool TarotAI::KeepPair(CardCode first, CardCode second, KeepLists& k)
 void TarotAI::FinishDiscards(KeepLists& k)
 {
     k.done = true;
-    if (CountList(k.candidates) != TAROT_CHIEN_SIZE)
+    FinishDiscards(k.candidates, k.kept, k.out);
+}
+
+void TarotAI::FinishDiscards(CardCode* candidates, CardCode* kept, CardCode out[TAROT_CHIEN_SIZE])
+{
+    if (CountList(candidates) != TAROT_CHIEN_SIZE)
         Assert("false", kSource, __LINE__);
-    for (int i = 0; CountList(k.candidates) < TAROT_CHIEN_SIZE && k.kept[i] != EMPTY_CARD;) {
+    for (int i = 0; CountList(candidates) < TAROT_CHIEN_SIZE && kept[i] != EMPTY_CARD;) {
         int reason = 0;
-        if (tarotState->CanDiscardCard(k.kept[i], k.candidates, k.kept, &reason, false))
-            Move(k.kept, k.candidates, k.kept[i]);
+        if (tarotState->CanDiscardCard(kept[i], candidates, kept, &reason, false))
+            Move(kept, candidates, kept[i]);
         else
             ++i;
     }
@@ -115,18 +118,18 @@ void TarotAI::FinishDiscards(KeepLists& k)
         for (int s = CLUBS; s <= SPADES; ++s)
             for (int r = 9; r <= 12; ++r) {
                 const CardCode low = MakeCard(r, s), high = MakeCard(r + 1, s);
-                if (InList(k.candidates, low) && InList(k.kept, high)) {
-                    Move(k.candidates, k.kept, low);
-                    Move(k.kept, k.candidates, high);
+                if (InList(candidates, low) && InList(kept, high)) {
+                    Move(candidates, kept, low);
+                    Move(kept, candidates, high);
                     changed = true;
                 }
             }
     }
     std::string line = "SUMMARY: CHIEN: ";
     for (int i = 0; i < TAROT_CHIEN_SIZE; ++i) {
-        k.out[i] = k.candidates[i];
-        if (k.out[i] != EMPTY_CARD)
-            line += GetTarotCardText(k.out[i]) + " ";
+        out[i] = candidates[i];
+        if (out[i] != EMPTY_CARD)
+            line += GetTarotCardText(out[i]) + " ";
     }
     DebugPrintf("%s\n", line.c_str());
 }
@@ -196,8 +199,9 @@ int TarotAI::SuitKeepValue(int suit) const
     return 4096 * pattern + SmallCardMask(hand, suit);
 }
 
-void TarotAI::ChooseDiscardSuits(KeepLists& k)
+TarotAI::DiscardSuits TarotAI::ChooseDiscardSuits()
 {
+    DiscardSuits k;
     k.longSuit = ChooseLongSuit(hand);
     const int l = k.longSuit;
     int values[5] = {};
@@ -242,6 +246,7 @@ void TarotAI::ChooseDiscardSuits(KeepLists& k)
         for (int i = 0; i < 3; ++i)
             k.list[i] = NthSmallestIndex(i + 1, values, CLUBS, SPADES);
     }
+    return k;
 }
 
 bool TarotAI::KeepRanks(int suit, int from, int to, KeepLists& k)
@@ -260,7 +265,7 @@ bool TarotAI::KeepByTable(int table, KeepLists& k)
 {
     for (const KeepRow& row : kKeepTables[table - 1])
         for (int s = CLUBS; s <= SPADES; ++s) {
-            if (s == k.longSuit || (k.voidFlag && s == k.list[0]))
+            if (s == k.suits.longSuit || (k.suits.voidFlag && s == k.suits.list[0]))
                 continue;
             const CardCode first = MakeCard(row.first, s);
             const CardCode second = row.second == -1 ? EMPTY_CARD : MakeCard(row.second, s);
@@ -282,15 +287,16 @@ bool TarotAI::KeepByTable(int table, KeepLists& k)
                         return true;
                 }
         }
-    const int l = k.longSuit;
-    return KeepRanks(l, 10, 1, k) || KeepRanks(l, 11, 13, k) || KeepRanks(k.list[2], 10, 1, k) ||
-           KeepRanks(k.list[1], 10, 1, k) || KeepRanks(k.list[2], 11, 13, k) || KeepRanks(k.list[1], 11, 13, k) ||
-           KeepRanks(k.list[0], 10, 1, k) || KeepRanks(k.list[0], 11, 13, k);
+    const int l = k.suits.longSuit;
+    const int* list = k.suits.list;
+    return KeepRanks(l, 10, 1, k) || KeepRanks(l, 11, 13, k) || KeepRanks(list[2], 10, 1, k) ||
+           KeepRanks(list[1], 10, 1, k) || KeepRanks(list[2], 11, 13, k) || KeepRanks(list[1], 11, 13, k) ||
+           KeepRanks(list[0], 10, 1, k) || KeepRanks(list[0], 11, 13, k);
 }
 
 bool TarotAI::KeepInSuitOrder(KeepLists& k)
 {
-    for (int s : {k.list[2], k.longSuit, k.list[1], k.list[0]})
+    for (int s : {k.suits.list[2], k.suits.longSuit, k.suits.list[1], k.suits.list[0]})
         if (KeepRanks(s, 10, 1, k) || KeepRanks(s, 11, 13, k))
             return true;
     return false;
@@ -336,8 +342,8 @@ void TarotAI::ChooseDiscards(CardCode out[TAROT_CHIEN_SIZE])
         if (Holds(TAROT_KING, s) && !Holds(TAROT_QUEEN, s) && Holds(TAROT_KNIGHT, s) &&
             KeepCard(MakeCard(TAROT_KNIGHT, s), k))
             return;
-    ChooseDiscardSuits(k);
-    const int l = k.longSuit;
+    k.suits = ChooseDiscardSuits();
+    const int l = k.suits.longSuit;
     for (int r = TAROT_QUEEN; r >= 1; --r)
         if (InList(k.kept, MakeCard(r, l)))
             Move(k.kept, k.candidates, MakeCard(r, l));
