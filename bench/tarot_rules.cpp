@@ -6,6 +6,7 @@
 #include "games/tarot/TarotSettings.h"
 #include "games/tarot/TarotState.h"
 #include "base/RandomNumbers.h"
+#include "support/TarotBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,15 +77,7 @@ void BM_RandomSeatHand(benchmark::State& run)
     state.NewGame();
     for (auto _ : run) {
         // One hand: the deal (and any redeal) to the standings, which then deal the next.
-        host.Resume(0);
-        while (!host.standingsOpen) {
-            if (host.Step())
-                continue;
-            game.PressContinue();
-        }
-        host.standingsOpen = false;
-        game.CloseStandings();
-        host.pending = false;
+        PlayTarotHand(host, game);
     }
     tarotState = nullptr;
     tarotGame = nullptr;

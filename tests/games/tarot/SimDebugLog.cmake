@@ -1,0 +1,21 @@
+# Two runs of tarot-sim with one seed write byte-identical debug logs, holding the computer
+# player's bidding and discard lines.
+file(MAKE_DIRECTORY ${OUT})
+foreach(_run a b)
+  execute_process(COMMAND ${SIM} --games 10 --seed 7 --skill ${SKILL} --debug-log ${OUT}/${_run}.log
+                  RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${SIM} run ${_run} failed: ${_rc}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/a.log ${OUT}/b.log RESULT_VARIABLE _differ)
+if(_differ)
+  message(FATAL_ERROR "the same seed gave two different debug logs")
+endif()
+file(READ ${OUT}/a.log _log)
+foreach(_line "BIDDING: player: " "Guaranteed Points: " "SUMMARY: CHIEN: ")
+  string(FIND "${_log}" "${_line}" _at)
+  if(_at EQUAL -1)
+    message(FATAL_ERROR "the debug log has no \"${_line}\" line")
+  endif()
+endforeach()
