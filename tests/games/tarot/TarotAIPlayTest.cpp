@@ -90,32 +90,47 @@ TEST_F(TarotAIPlay, TheLowestWinnerNeverTakesThePetit)
 
 TEST_F(TarotAIPlay, GoldenPositions)
 {
+    struct Trick {
+        int leader;
+        const char* cards[4];
+    };
     struct Case {
         const char* name;
         int taker, seat, leader;
         const char* table[4];
         const char* hand;
-        const char* trick1[4];  // leader seat 1; empty: trick 1 is the current one
+        std::vector<Trick> earlier;
         const char* card;
     } cases[] = {
+        {"a single legal card", 3, 2, 3, {"-", "-", "-", "4C"}, "2C 5D 1T", {}, "2C"},
         {"a defender leads its lowest trump from two", 3, 2, 2, {"-", "-", "-", "-"}, "4T 9T 2C 3C 5D 6D 7H", {}, "4T"},
+        {"with only trumps and the Excuse the taker's void gives no lead", 3, 2, 2, {"-", "-", "-", "-"}, "5T 9T 1E",
+         {{1, {"5C", "2C", "3C", "4D"}}}, "5T"},
         {"the taker last wins with the knight under its king", 0, 0, 3, {"-", "4H", "3H", "2H"}, "RH CH 5H 2C 3C 10T", {},
          "CH"},
+        {"the taker last ruffs with the petit even when it loses", 0, 0, 3, {"-", "3C", "18T", "2C"}, "1T 5T 2D 3D", {},
+         "1T"},
         {"a defender last before the taker plays its master", 0, 1, 2, {"-", "-", "5C", "-"}, "RC 3C 2D 3D", {}, "RC"},
         {"unless a partner already outranks the next live card", 0, 1, 2, {"-", "-", "DC", "-"}, "RC 3C 2D 3D", {}, "3C"},
+        {"a defender gives the Excuse to a trick it cannot help", 3, 2, 3, {"-", "-", "-", "RC"}, "1E 2D 3D RH", {}, "1E"},
         {"the petit ruffs when a partner may overtrump the taker", 2, 1, 3, {"-", "-", "8T", "5C"}, "1T 5T 2D 3D",
-         {"9T", "2C", "3C", "4C"}, "1T"},
+         {{1, {"9T", "2C", "3C", "4C"}}}, "1T"},
         {"but not when the partner is void in trumps", 2, 1, 3, {"-", "-", "8T", "5C"}, "1T 5T 2D 3D",
-         {"5D", "2C", "3C", "4C"}, "5T"},
+         {{1, {"5D", "2C", "3C", "4C"}}}, "5T"},
+        {"the petit ruffs second under a taker held below its protectors", 1, 2, 3, {"-", "-", "-", "5C"},
+         "1T 5T 2D 3D", {{3, {"15T", "4C", "3C", "2C"}}, {0, {"16T", "4T", "6T", "2T"}}}, "1T"},
+        {"but not without a partner to overtrump", 1, 2, 3, {"-", "-", "-", "5C"}, "1T 5T 2D 3D",
+         {{3, {"6C", "4C", "3C", "2C"}}, {0, {"16T", "4T", "6T", "2T"}}}, "5T"},
         {"a refused lowest trump becomes the next higher one", 3, 2, 3, {"-", "-", "-", "10T"}, "3T 12T 15T 2C 3C", {},
          "12T"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool earlier = c.trick1[0] != nullptr;
-        StartPlay(1, c.taker, TAROT_GARDE, earlier ? 2 : 1);
-        if (earlier)
-            SetTrick(1, 1, c.trick1[0], c.trick1[1], c.trick1[2], c.trick1[3]);
+        StartPlay(1, c.taker, TAROT_GARDE, static_cast<int>(c.earlier.size()) + 1);
+        for (size_t t = 0; t < c.earlier.size(); ++t) {
+            const Trick& e = c.earlier[t];
+            SetTrick(static_cast<int>(t) + 1, e.leader, e.cards[0], e.cards[1], e.cards[2], e.cards[3]);
+        }
         SetHand(c.seat, c.hand);
         Current(c.leader, c.table[0], c.table[1], c.table[2], c.table[3]);
         EXPECT_EQ(ai.ChooseCard(c.seat, 3), TarotCard(c.card));
