@@ -105,6 +105,8 @@ void TarotDisplay::Init()
         plane->AddButton(nullptr, TAROT_BUTTON_REVIEW, TAROT_VIEW_REVIEW_BUTTON, 0, 0, 1, nullptr, -1, -1, -1, -1, 0);
     m_stopReplayButton = plane->AddButton(nullptr, TAROT_BUTTON_STOP_REPLAY, TAROT_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1,
                                           nullptr, -1, -1, -1, -1, 0);
+    m_reviewButton->Hide();
+    m_stopReplayButton->Hide();
 }
 
 void TarotDisplay::Refresh()

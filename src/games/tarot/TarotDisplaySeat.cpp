@@ -51,6 +51,8 @@ void TarotPlayerDisplay::Init(int seat)
         m_handCards[k] = new TarotCardDisplay(seat, plane);
         m_handCards[k]->Hide();
         m_refusalOverlays[k] = AddTarotView(plane, TAROT_VIEW_REFUSAL, 0, 0, 1);
+        if (m_refusalOverlays[k])
+            m_refusalOverlays[k]->Hide();
     }
     m_trickCard = new TarotCardDisplay(seat, plane);
     m_trickCard->Hide();
@@ -65,6 +67,12 @@ void TarotPlayerDisplay::Init(int seat)
     m_poigneeBadge = AddTarotView(plane, TAROT_VIEW_POIGNEE_BADGE, 0, 0, kBadgePriority);
     m_misereBadge = AddTarotView(plane, TAROT_VIEW_MISERE_BADGE, 0, 0, kBadgePriority);
     m_slamBadge = AddTarotView(plane, TAROT_VIEW_SLAM_BADGE, 0, 0, kBadgePriority);
+    // Nothing shows before the first refresh.
+    for (vekFeature* feature : {static_cast<vekFeature*>(m_contractBadge), static_cast<vekFeature*>(m_contractText),
+                                static_cast<vekFeature*>(m_poigneeBadge), static_cast<vekFeature*>(m_misereBadge),
+                                static_cast<vekFeature*>(m_slamBadge)})
+        if (feature)
+            feature->Hide();
 }
 
 void TarotPlayerDisplay::GetDealPosition(int n, i32* x, i32* y) const

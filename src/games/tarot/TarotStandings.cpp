@@ -24,6 +24,7 @@ constexpr ButtonFonts kButtonFonts{TAROT_FONT_BUTTON, TAROT_FONT_BUTTON_PRESSED,
 // Everything lies this far in from the sheet's corner, inside its gold rule.
 constexpr i32 kIn = 4;
 constexpr i32 kLineWidth = 427;
+constexpr i32 kMarkerGap = 16;
 constexpr i32 kGridTop = 243 + kIn;
 constexpr i32 kGridLeft = 5 + kIn;
 constexpr i32 kColumnX[TarotStandingsDialog::kColumns + 1] = {5 + kIn, 133 + kIn, 233 + kIn, 333 + kIn, 433 + kIn};
@@ -88,8 +89,12 @@ void TarotStandingsDialog::Update()
             const int leader = tarotState->GetLeadingPlayer();
             GetTitleLine()->SetText(
                 FormatTableText(::GetText(TAROT_TEXT_WINNER), {GetTarotPlayerName(leader)}).c_str());
-            GetWinnerMarker()->CenterOn(m_cells[leader + 1][3]);
-            GetWinnerMarker()->Show();
+            // Beside the winner's total, which it would hide if it stood on it.
+            const Rect& cell = m_cells[leader + 1][3]->GetRect();
+            vekView* marker = GetWinnerMarker();
+            marker->SetPosition((cell.left + cell.right) / 2 + kMarkerGap,
+                                (cell.top + cell.bottom - marker->GetHeight()) / 2);
+            marker->Show();
         }
     } else if (!replaying) {
         GetTitleLine()->SetText(::GetText(TAROT_TEXT_HAND_COLUMN));

@@ -6,6 +6,7 @@
 // the computer seats follow the scripted decisions of the rules tests.
 #include "card/CardRoom.h"
 #include "card/ProvisionalRoomInterface.h"
+#include "card/TableScript.h"
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDeclareDialog.h"
@@ -63,6 +64,7 @@ public:
             tarotDisplay->ShowStandings();
     }
     void PlayWinAnimation() override { Resume(0); }
+    void PlaySound(i32 sound) override { PlayTableSound(sound); }
     void ShowRefusal(int reason) override
     {
         refusals.push_back(reason);
@@ -88,6 +90,7 @@ public:
         CardRoom::Init();
         tarotState = new TarotState;
         tarotState->Init();
+        tarotState->playSound = [](i32 sound) { PlayTableSound(sound); };
         tarotGame = new TarotGame(host, decisions);
         host.SetGame(tarotGame);
         tarotDisplay = new TarotDisplay;
