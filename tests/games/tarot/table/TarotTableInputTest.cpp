@@ -171,6 +171,28 @@ TEST_F(TarotTableInput, TheBoxTickedAtTheAcceptedPressAnnouncesTheChelem)
     EXPECT_EQ(R().leader, 0);
 }
 
+TEST_F(TarotTableInput, TheChienPanelsOkGoesOnAfterTheChienAndTheDiscardedTrumpsWereSeen)
+{
+    Enter();
+    const struct {
+        int phase, after;
+    } cases[] = {{TAROT_PHASE_CHIEN_SHOWN, TAROT_PHASE_TAKE_CHIEN}, {TAROT_PHASE_TRUMPS_SHOWN, TAROT_PHASE_DECLARATIONS}};
+    for (const auto& c : cases) {
+        Deal(1);
+        Contract(2, TAROT_PRISE);
+        R().phase = c.phase;
+        Show();
+        ASSERT_TRUE(D().GetChienPanel()->GetOkButton()->IsVisible());
+        D().OnButton(TAROT_BUTTON_OK);
+        EXPECT_EQ(R().phase, c.after) << c.phase;
+    }
+    // In the play the button means nothing.
+    R().phase = TAROT_PHASE_PLAY;
+    D().OnButton(TAROT_BUTTON_OK);
+    D().OnButton(TAROT_BUTTON_PUT_BACK);
+    EXPECT_EQ(R().phase, TAROT_PHASE_PLAY);
+}
+
 TEST_F(TarotTableInput, ComputerCardsAndEveryCardDuringAnAnimationIgnorePresses)
 {
     SouthToFollow("VH", "RH 2H 5S 7S 3T");

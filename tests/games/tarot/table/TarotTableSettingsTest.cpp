@@ -166,6 +166,27 @@ TEST_F(TarotTableSettings, TheHelpWarnsOfTheNewGameOnlyForItsRowsAndOnlyWhenItCo
     }
 }
 
+TEST_F(TarotTableSettings, AppliedOptionsRedrawTheTableAtOnceUnlessAnAnimationRuns)
+{
+    Enter();
+    Deal(1);
+    R().phase = TAROT_PHASE_BIDDING;
+    Show();
+    ASSERT_TRUE(D().GetCardValuePanel()->GetPanel()->IsVisible());
+    for (bool animating : {true, false}) {
+        if (animating)
+            cardRoom->GetScript()->SetSubScript(new vekScript);
+        SettingsDialog dialog;
+        Room().BuildSettingsPage(nullptr, nullptr, &dialog, 50);
+        Uncheck(dialog, TAROT_SETTINGS_CARD_VALUES);
+        Room().ApplySettingsPage(&dialog, 50);
+        EXPECT_EQ(D().GetCardValuePanel()->GetPanel()->IsVisible(), animating) << animating;
+        cardRoom->GetScript()->SetSubScript(nullptr);
+        TarotSettings::SetShowCardValues(true);
+        Show();
+    }
+}
+
 TEST_F(TarotTableSettings, ThePageOnTheSettingsDialog)
 {
     Enter();
