@@ -187,6 +187,38 @@ TEST_F(TarotTableSettings, AppliedOptionsRedrawTheTableAtOnceUnlessAnAnimationRu
     }
 }
 
+TEST_F(TarotTableSettings, TheHelpPaneOfTheOpenDialogWarnsOverARuleBoxOnlyOnceTheGameCounts)
+{
+    Enter();
+    Deal(1);
+    R().handNumber = 1;
+    R().phase = TAROT_PHASE_BIDDING;
+    Show();
+    for (bool humanBid : {false, true}) {
+        R().players[0].bid = humanBid ? TAROT_PASS : TAROT_NO_BID;
+        ShowSettingsDialog(3);
+        ASSERT_NE(settingsDialog, nullptr);
+        Ticks(2);
+        vekText* help = settingsDialog->GetText(TAROT_SETTINGS_HELP * 100 + 51);
+        ASSERT_NE(help, nullptr);
+        for (i32 n : {TAROT_SETTINGS_TAKER_LEADS, TAROT_SETTINGS_SHOW_COUNT}) {
+            i32 x, y;
+            WindowPoint(settingsDialog->GetCheckBox(SettingsDialog::GetSettingsControlId(n, -1)), 4, 4, &x, &y);
+            MouseMove(x, y);
+            Tick();
+            const bool warns = humanBid && n == TAROT_SETTINGS_TAKER_LEADS;
+            const std::string shown = help->GetText();
+            EXPECT_EQ(shown.rfind(GetText(3117102 + 9 + n - TAROT_SETTINGS_CLAIM), 0), 0u) << n;
+            EXPECT_EQ(help->GetFont(), warns ? 65 : 35) << n << " " << humanBid;
+            EXPECT_EQ(shown.size() > std::strlen(GetText(3117102 + 9 + n - TAROT_SETTINGS_CLAIM)), warns) << n;
+            if (warns)
+                WriteFrame("tarot_settings_warning");
+        }
+        Click(settingsDialog->GetButton(SettingsDialog::kCancelButton));
+        Ticks(2);
+    }
+}
+
 TEST_F(TarotTableSettings, ThePageOnTheSettingsDialog)
 {
     Enter();
