@@ -240,6 +240,42 @@ TEST_F(TarotTableStandings, TheLastHandNamesTheWinnerOrTheTieAndOkStartsAgain)
     EXPECT_EQ(tarotState->CountHand(0), 18);
 }
 
+TEST_F(TarotTableStandings, TheStopReplayButtonAsksAndOnOkBringsTheRealGameBackWithItsStandings)
+{
+    Enter();
+    ScoredHand(2);
+    tarotState->ScoreHand(true);
+    const TarotRecord real = R();
+    TarotRecord start = real;
+    start.trickNumber = 1;
+    start.phase = TAROT_PHASE_DEAL;
+    tarotState->SetRecords(real, start);
+    tarotState->ReplayToTrick(1, true);
+    cardRoom->SetReplaying(true);
+    Show();
+    ASSERT_TRUE(D().GetStopReplayButton()->IsVisible());
+    const TarotRecord replayed = R();
+    for (int answer : {IDCANCEL, IDOK}) {
+        recordedBoxes.clear();
+        tableBoxAnswers.push_back(answer);
+        Click(D().GetStopReplayButton());
+        ASSERT_EQ(recordedBoxes.size(), 1u);
+        EXPECT_EQ(recordedBoxes[0].text, GetText(3100311));
+        EXPECT_EQ(recordedBoxes[0].caption, GetText(3100302));
+        if (answer == IDCANCEL) {
+            // Nothing changed: the replay goes on from where it stood.
+            EXPECT_TRUE(cardRoom->IsReplaying());
+            EXPECT_EQ(std::memcmp(&R(), &replayed, sizeof replayed), 0);
+        }
+    }
+    Tick();
+    EXPECT_FALSE(cardRoom->IsReplaying());
+    EXPECT_EQ(std::memcmp(&R().players, &real.players, sizeof real.players), 0);
+    EXPECT_EQ(R().handNumber, real.handNumber);
+    EXPECT_TRUE(Standings().IsOpen());
+    EXPECT_FALSE(D().GetStopReplayButton()->IsVisible());
+}
+
 TEST_F(TarotTableStandings, AReplayedHandOffersOnlyTheWayBack)
 {
     Enter();
