@@ -59,7 +59,8 @@ void TarotChienDisplay::Init()
     m_title = AddTarotText(plane, "", TAROT_FONT_BUTTON, 231, 24, px + 6, py + 3, p + 1, kCentred);
     m_okButton = AddTarotButton(plane, TAROT_BUTTON_OK, TAROT_VIEW_DEFAULT_BUTTON, px + 147, py + 130, p + 1,
                                 TAROT_TEXT_OK, TAROT_KEY_ENTER);
-    m_slamBox = AddTarotCheckBox(plane, TAROT_BOX_SLAM, px + 6, py + 131, p + 1, TAROT_TEXT_ANNOUNCE_SLAM);
+    // Inside the picture's gold rule.
+    m_slamBox = AddTarotCheckBox(plane, TAROT_BOX_SLAM, px + 12, py + 136, p + 1, TAROT_TEXT_ANNOUNCE_SLAM);
     MakeCards(m_cards, plane);
     Hide();
 }
