@@ -110,8 +110,8 @@ void TarotCornerPanel::Hide()
 
 void TarotCountDisplay::Init()
 {
-    // The count lines reach to the panel's border.
-    const i32 widths[] = {50, 90, 50, 90};
+    // The lines hold the most a side can count: the labels keep to the panel's left part.
+    const i32 widths[] = {44, 114, 44, 114};
     const u32 alignments[] = {kRight, kLeft, kRight, kLeft};
     Make(4, widths, alignments, nullptr);
 }
@@ -130,7 +130,7 @@ void TarotCountDisplay::Show(const TarotCornerPanel& values)
     m_texts[2]->SetText(::GetText(TAROT_TEXT_DEFENCE_COUNT));
     m_texts[3]->SetText(
         CountLine(tarotState->GetDefenderPoints(), tarotState->GetTeamOudlers(TAROT_TEAM_DEFENCE)).c_str());
-    static constexpr i32 kPlaces[4][2] = {{17, 16}, {80, 16}, {17, 32}, {80, 32}};
+    static constexpr i32 kPlaces[4][2] = {{6, 16}, {54, 16}, {6, 32}, {54, 32}};
     ShowAt(top, kPlaces);
 }
 

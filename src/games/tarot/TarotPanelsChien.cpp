@@ -56,7 +56,8 @@ void TarotChienDisplay::Init()
         return;
     m_panel = AddTarotView(plane, TAROT_VIEW_CHIEN_PANEL, 195, 138, 1);
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top, p = m_panel->GetPriority();
-    m_title = AddTarotText(plane, "", TAROT_FONT_BUTTON, 231, 24, px + 6, py + 3, p + 1, kCentred);
+    // The titles stand inside the pictures' gold rule, above the cards.
+    m_title = AddTarotText(plane, "", TAROT_FONT_BUTTON, 229, 20, px + 8, py + 8, p + 1, kCentred);
     m_okButton = AddTarotButton(plane, TAROT_BUTTON_OK, TAROT_VIEW_DEFAULT_BUTTON, px + 147, py + 130, p + 1,
                                 TAROT_TEXT_OK, TAROT_KEY_ENTER);
     // Inside the picture's gold rule.
@@ -147,7 +148,7 @@ void TarotPoigneeDisplay::Init()
         return;
     m_panel = AddTarotView(plane, TAROT_VIEW_POIGNEE_PANEL, 128, 138, 400);
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top, p = m_panel->GetPriority();
-    m_title = AddTarotText(plane, "", TAROT_FONT_BUTTON, 361, 24, px + 11, py + 3, p + 1, kCentred);
+    m_title = AddTarotText(plane, "", TAROT_FONT_BUTTON, 361, 20, px + 11, py + 8, p + 1, kCentred);
     m_countLine =
         AddTarotText(plane, "", TAROT_FONT_LABEL, 120, 16, px + 14, py + 134, p + 1, kAlignLeft | kAlignVCenter);
     m_okButton = AddTarotButton(plane, TAROT_BUTTON_OK, TAROT_VIEW_DEFAULT_BUTTON, px + 280, py + 130, p + 1,
