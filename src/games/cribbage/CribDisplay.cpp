@@ -1,6 +1,7 @@
 #include "games/cribbage/CribDisplay.h"
 
 #include "card/TableText.h"
+#include "games/cribbage/CribCountDialogs.h"
 #include "games/cribbage/CribGame.h"
 #include "games/cribbage/CribResources.h"
 #include "games/cribbage/CribRoom.h"
@@ -379,6 +380,39 @@ void CribDisplay::CloseDialogs()
 {
     ClosePanel(m_handScore);
     ClosePanel(m_standings);
+    for (vekDialogBox* dialog : {static_cast<vekDialogBox*>(m_countDialog), static_cast<vekDialogBox*>(m_quickCounts)})
+        if (dialog)
+            dialog->Dispose();
+    m_countDialog = nullptr;
+    m_quickCounts = nullptr;
+}
+
+void CribDisplay::OpenCountDialog(i32 points, bool isCrib, bool quick)
+{
+    if (m_countDialog)
+        return;
+    m_countDialog = quick ? new QuickMugginsScoreDialog : new MugginsScoreDialog;
+    m_countDialog->Build(points, isCrib);
+    m_countDialog->MoveTo(350, 209);
+    m_countDialog->Open();
+}
+
+void CribDisplay::ShowQuickCounts()
+{
+    if (m_quickCounts)
+        return;
+    m_quickCounts = new CribQuickCountsDialog;
+    m_quickCounts->Build();
+    m_quickCounts->MoveTo(355, 155);
+    m_quickCounts->Open();
+}
+
+void CribDisplay::ForgetDialog(const vekDialogBox* dialog)
+{
+    if (dialog == m_countDialog)
+        m_countDialog = nullptr;
+    if (dialog == m_quickCounts)
+        m_quickCounts = nullptr;
 }
 
 void CribDisplay::ShowHandScore(bool isCrib, i32 size)

@@ -41,6 +41,23 @@ protected:
                (cribGame->GetRunningState() == kCribHumanToCrib || cribGame->GetRunningState() == kCribPegTurn);
     }
     static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
+    // South's plain move: cards 4 and 5 to the crib by right click and Enter; in the pegging the
+    // first card that fits by right click, else Go.
+    void PlainSouthMove()
+    {
+        if (cribGame->GetRunningState() == kCribHumanToCrib) {
+            CribHand& hand = cribGame->Player(0).Hand();
+            RightClickShownCard(Shown(hand.At(4)));
+            RightClickShownCard(Shown(hand.At(5)));
+            Tick();
+            Key(13);
+        } else if (CribCard* card = FittingCard()) {
+            RightClickShownCard(Shown(card));
+        } else {
+            Click(cribDisplay->GetGoButton());
+        }
+        Tick();
+    }
     // South's first card that fits the count, none when none does.
     static CribCard* FittingCard()
     {
