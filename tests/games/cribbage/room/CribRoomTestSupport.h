@@ -18,10 +18,13 @@ protected:
     {
     }
 
-    // The logged-in player at that play speed, then the room from the games menu's entry.
-    void Enter(i32 speed = 3)
+    // The logged-in player at that play speed (with a second human in the top seat when asked),
+    // then the room from the games menu's entry.
+    void Enter(i32 speed = 3, bool twoHumans = false)
     {
         StartShell();
+        if (twoHumans)
+            LogIn("Bob", "user1.log", 1);
         GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[CRIB_GAME_ID] = 0;
