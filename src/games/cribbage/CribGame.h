@@ -142,6 +142,8 @@ public:
     void CloseQuickCounts() { Wait(0); }
     // The standings' OK.
     void CloseStandings();
+    // The options page applied: at the start of a game the pegs stand on the chosen tracks.
+    void RefreshAfterSettings();
     // A new game asked for; with force no question.
     void EndGame(bool force);
 

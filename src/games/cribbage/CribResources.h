@@ -52,8 +52,26 @@ constexpr i32 CRIB_TEXT_HELP_SKILL_1 = 3102058;         // skills 2, 3 follow
 constexpr i32 CRIB_TEXT_HELP_MUGGINS = 3102061;         // the match, the quick count follow
 constexpr i32 CRIB_TEXT_GETTING_STARTED_1 = 3102064;
 constexpr i32 CRIB_TEXT_GETTING_STARTED_2 = 3102065;
+constexpr i32 CRIB_TEXT_TRACK_CAPTION = 3102039;
+constexpr i32 CRIB_TEXT_HELP_PEG_COLOUR = 3102050;
+constexpr i32 CRIB_TEXT_HELP_TRACK = 3102051;
+constexpr i32 CRIB_TEXT_INNER_TRACK = 3102066;     // the outer track follows
+constexpr i32 CRIB_TEXT_RED_PEGS = 600045;
+constexpr i32 CRIB_TEXT_BLUE_PEGS = 600047;
+constexpr i32 CRIB_TEXT_CHANGE_PLAYER_QUESTION = 84;
+constexpr i32 CRIB_TEXT_CHANGE_PLAYER_TITLE = 85;
+constexpr i32 CRIB_TEXT_PEG_COLOUR_CAPTION = 86;
 constexpr i32 CRIB_TEXT_END_GAME_QUESTION = 76;
 constexpr i32 CRIB_TEXT_OK = 5;
+
+// The players page's lists, one menu a seat: the peg colours, then the tracks.
+constexpr i32 CRIB_MENU_PEG_COLOUR = 3102001;      // seat 1's is 3102002
+constexpr i32 CRIB_MENU_TRACK = 3102003;           // seat 1's is 3102004
+constexpr i32 CRIB_ITEM_RED_PEGS = 3102005;        // blue follows
+constexpr i32 CRIB_ITEM_INNER_TRACK = 3102007;     // outer follows
+// The lists' ids on the players page above the page's id base (each caption one more).
+constexpr i32 CRIB_PLAYERS_COLOUR_LIST = 12;
+constexpr i32 CRIB_PLAYERS_TRACK_LIST = 14;
 
 // The table's two seats: the bottom one and the top one.
 constexpr i32 CRIB_NUM_SEATS = 2;

@@ -8,6 +8,7 @@
 #include "games/cribbage/CribSettings.h"
 #include "shell/GameSettings.h"
 #include "support/TableHarness.h"
+#include "veklib/vekButton.h"
 
 #include <string>
 
@@ -42,6 +43,17 @@ protected:
         return Idle() && !shell->GetDialog() && (cribGame->IsInputOpen() || cribGame->IsGoEnabled()) &&
                cribGame->GetTurnIndex() == 0 &&
                (cribGame->GetRunningState() == kCribHumanToCrib || cribGame->GetRunningState() == kCribPegTurn);
+    }
+    // Runs to South's crib choice, answering the breakdowns on the way.
+    bool RunToSouthCrib()
+    {
+        return RunUntil(
+            [] {
+                if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                    Click(ok);
+                return SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib;
+            },
+            20000);
     }
     static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
     // South's plain move: cards 4 and 5 to the crib by right click and Enter; in the pegging the
