@@ -38,17 +38,6 @@ const CountCase kCases[] = {
 
 const std::string kPreset = "SkipMovie=1\nCribbageUpCard=KH\nCribbageDealer=1\nCribbageNorthHand=5C 5D 5S JH 10C 10D\n";
 
-// Every peg that sets off, with its points.
-class PegLog : public CribGameLog {
-public:
-    void OnPegMove(i32 player, i32 points) override
-    {
-        if (timeline)
-            timeline->push_back((player == 0 ? "S+" : "N+") + std::to_string(points));
-    }
-    std::vector<std::string>* timeline = nullptr;
-};
-
 class CribRoomCount : public CribRoomTable {
 protected:
     CribRoomCount() : CribRoomTable(kPreset + "CribbageSouthHand=" + kCases[0].hand + "\n") {}
@@ -104,7 +93,7 @@ protected:
             Key(static_cast<u8>(*c));
     }
 
-    PegLog m_log;
+    CribPegLog m_log;
 };
 
 TEST_F(CribRoomCount, MugginsClaimsPegTheOpponentFirstAndTheClaimBoxTakesTwoDigits)

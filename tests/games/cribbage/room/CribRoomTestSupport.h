@@ -11,6 +11,18 @@
 #include "veklib/vekButton.h"
 
 #include <string>
+#include <vector>
+
+// Every peg that sets off, with its points ("S+12", "N+4"), while a timeline is given.
+class CribPegLog : public CribGameLog {
+public:
+    void OnPegMove(i32 player, i32 points) override
+    {
+        if (timeline)
+            timeline->push_back((player == 0 ? "S+" : "N+") + std::to_string(points));
+    }
+    std::vector<std::string>* timeline = nullptr;
+};
 
 class CribRoomTable : public TableHarness {
 protected:
