@@ -7,11 +7,10 @@
 #include "games/cribbage/CribBoard.h"
 #include "base/MessageTexts.h"
 #include "support/SaveChoice.h"
+#include "support/SavedGameFile.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -210,27 +209,17 @@ TEST_F(CribRoomSave, ADamagedSaveFileIsRefusedWithTheMessageAndTheTableStays)
     ASSERT_TRUE(RunToSouth(kCribHumanToCrib));
     TestSaveChoice choice("crib");
     ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
-    std::string file;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
-        if (entry.path().extension() == ".sav")
-            file = entry.path().string();
-    ASSERT_FALSE(file.empty());
-    std::vector<u8> bytes;
-    {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const SavedGameFile file(m_folder.File("data"));
+    ASSERT_FALSE(file.path.empty());
+    std::vector<u8> bytes = file.Read();
     ASSERT_GT(bytes.size(), static_cast<size_t>(CRIB_SAVE_SIZE));
     // South's score past 121.
     const size_t state = bytes.size() - CRIB_SAVE_SIZE;
     bytes[state + CRIB_SAVE_PLAYERS_AT + 16] = 122;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    file.Write(bytes);
     const std::vector<u8> table = Save();
     recordedBoxes.clear();
-    choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
+    choice.selected = file.Choice();
     EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
     ASSERT_FALSE(recordedBoxes.empty());
     EXPECT_EQ(recordedBoxes.back().text, GetText(500153));
