@@ -373,6 +373,7 @@ void CribDisplay::ClosePanel(CribPanel& panel)
         Remove(line);
     panel.lines.clear();
     Remove(panel.ok);
+    Remove(panel.marker);
     Remove(panel.view);
 }
 
@@ -445,6 +446,12 @@ void CribDisplay::ShowStandings()
                          kAlignRight | kAlignVCenter});
     }
     OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines);
+    // Ten pixels left of and six above the winner's score.
+    const size_t score = 2 + 2 * static_cast<size_t>(winner);
+    if (score < m_standings.lines.size() && m_standings.lines[score]) {
+        const vekText* text = m_standings.lines[score];
+        m_standings.marker = AddTableView(CRIB_VIEW_WINNER_MARKER, {text->GetRect().left - 10, text->GetRect().top - 6}, 302);
+    }
 }
 
 void CribDisplay::OnButtonClicked(i32 id)

@@ -52,11 +52,13 @@ struct CribPanelLine {
     u32 alignment;
 };
 
-// A panel on the table: its picture, lines of text and an OK button.
+// A panel on the table: its picture, lines of text, an OK button and the standings' marker
+// beside the winner's score.
 struct CribPanel {
     vekView* view = nullptr;
     std::vector<vekText*> lines;
     vekButton* ok = nullptr;
+    vekView* marker = nullptr;
 };
 
 class CribDisplay : public vekObject {

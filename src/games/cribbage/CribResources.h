@@ -91,6 +91,8 @@ constexpr i32 CRIB_VIEW_STANDINGS = 3100243;       // also the quick count's sum
 constexpr i32 CRIB_VIEW_MUGGINS = 3100267;
 constexpr i32 CRIB_VIEW_DIALOG_BUTTON = 3300229;
 constexpr i32 CRIB_VIEW_PLAYED_MARKER = 3100012;
+constexpr i32 CRIB_VIEW_WINNER_MARKER = 2300604;
+constexpr i32 CRIB_VIEW_PLATE = 2300600;           // lit: 2300601
 
 // Sounds.
 constexpr i32 CRIB_SOUND_SHUFFLE = 4001;

@@ -36,6 +36,7 @@ public:
     // The first dealer waits for a new game once the first deal is out; muggins and the match
     // once the game is under way.
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
+    i32 GetPlaqueView(bool highlighted) override { return highlighted ? CRIB_VIEW_PLATE + 1 : CRIB_VIEW_PLATE; }
     // Each seat's peg colour and track on the players page; choosing the other seat's swaps them.
     void BuildPlayersPageExtras(vekTab* tab, SettingsDialog* dialog, i32 idBase) override;
     void OnSettingsDropListChosen(SettingsDialog* dialog, i32 idBase, i32 item, i32 id) override;

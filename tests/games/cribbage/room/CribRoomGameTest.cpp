@@ -55,6 +55,7 @@ protected:
             } else if (vekButton* close = cribDisplay->GetStandingsPanel().ok) {
                 Keep("standings", true);
                 m_finalScores = {cribGame->Player(0).GetScore(), cribGame->Player(1).GetScore()};
+                NoteStandingsMarker();
                 Click(close);
                 standingsAnswered = true;
             } else if (SouthToMove()) {
@@ -72,6 +73,19 @@ protected:
                                        << " turn " << cribGame->GetTurnIndex() << " busy " << cribRoom->IsScriptBusy()
                                        << " scores " << cribGame->Player(0).GetScore() << "/"
                                        << cribGame->Player(1).GetScore() << " hand scores " << m_handScores;
+    }
+
+    // Which row of the standings the winner's marker stands beside: 0 South's, 1 North's.
+    void NoteStandingsMarker()
+    {
+        const CribPanel& standings = cribDisplay->GetStandingsPanel();
+        ASSERT_NE(standings.marker, nullptr);
+        ASSERT_EQ(standings.lines.size(), 5u);
+        for (i32 row = 0; row < 2; ++row) {
+            const Rect& score = standings.lines[static_cast<size_t>(2 + 2 * row)]->GetRect();
+            if (standings.marker->GetTop() == score.top - 6 && standings.marker->GetLeft() == score.left - 10)
+                m_markerRow = row;
+        }
     }
 
     // The first panel of South's hand: its lines and picture, and the count's breakdown.
@@ -142,6 +156,7 @@ protected:
     bool m_celebrated = false;
     int m_celebrationTicks = 0;
     std::array<i32, 2> m_finalScores{};
+    i32 m_markerRow = -1;
     std::vector<std::string> m_southLines;
     i32 m_southPanelView = 0;
     CribShowBreakdown m_southShow;
@@ -159,6 +174,7 @@ TEST_F(CribRoomGame, FromTheGamesMenuThroughAWholeGame)
     if (HasFatalFailure())
         return;
     EXPECT_GE(m_handScores, 6);
+    EXPECT_EQ(m_markerRow, m_finalScores[0] == 121 ? 0 : 1);
     EXPECT_GT(m_plays, 8);
     // The pegs are carried and the cards fly: both take ticks of their own.
     EXPECT_GT(m_pegFlights, 20);
@@ -188,6 +204,7 @@ TEST_F(CribRoomSouthWins, TheCelebrationTheStandingsAndTheStatisticsOfAWonGame)
         return;
     EXPECT_TRUE(m_celebrated);
     EXPECT_EQ(m_finalScores[0], 121);
+    EXPECT_EQ(m_markerRow, 0);
     // South's 29 as the panel showed it: eight fifteens, four of a kind and his nobs.
     const std::vector<CribScoreLine> expected = CribScoreLines(m_southShow);
     ASSERT_EQ(m_southLines.size(), expected.size() + 1);
