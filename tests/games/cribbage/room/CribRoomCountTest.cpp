@@ -1,7 +1,8 @@
 // A human counting his own hand at the table: with muggins on the claim dialog takes two digits
 // and nothing else, and each claim is settled with the opponent pegging what was missed or
 // claimed too many before the breakdown; with the quick count one short dialog, the summary of
-// the three counts and then the pegs one after the other.
+// the three counts and then the pegs one after the other, and a summary of one row when the
+// non-dealer goes out with his hand.
 #include "CribRoomTestSupport.h"
 
 #include "games/cribbage/CribCountDialogs.h"
@@ -9,6 +10,7 @@
 #include "veklib/platform/VIniFile.h"
 #include "veklib/vekButton.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,6 +190,41 @@ TEST_F(CribRoomCount, TheQuickCountAsksOnceSumsUpThreeCountsThenPegsThemInOrder)
     EXPECT_EQ(timeline, expected);
     // No breakdown opened in the quick count.
     EXPECT_EQ(cribDisplay->GetHandScorePanel().ok, nullptr);
+}
+
+TEST_F(CribRoomCount, ANonDealerWhoGoesOutWithHisHandEndsTheSummaryAtOneRow)
+{
+    Enter(3);
+    SetCribSetting(Block(), CRIB_QUICK_COUNT, 1);
+    // After the pegging South stands eleven or fewer points from home: its 12 wins the game.
+    bool nearlyHome = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog())
+                return shell->GetDialog() == summary;
+            if (!nearlyHome && cribGame->GetState() == kCribPeggingDone) {
+                nearlyHome = true;
+                cribGame->Player(0).SetScore(std::max(cribGame->Player(0).GetScore(), 110));
+            }
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                Click(ok);
+            else if (SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib)
+                LayAwayLastTwo();
+            else if (SouthToMove())
+                PlainSouthMove();
+            return false;
+        },
+        40000));
+    const std::vector<CribGame::QuickRow>& rows = cribGame->GetQuickRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].player, 0);
+    EXPECT_EQ(rows[0].points, 12);
+    CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog();
+    EXPECT_STREQ(summary->names[1]->GetText(), "");
+    EXPECT_STREQ(summary->points[2]->GetText(), "");
+    Click(summary->ok);
+    ASSERT_TRUE(RunUntil([] { return cribDisplay->GetStandingsPanel().ok != nullptr; }, 5000));
+    EXPECT_EQ(cribGame->Player(0).GetScore(), 121);
 }
 
 } // namespace
