@@ -6,6 +6,7 @@
 #include "CribRoomTestSupport.h"
 
 #include "games/cribbage/CribCountDialogs.h"
+#include "support/ExpectTidy.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/vekButton.h"
@@ -110,6 +111,7 @@ TEST_F(CribRoomCount, MugginsClaimsPegTheOpponentFirstAndTheClaimBoxTakesTwoDigi
         EXPECT_FALSE(dialog->IsCrib());
         if (c == 0) {
             EXPECT_TRUE(WriteFrame("crib-muggins"));
+            ExpectTidy(dialog, "muggins");
             // Letters change nothing, and OK with an empty box is ignored.
             Type("a-x ");
             EXPECT_STREQ(dialog->box->GetText(), "");
@@ -157,6 +159,7 @@ TEST_F(CribRoomCount, TheQuickCountAsksOnceSumsUpThreeCountsThenPegsThemInOrder)
     EXPECT_NE(dynamic_cast<QuickMugginsScoreDialog*>(dialog), nullptr);
     EXPECT_EQ(dialog->GetActualPoints(), 12);
     EXPECT_TRUE(WriteFrame("crib-quick-muggins"));
+    ExpectTidy(dialog, "quick muggins");
     Type("12");
     std::vector<std::string> timeline;
     m_log.timeline = &timeline;
@@ -178,6 +181,7 @@ TEST_F(CribRoomCount, TheQuickCountAsksOnceSumsUpThreeCountsThenPegsThemInOrder)
     EXPECT_TRUE(rows[2].isCrib);
     Ticks(2);
     EXPECT_TRUE(WriteFrame("crib-quick-counts"));
+    ExpectTidy(summary, "quick counts");
     Click(summary->ok);
     std::vector<std::string> expected;
     for (const CribGame::QuickRow& row : rows)

@@ -10,7 +10,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
-#include "support/TextFit.h"
+#include "support/ExpectTidy.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekRadioButton.h"
@@ -28,10 +28,8 @@ protected:
     {
         ASSERT_NE(dialog, nullptr) << name;
         Ticks(2);
-        Window()->UpdateAll();
         EXPECT_TRUE(WriteFrame(name));
-        for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
-            ADD_FAILURE() << finding;
+        ExpectTidyWhileHovering(dialog, name);
     }
     static i32 Chosen(i32 id) { return settingsDialog->GetDropListButton(id)->GetChosenId(); }
     // The help line over a radio button of the options page.
