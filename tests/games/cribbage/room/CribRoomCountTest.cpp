@@ -43,6 +43,7 @@ const std::string kPreset = "SkipMovie=1\nCribbageUpCard=KH\nCribbageDealer=1\nC
 
 class CribRoomCount : public CribRoomTable {
 protected:
+
     CribRoomCount() : CribRoomTable(kPreset + "CribbageSouthHand=" + kCases[0].hand + "\n") {}
 
     void StartWith(CribSettingsField option)

@@ -27,6 +27,7 @@ std::string Line(i32 text, i32 value) { return FormatTableText(GetText(text), {s
 
 class CribRoomScore : public CribRoomTable {
 protected:
+
     CribRoomScore()
         : CribRoomTable("SkipMovie=1\nCribbageUpCard=KS\nCribbageDealer=1\nCribbageSouthHand=6S 6C 7D 8H QC KC\n")
     {

@@ -24,6 +24,7 @@ constexpr i32 kTrackList = SettingsDialog::kGameIdBase + CRIB_PLAYERS_TRACK_LIST
 
 class CribRoomSettings : public CribRoomTable {
 protected:
+
     void Review(vekPlane* dialog, const std::string& name)
     {
         ASSERT_NE(dialog, nullptr) << name;

@@ -30,6 +30,8 @@ protected:
         : TableHarness(settings, seed)
     {
     }
+    // No table of these tests meets an assertion.
+    void TearDown() override { EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts); }
 
     // The logged-in player at that play speed (with a second human in the top seat when asked),
     // then the room from the games menu's entry.
