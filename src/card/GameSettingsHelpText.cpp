@@ -35,7 +35,11 @@ void GameSettingsHelpText::HandleEvent(vekEvent* event)
         return;
     char text[1024];
     std::snprintf(text, sizeof text, "%s", GetText());
-    const bool needsNewGame = m_needsNewGame && m_needsNewGame(row);
-    SetFont(AddNewGameNotice(needsNewGame, !cardRoom || cardRoom->CanDiscardGame(), text, sizeof text));
+    SetFont(AddNewGameNotice(IsRowLocked(row), false, text, sizeof text));
     SetText(text);
+}
+
+bool GameSettingsHelpText::IsRowLocked(i32 row) const
+{
+    return m_needsNewGame && m_needsNewGame(row) && cardRoom && !cardRoom->CanDiscardGame();
 }

@@ -13,6 +13,9 @@ public:
     {
     }
     void HandleEvent(vekEvent* event) override;
+    // Whether the row's option waits for a new game now: by default a row the page names, once
+    // the game under way cannot be discarded.
+    virtual bool IsRowLocked(i32 row) const;
 
     // Adds the notice to the text when it is due; answers the font the pane shows the text in.
     static i32 AddNewGameNotice(bool needsNewGame, bool canDiscard, char* text, i32 size);

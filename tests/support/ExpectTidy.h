@@ -16,3 +16,10 @@ inline void ExpectTidy(vekPlane* dialog, const std::string& name, i32 frame = kD
     for (const std::string& finding : textfit::FindOverflows(dialog, name, frame))
         ADD_FAILURE() << finding;
 }
+
+// The same with the mouse over each control in turn, so that each help text is laid out too.
+inline void ExpectTidyWhileHovering(vekPlane* dialog, const std::string& name)
+{
+    for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
+        ADD_FAILURE() << finding;
+}

@@ -1,6 +1,7 @@
 #include "games/cribbage/CribDisplay.h"
 
 #include "card/TableText.h"
+#include "games/cribbage/CribCountDialogs.h"
 #include "games/cribbage/CribGame.h"
 #include "games/cribbage/CribResources.h"
 #include "games/cribbage/CribRoom.h"
@@ -372,6 +373,7 @@ void CribDisplay::ClosePanel(CribPanel& panel)
         Remove(line);
     panel.lines.clear();
     Remove(panel.ok);
+    Remove(panel.marker);
     Remove(panel.view);
 }
 
@@ -379,6 +381,39 @@ void CribDisplay::CloseDialogs()
 {
     ClosePanel(m_handScore);
     ClosePanel(m_standings);
+    for (vekDialogBox* dialog : {static_cast<vekDialogBox*>(m_countDialog), static_cast<vekDialogBox*>(m_quickCounts)})
+        if (dialog)
+            dialog->Dispose();
+    m_countDialog = nullptr;
+    m_quickCounts = nullptr;
+}
+
+void CribDisplay::OpenCountDialog(i32 points, bool isCrib, bool quick)
+{
+    if (m_countDialog)
+        return;
+    m_countDialog = quick ? new QuickMugginsScoreDialog : new MugginsScoreDialog;
+    m_countDialog->Build(points, isCrib);
+    m_countDialog->MoveTo(350, 209);
+    m_countDialog->Open();
+}
+
+void CribDisplay::ShowQuickCounts()
+{
+    if (m_quickCounts)
+        return;
+    m_quickCounts = new CribQuickCountsDialog;
+    m_quickCounts->Build();
+    m_quickCounts->MoveTo(355, 155);
+    m_quickCounts->Open();
+}
+
+void CribDisplay::ForgetDialog(const vekDialogBox* dialog)
+{
+    if (dialog == m_countDialog)
+        m_countDialog = nullptr;
+    if (dialog == m_quickCounts)
+        m_quickCounts = nullptr;
 }
 
 void CribDisplay::ShowHandScore(bool isCrib, i32 size)
@@ -411,6 +446,12 @@ void CribDisplay::ShowStandings()
                          kAlignRight | kAlignVCenter});
     }
     OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines);
+    // Ten pixels left of and six above the winner's score.
+    const size_t score = 2 + 2 * static_cast<size_t>(winner);
+    if (score < m_standings.lines.size() && m_standings.lines[score]) {
+        const vekText* text = m_standings.lines[score];
+        m_standings.marker = AddTableView(CRIB_VIEW_WINNER_MARKER, {text->GetRect().left - 10, text->GetRect().top - 6}, 302);
+    }
 }
 
 void CribDisplay::OnButtonClicked(i32 id)

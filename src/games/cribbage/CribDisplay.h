@@ -14,7 +14,10 @@
 #include <vector>
 
 struct ShellPoint;
+class CribQuickCountsDialog;
+class MugginsScoreDialog;
 class vekButton;
+class vekDialogBox;
 class vekText;
 class vekView;
 
@@ -49,11 +52,13 @@ struct CribPanelLine {
     u32 alignment;
 };
 
-// A panel on the table: its picture, lines of text and an OK button.
+// A panel on the table: its picture, lines of text, an OK button and the standings' marker
+// beside the winner's score.
 struct CribPanel {
     vekView* view = nullptr;
     std::vector<vekText*> lines;
     vekButton* ok = nullptr;
+    vekView* marker = nullptr;
 };
 
 class CribDisplay : public vekObject {
@@ -68,7 +73,13 @@ public:
     void ShowHandScore(bool isCrib, i32 size);
     // The winner and both scores; its OK starts the next game.
     void ShowStandings();
-    // Drops the open panels without answering them.
+    // A human's own count of the hand or crib (the quick count's shorter dialog with quick),
+    // and the quick count's summary; their OK answers the game.
+    void OpenCountDialog(i32 points, bool isCrib, bool quick);
+    void ShowQuickCounts();
+    // An answered dialog leaves its slot.
+    void ForgetDialog(const vekDialogBox* dialog);
+    // Drops the open panels and dialogs without answering them.
     void CloseDialogs();
     static ShellPoint GetCharacterPlace(i32 seat);
     // Where a peg's picture stands with its foot in the hole.
@@ -80,6 +91,8 @@ public:
     vekText* GetCountText() const { return m_countText; }
     const CribPanel& GetHandScorePanel() const { return m_handScore; }
     const CribPanel& GetStandingsPanel() const { return m_standings; }
+    MugginsScoreDialog* GetCountDialog() const { return m_countDialog; }
+    CribQuickCountsDialog* GetQuickCountsDialog() const { return m_quickCounts; }
     vekView* GetPeg(i32 player, i32 peg) const { return m_pegs[player][peg]; }
 
 private:
@@ -106,6 +119,8 @@ private:
     std::array<vekText*, 3> m_bubbleLines{};
     CribPanel m_handScore;
     CribPanel m_standings;
+    MugginsScoreDialog* m_countDialog = nullptr;
+    CribQuickCountsDialog* m_quickCounts = nullptr;
 };
 
 // The room makes it and keeps it here while it lives.

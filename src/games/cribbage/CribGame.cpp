@@ -38,6 +38,15 @@ bool CribGame::IsMugginsOn() const { return GetCribSetting(Settings(), CRIB_MUGG
 i32 CribGame::GetTrackSide() const { return GetCribSetting(Settings(), CRIB_TRACK_SIDE); }
 i32 CribGame::GetPegColour() const { return GetCribSetting(Settings(), CRIB_PEG_COLOUR); }
 
+void CribGame::RefreshAfterSettings()
+{
+    if (!m_atStartOfGame || !m_playersMade)
+        return;
+    for (CribPlayer& player : m_players)
+        if (player.GetScore() == 0)
+            player.ResetPegs(IsMatchOn(), GetTrackSide());
+}
+
 bool CribGame::IsHuman(i32 player) const { return Table().IsPlayerHuman(player); }
 bool CribGame::AreBothHuman() const { return IsHuman(0) && IsHuman(1); }
 

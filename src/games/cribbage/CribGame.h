@@ -35,6 +35,8 @@ public:
     virtual void OnDealEnd() {}
     virtual void OnGameOver(i32 winner, i32 skunk) { (void)winner, (void)skunk; }
     virtual void OnPoints(i32 player, i32 points) { (void)player, (void)points; }
+    // A peg sets off on the board with these points.
+    virtual void OnPegMove(i32 player, i32 points) { (void)player, (void)points; }
 };
 
 // The states of the room's machine.
@@ -136,8 +138,12 @@ public:
         bool isCrib;
     };
     const std::vector<QuickRow>& GetQuickRows() const { return m_quick.rows; }
+    // The quick count's summary closed: the counts peg one after the other.
+    void CloseQuickCounts() { Wait(0); }
     // The standings' OK.
     void CloseStandings();
+    // The options page applied: at the start of a game the pegs stand on the chosen tracks.
+    void RefreshAfterSettings();
     // A new game asked for; with force no question.
     void EndGame(bool force);
 

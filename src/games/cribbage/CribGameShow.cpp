@@ -258,6 +258,8 @@ void CribGame::ScorePoints(CribPlayer& player, i32 points, bool switchTurn, bool
 void CribGame::StartPegMove(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins)
 {
     m_pegMove = PegMove{true, 0, player.GetPlayerIndex(), points, 0, switchTurn, afterMuggins};
+    if (m_log)
+        m_log->OnPegMove(player.GetPlayerIndex(), points);
     PegStep();
 }
 

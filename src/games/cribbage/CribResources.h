@@ -20,7 +20,14 @@ constexpr i32 CRIB_TEXT_FLUSH = 3102017;
 constexpr i32 CRIB_TEXT_NOBS = 3102018;
 constexpr i32 CRIB_TEXT_DOUBLE_RUN = 3102019;
 constexpr i32 CRIB_TEXT_LAST_CARD = 3102020;
+constexpr i32 CRIB_TEXT_MUGGINS_TITLE = 3102021;  // "Count %s" with one of the next two
+constexpr i32 CRIB_TEXT_MUGGINS_HAND = 3102022;
+constexpr i32 CRIB_TEXT_MUGGINS_CRIB = 3102023;
+constexpr i32 CRIB_TEXT_QUICK_CRIB = 3102024;
+constexpr i32 CRIB_TEXT_QUICK_HAND = 3102025;
 constexpr i32 CRIB_TEXT_BEST_HAND = 3102026;
+constexpr i32 CRIB_TEXT_POINTS_PROMPT = 3102027;
+constexpr i32 CRIB_TEXT_QUICK_COUNTS_TITLE = 3102028;
 constexpr i32 CRIB_TEXT_BEST_CRIB = 3102029;
 constexpr i32 CRIB_TEXT_MATCHES_PLAYED = 3102030;
 constexpr i32 CRIB_TEXT_MATCHES_WON = 3102031;
@@ -45,8 +52,26 @@ constexpr i32 CRIB_TEXT_HELP_SKILL_1 = 3102058;         // skills 2, 3 follow
 constexpr i32 CRIB_TEXT_HELP_MUGGINS = 3102061;         // the match, the quick count follow
 constexpr i32 CRIB_TEXT_GETTING_STARTED_1 = 3102064;
 constexpr i32 CRIB_TEXT_GETTING_STARTED_2 = 3102065;
+constexpr i32 CRIB_TEXT_TRACK_CAPTION = 3102039;
+constexpr i32 CRIB_TEXT_HELP_PEG_COLOUR = 3102050;
+constexpr i32 CRIB_TEXT_HELP_TRACK = 3102051;
+constexpr i32 CRIB_TEXT_INNER_TRACK = 3102066;     // the outer track follows
+constexpr i32 CRIB_TEXT_RED_PEGS = 600045;
+constexpr i32 CRIB_TEXT_BLUE_PEGS = 600047;
+constexpr i32 CRIB_TEXT_CHANGE_PLAYER_QUESTION = 84;
+constexpr i32 CRIB_TEXT_CHANGE_PLAYER_TITLE = 85;
+constexpr i32 CRIB_TEXT_PEG_COLOUR_CAPTION = 86;
 constexpr i32 CRIB_TEXT_END_GAME_QUESTION = 76;
 constexpr i32 CRIB_TEXT_OK = 5;
+
+// The players page's lists, one menu a seat: the peg colours, then the tracks.
+constexpr i32 CRIB_MENU_PEG_COLOUR = 3102001;      // seat 1's is 3102002
+constexpr i32 CRIB_MENU_TRACK = 3102003;           // seat 1's is 3102004
+constexpr i32 CRIB_ITEM_RED_PEGS = 3102005;        // blue follows
+constexpr i32 CRIB_ITEM_INNER_TRACK = 3102007;     // outer follows
+// The lists' ids on the players page above the page's id base (each caption one more).
+constexpr i32 CRIB_PLAYERS_COLOUR_LIST = 12;
+constexpr i32 CRIB_PLAYERS_TRACK_LIST = 14;
 
 // The table's two seats: the bottom one and the top one.
 constexpr i32 CRIB_NUM_SEATS = 2;
@@ -62,9 +87,12 @@ constexpr i32 CRIB_VIEW_DECK_BASE = 27629;
 constexpr i32 CRIB_VIEW_COUNT_BOX = 3102000;
 constexpr i32 CRIB_VIEW_BUBBLE = 3102001;           // to 3102003 for three lines
 constexpr i32 CRIB_VIEW_HAND_SCORE = 3100264;       // to 3100266 for size 2
-constexpr i32 CRIB_VIEW_STANDINGS = 3100243;
+constexpr i32 CRIB_VIEW_STANDINGS = 3100243;       // also the quick count's summary
+constexpr i32 CRIB_VIEW_MUGGINS = 3100267;
 constexpr i32 CRIB_VIEW_DIALOG_BUTTON = 3300229;
 constexpr i32 CRIB_VIEW_PLAYED_MARKER = 3100012;
+constexpr i32 CRIB_VIEW_WINNER_MARKER = 2300604;
+constexpr i32 CRIB_VIEW_PLATE = 2300600;           // lit: 2300601
 
 // Sounds.
 constexpr i32 CRIB_SOUND_SHUFFLE = 4001;

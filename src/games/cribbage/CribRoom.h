@@ -6,6 +6,7 @@
 #include "card/GameRoom.h"
 #include "games/cribbage/CribDisplay.h"
 #include "games/cribbage/CribGame.h"
+#include "games/cribbage/CribResources.h"
 #include "games/cribbage/CribRoomHost.h"
 
 // The template's state and computer-player parts: Cribbage's game object holds its table and
@@ -35,10 +36,25 @@ public:
     // The first dealer waits for a new game once the first deal is out; muggins and the match
     // once the game is under way.
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
+    i32 GetPlaqueView(bool highlighted) override { return highlighted ? CRIB_VIEW_PLATE + 1 : CRIB_VIEW_PLATE; }
+    // Each seat's peg colour and track on the players page; choosing the other seat's swaps them.
+    void BuildPlayersPageExtras(vekTab* tab, SettingsDialog* dialog, i32 idBase) override;
+    void OnSettingsDropListChosen(SettingsDialog* dialog, i32 idBase, i32 item, i32 id) override;
+    void ShowPlayersPageHelp(vekEvent* event, i32 helpText) override;
+    // Outside the settings dialog, the top seat changing between a person and a computer asks
+    // first, and starts a new game once the players are in.
+    bool CanChangePlayer(i32 seat, Player* player, bool fromSeatMenu) override;
+    void OnPlayersChanged(bool restart) override;
 
 protected:
     void StartGame() override;
     void ClearTable() override;
     ShellPoint GetCharacterPlace(i32 seat) override;
     i32 GetSeatToMove() override;
+
+private:
+    // The players page's choices of each seat, 0 or 1; the two seats always differ.
+    i32 m_pegChoice[CRIB_NUM_SEATS] = {0, 1};
+    i32 m_trackChoice[CRIB_NUM_SEATS] = {1, 0};
+    bool m_newGameOnPlayerChange = false;
 };

@@ -77,23 +77,25 @@ void CribRoomHost::OpenHandScoreDialog(bool isCrib, int size)
         cribDisplay->ShowHandScore(isCrib, size);
 }
 
-// Without the count dialogs a human's own count is the true count.
-void CribRoomHost::OpenMugginsDialog(i32 points, bool)
+void CribRoomHost::OpenMugginsDialog(i32 points, bool isCrib)
 {
-    if (cribGame)
-        cribGame->SettleClaim(points);
+    Refresh();
+    if (cribDisplay)
+        cribDisplay->OpenCountDialog(points, isCrib, false);
 }
 
-void CribRoomHost::OpenQuickMugginsDialog(i32 points, bool)
+void CribRoomHost::OpenQuickMugginsDialog(i32 points, bool isCrib)
 {
-    if (cribGame)
-        cribGame->SubmitQuickGuess(points);
+    Refresh();
+    if (cribDisplay)
+        cribDisplay->OpenCountDialog(points, isCrib, true);
 }
 
 void CribRoomHost::ShowQuickCounts()
 {
     Refresh();
-    Resume(0);
+    if (cribDisplay)
+        cribDisplay->ShowQuickCounts();
 }
 
 std::string CribRoomHost::ReadPresetKey(const char* key)

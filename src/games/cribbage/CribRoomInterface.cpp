@@ -11,6 +11,19 @@
 namespace {
 
 constexpr i32 kRowCount = 9;
+
+// The players page's lists of each seat.
+const MenuRecord kMenus[] = {
+    {CRIB_MENU_PEG_COLOUR, {CRIB_ITEM_RED_PEGS, CRIB_ITEM_RED_PEGS + 1, MENU_END}},
+    {CRIB_MENU_PEG_COLOUR + 1, {CRIB_ITEM_RED_PEGS, CRIB_ITEM_RED_PEGS + 1, MENU_END}},
+    {CRIB_MENU_TRACK, {CRIB_ITEM_INNER_TRACK, CRIB_ITEM_INNER_TRACK + 1, MENU_END}},
+    {CRIB_MENU_TRACK + 1, {CRIB_ITEM_INNER_TRACK, CRIB_ITEM_INNER_TRACK + 1, MENU_END}},
+    {MENU_END, {MENU_END}}};
+const MenuItemRecord kItems[] = {{CRIB_ITEM_RED_PEGS, CRIB_TEXT_RED_PEGS, -1, 0},
+                                 {CRIB_ITEM_RED_PEGS + 1, CRIB_TEXT_BLUE_PEGS, -1, 0},
+                                 {CRIB_ITEM_INNER_TRACK, CRIB_TEXT_INNER_TRACK, -1, 0},
+                                 {CRIB_ITEM_INNER_TRACK + 1, CRIB_TEXT_INNER_TRACK + 1, -1, 0},
+                                 {MENU_END, 0, -1, 0}};
 constexpr i32 kTextGamesPlayed = 95;
 constexpr i32 kTextGamesWon = 96;
 
@@ -59,6 +72,10 @@ bool CribRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
 }
 
 i32 CribRoomInterface::GetSizeOfSettings() { return CRIB_SETTINGS_SIZE; }
+
+const MenuRecord* CribRoomInterface::GetMenuDefs() { return kMenus; }
+
+const MenuItemRecord* CribRoomInterface::GetMenuItemDefs() { return kItems; }
 
 void CribRoomInterface::InitOptions(u8* block)
 {

@@ -25,6 +25,9 @@ public:
     i32 GetMaxPlayers() override { return 2; }
     bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;
+    // The players page's peg colour and track lists of each seat.
+    const MenuRecord* GetMenuDefs() override;
+    const MenuItemRecord* GetMenuItemDefs() override;
 
 protected:
     void InitOptions(u8* block) override;

@@ -8,6 +8,9 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 #include "base/MessageTexts.h"
+#include "shell/Player.h"
+
+#include <utility>
 
 namespace {
 
@@ -32,8 +35,20 @@ constexpr SettingsHelpEntry kHelpRows[] = {
 };
 constexpr i32 kHelpRowCount = static_cast<i32>(sizeof kHelpRows / sizeof kHelpRows[0]);
 
-// The first dealer's rows, and muggins and the match, wait for a new game.
-bool NeedsNewGame(i32 row) { return (row >= 3 && row <= 5) || row == 9 || row == 10; }
+// The first dealer's rows wait for a new game once the first deal is out, muggins and the match
+// once the game is under way.
+class CribSettingsHelpText : public GameSettingsHelpText {
+public:
+    CribSettingsHelpText() : GameSettingsHelpText(kHelpRows, kHelpRowCount, nullptr) {}
+    bool IsRowLocked(i32 row) const override
+    {
+        if (row < 0 || !cribGame || (cribGame->IsAtStartOfGame() && !cribGame->IsDealFinished()))
+            return false;
+        return (row >= 3 && row <= 5) || ((row == 9 || row == 10) && !cribGame->IsAtStartOfGame());
+    }
+};
+
+bool IsHumanKind(i32 kind) { return kind == SEAT_KIND_HUMAN_PICTURE || kind == SEAT_KIND_HUMAN_FACE; }
 
 u8* Block() { return shell ? shell->GetGameSpecificSettings(CRIB_GAME_ID) : nullptr; }
 
@@ -49,6 +64,10 @@ void CribRoom::BuildSettingsPage(vekTab*, vekTab*, SettingsDialog* dialog, i32)
 {
     if (!dialog)
         return;
+    for (auto [choices, field] : {std::pair{m_pegChoice, CRIB_PEG_COLOUR}, std::pair{m_trackChoice, CRIB_TRACK_SIDE}}) {
+        choices[0] = Option(field);
+        choices[1] = 1 - choices[0];
+    }
     const i32 orders[3] = {CRIB_TEXT_HAND_ORDER_PLACED, kTextOrderUp, kTextOrderDown};
     const i32 dealers[3] = {CRIB_TEXT_FIRST_DEALER_SOUTH, CRIB_TEXT_FIRST_DEALER_SOUTH + 1,
                             CRIB_TEXT_FIRST_DEALER_SOUTH + 2};
@@ -62,7 +81,7 @@ void CribRoom::BuildSettingsPage(vekTab*, vekTab*, SettingsDialog* dialog, i32)
     dialog->AddSettingsRadioGroupFromTextIds(kSkill, ::GetText(kTextSkillTitle), 266, 78, 243, 3, kTextSkills, -1);
     dialog->AddSettingsGroupBox(kCountingBox, ::GetText(CRIB_TEXT_COUNTING_TITLE), 266, 186, 243, 43);
     dialog->AddSettingsCheckBox(kQuickCount, ::GetText(CRIB_TEXT_QUICK_COUNT_OPTION), 272, 201);
-    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new GameSettingsHelpText(kHelpRows, kHelpRowCount, NeedsNewGame));
+    dialog->AddSettingsTextBox(kHelp, 266, 244, 243, 6, new CribSettingsHelpText);
     dialog->SetSettingsRadioSelection(kHandOrder, Option(CRIB_HAND_ORDER));
     dialog->SetSettingsRadioSelection(kFirstDealer, Option(CRIB_FIRST_DEALER));
     dialog->SetSettingsRadioSelection(kSkill, Option(CRIB_SKILL) - 1);
@@ -85,8 +104,12 @@ void CribRoom::ApplySettingsPage(SettingsDialog* dialog, i32)
     SetCribSetting(block, CRIB_HAND_ORDER, dialog->GetSettingsRadioSelection(kHandOrder));
     SetCribSetting(block, CRIB_FIRST_DEALER, dialog->GetSettingsRadioSelection(kFirstDealer));
     SetCribSetting(block, CRIB_SKILL, dialog->GetSettingsRadioSelection(kSkill) + 1);
+    SetCribSetting(block, CRIB_PEG_COLOUR, m_pegChoice[0]);
+    SetCribSetting(block, CRIB_TRACK_SIDE, m_trackChoice[0]);
     if (shell)
         shell->SaveLoggedInPlayer();
+    if (cribGame)
+        cribGame->RefreshAfterSettings();
     if (cribDisplay && !IsScriptBusy())
         cribDisplay->Refresh();
 }
@@ -95,10 +118,15 @@ bool CribRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32)
 {
     if (!dialog || !cribGame || (cribGame->IsAtStartOfGame() && !cribGame->IsDealFinished()))
         return false;
-    if (dialog->GetSettingsRadioSelection(kFirstDealer) != Option(CRIB_FIRST_DEALER))
+    const Player* edited = dialog->GetSeatCopy(1);
+    const Player* now = shell ? shell->GetPlayer(1) : nullptr;
+    const bool topWasHuman = now && IsHumanKind(now->GetGameSettings()->seatKind);
+    const bool topIsHuman = edited && IsHumanKind(edited->GetGameSettings()->seatKind);
+    if (topWasHuman != topIsHuman || dialog->GetSettingsRadioSelection(kFirstDealer) != Option(CRIB_FIRST_DEALER))
         return true;
     if (cribGame->IsAtStartOfGame())
         return false;
     return dialog->IsSettingsCheckBoxChecked(kMuggins) != (Option(CRIB_MUGGINS) != 0) ||
-           dialog->IsSettingsCheckBoxChecked(kMatch) != (Option(CRIB_MATCH) != 0);
+           dialog->IsSettingsCheckBoxChecked(kMatch) != (Option(CRIB_MATCH) != 0) ||
+           m_pegChoice[0] != Option(CRIB_PEG_COLOUR) || m_trackChoice[0] != Option(CRIB_TRACK_SIDE);
 }

@@ -8,8 +8,21 @@
 #include "games/cribbage/CribSettings.h"
 #include "shell/GameSettings.h"
 #include "support/TableHarness.h"
+#include "veklib/vekButton.h"
 
 #include <string>
+#include <vector>
+
+// Every peg that sets off, with its points ("S+12", "N+4"), while a timeline is given.
+class CribPegLog : public CribGameLog {
+public:
+    void OnPegMove(i32 player, i32 points) override
+    {
+        if (timeline)
+            timeline->push_back((player == 0 ? "S+" : "N+") + std::to_string(points));
+    }
+    std::vector<std::string>* timeline = nullptr;
+};
 
 class CribRoomTable : public TableHarness {
 protected:
@@ -17,11 +30,16 @@ protected:
         : TableHarness(settings, seed)
     {
     }
+    // No table of these tests meets an assertion.
+    void TearDown() override { EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts); }
 
-    // The logged-in player at that play speed, then the room from the games menu's entry.
-    void Enter(i32 speed = 3)
+    // The logged-in player at that play speed (with a second human in the top seat when asked),
+    // then the room from the games menu's entry.
+    void Enter(i32 speed = 3, bool twoHumans = false)
     {
         StartShell();
+        if (twoHumans)
+            LogIn("Bob", "user1.log", 1);
         GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
         settings->playDelay = static_cast<i8>(speed);
         settings->showGettingStarted[CRIB_GAME_ID] = 0;
@@ -40,7 +58,35 @@ protected:
                cribGame->GetTurnIndex() == 0 &&
                (cribGame->GetRunningState() == kCribHumanToCrib || cribGame->GetRunningState() == kCribPegTurn);
     }
+    // Runs to South's crib choice, answering the breakdowns on the way.
+    bool RunToSouthCrib()
+    {
+        return RunUntil(
+            [] {
+                if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                    Click(ok);
+                return SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib;
+            },
+            20000);
+    }
     static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
+    // South's plain move: cards 4 and 5 to the crib by right click and Enter; in the pegging the
+    // first card that fits by right click, else Go.
+    void PlainSouthMove()
+    {
+        if (cribGame->GetRunningState() == kCribHumanToCrib) {
+            CribHand& hand = cribGame->Player(0).Hand();
+            RightClickShownCard(Shown(hand.At(4)));
+            RightClickShownCard(Shown(hand.At(5)));
+            Tick();
+            Key(13);
+        } else if (CribCard* card = FittingCard()) {
+            RightClickShownCard(Shown(card));
+        } else {
+            Click(cribDisplay->GetGoButton());
+        }
+        Tick();
+    }
     // South's first card that fits the count, none when none does.
     static CribCard* FittingCard()
     {

@@ -1,0 +1,235 @@
+// A human counting his own hand at the table: with muggins on the claim dialog takes two digits
+// and nothing else, and each claim is settled with the opponent pegging what was missed or
+// claimed too many before the breakdown; with the quick count one short dialog, the summary of
+// the three counts and then the pegs one after the other, and a summary of one row when the
+// non-dealer goes out with his hand.
+#include "CribRoomTestSupport.h"
+
+#include "games/cribbage/CribCountDialogs.h"
+#include "support/ExpectTidy.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/VIniFile.h"
+#include "veklib/vekButton.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifndef VK_BACK
+#define VK_BACK 0x08
+#endif
+
+namespace {
+
+// South's six cards (the last two laid away) and the starter, the king of hearts, with which
+// the four kept count the case's points.
+struct CountCase {
+    const char* hand;
+    i32 truth;
+    const char* claim;
+    std::vector<std::string> timeline;  // from the claim to North's breakdown
+};
+
+const CountCase kCases[] = {
+    {"7H 7S 8C 8D QC QD", 12, "12", {"panel", "S+12", "panel"}},
+    {"7H 7S 8C 8D QC QD", 12, "8", {"N+4", "panel", "S+8", "panel"}},
+    {"5H 10S KC 2D QC QD", 8, "12", {"N+4", "panel", "S+8", "panel"}},
+    // Nothing claimed for nothing: no peg moves.
+    {"2H 4S 6C 8D QC QD", 0, "0", {"panel", "panel"}},
+};
+
+const std::string kPreset = "SkipMovie=1\nCribbageUpCard=KH\nCribbageDealer=1\nCribbageNorthHand=5C 5D 5S JH 10C 10D\n";
+
+class CribRoomCount : public CribRoomTable {
+protected:
+
+    CribRoomCount() : CribRoomTable(kPreset + "CribbageSouthHand=" + kCases[0].hand + "\n") {}
+
+    void StartWith(CribSettingsField option)
+    {
+        Enter(3);
+        SetCribSetting(Block(), CRIB_MUGGINS, 1);
+        SetCribSetting(Block(), option, 1);
+        cribGame->SetLog(&m_log);
+    }
+
+    // South keeps its first four cards.
+    void LayAwayLastTwo()
+    {
+        CribHand& hand = cribGame->Player(0).Hand();
+        std::vector<CribCard*> away;
+        for (i32 i = 0; i < hand.Size(); ++i)
+            if (hand.At(i)->rank == 12 && hand.At(i)->suit >= 1 && hand.At(i)->suit <= 2)
+                away.push_back(hand.At(i));
+        ASSERT_EQ(away.size(), 2u);
+        for (CribCard* card : away)
+            RightClickShownCard(Shown(card));
+        Tick();
+        Key(13);
+        Tick();
+    }
+
+    // Runs the table until the count dialog opens; the breakdowns answered on the way.
+    MugginsScoreDialog* RunToCountDialog()
+    {
+        for (int tick = 0; tick < 40000; ++tick) {
+            if (MugginsScoreDialog* dialog = cribDisplay->GetCountDialog(); dialog && shell->GetDialog() == dialog)
+                return dialog;
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok) {
+                Click(ok);
+            } else if (SouthToMove()) {
+                if (cribGame->GetRunningState() == kCribHumanToCrib)
+                    LayAwayLastTwo();
+                else
+                    PlainSouthMove();
+            }
+            if (HasFatalFailure())
+                return nullptr;
+            Tick();
+        }
+        return nullptr;
+    }
+
+    static void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            Key(static_cast<u8>(*c));
+    }
+
+    CribPegLog m_log;
+};
+
+TEST_F(CribRoomCount, MugginsClaimsPegTheOpponentFirstAndTheClaimBoxTakesTwoDigits)
+{
+    StartWith(CRIB_MUGGINS);
+    for (size_t c = 0; c < std::size(kCases); ++c) {
+        const CountCase& count = kCases[c];
+        SCOPED_TRACE(count.hand);
+        MugginsScoreDialog* dialog = RunToCountDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetActualPoints(), count.truth);
+        EXPECT_FALSE(dialog->IsCrib());
+        if (c == 0) {
+            EXPECT_TRUE(WriteFrame("crib-muggins"));
+            ExpectTidy(dialog, "muggins");
+            // Letters change nothing, and OK with an empty box is ignored.
+            Type("a-x ");
+            EXPECT_STREQ(dialog->box->GetText(), "");
+            Click(dialog->ok);
+            Tick();
+            EXPECT_EQ(shell->GetDialog(), dialog);
+            // A third digit is refused; backspace takes one back.
+            Type("123");
+            EXPECT_STREQ(dialog->box->GetText(), "12");
+            SendNavigationKeyEvent(Window(), VK_BACK, false, false);
+            EXPECT_STREQ(dialog->box->GetText(), "1");
+            Type("2");
+        } else {
+            Type(count.claim);
+        }
+        ASSERT_STREQ(dialog->box->GetText(), count.claim);
+        if (c + 1 < std::size(kCases))
+            application->GetIniFile()->WriteString("CribbageSouthHand", kCases[c + 1].hand);
+        std::vector<std::string> timeline;
+        m_log.timeline = &timeline;
+        if (c % 2 == 0)
+            Click(dialog->ok);
+        else
+            Key(13);
+        int panels = 0;
+        for (int tick = 0; tick < 20000 && panels < 2; ++tick) {
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok) {
+                timeline.push_back("panel");
+                if (++panels == 2)
+                    break;
+                Click(ok);
+            }
+            Tick();
+        }
+        m_log.timeline = nullptr;
+        EXPECT_EQ(timeline, count.timeline);
+    }
+}
+
+TEST_F(CribRoomCount, TheQuickCountAsksOnceSumsUpThreeCountsThenPegsThemInOrder)
+{
+    StartWith(CRIB_QUICK_COUNT);
+    MugginsScoreDialog* dialog = RunToCountDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dynamic_cast<QuickMugginsScoreDialog*>(dialog), nullptr);
+    EXPECT_EQ(dialog->GetActualPoints(), 12);
+    EXPECT_TRUE(WriteFrame("crib-quick-muggins"));
+    ExpectTidy(dialog, "quick muggins");
+    Type("12");
+    std::vector<std::string> timeline;
+    m_log.timeline = &timeline;
+    Key(13);
+    ASSERT_TRUE(RunUntil([] { return cribDisplay->GetQuickCountsDialog() != nullptr; }, 2000));
+    // No peg has moved for the counts yet.
+    EXPECT_TRUE(timeline.empty());
+    EXPECT_EQ(cribDisplay->GetCountDialog(), nullptr);
+    CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog();
+    const std::vector<CribGame::QuickRow>& rows = cribGame->GetQuickRows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (i32 i = 0; i < 3; ++i) {
+        const std::string name = shell->GetPlayerName(rows[static_cast<size_t>(i)].player);
+        EXPECT_NE(std::string(summary->names[i]->GetText()).find(name), std::string::npos) << i;
+        EXPECT_EQ(summary->points[i]->GetText(), std::to_string(rows[static_cast<size_t>(i)].points)) << i;
+    }
+    EXPECT_EQ(rows[0].player, 0);
+    EXPECT_EQ(rows[0].points, 12);
+    EXPECT_TRUE(rows[2].isCrib);
+    Ticks(2);
+    EXPECT_TRUE(WriteFrame("crib-quick-counts"));
+    ExpectTidy(summary, "quick counts");
+    Click(summary->ok);
+    std::vector<std::string> expected;
+    for (const CribGame::QuickRow& row : rows)
+        if (row.points > 0)
+            expected.push_back((row.player == 0 ? "S+" : "N+") + std::to_string(row.points));
+    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return timeline.size() >= 3 || cribDisplay->GetHandScorePanel().ok; }, 5000));
+    RunUntil([] { return cribGame->GetRunningState() == kCribStartDeal; }, 2000);
+    m_log.timeline = nullptr;
+    EXPECT_EQ(timeline, expected);
+    // No breakdown opened in the quick count.
+    EXPECT_EQ(cribDisplay->GetHandScorePanel().ok, nullptr);
+}
+
+TEST_F(CribRoomCount, ANonDealerWhoGoesOutWithHisHandEndsTheSummaryAtOneRow)
+{
+    Enter(3);
+    SetCribSetting(Block(), CRIB_QUICK_COUNT, 1);
+    // After the pegging South stands eleven or fewer points from home: its 12 wins the game.
+    bool nearlyHome = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog())
+                return shell->GetDialog() == summary;
+            if (!nearlyHome && cribGame->GetState() == kCribPeggingDone) {
+                nearlyHome = true;
+                cribGame->Player(0).SetScore(std::max(cribGame->Player(0).GetScore(), 110));
+            }
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                Click(ok);
+            else if (SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib)
+                LayAwayLastTwo();
+            else if (SouthToMove())
+                PlainSouthMove();
+            return false;
+        },
+        40000));
+    const std::vector<CribGame::QuickRow>& rows = cribGame->GetQuickRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].player, 0);
+    EXPECT_EQ(rows[0].points, 12);
+    CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog();
+    EXPECT_STREQ(summary->names[1]->GetText(), "");
+    EXPECT_STREQ(summary->points[2]->GetText(), "");
+    Click(summary->ok);
+    ASSERT_TRUE(RunUntil([] { return cribDisplay->GetStandingsPanel().ok != nullptr; }, 5000));
+    EXPECT_EQ(cribGame->Player(0).GetScore(), 121);
+}
+
+} // namespace
