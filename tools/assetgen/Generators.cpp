@@ -13,6 +13,7 @@
 #include "ChoiceScreenArt.h"
 #include "MemoryArt.h"
 #include "EuchreArt.h"
+#include "CanastaArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
@@ -328,6 +329,8 @@ const Entry kGenerators[] = {
     {"memorychoice", MemoryChoice},
     {"suitbutton", SuitButtonArt},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
+    {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
+    {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
 };
 
 }  // namespace
