@@ -18,6 +18,18 @@
 #include <utility>
 #include <vector>
 
+// Four dealt hands without a red three, so that nothing is replaced before the up card; the
+// draw pile and the dealer are added to it.
+inline std::string CanastaPresetHands(const std::string& drawPile)
+{
+    return "SkipMovie=1\n"
+           "CanastaSouthHand=JoC 2C 4C 4D 4H 5S 7H 9S 10D KC AS\n"
+           "CanastaWestHand=5C 5D 6C 6D 6H 6S 7C 7D 8C 8D 9C\n"
+           "CanastaNorthHand=9D 10C 10H JC JD JH JS QC QD QH QS\n"
+           "CanastaEastHand=KD KH KS AC AD AH 3C 3S 4S 5H 7S\n"
+           "CanastaDrawPile=" + drawPile + "\nCanastaDealer=3\n";
+}
+
 class CanastaRoomTest : public TableHarness {
 protected:
     explicit CanastaRoomTest(const std::string& settings = "SkipMovie=1\n", i32 seed = 4115)

@@ -8,19 +8,9 @@
 
 namespace {
 
-// No red three in any hand, so nothing is replaced before the up card (8 of hearts).
-const char* const kPresetDeal =
-    "SkipMovie=1\n"
-    "CanastaSouthHand=JoC 2C 4C 4D 4H 5S 7H 9S 10D KC AS\n"
-    "CanastaWestHand=5C 5D 6C 6D 6H 6S 7C 7D 8C 8D 9C\n"
-    "CanastaNorthHand=9D 10C 10H JC JD JH JS QC QD QH QS\n"
-    "CanastaEastHand=KD KH KS AC AD AH 3C 3S 4S 5H 7S\n"
-    "CanastaDrawPile=8H\n"
-    "CanastaDealer=3\n";
-
 class CanastaTableInputTest : public CanastaRoomTest {
 protected:
-    CanastaTableInputTest() : CanastaRoomTest(kPresetDeal) {}
+    CanastaTableInputTest() : CanastaRoomTest(CanastaPresetHands("8H")) {}
 
     static CardCode Card(int rank, int suit) { return MakeCard(rank, suit); }
     static int HandCount() { return S().CountHand(0); }

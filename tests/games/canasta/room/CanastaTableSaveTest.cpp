@@ -6,9 +6,9 @@
 
 #include "base/MessageTexts.h"
 #include "support/SaveChoice.h"
+#include "support/SavedGameFile.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -87,16 +87,9 @@ TEST_F(CanastaTableSaveTest, EveryKindOfDamagedSaveIsRefusedWithTheMessageAndThe
     Tick();
     TestSaveChoice choice("table");
     ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
-    std::string file;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
-        if (entry.path().extension() == ".sav")
-            file = entry.path().string();
+    const std::string file = FindSavedGameFile(m_folder.File("data"));
     ASSERT_FALSE(file.empty());
-    std::vector<u8> original;
-    {
-        std::ifstream in(file, std::ios::binary);
-        original.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::vector<u8> original = ReadFileBytes(file);
     ASSERT_GT(original.size(), CANASTA_SAVE_BLOCK_SIZE);
     const size_t state = original.size() - CANASTA_SAVE_BLOCK_SIZE;
     CanastaRecord good{};
@@ -124,10 +117,7 @@ TEST_F(CanastaTableSaveTest, EveryKindOfDamagedSaveIsRefusedWithTheMessageAndThe
         c.damage(damaged);
         std::vector<u8> bytes = original;
         WriteCanastaRecord(damaged, bytes.data() + state);
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
+        WriteFileBytes(file, bytes);
         EXPECT_TRUE(canastaRoom->IsBadSavedGame(bytes.data() + state, CANASTA_SAVE_BLOCK_SIZE));
         const std::vector<u8> table = Bytes(R());
         recordedBoxes.clear();
