@@ -100,10 +100,11 @@ CanastaCardDisplay* CanastaPlayerDisplay::FindCard(CardCode card) const
 void CanastaPlayerDisplay::Refresh()
 {
     PlaceCharacter();
-    for (CanastaCardDisplay* card : m_cards)
-        card->Hide();
-    if (!canastaState || !canastaDisplay)
+    if (!canastaState || !canastaDisplay) {
+        for (CanastaCardDisplay* card : m_cards)
+            card->Hide();
         return;
+    }
     const CanastaState& s = *canastaState;
     const CardCode* hand = s.Seat(m_seat).hand;
     const int n = s.CountHand(m_seat);
@@ -123,6 +124,10 @@ void CanastaPlayerDisplay::Refresh()
         card->SetPosition(places[k].x, places[k].y);
         card->Show();
     }
+    // The displays past the hand's last card; those before it were just placed and shown.
+    for (int k = placed; k < CANASTA_CARDS; ++k)
+        if (m_cards[k]->IsVisible())
+            m_cards[k]->Hide();
 }
 
 // The table.

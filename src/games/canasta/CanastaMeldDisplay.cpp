@@ -94,41 +94,44 @@ void CanastaMeldDisplay::Init(int partnership, int slot)
     Show();
 }
 
+// Each part goes straight to its state, so that a redraw of an unchanged rack changes nothing.
 void CanastaMeldDisplay::Show()
 {
-    vekButton::Show();
     // The plane shows a button as it adds it, before its views are made.
-    if (!m_count)
+    if (!m_count || !canastaState) {
+        vekButton::Show();
         return;
-    Hide();
-    if (!canastaState)
-        return;
+    }
+    HideCards();
     const CardCode* cards = canastaState->Slot(m_partnership, m_slot);
     const int n = canastaState->CountSlot(m_partnership, m_slot);
     const int wild = CountWildCards(cards, CANASTA_SLOT_SIZE);
     const CanastaMeldPosition place = GetCanastaMeldPosition(m_partnership, m_slot);
-    SetView(GetCanastaMeldButtonView(m_slot, n, wild > 0));
-    if (m_slot == CANASTA_BLACK_THREE_SLOT || m_slot == CANASTA_RED_THREE_SLOT) {
-        m_count->SetCel(n % 10);
-        m_count->SetPosition(place.x + kCountX, place.y + kDigitY);
-        if (m_slot == CANASTA_BLACK_THREE_SLOT && !MayMeldBlackThrees(m_partnership))
-            return;
-        vekButton::Show();
-        m_count->SetVisible(n > 0);
-        return;
-    }
+    const i32 view = GetCanastaMeldButtonView(m_slot, n, wild > 0);
+    if (GetView() != view)
+        SetView(view);
     m_count->SetCel(n % 10);
-    m_tens->SetCel(1);
+    bool shown = true, wildShown = false, tensShown = false;
     i32 countX = kCountX;
-    if (wild > 0) {
+    if (m_slot == CANASTA_BLACK_THREE_SLOT || m_slot == CANASTA_RED_THREE_SLOT) {
+        shown = m_slot == CANASTA_RED_THREE_SLOT || MayMeldBlackThrees(m_partnership);
+    } else if (wild > 0) {
         countX = n < 10 ? kMixedCountX : kMixedLongCountX;
         m_wildCount->SetCel(wild % 10);
-        m_wildCount->Show();
+        wildShown = true;
+        tensShown = n > 9;
+    } else {
+        tensShown = n > 9;
     }
     m_count->SetPosition(place.x + countX, place.y + kDigitY);
-    vekButton::Show();
-    m_count->SetVisible(n > 0);
-    m_tens->SetVisible(n > 9);
+    if (shown)
+        vekButton::Show();
+    else
+        vekButton::Hide();
+    m_count->SetVisible(shown && n > 0);
+    m_wildCount->SetVisible(shown && wildShown);
+    m_tens->SetVisible(shown && tensShown);
+    m_rankLabel->SetVisible(m_slot >= FOUR);
 }
 
 void CanastaMeldDisplay::Hide()
