@@ -37,7 +37,7 @@ protected:
     {
     }
 
-    void MakeShell(int playDelay = 0, bool speech = false)
+    void MakeShell(int playDelay = 0, bool speech = false, bool animations = false)
     {
         StartShell("Ann");
         Player* ann = m_shell->GetLoggedInPlayer();
@@ -45,7 +45,7 @@ protected:
         settings->playDelay = playDelay;
         settings->chattiness = 0;
         settings->speechOn = speech ? 1 : 0;
-        settings->animationsOn = 0;
+        settings->animationsOn = animations ? 1 : 0;
         settings->showGettingStarted[CANASTA_GAME_ID] = 0;
         m_shell->SaveLoggedInPlayer();
     }

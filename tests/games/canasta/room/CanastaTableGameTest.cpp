@@ -2,19 +2,22 @@
 // with the rows the scoring gives, the statistics in the player file at the game's end.
 #include "CanastaRoomTestSupport.h"
 
+#include "base/MessageTexts.h"
 #include "games/canasta/CanastaStandings.h"
 #include "veklib/vekText.h"
 
 TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand)
 {
-    MakeShell();
+    MakeShell(0, false, true);
     EnterCanasta();
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
     EXPECT_TRUE(WriteFrame("canasta-deal"));
     Moves moves;
     int standings = 0;
-    bool gameOver = false;
+    bool gameOver = false, celebrated = false;
+    int winner = -1;
     for (int step = 0; step < 400000 && !gameOver; ++step) {
+        celebrated |= canastaRoom->GetWinAnimation() != nullptr;
         if (StandingsOpen()) {
             ++standings;
             for (int p = 0; p < 2; ++p) {
@@ -28,6 +31,8 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
                 EXPECT_TRUE(WriteFrame("canasta-standings"));
             }
             gameOver = S().IsGameOver();
+            winner = gameOver ? S().GetWinner() : -1;
+            EXPECT_EQ(celebrated, winner == 0) << "the celebration only when our side wins, before the standings";
             Click(canastaDisplay->GetStandings()->GetOkButton());
             Tick();
             continue;
@@ -43,6 +48,15 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
     EXPECT_GT(moves.rightClickMelds, 0);
     EXPECT_GT(moves.dragMelds, 0);
     EXPECT_EQ(ReadCanastaStatistic(Block(), CANASTA_OFFSET_PLAYED), 1);
+    EXPECT_EQ(ReadCanastaStatistic(Block(), CANASTA_OFFSET_WON), winner == 0 ? 1 : 0);
+    // With speech off a computer's question and its partner's answer are boxes, one each.
+    int questions = 0, answers = 0;
+    for (const RecordedBox& box : recordedBoxes) {
+        questions += box.caption == GetText(CANASTA_TEXT_QUESTION_CAPTION);
+        answers += box.caption == GetText(CANASTA_TEXT_ANSWER_CAPTION);
+    }
+    EXPECT_EQ(answers, questions + moves.asks);
+    std::printf("winner %d, questions %d, answers %d\n", winner, questions, answers);
     std::printf("hands %d, stock %d, pile %d, right clicks %d, drags %d, wild drags %d, discards %d, asks %d, "
                 "end hands %d, refusals %d\n",
                 standings, moves.stockClicks, moves.pileTakes, moves.rightClickMelds, moves.dragMelds,
