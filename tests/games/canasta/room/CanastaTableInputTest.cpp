@@ -6,6 +6,8 @@
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
 
+#include <vector>
+
 namespace {
 
 class CanastaTableInputTest : public CanastaRoomTest {
@@ -58,6 +60,21 @@ TEST_F(CanastaTableInputTest, ThePresetHandIsShownInRankColumnsWithBothRacksAndT
         EXPECT_TRUE(canastaDisplay->GetMeld(p, ACEHIGH)->IsVisible()) << p;
     }
     EXPECT_TRUE(canastaDisplay->GetStock()->IsVisible());
+    // The piles and every shown meld button stand apart.
+    std::vector<Rect> placed = {canastaDisplay->GetStock()->GetTopCard()->GetRect(),
+                                canastaDisplay->GetPile()->GetTopCard()->GetRect()};
+    for (int p = 0; p < 2; ++p)
+        for (int slot = CANASTA_BLACK_THREE_SLOT; slot < CANASTA_SLOTS; ++slot)
+            if (canastaDisplay->GetMeld(p, slot)->IsVisible())
+                placed.push_back(canastaDisplay->GetMeld(p, slot)->GetRect());
+    EXPECT_EQ(placed.size(), 2u + 2 * 12);
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Rect& a = placed[i];
+            const Rect& b = placed[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << i << " and " << j << " overlap";
+        }
     EXPECT_TRUE(WriteFrame("canasta-preset-deal"));
 }
 
