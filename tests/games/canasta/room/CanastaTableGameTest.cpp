@@ -5,6 +5,7 @@
 #include "base/MessageTexts.h"
 #include "games/canasta/CanastaStandings.h"
 #include "veklib/vekText.h"
+#include "veklib/vekView.h"
 
 TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand)
 {
@@ -32,6 +33,10 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
             }
             gameOver = S().IsGameOver();
             winner = gameOver ? S().GetWinner() : -1;
+            if (gameOver) {
+                EXPECT_EQ(canastaDisplay->GetStandings()->GetWinnerMarker()->IsVisible(), winner >= 0);
+                EXPECT_TRUE(WriteFrame("canasta-standings-game-over"));
+            }
             EXPECT_EQ(celebrated, winner == 0) << "the celebration only when our side wins, before the standings";
             Click(canastaDisplay->GetStandings()->GetOkButton());
             Tick();
