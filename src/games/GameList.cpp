@@ -6,7 +6,7 @@
 #include "games/GameList.h"
 
 #include "games/canasta/CanastaRecord.h"
-#include "games/canasta/CanastaSettings.h"
+#include "games/canasta/CanastaRoomInterface.h"
 #include "games/crazyeights/CrazyRecord.h"
 #include "games/crazyeights/CrazyRoomInterface.h"
 #include "games/cribbage/CribRoomInterface.h"
@@ -58,8 +58,7 @@ constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalG
 
 constexpr GameListEntry gameList[NUM_GAMES] = {
     NotBuiltYet(0, 3111000, {"brdg", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
-    NotBuiltYet(CANASTA_GAME_ID, CANASTA_TEXT_BASE,
-                {"cana", 4, 4, {4, 4, 1, 1, 3, 3}, CANASTA_SETTINGS_SIZE, InitCanastaSettings}),
+    Built(CANASTA_GAME_ID, CANASTA_TEXT_BASE, Make<CanastaRoomInterface>),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     Built(CRIB_GAME_ID, CRIB_TEXT_BASE, Make<CribRoomInterface>),
     Built(EUCHRE_GAME_ID, EUCHRE_TEXT_BASE, Make<EuchreRoomInterface>),

@@ -14,6 +14,7 @@
 #include "MemoryArt.h"
 #include "EuchreArt.h"
 #include "TarotArt.h"
+#include "CanastaArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
@@ -330,6 +331,8 @@ const Entry kGenerators[] = {
     {"suitbutton", SuitButtonArt},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
     {"tarotveil", TarotVeilArt},
+    {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
+    {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
 };
 
 }  // namespace
