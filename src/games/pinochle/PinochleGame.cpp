@@ -127,6 +127,7 @@ void PinochleGame::NewGame()
     trumpIconShown = trumpFrameShown = false;
     CloseMeldBox();
     stockShown = false;
+    host.StopTable();
     trumpChosen = false;
     StartNewGame();
 }

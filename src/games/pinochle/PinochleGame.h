@@ -185,6 +185,10 @@ public:
     bool SideWasSet(const PinochlePlayer* player) const;
     // Where the turned-up card lies: under the two-hand stock or beside the dealer.
     void GetTurnedCardPlace(i32* x, i32* y) const;
+    // The saved game: written as it stands, and a checked block put back on the table.
+    void GetCurrentState(u8* block) const;
+    void RestoreSavedGame(const u8* block);
+    void SetCurrentState(const u8* block);
     // Two-hand while the stock has cards.
     bool TwoHandStockPhase() const;
 
@@ -253,6 +257,9 @@ public:
 private:
     void EndTrick();
     void SayMeld(PinRemark& remark, PinochlePlayer* mover) const;
+    // A deck card of the byte without an owner, given one (none asserts).
+    PinochleCard* TakeUnowned(u8 cardByte, PinochlePlayer* owner);
+    void RestorePlayer(PinochlePlayer& player, const u8* record);
     void SayTrickOver(PinRemark& remark);
     void ProcessDeal(const PinochleMove& move);
     void ProcessBid(PinochlePlayer& mover, const u8* values);

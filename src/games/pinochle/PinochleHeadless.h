@@ -61,7 +61,7 @@ public:
         ++celebrations;
         Wait(0);
     }
-    void StopSpeech() override {}
+    void StopTable() override { dealPending = false; }
 
     // Runs the next state (or the deal) when the script would: false when it waits on a human,
     // the standings or nothing.

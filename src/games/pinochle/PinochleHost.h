@@ -56,6 +56,7 @@ public:
     virtual void ShowStandings() = 0;
     // The win celebration; the room script is cued when it ends.
     virtual void PlayWinAnimation() = 0;
-    // Silences every character.
-    virtual void StopSpeech() = 0;
+    // The table stopped where it stands: the animation ended, every card's flight and every
+    // character's speech stopped.
+    virtual void StopTable() = 0;
 };

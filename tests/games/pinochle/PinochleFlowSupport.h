@@ -104,6 +104,52 @@ struct FlowTable : PinochleTable {
         }
         return false;
     }
+    // Answers what the table asked of the human at seat 0 as the dialogs would: a pass, spades,
+    // an empty meld (the review closed once everybody has melded), no two-hand meld. False when
+    // nothing is asked.
+    bool ActForHuman()
+    {
+        if (host.asked.empty())
+            return false;
+        const PinochleAsk what = host.asked.back().what;
+        host.asked.pop_back();
+        PinochlePlayer& human = *game.Player(0);
+        switch (what) {
+        case PinochleAsk::Bid: {
+            u8 values[PIN_MOVE_PAYLOAD] = {};
+            game.SendMove128(GMPI_BID, values);
+            break;
+        }
+        case PinochleAsk::Trump: game.SendMove(GMPI_CHOOSETRUMP, SPADES); break;
+        case PinochleAsk::Meld:
+            game.meldShowMode = 2;
+            game.SendMeld(&human);
+            break;
+        case PinochleAsk::TwoHandMeld:
+            game.CloseMeldBox();
+            host.SetNextState(PIN_STATE_DRAW);
+            host.Wait(0);
+            break;
+        }
+        return true;
+    }
+    // Runs the flow, acting for the human, until the human is to play a card (true) or the
+    // standings show.
+    bool RunToHumanCard(int maxSteps = 200000)
+    {
+        for (int i = 0; i < maxSteps; ++i) {
+            if (game.awaitingHuman && host.saveEnabled)
+                return true;
+            if (host.standingsOpen)
+                return false;
+            // The review of the melds is closed once the last player has melded.
+            if (game.meldShowMode == 2 && game.AllMelded())
+                game.CloseMeldBox();
+            if (!host.Step(game) && !ActForHuman())
+                return false;
+        }
+        return false;
+    }
     ScriptedChoices choices;
     KeptSteps kept;
 };
