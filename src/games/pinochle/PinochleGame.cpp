@@ -171,6 +171,23 @@ void PinochleGame::DealOrEndTrick(bool shuffle)
     SendMove128(GMPI_DEAL, cards);
 }
 
+void PinochleGame::PrepareDeal()
+{
+    const int size = GetDeckSize();
+    for (i32 i = 0; i < size && i < deck->Size(); ++i) {
+        PinochleCard* card = deck->CardAt(i);
+        card->Hide();
+        card->priority = size - i;
+        card->owner = nullptr;
+    }
+}
+
+void PinochleGame::FinishDeal()
+{
+    players[0]->hand.Layout(true);
+    Watch().Dealt();
+}
+
 void PinochleGame::EndTrick()
 {
     PinochlePlayer* winner = TrickWinner();

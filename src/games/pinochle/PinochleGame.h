@@ -76,6 +76,10 @@ public:
     void NewGame();
     void CreateDeck();
     void SeatPlayers(bool keepHands);
+    // The deal animation's start (every card hidden, unowned, stacked by deck order) and end
+    // (South's hand laid out).
+    void PrepareDeal();
+    void FinishDeal();
     // Room script state 1: deals when no trick has begun, else ends the trick.
     void DealOrEndTrick(bool shuffle);
     void CloseMeldBox();

@@ -87,20 +87,13 @@ void DealHeadless(PinochleGame& game)
 {
     PinochlePlayer* dealing = game.Player(game.dealer);
     int receiver = game.GetNextPlayer(game.dealer);
-    const int size = game.GetDeckSize();
-    for (i32 i = 0; i < size && i < game.deck->Size(); ++i) {
-        PinochleCard* card = game.deck->CardAt(i);
-        card->Hide();
-        card->priority = size - i;
-        card->owner = nullptr;
-    }
+    game.PrepareDeal();
     dealing->DealCardTo(game.Player(receiver));
     while (game.MoreCardsToDeal()) {
         receiver = game.GetNextPlayer(receiver);
         dealing->DealCardTo(game.Player(receiver));
     }
-    game.Player(0)->hand.Layout(true);
-    game.Watch().Dealt();
+    game.FinishDeal();
     game.host.SetNextState(PIN_STATE_NEXT_ACTION);
     game.host.Wait(0);
 }

@@ -20,6 +20,12 @@ constexpr int PIN_TEXT_ILLEGAL_CAPTION = 77;
 constexpr int PIN_TEXT_CLAIM_QUESTION = 112;
 constexpr int PIN_TEXT_CLAIM_ANNOUNCED = 3100301;
 constexpr int PIN_TEXT_SUIT_NAME_CLUBS = 60;  // + suit - 1
+constexpr int PIN_TEXT_GETTING_STARTED_TWO_HAND = 3112113;
+constexpr int PIN_TEXT_GETTING_STARTED = 3112114;  // four lines of the four-handed games
+
+// The games menu's entries of the two-handed and the four-handed game.
+constexpr int PIN_MENU_TWO_HANDED = 3112001;
+constexpr int PIN_MENU_FOUR_HANDED = 3112002;
 
 constexpr int PIN_VIEW_SELECTION_MARK = 2412;
 constexpr int PIN_VIEW_TRUMP_CLUBS = 3100000;  // + suit - 1

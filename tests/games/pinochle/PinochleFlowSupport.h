@@ -1,6 +1,7 @@
 #pragma once
 // The hand flow driven through the room script's states at a headless table: scripted choices
 // for the computer seats and a watcher that keeps what the flow told it.
+#include "PinochleHumanAnswers.h"
 #include "PinochleTestSupport.h"
 
 #include <functional>
@@ -104,33 +105,15 @@ struct FlowTable : PinochleTable {
         }
         return false;
     }
-    // Answers what the table asked of the human at seat 0 as the dialogs would: a pass, spades,
-    // an empty meld (the review closed once everybody has melded), no two-hand meld. False when
-    // nothing is asked.
+    // Answers what the table asked of the human at seat 0 as the dialogs would; false when nothing
+    // is asked.
     bool ActForHuman()
     {
         if (host.asked.empty())
             return false;
         const PinochleAsk what = host.asked.back().what;
         host.asked.pop_back();
-        PinochlePlayer& human = *game.Player(0);
-        switch (what) {
-        case PinochleAsk::Bid: {
-            u8 values[PIN_MOVE_PAYLOAD] = {};
-            game.SendMove128(GMPI_BID, values);
-            break;
-        }
-        case PinochleAsk::Trump: game.SendMove(GMPI_CHOOSETRUMP, SPADES); break;
-        case PinochleAsk::Meld:
-            game.meldShowMode = 2;
-            game.SendMeld(&human);
-            break;
-        case PinochleAsk::TwoHandMeld:
-            game.CloseMeldBox();
-            host.SetNextState(PIN_STATE_DRAW);
-            host.Wait(0);
-            break;
-        }
+        AnswerAsHuman(game, what);
         return true;
     }
     // Runs the flow, acting for the human, until the human is to play a card (true) or the
