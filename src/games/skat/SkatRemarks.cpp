@@ -150,7 +150,7 @@ bool SkatGame::ChooseRemark(int situation, int player, SpeechRequest* request, i
                 won = true;
             } else {
                 const int loser = s.GetRamschLoser();
-                if (loser < 0)
+                if (loser < 0 || loser >= SKAT_NUM_PLAYERS)  // a tie says nothing
                     break;
                 speaker = loser;
             }
