@@ -127,8 +127,11 @@ SimHandCount RecountHand(const SkatStateRecord& r, const SimCountRules& rules)
             opponentPoints += points[p];
         }
     const int skat = Points(r.skat[0]) + Points(r.skat[1]);
-    const bool declarerGaveUp = r.concededPlayer == d;
-    const bool opponentGaveUp = r.concededPlayer >= 0 && r.concededPlayer != d;
+    // A concession counts only outside the Ramsch stages: one in the Schieberamsch's grand is
+    // scored as the hand stands.
+    const bool counts = r.ramschStage == RAMSCH_GS_NONE;
+    const bool declarerGaveUp = counts && r.concededPlayer == d;
+    const bool opponentGaveUp = counts && r.concededPlayer >= 0 && r.concededPlayer != d;
     int declarerPoints = opponentGaveUp ? 120 - opponentPoints - skat : points[d];
     if (opponentGaveUp)
         declarerTricks = 10 - opponentTricks;
