@@ -6,6 +6,7 @@
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatHeadless.h"
 #include "base/MessageBox.h"
+#include "shell/SpeechRequest.h"
 
 #include <algorithm>
 
@@ -122,6 +123,35 @@ TEST_F(SkatFlowTest, EachBidTakesTwoStepsAndTheLastAPause)
     EXPECT_EQ(host.lastWait, 45);
     ASSERT_TRUE(host.Step());
     EXPECT_TRUE(std::count(host.sounds.begin(), host.sounds.end(), 4021)) << "then the Ramsch banner";
+    EXPECT_EQ(skatAssertsSeen, 0);
+}
+
+// A computer's raise is spoken by its bid: the hundred, the tens below 190, else the units; a
+// raise to 110 says nothing. A human's own bid is not spoken for him.
+TEST_F(SkatFlowTest, RaiseRemarksByTheBid)
+{
+    AllComputers();
+    struct Row {
+        i32 bid;
+        int situation;
+    };
+    for (const Row& row : {Row{18, 2444}, Row{23, 1057}, Row{100, 2453}, Row{110, -1}, Row{117, 2443}, Row{120, 2445},
+                           Row{180, 2451}, Row{240, 2453}, Row{264, 1056}}) {
+        R().bid = row.bid;
+        SpeechRequest request;
+        int wait = 0;
+        EXPECT_EQ(game.ChooseRemark(2, 1, &request, &wait), row.situation >= 0) << row.bid;
+        if (row.situation >= 0) {
+            EXPECT_EQ(request.situation, row.situation) << row.bid;
+            EXPECT_EQ(request.seat, 1);
+        }
+    }
+    context.seats[0] = HeadlessSeat::Human;
+    SpeechRequest request;
+    int wait = 0;
+    EXPECT_FALSE(game.ChooseRemark(2, 0, &request, &wait));
+    EXPECT_FALSE(game.ChooseRemark(1, 1, &request, &wait));
+    EXPECT_EQ(wait, 45) << "the auction's pause";
     EXPECT_EQ(skatAssertsSeen, 0);
 }
 
