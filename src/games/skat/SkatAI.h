@@ -8,8 +8,6 @@
 
 #include <string>
 
-class SkatState;
-
 class SkatAI : public Object {
 public:
     SkatAI() = default;
@@ -55,7 +53,6 @@ public:
     i32 ChooseContractType();
     bool PassSkatUnseen() const;
     bool IsDangerousRamschSuit(int suit) const;
-    const i32* GetDiscardRatings() const { return m_discardRating; }
 
 private:
     friend class SkatAIPlay;

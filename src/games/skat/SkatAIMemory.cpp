@@ -548,12 +548,6 @@ bool SkatAIPlay::MiddlemanTrumpedLead() const
     return GetSuitOfLeadCard(true) != m_trump && IsTrumpCard(MiddleCard());
 }
 
-bool SkatAIPlay::PartnerWinning() const
-{
-    const int winner = LeadCardBeatsMiddle() ? m_leader : (m_leader + 1) % SKAT_NUM_PLAYERS;
-    return winner != m_declarer;
-}
-
 // --- Open games.
 
 void SkatAIPlay::SortInSuit(std::vector<int>& ranks, int suit) const

@@ -163,7 +163,6 @@ private:
     CardCode WinningCard() const;
     int GetHighestRankPlayed() const;
     bool MiddlemanTrumpedLead() const;
-    bool PartnerWinning() const;
 
     // --- Card-choice rules.
     CardCode GetLowestCountingTrump() const;
