@@ -34,7 +34,11 @@ public:
     // Trick 1 with forehand 0 leading; the skat known to a declarer who picked it up.
     void Lay(const Position& p)
     {
+        R() = SkatStateRecord{};
+        Set(SKAT_RAMSCH_VERSION, p.contract == SKATCT_RAMSCH ? SKATR_RAMSCH : SKATR_NONE);
         Playing(p.contract, p.declarer, 18);
+        if (p.contract == SKATCT_RAMSCH)
+            R().ramschStage = RAMSCH_GS_PLAYING;
         for (int seat = 0; seat < SKAT_NUM_PLAYERS; ++seat)
             Hand(seat, p.hands[seat]);
         Skat("7D 8D");
@@ -93,13 +97,41 @@ TEST_F(SkatAIPlayTest, ARoutineForEachPlaceRoleAndContract)
          "GetPlayerLeadInRamschGame()\nGetLowestCardInThisSuit(Play a single Nine, Queen or King)\n"},
         {"Ramsch last: the king takes a trick of nothing in a dangerous suit", SKATCT_RAMSCH, 1,
          {"QC 7D 8D 9D 10D 8H AS KS JS", "7C 8C 9C 10C JC QD KD 10H QS", "KC AC JD AD 8H KH AH 7S 8S JH"}, "7H 9H", "KH", ""},
+        {"the grand declarer second under an ace", SKATCT_GRAND, 1,
+         {"KS QS 9S AD 10D KD QD 9D 8C", "JC JS JH 10S 7S AC 10C KC AH 10H", "JD 9C 7C 8S 7H 8H 9H QH KH QC"}, "AS", "7S", ""},
+        {"the grand declarer last takes a king with his ace", SKATCT_GRAND, 2,
+         {"AD 10D KD QD 9D AS 10S KS QS", "QH 8H JD 7C 8C 9C 7S 8S 9S", "JC JS JH AC 10C KC QC AH 7H 10H"}, "9H KH", "AH", ""},
+        {"a grand defender last cannot beat the declarer's ace", SKATCT_GRAND, 0,
+         {"JC JS JH AC 10C KC QC 9C AS", "KD QD 9D 7H 8H 9H QH KH AH", "10D 8D JD 7C 8C 10H 7S 8S 9S QS"}, "AD 7D", "8D", ""},
+        {"a grand defender last gives its ten to its partner's ace", SKATCT_GRAND, 1,
+         {"AD 10D KD QD AH KH QH 7S 8S", "JC JS JH AS 10S KS QS 9S 10H", "10C 8C JD 9C QC 9D 8H 9H 7H 9D"}, "AC 7C", "10C", ""},
+        {"a grand defender second throws its ten on its partner's ace", SKATCT_GRAND, 2,
+         {"AD 10D KD QD AC KC QC 7S 8S", "10H 7H 8C 9C 9D 8D 8S 9S QS KS", "JC JS JH JD AS 10S 10C 7C 7D KH"}, "AH", "10H", ""},
+        {"a defender leads with the declarer last: its ace of a short suit", SKATCT_CLUBS, 2,
+         {"AH KH 7H AS 10S 9D 8D 7D QC 8C", "JD 7C AD 10D KD QD QH 7S 8S 9S", "JC JS JH AC 10C KC 9C 8H 9H 10H"}, "", "AH",
+         "GetMyHighestCardInThisShortSuit: 3\n"},
+        {"a grand defender leads with the declarer second: its ace of its long suit", SKATCT_GRAND, 1,
+         {"AC 10C KC 9C 7H 8H 9D 8D 7S 8S", "JC JS JH JD AS 10S KS AH 10H KH", "QC 8C 7C AD 10D KD QD 7D QH 9H"}, "", "AC", ""},
+        {"a grand defender leads with the declarer last: the low card of its shortest suit", SKATCT_GRAND, 2,
+         {"AC 10C KC 9C 7H 8H 9D 8D 7S 8S", "QC 8C 7C AD 10D KD QD 7D QH 9H", "JC JS JH JD AS 10S KS AH 10H KH"}, "", "7H", ""},
+        {"the Null declarer last stays under the jack", SKATCT_NULL, 2,
+         {"9D 10D 7H 8H 9H 10H 7S 8S 9S", "JD QD KD JH QH KH 10S JS QS", "10C QC 7C AD KC AC AH KS AS 8C"}, "9C JC", "10C", ""},
+        {"a Null defender last stays under the declarer's ten", SKATCT_NULL, 1,
+         {"7C 8C 9C 7D 8D 9D 7S 8S 9S", "10C JC QC 10D JD QD 10S JS QS", "7H 9H QH KC AC KD AD KS AS JH"}, "8H 10H", "9H", ""},
+        {"a Null defender last stays under the declarer's lead", SKATCT_NULL, 0,
+         {"7C 8C 9C 7D 8D 9D 7H 8H 9H", "10C JC QC 10D JD QD 10H JH QH", "8S 10S KS KC AC KD AD KH AH AS"}, "9S 7S", "8S", ""},
+        {"a Null defender second stays under its partner's lead", SKATCT_NULL, 2,
+         {"9D JD 7H 8H 9H 7S 8S 9S 10S", "7D 10D KD 7C 8C 9C 10C JC QC 10H", "QD AD JH QH KH AH JS QS KS AS"}, "8D", "7D", ""},
+        {"the open grand declarer cashes his clubs", SKATCT_GRAND, 0,
+         {"JC JS AC 10C KC AS 10S AH 10H KH", "JH JD 7C 8C 9C 7S 8S 9S 7H 8H", "QC AD 10D KD QD 9D QS KS QH 9H"}, "", "AC", ""},
+        {"a defender leads against an open Null where its partner's diamonds lie under the declarer's", SKATCT_NULL, 1,
+         {"8D 7H 7C 8C 9C 10C JC QC KC AC", "AD 9H QH AS KS QS JS 10S 9S 8S", "7D 9D 10D JD QD KD 8H 10H JH KH"}, "", "8D",
+         ""},
     };
     for (const Position& p : positions) {
         Lay(p);
-        if (p.contract == SKATCT_RAMSCH) {
-            Set(SKAT_RAMSCH_VERSION, SKATR_RAMSCH);
-            R().ramschStage = RAMSCH_GS_PLAYING;
-        }
+        if (std::string(p.name).find("open") != std::string::npos)
+            state.SetAnnouncements(p.contract == SKATCT_NULL ? SKATA_NULL_OPEN : SKATA_OPEN);
         EXPECT_EQ(Choose(), p.expected()) << p.name;
         EXPECT_EQ(log, p.log) << p.name;
         // The same position gives the same card and the same lines.
@@ -168,7 +200,6 @@ TEST_F(SkatAIPlayTest, AClosedNullDefenderDiscards)
 // one is played (the lowest such), and a suit lead is beaten by the next card above it.
 TEST_F(SkatAIPlayTest, TheDurchmarschIsStopped)
 {
-    Set(SKAT_RAMSCH_VERSION, SKATR_RAMSCH);
     struct Row {
         const char* lead;
         const char* hand;
@@ -176,7 +207,6 @@ TEST_F(SkatAIPlayTest, TheDurchmarschIsStopped)
     };
     for (const Row& row : {Row{"JD", "JH JS 7C 9C QC 7H", "JH"}, Row{"8C", "JH JS 7C 9C QC 7H", "9C"}}) {
         Lay({"", SKATCT_RAMSCH, 0, {"", row.hand, "JC AC KC 10C 8H 9H"}, row.lead, "", ""});
-        R().ramschStage = RAMSCH_GS_PLAYING;
         const std::vector<CardCode> past = Cards("7D 8D 9D 10D QD KD AD 10H QH KH AH 7S");
         for (int t = 0; t < 4; ++t) {
             for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
