@@ -346,4 +346,53 @@ TEST_F(SkatFlowTest, ARestoredGameGoesOnAtOnce)
     EXPECT_EQ(skatAssertsSeen, 0);
 }
 
+// A computer declarer whose computer player names no contract plays the one it sorted by, else
+// clubs: the hand can still be scored. Both the chooser and the flow report it.
+TEST_F(SkatFlowTest, ADeclarerWithoutAContractPlaysItsSortContract)
+{
+    AllComputers();
+    for (i32 sorted : {SKATCT_HEARTS, SKATCT_NONE}) {
+        skatAssertsSeen = 0;
+        state.ResetGames();
+        R().dealer = 2;
+        R().declarer = 1;
+        R().currentPlayer = 1;
+        R().bid = 18;
+        R().gameStage = SKAT_GS_CHOOSE_CONTRACT;
+        Hand(1, "9C KC 9D KD 9H KH QS KS 8C QH");
+        state.SetPlayerSortContract(1, sorted);
+        const int before = game.contractsNone;
+        host.Resume(0);
+        ASSERT_TRUE(host.Step());
+        EXPECT_EQ(state.GetContract(), sorted == SKATCT_NONE ? SKATCT_CLUBS : sorted);
+        EXPECT_EQ(game.contractsNone, before + 1);
+        EXPECT_EQ(skatAssertsSeen, 2);
+    }
+}
+
+// The settings file's preset deal replaces the dealt cards when it is the 32 cards once each; one
+// card twice leaves the deal as it was.
+TEST_F(SkatFlowTest, APresetDealIsTakenOnlyWhole)
+{
+    AllComputers();
+    host.debugKeys = {{"SkatSouthHand", "7C 8C 9C 10C JC QC KC AC 7D 8D"},
+                      {"SkatWestHand", "9D 10D JD QD KD AD 7H 8H 9H 10H"},
+                      {"SkatEastHand", "JH QH KH AH 7S 8S 9S 10S JS QS"},
+                      {"SkatSkat", "KS AS"},
+                      {"SkatDealer", "1"}};
+    game.Init();
+    game.NewGame();
+    ASSERT_TRUE(host.Step());
+    const std::vector<CardCode> south = Cards("7C 8C 9C 10C JC QC KC AC 7D 8D");
+    EXPECT_TRUE(std::equal(south.begin(), south.end(), R().players[0].dealtHand));
+    EXPECT_EQ(state.GetSkat()[0], Card("KS"));
+    EXPECT_EQ(state.GetDealer(), 1);
+
+    host.debugKeys["SkatSkat"] = "KS QS";
+    game.NewGame();
+    ASSERT_TRUE(host.Step());
+    EXPECT_FALSE(std::equal(south.begin(), south.end(), R().players[0].dealtHand)) << "the shuffled deal stays";
+    EXPECT_EQ(skatAssertsSeen, 0);
+}
+
 }  // namespace
