@@ -15,6 +15,7 @@
 #include "EuchreArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
+#include "PinochleArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
 #include "UnderwaterArt.h"
@@ -327,6 +328,7 @@ const Entry kGenerators[] = {
     {"memoryblackout", MemoryBlackout}, {"memorybanner", MemoryBanner}, {"memorytitle", MemoryTitle},
     {"memorychoice", MemoryChoice},
     {"suitbutton", SuitButtonArt},
+    {"pinmeldtiles", PinochleMeldTiles},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
 };
 
