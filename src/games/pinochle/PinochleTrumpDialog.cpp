@@ -47,7 +47,7 @@ void PinochleTrumpDialog::Build()
     SetBackgroundView(PIN_VIEW_TRUMP_DIALOG, 0);
     SetTitleBarHeight(kDragBar);
     AddDialogTitle(this, -1, ::GetText(PIN_TEXT_TRUMP_TITLE));
-    AddEtchedGroupBox(nullptr, -1, ::GetText(PIN_TEXT_TRUMP_CHOOSE), PIN_FONT_TEXT, 154, 154, 8, 38, 3);
+    AddEtchedGroupBox(nullptr, -1, ::GetText(PIN_TEXT_TRUMP_CHOOSE), PIN_FONT_TEXT, 148, 154, 10, 38, 3);
     for (int i = 0; i < 4; ++i)
         m_suits[i] = AddButton(nullptr, i, PIN_VIEW_SUIT_BUTTON + i, kPlaces[i].x, kPlaces[i].y, 3, nullptr, -1, -1,
                                -1, -1, kPlaces[i].hotkey);

@@ -7,6 +7,7 @@
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
 #include "games/pinochle/PinochleResources.h"
+#include "support/TextFit.h"
 #include "veklib/vekSpinBox.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST_P(PinochleBidBoxTest, TheBoxStartsAtTheStepAboveTheHighBid)
     Click(spin.GetIncrementArrow());
     Tick();
     EXPECT_TRUE(WriteFrame(std::string("pinochle_bid_dialog_") + c.name));
+    EXPECT_EQ(textfit::FindOverflowsWhileHovering(&box, "bid dialog"), std::vector<std::string>{});
     Click(box.BidButton());
     EXPECT_FALSE(box.IsOpen()) << "the bid sent closes the box";
     EXPECT_EQ(dialogs->bidDialog, &box) << "kept for the next bid";
@@ -148,6 +150,7 @@ TEST_P(PinochleTrumpKeyTest, EachLetterNamesItsOwnSuit)
     if (GetParam().suit == HEARTS) {
         EXPECT_EQ(std::string(dialog->Caption()->GetText()), GetText(PIN_TEXT_BID_STANDS));
         EXPECT_TRUE(WriteFrame("pinochle_trump_dialog"));
+        EXPECT_EQ(textfit::FindOverflowsWhileHovering(dialog, "trump dialog"), std::vector<std::string>{});
     }
     Key(static_cast<u8>(GetParam().key));
     Tick();

@@ -5,6 +5,7 @@
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleStandings.h"
 #include "games/pinochle/table/PinochleDialogSupport.h"
+#include "support/TextFit.h"
 #include "veklib/vekView.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST_P(PinochleStandingsTest, ResultLineAndMarker)
         EXPECT_EQ(std::string(dialog->Value(0)->GetText()), "350");
         EXPECT_EQ(std::string(dialog->Label(6)->GetText()), "");
     }
+    EXPECT_EQ(textfit::FindOverflows(dialog, c.name), std::vector<std::string>{});
     if (std::string(c.name) == "PartnersAt1000" || std::string(c.name) == "TwoHandNorthWins") {
         EXPECT_TRUE(WriteFrame(std::string("pinochle_standings_") + c.name));
     }
@@ -130,6 +132,7 @@ TEST_P(PinochleFourHandStandingsTest, RowsByScoreAndTheResult)
     }
     EXPECT_EQ(std::string(dialog->Result()->GetText()), expected);
     EXPECT_EQ(dialog->GetWinnerMarker()->IsVisible(), c.result == FourHandCase::Wins);
+    EXPECT_EQ(textfit::FindOverflows(dialog, c.name), std::vector<std::string>{});
     if (c.result == FourHandCase::Wins) {
         EXPECT_EQ(dialog->GetWinnerMarker()->GetX(), 247);
         EXPECT_EQ(dialog->GetWinnerMarker()->GetY(), 72);
