@@ -18,6 +18,7 @@ constexpr int kStateAfterTwoHandMeld = 6;
 constexpr char kEnter = 13;
 constexpr i32 kLabelFont = 4;
 constexpr i32 kLabelLineHeight = 12;
+constexpr i32 kHintLineHeight = 13;
 // The program's card size, for the pointer over a hand's card.
 constexpr i32 kCardWidth = 54;
 constexpr i32 kCardHeight = 77;
@@ -87,10 +88,11 @@ PinochleMeldBox::PinochleMeldBox(PinochleGame& game, vekPlane* plane)
     InitButton(m_twoHand, plane, PIN_VIEW_WIDE_BUTTON, kX + kTwoHandDx, kY + kTwoHandDy, PIN_TEXT_ACCEPT, kEnter);
     // The title in the box's title band, the hint and instructions beside the buttons.
     InitLine(m_title, plane, "", PIN_FONT_TITLE, 316, 23, kX + 8, kY + 8, kAlignHCenter | kAlignVCenter);
-    InitLine(m_label, plane, ::GetText(PIN_TEXT_MELD_LABEL), kLabelFont, 212, 40, kX + 10, kY + 108,
+    InitLine(m_label, plane, ::GetText(PIN_TEXT_MELD_LABEL), kLabelFont, 212, 38, kX + 10, kY + 119,
              kAlignLeft | kAlignTop);
     m_label.SetLineHeight(kLabelLineHeight);
-    InitLine(m_hint, plane, "", PIN_FONT_TEXT, 212, 18, kX + 10, kY + 89, kAlignLeft | kAlignVCenter);
+    InitLine(m_hint, plane, "", kLabelFont, 212, 28, kX + 10, kY + 90, kAlignLeft | kAlignVCenter);
+    m_hint.SetLineHeight(kHintLineHeight);
     // Two rows of six tiles; the tile pictures stand below the title by their own offsets.
     for (int slot = 0; slot < MELD_TILES; ++slot)
         for (int layer = 0; layer < 3; ++layer) {

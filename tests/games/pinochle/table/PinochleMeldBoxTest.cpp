@@ -5,6 +5,8 @@
 #include "card/TableText.h"
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/table/PinochleDialogSupport.h"
+#include "veklib/vekRectArea.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekEvent.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,30 @@ TEST_F(PinochleMeldBoxTest, FindAddsOneKindFromTheSelectionAndAcceptSendsTheMeld
     EXPECT_EQ(game->meldingPlayer, nullptr);
 }
 
+TEST_F(PinochleMeldBoxTest, EveryLineFitsItsPlaceInTheBox)
+{
+    SouthToMeld();
+    Rect inside = meldBox->GetRect();
+    inside.left += 8;
+    inside.top += 8;
+    inside.right -= 8;
+    inside.bottom -= 8;
+    std::vector<std::string> failures;
+    auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
+    for (int text : {PIN_TEXT_MELD_LABEL, PIN_TEXT_TWO_HAND_MELD_LABEL, PIN_TEXT_MELD_REVIEW_LABEL})
+        add(TextOverflow(&meldBox->Label(), GetText(text), inside, "label"));
+    // The longest hints: four copies of each kind in the longest suit name.
+    for (int kind = mtDix; kind < mtLast; ++kind) {
+        South().ClearMeldList();
+        South().AddMeld(kind, DIAMONDS, false);
+        South().meldList[0].count = 4;
+        add(TextOverflow(&meldBox->Hint(), meldBox->HintText(&South(), 0), inside, "hint"));
+    }
+    add(TextOverflow(&meldBox->Title(), FormatTableText(GetText(PIN_TEXT_COMPUTER_NOT_MELDED), {"Sprocket"}), inside,
+                     "title"));
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
 TEST_F(PinochleMeldBoxTest, AcceptingAtOnceSendsAnEmptyMeld)
 {
     SouthToMeld();
@@ -176,6 +202,8 @@ TEST_F(PinochleMeldBoxTest, HoveringARoyalMarriageBesideARunMarksTheSecondPair)
               FormatTableText(GetText(PIN_TEXT_MELD_HINT + mtRoyalMarriage),
                               {GetText(PIN_TEXT_COUNT_WORD + 1), GetText(PIN_TEXT_SUIT_NAME + HEARTS), "40",
                                GetText(PIN_TEXT_TOGETHER_WORD + 1)}));
+    UpdateAll();
+    EXPECT_TRUE(WriteFrame("pinochle_meld_box_hover"));
     // Off the tiles the marks go.
     MouseMove(20, 200);
     EXPECT_FALSE(kings[1]->markShown || queens[1]->markShown);
