@@ -7,6 +7,8 @@
 #include "games/pinochle/table/PinochleDialogSupport.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/VIniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,36 @@ TEST(PinochleStatistics, GamesWonIsAPlainNumberUntilAGameWasPlayed)
     EXPECT_EQ(FormatGamesWon(0, 0), "0");
     EXPECT_EQ(FormatGamesWon(1, 3), "1 (33.33%)");
     EXPECT_EQ(FormatGamesWon(2, 2), "2 (100.00%)");
+}
+
+}  // namespace
+
+namespace {
+
+// The debug keys are read from the program's own settings ini at every shuffle.
+TEST_F(PinochleTableTest, TheDebugKeysOfTheSettingsIniApplyAtTheShuffle)
+{
+    Deal(PGT_TEAMAUCTION);
+    VIniFile* ini = application->GetIniFile();
+    ASSERT_NE(ini, nullptr);
+    std::string deck;
+    for (i32 i = game->deck->Size() - 1; i >= 0; --i) {
+        char card[CARD_TEXT_SIZE] = "";
+        GetCardText(card, game->deck->CardAt(i)->rank, game->deck->CardAt(i)->suit, false);
+        deck += std::string(card) + " ";
+    }
+    ASSERT_TRUE(ini->WriteString("PinochleDeck", deck.c_str()));
+    ASSERT_TRUE(ini->WriteString("PinochleDealer", "2"));
+    game->handNumber = 2;
+    StartHeadlessHand(*game);
+    EXPECT_EQ(game->dealer, 2);
+    EXPECT_EQ(game->leader, 3);
+    for (i32 i = 0; i < game->deck->Size(); ++i) {
+        char card[CARD_TEXT_SIZE] = "";
+        GetCardText(card, game->deck->CardAt(i)->rank, game->deck->CardAt(i)->suit, false);
+        EXPECT_EQ(deck.substr(0, deck.find(' ')), card) << i;
+        deck.erase(0, deck.find(' ') + 1);
+    }
 }
 
 }  // namespace
