@@ -264,7 +264,8 @@ bool GameSaver::Restore(SaveRestoreChoice& dialog)
 
     const bool stale = AnySeatStale(contents.seats);
     const u32 stateSize = static_cast<u32>(contents.state.size());
-    if (room->IsBadSavedGame(contents.state.data(), stateSize)) {
+    if (room->IsBadSavedGameFor(contents.state.data(), stateSize, contents.settings.data(),
+                                static_cast<u32>(contents.settings.size()))) {
         if (stale) {
             Message(kTextPlayerMissingBadState, kCaptionPlayerMissing, MB_OK);
             std::remove(native.c_str());

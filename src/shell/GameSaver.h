@@ -21,6 +21,14 @@ public:
     virtual void SaveGame(u8* state) = 0;
     // Asked on every restore, before anything of the save is applied; true refuses the save.
     virtual bool IsBadSavedGame(const u8* state, u32 size) = 0;
+    // The same check with the game's options saved beside the state, which the restore has not
+    // yet made the player's: a game whose state depends on them reads them here.
+    virtual bool IsBadSavedGameFor(const u8* state, u32 size, const u8* settings, u32 settingsSize)
+    {
+        (void)settings;
+        (void)settingsSize;
+        return IsBadSavedGame(state, size);
+    }
     virtual void RestoreGame(const u8* state, u32 size) = 0;
     virtual void SetReplaying(bool on) = 0;
     // Ends the win celebration; discard deletes the animation object as well.

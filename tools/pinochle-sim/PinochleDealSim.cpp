@@ -15,7 +15,9 @@ std::string Physical(const PinochleGame& game, const PinochleCard* card)
     return PinCardText(card->rank, card->suit) + "#" + std::to_string(game.deck->IndexOf(const_cast<PinochleCard*>(card)));
 }
 
-void WriteDeal(PinochleGame& game, SimTranscript& transcript, long hand)
+}  // namespace
+
+void WritePinochleDeal(PinochleGame& game, SimTranscript& transcript, long hand)
 {
     transcript.Print("hand %ld dealer %d\n", hand, game.dealer);
     std::string deck;
@@ -39,6 +41,8 @@ void WriteDeal(PinochleGame& game, SimTranscript& transcript, long hand)
         transcript.Print("trump %c\n", kSuitLetters[game.trumpSuit]);
     }
 }
+
+namespace {
 
 // What the evaluation may change of a player, put back after it.
 struct MeldState {
@@ -142,7 +146,7 @@ PinochleDealCounts RunPinochleDeals(int variant, long deals, i32 seed, SimTransc
             game.handNumber = static_cast<i16>(hand > 30000 ? 2 : hand);
         }
         StartHeadlessHand(game);
-        WriteDeal(game, transcript, hand);
+        WritePinochleDeal(game, transcript, hand);
         for (int p = 0; p < game.GetNumberOfPlayers(); ++p)
             MeldHand(game, context, *game.Player(p), transcript, counts);
         ++counts.deals;

@@ -14,5 +14,10 @@ struct PinochleDealCounts {
     double value = 0;
 };
 
+class PinochleGame;
+
+// The deal as the transcript writes it: "hand", "deck", a "deal" line a player (each card with
+// its place in the deck) and, where trump is turned up, "turnup" and "trump".
+void WritePinochleDeal(PinochleGame& game, SimTranscript& transcript, long hand);
 // Deals N hands of the variant (1 to 4) from the seed.
 PinochleDealCounts RunPinochleDeals(int variant, long deals, i32 seed, SimTranscript& transcript);

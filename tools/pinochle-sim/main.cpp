@@ -1,8 +1,11 @@
-// pinochle-sim: deals Pinochle hands through the deal move and values and melds each one as the
-// computer does, then prints how often pinochles and aces around come and the mean meld and value.
-//   pinochle-sim --deals N --variant V --seed S [--transcript FILE]      (V 1 to 4)
+// pinochle-sim: whole Pinochle games through the room script on the headless table, or (deal
+// mode) Pinochle hands dealt, valued and melded as the computer does.
+//   pinochle-sim --variant 1..5 --games N --seed S --skill K [--claims 0|1] [--transcript FILE]
+//   pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]
 #include "PinochleDealSim.h"
+#include "PinochleGameSim.h"
 #include "SimAssertions.h"
+#include "SimCommandLine.h"
 #include "SimStrings.h"
 
 #include <cstdio>
@@ -13,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]\n";
+constexpr const char* kDealUsage = "usage: pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]\n";
 
 bool ReadNumber(const char* text, long low, long high, long* value)
 {
@@ -25,9 +28,14 @@ bool ReadNumber(const char* text, long low, long high, long* value)
     return true;
 }
 
-}  // namespace
+void PrintAssertions(const SimAssertions& assertions, const std::map<std::string, long>& texts)
+{
+    std::printf("assertions %ld\n", assertions.total);
+    for (const auto& [text, n] : texts)
+        std::printf("  %ld %s\n", n, text.c_str());
+}
 
-int main(int argc, char** argv)
+int RunDeals(int argc, char** argv)
 {
     long deals = -1;
     long variant = -1;
@@ -47,12 +55,12 @@ int main(int argc, char** argv)
         else
             ok = false;
         if (!ok) {
-            std::fputs(kUsage, stderr);
+            std::fputs(kDealUsage, stderr);
             return 2;
         }
     }
     if (deals < 0 || variant < 0 || seed < 0) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kDealUsage, stderr);
         return 2;
     }
     SimStrings strings;
@@ -77,8 +85,66 @@ int main(int argc, char** argv)
     std::printf("aces around %.4f (%ld)\n", counts.acesAround / hands, counts.acesAround);
     std::printf("mean meld %.2f\n", counts.meld / hands);
     std::printf("mean value %.2f\n", counts.value / hands);
-    std::printf("assertions %ld\n", assertions.total);
-    for (const auto& [text, n] : texts)
-        std::printf("  %ld %s\n", n, text.c_str());
+    PrintAssertions(assertions, texts);
     return assertions.total == 0 ? 0 : 1;
+}
+
+int RunGames(int argc, char** argv)
+{
+    SimCommandLine line("pinochle-sim", 4);
+    int variant = 1;
+    int claims = 1;
+    line.AddOption("--variant", &variant, {1, 2, 3, 4, 5}, "--variant 1..5");
+    line.AddOption("--claims", &claims, {0, 1}, "[--claims 0|1]");
+    SimTranscript transcript;
+    if (const int status = line.Start(argc, argv, transcript))
+        return status;
+    SimStrings strings;
+    if (!strings.Loaded())
+        return 1;
+    std::map<std::string, long> texts;
+    SimAssertions assertions([&](const char* expression, const char*, int) {
+        ++texts[expression];
+        return false;
+    });
+    PinochleGameRun run;
+    run.variant = variant;
+    run.games = line.options.games;
+    run.seed = line.options.seed;
+    run.skill = line.options.skill;
+    run.claims = claims != 0;
+    const PinochleGameCounts counts = RunPinochleGames(run, transcript);
+    if (!transcript.Close())
+        return 1;
+    std::printf("pinochle-sim variant %d games %ld seed %d skill %d claims %d\n", variant, counts.games, run.seed,
+                run.skill, claims);
+    std::printf("hands %ld\n", counts.hands);
+    std::printf("throw-ins %ld\n", counts.throwIns);
+    std::printf("forced bids %ld\n", counts.forcedBids);
+    std::printf("contracts made %ld set %ld\n", counts.contractsMade, counts.contractsSet);
+    std::printf("claims %ld\n", counts.claims);
+    std::printf("ties %ld\n", counts.ties);
+    for (const auto& [who, n] : counts.wins)
+        std::printf("won by %s %ld\n", who.c_str(), n);
+    std::printf("violations %ld\n", counts.violations);
+    for (const auto& [kind, n] : counts.violationKinds)
+        std::printf("  %ld %s\n", n, kind.c_str());
+    long fallbacks = 0;
+    for (const auto& [kind, n] : counts.fallbacks)
+        fallbacks += n;
+    std::printf("fallbacks %ld\n", fallbacks);
+    for (const auto& [kind, n] : counts.fallbacks)
+        std::printf("  %ld %s\n", n, kind.c_str());
+    PrintAssertions(assertions, texts);
+    return assertions.total == 0 && counts.violations == 0 && counts.games == run.games ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--deals") == 0)
+            return RunDeals(argc, argv);
+    return RunGames(argc, argv);
 }

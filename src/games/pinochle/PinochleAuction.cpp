@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kSource = "card\\pinochlegame";
-constexpr int kTextClubs = 60;  // + suit - 1
 
 bool HoldsMarriage(const PinochleHand& hand)
 {
@@ -35,6 +34,7 @@ bool PinochleGame::BiddingDone()
         VEK_ASSERT(dealer == currentPlayer, kSource);
         if (GetGameType() == PGT_DOUBLEPACK && !HoldsMarriage(players[dealer]->hand)) {
             host.DoMessageBox(PIN_TEXT_THROWN_IN, PIN_TEXT_THROWN_IN_CAPTION, MB_OK);
+            Watch().ThrownIn();
             trickNumber = 0;
             ++handNumber;
             host.SetNextState(PIN_STATE_DEAL_OR_END_TRICK);
@@ -67,5 +67,5 @@ void PinochleGame::SetBidPlaque(bool hasBid)
 void PinochleGame::SetTrumpPlaque()
 {
     if (PinochlePlayer* bidder = Player(highBidder))
-        bidder->SetPlaqueText(GetText(kTextClubs + trumpSuit - 1));
+        bidder->SetPlaqueText(GetText(PIN_TEXT_SUIT_NAME_CLUBS + trumpSuit - 1));
 }

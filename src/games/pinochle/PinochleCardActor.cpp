@@ -46,7 +46,8 @@ void PinochleCardActor::Update()
         SetView(view);
     if (GetCel() != cel)
         SetCel(cel);
-    if (GetX() != m_card.x || GetY() != m_card.y)
+    // A flying card follows its motion to the place the card already holds.
+    if (GetMotion() == nullptr && (GetX() != m_card.x || GetY() != m_card.y))
         SetPosition(m_card.x, m_card.y);
     if (GetPriority() != m_card.priority)
         SetPriority(m_card.priority);

@@ -128,6 +128,7 @@ void PinochleGame::NewGame()
     trumpIconShown = trumpFrameShown = false;
     CloseMeldBox();
     stockShown = false;
+    host.StopTable();
     trumpChosen = false;
     StartNewGame();
 }
@@ -171,6 +172,23 @@ void PinochleGame::DealOrEndTrick(bool shuffle)
     }
     claimOffered = false;
     SendMove128(GMPI_DEAL, cards);
+}
+
+void PinochleGame::PrepareDeal()
+{
+    const int size = GetDeckSize();
+    for (i32 i = 0; i < size && i < deck->Size(); ++i) {
+        PinochleCard* card = deck->CardAt(i);
+        card->Hide();
+        card->priority = size - i;
+        card->owner = nullptr;
+    }
+}
+
+void PinochleGame::FinishDeal()
+{
+    players[0]->hand.Layout(true);
+    Watch().Dealt();
 }
 
 void PinochleGame::EndTrick()

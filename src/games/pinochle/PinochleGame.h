@@ -5,22 +5,44 @@
 // choice, meld and card played goes through one move (ProcessMove). The variant is read afresh
 // from the settings block by every rule.
 #include "games/pinochle/PinochleAI.h"
+#include "games/pinochle/PinochleCardChecks.h"
+#include "games/pinochle/PinochleComputerDecisions.h"
 #include "games/pinochle/PinochleDeck.h"
 #include "games/pinochle/PinochleHost.h"
 #include "games/pinochle/PinochleMove.h"
 #include "games/pinochle/PinochlePlayer.h"
+#include "games/pinochle/PinochleResources.h"
 #include "games/pinochle/PinochleSettings.h"
+#include "games/pinochle/PinochleWatcher.h"
 
 #include <memory>
 #include <string>
 
+struct PinRemark;
+
 // The room script's states the game names.
 enum PinochleScriptState {
+    PIN_STATE_START = 0,
     PIN_STATE_DEAL_OR_END_TRICK = 1,
     PIN_STATE_TRICK_TALK = 2,
+    PIN_STATE_SWEEP = 3,
+    PIN_STATE_PILE = 4,
+    PIN_STATE_TWO_HAND_MELD = 5,
+    PIN_STATE_DRAW = 6,
     PIN_STATE_NEXT_ACTION = 7,
+    PIN_STATE_UNUSED = 8,
     PIN_STATE_SHUFFLE_SOUND = 9,
+    PIN_STATE_DEAL = 10,
+    PIN_STATE_MELD_TURN = 11,
+    PIN_STATE_BID_TURN = 12,
+    PIN_STATE_TRICK_TURN = 13,
     PIN_STATE_CARD_PLAYED = 14,
+    PIN_STATE_STANDINGS_1 = 15,
+    PIN_STATE_STANDINGS_2 = 16,
+    PIN_STATE_DO_DIX = 17,
+    PIN_STATE_RELAYOUT = 18,
+    PIN_STATE_AFTER_DRAW = 19,
+    PIN_STATE_AFTER_DIX = 20,
 };
 
 // Table talk's kinds of remark.
@@ -41,10 +63,10 @@ struct PinScorePanel {
     std::string bidText;
 };
 
-class PinochleGame {
+class PinochleGame : public PinochleCardChecks {
 public:
     explicit PinochleGame(PinochleHost& host);
-    ~PinochleGame();
+    ~PinochleGame() override;
     PinochleGame(const PinochleGame&) = delete;
     PinochleGame& operator=(const PinochleGame&) = delete;
 
@@ -54,6 +76,10 @@ public:
     void NewGame();
     void CreateDeck();
     void SeatPlayers(bool keepHands);
+    // The deal animation's start (every card hidden, unowned, stacked by deck order) and end
+    // (South's hand laid out).
+    void PrepareDeal();
+    void FinishDeal();
     // Room script state 1: deals when no trick has begun, else ends the trick.
     void DealOrEndTrick(bool shuffle);
     void CloseMeldBox();
@@ -93,8 +119,85 @@ public:
     // Hand order: diamonds, clubs, hearts, spades, weakest first.
     static bool SortsAfter(const PinochleCard* a, const PinochleCard* b);
     void SetTrumpPlaque();
-    // Table talk: sets the script's next state (none for -1) and its wait; nobody speaks yet.
+    // Table talk: a computer seat's remark for the moment, and the script's next state (none
+    // for -1), which the remark cues, or the wait of delay ticks when nobody speaks.
     void Say(int kind, int nextState, int delay, int tieOrWin);
+
+    // The hand flow (room script state 7) and the turns it starts.
+    void NextAction();
+    void BidTurn(bool deferred);
+    void ComputerBid(PinochlePlayer* player);
+    void TrumpTurn();
+    bool AllDixTurnsTaken() const;
+    void DixTurn();
+    void OfferTwoHandDix();
+    void AskHumanDix();
+    void GoDix();
+    void DoDix();
+    void AfterDix();
+    void MeldTurn(bool deferred);
+    void ComputerMeld(PinochlePlayer* player);
+    void OpenHumanMeld();
+    void TrickTurn(bool deferred);
+    void ComputerPlay(PinochlePlayer* player);
+    void SweepTrick();
+    // The trick's cards, from the new leader, onto the played pile, and the trick counted.
+    void PileCards();
+    void PileTrick();
+    // The two-hand stock phase.
+    void PileTwoHandTrick();
+    void MeldAfterTrick();
+    void TwoHandMeld();
+    void OpenTwoHandMeld();
+    void Draw();
+    // A card from the stock flies to the player, who holds it as his card played until it lands.
+    void DrawCard(PinochlePlayer* player, PinochleCard* card);
+    void AfterDraw();
+    void RelayoutAfterDraw();
+    void ShowStock();
+    // The hand's end.
+    void ScoreHand();
+    void StandingsStep(int step);
+    void GameOver();
+    void RecordStatistics(bool played, bool won);
+    // The game-over test of the scores as they stand.
+    bool IsGameOver() const;
+    // Claims of the rest of the hand.
+    bool CanClaim(int p) const;
+    bool AllCardsWin(int p) const;
+    bool ClaimBeats(const PinochleCard* mine, const PinochleCard* theirs) const;
+    void ClaimRest(int p);
+    // The claim offer at the start of a trick turn; true when the claim was taken.
+    bool OfferClaim();
+
+    // The human's card checks.
+    bool MayHumanAct() override;
+    bool IsLegalPlay(const PinochleCard* card, i16* reason) override;
+    void ShowIllegalReason(i16 reason) override;
+    // The trick queries the talk and the computer ask.
+    PinochlePlayer* WinnerBefore(const PinochlePlayer* player) const;
+    bool PartnerWinning(const PinochlePlayer* player) const;
+    i16 HighestInTrick(int suit) const;
+    bool IsLeadTrump() const;
+    // The talk's helpers.
+    bool IsGreatMeld(const PinochlePlayer* player) const;
+    int PointsStillOut() const;
+    int ReachablePoints(const PinochlePlayer* player) const;
+    bool IsBidderSide(const PinochlePlayer* player) const;
+    bool SideMadeBid(const PinochlePlayer* player) const;
+    bool SideSetBidder(const PinochlePlayer* player) const;
+    bool SideWasSet(const PinochlePlayer* player) const;
+    // Where the turned-up card lies: under the two-hand stock or beside the dealer.
+    void GetTurnedCardPlace(i32* x, i32* y) const;
+    // The saved game: written as it stands, and a checked block put back on the table.
+    void GetCurrentState(u8* block) const;
+    void RestoreSavedGame(const u8* block);
+    void SetCurrentState(const u8* block);
+    // Two-hand while the stock has cards.
+    bool TwoHandStockPhase() const;
+
+    PinochleDecisions& Decisions() { return decisions != nullptr ? *decisions : m_computer; }
+    PinochleWatcher& Watch() { return watcher != nullptr ? *watcher : m_quiet; }
 
     // Moves.
     void SendMove128(int kind, const u8* payload);
@@ -142,6 +245,9 @@ public:
     i16 highBidder = -1;
     i16 highBid = -1;
     bool claimOffered = false;
+    // Who makes the computer seats' choices (none: the computer player) and who watches.
+    PinochleDecisions* decisions = nullptr;
+    PinochleWatcher* watcher = nullptr;
 
     // What the table shows beside the hands.
     PinScorePanel scorePanel;
@@ -149,16 +255,29 @@ public:
     bool trumpIconShown = false;
     bool trumpFrameShown = false;
     bool stockShown = false;
+    i32 stockPicture = PIN_VIEW_STOCK;  // 0: only the single card is left
     bool meldBoxShown = false;
 
 private:
     void EndTrick();
+    void SayMeld(PinRemark& remark, PinochlePlayer* mover) const;
+    // A deck card of the byte without an owner, given one (none asserts).
+    PinochleCard* TakeUnowned(u8 cardByte, PinochlePlayer* owner);
+    void RestorePlayer(PinochlePlayer& player, const u8* record);
+    void SayTrickOver(PinRemark& remark);
     void ProcessDeal(const PinochleMove& move);
     void ProcessBid(PinochlePlayer& mover, const u8* values);
     void ProcessTrump(const u8* values);
     void ProcessMeld(PinochlePlayer& mover, const u8* values);
     void ProcessPlay(PinochlePlayer& mover, const u8* values);
+public:
     i16 OpeningHighBid() const;
+
+private:
     // From the player at index first, the first of the players taking part that meets test.
     template <class Test> i16 FirstFrom(int first, Test test) const;
+
+
+    PinochleComputerDecisions m_computer{*this};
+    PinochleWatcher m_quiet;
 };

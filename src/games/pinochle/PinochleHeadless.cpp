@@ -1,5 +1,57 @@
 #include "games/pinochle/PinochleHeadless.h"
 
+#include "base/MessageBox.h"
+#include "games/pinochle/PinochleScriptStates.h"
+
+int HeadlessPinochleHost::DoMessageBox(int text, int caption, u32 flags)
+{
+    messages.push_back(text);
+    captions.push_back(caption);
+    return flags == MB_YESNO ? yesNoAnswer : IDOK;
+}
+
+int HeadlessPinochleHost::DoMessageText(const char* text, int caption, u32 flags)
+{
+    messageTexts.push_back(text);
+    captions.push_back(caption);
+    return flags == MB_YESNO ? yesNoAnswer : IDOK;
+}
+
+void HeadlessPinochleHost::SpeakRemark(const SpeechRequest& request, bool cue)
+{
+    spoken.push_back(request);
+    if (cue)
+        Wait(0);
+}
+
+bool HeadlessPinochleHost::Step(PinochleGame& game)
+{
+    if (dealPending) {
+        dealPending = false;
+        DealHeadless(game);
+        return true;
+    }
+    if (!pending)
+        return false;
+    pending = false;
+    RunPinochleState(game, nextState);
+    return true;
+}
+
+int HeadlessPinochleHost::Run(PinochleGame& game, int maxSteps)
+{
+    int steps = 0;
+    while (steps < maxSteps && Step(game))
+        ++steps;
+    return steps;
+}
+
+void HeadlessPinochleHost::CloseStandings(PinochleGame& game)
+{
+    standingsOpen = false;
+    game.StandingsStep(3);
+}
+
 void HeadlessPinochleHost::MoveCard(PinochleCard& card, i32 x, i32 y, bool wakeScript)
 {
     card.x = x;
@@ -35,19 +87,13 @@ void DealHeadless(PinochleGame& game)
 {
     PinochlePlayer* dealing = game.Player(game.dealer);
     int receiver = game.GetNextPlayer(game.dealer);
-    const int size = game.GetDeckSize();
-    for (i32 i = 0; i < size && i < game.deck->Size(); ++i) {
-        PinochleCard* card = game.deck->CardAt(i);
-        card->Hide();
-        card->priority = size - i;
-        card->owner = nullptr;
-    }
+    game.PrepareDeal();
     dealing->DealCardTo(game.Player(receiver));
     while (game.MoreCardsToDeal()) {
         receiver = game.GetNextPlayer(receiver);
         dealing->DealCardTo(game.Player(receiver));
     }
-    game.Player(0)->hand.Layout(true);
+    game.FinishDeal();
     game.host.SetNextState(PIN_STATE_NEXT_ACTION);
     game.host.Wait(0);
 }

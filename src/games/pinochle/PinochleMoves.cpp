@@ -137,6 +137,7 @@ void PinochleGame::ProcessBid(PinochlePlayer& mover, const u8* values)
     }
     if (mover.IsHuman())
         humanMoved = true;
+    Watch().Bid(mover, bid, dealerForced);
     SetBidPlaque(mover.hasBid);
     if (dealerForced) {
         host.SetNextState(PIN_STATE_NEXT_ACTION);
@@ -159,6 +160,7 @@ void PinochleGame::ProcessTrump(const u8* values)
     else
         HideScorePanel();
     SetTrumpPlaque();
+    Watch().TrumpKnown();
     Say(PSL_CHOOSETRUMP, PIN_STATE_NEXT_ACTION, GetTableContext().GetPlayDelay(2) + 60, -1);
 }
 
@@ -201,6 +203,7 @@ void PinochleGame::ProcessMeld(PinochlePlayer& mover, const u8* values)
     mover.hand.LayoutMeldsOnly();
     host.RedrawWindow();
     mover.didMeld = true;
+    Watch().Melded(mover);
     if (PinIsPartnership(GetGameType()))
         mover.SetPlaqueText("");
     else if (GetGameType() == PGT_FOURHANDPINOCHLE)
@@ -255,15 +258,4 @@ void PinochleGame::UpdateScoreDisplays()
     for (int i = 0; i < GetNumberOfPlayers(); ++i)
         players[i]->SetPlaqueText(
             FormatTableText(GetText(PIN_TEXT_TEAM_SCORE_PLAQUE), {std::to_string(players[i]->gameScore)}).c_str());
-}
-
-void PinochleGame::Say(int kind, int nextState, int delay, int tieOrWin)
-{
-    (void)kind;
-    (void)tieOrWin;
-    if (nextState >= 0) {
-        host.SetNextState(nextState);
-        host.Wait(delay);
-    }
-    pendingRemark = -1;
 }

@@ -82,7 +82,9 @@ void PinochleTableViews::Update(const PinochleGame& game)
     SetShown(m_trumpFrame, game.trumpFrameShown);
     if (game.stockShown && m_stockBack.GetView() != shell->GetCardBackView())
         m_stockBack.SetView(shell->GetCardBackView());
-    SetShown(m_stock, game.stockShown);
+    if (game.stockPicture != 0 && m_stock.GetView() != game.stockPicture)
+        m_stock.SetView(game.stockPicture);
+    SetShown(m_stock, game.stockShown && game.stockPicture != 0);
     SetShown(m_stockBack, game.stockShown);
 
     const PinScorePanel& panel = game.scorePanel;

@@ -1,0 +1,95 @@
+#pragma once
+// The Pinochle room in the real card shell, headless: entered through a stand-in games-list row
+// that makes the room, Ann at South with computer characters around her, and South's dialogs
+// answered as the dialogs would answer them.
+#include "games/pinochle/PinochleHumanAnswers.h"
+#include "games/pinochle/PinochleRoom.h"
+#include "games/pinochle/PinochleSettings.h"
+#include "shell/GameSettings.h"
+#include "support/TableHarness.h"
+
+#include <memory>
+
+class PinochleRoomTable : public TableHarness {
+protected:
+    // The room of the variant at that play speed.
+    void Enter(int variant, i32 speed = 0, bool speech = true)
+    {
+        StartShell();
+        m_game = std::make_unique<TestRoomInterface>(ProvisionalGame{"pnchl", 4, 4, {4, 4, 1, 1, 3, 3},
+                                                                     PINOCHLE_SETTINGS_SIZE, InitPinochleSettings});
+        m_game->makeRoom = [] { return new PinochleRoom; };
+        m_shell->replaced[PINOCHLE_GAME_ID] = m_game.get();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = static_cast<i8>(speed);
+        settings->speechOn = speech ? 1 : 0;
+        settings->showGettingStarted[PINOCHLE_GAME_ID] = 0;
+        u8* block = m_shell->GetLoggedInPlayer()->GetGameBlock(PINOCHLE_GAME_ID);
+        InitPinochleSettings(block);
+        SetPinochleSetting(block, PIN_GAME_TYPE, variant);
+        m_shell->SaveLoggedInPlayer();
+        for (i32 seat = 1; seat < 4; ++seat) {
+            m_shell->GetPlayer(seat)->Reset(seat, SEAT_KIND_EMPTY);
+            m_shell->GetPlayer(seat)->CreateCharacter(seat + 2, nullptr, true);
+        }
+        EnterRoom(PINOCHLE_GAME_ID);
+        ASSERT_NE(pinochleRoom, nullptr);
+        ASSERT_NE(pinochleGame, nullptr);
+    }
+
+    // Answers South's open question as the dialogs would; closes the meld review once everybody
+    // has melded and gives the standings their OK.
+    static bool AnswerSouth()
+    {
+        PinochleRoomHost& host = *pinochleRoom->Host();
+        PinochleGame& game = *pinochleGame;
+        if (game.meldShowMode == 2 && game.AllMelded()) {
+            game.CloseMeldBox();
+            return true;
+        }
+        if (host.StandingsShown()) {
+            host.CloseStandings();
+            return true;
+        }
+        if (!host.HasHumanQuestion())
+            return false;
+        host.QuestionAnswered();
+        AnswerAsHuman(game, host.HumanQuestion());
+        return true;
+    }
+
+    // South is to play a card: the table waits on nothing else.
+    static bool SouthToPlay()
+    {
+        return pinochleGame->awaitingHuman && pinochleGame->CurrentPlayer() == pinochleGame->Player(0) &&
+               pinochleGame->MayHumanAct() && pinochleGame->Player(0)->cardPlayed == nullptr &&
+               pinochleGame->trickNumber > 0 && pinochleRoom->GetScript()->GetWakeTick() == 0 && !shell->GetDialog();
+    }
+
+    // South plays her first legal card (any card while the two-hand stock lasts).
+    static void PlaySouthCard()
+    {
+        PinochleGame& game = *pinochleGame;
+        PinochlePlayer& south = *game.Player(0);
+        const bool stock = game.GetGameType() == PGT_TWOHANDPINOCHLE && game.trickNumber <= 12;
+        for (i32 i = 0; i < south.hand.Size(); ++i) {
+            i16 reason = 0;
+            if (stock || game.IsLegalPlay(south.hand.CardAt(i), &reason)) {
+                game.SendPlay(south.hand.CardAt(i)->GetCardByte(), static_cast<u8>(i));
+                return;
+            }
+        }
+    }
+
+    bool RunToSouthCard(i32 limit = 20000)
+    {
+        return RunUntil(
+            [] {
+                AnswerSouth();
+                return SouthToPlay();
+            },
+            limit);
+    }
+
+    std::unique_ptr<TestRoomInterface> m_game;
+};
