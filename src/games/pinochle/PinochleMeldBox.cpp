@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kSource = "card\\pinochlegame";
 constexpr i32 kPriority = 1000;
-// The room script state that follows a two-hand meld.
-constexpr int kStateAfterTwoHandMeld = 6;
 constexpr char kEnter = 13;
 constexpr i32 kLabelFont = 4;
 constexpr i32 kLabelLineHeight = 12;
@@ -313,7 +311,7 @@ void PinochleMeldBox::TwoHandAccept()
     m_twoHand.SetState(kButtonNormal);
     m_game.CloseMeldBox();
     Update();
-    m_game.host.SetNextState(kStateAfterTwoHandMeld);
+    m_game.host.SetNextState(PIN_STATE_DRAW);
     m_game.host.Wait(0);
     if (m_game.deck->GetTop() >= 0) {
         mover->hand.LayoutWithMelds(true);

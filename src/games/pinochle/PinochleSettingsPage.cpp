@@ -4,6 +4,7 @@
 #include "card/GameSettingsHelpText.h"
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleGame.h"
+#include "games/pinochle/PinochleRoom.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Shell.h"
 
@@ -140,4 +141,24 @@ bool PinochleSettingsRequireNewGame(SettingsDialog* dialog)
         return false;
     const i32 type = dialog->GetSettingsRadioSelection(PIN_SETTINGS_TYPE);
     return type >= 0 && type != PinochleGameTypeSetting() - 1;
+}
+
+void PinochleRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase)
+{
+    (void)tab;
+    (void)secondTab;
+    (void)idBase;
+    BuildPinochleSettingsPage(dialog);
+}
+
+void PinochleRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
+{
+    (void)idBase;
+    ApplyPinochleSettingsPage(dialog, pinochleGame);
+}
+
+bool PinochleRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
+{
+    (void)idBase;
+    return PinochleSettingsRequireNewGame(dialog);
 }
