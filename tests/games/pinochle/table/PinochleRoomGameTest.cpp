@@ -6,6 +6,9 @@
 #include "games/pinochle/PinochleRoomInterface.h"
 #include "games/pinochle/table/PinochleRoomSupport.h"
 #include "shell/Player.h"
+#include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
+#include "support/TextFit.h"
 #include "veklib/vekSpinBox.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +205,9 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
             return GetPinochleSetting(Block(), PIN_GAMES_PLAYED) == 1;
         },
         200000));
+    // The game is over: South's side won when its score is the higher.
+    const int south = pinochleGame->Player(pinochleGame->GetPlayerAtPosition(0))->gameScore;
+    const int others = pinochleGame->Player(pinochleGame->GetPlayerAtPosition(1))->gameScore;
     // The last standings, after the game's end.
     ASSERT_TRUE(RunUntil([&] { return ActForSouth() && m_standings > 0 && !Human().dialogs.standingsDialog; }, 2000));
     EXPECT_GT(m_bids, 0);
@@ -216,7 +222,7 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
     ASSERT_TRUE(fromFile.Load("user0.log"));
     const u8* saved = fromFile.GetGameBlock(PINOCHLE_GAME_ID);
     EXPECT_EQ(GetPinochleSetting(saved, PIN_GAMES_PLAYED), 1);
-    EXPECT_LE(GetPinochleSetting(saved, PIN_GAMES_WON), 1);
+    EXPECT_EQ(GetPinochleSetting(saved, PIN_GAMES_WON), south > others ? 1 : 0) << south << " to " << others;
     EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
 }
 
@@ -238,6 +244,27 @@ TEST_F(PinochleRoomGame, TheGamesMenuStartsTwoHandWhereSouthMeldsAfterWonTricks)
     EXPECT_EQ(m_pictures.count("pinochle_room_two_hand_stock"), 1u);
     EXPECT_EQ(m_pictures.count("pinochle_room_standings"), 1u);
     EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
+}
+
+TEST_F(PinochleRoomGame, TheOptionsPageAsAPlayerSeesIt)
+{
+    for (int type : {PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE}) {
+        Seat(type);
+        ASSERT_TRUE(shell->GetRoomInterface(PINOCHLE_GAME_ID)
+                        ->DoMenuCommand(type == PGT_TWOHANDPINOCHLE ? PIN_MENU_TWO_HANDED : PIN_MENU_FOUR_HANDED,
+                                        PIN_MENU));
+        ASSERT_TRUE(RunUntil([] { return pinochleRoom != nullptr && pinochleGame != nullptr; }, 200));
+        ShowSettingsDialog(3);
+        ASSERT_NE(settingsDialog, nullptr);
+        Ticks(2);
+        const std::string name = type == PGT_TWOHANDPINOCHLE ? "pinochle_settings_two_hand" : "pinochle_settings";
+        EXPECT_TRUE(WriteFrame(name));
+        EXPECT_EQ(textfit::FindOverflowsWhileHovering(settingsDialog, name), std::vector<std::string>{});
+        Click(settingsDialog->GetButton(SettingsDialog::kCancelButton));
+        Ticks(2);
+        EXPECT_EQ(settingsDialog, nullptr);
+        DeleteShell();
+    }
 }
 
 }  // namespace
