@@ -189,7 +189,8 @@ public:
     bool SideWasSet(const PinochlePlayer* player) const;
     // Where the turned-up card lies: under the two-hand stock or beside the dealer.
     void GetTurnedCardPlace(i32* x, i32* y) const;
-    // The saved game: written as it stands, and a checked block put back on the table.
+    // The saved game: the game as it stands into a block of PIN_SAVE_BLOCK_SIZE bytes, and a
+    // checked block put back on the table.
     void GetCurrentState(u8* block) const;
     void RestoreSavedGame(const u8* block);
     void SetCurrentState(const u8* block);

@@ -32,8 +32,8 @@ constexpr int PIN_VIEW_TRUMP_CLUBS = 3100000;  // + suit - 1
 constexpr int PIN_VIEW_TRUMP_FRAME = 3100004;
 constexpr int PIN_VIEW_SCORE_PANEL = 3100020;
 constexpr int PIN_VIEW_STOCK = kPileViewLarge;  // the card layer's pile of many cards
-constexpr int PIN_VIEW_STOCK_MIDDLE = 27630;
-constexpr int PIN_VIEW_STOCK_LOW = 27631;
+constexpr int PIN_VIEW_STOCK_MIDDLE = kPileViewMedium;
+constexpr int PIN_VIEW_STOCK_LOW = kPileViewSmall;
 
 constexpr int PIN_SOUND_SHUFFLE = 4001;
 constexpr int PIN_SOUND_CARD = 4002;

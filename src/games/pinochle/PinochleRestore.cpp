@@ -181,5 +181,3 @@ void PinochleGame::SetCurrentState(const u8* block)
     UpdateScoreDisplays();
     NextAction();
 }
-
-void PinochleGame::GetCurrentState(u8* block) const { WritePinochleSaveBlock(*this, block); }

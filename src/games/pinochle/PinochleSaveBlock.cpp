@@ -132,8 +132,9 @@ bool SoundPlayer(const u8* in, int index, int gameType, int cardsPerHand, CardCo
 
 }  // namespace
 
-void WritePinochleSaveBlock(const PinochleGame& game, u8* block)
+void PinochleGame::GetCurrentState(u8* block) const
 {
+    const PinochleGame& game = *this;
     DebugPrintf("GetCurrentState():\n");
     std::memset(block, 0, PIN_SAVE_BLOCK_SIZE);
     LittleEndianWriter w(block, PIN_SAVE_BLOCK_SIZE);

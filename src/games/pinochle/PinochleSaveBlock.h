@@ -7,8 +7,6 @@
 
 #include <cstddef>
 
-class PinochleGame;
-
 constexpr u32 PIN_SAVE_BLOCK_SIZE = 690;
 constexpr size_t PIN_SAVE_PLAYERS_AT = 8;
 constexpr size_t PIN_SAVE_PLAYER_SIZE = 128;
@@ -33,8 +31,6 @@ static_assert(PIN_SAVE_MAX_STRENGTH_AT + 4 * 2 == PIN_SAVE_FLAGS_AT);
 static_assert(PIN_SAVE_MELDS_AT + 1 + 12 * 4 == PIN_SAVE_GROUPS_AT);
 static_assert(PIN_SAVE_MELD_BYTES_AT + 20 == PIN_SAVE_PLAYER_SIZE);
 
-// The game as it stands, into a block of PIN_SAVE_BLOCK_SIZE bytes.
-void WritePinochleSaveBlock(const PinochleGame& game, u8* block);
 // False for a block this variant cannot hold: seats, trick, deck index, trump, flags, the deck's
 // cards, hands and played cards that the deck's dealt cards cannot cover, meld lists and groups.
 bool IsSoundPinochleSaveBlock(const u8* block, u32 size, int gameType);

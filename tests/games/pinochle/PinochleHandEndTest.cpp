@@ -13,6 +13,15 @@ void Took(PinochleTable& table, int player, int meld, int counters, int gameScor
     p.gameScore = static_cast<i16>(gameScore);
 }
 
+// Spades are trump and the player leads the trick.
+void OnLead(PinochleTable& table, int player, int trick)
+{
+    table.game.trumpSuit = SPADES;
+    table.game.leader = static_cast<i16>(player);
+    table.game.currentPlayer = static_cast<i16>(player);
+    table.game.trickNumber = static_cast<i16>(trick);
+}
+
 }  // namespace
 
 // The hand's scores: a side without a point in tricks loses its meld, a set bidder's side loses
@@ -154,10 +163,7 @@ TEST(PinochleHandEnd, Claims)
         FlowTable table(PGT_TEAMAUCTION);
         table.context.seats[0] = HeadlessSeat::Human;
         table.host.yesNoAnswer = 7;
-        table.game.trumpSuit = SPADES;
-        table.game.leader = 0;
-        table.game.currentPlayer = 0;
-        table.game.trickNumber = 6;
+        OnLead(table, 0, 6);
         table.Give(0, "AS");
         table.Give(1, "9S");
         table.game.TrickTurn(false);
@@ -169,10 +175,7 @@ TEST(PinochleHandEnd, Claims)
     }
     {
         FlowTable table(PGT_FOURHANDPINOCHLE);
-        table.game.trumpSuit = SPADES;
-        table.game.leader = 2;
-        table.game.currentPlayer = 2;
-        table.game.trickNumber = 11;
+        OnLead(table, 2, 11);
         table.Give(2, "AS");
         table.Give(1, "AH");
         table.Give(3, "AD");
