@@ -1,31 +1,22 @@
 // Time of laying out a hand: a two-hand hand of 12 cards with three meld groups set apart
 // (LayoutWithMelds), and a double-pack hand of 20 cards (Layout), on seeded deals.
-#include "card/HeadlessTable.h"
-#include "games/pinochle/PinochleHeadless.h"
+#include "support/PinochleBenchTable.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Table {
-    HeadlessTableContext context{PINOCHLE_GAME_ID, PINOCHLE_SETTINGS_SIZE, 2026};
-    HeadlessPinochleHost host;
-    PinochleGame game{host};
-
-    explicit Table(int variant)
-    {
-        InitPinochleSettings(context.Settings());
-        SetPinochleSetting(context.Settings(), PIN_GAME_TYPE, variant);
-        game.CreatePlayers();
-        game.StartNewGame();
-        StartHeadlessHand(game);
-    }
-};
+// South's hand of the variant's first deal.
+PinochleHand& DealtSouth(PinochleBenchTable& table)
+{
+    StartHeadlessHand(table.game);
+    return table.game.Player(0)->hand;
+}
 
 void LayoutWithMeldsTwoHand(benchmark::State& state)
 {
-    Table table(PGT_TWOHANDPINOCHLE);
-    PinochleHand& hand = table.game.Player(0)->hand;
+    PinochleBenchTable table(PGT_TWOHANDPINOCHLE);
+    PinochleHand& hand = DealtSouth(table);
     // Three melds of two, three and four cards.
     const int groups[12] = {1, 1, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0};
     for (i32 i = 0; i < hand.Size() && i < 12; ++i)
@@ -40,8 +31,8 @@ BENCHMARK(LayoutWithMeldsTwoHand)->Unit(benchmark::kMicrosecond);
 
 void LayoutDoublePack(benchmark::State& state)
 {
-    Table table(PGT_DOUBLEPACK);
-    PinochleHand& hand = table.game.Player(0)->hand;
+    PinochleBenchTable table(PGT_DOUBLEPACK);
+    PinochleHand& hand = DealtSouth(table);
     for (auto _ : state) {
         hand.Layout(true);
         benchmark::DoNotOptimize(hand.CardAt(0)->x);
