@@ -111,10 +111,13 @@ protected:
         PinochleHumanTable& human = Human();
         PinochleBidDialog* bid = human.dialogs.bidDialog;
         if (bid && bid->IsOpen()) {
-            // One bid through the spin box, then passes.
+            // In the first hand South bids the box's lowest bid up to 400 (the first time raised
+            // by the spin box), so that she names trump; later she passes.
             if (m_bids++ == 0) {
                 Click(bid->SpinBox()->GetIncrementArrow());
                 Picture("pinochle_room_auction");
+                Click(bid->BidButton());
+            } else if (game.handNumber == 1 && bid->SpinBox()->GetValue() <= 400) {
                 Click(bid->BidButton());
             } else {
                 Click(bid->PassButton());
@@ -211,7 +214,7 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
     // The last standings, after the game's end.
     ASSERT_TRUE(RunUntil([&] { return ActForSouth() && m_standings > 0 && !Human().dialogs.standingsDialog; }, 2000));
     EXPECT_GT(m_bids, 0);
-    EXPECT_TRUE(m_trumpByKey || pinochleGame->highBidder != 0) << "South named trump by a key when she won a bid";
+    EXPECT_TRUE(m_trumpByKey) << "South won the first auction and named trump by its key";
     EXPECT_GT(m_mousePlays, 12);
     EXPECT_GE(m_standings, 2);
     EXPECT_GT(m_found, 0) << "South's melds were found from her selections";
