@@ -24,6 +24,7 @@
 #include "games/memory/MemorySettings.h"
 #include "games/oldmaid/OldMaidRecord.h"
 #include "games/oldmaid/OldMaidRoomInterface.h"
+#include "games/pinochle/PinochleRoomInterface.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
@@ -67,8 +68,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(HEARTS_GAME_ID, HEARTS_TEXT_BASE, Make<HeartsRoomInterface>),
     Built(MEMORY_GAME_ID, MEMORY_TEXT_BASE, Make<MemoryMatchRoomInterface>),
     Built(OLDMAID_GAME_ID, OLDMAID_TEXT_BASE, Make<OldMaidRoomInterface>),
-    NotBuiltYet(PINOCHLE_GAME_ID, PINOCHLE_TEXT_BASE,
-                {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, PINOCHLE_SETTINGS_SIZE, InitPinochleSettings}),
+    Built(PINOCHLE_GAME_ID, PINOCHLE_TEXT_BASE, Make<PinochleRoomInterface>),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
     NotBuiltYet(SKAT_GAME_ID, SKAT_TEXT_BASE,

@@ -17,6 +17,7 @@
 #include "CanastaArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
+#include "PinochleArt.h"
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
 #include "UnderwaterArt.h"
@@ -329,6 +330,7 @@ const Entry kGenerators[] = {
     {"memoryblackout", MemoryBlackout}, {"memorybanner", MemoryBanner}, {"memorytitle", MemoryTitle},
     {"memorychoice", MemoryChoice},
     {"suitbutton", SuitButtonArt},
+    {"pinmeldtiles", PinochleMeldTiles},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
     {"tarotveil", TarotVeilArt},
     {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},

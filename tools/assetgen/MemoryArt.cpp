@@ -587,14 +587,17 @@ void ChoicePanel(cairo_t* cr, const Style& style, const double box[4], const std
                         pressed ? style.Palette("cream_dark") : style.Palette("cream"));
     cairo_fill(cr);
     const double cx = x + w / 2, cy = y + h * 0.4;
+    // A fan of the cards, closer together when there are more than two.
+    const double spacing = cards <= 2 ? 28 : 18, turn = cards <= 2 ? 0.4 : 0.2;
     for (int i = 0; i < cards; ++i) {
+        const double t = i - (cards - 1) / 2.0;
         cairo_save(cr);
-        cairo_translate(cr, cx + (cards == 1 ? 0 : (i ? 14 : -14)), cy);
-        cairo_rotate(cr, cards == 1 ? 0 : (i ? 0.2 : -0.2));
+        cairo_translate(cr, cx + t * spacing, cy);
+        cairo_rotate(cr, t * turn);
         RoundedRect(cr, -12, -16, 24, 32, 3);
         Fill(cr, Hex(0xfffdf6), style.Palette("cream_dark"), 1.2);
         Path(cr, 5, 0, 0, 8);
-        Fill(cr, Hex(i ? 0x2f7fd8 : 0xe23b3b), Darker(Hex(i ? 0x2f7fd8 : 0xe23b3b), 0.4), 1);
+        Fill(cr, Hex(i % 2 ? 0x2f7fd8 : 0xe23b3b), Darker(Hex(i % 2 ? 0x2f7fd8 : 0xe23b3b), 0.4), 1);
         cairo_restore(cr);
     }
     DrawText(cr, style, "label_bold", 15, label, cx, y + h - 12, style.Palette("ink"), false);
@@ -611,7 +614,8 @@ bool MemoryChoice(const ResourceSpec& spec, const Style& style, Rendered* out, s
         for (bool pressed : {false, true}) {
             Canvas canvas(spec.width, spec.height);
             ChoicePanel(canvas.Cr(), style, button == 0 ? first : second,
-                        spec.Option(button == 0 ? "label1" : "label2"), button + 1, pressed);
+                        spec.Option(button == 0 ? "label1" : "label2"),
+                        static_cast<int>(spec.Number(button == 0 ? "cards1" : "cards2", button + 1)), pressed);
             out->cels.push_back(canvas.ToImage());
         }
     out->placedByMargins = true;

@@ -11,8 +11,9 @@
 //   memorybanner WxH part=plaque|cards: the turn banner's plaque, or the pair of cards shown over
 //       it, placed by their margins.
 //   memorytitle WxH: the variation dialog's heading, placed by its margins.
-//   memorychoice WxH first=x,y,w,h label1= second=x,y,w,h label2=: the one- and two-player
-//       buttons, two cels each (normal, pressed), placed by their margins.
+//   memorychoice WxH first=x,y,w,h label1= second=x,y,w,h label2= [cards1=1 cards2=2]: the two
+//       choice buttons, two cels each (normal, pressed), each with a fan of that many cards,
+//       placed by their margins.
 bool MemoryFaces(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool MemoryBacks(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool MemoryPeek(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

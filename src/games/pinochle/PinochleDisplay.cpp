@@ -12,18 +12,24 @@ PinochleDisplay::~PinochleDisplay() { StopFlights(); }
 
 void PinochleDisplay::Init()
 {
-    if (pinochleGame && shell)
+    if (pinochleGame && shell) {
         m_screen = std::make_unique<PinochleTableScreen>(*pinochleGame, *pinochleGame, shell->pMainPlane);
+        m_human = std::make_unique<PinochleHumanTable>(*pinochleGame, shell->pMainPlane);
+    }
 }
 
 void PinochleDisplay::Refresh()
 {
+    if (m_human)
+        m_human->Update();
     if (m_screen)
         m_screen->Update();
 }
 
 void PinochleDisplay::Redraw()
 {
+    if (m_human)
+        m_human->Update();
     if (m_screen)
         m_screen->Redraw();
 }

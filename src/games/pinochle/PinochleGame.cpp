@@ -4,6 +4,7 @@
 #include "base/DebugOutput.h"
 #include "base/MessageTexts.h"
 #include "card/TableContext.h"
+#include "games/pinochle/PinochlePresetDeal.h"
 #include "games/pinochle/PinochleResources.h"
 
 namespace {
@@ -156,8 +157,10 @@ void PinochleGame::DealOrEndTrick(bool shuffle)
     for (auto& player : players)
         player->ResetForHand();
     deck->SetTop(GetDeckSize() - 1);
-    if (shuffle)
+    if (shuffle) {
         deck->Shuffle();
+        ApplyPresetDeck(*this);
+    }
     u8 cards[PIN_MOVE_PAYLOAD] = {};
     for (i32 i = 0; i < GetDeckSize() && i < PIN_MOVE_PAYLOAD; ++i) {
         PinochleCard* card = deck->CardAt(i);

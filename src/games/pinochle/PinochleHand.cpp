@@ -332,3 +332,11 @@ void PinochleHand::StartSecondRow(bool noCentring)
         m_nextX = m_x + (!noCentring && Position(owner) == 0 ? shift : 0);
     }
 }
+
+bool PinochleHand::HoldsAnyMarriage() const
+{
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (HoldsMarriage(suit))
+            return true;
+    return false;
+}

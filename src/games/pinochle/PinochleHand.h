@@ -26,6 +26,9 @@ public:
     void RemoveCard(PinochleCard* card);
 
     PinochleCard* FindCard(int rank, int suit) const;
+    // A king and a queen of the suit (of any suit 1 to 4).
+    bool HoldsMarriage(int suit) const { return FindCard(KING, suit) && FindCard(QUEEN, suit); }
+    bool HoldsAnyMarriage() const;
     PinochleCard* FindSelected(int rank, int suit) const;
     // The first copy not yet used in the class (1-3); another class finds nothing.
     PinochleCard* HasCard(int rank, int suit, int meldClass) const;

@@ -70,7 +70,8 @@ void PinochleRoom::NewGame(bool confirmed)
 
 void PinochleRoom::DisableCurrentGameMenuItem()
 {
-    const bool twoHand = pinochleGame && pinochleGame->GetGameType() == PGT_TWOHANDPINOCHLE;
+    // Asked before the game is made too: the player's block holds the form being played.
+    const bool twoHand = PinochleGameTypeSetting() == PGT_TWOHANDPINOCHLE;
     EnableMenuItem(PIN_MENU_TWO_HANDED, !twoHand);
     EnableMenuItem(PIN_MENU_FOUR_HANDED, twoHand);
 }

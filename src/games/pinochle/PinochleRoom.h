@@ -40,6 +40,10 @@ public:
     void OnPlayersChanged(bool restart) override;
     void FillGettingStarted(GettingStartedDialog* dialog) override;
     i32 GetPartner(i32 seat) override;
+    // The options page (PinochleSettingsPage.cpp).
+    void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
+    void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
+    bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
     // Saving is allowed only at a human's card turn, which the game enables itself.
     bool SaveOnlyWhenIdle() override { return false; }
 

@@ -51,7 +51,8 @@ void PinochleRoomHost::PlaySoundAndWait(int sound) { PlayTableSound(sound, m_roo
 
 void PinochleRoomHost::SetPlaqueText(int seat, const char* text)
 {
-    if (shell && seat >= 0 && seat < shell->GetNumSeats())
+    // Two-hand leaves the other seats empty: they have no plate.
+    if (shell && seat >= 0 && seat < shell->GetNumSeats() && HasCharacter(seat))
         if (Player* player = shell->GetPlayer(seat))
             player->SetPlaqueText(text);
 }
@@ -128,12 +129,16 @@ void PinochleRoomHost::AskHuman(PinochleAsk what, int seat)
     (void)seat;
     m_question = what;
     m_asking = true;
+    if (PinochleHumanTable* human = pinochleDisplay ? pinochleDisplay->Human() : nullptr)
+        human->Ask(what);
 }
 
 void PinochleRoomHost::ShowStandings()
 {
     m_room.RefreshDisplay();
     m_standings = true;
+    if (PinochleHumanTable* human = pinochleDisplay ? pinochleDisplay->Human() : nullptr)
+        human->ShowStandings([this] { CloseStandings(); });
 }
 
 void PinochleRoomHost::CloseStandings()

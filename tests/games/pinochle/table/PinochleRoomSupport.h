@@ -1,8 +1,11 @@
 #pragma once
 // The Pinochle room in the real card shell, headless: entered through a stand-in games-list row
 // that makes the room, Ann at South with computer characters around her, and South's dialogs
-// answered as the dialogs would answer them.
-#include "games/pinochle/PinochleHumanAnswers.h"
+// answered through their buttons.
+#include "games/pinochle/PinochleBidDialog.h"
+#include "games/pinochle/PinochleDisplay.h"
+#include "games/pinochle/PinochleStandings.h"
+#include "games/pinochle/PinochleTrumpDialog.h"
 #include "games/pinochle/PinochleRoom.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "shell/GameSettings.h"
@@ -37,24 +40,51 @@ protected:
         ASSERT_NE(pinochleGame, nullptr);
     }
 
-    // Answers South's open question as the dialogs would; closes the meld review once everybody
-    // has melded and gives the standings their OK.
+    static PinochleHumanTable& Human() { return *pinochleDisplay->Human(); }
+
+    // The open standings' OK, as South presses it; false when none are open.
+    static bool PressStandingsOk()
+    {
+        PinochleDialogs& dialogs = Human().dialogs;
+        TrickStandingsDialog* open = dialogs.standingsDialog;
+        if (open == nullptr)
+            open = dialogs.fourHandStandingsDialog;
+        if (open == nullptr)
+            return false;
+        open->GetOkButton()->Click();
+        return true;
+    }
+
+    // Answers South's open question through the dialogs: a pass, spades (a suit of a marriage in
+    // double pack), an empty meld, no two-hand meld; closes the meld review once everybody has
+    // melded and gives the standings their OK.
     static bool AnswerSouth()
     {
         PinochleRoomHost& host = *pinochleRoom->Host();
         PinochleGame& game = *pinochleGame;
+        PinochleHumanTable& human = Human();
         if (game.meldShowMode == 2 && game.AllMelded()) {
-            game.CloseMeldBox();
+            human.meldBox.OkButton().Click();
             return true;
         }
-        if (host.StandingsShown()) {
-            host.CloseStandings();
-            return true;
-        }
+        if (host.StandingsShown())
+            return PressStandingsOk();
         if (!host.HasHumanQuestion())
             return false;
         host.QuestionAnswered();
-        AnswerAsHuman(game, host.HumanQuestion());
+        switch (host.HumanQuestion()) {
+        case PinochleAsk::Bid: human.dialogs.bidDialog->PassButton()->Click(); break;
+        case PinochleAsk::Trump: {
+            int suit = SPADES;
+            for (int s = SPADES; s >= CLUBS && game.GetGameType() == PGT_DOUBLEPACK; --s)
+                if (game.Player(game.highBidder)->hand.HoldsMarriage(s))
+                    suit = s;
+            human.dialogs.trumpDialog->SuitButton(suit)->Click();
+            break;
+        }
+        case PinochleAsk::Meld: human.meldBox.AcceptButton().Click(); break;
+        case PinochleAsk::TwoHandMeld: human.meldBox.TwoHandButton().Click(); break;
+        }
         return true;
     }
 

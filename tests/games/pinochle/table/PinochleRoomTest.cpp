@@ -97,8 +97,8 @@ TEST_F(PinochleRoomTable, SouthsCardsThroughTheMouse)
     EXPECT_FALSE(pinochleRoom->CanDiscardGame());
 }
 
-// Whole hands of every variant on the room script with speech off, South answered as the
-// dialogs would: every remark still moves the script on, the standings come after the hand,
+// Whole hands of every variant on the room script with speech off, South answered through the
+// dialogs: every remark still moves the script on, the standings come after the hand,
 // nothing asserts.
 class PinochleRoomHands : public PinochleRoomTable, public ::testing::WithParamInterface<int> {};
 
@@ -120,7 +120,7 @@ TEST_P(PinochleRoomHands, AHandToTheStandings)
     EXPECT_TRUE(WriteFrame("pinochle_room_hand_end_" + std::to_string(variant)));
     EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
     // The standings' OK deals the next hand.
-    pinochleRoom->Host()->CloseStandings();
+    ASSERT_TRUE(PressStandingsOk());
     EXPECT_TRUE(RunUntil([] { return pinochleGame->handNumber == 2 && pinochleGame->trickNumber == 1; }, 2000));
 }
 
