@@ -133,9 +133,13 @@ void PrintFigures(const PinochleGameCounts& counts, int variant, bool rules)
 {
     const double hands = counts.hands > 0 ? static_cast<double>(counts.hands) : 1.0;
     for (int seat = 0; seat < PinNumberOfPlayers(variant); ++seat)
-        std::printf("seat %d won %ld mean counters %.2f mean hand score %.2f\n", seat, counts.seatWins[seat],
+        std::printf("seat %d mean counters %.2f mean hand score %.2f\n", seat,
                     static_cast<double>(counts.seatCounters[seat]) / hands,
                     static_cast<double>(counts.seatHandScores[seat]) / hands);
+    const SideFigures f = Sides(counts, variant);
+    const char* kind = PinIsPartnership(variant) ? "side" : "seat";
+    for (int side = 0; side < f.sides; ++side)
+        std::printf("%s %d games won %ld counters a hand %.2f\n", kind, side, f.wins[side], f.counters[side]);
     if (!rules)
         return;
     std::printf("rules %zu\n", counts.rules.size());

@@ -95,3 +95,41 @@ TEST(PinochleAIPlay, TwoHandStockClearsMarks)
                 EXPECT_FALSE(table.game.Player(0)->hand.CardAt(i)->keepForMeld);
         }
 }
+
+// A skill-3 lead writes the line of every rule it tries, in order, ending with the one that
+// decides (rule 4 here), with the pickers' lines between.
+TEST(PinochleAIPlay, PartnershipLeadTrace)
+{
+    PinAITable table({PGT_TEAMAUCTION, 3, HEARTS, 5, {"AH 10H KH QH 9C 9D", "JH 10C 10D 9S", "JH QC QD 10S", "9H 9H KC KD"}});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(table.Choose(), "QH");
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    std::vector<std::string> trace;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ai: ", 0) == 0)
+            trace.push_back(line);
+    const std::vector<std::string> expected = {
+        "ai: 0) If you have a high trump and majority of trumps, play it",
+        "ai: 1) If you have a lone high trump, play it",
+        "ai: trying to play the highest card in suit",
+        "ai: 2) Win with a lone non-trump ACEHIGH",
+        "ai: trying to play the highest card in suit",
+        "ai: trying to play the highest card in suit",
+        "ai: trying to play the highest card in suit",
+        "ai: 2b) Win with a high non-trump",
+        "ai: trying to play the highest card in suit",
+        "ai: trying to play the highest card in suit",
+        "ai: trying to play the highest card in suit",
+        "ai: 3) Try to pass lead to partner",
+        "ai: ..play a non-trump suit that opponents don't have and can't trump",
+        "ai: trying to play the lowest card in suit",
+        "ai: trying to play the lowest card in suit",
+        "ai: trying to play the lowest card in suit",
+        "ai: trying to play the lowest card in suit",
+        "ai: Play a suit that partner should win",
+        "ai: Play a card/suit that your partner is void in so that he can trump",
+        "ai: Play a trump suit that opponent should win, but avoid 2 for 1",
+        "ai: 4) Play the highest non-counter trump to force out opponents trumps",
+    };
+    EXPECT_EQ(trace, expected);
+}
