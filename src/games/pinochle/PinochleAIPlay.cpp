@@ -74,7 +74,7 @@ PinochleCard* PinochleAI::RunTwoHandRuleSet(PinochlePlayer* player, int place)
         return leading ? TwoHandStockLeadBasic(player) : TwoHandStockFollowBasic(player);
     if (stock)
         return leading ? TwoHandStockLead(player) : TwoHandStockFollow(player);
-    if (leading && skill == 2)
+    if (leading && skill < 3)
         return Decided("TwoHandHighest", "highest", High(0));
     if (leading)
         return TwoHandLateLead(player);
