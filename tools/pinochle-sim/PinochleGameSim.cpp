@@ -113,10 +113,30 @@ public:
         }
     }
 
-    i16 ChooseBid(PinochlePlayer& player) override { return m_computer.ChooseBid(player); }
-    i16 ChooseTrump(PinochlePlayer& player) override { return m_computer.ChooseTrump(player); }
+    // The random seat passes or bids ten over the high bid, half the time each (double pack:
+    // pass without a king-queen pair).
+    i16 ChooseBid(PinochlePlayer& player) override
+    {
+        if (player.seat != m_run.randomSeat)
+            return m_computer.ChooseBid(player);
+        if (game.GetGameType() == PGT_DOUBLEPACK && PairSuits(player).empty())
+            return 0;
+        return RandomBelow(2) == 0 ? 0 : static_cast<i16>(game.highBid + 10);
+    }
 
-    // The random seat's card: uniform among the legal ones (any card while the stock lasts).
+    // The random seat's trump: uniform (double pack: among its king-queen suits).
+    i16 ChooseTrump(PinochlePlayer& player) override
+    {
+        if (player.seat != m_run.randomSeat)
+            return m_computer.ChooseTrump(player);
+        const std::vector<int> pairs = PairSuits(player);
+        if (game.GetGameType() == PGT_DOUBLEPACK && !pairs.empty())
+            return static_cast<i16>(pairs[static_cast<size_t>(RandomBelow(static_cast<int>(pairs.size())))]);
+        return static_cast<i16>(1 + RandomBelow(4));
+    }
+
+    // Every seat's legal cards checked against the game's rules; the random seat's card uniform
+    // among them (any card while the stock lasts), the others' the computer's.
     PinochleCard* ChooseCard(PinochlePlayer& player) override
     {
         const bool stock = game.GetGameType() == PGT_TWOHANDPINOCHLE && game.trickNumber <= 12;
@@ -144,15 +164,28 @@ public:
             Violation("no legal card");
             return nullptr;
         }
-        return legal[static_cast<size_t>(RandomBelow(static_cast<int>(legal.size())))];
+        if (player.seat == m_run.randomSeat)
+            return legal[static_cast<size_t>(RandomBelow(static_cast<int>(legal.size())))];
+        PinochleCard* card = m_computer.ChooseCard(player);
+        for (i32 i = 0; i < player.hand.Size(); ++i)
+            if (player.hand.CardAt(i)->keepForMeld)
+                Violation("a card kept its meld mark");
+        return card;
+    }
+
+    void RuleDecided(const char* ruleSet, const char* rule) override
+    {
+        if (m_run.countRules)
+            ++m_counts.rules[std::string(ruleSet) + ": " + rule];
     }
 
     void Dealt() override
     {
         if (game.handNumber == 1 && !m_throwIn) {
             ++m_game;
-            m_transcript.Print("game %ld variant %d skill %d claims %d cardplay random random -\n", m_game,
-                               m_run.variant, m_run.skill, m_run.claims ? 1 : 0);
+            const std::string seat = m_run.randomSeat >= 0 ? std::to_string(m_run.randomSeat) : "-";
+            m_transcript.Print("game %ld variant %d skill %d claims %d cardplay computer random %s\n", m_game,
+                               m_run.variant, m_run.skill, m_run.claims ? 1 : 0, seat.c_str());
             std::fill(std::begin(m_totals), std::end(m_totals), 0);
         }
         m_throwIn = false;
@@ -283,6 +316,8 @@ public:
                     "/" + std::to_string(p.handScore) + "/" + std::to_string(p.gameScore);
             if (!PinIsPartnership(type) || i < 2)
                 counters += p.counters;
+            m_counts.seatCounters[i] += p.counters;
+            m_counts.seatHandScores[i] += p.handScore;
         }
         m_transcript.Print("%s\n", line.c_str());
         if (counters != (type == PGT_DOUBLEPACK ? 500 : 250))
@@ -294,12 +329,16 @@ public:
     {
         ++m_counts.games;
         m_transcript.Print("end winner %d tie %d\n", winner, tie ? 1 : 0);
-        if (tie)
+        if (tie) {
             ++m_counts.ties;
-        else if (PinIsPartnership(game.GetGameType()))
-            ++m_counts.wins["side " + std::to_string(winner % 2)];
-        else
-            ++m_counts.wins["player " + std::to_string(winner)];
+        } else {
+            if (winner >= 0 && winner < 4)
+                ++m_counts.seatWins[winner];
+            if (PinIsPartnership(game.GetGameType()))
+                ++m_counts.wins["side " + std::to_string(winner % 2)];
+            else
+                ++m_counts.wins["player " + std::to_string(winner)];
+        }
         const int target = game.GetGameType() == PGT_DOUBLEPACK ? 3550 : 1000;
         if (std::none_of(std::begin(m_totals), std::begin(m_totals) + game.GetNumberOfPlayers(),
                          [&](int s) { return s >= target; }))
@@ -313,6 +352,15 @@ public:
     PinochleGame game;
 
 private:
+    std::vector<int> PairSuits(const PinochlePlayer& player) const
+    {
+        std::vector<int> suits;
+        for (int s = CLUBS; s <= SPADES; ++s)
+            if (player.hand.FindCard(KING, s) != nullptr && player.hand.FindCard(QUEEN, s) != nullptr)
+                suits.push_back(s);
+        return suits;
+    }
+
     void Violation(const char* kind)
     {
         ++m_counts.violations;

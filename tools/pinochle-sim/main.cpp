@@ -1,13 +1,18 @@
 // pinochle-sim: whole Pinochle games through the room script on the headless table, or (deal
 // mode) Pinochle hands dealt, valued and melded as the computer does.
-//   pinochle-sim --variant 1..5 --games N --seed S --skill K [--claims 0|1] [--transcript FILE]
+//   pinochle-sim --variant 1..5 --games N --seed S --skill K [--claims 0|1] [--random-seat SEAT]
+//                [--rule-counts] [--strength-check] [--transcript FILE]
+// --strength-check fails the run unless the random seat's side wins fewer games and takes fewer
+// counters a hand than every other side or seat.
 //   pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]
 #include "PinochleDealSim.h"
 #include "PinochleGameSim.h"
 #include "SimAssertions.h"
 #include "SimCommandLine.h"
 #include "SimStrings.h"
+#include "games/pinochle/PinochleCards.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,8 +94,73 @@ int RunDeals(int argc, char** argv)
     return assertions.total == 0 ? 0 : 1;
 }
 
+// The flags without a value, taken out of the line before it is parsed.
+bool TakeFlag(int* argc, char** argv, const char* flag)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) {
+            for (int j = i; j + 1 < *argc; ++j)
+                argv[j] = argv[j + 1];
+            --*argc;
+            return true;
+        }
+    return false;
+}
+
+// Games won and counters a hand by side (partnerships: seats s and s + 2) or by seat.
+struct SideFigures {
+    long wins[4] = {};
+    double counters[4] = {};
+    int sides = 0;
+};
+
+SideFigures Sides(const PinochleGameCounts& counts, int variant)
+{
+    SideFigures f;
+    const bool partnership = PinIsPartnership(variant);
+    f.sides = partnership ? 2 : PinNumberOfPlayers(variant);
+    const double hands = counts.hands > 0 ? static_cast<double>(counts.hands) : 1.0;
+    for (int seat = 0; seat < PinNumberOfPlayers(variant); ++seat) {
+        const int side = partnership ? seat % 2 : seat;
+        f.wins[side] += counts.seatWins[seat];
+        if (!partnership || seat < 2)
+            f.counters[side] = static_cast<double>(counts.seatCounters[seat]) / hands;
+    }
+    return f;
+}
+
+void PrintFigures(const PinochleGameCounts& counts, int variant, bool rules)
+{
+    const double hands = counts.hands > 0 ? static_cast<double>(counts.hands) : 1.0;
+    for (int seat = 0; seat < PinNumberOfPlayers(variant); ++seat)
+        std::printf("seat %d mean counters %.2f mean hand score %.2f\n", seat,
+                    static_cast<double>(counts.seatCounters[seat]) / hands,
+                    static_cast<double>(counts.seatHandScores[seat]) / hands);
+    const SideFigures f = Sides(counts, variant);
+    const char* kind = PinIsPartnership(variant) ? "side" : "seat";
+    for (int side = 0; side < f.sides; ++side)
+        std::printf("%s %d games won %ld counters a hand %.2f\n", kind, side, f.wins[side], f.counters[side]);
+    if (!rules)
+        return;
+    std::printf("rules %zu\n", counts.rules.size());
+    for (const auto& [rule, n] : counts.rules)
+        std::printf("  %ld %s\n", n, rule.c_str());
+}
+
+bool RandomSeatWeaker(const PinochleGameCounts& counts, int variant, int seat)
+{
+    const SideFigures f = Sides(counts, variant);
+    const int mine = PinIsPartnership(variant) ? seat % 2 : seat;
+    for (int side = 0; side < f.sides; ++side)
+        if (side != mine && (f.wins[mine] >= f.wins[side] || f.counters[mine] >= f.counters[side]))
+            return false;
+    return true;
+}
+
 int RunGames(int argc, char** argv)
 {
+    const bool rules = TakeFlag(&argc, argv, "--rule-counts");
+    const bool strengthCheck = TakeFlag(&argc, argv, "--strength-check");
     SimCommandLine line("pinochle-sim", 4);
     int variant = 1;
     int claims = 1;
@@ -99,6 +169,10 @@ int RunGames(int argc, char** argv)
     SimTranscript transcript;
     if (const int status = line.Start(argc, argv, transcript))
         return status;
+    if (line.options.randomSeat >= PinNumberOfPlayers(variant) || (strengthCheck && line.options.randomSeat < 0)) {
+        line.PrintUsage();
+        return 2;
+    }
     SimStrings strings;
     if (!strings.Loaded())
         return 1;
@@ -113,11 +187,14 @@ int RunGames(int argc, char** argv)
     run.seed = line.options.seed;
     run.skill = line.options.skill;
     run.claims = claims != 0;
+    run.randomSeat = line.options.randomSeat;
+    run.countRules = rules;
     const PinochleGameCounts counts = RunPinochleGames(run, transcript);
     if (!transcript.Close())
         return 1;
-    std::printf("pinochle-sim variant %d games %ld seed %d skill %d claims %d\n", variant, counts.games, run.seed,
-                run.skill, claims);
+    const std::string seat = run.randomSeat >= 0 ? std::to_string(run.randomSeat) : "-";
+    std::printf("pinochle-sim variant %d games %ld seed %d skill %d claims %d cardplay computer random %s\n", variant,
+                counts.games, run.seed, run.skill, claims, seat.c_str());
     std::printf("hands %ld\n", counts.hands);
     std::printf("throw-ins %ld\n", counts.throwIns);
     std::printf("forced bids %ld\n", counts.forcedBids);
@@ -135,8 +212,17 @@ int RunGames(int argc, char** argv)
     std::printf("fallbacks %ld\n", fallbacks);
     for (const auto& [kind, n] : counts.fallbacks)
         std::printf("  %ld %s\n", n, kind.c_str());
+    PrintFigures(counts, variant, rules);
     PrintAssertions(assertions, texts);
-    return assertions.total == 0 && counts.violations == 0 && counts.games == run.games ? 0 : 1;
+    // The flow's replacement of a refused card reports "false" once; every other report fails.
+    const auto illegal = counts.fallbacks.find("illegal card");
+    const long replaced = illegal != counts.fallbacks.end() ? std::min(illegal->second, texts["false"]) : 0;
+    bool weaker = true;
+    if (strengthCheck) {
+        weaker = RandomSeatWeaker(counts, variant, run.randomSeat);
+        std::printf("random seat weaker %s\n", weaker ? "yes" : "no");
+    }
+    return assertions.total == replaced && counts.violations == 0 && counts.games == run.games && weaker ? 0 : 1;
 }
 
 }  // namespace

@@ -12,6 +12,5 @@ i16 PinochleComputerDecisions::ChooseTrump(PinochlePlayer& player)
 
 PinochleCard* PinochleComputerDecisions::ChooseCard(PinochlePlayer& player)
 {
-    (void)player;
-    return nullptr;
+    return m_game.ai->ChooseCard(&player);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The computer player's choices: the bid and the trump from its hand's evaluation. It has no
-// card play of its own yet, so it names no card and the flow plays the first legal one.
+// The computer player's choices: the bid and the trump from its hand's evaluation, the card from
+// its card play.
 #include "games/pinochle/PinochleDecisions.h"
 
 class PinochleGame;

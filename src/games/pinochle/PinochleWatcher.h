@@ -38,4 +38,6 @@ public:
     virtual void GameOver(int winner, bool tie) { (void)winner, (void)tie; }
     // The flow put a legal card in place of the one chosen.
     virtual void Fallback(const char* kind) { (void)kind; }
+    // The computer's card came from this rule of this rule set.
+    virtual void RuleDecided(const char* ruleSet, const char* rule) { (void)ruleSet, (void)rule; }
 };

@@ -20,3 +20,11 @@ add_test(NAME pinochle_sim_games_same_seed
          COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:pinochle-sim> -DGAMES=10 -DSKILL=2 -DSEED=5
                  -DOUT=${ZELBO_TEST_HOME}/pinochle-sim-games-same-seed -P ${CMAKE_SOURCE_DIR}/tools/simcommon/SimSameSeed.cmake)
 set_tests_properties(pinochle_sim_games_same_seed PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
+# The computer against one seat that plays at random: the random seat's side wins fewer games and
+# takes fewer counters a hand than every other side or seat.
+foreach(_variant 1 2 3 4 5)
+  add_test(NAME pinochle_sim_strength_variant${_variant}
+           COMMAND $<TARGET_FILE:pinochle-sim> --variant ${_variant} --games 100 --seed 1 --skill 3 --random-seat 0
+                   --strength-check)
+  set_tests_properties(pinochle_sim_strength_variant${_variant} PROPERTIES ENVIRONMENT "${ZELBO_TEST_ENV}" TIMEOUT 300)
+endforeach()
