@@ -13,6 +13,7 @@
 #include "ChoiceScreenArt.h"
 #include "MemoryArt.h"
 #include "EuchreArt.h"
+#include "TarotArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
 #include "SuitArt.h"
@@ -328,6 +329,7 @@ const Entry kGenerators[] = {
     {"memorychoice", MemoryChoice},
     {"suitbutton", SuitButtonArt},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
+    {"tarotveil", TarotVeilArt},
 };
 
 }  // namespace

@@ -10,18 +10,7 @@
 
 namespace cardart {
 
-namespace {
-
-constexpr double kCx = kCardWidth / 2.0;
-constexpr double kCy = kCardHeight / 2.0;
-
-const char* RankText(int rank)
-{
-    static const char* kTexts[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return kTexts[rank];
-}
-
-// Standard layouts in a unit box: columns 0, 0.5, 1; pips below the middle are turned.
+// Rank 1 has no standard layout: each face set draws its own ace.
 std::vector<std::pair<double, double>> PipLayout(int rank)
 {
     const double t = 1.0 / 3, s = 1.0 / 6;
@@ -38,6 +27,17 @@ std::vector<std::pair<double, double>> PipLayout(int rank)
         return {{0, 0}, {1, 0}, {0.5, s}, {0, t}, {1, t}, {0, 2 * t}, {1, 2 * t}, {0.5, 5 * s}, {0, 1}, {1, 1}};
     default: return {};
     }
+}
+
+namespace {
+
+constexpr double kCx = kCardWidth / 2.0;
+constexpr double kCy = kCardHeight / 2.0;
+
+const char* RankText(int rank)
+{
+    static const char* kTexts[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return kTexts[rank];
 }
 
 struct PipArea {

@@ -3,6 +3,9 @@
 #include "Canvas.h"
 #include "FaceStyles.h"
 
+#include <utility>
+#include <vector>
+
 namespace cardart {
 
 // The size every table is laid out for.
@@ -15,6 +18,9 @@ constexpr double kCardRadius = 3.5;
 Image DrawFace(const FaceStyle& style, int rank, int suit);
 // The red joker is the one of suit 2, the black one of suit 1.
 Image DrawJoker(const FaceStyle& style, bool red);
+
+// The pips of ranks 2 to 10 in a unit box: columns 0, 0.5, 1; pips below the middle are turned.
+std::vector<std::pair<double, double>> PipLayout(int rank);
 
 // Shared with the court drawings.
 void DrawStock(const Canvas& canvas, const FaceStyle& style);

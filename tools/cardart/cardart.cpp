@@ -1,5 +1,5 @@
 // cardart FOLDER: draws every card picture of the program (faces of the six face sets, jokers,
-// backs, pile pictures, the empty gap and the Crazy Eights sheet) and writes each as a quantised
+// backs, pile pictures, the empty gap, the Crazy Eights sheet and the Tarot cards) and writes each as a quantised
 // "TEX " file named <number>.TEX into FOLDER.
 #include <cstdio>
 #include <filesystem>
@@ -12,9 +12,11 @@
 #include "Faces.h"
 #include "FaceStyles.h"
 #include "GoFishFaces.h"
+#include "TarotSheet.h"
 #include "card/CardViews.h"
 #include "games/crazyeights/CrazyResources.h"
 #include "games/crazyeights/CrazyTable.h"
+#include "games/tarot/TarotDisplayResources.h"
 #include "veklib/platform/TEX.h"
 
 using namespace cardart;
@@ -104,6 +106,16 @@ bool WriteTable(const std::string& folder)
     return WriteTex(folder, kGapView, {DrawGap()});
 }
 
+bool WriteTarot(const std::string& folder)
+{
+    if (!WriteTex(folder, TAROT_VIEW_CARDS, DrawTarotSheet()) || !WriteTex(folder, TAROT_VIEW_BACK, {DrawTarotBack(0)}))
+        return false;
+    for (int i = 0; i < kTarotBackCount; ++i)
+        if (!WriteTex(folder, TAROT_VIEW_FIRST_BACK + i, {DrawTarotBack(i)}))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,7 +133,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool written =
-        WriteFaces(folder) && WriteTable(folder) && WriteTex(folder, CRAZY_VIEW_CARDS, DrawCrazySheet(CRAZY_CEL_BACK));
+        WriteFaces(folder) && WriteTable(folder) && WriteTex(folder, CRAZY_VIEW_CARDS, DrawCrazySheet(CRAZY_CEL_BACK)) &&
+        WriteTarot(folder);
     UnloadFonts();
     return written ? 0 : 1;
 }

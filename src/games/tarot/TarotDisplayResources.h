@@ -1,0 +1,95 @@
+#pragma once
+// The pictures, texts, fonts and control ids of the French Tarot table, named once.
+#include "base/Types.h"
+
+// Pictures.
+constexpr i32 TAROT_VIEW_CARDS = 3117002;
+constexpr i32 TAROT_VIEW_BACK = 3117060;
+constexpr i32 TAROT_VIEW_FIRST_BACK = 3117050;
+constexpr i32 TAROT_NUM_BACKS = 8;
+constexpr i32 TAROT_VIEW_REFUSAL = 3117020;
+constexpr i32 TAROT_VIEW_SLAM_BADGE = 3117010;
+constexpr i32 TAROT_VIEW_MISERE_BADGE = 3117011;
+constexpr i32 TAROT_VIEW_POIGNEE_BADGE = 3117012;
+constexpr i32 TAROT_VIEW_CONTRACT_BADGE = 3117015;
+constexpr i32 TAROT_VIEW_SCORE_PANEL = 3100023;
+constexpr i32 TAROT_VIEW_TAKER_MARK = 3100024;
+constexpr i32 TAROT_VIEW_COUNT_PANEL = 3100025;
+constexpr i32 TAROT_VIEW_CHIEN_PANEL = 3100040;
+constexpr i32 TAROT_VIEW_POIGNEE_PANEL = 3100041;
+constexpr i32 TAROT_VIEW_BID_DIALOG = 3100262;
+constexpr i32 TAROT_VIEW_DECLARE_DIALOG = 3100269;
+constexpr i32 TAROT_VIEW_STANDINGS = 3100246;
+constexpr i32 TAROT_VIEW_REVIEW_BUTTON = 3100100;
+constexpr i32 TAROT_VIEW_STOP_REPLAY_BUTTON = 3100111;
+constexpr i32 TAROT_VIEW_CHECK_BOX = 3300201;
+constexpr i32 TAROT_VIEW_RADIO = 3300202;
+constexpr i32 TAROT_VIEW_BUTTON = 3300222;
+constexpr i32 TAROT_VIEW_DEFAULT_BUTTON = 3300229;
+constexpr i32 TAROT_VIEW_STANDINGS_OK = 3300230;
+
+// The card sheet: the first cel of each suit (spades, hearts, diamonds, clubs, trumps, Excuse).
+constexpr i32 TAROT_CEL_SPADES = 0;
+constexpr i32 TAROT_CEL_HEARTS = 14;
+constexpr i32 TAROT_CEL_DIAMONDS = 28;
+constexpr i32 TAROT_CEL_CLUBS = 42;
+constexpr i32 TAROT_CEL_TRUMPS = 56;
+constexpr i32 TAROT_CEL_EXCUSE = 77;
+constexpr i32 TAROT_SHEET_CELS = 78;
+
+// Texts of the table.
+constexpr i32 TAROT_TEXT_CHIEN_OF = 3117001;
+constexpr i32 TAROT_TEXT_CHIEN_TRUMPS = 3117002;
+constexpr i32 TAROT_TEXT_MUST_FOLLOW = 3117003;
+constexpr i32 TAROT_TEXT_DISCARD_CAPTION = 3117006;
+constexpr i32 TAROT_TEXT_DISCARD_SHORT = 3117007;
+constexpr i32 TAROT_TEXT_POIGNEE_CAPTION = 3117011;
+constexpr i32 TAROT_TEXT_NOT_ALLOWED = 77;
+constexpr i32 TAROT_TEXT_BID_NAME_PASS = 3117019;
+constexpr i32 TAROT_TEXT_BID_NAME = 3117024;
+constexpr i32 TAROT_TEXT_TAKER_COUNT = 3117029;
+constexpr i32 TAROT_TEXT_DEFENCE_COUNT = 3117030;
+constexpr i32 TAROT_TEXT_COUNT_LINE = 3117031;
+constexpr i32 TAROT_TEXT_CARD_VALUES = 3117034;
+constexpr i32 TAROT_TEXT_ANNOUNCE_SLAM = 3117040;
+constexpr i32 TAROT_TEXT_POIGNEE_COUNT = 3117041;
+constexpr i32 TAROT_TEXT_POIGNEE_WORD = 3117042;
+constexpr i32 TAROT_TEXT_POIGNEE_BOX = 3117045;
+constexpr i32 TAROT_TEXT_MISERE_BOX = 3117048;
+constexpr i32 TAROT_TEXT_POIGNEE_TITLE = 3117049;
+constexpr i32 TAROT_TEXT_BID_TITLE = 3117050;
+constexpr i32 TAROT_TEXT_DECLARE_TITLE = 3117051;
+constexpr i32 TAROT_TEXT_CHIEN = 3117053;
+constexpr i32 TAROT_TEXT_POIGNEE_LABEL = 3117055;
+constexpr i32 TAROT_TEXT_TIE = 3117056;
+constexpr i32 TAROT_TEXT_WINNER = 3117057;
+constexpr i32 TAROT_TEXT_HAND_COLUMN = 3117058;
+constexpr i32 TAROT_TEXT_BEFORE_COLUMN = 3117059;
+constexpr i32 TAROT_TEXT_TOTAL_COLUMN = 3117060;
+constexpr i32 TAROT_TEXT_OK = 5;
+constexpr i32 TAROT_TEXT_PUT_BACK = 6;
+constexpr i32 TAROT_TEXT_STOP_REPLAY = 3100311;
+constexpr i32 TAROT_TEXT_REPLAY_CAPTION = 3100302;
+
+// Fonts.
+constexpr i32 TAROT_FONT_PANEL = 4;
+constexpr i32 TAROT_FONT_LABEL = 31;
+constexpr i32 TAROT_FONT_PRESSED = 69;
+constexpr i32 TAROT_FONT_DISABLED = 66;
+constexpr i32 TAROT_FONT_BUTTON = 72;
+constexpr i32 TAROT_FONT_BUTTON_PRESSED = 75;
+constexpr i32 TAROT_FONT_BUTTON_DISABLED = 74;
+constexpr i32 TAROT_FONT_TITLE = 73;
+
+// Buttons of the main plane (the room hands their ids to TarotDisplay::OnButton) and the check
+// boxes of the panels and dialogs.
+constexpr i32 TAROT_BUTTON_OK = 1000;
+constexpr i32 TAROT_BUTTON_PUT_BACK = 1001;
+constexpr i32 TAROT_BOX_SLAM = 1002;
+constexpr i32 TAROT_BUTTON_REVIEW = 1003;
+constexpr i32 TAROT_BUTTON_STANDINGS_REVIEW = 1004;
+constexpr i32 TAROT_BUTTON_STOP_REPLAY = 1005;
+constexpr i32 TAROT_COMMAND_LAST_TRICK = 100032;
+
+constexpr char TAROT_KEY_ENTER = 13;
+constexpr char TAROT_KEY_ESCAPE = 27;
