@@ -212,11 +212,9 @@ void TarotOutputChienScript::HandleState()
         PlayTableSound(TABLE_SOUND_DEAL);
         if (tarotDisplay)
             tarotDisplay->GetSeat(m_taker)->GetHandCard(0)->Hide();
-        // The placeholders stand last in the hand: the last one goes, whatever the real cards.
-        u16* hand = r.players[m_taker].hand;
-        const int count = CountTarotCardsInSuit(hand, TAROT_MAX_HAND, 0);
-        if (count > 0 && hand[count - 1] == kPlaceholder)
-            hand[count - 1] = EMPTY_CARD;
+        // A refresh may have sorted the placeholders among the real cards; one of the same code
+        // leaves the same cards whichever goes.
+        RemoveCardFromArray(r.players[m_taker].hand, TAROT_MAX_HAND, kPlaceholder);
         i32 fromX = 0, fromY = 0, toX = 0, toY = 0;
         HandPoint(m_taker, &fromX, &fromY);
         ChienPoint(m_index, &toX, &toY);

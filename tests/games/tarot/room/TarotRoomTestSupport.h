@@ -10,6 +10,7 @@
 #include "games/tarot/TarotPanels.h"
 #include "games/tarot/TarotRoom.h"
 #include "games/tarot/TarotRoomInterface.h"
+#include "games/tarot/TarotScripts.h"
 #include "games/tarot/TarotSettings.h"
 #include "games/tarot/TarotStandings.h"
 #include "games/tarot/TarotState.h"
