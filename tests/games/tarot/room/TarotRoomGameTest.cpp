@@ -33,9 +33,13 @@ TEST_F(TarotRoomGameTest, AWholeGameFromTheGamesMenuToTheGameOverStandings)
         if (poigneesAccepted == 0)
             Screenshot("tarot-room-poignee");
     };
-    onSouthPlays = [this] {
-        if (R().trickNumber == 3 && tarotState->GetPlayerCardPlayed(1) != EMPTY_CARD && cardsPlayed == 2)
-            Screenshot("tarot-room-trick");
+    bool trickShown = false;
+    onSouthPlays = [&] {
+        int onTable = 0;
+        for (const TarotPlayerRecord& p : R().players)
+            onTable += p.cardPlayed != EMPTY_CARD;
+        if (R().trickNumber >= 3 && onTable >= 2 && !trickShown)
+            trickShown = Screenshot("tarot-room-trick");
     };
     ASSERT_TRUE(PlayHand(TAROT_GARDE, true));
     EXPECT_EQ(R().taker, 0);
@@ -45,7 +49,9 @@ TEST_F(TarotRoomGameTest, AWholeGameFromTheGamesMenuToTheGameOverStandings)
     EXPECT_EQ(dropped, 3);
     EXPECT_GE(poigneesAccepted, 1);
     EXPECT_EQ(cardsPlayed, TAROT_NUM_TRICKS);
+    EXPECT_TRUE(trickShown);
     EXPECT_TRUE(Screenshot("tarot-room-standings"));
+    onSouthPlays = nullptr;
     EXPECT_EQ(TarotSettings::GetPoigneesDeclared(), poigneesBefore + 1);
 
     int hands = 1;
