@@ -2,6 +2,7 @@
 // menus, and the room's answers about the game in progress (menu items, partners, card backs).
 #include "TarotRoomTestSupport.h"
 
+#include "shell/GettingStartedDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekText.h"
 
@@ -110,6 +111,20 @@ TEST_F(TarotRoomInterfaceTest, TheRoomsMenuItemsPartnersAndCardBacksFollowTheGam
             EXPECT_EQ(tarotRoom->GetPartner(seat), c.partners[seat]) << c.taker << " " << seat;
     }
     R().taker = taker;
+}
+
+TEST_F(TarotRoomInterfaceTest, TheGettingStartedPageShowsTheThreeTarotBullets)
+{
+    Enter(0);
+    GettingStartedDialog intro(true);
+    tarotRoom->FillGettingStarted(&intro);
+    for (i32 bullet = 0; bullet < 3; ++bullet) {
+        ASSERT_NE(intro.GetText(bullet), nullptr);
+        EXPECT_STREQ(intro.GetText(bullet)->GetText(), GetText(3117118 + bullet));
+    }
+    ASSERT_TRUE(tarotRoom->ShowGettingStarted(true, true));
+    EXPECT_TRUE(Screenshot("tarot-room-getting-started"));
+    tarotRoom->CloseGettingStarted();
 }
 
 } // namespace
