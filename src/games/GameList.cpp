@@ -32,7 +32,7 @@
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
 #include "games/tarot/TarotRecord.h"
-#include "games/tarot/TarotSettings.h"
+#include "games/tarot/TarotRoomInterface.h"
 #include "games/war/WarResources.h"
 #include "games/war/WarRoomInterface.h"
 #include "games/war/WarSettings.h"
@@ -75,8 +75,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
                 {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, SKAT_SETTINGS_SIZE, InitSkatSettings}),
     NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
-    NotBuiltYet(TAROT_GAME_ID, TAROT_TEXT_BASE,
-                {"tarot", 4, 4, {4, 4, 1, 1, 3, 3}, TAROT_SETTINGS_SIZE, InitTarotSettings}),
+    Built(TAROT_GAME_ID, TAROT_TEXT_BASE, Make<TarotRoomInterface>),
     Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),
 };
 

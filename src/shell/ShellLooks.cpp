@@ -68,7 +68,7 @@ bool IsBackground(i32 picture) { return picture >= kFirstBackground && picture <
 
 i32 Shell::GetCardBack(i32 index)
 {
-    if (index < 0 || index >= GetNumCardBacks() || index >= kNumCardBacks) {
+    if (index < 0 || index >= Shell::GetNumCardBacks() || index >= kNumCardBacks) {
         VEK_ASSERT(false, kSource);
         return 0;
     }

@@ -5,17 +5,24 @@
 // flags of the record make each step happen once however often the flow is re-entered.
 #include "card/CardCodes.h"
 #include "card/TableHost.h"
+#include "games/tarot/TarotDecisions.h"
+#include "games/tarot/TarotHost.h"
 #include "veklib/platform/Object.h"
 
 #include <string>
+#include <type_traits>
 
-class TarotHost;
-class TarotDecisions;
 struct SpeechRequest;
 
 class TarotGame : public Object, public TableFlow {
 public:
     TarotGame(TarotHost& host, TarotDecisions& decisions) : m_host(host), m_decisions(decisions) {}
+    // A host that also decides for the computer seats (the room's, made before its computer player).
+    template <class Host>
+        requires std::is_base_of_v<TarotHost, Host> && std::is_base_of_v<TarotDecisions, Host>
+    explicit TarotGame(Host& host) : TarotGame(host, host)
+    {
+    }
     ~TarotGame() override = default;
 
     void NewGame();
