@@ -30,6 +30,8 @@ public:
     bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;
     const MenuRecord* GetMenuDefs() override;
+    // The Skat menu only: the drop lists' menus never reach the menu bar.
+    const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuItemRecord* GetMenuItemDefs() override;
     // The logged-in player's own card faces.
     i32 GetCardFaceStyle() override;
