@@ -107,10 +107,9 @@ void SkatCardDisplay::OnRightClick()
 
 bool SkatCardDisplay::IsInsideTray() const
 {
-    const SkatTray* tray = Tray();
-    if (!tray)
+    if (!Tray())
         return false;
-    const Rect& area = tray->GetRect();
+    const Rect area = SkatTray::GetArea();
     const Rect& card = GetRect();
     return area.left <= card.left && card.right <= area.right && area.top <= card.top && card.bottom <= area.bottom;
 }

@@ -18,6 +18,8 @@ namespace {
 
 constexpr i32 kTrayX = 197;
 constexpr i32 kTrayY = 112;
+constexpr i32 kTrayWidth = 245;
+constexpr i32 kTrayHeight = 160;
 constexpr i32 kEnterKey = 13;
 
 void ShowTrayMessage(i32 text) { DoMessageBox(nullptr, GetText(text), GetText(SKAT_TEXT_TRAY_CAPTION), 0); }
@@ -86,6 +88,8 @@ void SkatTray::Clear()
 int SkatTray::GetNumberCardsInTray() const { return (cards[0] != EMPTY_CARD) + (cards[1] != EMPTY_CARD); }
 
 void SkatTray::GetCardPosition(int index, i32* x, i32* y) { SkatDisplay::GetSkatCardPosition(index, x, y); }
+
+Rect SkatTray::GetArea() { return {kTrayX, kTrayY, kTrayX + kTrayWidth, kTrayY + kTrayHeight}; }
 
 void SkatTray::OnButton(i32 id)
 {

@@ -3,6 +3,7 @@
 // away into the new skat (or passes the skat on in a Schieberamsch), with a caption and an OK
 // button. Its cards are the state's no more until OK makes them the skat.
 #include "card/CardCodes.h"
+#include "base/Rect.h"
 #include "base/Types.h"
 #include "veklib/vekView.h"
 
@@ -23,6 +24,8 @@ public:
     void RemoveCard(SkatCardDisplay* card);
     int GetNumberCardsInTray() const;
     static void GetCardPosition(int index, i32* x, i32* y);
+    // Where the tray lies; a card dropped wholly inside goes into it.
+    static Rect GetArea();
     // Both places emptied.
     void Clear();
 

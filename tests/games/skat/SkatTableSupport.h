@@ -168,6 +168,39 @@ protected:
         return EMPTY_CARD;
     }
 
+    // Hands (as dealt and held) and the skat from card texts.
+    static void SetHands(const char* south, const char* west, const char* east, const char* skat)
+    {
+        const char* hands[SKAT_NUM_PLAYERS] = {south, west, east};
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+            SkatPlayerRecord& player = R().players[p];
+            std::fill(std::begin(player.hand), std::end(player.hand), EMPTY_CARD);
+            int i = 0;
+            for (CardCode c : Cards(hands[p]))
+                player.hand[i++] = c;
+            std::copy(player.hand, player.hand + SKAT_HAND_SIZE, player.dealtHand);
+        }
+        const std::vector<CardCode> cards = Cards(skat);
+        skatState->SetSkat(cards.at(0), cards.at(1));
+    }
+    // Grand declared by West, who leads (the club jack unless told); East follows (the spade
+    // jack), and South, holding two jacks, hearts and clubs, is to play.
+    void SouthFollowsAJackLead(const char* lead = "JC", const char* follow = "JS")
+    {
+        Deal(0);
+        SetHands("JH JD 9H 10H QH KH AH 9C 10C QC", "JC 7S 8S 9S 10S QS KS AS 7H 8H",
+                 "JS 7D 8D 9D 10D QD KD AD 7C 8C", "KC AC");
+        WinAuction(1);
+        R().gameStage = SKAT_GS_PLAYING;
+        skatState->SetContract(SKATCT_GRAND);
+        skatState->SetMultiplier(1);
+        R().trickNumber = 1;
+        skatState->SetCurrentPlayer(1);
+        PlayInTurn(Card(lead));
+        PlayInTurn(Card(follow));
+        Show();
+    }
+
     // The shown pool display of that card, or null.
     static SkatCardDisplay* Shown(CardCode card)
     {
