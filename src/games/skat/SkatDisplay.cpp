@@ -107,8 +107,11 @@ SkatCardDisplay* SkatDisplay::LayPoolCard(CardCode code, int owner, int index, i
     card->owner = owner;
     card->index = index;
     card->SetLevel(255);
-    card->SetPosition(x, y);
-    card->SetPriority(priority);
+    // Unchanged places are left alone: a still table asks for no redraw.
+    if (card->GetX() != x || card->GetY() != y)
+        card->SetPosition(x, y);
+    if (card->GetPriority() != priority)
+        card->SetPriority(priority);
     card->SetFaceDown(faceDown);
     card->Show();
     return card;
@@ -120,11 +123,18 @@ void SkatDisplay::HideUnusedPoolCards()
         cardPool[i]->Hide();
 }
 
-void SkatDisplay::RefreshSeats(bool charactersOnly, bool revealHands)
+void SkatDisplay::LayOutSeats(bool charactersOnly, bool revealHands)
 {
     cardDisplaysUsed = 0;
     for (SkatPlayerDisplay* seat : seatDisplays)
         seat->Refresh(charactersOnly, revealHands);
+}
+
+void SkatDisplay::RefreshSeats(bool charactersOnly, bool revealHands)
+{
+    LayOutSeats(charactersOnly, revealHands);
+    if (!charactersOnly)
+        HideUnusedPoolCards();
 }
 
 void SkatDisplay::Refresh(bool revealHands)
@@ -132,7 +142,7 @@ void SkatDisplay::Refresh(bool revealHands)
     if (!skatState)
         return;
     const i32 stage = skatState->GetGameStage();
-    RefreshSeats(false, revealHands);
+    LayOutSeats(false, revealHands);
     skatDisplays[0] = skatDisplays[1] = nullptr;
     if (stage < SKAT_GS_PLAYING)
         LayOutSkat();
@@ -186,6 +196,7 @@ void SkatDisplay::Refresh(bool revealHands)
         skatDisplayRoom->GetCardRoom().EnableMenuItem(SKAT_COMMAND_REVIEW, review);
     if (stopReplayButton)
         stopReplayButton->SetVisible(skatDisplayRoom && skatDisplayRoom->GetCardRoom().IsReplaying());
+    HideUnusedPoolCards();
 }
 
 void SkatDisplay::LayOutSkat()

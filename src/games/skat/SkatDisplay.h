@@ -34,6 +34,7 @@ public:
     void Init();
     // revealHands shows the computer hands face up.
     void Refresh(bool revealHands = false);
+    // The seats laid out again; the pool cards they leave unused are hidden.
     void RefreshSeats(bool charactersOnly, bool revealHands);
     void LayOutSkat();
     void ShowKontraButton();
@@ -63,6 +64,9 @@ public:
     vekButton* reviewButton = nullptr;
     vekButton* stopReplayButton = nullptr;
     bool showAllHands = false;
+
+private:
+    void LayOutSeats(bool charactersOnly, bool revealHands);
 };
 
 // The player's card in the current trick; none outside the ten tricks.

@@ -15,6 +15,7 @@
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -55,6 +56,21 @@ vekText* MakePlaqueText(i32 width)
     text->InitText("", kPlaqueFont, width, 16, 0, 0, kPlaquePriority + 1, kAlignLeft | kAlignVCenter, -1);
     text->Hide();
     return text;
+}
+
+// The figure stands at its place with its plate and name; what is already so is left alone, so
+// that a refresh of a still table asks for no redraw.
+void PlaceCharacter(Character* character, const SkatSeatLayout& layout)
+{
+    if (character->GetPriority() != kCharacterPriority)
+        character->SetPriority(kCharacterPriority);
+    if (character->GetX() != layout.characterX || character->GetY() != layout.characterY)
+        character->SetPosition(layout.characterX, layout.characterY);
+    if (!character->IsShown())
+        character->Show(false, 0);
+    Plaque* plaque = character->GetPlaque();
+    if (plaque && !plaque->IsVisible())
+        plaque->Update(0);
 }
 
 }  // namespace
@@ -159,11 +175,8 @@ void SkatPlayerDisplay::Init(int p)
     player = p;
     const SkatSeatLayout layout = LayoutOf(p);
     Character* character = CharacterOf(p);
-    if (character) {
-        character->SetPriority(kCharacterPriority);
-        character->SetPosition(layout.characterX, layout.characterY);
-        character->Show(false, 0);
-    }
+    if (character)
+        PlaceCharacter(character, layout);
     for (int i = 0; i < 2; ++i) {
         tags[i] = new SkatPlaqueTag;
         tags[i]->InitView(SKAT_VIEW_TAG_FOREHAND, layout.characterX + layout.tagDX, layout.characterY + layout.tagDY,
@@ -195,28 +208,14 @@ void SkatPlayerDisplay::Refresh(bool charactersOnly, bool revealHands)
 {
     const SkatSeatLayout layout = LayoutOf(player);
     Character* character = CharacterOf(player);
-    if (character) {
-        character->SetPriority(kCharacterPriority);
-        character->SetPosition(layout.characterX, layout.characterY);
-        character->Show(false, 0);
-        if (Plaque* plaque = character->GetPlaque()) {
-            if (vekText* name = plaque->GetNameText()) {
-                const char* playerName = GetTableContext().GetPlayerName(SkatState::PlayerToSeat(player));
-                name->SetTextFitted(playerName ? playerName : "");
-            }
-            plaque->Update(0);
-        }
-    }
+    if (character)
+        PlaceCharacter(character, layout);
     if (charactersOnly || !skatState || !skatDisplay)
         return;
-    for (vekView* hint : hintViews)
-        if (hint)
-            hint->Hide();
-    for (SkatPlaqueTag* tag : tags)
-        tag->Hide();
-    for (vekText* text : plaqueTexts)
-        text->Hide();
-    contractView->Hide();
+    // What this refresh does not show again is hidden at its end, so that what stays as it was
+    // is not drawn again.
+    m_refreshing = true;
+    std::fill(std::begin(m_revealed), std::end(m_revealed), false);
     UpdatePlaqueText(false);
     UpdateTags();
     if (skatState->GetGameStage() > SKAT_GS_DEAL_CARDS)
@@ -228,7 +227,35 @@ void SkatPlayerDisplay::Refresh(bool charactersOnly, bool revealHands)
     if (played != EMPTY_CARD) {
         trickCard = skatDisplay->LayPoolCard(played, player, 0, layout.tableCardX, layout.tableCardY, 2);
     }
-    skatDisplay->HideUnusedPoolCards();
+    m_refreshing = false;
+    for (int i = 0; i < kParts; ++i)
+        if (!m_revealed[i] && Part(i))
+            Part(i)->Hide();
+}
+
+vekFeature* SkatPlayerDisplay::Part(int i) const
+{
+    if (i < 2)
+        return plaqueTexts[i];
+    if (i < 4)
+        return tags[i - 2];
+    if (i == 4)
+        return contractView;
+    return hintViews[i - 5];
+}
+
+void SkatPlayerDisplay::Reveal(vekFeature* part, i32 x, i32 y)
+{
+    const auto* view = dynamic_cast<const vekView*>(part);
+    const i32 atX = view ? view->GetX() : part->GetRect().left;
+    const i32 atY = view ? view->GetY() : part->GetRect().top;
+    if (atX != x || atY != y)
+        part->SetPosition(x, y);
+    part->Show();
+    if (m_refreshing)
+        for (int i = 0; i < kParts; ++i)
+            if (Part(i) == part)
+                m_revealed[i] = true;
 }
 
 void SkatPlayerDisplay::LayOutHand(bool revealHands)
@@ -289,14 +316,12 @@ void SkatPlayerDisplay::ShowHint(int n, const SkatCardDisplay* card)
     const CardCode code = card->GetCard();
     if (!skatState->IsLegalPlay(player, code)) {
         hint->SetView(SKAT_VIEW_HINT_ILLEGAL);
-        hint->SetPosition(card->GetX(), card->GetY());
         hint->SetPriority(card->GetPriority() + 1);
-        hint->Show();
+        Reveal(hint, card->GetX(), card->GetY());
     } else if (skatState->WouldWinTrick(player, code)) {
         hint->SetView(SKAT_VIEW_HINT_WINNER);
-        hint->SetPosition(card->GetX() - 5, card->GetY() - 25);
         hint->SetPriority(1);
-        hint->Show();
+        Reveal(hint, card->GetX() - 5, card->GetY() - 25);
     }
 }
 
@@ -327,15 +352,13 @@ void SkatPlayerDisplay::UpdatePlaqueText(bool auction)
         }
         plaqueTexts[0]->SetText(first.c_str());
         LayOutPlaqueText(false);
-        plaqueTexts[0]->Show();
         if (stage <= SKAT_GS_NO_BIDS_YET) {
             const SkatSeatLayout layout = LayoutOf(p);
             const int dealer = skatState->GetDealer();
             tags[0]->SetView(p == dealer                          ? SKAT_VIEW_TAG_DEALER
                              : p == skatState->GetNextPlayer(dealer) ? SKAT_VIEW_TAG_FOREHAND
                                                                      : SKAT_VIEW_TAG_MIDDLEHAND);
-            tags[0]->SetPosition(layout.characterX + layout.tagDX, layout.characterY + layout.tagDY);
-            tags[0]->Show();
+            Reveal(tags[0], layout.characterX + layout.tagDX, layout.characterY + layout.tagDY);
         }
         return;
     }
@@ -386,18 +409,15 @@ void SkatPlayerDisplay::LayOutPlaqueText(bool showContract)
     const i32 plaqueY = plate ? plaque->GetRect().top : character->GetPlaqueY();
     i32 x = plaqueX + 10 + ((PlaqueWidth(character) - 12) - (wc + w1 + w0)) / 2;
     const i32 y = plaqueY + 22;
-    firstText->SetPosition(x, y);
-    firstText->Show();
+    Reveal(firstText, x, y);
     if (showContract) {
         x += w0;
-        contractView->SetPosition(x, plaqueY + 24);
-        contractView->Show();
+        Reveal(contractView, x, plaqueY + 24);
     } else {
         contractView->Hide();
     }
     if (hasLast) {
-        lastText->SetPosition(x + wc, y);
-        lastText->Show();
+        Reveal(lastText, x + wc, y);
     } else {
         lastText->Hide();
     }
@@ -413,22 +433,23 @@ void SkatPlayerDisplay::UpdateTags()
     const SkatSeatLayout layout = LayoutOf(p);
     const bool declarer = p == skatState->GetDeclarer();
     if (declarer) {
-        tags[0]->SetPosition(layout.characterX + layout.tagDX - (p == 2 ? 12 : 0), layout.characterY + layout.tagDY - 2);
+        const i32 x = layout.characterX + layout.tagDX - (p == 2 ? 12 : 0);
+        const i32 y = layout.characterY + layout.tagDY - 2;
         if (skatState->GetAnnouncements() == 0) {
+            tags[0]->SetPosition(x, y);
             tags[0]->Hide();
         } else {
             tags[0]->SetView(skatState->IsOpenAnnounced()      ? SKAT_VIEW_TAG_OPEN
                              : skatState->IsSchwarzAnnounced() ? SKAT_VIEW_TAG_SCHWARZ
                                                                : SKAT_VIEW_TAG_SCHNEIDER);
-            tags[0]->Show();
+            Reveal(tags[0], x, y);
         }
     }
     const i32 multiplier = skatState->GetMultiplier();
     if (skatState->GetRamschStage() == RAMSCH_GS_NONE && skatState->GetOption(SKAT_ALLOW_KONTRA) && declarer &&
         multiplier > 1) {
         tags[1]->SetView(multiplier == 8 ? SKAT_VIEW_TAG_SUPRA : multiplier == 4 ? SKAT_VIEW_TAG_RE : SKAT_VIEW_TAG_KONTRA);
-        tags[1]->SetPosition(layout.characterX + layout.multiplierDX, layout.characterY + layout.multiplierDY);
-        tags[1]->Show();
+        Reveal(tags[1], layout.characterX + layout.multiplierDX, layout.characterY + layout.multiplierDY);
     } else {
         tags[1]->Hide();
     }

@@ -48,4 +48,12 @@ public:
 private:
     void LayOutHand(bool revealHands);
     void ShowHint(int n, const SkatCardDisplay* card);
+    // The plaque texts, the tags, the contract view and the hints, by one index.
+    static constexpr int kParts = 15;
+    vekFeature* Part(int i) const;
+    // Shows the part at its place, moving it only when it stands elsewhere.
+    void Reveal(vekFeature* part, i32 x, i32 y);
+
+    bool m_refreshing = false;
+    bool m_revealed[kParts] = {};
 };
