@@ -15,7 +15,6 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
 
-SkatState* skatState = nullptr;
 SkatDisplay* skatDisplay = nullptr;
 SkatDisplayRoom* skatDisplayRoom = nullptr;
 

@@ -35,7 +35,6 @@ constexpr i32 SKAT_BUTTON_STOP_REPLAY = 103;
 constexpr i32 SKAT_BUTTON_TRAY_OK = 100;
 constexpr i32 SKAT_COMMAND_REVIEW = 100032;
 
-constexpr i32 SKAT_SOUND_KONTRA = 3118003;
 
 // Plaque lines, refusals and the tray's messages.
 constexpr i32 SKAT_TEXT_PASSED = 64;

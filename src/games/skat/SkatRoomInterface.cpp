@@ -1,6 +1,7 @@
 #include "games/skat/SkatRoomInterface.h"
 
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatRoom.h"
 #include "games/skat/SkatSettings.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
@@ -76,6 +77,8 @@ const SkatStatisticPlace kSkatStatisticPlaces[19] = {
 };
 
 SkatRoomInterface::SkatRoomInterface() : TrickRoomInterface(SKAT_TEXT_BASE, SKAT_GAME_ID, SKAT_NUM_STATISTICS) {}
+
+CardRoom* SkatRoomInterface::CreateRoom() { return new SkatRoom; }
 
 RoomNameList SkatRoomInterface::GetResourceFolders() { return kFolders; }
 
