@@ -2,8 +2,8 @@
 // The saver's questions, answered by a test: the description of a new save, or the file to
 // restore (relative to the player's save folder).
 #include "shell/GameSaver.h"
+#include "support/SavedGameFile.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,12 +23,3 @@ public:
 private:
     std::string m_description;
 };
-
-// The first saved game found below the folder, empty when there is none.
-inline std::string FindSavedGameFile(const std::string& folder)
-{
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".sav")
-            return entry.path().string();
-    return "";
-}
