@@ -1,5 +1,5 @@
 #pragma once
-// The message texts Skat's rules, scores and statistics use, named once.
+// The message texts and sounds Skat's rules, flow, scores and statistics use, named once.
 #include "base/Types.h"
 
 // The shell's suit names.
@@ -26,6 +26,24 @@ constexpr i32 SKAT_TEXT_HAND = 3118028;
 constexpr i32 SKAT_TEXT_NULL = 3118054;
 constexpr i32 SKAT_TEXT_GRAND = 3118061;
 constexpr i32 SKAT_TEXT_NO_CONTRACT = 3118099;
+
+// The flow's questions and notices.
+constexpr i32 SKAT_TEXT_CLAIM_ANNOUNCED = 3100301;
+constexpr i32 SKAT_TEXT_SCHENKEN_CAPTION = 3118002;
+constexpr i32 SKAT_TEXT_GIVE_UP_CAPTION = 3118005;
+constexpr i32 SKAT_TEXT_KONTRA_WORD = 3118009;
+constexpr i32 SKAT_TEXT_RE_WORD = 3118010;
+constexpr i32 SKAT_TEXT_ANNOUNCEMENTS = 3118067;
+constexpr i32 SKAT_TEXT_CLAIM_QUESTION = 3118095;
+constexpr i32 SKAT_TEXT_GIVE_UP_QUESTION = 3118096;
+constexpr i32 SKAT_TEXT_KONTRA_SAID = 3118098;
+
+// Sounds of the flow: an open hand laid down, an announcement, a game given up, a doubling (also
+// the skat pushed on unseen).
+constexpr i32 SKAT_SOUND_OPEN_HAND = 4021;
+constexpr i32 SKAT_SOUND_ANNOUNCED = 3118000;
+constexpr i32 SKAT_SOUND_CONCEDED = 3118001;
+constexpr i32 SKAT_SOUND_DOUBLED = 3118003;
 
 // Score sheet lines.
 constexpr i32 SKAT_TEXT_RAMSCH_LINE = 3118074;

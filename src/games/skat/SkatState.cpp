@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+SkatState* skatState = nullptr;
+
 namespace {
 
 bool ValidSlot(int slot) { return SKAT_ASSERT(slot >= 0 && slot < SKAT_HAND_SIZE + 2); }

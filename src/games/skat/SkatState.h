@@ -325,6 +325,9 @@ private:
     bool m_forceRamschTie = false;
 };
 
+// The state the flow, the computer player and the display share; the room makes it.
+extern SkatState* skatState;
+
 // The range checks of every operation report under the state's source name and answer the test.
 #define SKAT_ASSERT(cond) VEK_ASSERT(cond, "card\\skatstate")
 
