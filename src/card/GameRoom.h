@@ -63,11 +63,17 @@ public:
         CardRoom::Init();
         Make(gameState);
         m_host = std::make_unique<Host>(*gameRoom);
-        if constexpr (std::is_constructible_v<PartOf<gameFlow>, Host&>)
-            Make(gameFlow, *m_host);
-        else
-            Make(gameFlow);
-        Make(gameAI);
+        if constexpr (std::is_constructible_v<PartOf<gameFlow>, Host&, PartOf<gameAI>&>) {
+            // A flow that holds the computer player is made after it.
+            Make(gameAI);
+            Make(gameFlow, *m_host, *gameAI);
+        } else {
+            if constexpr (std::is_constructible_v<PartOf<gameFlow>, Host&>)
+                Make(gameFlow, *m_host);
+            else
+                Make(gameFlow);
+            Make(gameAI);
+        }
         Make(gameDisplay);
         SetScript(new Script);
         GetScript()->CancelWait();

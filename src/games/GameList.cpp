@@ -27,6 +27,7 @@
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/skat/SkatRoomInterface.h"
 #include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
@@ -72,8 +73,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
                 {"pnchl", 4, 4, {4, 4, 1, 1, 3, 3}, PINOCHLE_SETTINGS_SIZE, InitPinochleSettings}),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
-    NotBuiltYet(SKAT_GAME_ID, SKAT_TEXT_BASE,
-                {"skat", 3, 3, {3, 3, 1, 1, 2, 2}, SKAT_SETTINGS_SIZE, InitSkatSettings}),
+    Built(SKAT_GAME_ID, SKAT_TEXT_BASE, Make<SkatRoomInterface>),
     NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     NotBuiltYet(TAROT_GAME_ID, TAROT_TEXT_BASE,

@@ -93,11 +93,11 @@ protected:
     }
 };
 
-TEST_F(NotBuiltGamesTest, AreEveryGameButTheElevenAtTheTable)
+TEST_F(NotBuiltGamesTest, AreEveryGameButTheTwelveAtTheTable)
 {
     // Crazy Eights, Cribbage, Euchre, Gin Rummy, Go Fish, Hearts, Memory Match, Old Maid, Pitch,
-    // Spades and War.
-    const std::vector<i32> built = {2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 17};
+    // Skat, Spades and War.
+    const std::vector<i32> built = {2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 17};
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
         if (std::find(built.begin(), built.end(), game) == built.end())

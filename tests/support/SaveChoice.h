@@ -3,6 +3,7 @@
 // restore (relative to the player's save folder).
 #include "shell/GameSaver.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,3 +23,12 @@ public:
 private:
     std::string m_description;
 };
+
+// The first saved game found below the folder, empty when there is none.
+inline std::string FindSavedGameFile(const std::string& folder)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".sav")
+            return entry.path().string();
+    return "";
+}

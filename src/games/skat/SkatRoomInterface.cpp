@@ -1,6 +1,7 @@
 #include "games/skat/SkatRoomInterface.h"
 
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatRoom.h"
 #include "games/skat/SkatSettings.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
@@ -25,8 +26,14 @@ constexpr i32 kTextHeight = 15;
 
 const char* const kFolders[] = {".\\skat", ".\\skat\\optional", nullptr};
 
+// The Skat menu, then the settings page's three drop lists.
 const MenuRecord kMenus[] = {
     {SKAT_MENU, {kShellStatisticsItem, MENU_SEPARATOR, kShellSettingsItem, MENU_END}},
+    {SKAT_MENU_GAME_LENGTH,
+     {SKAT_ITEM_6_HANDS, SKAT_ITEM_12_HANDS, SKAT_ITEM_24_HANDS, SKAT_ITEM_36_HANDS, SKAT_ITEM_500_POINTS,
+      SKAT_ITEM_1000_POINTS, MENU_END}},
+    {SKAT_MENU_SKILL, {SKAT_ITEM_SKILL_POOR, SKAT_ITEM_SKILL_AVERAGE, SKAT_ITEM_SKILL_EXPERT, MENU_END}},
+    {SKAT_MENU_CARD_ORDER, {SKAT_ITEM_ORDER_ON, SKAT_ITEM_ORDER_OFF, MENU_END}},
     {MENU_END, {MENU_END}},
 };
 
@@ -71,6 +78,8 @@ const SkatStatisticPlace kSkatStatisticPlaces[19] = {
 
 SkatRoomInterface::SkatRoomInterface() : TrickRoomInterface(SKAT_TEXT_BASE, SKAT_GAME_ID, SKAT_NUM_STATISTICS) {}
 
+CardRoom* SkatRoomInterface::CreateRoom() { return new SkatRoom; }
+
 RoomNameList SkatRoomInterface::GetResourceFolders() { return kFolders; }
 
 bool SkatRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
@@ -88,6 +97,11 @@ bool SkatRoomInterface::GetPlayerLimits(i32* limits, i32 variant)
 i32 SkatRoomInterface::GetSizeOfSettings() { return static_cast<i32>(SKAT_SETTINGS_SIZE); }
 
 const MenuRecord* SkatRoomInterface::GetMenuDefs() { return kMenus; }
+
+const MenuBarRecord* SkatRoomInterface::GetSubMenu(i32 menuId)
+{
+    return menuId == SKAT_MENU ? TrickRoomInterface::GetSubMenu(menuId) : nullptr;
+}
 
 const MenuItemRecord* SkatRoomInterface::GetMenuItemDefs() { return kItems; }
 

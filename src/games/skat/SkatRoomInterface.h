@@ -2,8 +2,7 @@
 // Skat as the card shell sees it, on the trick games' common answers: three seats for one human
 // and two computer players, the 108-byte settings block with its defaults and statistics, the
 // statistics page's rows and places, the Skat menu and the items naming the settings page's
-// choices. The room it makes comes with the table: until then the interface is abstract and the
-// game's row in the list of games stays a provisional one.
+// choices, and the room it makes.
 #include "card/TrickRoomInterface.h"
 
 // Where a statistics counter shows: an integer row of the dialog (row >= 0) or a pair of texts
@@ -24,12 +23,15 @@ public:
     ~SkatRoomInterface() override = default;
 
     const char* GetKeyName() override { return "skat"; }
+    CardRoom* CreateRoom() override;
     RoomNameList GetResourceFolders() override;
     i32 GetMinPlayers() override { return 3; }
     i32 GetMaxPlayers() override { return 3; }
     bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;
     const MenuRecord* GetMenuDefs() override;
+    // The Skat menu only: the drop lists' menus never reach the menu bar.
+    const MenuBarRecord* GetSubMenu(i32 menuId) override;
     const MenuItemRecord* GetMenuItemDefs() override;
     // The logged-in player's own card faces.
     i32 GetCardFaceStyle() override;

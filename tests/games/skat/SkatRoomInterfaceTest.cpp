@@ -48,7 +48,17 @@ TEST_F(SkatRoomInterfaceTest, AnswersForSkat)
     const MenuRecord* menus = skat.GetMenuDefs();
     EXPECT_EQ(menus[0].menuId, SKAT_MENU);
     EXPECT_EQ(std::vector<i32>(menus[0].items, menus[0].items + 4), (std::vector<i32>{100032, MENU_SEPARATOR, 100034, MENU_END}));
-    EXPECT_EQ(menus[1].menuId, MENU_END);
+    // The settings page's drop lists show these menus' items.
+    const std::vector<std::vector<i32>> lists = {
+        {3118009, 3118010, 3118011, 3118012, 3118013, 3118014, 3118015, MENU_END},
+        {3118005, 3118006, 3118007, 3118008, MENU_END},
+        {3118002, 3118003, 3118004, MENU_END}};
+    for (size_t i = 0; i < lists.size(); ++i) {
+        EXPECT_EQ(menus[i + 1].menuId, lists[i][0]);
+        EXPECT_EQ(std::vector<i32>(menus[i + 1].items, menus[i + 1].items + lists[i].size() - 1),
+                  std::vector<i32>(lists[i].begin() + 1, lists[i].end()));
+    }
+    EXPECT_EQ(menus[4].menuId, MENU_END);
     const MenuBarRecord* bar = skat.GetSubMenu(SKAT_MENU);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->menuId, SKAT_MENU);

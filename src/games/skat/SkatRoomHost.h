@@ -1,0 +1,65 @@
+#pragma once
+// What the Skat flow asks of its table, answered on screen: the table display refreshed, the
+// deal, play and take-trick scripts run as the room script's sub-script, remarks spoken, sounds
+// played, the plaques and tags updated. Until their pictures exist, the exchange, declaration,
+// finish-early, Ramsch and end-of-game moments take their effect at once, and the human's
+// dialogs are only noted as open: the human answers through the flow's operations.
+#include "games/skat/SkatHeadless.h"
+#include "games/skat/SkatHost.h"
+
+class SkatRoom;
+
+class SkatRoomHost : public SkatHost {
+public:
+    explicit SkatRoomHost(SkatRoom& room) : m_room(room) {}
+
+    void Refresh() override { RefreshTable(false); }
+    void Resume(int ticks) override;
+    void RunDealScript() override;
+    void RunPlayCardScript(int seat, CardCode card) override { RunPlayScript(seat, card, false); }
+    void RunSweepCardsScript(int) override { RunTakeTrickScript(); }
+    void SpeakRemark(const SpeechRequest& request, int delayTicks) override;
+    void ShowStandings() override { ShowScoreDialog(); }
+    void PlayWinAnimation() override;
+    int DoMessageBox(const char* text, const char* caption, u32 flags) override;
+    bool IsReplaying() override;
+    void SetReplaying(bool replaying) override;
+
+    void RefreshTable(bool revealHands) override;
+    void StopAll() override;
+    void RunPlayScript(int player, CardCode card, bool saysKontra) override;
+    void RunTakeTrickScript() override;
+    void RunExchangeSkatScript(CardCode card1, CardCode card2) override;
+    void RunDeclareContractScript() override;
+    void RunFinishEarlyScript(CardCode card1, CardCode card2) override;
+    void RunRamschEffectScript() override;
+    void RunEndGameScript() override;
+    void OpenBidDialog() override { dialog = SkatDialog::Bid; }
+    void CloseBidDialog() override { Close(SkatDialog::Bid); }
+    void OpenRamschGrandDialog() override { dialog = SkatDialog::RamschGrand; }
+    void OpenPickupSkatDialog() override { dialog = SkatDialog::PickupSkat; }
+    void OpenContractDialog() override { dialog = SkatDialog::Contract; }
+    void CloseContractDialog() override { Close(SkatDialog::Contract); }
+    void ShowScoreDialog() override { dialog = SkatDialog::Score; }
+    void CloseScoreDialogs() override { Close(SkatDialog::Score); }
+    void HideKontraButton() override;
+    void StartTrickReview() override {}
+    void EndReplayAfter(int ticks) override;
+    void UpdatePlaques(bool auction) override;
+    void UpdateTags(int player) override;
+    void PlaySound(i32 sound) override;
+    bool IsSpeechOn() override;
+    bool IsSoundOn() override;
+    std::string ReadDebugKey(const char* key) override;
+
+    // The dialog the flow waits on; a choice made through the flow closes it.
+    SkatDialog dialog = SkatDialog::None;
+
+private:
+    void Close(SkatDialog which)
+    {
+        if (dialog == which)
+            dialog = SkatDialog::None;
+    }
+    SkatRoom& m_room;
+};

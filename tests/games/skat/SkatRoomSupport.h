@@ -1,0 +1,235 @@
+#pragma once
+// Skat in the real shell, headless: the room entered as from the games menu, the computer seats
+// played by the program, South by scripted choices: the computer player's own advice answered
+// through the flow's operations where a dialog would ask (until the dialogs have pictures), the
+// skat laid into the tray and the cards played by right click and by drag.
+#include "SkatTestSupport.h"
+
+#include "games/skat/SkatAI.h"
+#include "games/skat/SkatCardDisplay.h"
+#include "games/skat/SkatDisplay.h"
+#include "games/skat/SkatDisplayResources.h"
+#include "games/skat/SkatGame.h"
+#include "games/skat/SkatPlayerDisplay.h"
+#include "games/skat/SkatResources.h"
+#include "games/skat/SkatRoom.h"
+#include "games/skat/SkatScripts.h"
+#include "games/skat/SkatState.h"
+#include "games/skat/SkatTray.h"
+#include "shell/GameSettings.h"
+#include "support/TableHarness.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+class SkatRoomTable : public TableHarness {
+protected:
+    explicit SkatRoomTable(i32 seed = 12345) : TableHarness("SkipMovie=1\n", seed) {}
+
+    // The logged-in player at that play speed, then the room as from the games menu.
+    void Enter(i32 speed = 0, bool speech = false)
+    {
+        StartShell();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = static_cast<i8>(speed);
+        settings->showGettingStarted[SKAT_GAME_ID] = 0;
+        settings->speechOn = speech ? 1 : 0;
+        settings->animationsOn = 1;
+        EnterRoom(SKAT_GAME_ID);
+        ASSERT_NE(skatRoom, nullptr);
+        ASSERT_NE(skatGame, nullptr);
+        ASSERT_NE(skatDisplay, nullptr);
+    }
+
+    static SkatStateRecord& R() { return skatState->GetRecord(); }
+    static void Set(SkatSettingsField field, i32 value)
+    {
+        SetSkatSetting(shell->GetGameSpecificSettings(SKAT_GAME_ID), field, value);
+    }
+    // The flow waits: no animation, no script, no step scheduled, no box.
+    static bool Idle()
+    {
+        return !skatRoom->IsBusy() && !skatRoom->IsFlowPending() && !shell->GetDialog();
+    }
+    static bool SouthToAct() { return Idle() && skatState->GetCurrentPlayer() == 0; }
+    static vekScript* Running() { return skatRoom->GetScript() ? skatRoom->GetScript()->GetSubScript() : nullptr; }
+
+    static SkatCardDisplay* Shown(CardCode card)
+    {
+        for (SkatCardDisplay* display : skatDisplay->cardPool)
+            if (display->IsVisible() && display->GetCard() == card && !display->IsFaceDown())
+                return display;
+        return nullptr;
+    }
+    // A card by right click, or dragged to the place.
+    void Use(CardCode card, bool drop, i32 left, i32 top)
+    {
+        SkatCardDisplay* display = Shown(card);
+        ASSERT_NE(display, nullptr) << CardName(card);
+        if (drop)
+            DropShownCard(display, left, top);
+        else
+            RightClickShownCard(display);
+    }
+
+    // South's one move where the flow waits on South, as the computer player would make it.
+    void SouthMoves(bool drop)
+    {
+        SkatState& s = *skatState;
+        const int skill = s.GetSkillLevel();
+        switch (s.GetGameStage()) {
+        case SKAT_GS_AUCTION_FM:
+        case SKAT_GS_AUCTION_MR:
+        case SKAT_GS_NO_BIDS_YET: {
+            const i32 bid = skatAI->ChooseBid(0, skill);
+            if (bid < 1)
+                skatGame->HumanPass();
+            else
+                skatGame->HumanBid(bid);
+            break;
+        }
+        case SKAT_GS_RAMSCH_GRAND_BID: skatGame->HumanRamschGrandBid(skatAI->DecideRamschGrandBid(0, skill)); break;
+        case SKAT_GS_PICKUP_SKAT:
+            // Every fourth time South plays from hand (or pushes the skat on unseen).
+            skatGame->HumanPickUpSkat(++m_pickups % 4 != 0);
+            break;
+        case SKAT_GS_EXCHANGE_SKAT: LayAway(drop); break;
+        case SKAT_GS_CHOOSE_CONTRACT: {
+            i32 contract = s.GetRamschStage() == RAMSCH_GS_GRAND ? SKATCT_GRAND : skatAI->ChooseContract(0, skill);
+            if (contract == SKATCT_NONE)
+                contract = SKATCT_CLUBS;
+            s.SetContract(contract);
+            const bool mayAnnounce =
+                s.IsHandGame() || s.GetOption(SKAT_ANNOUNCE_WITHOUT_HAND) || contract == SKATCT_NULL;
+            skatGame->HumanDeclare(contract, mayAnnounce ? skatAI->ChooseAnnouncements(0, skill) : 0);
+            break;
+        }
+        case SKAT_GS_PLAYING: {
+            Picture("skat-game-mid-trick", SkatCurrentTrickCard(1) != EMPTY_CARD || SkatCurrentTrickCard(2) != EMPTY_CARD);
+            const CardCode card = skatAI->ChooseCard(0, skill);
+            Use(card, drop, 280, 190);
+            break;
+        }
+        default: break;
+        }
+    }
+    // The two cards the computer player would lay away go into the tray; OK with Enter.
+    void LayAway(bool drop)
+    {
+        CardCode cards[2] = {};
+        skatAI->ChooseSkatCards(0, skatState->GetSkillLevel(), &cards[0], &cards[1]);
+        SkatTray* tray = skatDisplay->tray;
+        for (CardCode card : cards) {
+            Use(card, drop, SkatTray::GetArea().left + 20, SkatTray::GetArea().top + 20);
+            Tick();
+            Tick();
+        }
+        // A choice the tray refuses (a jack in a Ramsch) gives way to the first other cards.
+        for (int slot = 0; tray->GetNumberCardsInTray() < 2 && slot < SKAT_HAND_SLOTS; ++slot) {
+            const CardCode card = skatState->GetHandCard(0, slot);
+            if (card != EMPTY_CARD && GetRank(card) != JACK) {
+                Use(card, false, 0, 0);
+                Tick();
+                Tick();
+            }
+        }
+        Picture("skat-game-exchange", tray->GetNumberCardsInTray() == 2);
+        Key(13);
+    }
+
+    // Plays on, South as above, until the condition holds; the score sheet's next hand and the
+    // next game are asked for as its buttons would. Each step runs that many ticks at once.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit, i32 ticksPerStep = 1)
+    {
+        i32 moves = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (Idle()) {
+                const i32 stage = skatState->GetGameStage();
+                if (stage == SKAT_GS_SCORING && !skatGame->scorePending) {
+                    NoteScored();
+                    skatGame->NextHand();
+                } else if (stage == SKAT_GS_GAME_OVER) {
+                    NoteScored();
+                    skatGame->NewGame();
+                } else if (skatState->GetCurrentPlayer() == 0) {
+                    SouthMoves(++moves % 2 == 0);
+                }
+            }
+            SetTick(Now() + static_cast<u32>(ticksPerStep));
+            m_shell->Doit();
+            NoteStage();
+        }
+        return done();
+    }
+
+    // The stage trace, sampled after each step: each change is made of the stage machine's
+    // transitions (a step of several ticks may take up to three of them).
+    void NoteStage()
+    {
+        const i32 stage = skatState->GetGameStage();
+        if (stage == SKAT_GS_DEAL_CARDS && m_stage != SKAT_GS_DEAL_CARDS) {
+            ++handsDealt;
+            m_scoredHand = false;
+        }
+        if (m_stage >= 0 && stage != m_stage && !IsStagePath(m_stage, stage, 3))
+            ADD_FAILURE() << "stage " << m_stage << " to " << stage;
+        m_stage = stage;
+    }
+    void NoteScored()
+    {
+        if (!m_scoredHand) {
+            ++handsScored;
+            m_scoredHand = true;
+        }
+    }
+    static bool IsStagePath(i32 from, i32 to, int steps)
+    {
+        if (IsStageTransition(from, to))
+            return true;
+        for (i32 via = SKAT_GS_DEAL_CARDS; steps > 1 && via <= SKAT_GS_GAME_OVER; ++via)
+            if (via != from && IsStageTransition(from, via) && IsStagePath(via, to, steps - 1))
+                return true;
+        return false;
+    }
+    static bool IsStageTransition(i32 from, i32 to)
+    {
+        if (to == SKAT_GS_DEAL_CARDS)
+            return true;  // a new hand, a redeal or a new game
+        struct Step {
+            i32 from, to;
+        };
+        static const Step steps[] = {
+            {0, 1}, {1, 2}, {1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 5}, {3, 6}, {2, 3}, {3, 10}, {3, 8},
+            {3, 4}, {4, 7}, {4, 5}, {4, 6}, {5, 6}, {5, 7}, {6, 7}, {6, 5}, {5, 8}, {6, 8}, {7, 8},
+            {7, 9}, {8, 9}, {9, 10},
+        };
+        for (const Step& step : steps)
+            if (step.from == from && step.to == to)
+                return true;
+        return false;
+    }
+
+    // The frame kept once under the name, the first time the moment comes (when pictures are on).
+    void Picture(const std::string& name, bool moment)
+    {
+        if (!pictures || !moment || std::find(m_pictures.begin(), m_pictures.end(), name) != m_pictures.end())
+            return;
+        m_pictures.push_back(name);
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame(name));
+    }
+
+    int handsScored = 0;
+    int handsDealt = 0;
+    bool pictures = false;
+
+private:
+    i32 m_stage = -1;
+    bool m_scoredHand = false;
+    int m_pickups = 0;
+    std::vector<std::string> m_pictures;
+};
