@@ -1,0 +1,28 @@
+#include "games/skat/SkatPickupDialog.h"
+
+#include "games/skat/SkatDialogResources.h"
+#include "base/Assert.h"
+#include "games/skat/SkatDialogs.h"
+#include "games/skat/SkatGame.h"
+#include "games/skat/SkatDisplay.h"
+
+void SkatPickupSkatDialog::Init()
+{
+    SetBackgroundView(SKAT_VIEW_SMALL_DIALOG, 0);
+    Center(0, 0);
+    AddSkatDialogTitle(this, SKAT_TEXT_PICKUP_TITLE, 135);
+    AddSkatDialogQuestion(this, 7, SKAT_TEXT_PICKUP_QUESTION);
+    AddSkatDialogButton(this, 1, SKAT_VIEW_YES_BUTTON, 5, 85, SKAT_TEXT_YES, SKAT_KEY_ENTER);
+    AddSkatDialogButton(this, 2, SKAT_VIEW_NO_BUTTON, 75, 85, SKAT_TEXT_NO, SKAT_KEY_ESCAPE);
+}
+
+void SkatPickupSkatDialog::OnButtonClicked(i32 id)
+{
+    if (id != 1 && id != 2) {
+        SKAT_DISPLAY_ASSERT(false);
+        return;
+    }
+    Close();
+    if (skatGame)
+        skatGame->HumanPickUpSkat(id == 1);
+}
