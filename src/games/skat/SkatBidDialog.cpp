@@ -123,10 +123,7 @@ void SkatRamschBidGrandDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_SMALL_DIALOG, 0);
     Center(0, 0);
-    AddSkatDialogTitle(this, SKAT_TEXT_RAMSCH_GRAND_TITLE, 135);
-    AddSkatDialogQuestion(this, 0, SKAT_TEXT_RAMSCH_GRAND_QUESTION);
-    AddSkatDialogButton(this, 1, SKAT_VIEW_YES_BUTTON, 5, 85, SKAT_TEXT_YES, SKAT_KEY_ENTER);
-    AddSkatDialogButton(this, 2, SKAT_VIEW_NO_BUTTON, 75, 85, SKAT_TEXT_NO, SKAT_KEY_ESCAPE);
+    AddSkatYesNoQuestion(this, 0, SKAT_TEXT_RAMSCH_GRAND_TITLE, SKAT_TEXT_RAMSCH_GRAND_QUESTION);
 }
 
 void SkatRamschBidGrandDialog::OnButtonClicked(i32 id)

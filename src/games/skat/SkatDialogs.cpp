@@ -8,6 +8,7 @@
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekDialogBox.h"
 #include "veklib/vekPlane.h"
 
 namespace {
@@ -28,6 +29,9 @@ void CloseIf(Dialog* dialog, bool stale)
     if (dialog && stale && dialog->IsOpen())
         dialog->Close();
 }
+
+constexpr i32 kYesNoWidth = 70;
+constexpr i32 kYesNoGap = 8;
 
 bool IsAuction(i32 stage)
 {
@@ -111,7 +115,15 @@ void AddSkatDialogTitle(vekPlane* plane, i32 text, i32 width)
     plane->AddText(nullptr, 0, ::GetText(text), SKAT_FONT_TITLE, width, 25, 3, 3, 1, 0x12, -1);
 }
 
-void AddSkatDialogQuestion(vekPlane* plane, i32 id, i32 text)
+void AddSkatYesNoQuestion(vekDialogBox* plane, i32 id, i32 title, i32 text)
 {
-    plane->AddText(nullptr, id, ::GetText(text), SKAT_FONT_LABEL, 130, 50, 5, 25, 4, 0x30, -1);
+    // The question's picture is wider than the shared yes button's place beside no: the text takes
+    // its width and the two buttons (of the no button's width) stand centred under the rule.
+    const i32 width = plane->GetWidth();
+    AddSkatDialogTitle(plane, title, width - 16);
+    plane->AddText(nullptr, id, ::GetText(text), SKAT_FONT_LABEL, width - 10, 50, 5, 25, 4, 0x30, -1);
+    plane->DrawEtchedHLine(3, 80, width - 6);
+    const i32 left = (width - 2 * kYesNoWidth - kYesNoGap) / 2;
+    AddSkatDialogButton(plane, 1, SKAT_VIEW_NO_BUTTON, left, 85, SKAT_TEXT_YES, SKAT_KEY_ENTER);
+    AddSkatDialogButton(plane, 2, SKAT_VIEW_NO_BUTTON, left + kYesNoWidth + kYesNoGap, 85, SKAT_TEXT_NO, SKAT_KEY_ESCAPE);
 }

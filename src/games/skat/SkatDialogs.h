@@ -8,6 +8,7 @@ class SkatContractDialog;
 class SkatPickupSkatDialog;
 class SkatRamschBidGrandDialog;
 class vekButton;
+class vekDialogBox;
 class vekPlane;
 
 enum class SkatDialog;
@@ -44,4 +45,5 @@ i32 SkatContractButtonOf(i32 contract);
 vekButton* AddSkatDialogButton(vekPlane* plane, i32 id, i32 view, i32 x, i32 y, i32 text, char hotkey);
 void AddSkatRadioButton(vekPlane* plane, i32 id, i32 group, i32 x, i32 y, i32 text);
 void AddSkatDialogTitle(vekPlane* plane, i32 text, i32 width);
-void AddSkatDialogQuestion(vekPlane* plane, i32 id, i32 text);
+// The title, the question (its text id) and the yes (1) and no (2) buttons.
+void AddSkatYesNoQuestion(vekDialogBox* plane, i32 id, i32 title, i32 text);

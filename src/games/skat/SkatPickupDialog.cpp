@@ -10,10 +10,7 @@ void SkatPickupSkatDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_SMALL_DIALOG, 0);
     Center(0, 0);
-    AddSkatDialogTitle(this, SKAT_TEXT_PICKUP_TITLE, 135);
-    AddSkatDialogQuestion(this, 7, SKAT_TEXT_PICKUP_QUESTION);
-    AddSkatDialogButton(this, 1, SKAT_VIEW_YES_BUTTON, 5, 85, SKAT_TEXT_YES, SKAT_KEY_ENTER);
-    AddSkatDialogButton(this, 2, SKAT_VIEW_NO_BUTTON, 75, 85, SKAT_TEXT_NO, SKAT_KEY_ESCAPE);
+    AddSkatYesNoQuestion(this, 7, SKAT_TEXT_PICKUP_TITLE, SKAT_TEXT_PICKUP_QUESTION);
 }
 
 void SkatPickupSkatDialog::OnButtonClicked(i32 id)
