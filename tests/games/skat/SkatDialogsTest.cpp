@@ -219,4 +219,22 @@ TEST_F(SkatDialogsTable, PickUpThenDeclareThroughTheDialogs)
     EXPECT_TRUE(PlayUntil([] { return skatState->GetGameStage() == SKAT_GS_PLAYING; }, 2000));
 }
 
+TEST_F(SkatDialogsTable, SavedWithTheBidDialogOpenItReopensWithTheSortChoice)
+{
+    ToSouthsBid();
+    vekRadioButton* grand = skatDialogs->bid->GetRadioButton(5, SkatBidDialog::kSortGroup);
+    Click(grand);
+    std::vector<u8> saved(skatRoom->GetSaveGameSize());
+    skatRoom->SaveGame(saved.data());
+    const i32 stage = skatState->GetGameStage();
+    // South answers and the auction moves on: the dialog closes.
+    ASSERT_TRUE(PlayUntil([stage] { return skatState->GetGameStage() != stage || !skatDialogs->bid->IsOpen(); }, 20000));
+    EXPECT_FALSE(skatDialogs->bid->IsOpen());
+    skatRoom->RestoreGame(saved.data(), static_cast<u32>(saved.size()));
+    ASSERT_TRUE(RunUntil([] { return skatDialogs->bid->IsOpen(); }, 600));
+    EXPECT_EQ(skatState->GetGameStage(), stage);
+    EXPECT_EQ(skatState->GetSortOrder(), SKATCT_GRAND);
+    EXPECT_TRUE(grand->IsChecked());
+}
+
 }  // namespace
