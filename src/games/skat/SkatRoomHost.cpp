@@ -30,7 +30,11 @@ const GameSettings* LoggedIn()
 
 }  // namespace
 
-void SkatRoomHost::Resume(int ticks) { m_room.ContinueGame(ticks); }
+void SkatRoomHost::Resume(int ticks)
+{
+    dialogs.CloseStale();
+    m_room.ContinueGame(ticks);
+}
 
 void SkatRoomHost::RefreshTable(bool revealHands)
 {

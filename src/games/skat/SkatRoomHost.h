@@ -4,6 +4,7 @@
 // played, the plaques and tags updated. Until their pictures exist, the exchange, declaration,
 // finish-early, Ramsch and end-of-game moments take their effect at once, and the human's
 // dialogs are only noted as open: the human answers through the flow's operations.
+#include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatHost.h"
 
@@ -34,11 +35,11 @@ public:
     void RunFinishEarlyScript(CardCode card1, CardCode card2) override;
     void RunRamschEffectScript() override;
     void RunEndGameScript() override;
-    void OpenBidDialog() override { dialog = SkatDialog::Bid; }
+    void OpenBidDialog() override { Open(SkatDialog::Bid); }
     void CloseBidDialog() override { Close(SkatDialog::Bid); }
-    void OpenRamschGrandDialog() override { dialog = SkatDialog::RamschGrand; }
-    void OpenPickupSkatDialog() override { dialog = SkatDialog::PickupSkat; }
-    void OpenContractDialog() override { dialog = SkatDialog::Contract; }
+    void OpenRamschGrandDialog() override { Open(SkatDialog::RamschGrand); }
+    void OpenPickupSkatDialog() override { Open(SkatDialog::PickupSkat); }
+    void OpenContractDialog() override { Open(SkatDialog::Contract); }
     void CloseContractDialog() override { Close(SkatDialog::Contract); }
     void ShowScoreDialog() override { dialog = SkatDialog::Score; }
     void CloseScoreDialogs() override { Close(SkatDialog::Score); }
@@ -54,12 +55,20 @@ public:
 
     // The dialog the flow waits on; a choice made through the flow closes it.
     SkatDialog dialog = SkatDialog::None;
+    // The human's dialogs on screen.
+    SkatDialogs dialogs;
 
 private:
+    void Open(SkatDialog which)
+    {
+        dialog = which;
+        dialogs.Open(which);
+    }
     void Close(SkatDialog which)
     {
         if (dialog == which)
             dialog = SkatDialog::None;
+        dialogs.Close(which);
     }
     SkatRoom& m_room;
 };

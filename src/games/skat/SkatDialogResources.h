@@ -1,0 +1,45 @@
+#pragma once
+// The pictures, fonts and texts of the Skat dialogs, named once.
+#include "games/skat/SkatResources.h"
+#include "base/Types.h"
+
+constexpr i32 SKAT_VIEW_BID_DIALOG = 3100263;
+constexpr i32 SKAT_VIEW_SMALL_DIALOG = 3100267;
+constexpr i32 SKAT_VIEW_CONTRACT_DIALOG = 3100268;
+constexpr i32 SKAT_VIEW_RADIO = 3300202;
+constexpr i32 SKAT_VIEW_DEFAULT_BUTTON = 3300229;
+constexpr i32 SKAT_VIEW_BUTTON = 3300222;
+constexpr i32 SKAT_VIEW_NO_BUTTON = 3300200;
+constexpr i32 SKAT_VIEW_SPIN_FRAME = 3300231;
+constexpr i32 SKAT_VIEW_SPIN_UP = 3300203;
+constexpr i32 SKAT_VIEW_SPIN_DOWN = 3300204;
+
+constexpr i32 SKAT_FONT_LABEL = 31;
+constexpr i32 SKAT_FONT_GREYED = 66;
+constexpr i32 SKAT_FONT_BUTTON = 72;
+constexpr i32 SKAT_FONT_TITLE = 73;
+constexpr i32 SKAT_FONT_BUTTON_DISABLED = 74;
+constexpr i32 SKAT_FONT_BUTTON_PRESSED = 75;
+
+constexpr char SKAT_KEY_ENTER = 13;
+constexpr char SKAT_KEY_ESCAPE = 27;
+
+constexpr i32 SKAT_TEXT_YES = 19;
+constexpr i32 SKAT_TEXT_NO = 20;
+constexpr i32 SKAT_TEXT_PASS = 64;
+constexpr i32 SKAT_TEXT_BID_BUTTON = 3118021;
+constexpr i32 SKAT_TEXT_HOLD_BUTTON = 3118022;
+constexpr i32 SKAT_TEXT_BID_LABEL = 3118023;
+constexpr i32 SKAT_TEXT_NO_BID_OPEN = 3118024;
+constexpr i32 SKAT_TEXT_NO_BID = 3118025;
+constexpr i32 SKAT_TEXT_BID_STANDS = 3118026;
+constexpr i32 SKAT_TEXT_SORT_BOX = 3118062;
+constexpr i32 SKAT_TEXT_PICKUP_TITLE = 3118063;
+constexpr i32 SKAT_TEXT_PICKUP_QUESTION = 3118064;
+constexpr i32 SKAT_TEXT_CONTRACT_TITLE = 3118065;
+constexpr i32 SKAT_TEXT_CONTRACT_BOX = 3118066;
+constexpr i32 SKAT_TEXT_ANNOUNCE_BOX = 3118067;
+constexpr i32 SKAT_TEXT_CONCEDE_BUTTON = 3118068;
+constexpr i32 SKAT_TEXT_RAMSCH_GRAND_QUESTION = 3118093;
+constexpr i32 SKAT_TEXT_RAMSCH_GRAND_TITLE = 3118094;
+
