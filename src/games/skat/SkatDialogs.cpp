@@ -5,6 +5,7 @@
 #include "games/skat/SkatDialogResources.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatPickupDialog.h"
+#include "games/skat/SkatScoreSheet.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
@@ -52,6 +53,7 @@ SkatDialogs::~SkatDialogs()
     delete ramschGrand;
     delete pickup;
     delete contract;
+    delete score;
 }
 
 void SkatDialogs::Open(SkatDialog which)
@@ -61,6 +63,7 @@ void SkatDialogs::Open(SkatDialog which)
     case SkatDialog::RamschGrand: Made(ramschGrand)->Open(); break;
     case SkatDialog::PickupSkat: Made(pickup)->Open(); break;
     case SkatDialog::Contract: Made(contract)->Open(); break;
+    case SkatDialog::Score: Made(score)->Open(); break;
     default: break;
     }
 }
@@ -71,6 +74,7 @@ void SkatDialogs::Close(SkatDialog which)
     CloseIf(ramschGrand, which == SkatDialog::RamschGrand);
     CloseIf(pickup, which == SkatDialog::PickupSkat);
     CloseIf(contract, which == SkatDialog::Contract);
+    CloseIf(score, which == SkatDialog::Score);
 }
 
 void SkatDialogs::CloseStale()
@@ -81,6 +85,7 @@ void SkatDialogs::CloseStale()
     CloseIf(ramschGrand, !human || stage != SKAT_GS_RAMSCH_GRAND_BID);
     CloseIf(pickup, !human || stage != SKAT_GS_PICKUP_SKAT);
     CloseIf(contract, !human || stage != SKAT_GS_CHOOSE_CONTRACT);
+    CloseIf(score, stage != SKAT_GS_SCORING && stage != SKAT_GS_GAME_OVER);
 }
 
 const SkatContractButton kSkatContractButtons[6] = {

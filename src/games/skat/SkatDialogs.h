@@ -7,6 +7,7 @@ class SkatBidDialog;
 class SkatContractDialog;
 class SkatPickupSkatDialog;
 class SkatRamschBidGrandDialog;
+class SkatScoreSheet;
 class vekButton;
 class vekDialogBox;
 class vekPlane;
@@ -27,6 +28,7 @@ public:
     SkatRamschBidGrandDialog* ramschGrand = nullptr;
     SkatPickupSkatDialog* pickup = nullptr;
     SkatContractDialog* contract = nullptr;
+    SkatScoreSheet* score = nullptr;
 };
 
 // The room's dialogs while it lives.

@@ -41,7 +41,7 @@ public:
     void OpenPickupSkatDialog() override { Open(SkatDialog::PickupSkat); }
     void OpenContractDialog() override { Open(SkatDialog::Contract); }
     void CloseContractDialog() override { Close(SkatDialog::Contract); }
-    void ShowScoreDialog() override { dialog = SkatDialog::Score; }
+    void ShowScoreDialog() override { Open(SkatDialog::Score); }
     void CloseScoreDialogs() override { Close(SkatDialog::Score); }
     void HideKontraButton() override;
     void StartTrickReview() override {}

@@ -8,11 +8,13 @@
 #include "games/skat/SkatAI.h"
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplay.h"
+#include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
 #include "games/skat/SkatRoom.h"
+#include "games/skat/SkatScoreSheet.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
@@ -53,6 +55,7 @@ protected:
     {
         return !skatRoom->IsBusy() && !skatRoom->IsFlowPending() && !shell->GetDialog();
     }
+    static bool ScoreSheetOpen() { return skatDialogs && skatDialogs->score && skatDialogs->score->IsOpen(); }
     static bool SouthToAct() { return Idle() && skatState->GetCurrentPlayer() == 0; }
     static vekScript* Running() { return skatRoom->GetScript() ? skatRoom->GetScript()->GetSubScript() : nullptr; }
 
@@ -139,25 +142,19 @@ protected:
         Key(13);
     }
 
-    // Plays on, South as above, until the condition holds; the score sheet's next hand and the
-    // next game are asked for as its buttons would. Each step runs that many ticks at once.
+    // Plays on, South as above, until the condition holds; the score sheet is answered with
+    // Enter, which goes on to the next hand or game. Each step runs that many ticks at once.
     bool PlayUntil(const std::function<bool()>& done, i32 limit, i32 ticksPerStep = 1)
     {
         i32 moves = 0;
         for (i32 i = 0; i < limit; ++i) {
             if (done())
                 return true;
-            if (Idle()) {
-                const i32 stage = skatState->GetGameStage();
-                if (stage == SKAT_GS_SCORING && !skatGame->scorePending) {
-                    NoteScored();
-                    skatGame->NextHand();
-                } else if (stage == SKAT_GS_GAME_OVER) {
-                    NoteScored();
-                    skatGame->NewGame();
-                } else if (skatState->GetCurrentPlayer() == 0) {
-                    SouthMoves(++moves % 2 == 0);
-                }
+            if (ScoreSheetOpen() && !skatRoom->IsBusy() && !skatRoom->IsFlowPending()) {
+                NoteScored();
+                Key(13);
+            } else if (Idle() && skatState->GetCurrentPlayer() == 0) {
+                SouthMoves(++moves % 2 == 0);
             }
             SetTick(Now() + static_cast<u32>(ticksPerStep));
             m_shell->Doit();
