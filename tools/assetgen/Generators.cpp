@@ -14,6 +14,7 @@
 #include "MemoryArt.h"
 #include "EuchreArt.h"
 #include "TarotArt.h"
+#include "SkatArt.h"
 #include "CanastaArt.h"
 #include "CribArt.h"
 #include "OldMaidArt.h"
@@ -333,6 +334,7 @@ const Entry kGenerators[] = {
     {"pinmeldtiles", PinochleMeldTiles},
     {"cribboard", CribBoardArt},    {"cribpeg", CribPegArt},         {"cribmarker", CribMarkerArt},
     {"tarotveil", TarotVeilArt},
+    {"skatscore", SkatScoreArt},    {"skatkey", SkatKeyArt},         {"skatbanner", SkatBannerArt},
     {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
     {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
 };

@@ -5,8 +5,10 @@
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatDisplayRoom.h"
+#include "games/skat/SkatKeyDisplay.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatScoreDisplay.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
 #include "base/MessageTexts.h"
@@ -70,6 +72,8 @@ SkatDisplay::~SkatDisplay()
         card = nullptr;
     }
     delete tray;
+    delete scoreDisplay;
+    delete keyDisplay;
 }
 
 void SkatDisplay::Init()
@@ -81,6 +85,10 @@ void SkatDisplay::Init()
         seatDisplays[p] = new SkatPlayerDisplay;
         seatDisplays[p]->Init(p);
     }
+    scoreDisplay = new SkatScoreDisplay;
+    scoreDisplay->Init();
+    keyDisplay = new SkatKeyDisplay;
+    keyDisplay->Init();
     for (SkatCardDisplay*& card : cardPool) {
         card = new SkatCardDisplay;
         card->SetCard(HIDDEN_CARD);
@@ -172,6 +180,15 @@ void SkatDisplay::Refresh(bool revealHands)
     } else {
         tray->Clear();
         tray->Hide();
+    }
+
+    scoreDisplay->Refresh();
+    if (skatState->GetOption(SKAT_SHOW_KEY_DISPLAY)) {
+        keyDisplay->Show();
+    } else {
+        keyDisplay->Hide();
+        if (skatState->GetContract() == SKATCT_RAMSCH)
+            keyDisplay->ShowContractPanel();
     }
 
     if (schenkenButton) {

@@ -1,6 +1,6 @@
 #pragma once
 // The Skat table: the three seats with their figures, plaques and hands (SkatPlayerDisplay), the
-// skat, the discard tray and the table's four buttons. It keeps no game data: every Refresh lays
+// skat, the discard tray, the score and key panels along the top and the table's four buttons. It keeps no game data: every Refresh lays
 // the table out again from the state, handing out the 32 card displays made once in Init.
 #include "card/CardCodes.h"
 #include "card/TableLayout.h"
@@ -8,7 +8,9 @@
 #include "veklib/vekObject.h"
 
 class SkatCardDisplay;
+class SkatKeyDisplay;
 class SkatPlayerDisplay;
+class SkatScoreDisplay;
 class SkatState;
 class SkatTray;
 class vekButton;
@@ -59,6 +61,8 @@ public:
     SkatCardDisplay* cardPool[SKAT_POOL_SIZE] = {};
     SkatCardDisplay* skatDisplays[2] = {};
     SkatTray* tray = nullptr;
+    SkatScoreDisplay* scoreDisplay = nullptr;
+    SkatKeyDisplay* keyDisplay = nullptr;
     vekButton* schenkenButton = nullptr;
     vekButton* kontraButton = nullptr;
     vekButton* reviewButton = nullptr;

@@ -5,6 +5,7 @@
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
+#include "games/skat/SkatRamschEffectScript.h"
 #include "games/skat/SkatRoom.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr i32 kOpenHandSound = 4021;
 
 const GameSettings* LoggedIn()
 {
@@ -84,11 +83,7 @@ void SkatRoomHost::RunDeclareContractScript()
 
 void SkatRoomHost::RunFinishEarlyScript(CardCode card1, CardCode card2) { RunExchangeSkatScript(card1, card2); }
 
-void SkatRoomHost::RunRamschEffectScript()
-{
-    PlaySound(kOpenHandSound);
-    m_room.GoOnAtOnce();
-}
+void SkatRoomHost::RunRamschEffectScript() { m_room.RunScript(new SkatRamschEffectScript); }
 
 void SkatRoomHost::RunEndGameScript()
 {
