@@ -57,8 +57,11 @@ void SkatRamschBanner::Run(bool animations)
             Tick();
             if (banner.IsVisible() && (levels.empty() || levels.back() != banner.GetLevel()))
                 levels.push_back(banner.GetLevel());
-            if (turnedAt < 0 && key.ramschText->IsVisible())
+            if (turnedAt < 0 && key.ramschText->IsVisible()) {
                 turnedAt = static_cast<int>(levels.size());
+                Window()->UpdateAll();
+                EXPECT_TRUE(WriteFrame("skat-ramsch-banner"));
+            }
             busy = busy && (!BannerRuns() || skatRoom->IsBusy());
         }
         // The flow's next step.
