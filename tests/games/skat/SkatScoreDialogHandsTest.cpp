@@ -228,3 +228,26 @@ TEST_F(SkatScoreSheetHands, AnEleventhLineIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// A replayed hand's sheet says so in its title beside the replay mark, offers no review, and its
+// OK ends the replay; the real hand's sheet after it looks as before.
+TEST_F(SkatScoreSheetHands, AReplayedHandsSheetSaysSoAndOffersNoReview)
+{
+    for (const bool replaying : {true, false}) {
+        SCOPED_TRACE(replaying);
+        skatRoom->SetReplaying(replaying);
+        sheet->Show();
+        EXPECT_EQ(sheet->GetReviewButton()->IsVisible(), !replaying);
+        EXPECT_STREQ(sheet->GetOkButton()->GetLabelText(), replaying ? "End Replay" : "OK");
+        EXPECT_STREQ(sheet->GetTitleLine()->GetText(), replaying ? "This hand was a replay." : "Score Sheet");
+        EXPECT_EQ(sheet->GetReplayNotice()->IsVisible(), replaying);
+        if (replaying) {
+            EXPECT_EQ(sheet->GetReplayNotice()->GetLeft(), 84);
+            EXPECT_EQ(sheet->GetReplayNotice()->GetTop(), 84);
+        }
+    }
+}
+
+}  // namespace
