@@ -2,6 +2,7 @@
 
 #include "card/RoomFlow.h"
 #include "card/TableScript.h"
+#include "games/skat/SkatDeclareScript.h"
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
@@ -75,12 +76,7 @@ void SkatRoomHost::SetReplaying(bool replaying) { m_room.SetReplaying(replaying)
 
 void SkatRoomHost::RunExchangeSkatScript(CardCode card1, CardCode card2) { m_room.RunExchangeSkatScript(card1, card2); }
 
-void SkatRoomHost::RunDeclareContractScript()
-{
-    if (skatGame)
-        skatGame->OnContractDeclared();
-    m_room.GoOnAtOnce();
-}
+void SkatRoomHost::RunDeclareContractScript() { m_room.RunScript(new SkatDeclareContractScript); }
 
 void SkatRoomHost::RunFinishEarlyScript(CardCode card1, CardCode card2) { RunExchangeSkatScript(card1, card2); }
 

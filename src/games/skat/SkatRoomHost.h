@@ -1,9 +1,8 @@
 #pragma once
 // What the Skat flow asks of its table, answered on screen: the table display refreshed, the
 // deal, play and take-trick scripts run as the room script's sub-script, remarks spoken, sounds
-// played, the plaques and tags updated. Until their pictures exist, the exchange, declaration,
-// finish-early, Ramsch and end-of-game moments take their effect at once, and the human's
-// dialogs are only noted as open: the human answers through the flow's operations.
+// played, the plaques and tags updated, the human's dialogs opened. Until their scripts exist,
+// the finish-early, Ramsch and end-of-game moments take their effect at once.
 #include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatHost.h"
