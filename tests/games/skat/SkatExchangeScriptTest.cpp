@@ -254,26 +254,44 @@ TEST_P(SkatExchangeTiming, AfterTheLastTrickTheSkatGoesToTheDeclarerOrToEachTied
     EXPECT_EQ(skatDisplay->skatDisplays[0], skatDisplay->cardPool[31]) << "the pool's last cards, none in view";
     EXPECT_EQ(skatDisplay->skatDisplays[1], skatDisplay->cardPool[30]);
 
-    // The same hand as a Ramsch that all three lose alike: the last of them first, each after 45 ticks.
-    R().contract = SKATCT_RAMSCH;
-    R().gameStage = SKAT_GS_SCORING;
-    Set(SKAT_RAMSCH_SKAT_TO_LAST_TRICK, 0);
-    Set(SKAT_RAMSCH_DURCHMARSCH, 0);
-    skatState->SetForceRamschTie(true);
-    skatRoom->RunScript(new SkatExchangeSkatScript(skatState->GetSkat()[0], skatState->GetSkat()[1]));
-    ASSERT_NE(Exchange(), nullptr);
-    EXPECT_EQ(Exchange()->receiverCount, 3);
-    const std::vector<Step> ramsch = TraceExchange();
-    ASSERT_EQ(States(ramsch), (std::vector<int>{0, 1, 2, 1, 2, 0, 1, 2, 1, 2, 0, 1, 2, 1, 2, 5}));
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE(k);
-        const int loser = 2 - k;
-        ExpectGap(ramsch, 5 * k, 5 * v + 30);
-        ExpectGap(ramsch, 5 * k + 4, 45);
-        i32 place[2];
-        HandPlace(loser, skatState->GetPlayerHandSize(loser), loser == 0, place);
-        EXPECT_EQ(ramsch[5 * k + 1].receiver, loser);
-        ExpectAt(ramsch[5 * k + 2], place);
+    // The same hand as a Ramsch lost alike by all three: the last of them first, the skat laid
+    // out again for each after 45 ticks; as West's Durchmarsch, which nobody loses: West's.
+    struct RamschCase {
+        const char* name;
+        bool tie;
+        std::vector<int> receivers;
+    };
+    const RamschCase ramschCases[] = {{"a three-way tie", true, {2, 1, 0}}, {"West's Durchmarsch", false, {1}}};
+    const SkatStateRecord ended = R();
+    for (const RamschCase& c : ramschCases) {
+        SCOPED_TRACE(c.name);
+        R() = ended;
+        R().contract = SKATCT_RAMSCH;
+        Set(SKAT_RAMSCH_SKAT_TO_LAST_TRICK, 0);
+        Set(SKAT_RAMSCH_DURCHMARSCH, c.tie ? 0 : 1);
+        skatState->SetForceRamschTie(c.tie);
+        if (!c.tie)
+            std::fill(std::begin(R().trickWinner), std::end(R().trickWinner), 1);
+        skatRoom->RunScript(new SkatExchangeSkatScript(skatState->GetSkat()[0], skatState->GetSkat()[1]));
+        ASSERT_NE(Exchange(), nullptr);
+        const int count = static_cast<int>(c.receivers.size());
+        EXPECT_EQ(Exchange()->receiverCount, count);
+        const std::vector<Step> ramsch = TraceExchange();
+        std::vector<int> states;
+        for (int k = 0; k < count; ++k)
+            states.insert(states.end(), {0, 1, 2, 1, 2});
+        states.push_back(5);
+        ASSERT_EQ(States(ramsch), states);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            const int loser = c.receivers[static_cast<size_t>(k)];
+            ExpectGap(ramsch, 5 * static_cast<size_t>(k), 5 * v + 30);
+            ExpectGap(ramsch, 5 * static_cast<size_t>(k) + 4, 45);
+            i32 place[2];
+            HandPlace(loser, skatState->GetPlayerHandSize(loser), loser == 0, place);
+            EXPECT_EQ(ramsch[5 * static_cast<size_t>(k) + 1].receiver, loser);
+            ExpectAt(ramsch[5 * static_cast<size_t>(k) + 2], place);
+        }
     }
 }
 
