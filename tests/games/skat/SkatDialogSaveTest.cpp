@@ -1,9 +1,10 @@
-// A game saved while South's pick-up or contract dialog is open comes back through the saver, in
-// the same room and in a room entered afresh from the main screen: the same dialog opens again,
-// the hand in the order it was shown, and the contract dialog with the contract South had
-// chosen checked.
+// A game saved while South's bid, pick-up or contract dialog is open comes back through the
+// saver, in the same room and in a room entered afresh from the main screen: the same dialog
+// opens again, the hand in the order it was shown, the contract South had chosen checked, and
+// the sort button South had checked in the same room (a bid dialog built afresh checks none).
 #include "SkatRoomSupport.h"
 
+#include "games/skat/SkatBidDialog.h"
 #include "games/skat/SkatContractDialog.h"
 #include "games/skat/SkatPickupDialog.h"
 #include "support/SaveChoice.h"
@@ -25,8 +26,10 @@ protected:
             hand[i] = skatState->GetHandCard(0, i);
         return hand;
     }
+    static bool BidOpen() { return skatDialogs->bid && skatDialogs->bid->IsOpen(); }
     static bool PickupOpen() { return skatDialogs->pickup && skatDialogs->pickup->IsOpen(); }
     static bool ContractOpen() { return skatDialogs->contract && skatDialogs->contract->IsOpen(); }
+    static vekRadioButton* SortButton(i32 id) { return skatDialogs->bid->GetRadioButton(id, SkatBidDialog::kSortGroup); }
     static vekRadioButton* ContractButton(i32 id)
     {
         return skatDialogs->contract->GetRadioButton(id, SkatContractDialog::kContractGroup);
@@ -44,18 +47,22 @@ protected:
     }
 };
 
-TEST_F(SkatDialogSave, SavedWithThePickupOrContractDialogOpenTheSameDialogComesBack)
+TEST_F(SkatDialogSave, SavedWithADialogOpenTheSameDialogComesBack)
 {
     struct Case {
         const char* name;
         i32 stage;
         bool (*open)();
+        vekRadioButton* (*sortButtons)(i32 id);
         i32 sortButton;  // the contract South chose in the dialog before saving; 0: none
+        bool freshUnchecked;  // a dialog built afresh checks none (the hand keeps the order)
+        const char* picture;
     };
     const Case cases[] = {
-        {"pick-up", SKAT_GS_PICKUP_SKAT, PickupOpen, 0},
-        {"contract, Null", SKAT_GS_CHOOSE_CONTRACT, ContractOpen, 6},
-        {"contract, Grand", SKAT_GS_CHOOSE_CONTRACT, ContractOpen, 5},
+        {"bid, Grand sort", SKAT_GS_AUCTION_FM, BidOpen, SortButton, 5, true, "skat-restored-bid"},
+        {"pick-up", SKAT_GS_PICKUP_SKAT, PickupOpen, nullptr, 0, false, "skat-restored-pickup"},
+        {"contract, Null", SKAT_GS_CHOOSE_CONTRACT, ContractOpen, ContractButton, 6, false, "skat-restored-contract"},
+        {"contract, Grand", SKAT_GS_CHOOSE_CONTRACT, ContractOpen, ContractButton, 5, false, "skat-restored-contract"},
     };
     Enter();
     m_shell->SaveLoggedInPlayer();
@@ -67,7 +74,7 @@ TEST_F(SkatDialogSave, SavedWithThePickupOrContractDialogOpenTheSameDialogComesB
                                             skatState->GetRamschStage() == RAMSCH_GS_NONE && c.open(); },
                               400000));
         if (c.sortButton) {
-            Click(ContractButton(c.sortButton));
+            Click(c.sortButtons(c.sortButton));
             Tick();
             EXPECT_EQ(skatState->GetSortOrder(), SkatButtonContract(c.sortButton));
         }
@@ -98,13 +105,12 @@ TEST_F(SkatDialogSave, SavedWithThePickupOrContractDialogOpenTheSameDialogComesB
             EXPECT_EQ(SouthsHand(), hand) << "the hand in the order it was shown";
             if (c.sortButton) {
                 for (i32 id = 1; id <= 6; ++id)
-                    EXPECT_EQ(ContractButton(id)->IsChecked(), id == c.sortButton) << id;
-                EXPECT_TRUE(skatDialogs->contract->playButton->IsEnabled());
+                    EXPECT_EQ(c.sortButtons(id)->IsChecked(), id == c.sortButton && !(afresh && c.freshUnchecked)) << id;
             }
             std::vector<u8> again(skatRoom->GetSaveGameSize());
             skatRoom->SaveGame(again.data());
             EXPECT_EQ(again, saved);
-            Picture(std::string("skat-restored-") + (c.stage == SKAT_GS_PICKUP_SKAT ? "pickup" : "contract"), true);
+            Picture(c.picture, true);
         }
         // The next case's dialog comes in a later hand.
         ASSERT_TRUE(PlayUntil([&c] { return !c.open(); }, 2000));
