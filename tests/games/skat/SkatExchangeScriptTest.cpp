@@ -295,6 +295,44 @@ TEST_P(SkatExchangeTiming, AfterTheLastTrickTheSkatGoesToTheDeclarerOrToEachTied
     }
 }
 
+TEST_P(SkatExchangeTiming, AComputerDeclarerNamesItsContractThenItsAnnouncementThenPlayBegins)
+{
+    const i32 v = GetParam();
+    struct Case {
+        const char* name;
+        i32 ramschStage, contract, announcements;
+        std::vector<int> states;
+        i32 pause;  // between the states
+    };
+    const Case cases[] = {
+        {"clubs", RAMSCH_GS_NONE, SKATCT_CLUBS, 0, {0, 2}, 2 * v},
+        {"grand, Schneider announced", RAMSCH_GS_NONE, SKATCT_GRAND, SKATA_SCHNEIDER, {0, 1, 2}, 2 * v},
+        {"the Ramsch grand: no contract remark", RAMSCH_GS_GRAND, SKATCT_GRAND, 0, {0, 2}, 0},
+    };
+    WestWinsTheAuction(v);
+    Set(SKAT_RAMSCH_VERSION, SKATR_SCHIEBERAMSCH);
+    const SkatStateRecord auction = R();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R() = auction;
+        R().gameStage = SKAT_GS_CHOOSE_CONTRACT;
+        R().ramschStage = c.ramschStage;
+        R().handGame = 1;
+        skatState->SetContract(c.contract);
+        skatState->SetAnnouncements(c.announcements);
+        skatRoom->RunScript(new SkatDeclareContractScript);
+        const std::vector<Step> steps = TraceDeclare();
+        ASSERT_EQ(States(steps), c.states);
+        for (size_t i = 0; i + 1 < steps.size(); ++i)
+            ExpectGap(steps, i, c.pause);
+        EXPECT_FALSE(skatGame->animating) << "the table stays free while the declarer speaks";
+        EXPECT_EQ(c.ramschStage == RAMSCH_GS_GRAND ? skatState->GetRamschStage() : skatState->GetGameStage(),
+                  c.ramschStage == RAMSCH_GS_GRAND ? RAMSCH_GS_PLAYING : SKAT_GS_PLAYING);
+        EXPECT_EQ(skatState->GetCurrentPlayer(), skatState->GetForehand());
+        skatRoom->GetScript()->CancelWait();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PlaySpeeds, SkatExchangeTiming, testing::Values(0, 3));
 
 TEST_F(SkatExchangeTable, AFinishEarlyAskedForIsPlayedOutWhenTheScriptIsMade)
