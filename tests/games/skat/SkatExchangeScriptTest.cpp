@@ -175,26 +175,52 @@ TEST_P(SkatExchangeTiming, AComputerDeclarerTakesTheSkatFaceDownDiscardsAndAnnou
     EXPECT_FALSE(skatGame->animating);
 }
 
-TEST_P(SkatExchangeTiming, AComputersHandGameMovesNoCardAndOnlyRemarks)
+TEST_P(SkatExchangeTiming, AComputersHandGameOrUnseenPushMovesNoCardAndOnlyRemarks)
 {
     const i32 v = GetParam();
+    struct Case {
+        const char* name;
+        bool schieberamsch;
+    };
     WestWinsTheAuction(v);
-    const CardCode hand[2] = {skatState->GetHandCard(1, 0), skatState->GetHandCard(1, 1)};
-    SkatCardDisplay* shown = skatDisplay->skatDisplays[0];
-    ASSERT_NE(shown, nullptr);
-    const i32 at[2] = {shown->GetX(), shown->GetY()};
-    WestExchanges(true);
-    const std::vector<Step> steps = TraceExchange();
-    ASSERT_EQ(States(steps), (std::vector<int>{0, 5}));
-    ExpectGap(steps, 0, 10 * v);
-    EXPECT_TRUE(tableSounds.empty());
-    EXPECT_EQ(shown->GetX(), at[0]);
-    EXPECT_EQ(shown->GetY(), at[1]);
-    EXPECT_TRUE(shown->IsFaceDown());
-    EXPECT_EQ(skatState->GetSkat()[0], skat[0]);
-    EXPECT_EQ(skatState->GetHandCard(1, 0), hand[0]);
-    EXPECT_EQ(skatState->GetHandCard(1, 1), hand[1]);
-    EXPECT_EQ(skatState->GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+    const SkatStateRecord auction = R();
+    for (const Case& c : {Case{"a hand game", false}, Case{"a Schieberamsch skat pushed on unseen", true}}) {
+        SCOPED_TRACE(c.name);
+        R() = auction;
+        skatDisplay->Refresh(false);
+        tableSounds.clear();
+        if (c.schieberamsch) {
+            Set(SKAT_RAMSCH_VERSION, SKATR_SCHIEBERAMSCH);
+            R().contract = SKATCT_RAMSCH;
+            R().ramschStage = RAMSCH_GS_EXCHANGE_SKAT;
+            skatState->SetTookRamschSkat(1, false);
+        }
+        const CardCode hand[2] = {skatState->GetHandCard(1, 0), skatState->GetHandCard(1, 1)};
+        SkatCardDisplay* shown = skatDisplay->skatDisplays[0];
+        ASSERT_NE(shown, nullptr);
+        const i32 at[2] = {shown->GetX(), shown->GetY()};
+        WestExchanges(true);
+        const std::vector<Step> steps = TraceExchange();
+        ASSERT_EQ(States(steps), (std::vector<int>{0, 5}));
+        ExpectGap(steps, 0, 10 * v);
+        EXPECT_EQ(shown->GetX(), at[0]);
+        EXPECT_EQ(shown->GetY(), at[1]);
+        EXPECT_TRUE(shown->IsFaceDown());
+        EXPECT_EQ(skatState->GetSkat()[0], skat[0]);
+        EXPECT_EQ(skatState->GetHandCard(1, 0), hand[0]);
+        EXPECT_EQ(skatState->GetHandCard(1, 1), hand[1]);
+        if (c.schieberamsch) {
+            // The push doubles the stakes and the skat goes on to the next player.
+            EXPECT_EQ(tableSounds, (std::vector<i32>{SKAT_SOUND_DOUBLED}));
+            EXPECT_EQ(skatState->GetCurrentPlayer(), 2);
+            EXPECT_EQ(skatState->GetRamschStage(),
+                      skatState->GetForehand() == 2 ? RAMSCH_GS_PLAYING : RAMSCH_GS_EXCHANGE_SKAT);
+        } else {
+            EXPECT_TRUE(tableSounds.empty());
+            EXPECT_EQ(skatState->GetGameStage(), SKAT_GS_CHOOSE_CONTRACT);
+        }
+        skatRoom->GetScript()->CancelWait();
+    }
 }
 
 TEST_P(SkatExchangeTiming, SouthsPickedUpSkatFliesFaceUpIntoTheHandRaised)
