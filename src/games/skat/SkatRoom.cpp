@@ -2,6 +2,7 @@
 
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplayResources.h"
+#include "games/skat/SkatExchangeScript.h"
 #include "games/skat/SkatResources.h"
 #include "games/skat/SkatRoomSeats.h"
 #include "games/skat/SkatScripts.h"
@@ -111,13 +112,9 @@ void SkatRoom::GoOnAtOnce()
         script->SetSubScript(nullptr);
 }
 
-void SkatRoom::RunExchangeSkatScript(CardCode, CardCode)
+void SkatRoom::RunExchangeSkatScript(CardCode card1, CardCode card2)
 {
-    if (skatGame) {
-        skatGame->BeginExchange();
-        skatGame->EndExchange();
-    }
-    GoOnAtOnce();
+    RunScript(new SkatExchangeSkatScript(card1, card2));
 }
 
 void SkatRoom::EndReplay()

@@ -60,7 +60,7 @@ public:
     void EndAnimation() override;
     // An animation begins: the room counts as busy and the table's buttons 100 and 101 step back.
     void BeginAnimation();
-    // The skat shown and carried to its owner (its script is still to come: its effect at once).
+    // The skat shown and carried to its owner, as the room script's sub-script.
     void RunExchangeSkatScript(CardCode card1, CardCode card2);
     // A moment whose script is still to come: after its effect the flow goes on next tick, and
     // the room script lets go of any script that asked for it.

@@ -2,6 +2,7 @@
 
 #include "card/RoomFlow.h"
 #include "card/TableScript.h"
+#include "games/skat/SkatDeclareScript.h"
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatEndScripts.h"
 #include "games/skat/SkatGame.h"
@@ -74,12 +75,7 @@ void SkatRoomHost::SetReplaying(bool replaying) { m_room.SetReplaying(replaying)
 
 void SkatRoomHost::RunExchangeSkatScript(CardCode card1, CardCode card2) { m_room.RunExchangeSkatScript(card1, card2); }
 
-void SkatRoomHost::RunDeclareContractScript()
-{
-    if (skatGame)
-        skatGame->OnContractDeclared();
-    m_room.GoOnAtOnce();
-}
+void SkatRoomHost::RunDeclareContractScript() { m_room.RunScript(new SkatDeclareContractScript); }
 
 void SkatRoomHost::RunFinishEarlyScript(CardCode card1, CardCode card2)
 {

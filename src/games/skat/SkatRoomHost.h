@@ -1,9 +1,8 @@
 #pragma once
 // What the Skat flow asks of its table, answered on screen: the table display refreshed, the
-// deal, play, take-trick and Ramsch banner scripts run as the room script's sub-script, remarks
-// spoken, sounds played, the plaques and tags updated. The finish-early pause and the end of the
-// game run their scripts; until their scripts exist, the exchange and declaration moments take
-// their effect at once. The human's dialogs answer through the flow's operations.
+// deal, play, take-trick, skat exchange, declaration, Ramsch banner, finish-early and end-of-game
+// scripts run as the room script's sub-script, remarks spoken, sounds played, the plaques and
+// tags updated, the human's dialogs opened; the dialogs answer through the flow's operations.
 #include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatHost.h"
