@@ -259,12 +259,12 @@ TEST_F(SkatWholeGame, SouthPlaysASixHandGameThroughEveryDialogAndWins)
             ++sheets;
             if (skatState->IsGameOver()) {
                 gameOverSheet = true;
-                gameOverTitle = skatDialogs->score->title->GetText() ? skatDialogs->score->title->GetText() : "";
+                gameOverTitle = skatDialogs->score->GetTitleLine()->GetText() ? skatDialogs->score->GetTitleLine()->GetText() : "";
                 Picture("skat-whole-game-over", true);
                 break;
             }
             Picture("skat-whole-score-sheet", true);
-            Click(skatDialogs->score->okButton);
+            Click(skatDialogs->score->GetOkButton());
         } else if (SouthToAct() || (Idle() && skatState->GetGameStage() == SKAT_GS_EXCHANGE_SKAT &&
                                     skatDisplay->tray->IsVisible())) {
             Act();
@@ -298,7 +298,7 @@ TEST_F(SkatWholeGame, SouthPlaysASixHandGameThroughEveryDialogAndWins)
     EXPECT_EQ(GetSkatSetting(saved, SKAT_STAT_SCHNEIDER_ANNOUNCED), 1);
 
     // OK at the game's end starts the next game unasked; nothing is played past its deal.
-    Click(skatDialogs->score->okButton);
+    Click(skatDialogs->score->GetOkButton());
     ASSERT_TRUE(RunUntil([] { return skatState->GetGameStage() == SKAT_GS_DEAL_CARDS; }, 60));
     EXPECT_EQ(skatState->GetScore(0), 0);
     for (const std::string& assertion : recordedAsserts)
