@@ -45,7 +45,7 @@ void SkatBidDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_BID_DIALOG, 0);
     Center(8, -26);
-    AddSkatDialogTitle(this, SKAT_TEXT_BID_BUTTON, 322);
+    AddSkatDialogTitle(this, SKAT_TEXT_BID_BUTTON);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_SORT_BOX), SKAT_FONT_BUTTON, 175, 95, 5, 45, 2);
     for (i32 i = 0; i < 6; ++i)
         AddSkatRadioButton(this, i + 1, kSortGroup, 12 + 93 * (i % 2), 60 + 25 * (i / 2), kSkatContractButtons[i].text);

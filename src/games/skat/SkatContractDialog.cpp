@@ -30,7 +30,7 @@ void SkatContractDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_CONTRACT_DIALOG, 0);
     Center(10, -30);
-    AddSkatDialogTitle(this, SKAT_TEXT_CONTRACT_TITLE, 345);
+    AddSkatDialogTitle(this, SKAT_TEXT_CONTRACT_TITLE);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_CONTRACT_BOX), SKAT_FONT_BUTTON, 175, 125, 5, 40, 2);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_ANNOUNCE_BOX), SKAT_FONT_BUTTON, 170, 125, 185, 40, 2);
     for (i32 i = 0; i < 6; ++i)

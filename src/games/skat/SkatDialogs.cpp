@@ -8,6 +8,7 @@
 #include "games/skat/SkatScoreDialog.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekPlane.h"
@@ -115,17 +116,14 @@ void AddSkatRadioButton(vekPlane* plane, i32 id, i32 group, i32 x, i32 y, i32 te
                           SKAT_FONT_LABEL, SKAT_FONT_GREYED, -1, 20, 0);
 }
 
-void AddSkatDialogTitle(vekPlane* plane, i32 text, i32 width)
-{
-    plane->AddText(nullptr, 0, ::GetText(text), SKAT_FONT_TITLE, width, 25, 3, 3, 1, 0x12, -1);
-}
+void AddSkatDialogTitle(vekDialogBox* dialog, i32 text) { AddDialogTitle(dialog, 0, ::GetText(text)); }
 
 void AddSkatYesNoQuestion(vekDialogBox* plane, i32 id, i32 title, i32 text)
 {
     // The question's picture is wider than the shared yes button's place beside no: the text takes
     // its width and the two buttons (of the no button's width) stand centred under the rule.
     const i32 width = plane->GetWidth();
-    AddSkatDialogTitle(plane, title, width - 16);
+    AddSkatDialogTitle(plane, title);
     plane->AddText(nullptr, id, ::GetText(text), SKAT_FONT_LABEL, width - 10, 50, 5, 25, 4, 0x30, -1);
     plane->DrawEtchedHLine(3, 80, width - 6);
     const i32 left = (width - 2 * kYesNoWidth - kYesNoGap) / 2;

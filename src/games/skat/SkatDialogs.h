@@ -46,6 +46,6 @@ i32 SkatContractButtonOf(i32 contract);
 // The dialogs' widgets in the house fonts.
 vekButton* AddSkatDialogButton(vekPlane* plane, i32 id, i32 view, i32 x, i32 y, i32 text, char hotkey);
 void AddSkatRadioButton(vekPlane* plane, i32 id, i32 group, i32 x, i32 y, i32 text);
-void AddSkatDialogTitle(vekPlane* plane, i32 text, i32 width);
+void AddSkatDialogTitle(vekDialogBox* dialog, i32 text);
 // The title, the question (its text id) and the yes (1) and no (2) buttons.
 void AddSkatYesNoQuestion(vekDialogBox* plane, i32 id, i32 title, i32 text);
