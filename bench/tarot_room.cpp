@@ -1,8 +1,10 @@
-// One whole French Tarot hand through the room at play speed 0 on the null back end with the
-// program's packs: the deal, the auction, the chien, the declarations, the 18 tricks and the
-// scoring up to the standings, South passing and playing its first legal card through the
-// table; the frames in which the table only waits are skipped. The goal is under 50 milliseconds
-// a hand.
+// One whole French Tarot hand through the room at play speed 0 on the null back end (every
+// picture one plain card-sized sprite, so a frame costs what the room asks of it, not the pixels
+// of the program's art): the deal, the auction, the chien, the declarations, the 18 tricks and
+// the scoring up to the standings, South passing and playing its first legal card through the
+// table's handlers; the frames in which the table only waits are skipped. The goal is under 50
+// milliseconds a hand.
+#include "support/NullCardSprite.h"
 #include "support/TableBench.h"
 #include "support/TableHarness.h"
 
@@ -10,6 +12,7 @@
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDeclareDialog.h"
 #include "games/tarot/TarotDisplay.h"
+#include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotPanels.h"
 #include "games/tarot/TarotRoom.h"
 #include "games/tarot/TarotSettings.h"
@@ -35,27 +38,29 @@ public:
     }
     void TestBody() override {}
 
+    NullCardSprite sprite{60, 95};
+
     static bool Idle() { return !tarotRoom->IsScriptBusy() && tarotRoom->GetScript()->GetWakeTick() == 0; }
 
-    // South's answer to what the table waits for, if it waits for South.
+    // South's answer to what the table waits for, if it waits for South: the buttons' and the
+    // card's own handlers, since every picture is the same plain sprite to the mouse.
     static void SouthActs()
     {
         TarotDisplay& d = *tarotDisplay;
         const TarotRecord& r = tarotState->GetRecord();
         if (d.GetBidDialog()->IsOpen())
-            Click(d.GetBidDialog()->GetOkButton());
+            d.GetBidDialog()->OnButtonClicked(d.GetBidDialog()->GetOkButton()->GetId());
         else if (d.GetDeclarationsDialog()->IsOpen())
-            Click(d.GetDeclarationsDialog()->GetOkButton());
-        else if (r.phase == TAROT_PHASE_POIGNEE_SHOWN && d.GetPoigneePanel()->GetOkButton()->IsVisible())
-            Click(d.GetPoigneePanel()->GetOkButton());
-        else if (r.phase == TAROT_PHASE_CHIEN_SHOWN && d.GetChienPanel()->GetOkButton()->IsVisible())
-            Click(d.GetChienPanel()->GetOkButton());
+            d.GetDeclarationsDialog()->OnButtonClicked(d.GetDeclarationsDialog()->GetOkButton()->GetId());
+        else if ((r.phase == TAROT_PHASE_POIGNEE_SHOWN && d.GetPoigneePanel()->GetOkButton()->IsVisible()) ||
+                 (r.phase == TAROT_PHASE_CHIEN_SHOWN && d.GetChienPanel()->GetOkButton()->IsVisible()))
+            d.OnButton(TAROT_BUTTON_OK);
         else if (r.phase == TAROT_PHASE_PLAY && r.promptSeat == 0 && tarotState->GetNextPlayer() == 0)
             for (int k = TAROT_MAX_HAND - 1; k >= 0; --k) {
                 TarotCardDisplay* card = d.GetSeat(0)->GetHandCard(k);
                 int reason = 0;
                 if (card->IsVisible() && tarotState->CanPlayCard(0, card->GetCard(), &reason)) {
-                    RightClickShownCard(card);
+                    card->OnRightClick();
                     return;
                 }
             }

@@ -251,7 +251,9 @@ void vekPlane::Doit()
     for (i32 i = 0; i < m_oProps.Size(); ++i)
         props.push_back(m_oProps.At(i));
     for (size_t i = 0; i < props.size(); ++i) {
-        if (i > 0 && !m_oProps.Contains(props[i]))
+        // Still in its place is still in the list: the search is for a list that has changed.
+        const i32 at = static_cast<i32>(i);
+        if (i > 0 && !(at < m_oProps.Size() && m_oProps.At(at) == props[i]) && !m_oProps.Contains(props[i]))
             continue;
         static_cast<vekProp*>(props[i])->Doit();
     }

@@ -8,6 +8,7 @@
 #include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotPanels.h"
 #include "games/tarot/TarotResources.h"
+#include "games/tarot/TarotReviewDialog.h"
 #include "games/tarot/TarotSettings.h"
 #include "games/tarot/TarotStandings.h"
 #include "games/tarot/TarotState.h"
@@ -74,6 +75,7 @@ TarotDisplay::~TarotDisplay()
     Delete(m_poigneePanel);
     Delete(m_bidDialog);
     Delete(m_declarationsDialog);
+    Delete(m_reviewDialog);
     Delete(m_standingsDialog);
     Delete(m_replayStandingsDialog);
 }
@@ -94,6 +96,7 @@ void TarotDisplay::Init()
     m_poigneePanel = Make<TarotPoigneeDisplay>();
     m_bidDialog = Make<TarotBidDialog>();
     m_declarationsDialog = Make<TarotDeclarationsDialog>();
+    m_reviewDialog = Make<TarotReviewTricksDialog>();
     for (TarotStandingsDialog** dialog : {&m_standingsDialog, &m_replayStandingsDialog}) {
         *dialog = new TarotStandingsDialog;
         (*dialog)->Build();

@@ -1,7 +1,7 @@
 #pragma once
 // The French Tarot table on the shell's main plane: each seat's character, hand, trick card and
 // badges, the five panels, the bid and declarations dialogs, the two standings dialogs and the
-// buttons of the last-trick review and of stopping a replay. It keeps no game data: every
+// review of tricks with its button and the button of stopping a replay. It keeps no game data: every
 // Refresh lays the whole table out again from the record and the options.
 #include "games/tarot/TarotRecord.h"
 #include "base/Types.h"
@@ -14,6 +14,7 @@ class TarotChienDisplay;
 class TarotCountDisplay;
 class TarotDeclarationsDialog;
 class TarotPoigneeDisplay;
+class TarotReviewTricksDialog;
 class TarotScoreDisplay;
 class TarotStandingsDialog;
 class vekButton;
@@ -85,6 +86,7 @@ public:
     TarotDeclarationsDialog* GetDeclarationsDialog() const { return m_declarationsDialog; }
     TarotStandingsDialog* GetStandingsDialog() const { return m_standingsDialog; }
     TarotStandingsDialog* GetReplayStandingsDialog() const { return m_replayStandingsDialog; }
+    TarotReviewTricksDialog* GetReviewDialog() const { return m_reviewDialog; }
     vekButton* GetReviewButton() const { return m_reviewButton; }
     vekButton* GetStopReplayButton() const { return m_stopReplayButton; }
     bool GetShowAllHands() const { return m_showAllHands; }
@@ -98,6 +100,7 @@ private:
     TarotPoigneeDisplay* m_poigneePanel = nullptr;
     TarotBidDialog* m_bidDialog = nullptr;
     TarotDeclarationsDialog* m_declarationsDialog = nullptr;
+    TarotReviewTricksDialog* m_reviewDialog = nullptr;
     TarotStandingsDialog* m_standingsDialog = nullptr;
     TarotStandingsDialog* m_replayStandingsDialog = nullptr;
     vekButton* m_reviewButton = nullptr;

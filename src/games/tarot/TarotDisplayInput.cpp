@@ -5,6 +5,7 @@
 #include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotGame.h"
 #include "games/tarot/TarotPanels.h"
+#include "games/tarot/TarotReviewDialog.h"
 #include "games/tarot/TarotState.h"
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
@@ -41,6 +42,12 @@ void TarotDisplay::OnButton(i32 id)
     if (!tarotState || !tarotGame)
         return;
     TarotRecord& r = tarotState->Record();
+    if (id == TAROT_BUTTON_REVIEW) {
+        // Looking back changes nothing: a computer's pause or a running animation goes on as it
+        // was.
+        m_reviewDialog->Open(true, false);
+        return;
+    }
     switch (id) {
     case TAROT_BUTTON_OK:
         switch (r.phase) {
@@ -76,6 +83,7 @@ void TarotDisplay::OnButton(i32 id)
             tarotState->EndReplay();
             Refresh();
             ShowStandings();
+            m_reviewDialog->Open(false, true);
         }
         break;
     default: break;

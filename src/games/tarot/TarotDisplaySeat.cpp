@@ -130,12 +130,7 @@ void TarotPlayerDisplay::Refresh()
 {
     if (!tarotState || !m_trickCard)
         return;
-    for (int k = 0; k < TAROT_MAX_HAND; ++k) {
-        m_handCards[k]->Hide();
-        if (m_refusalOverlays[k])
-            m_refusalOverlays[k]->Hide();
-    }
-    m_trickCard->Hide();
+    // Only what changes is hidden, moved or shown: each of those redraws its place.
     ShowCharacter();
 
     TarotRecord& r = tarotState->Record();
@@ -144,8 +139,10 @@ void TarotPlayerDisplay::Refresh()
     TarotDisplay::GetSeatLayout(m_seat, &layout);
     if (p.cardPlayed != EMPTY_CARD) {
         m_trickCard->SetCard(p.cardPlayed);
-        m_trickCard->SetPosition(layout.trickX, layout.trickY);
+        MoveTarotView(m_trickCard, layout.trickX, layout.trickY);
         m_trickCard->Show();
+    } else {
+        m_trickCard->Hide();
     }
 
     const bool showAll = tarotDisplay && tarotDisplay->GetShowAllHands();
@@ -175,8 +172,8 @@ void TarotPlayerDisplay::Refresh()
         if (card == EMPTY_CARD)
             continue;
         TarotCardDisplay* display = m_handCards[k];
-        display->SetCard(card);
-        display->SetPosition(x, y);
+        display->SetCard(faceDown ? HIDDEN_CARD : card);
+        MoveTarotView(display, x, y);
         if (layout.horizontal) {
             x += m_seat == 0 || showAll ? 18 : 10;
             if (count > TAROT_HAND_SIZE)
@@ -185,16 +182,21 @@ void TarotPlayerDisplay::Refresh()
             y += showAll ? 20 : 10;
         }
         display->SetPriority(ascending ? base + 1 + 2 * slot : base + 2 * (TAROT_MAX_HAND - slot));
-        if (faceDown)
-            display->SetCard(HIDDEN_CARD);
         display->Show();
         int reason = 0;
-        if (markRefusals && m_refusalOverlays[k] && display->IsClickable() &&
-            !tarotState->CanPlayCard(m_seat, card, &reason)) {
-            m_refusalOverlays[k]->SetPriority(display->GetPriority() + 1);
-            m_refusalOverlays[k]->SetPosition(display->GetRect().left, display->GetRect().top);
-            m_refusalOverlays[k]->Show();
+        vekView* overlay = m_refusalOverlays[k];
+        if (markRefusals && overlay && display->IsClickable() && !tarotState->CanPlayCard(m_seat, card, &reason)) {
+            overlay->SetPriority(display->GetPriority() + 1);
+            MoveTarotView(overlay, display->GetRect().left, display->GetRect().top);
+            overlay->Show();
+        } else if (overlay) {
+            overlay->Hide();
         }
         ++k;
+    }
+    for (; k < TAROT_MAX_HAND; ++k) {
+        m_handCards[k]->Hide();
+        if (m_refusalOverlays[k])
+            m_refusalOverlays[k]->Hide();
     }
 }

@@ -494,6 +494,7 @@ void TarotGame::EndReplay()
     State().EndReplay();
     m_host.Refresh();
     m_host.ShowStandings();
+    m_host.ReopenReview();
 }
 
 void TarotGame::CloseStandings()

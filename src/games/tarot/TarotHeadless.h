@@ -21,6 +21,7 @@ public:
     void RunOutputChienScript() override;
     void ShowRefusal(int reason) override { refusals.push_back(reason); }
     void PlaySound(i32 sound) override { sounds.push_back(sound); }
+    void ReopenReview() override {}
     std::string ReadPresetKey(const char* key) override;
 
     std::map<std::string, std::string> presetKeys;

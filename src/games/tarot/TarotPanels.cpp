@@ -91,10 +91,10 @@ void TarotCornerPanel::ShowAt(i32 top, const i32 (*places)[2])
 {
     if (!m_panel)
         return;
-    m_panel->SetPosition(kCornerX, top - 2);
+    MoveTarotView(m_panel, kCornerX, top - 2);
     m_panel->Show();
     for (int i = 0; i < m_count; ++i) {
-        m_texts[i]->SetPosition(kCornerX + places[i][0], top - 2 + places[i][1]);
+        MoveTarotFeature(m_texts[i], kCornerX + places[i][0], top - 2 + places[i][1]);
         m_texts[i]->Show();
     }
 }

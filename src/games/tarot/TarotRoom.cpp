@@ -4,6 +4,7 @@
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotResources.h"
+#include "games/tarot/TarotReviewDialog.h"
 #include "games/tarot/TarotSettingsPage.h"
 #include "games/tarot/TarotStandings.h"
 #include "base/Assert.h"
@@ -21,7 +22,7 @@ constexpr GettingStartedBullet kGettingStarted[] = {{3117118, 3}, {3117119, 4}, 
 constexpr GameRoomInfo kRoomInfo{TAROT_NUM_PLAYERS, TAROT_TEXT_TITLE, kMenu, kGettingStarted};
 constexpr const char* kSource = "card\\tarotroom";
 
-void CloseIfOpen(TarotStandingsDialog* dialog)
+void CloseIfOpen(vekPlane* dialog)
 {
     if (dialog && !dialog->IsClosed())
         dialog->Close();
@@ -54,6 +55,11 @@ void TarotRoom::OnButtonClicked(i32 id)
 
 void TarotRoom::DoMenuCommand(i32 commandId, i32 menuId)
 {
+    if (commandId == TAROT_COMMAND_LAST_TRICK) {
+        if (tarotDisplay && tarotState && tarotState->GetRecord().trickNumber >= 2)
+            tarotDisplay->GetReviewDialog()->Open(true, false);
+        return;
+    }
     if (commandId == kCommandStopReplay) {
         if (tarotDisplay && IsReplaying())
             tarotDisplay->OnButton(TAROT_BUTTON_STOP_REPLAY);
@@ -128,6 +134,7 @@ void TarotRoom::ClearTable()
         tarotDisplay->GetBidDialog()->Close();
     CloseIfOpen(tarotDisplay->GetStandingsDialog());
     CloseIfOpen(tarotDisplay->GetReplayStandingsDialog());
+    CloseIfOpen(tarotDisplay->GetReviewDialog());
 }
 
 ShellPoint TarotRoom::GetCharacterPlace(i32 seat)

@@ -7,6 +7,7 @@
 #include "games/tarot/TarotAI.h"
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotDisplay.h"
+#include "games/tarot/TarotReviewDialog.h"
 #include "games/tarot/TarotRoom.h"
 #include "games/tarot/TarotScripts.h"
 #include "base/MessageBox.h"
@@ -64,6 +65,12 @@ void TarotRoomHost::ShowRefusal(int reason)
 }
 
 void TarotRoomHost::PlaySound(i32 sound) { PlayTableSound(sound); }
+
+void TarotRoomHost::ReopenReview()
+{
+    if (tarotDisplay)
+        tarotDisplay->GetReviewDialog()->Open(false, true);
+}
 
 std::string TarotRoomHost::ReadPresetKey(const char* key) { return ::ReadPresetKey(key); }
 

@@ -29,6 +29,7 @@ public:
     void SetReplaying(bool on) override;
     void ShowRefusal(int reason) override;
     void PlaySound(i32 sound) override;
+    void ReopenReview() override;
     std::string ReadPresetKey(const char* key) override;
 
     // Without the computer player (while the room is made or unmade) a seat passes and plays

@@ -3,7 +3,9 @@
 #include "card/TableText.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
+#include "games/tarot/TarotDisplay.h"
 #include "games/tarot/TarotGame.h"
+#include "games/tarot/TarotReviewDialog.h"
 #include "games/tarot/TarotState.h"
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
@@ -119,4 +121,10 @@ void TarotStandingsDialog::CloseStandings()
     Close();
     if (tarotGame)
         tarotGame->CloseStandings();
+}
+
+void TarotStandingsDialog::OpenReview()
+{
+    if (tarotDisplay)
+        tarotDisplay->GetReviewDialog()->Open(false, false);
 }

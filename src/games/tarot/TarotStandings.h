@@ -22,6 +22,7 @@ public:
 
 protected:
     void CloseStandings() override;
+    void OpenReview() override;
 
 private:
     vekText* m_lines[TAROT_SCORE_LINES] = {};

@@ -5,6 +5,7 @@
 // no statistic twice.
 #include "TarotRoomTestSupport.h"
 
+#include "card/TableContext.h"
 #include "shell/SavedGame.h"
 #include "support/SaveChoice.h"
 #include "veklib/platform/Random.h"
@@ -207,6 +208,44 @@ TEST_F(TarotRoomSaveTest, ASeatChangeOrARestoreAtTheEndOfTheLastHandCountsNoStat
     EXPECT_TRUE(unchanged());
     EXPECT_TRUE(StandingsOpen());
     EXPECT_EQ(TarotBlock(), block);
+    ExpectNoAsserts();
+}
+
+TEST_F(TarotRoomSaveTest, AGameSavedInAComputersPauseResumesWithThatComputersDecisionAtOnce)
+{
+    // At play speed 3 a computer thinks for 30 ticks before it bids or plays.
+    Enter(3);
+    ASSERT_GT(GetTableContext().GetPlayDelay(2), 3);
+    struct Pause {
+        const char* when;
+        int phase;
+        std::function<bool(int seat)> decided;
+    };
+    const Pause pauses[] = {
+        {"bidding", TAROT_PHASE_BIDDING, [](int seat) { return R().players[seat].bid != TAROT_NO_BID; }},
+        {"playing", TAROT_PHASE_PLAY,
+         [](int seat) { return R().players[seat].cardPlayed != EMPTY_CARD || tarotRoom->IsScriptBusy(); }},
+    };
+    for (const Pause& pause : pauses) {
+        SCOPED_TRACE(pause.when);
+        ASSERT_TRUE(PlayUntil([&] {
+            return R().phase == pause.phase && R().computerPaused == 1 && !tarotRoom->IsScriptBusy() &&
+                   (pause.phase != TAROT_PHASE_PLAY || R().trickNumber >= 3);
+        }));
+        const int seat = pause.phase == TAROT_PHASE_BIDDING ? tarotState->GetNextBidder() : tarotState->GetNextPlayer();
+        ASSERT_GT(seat, 0);
+        ASSERT_FALSE(pause.decided(seat));
+        const std::vector<u8> saved = TarotBlock();
+
+        m_shell->NewRoom(TAROT_GAME_ID);
+        Tick();
+        ASSERT_NE(tarotRoom, nullptr);
+        tarotRoom->RestoreGame(saved.data(), static_cast<u32>(saved.size()));
+        EXPECT_EQ(TarotBlock(), saved);
+        Ticks(2);
+        EXPECT_TRUE(pause.decided(seat)) << "seat " << seat << " paused again";
+        EXPECT_EQ(R().computerPaused, 0);
+    }
     ExpectNoAsserts();
 }
 

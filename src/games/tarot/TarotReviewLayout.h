@@ -1,0 +1,79 @@
+#pragma once
+// Where the Tarot review puts its pieces, in dialog coordinates, for Tarot cards of 60 x 95, name
+// plates of 90 x 18, points plates of 48 x 16 and marks of 18 x 18. The whole hand's dialog is
+// 624 x 440, the last trick's 576 x 300, each with a frame of 8 and a title bar of 28. No plate
+// or mark lies over a card's index: each hand card's index shows in the strip the next card
+// leaves, the points and marks stand beside the trick's cards, and in the whole hand, where four
+// hands of 18 fill the frame, each name plate lies over the lower edge of its hand. All of it
+// stays inside the frame's gold rule.
+#include "base/Types.h"
+
+struct TarotReviewPoint {
+    i32 x, y;
+};
+
+struct TarotReviewSeatPlaces {
+    TarotReviewPoint plate;
+    TarotReviewPoint trickCard;
+    TarotReviewPoint points;
+    // The first mark beside the trick card, and the second when the seat led and won.
+    TarotReviewPoint mark;
+    TarotReviewPoint secondMark;
+    // The first card of the hand (whole hand only).
+    TarotReviewPoint hand;
+};
+
+// South and North lay their hands across, West and East down.
+constexpr i32 TAROT_REVIEW_ACROSS_STEP = 17;
+constexpr i32 TAROT_REVIEW_DOWN_STEP = 16;
+
+// By seat South, West, North, East. The trick's cards overlap like a trick on the table, each
+// index clear; the points and marks of each stand in the corner beside it.
+inline constexpr TarotReviewSeatPlaces kTarotReviewWholeHand[4] = {
+    {{210, 403}, {134, 231}, {196, 284}, {196, 304}, {216, 304}, {80, 328}},
+    {{16, 385}, {84, 185}, {84, 284}, {84, 304}, {104, 304}, {16, 40}},
+    {{210, 115}, {134, 139}, {84, 141}, {84, 161}, {104, 161}, {80, 40}},
+    {{403, 385}, {184, 185}, {196, 141}, {196, 161}, {216, 161}, {433, 40}},
+};
+inline constexpr TarotReviewSeatPlaces kTarotReviewDuringHand[4] = {
+    {{274, 209}, {160, 132}, {222, 185}, {222, 205}, {242, 205}, {}},
+    {{16, 126}, {110, 86}, {60, 86}, {90, 104}, {70, 104}, {}},
+    {{16, 44}, {160, 40}, {110, 42}, {110, 62}, {130, 62}, {}},
+    {{274, 126}, {210, 86}, {274, 86}, {274, 104}, {294, 104}, {}},
+};
+// Drawn in this order, so that each card's index shows: North, West and East, South.
+inline constexpr i32 kTarotReviewTrickPriority[4] = {3, 2, 1, 2};
+
+// The rest of each mode.
+struct TarotReviewFrame {
+    TarotReviewPoint panel;
+    TarotReviewPoint ok;
+};
+inline constexpr TarotReviewFrame kTarotReviewWholeHandFrame{{252, 141}, {513, 392}};
+inline constexpr TarotReviewFrame kTarotReviewDuringHandFrame{{386, 44}, {217, 238}};
+
+// The whole hand's column right of the table: the contract, the chien and their button.
+constexpr TarotReviewPoint TAROT_REVIEW_CONTRACT_BOX{506, 48};
+constexpr i32 TAROT_REVIEW_CONTRACT_BOX_HEIGHT = 50;
+constexpr TarotReviewPoint TAROT_REVIEW_CONTRACT_TEXT{510, 58};
+constexpr TarotReviewPoint TAROT_REVIEW_CHIEN_BOX{506, 110};
+constexpr i32 TAROT_REVIEW_CHIEN_BOX_HEIGHT = 200;
+constexpr TarotReviewPoint TAROT_REVIEW_CHIEN_CARD{525, 124};
+constexpr TarotReviewPoint TAROT_REVIEW_ORIGINAL_CHIEN{513, 316};
+constexpr i32 TAROT_REVIEW_COLUMN_WIDTH = 99;
+
+// The lines: across above OK during the hand; down between the table and the column, and across
+// above OK in the column, for the whole hand.
+struct TarotReviewLine {
+    TarotReviewPoint at;
+    i32 width, height;
+};
+inline constexpr TarotReviewLine kTarotReviewLines[3] = {
+    {{16, 234}, 544, 1},
+    {{500, 40}, 1, 384},
+    {{506, 384}, 99, 1},
+};
+
+// The title sits in the title bar, this far inside the frame's edges.
+constexpr i32 TAROT_REVIEW_TITLE_X = 18;
+constexpr i32 TAROT_REVIEW_TITLE_Y = 9;
