@@ -7,6 +7,7 @@
 #include "games/skat/SkatDisplayRoom.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
 #include "base/MessageTexts.h"
@@ -70,6 +71,7 @@ SkatDisplay::~SkatDisplay()
         card = nullptr;
     }
     delete tray;
+    delete reviewDialog;
 }
 
 void SkatDisplay::Init()
@@ -88,6 +90,8 @@ void SkatDisplay::Init()
         card->SetPriority(15);
         card->Hide();
     }
+    reviewDialog = new SkatReviewTricksDialog;
+    reviewDialog->Init();
     if (vekPlane* plane = MainPlane()) {
         schenkenButton = AddTableButton(plane, SKAT_BUTTON_SCHENKEN, SKAT_VIEW_SCHENKEN_BUTTON, 2);
         kontraButton = AddTableButton(plane, SKAT_BUTTON_KONTRA, SKAT_VIEW_KONTRA_BUTTON, 2);

@@ -9,6 +9,7 @@
 
 class SkatCardDisplay;
 class SkatPlayerDisplay;
+class SkatReviewTricksDialog;
 class SkatState;
 class SkatTray;
 class vekButton;
@@ -63,6 +64,8 @@ public:
     vekButton* kontraButton = nullptr;
     vekButton* reviewButton = nullptr;
     vekButton* stopReplayButton = nullptr;
+    // Made once and kept closed until a review opens it.
+    SkatReviewTricksDialog* reviewDialog = nullptr;
     bool showAllHands = false;
 
 private:

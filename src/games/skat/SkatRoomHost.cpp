@@ -5,6 +5,7 @@
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatRoom.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
@@ -103,6 +104,12 @@ void SkatRoomHost::HideKontraButton()
 {
     if (skatDisplay)
         skatDisplay->HideKontraButton();
+}
+
+void SkatRoomHost::StartTrickReview()
+{
+    if (skatDisplay && skatDisplay->reviewDialog)
+        skatDisplay->reviewDialog->Start(SkatReviewMode::InPlay, false);
 }
 
 void SkatRoomHost::EndReplayAfter(int ticks)
