@@ -5,7 +5,7 @@
 #include "games/skat/SkatDialogResources.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatPickupDialog.h"
-#include "games/skat/SkatScoreSheet.h"
+#include "games/skat/SkatScoreDialog.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
@@ -63,7 +63,7 @@ void SkatDialogs::Open(SkatDialog which)
     case SkatDialog::RamschGrand: Made(ramschGrand)->Open(); break;
     case SkatDialog::PickupSkat: Made(pickup)->Open(); break;
     case SkatDialog::Contract: Made(contract)->Open(); break;
-    case SkatDialog::Score: Made(score)->Open(); break;
+    case SkatDialog::Score: Made(score)->Show(); break;
     default: break;
     }
 }

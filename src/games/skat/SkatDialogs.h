@@ -7,7 +7,7 @@ class SkatBidDialog;
 class SkatContractDialog;
 class SkatPickupSkatDialog;
 class SkatRamschBidGrandDialog;
-class SkatScoreSheet;
+class SkatScoreDialog;
 class vekButton;
 class vekDialogBox;
 class vekPlane;
@@ -28,7 +28,7 @@ public:
     SkatRamschBidGrandDialog* ramschGrand = nullptr;
     SkatPickupSkatDialog* pickup = nullptr;
     SkatContractDialog* contract = nullptr;
-    SkatScoreSheet* score = nullptr;
+    SkatScoreDialog* score = nullptr;
 };
 
 // The room's dialogs while it lives.

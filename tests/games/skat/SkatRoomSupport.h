@@ -14,7 +14,7 @@
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
 #include "games/skat/SkatRoom.h"
-#include "games/skat/SkatScoreSheet.h"
+#include "games/skat/SkatScoreDialog.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"

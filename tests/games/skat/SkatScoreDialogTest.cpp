@@ -15,9 +15,9 @@ TEST_F(SkatRoomTable, ScoreSheetShowsTheHandsReportAndOkDealsTheNextHand)
     pictures = true;
     ASSERT_TRUE(PlayUntil([] { return ScoreSheetOpen(); }, 200000, 3)) << "a hand reaches its score sheet";
     ASSERT_EQ(skatState->GetGameStage(), SKAT_GS_SCORING);
-    SkatScoreSheet& sheet = *skatDialogs->score;
+    SkatScoreDialog& sheet = *skatDialogs->score;
     EXPECT_EQ(shell->GetDialog(), &sheet) << "the sheet is modal";
-    EXPECT_STREQ(sheet.title->GetText(), GetText(SKAT_TEXT_SCORE_TITLE));
+    EXPECT_STREQ(sheet.GetTitleLine()->GetText(), GetText(SKAT_TEXT_SCORE_TITLE));
 
     // The report as the state writes it, line for line, each below the one before.
     const char* human = GetTableContext().GetPlayerName(SkatState::PlayerToSeat(0));
@@ -26,8 +26,8 @@ TEST_F(SkatRoomTable, ScoreSheetShowsTheHandsReportAndOkDealsTheNextHand)
     skatState->ScoreHand(false, &report, changes, human);
     ASSERT_FALSE(report.empty());
     i32 shown = 0, lastY = -1;
-    for (size_t i = 0; i < sheet.lines.size(); ++i) {
-        vekText* line = sheet.lines[i];
+    for (size_t i = 0; i < sheet.reportLines.size(); ++i) {
+        vekText* line = sheet.reportLines[i];
         const bool expected = i < report.size() && !report[i].empty();
         EXPECT_EQ(line->IsVisible(), expected) << "line " << i;
         if (!expected)
@@ -43,7 +43,7 @@ TEST_F(SkatRoomTable, ScoreSheetShowsTheHandsReportAndOkDealsTheNextHand)
 
     // OK: the sheet closes and the next hand is dealt.
     const int dealt = handsDealt;
-    Click(sheet.okButton);
+    Click(sheet.GetOkButton());
     EXPECT_FALSE(sheet.IsOpen());
     EXPECT_NE(shell->GetDialog(), &sheet);
     ASSERT_TRUE(PlayUntil([&] { return handsDealt > dealt; }, 1000));
