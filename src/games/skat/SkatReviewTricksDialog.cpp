@@ -365,7 +365,10 @@ void SkatReviewTricksDialog::Replay()
     Close();
     if (skatDialogs)
         skatDialogs->Close(SkatDialog::Score);
-    skatDisplayRoom->GetCardRoom().SetReplaying(true);
+    CardRoom& room = skatDisplayRoom->GetCardRoom();
+    room.SetReplaying(true);
+    // From the first step of the replay on, not only from the room's next tick.
+    room.EnableSaveCommand(false);
     const bool fromStart =
         shownTrick == 1 && ShowMessageBox(::GetText(SKAT_TEXT_REPLAY_BID_AGAIN), ::GetText(SKAT_TEXT_REPLAY_CAPTION),
                                           MB_YESNO) == IDYES;

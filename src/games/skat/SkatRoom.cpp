@@ -67,8 +67,12 @@ bool SkatRoom::IsHandEndPending() const
 void SkatRoom::Doit()
 {
     GameRoom::Doit();
-    if (IsHandEndPending())
-        EnableSaveCommand(false);
+    UpdateSaveCommand();
+}
+
+void SkatRoom::UpdateSaveCommand()
+{
+    EnableSaveCommand(!IsReplaying() && GetScript() && !IsScriptBusy() && !IsHandEndPending());
 }
 
 bool SkatRoom::IsBusy() { return (skatGame && skatGame->animating) || IsScriptBusy(); }

@@ -69,6 +69,8 @@ public:
     void EndReplay();
     // A hand's score or an end-of-hand effect is still to come: no save may skip it.
     bool IsHandEndPending() const;
+    // The save command as each tick sets it, at once: a modal sheet holds the room's ticks back.
+    void UpdateSaveCommand();
 
 protected:
     void StartGame() override;
