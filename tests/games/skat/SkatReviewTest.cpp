@@ -205,6 +205,19 @@ TEST_F(SkatReviewTest, AfterTheHandTheArrowsStepThroughTheTricksAndGreyAtTheEnds
     Review().OnButtonClicked(SkatReviewTricksDialog::kPreviousButton);
     EXPECT_EQ(Review().GetShownTrick(), 1) << "nor the greyed previous arrow";
 
+    // The hands run the way the table lays them out: the card order setting turns them round.
+    const bool fromFirst = skatState->GetOption(SKAT_CARD_ORDER_CHOICE);
+    std::vector<CardCode> before[SKAT_NUM_PLAYERS];
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+        before[p] = HandShown(*Review().players[p]);
+    Set(SKAT_CARD_ORDER_CHOICE, fromFirst ? 0 : 1);
+    Review().ShowTrick(false);
+    for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+        std::vector<CardCode> turned = HandShown(*Review().players[p]);
+        std::reverse(turned.begin(), turned.end());
+        EXPECT_EQ(turned, before[p]) << p;
+    }
+
     Click(Review().doneButton);
     EXPECT_FALSE(Review().IsOpen());
     EXPECT_TRUE(ScoreSheetOpen()) << "the score sheet is still there";
