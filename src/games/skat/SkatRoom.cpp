@@ -3,6 +3,7 @@
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatRoomSeats.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatSettingsPage.h"
@@ -128,13 +129,23 @@ void SkatRoom::EndReplay()
 {
     if (skatDisplay)
         skatDisplay->StopAll();
+    if (skatDialogs)
+        for (SkatDialog dialog : {SkatDialog::Bid, SkatDialog::RamschGrand, SkatDialog::PickupSkat,
+                                  SkatDialog::Contract, SkatDialog::Score})
+            skatDialogs->Close(dialog);
     SetReplaying(false);
     if (skatState)
         skatState->EndReview();
     if (skatDisplay)
         skatDisplay->Refresh(false);
+    UpdateSaveCommand();
+    // The flow waits on the real hand's sheet again, the review over it at the trick it showed.
     if (vekScript* script = GetScript())
-        script->SetValueAndWait(1, 0);
+        script->SetValue(1);
+    if (skatDialogs)
+        skatDialogs->Open(SkatDialog::Score);
+    if (skatDisplay && skatDisplay->reviewDialog)
+        skatDisplay->reviewDialog->Start(SkatReviewMode::AfterHand, true);
 }
 
 void SkatRoom::OnButtonClicked(i32 id)

@@ -1,16 +1,13 @@
 #include "games/skat/SkatScoreDialog.h"
 
 #include "games/skat/SkatDialogResources.h"
-#include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatDisplay.h"
-#include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatRoom.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatText.h"
 #include "base/MessageTexts.h"
-#include "card/CardRoom.h"
 #include "card/TableContext.h"
 #include "card/TableScript.h"
 #include "shell/DialogFrame.h"
@@ -213,18 +210,8 @@ void SkatScoreDialog::CloseStandings()
 
 void SkatScoreDialog::EndReplay()
 {
-    if (cardRoom)
-        cardRoom->SetReplaying(false);
-    if (skatState)
-        skatState->EndReview();
-    if (skatDisplay)
-        skatDisplay->Refresh(false);
     if (skatRoom)
-        skatRoom->UpdateSaveCommand();
-    if (skatDialogs)
-        skatDialogs->Open(SkatDialog::Score);
-    if (skatDisplay && skatDisplay->reviewDialog)
-        skatDisplay->reviewDialog->Start(SkatReviewMode::AfterHand, true);
+        skatRoom->EndReplay();
 }
 
 void SkatScoreDialog::OpenReview()

@@ -127,4 +127,38 @@ TEST_F(SkatReplayTest, AReplayEndsOnItsOwnSheetWhoseOkBringsBackTheRealHandAndTh
     EXPECT_EQ(skatRoom->GetMenuItemEnabled(kCmdSaveGame), saveBefore) << "saving as before the replays";
 }
 
+// The table's stop button in the middle of a replay: asked, then the same way back.
+TEST_F(SkatReplayTest, TheStopButtonEndsAReplayMidwayBackAtTheRealSheetAndTheReview)
+{
+    Enter();
+    ASSERT_TRUE(PlayUntil([] { return ScoreSheetOpen() && skatState->GetConcededPlayer() == -1; }, 400000, 3));
+    const std::vector<u8> real = SavedBlock();
+    Click(skatDialogs->score->GetReviewButton());
+    Review().JumpToTrick(4);
+    Click(Review().replayButton);
+    ASSERT_TRUE(skatRoom->IsReplaying());
+    ForgetStage();
+    ASSERT_TRUE(PlayUntil([] { return SouthToAct() && skatState->GetTrickNumber() >= 6; }, 200000, 3))
+        << "the replay goes on to South's move in the sixth trick";
+    ASSERT_TRUE(skatDisplay->stopReplayButton->IsVisible());
+
+    ClickInNextBox(1);
+    Click(skatDisplay->stopReplayButton);
+    EXPECT_EQ(clickedBoxText, GetText(3100311));
+    EXPECT_TRUE(skatRoom->IsReplaying()) << "Cancel goes on with the replay";
+
+    ClickInNextBox(0);
+    Click(skatDisplay->stopReplayButton);
+    EXPECT_FALSE(skatRoom->IsReplaying());
+    EXPECT_TRUE(SavedBlock() == real) << "the real hand back byte for byte";
+    EXPECT_TRUE(ScoreSheetOpen());
+    EXPECT_FALSE(ReplaySheetOpen());
+    ASSERT_TRUE(Review().IsOpen());
+    EXPECT_EQ(shell->GetDialog(), &Review());
+    EXPECT_EQ(Review().GetShownTrick(), 4);
+    Tick();
+    EXPECT_FALSE(skatDisplay->stopReplayButton->IsVisible());
+    EXPECT_FALSE(skatRoom->IsFlowPending()) << "the flow waits on the real sheet";
+}
+
 }  // namespace
