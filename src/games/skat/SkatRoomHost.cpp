@@ -3,6 +3,7 @@
 #include "card/RoomFlow.h"
 #include "card/TableScript.h"
 #include "games/skat/SkatDisplay.h"
+#include "games/skat/SkatEndScripts.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatReviewTricksDialog.h"
@@ -10,7 +11,6 @@
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageBox.h"
-#include "card/TableContext.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -83,7 +83,10 @@ void SkatRoomHost::RunDeclareContractScript()
     m_room.GoOnAtOnce();
 }
 
-void SkatRoomHost::RunFinishEarlyScript(CardCode card1, CardCode card2) { RunExchangeSkatScript(card1, card2); }
+void SkatRoomHost::RunFinishEarlyScript(CardCode card1, CardCode card2)
+{
+    m_room.RunScript(new SkatFinishEarlyScript(card1, card2));
+}
 
 void SkatRoomHost::RunRamschEffectScript()
 {
@@ -91,14 +94,7 @@ void SkatRoomHost::RunRamschEffectScript()
     m_room.GoOnAtOnce();
 }
 
-void SkatRoomHost::RunEndGameScript()
-{
-    const int winner = skatState ? skatState->GetGameWinner() : -1;
-    if (winner >= 0 && GetTableContext().IsPlayerHuman(SkatState::PlayerToSeat(winner)) && !IsReplaying())
-        PlayWinAnimation();
-    else
-        m_room.GoOnAtOnce();
-}
+void SkatRoomHost::RunEndGameScript() { m_room.RunScript(new SkatEndGameScript); }
 
 void SkatRoomHost::HideKontraButton()
 {

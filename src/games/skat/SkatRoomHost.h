@@ -1,9 +1,9 @@
 #pragma once
 // What the Skat flow asks of its table, answered on screen: the table display refreshed, the
 // deal, play and take-trick scripts run as the room script's sub-script, remarks spoken, sounds
-// played, the plaques and tags updated. Until their pictures exist, the exchange, declaration,
-// finish-early, Ramsch and end-of-game moments take their effect at once, and the human's
-// dialogs are only noted as open: the human answers through the flow's operations.
+// played, the plaques and tags updated. The finish-early pause and the end of the game run their
+// scripts; until their scripts exist, the exchange, declaration and Ramsch moments take their
+// effect at once. The human's dialogs answer through the flow's operations.
 #include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatHost.h"
