@@ -50,11 +50,7 @@ struct LinePlace {
 };
 constexpr LinePlace kLines[3] = {{8, 234, 509, 1}, {487, 32, 1, 390}, {494, 384, 99, 1}};
 
-void Place(vekFeature* feature, SkatReviewPoint at)
-{
-    feature->SetPosition(at.x, at.y);
-    feature->Show();
-}
+void Place(vekFeature* feature, SkatReviewPoint at) { PlaceReviewPart(feature, at.x, at.y); }
 
 SkatReviewPoint Plus(SkatReviewPoint a, SkatReviewPoint b) { return {a.x + b.x, a.y + b.y}; }
 
@@ -211,8 +207,11 @@ void SkatReviewTricksDialog::ShowTrick(bool showDealt)
             line->Show();
     }
     Place(trickFrame, frame);
-    previousButton->SetPosition(frame.x + kPreviousInFrame.x, frame.y + kPreviousInFrame.y);
-    nextButton->SetPosition(frame.x + kNextInFrame.x, frame.y + kNextInFrame.y);
+    // The arrows only step after the hand.
+    if (afterHand) {
+        Place(previousButton, Plus(frame, kPreviousInFrame));
+        Place(nextButton, Plus(frame, kNextInFrame));
+    }
     Place(trickLabel, Plus(frame, kLabelInFrame));
     Place(infoText, Plus(frame, kInfoInFrame));
     for (SkatReviewTricksPlayer* player : players)
@@ -237,8 +236,6 @@ void SkatReviewTricksDialog::HideAfterHandParts()
 void SkatReviewTricksDialog::ShowAfterHandParts(bool showDealt)
 {
     const bool conceded = IsConceded();
-    previousButton->Show();
-    nextButton->Show();
     previousButton->SetEnabled(!conceded && shownTrick >= 2);
     nextButton->SetEnabled(!conceded && shownTrick < GetLastTrick());
     ShowContract();
@@ -251,7 +248,8 @@ void SkatReviewTricksDialog::ShowAfterHandParts(bool showDealt)
         SkatReviewTricksCardDisplay* card = skatCards[i];
         card->SetCard(skat[i]);
         card->SetFaceDown(false);
-        card->SetPriority(i + 1);
+        if (card->GetPriority() != i + 1)
+            card->SetPriority(i + 1);
         Place(card, {kFirstSkatCard.x, kFirstSkatCard.y + SKAT_REVIEW_HAND_STEP * i});
     }
     for (i32 i = 1; i < 3; ++i)

@@ -15,12 +15,6 @@ namespace {
 constexpr i32 kPlatePriority = 100;
 constexpr i32 kTextAlignment = kAlignHCenter | kAlignVCenter;
 
-void Place(vekFeature* feature, i32 x, i32 y)
-{
-    feature->SetPosition(x, y);
-    feature->Show();
-}
-
 vekText* AddPlateText(SkatReviewTricksDialog* dialog, const vekView* plate)
 {
     return dialog->AddText(nullptr, -1, "", SKAT_FONT_REVIEW_SMALL, std::max(plate->GetWidth(), 1),
@@ -28,6 +22,16 @@ vekText* AddPlateText(SkatReviewTricksDialog* dialog, const vekView* plate)
 }
 
 }  // namespace
+
+void PlaceReviewPart(vekFeature* part, i32 x, i32 y)
+{
+    const auto* view = dynamic_cast<const vekView*>(part);
+    const i32 atX = view ? view->GetX() : part->GetRect().left;
+    const i32 atY = view ? view->GetY() : part->GetRect().top;
+    if (atX != x || atY != y)
+        part->SetPosition(x, y);
+    part->Show();
+}
 
 // ---- A card of the review ----
 
@@ -80,9 +84,9 @@ void SkatReviewTricksPlayer::Init(i32 player, SkatReviewTricksDialog* dialog)
 void SkatReviewTricksPlayer::Show(bool afterHand, i32 trick, bool showDealt)
 {
     const SkatReviewPlaces& places = (afterHand ? kSkatReviewAfterHand : kSkatReviewInPlay)[seat];
-    Place(namePlate, places.namePlate.x, places.namePlate.y);
+    PlaceReviewPart(namePlate, places.namePlate.x, places.namePlate.y);
     nameText->SetTextFitted(m_dialog->GetName(seat).c_str());
-    Place(nameText, places.namePlate.x, places.namePlate.y);
+    PlaceReviewPart(nameText, places.namePlate.x, places.namePlate.y);
 
     if (SkatReviewTricksDialog::IsConceded()) {
         trickCard->Hide();
@@ -92,13 +96,13 @@ void SkatReviewTricksPlayer::Show(bool afterHand, i32 trick, bool showDealt)
         const CardCode card = skatState->GetTrickCard(seat, trick);
         trickCard->SetCard(card);
         trickCard->SetFaceDown(false);
-        Place(trickCard, places.trickCard.x, places.trickCard.y);
+        PlaceReviewPart(trickCard, places.trickCard.x, places.trickCard.y);
         const i32 x = places.trickCard.x + SKAT_REVIEW_POINTS_OFFSET.x;
         const i32 y = places.trickCard.y + SKAT_REVIEW_POINTS_OFFSET.y;
-        Place(pointsPlate, x, y);
+        PlaceReviewPart(pointsPlate, x, y);
         const int points = card != EMPTY_CARD ? SkatState::GetCardPoints(GetRank(card)) : 0;
         pointsText->SetText(SkatText(SKAT_TEXT_REVIEW_CARD_POINTS, {SkatNumber(points)}).c_str());
-        Place(pointsText, x, y);
+        PlaceReviewPart(pointsText, x, y);
     }
     if (afterHand)
         ShowHand(trick, showDealt);
@@ -157,12 +161,14 @@ void SkatReviewTricksPlayer::ShowHand(i32 trick, bool showDealt)
         const i32 priority = 2 * k + 2;
         card->SetCard(cards[k]);
         card->SetFaceDown(false);
-        card->SetPriority(priority);
-        Place(card, x, y);
+        if (card->GetPriority() != priority)
+            card->SetPriority(priority);
+        PlaceReviewPart(card, x, y);
         const int cardTrick = skatState->GetTrickOfCard(seat, cards[k]);
         if (cardTrick > 0 && cardTrick < trick) {
-            mark->SetPriority(priority + 1);
-            Place(mark, x, y);
+            if (mark->GetPriority() != priority + 1)
+                mark->SetPriority(priority + 1);
+            PlaceReviewPart(mark, x, y);
         } else {
             mark->Hide();
         }

@@ -194,6 +194,14 @@ TEST_F(SkatReviewTest, AfterTheHandTheArrowsStepThroughTheTricksAndGreyAtTheEnds
         const std::string info = Review().infoText->GetText();
         EXPECT_NE(info.find(Review().GetName(leader)), std::string::npos) << info;
         EXPECT_NE(info.find(std::to_string(skatState->GetTrickPoints(t))), std::string::npos) << info;
+        if (t == 5) {
+            // Stepped to, the trick is drawn as a full repaint draws it: nothing of the last stays.
+            Tick();
+            const std::vector<u8> stepped = FrameRgb();
+            Window()->UpdateAll();
+            Tick();
+            EXPECT_TRUE(FrameRgb() == stepped);
+        }
         if (t == 1 || t == 5)
             Look("skat-review-after-hand-trick-" + std::to_string(t));
         Click(Review().nextButton);
