@@ -7,6 +7,7 @@
 #include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatDisplayRoom.h"
+#include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatHeadless.h"
 #include "games/skat/SkatReviewResources.h"
 #include "games/skat/SkatReviewTricksPlayer.h"
@@ -50,7 +51,7 @@ struct LinePlace {
 };
 constexpr LinePlace kLines[3] = {{8, 234, 509, 1}, {487, 32, 1, 390}, {494, 384, 99, 1}};
 
-void Place(vekFeature* feature, SkatReviewPoint at) { PlaceReviewPart(feature, at.x, at.y); }
+void Place(vekFeature* feature, SkatReviewPoint at) { PlaceSkatPart(feature, at.x, at.y); }
 
 SkatReviewPoint Plus(SkatReviewPoint a, SkatReviewPoint b) { return {a.x + b.x, a.y + b.y}; }
 

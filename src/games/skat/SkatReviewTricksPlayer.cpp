@@ -1,6 +1,7 @@
 #include "games/skat/SkatReviewTricksPlayer.h"
 
 #include "games/skat/SkatDisplay.h"
+#include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatReviewResources.h"
 #include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatState.h"
@@ -22,16 +23,6 @@ vekText* AddPlateText(SkatReviewTricksDialog* dialog, const vekView* plate)
 }
 
 }  // namespace
-
-void PlaceReviewPart(vekFeature* part, i32 x, i32 y)
-{
-    const auto* view = dynamic_cast<const vekView*>(part);
-    const i32 atX = view ? view->GetX() : part->GetRect().left;
-    const i32 atY = view ? view->GetY() : part->GetRect().top;
-    if (atX != x || atY != y)
-        part->SetPosition(x, y);
-    part->Show();
-}
 
 // ---- A card of the review ----
 
@@ -84,9 +75,9 @@ void SkatReviewTricksPlayer::Init(i32 player, SkatReviewTricksDialog* dialog)
 void SkatReviewTricksPlayer::Show(bool afterHand, i32 trick, bool showDealt)
 {
     const SkatReviewPlaces& places = (afterHand ? kSkatReviewAfterHand : kSkatReviewInPlay)[seat];
-    PlaceReviewPart(namePlate, places.namePlate.x, places.namePlate.y);
+    PlaceSkatPart(namePlate, places.namePlate.x, places.namePlate.y);
     nameText->SetTextFitted(m_dialog->GetName(seat).c_str());
-    PlaceReviewPart(nameText, places.namePlate.x, places.namePlate.y);
+    PlaceSkatPart(nameText, places.namePlate.x, places.namePlate.y);
 
     if (SkatReviewTricksDialog::IsConceded()) {
         trickCard->Hide();
@@ -96,13 +87,13 @@ void SkatReviewTricksPlayer::Show(bool afterHand, i32 trick, bool showDealt)
         const CardCode card = skatState->GetTrickCard(seat, trick);
         trickCard->SetCard(card);
         trickCard->SetFaceDown(false);
-        PlaceReviewPart(trickCard, places.trickCard.x, places.trickCard.y);
+        PlaceSkatPart(trickCard, places.trickCard.x, places.trickCard.y);
         const i32 x = places.trickCard.x + SKAT_REVIEW_POINTS_OFFSET.x;
         const i32 y = places.trickCard.y + SKAT_REVIEW_POINTS_OFFSET.y;
-        PlaceReviewPart(pointsPlate, x, y);
+        PlaceSkatPart(pointsPlate, x, y);
         const int points = card != EMPTY_CARD ? SkatState::GetCardPoints(GetRank(card)) : 0;
         pointsText->SetText(SkatText(SKAT_TEXT_REVIEW_CARD_POINTS, {SkatNumber(points)}).c_str());
-        PlaceReviewPart(pointsText, x, y);
+        PlaceSkatPart(pointsText, x, y);
     }
     if (afterHand)
         ShowHand(trick, showDealt);
@@ -163,12 +154,12 @@ void SkatReviewTricksPlayer::ShowHand(i32 trick, bool showDealt)
         card->SetFaceDown(false);
         if (card->GetPriority() != priority)
             card->SetPriority(priority);
-        PlaceReviewPart(card, x, y);
+        PlaceSkatPart(card, x, y);
         const int cardTrick = skatState->GetTrickOfCard(seat, cards[k]);
         if (cardTrick > 0 && cardTrick < trick) {
             if (mark->GetPriority() != priority + 1)
                 mark->SetPriority(priority + 1);
-            PlaceReviewPart(mark, x, y);
+            PlaceSkatPart(mark, x, y);
         } else {
             mark->Hide();
         }

@@ -7,13 +7,8 @@
 #include "veklib/vekObject.h"
 
 class SkatReviewTricksDialog;
-class vekFeature;
 class vekText;
 class vekView;
-
-// A part of the review put at its place and shown; a place it already has is left alone, so
-// that stepping through the tricks redraws only what moves.
-void PlaceReviewPart(vekFeature* part, i32 x, i32 y);
 
 class SkatReviewTricksCardDisplay : public SkatCardDisplay {
 public:
