@@ -11,7 +11,6 @@
 #include "card/TableContext.h"
 #include "card/TableScript.h"
 #include "shell/DialogFrame.h"
-#include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"

@@ -2,7 +2,7 @@
 // The sheet after each hand: the state's report of the hand laid out line by line, the table of
 // the scores before, of and after the hand, and at the end of the game the winner, named in the
 // title and marked beside his total. OK goes on to the next hand, or to a new game once it is
-// over; the review button opens the review of tricks.
+// over; the review button asks for the review of tricks (OpenReview).
 #include "card/TrickStandingsDialog.h"
 
 #include <array>
