@@ -1,8 +1,10 @@
-// The Skat score sheet shown for a finished hand: the state's report of it written, its lines
-// placed by their rows, the table of scores filled and the sheet opened, on the real card shell
-// with the program's packs.
+// The Skat dialogs on a finished hand: the score sheet shown (the state's report of the hand
+// written, its lines placed by their rows, the table of scores filled and the sheet opened) and
+// the review of tricks laying out a trick after the hand (the three hands of ten, the trick, its
+// marks and text, the contract and the skat), on the real card shell with the program's packs.
 #include "support/TableBench.h"
 
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatScoreDialog.h"
 #include "games/skat/SkatTableSupport.h"
 
@@ -45,6 +47,21 @@ void BM_ScoreSheetShow(benchmark::State& state)
     state.counters["lines"] = sheet.lineCount;
 }
 BENCHMARK(BM_ScoreSheetShow)->Unit(benchmark::kMicrosecond);
+
+void BM_ReviewShowTrick(benchmark::State& state)
+{
+    Table();
+    SkatReviewTricksDialog& review = *skatDisplay->reviewDialog;
+    review.Start(SkatReviewMode::AfterHand, false);
+    i32 trick = 0;
+    for (auto _ : state) {
+        review.shownTrick = trick % SKAT_HAND_SIZE + 1;
+        review.ShowTrick(false);
+        ++trick;
+    }
+    review.Close();
+}
+BENCHMARK(BM_ReviewShowTrick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatDisplayRoom.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
 #include "card/TableContext.h"
@@ -21,6 +22,13 @@ void ContinueGame()
 }
 
 SkatTray* Tray() { return skatDisplay ? skatDisplay->tray : nullptr; }
+
+// The last trick's review lies over the table in play: no card may be picked up under it.
+bool IsReviewOpenInPlay()
+{
+    return skatDisplay && skatDisplay->reviewDialog && skatDisplay->reviewDialog->IsOpen() && skatState &&
+           skatState->GetGameStage() == SKAT_GS_PLAYING;
+}
 
 }  // namespace
 
@@ -63,6 +71,8 @@ bool SkatCardDisplay::PressAllowed(bool clickable, vekEvent* event)
 
 bool SkatCardDisplay::CanLeftMouseDown(vekEvent* event)
 {
+    if (IsReviewOpenInPlay())
+        return false;
     return PressAllowed(CardDisplay::CanLeftMouseDown(event), event);
 }
 

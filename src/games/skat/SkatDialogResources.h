@@ -19,6 +19,7 @@ constexpr i32 SKAT_VIEW_SPIN_DOWN = 3300204;
 constexpr i32 SKAT_FONT_LABEL = 31;
 constexpr i32 SKAT_FONT_GREYED = 66;
 constexpr i32 SKAT_FONT_BUTTON = 72;
+constexpr i32 SKAT_FONT_TITLE = 73;
 constexpr i32 SKAT_FONT_BUTTON_DISABLED = 74;
 constexpr i32 SKAT_FONT_BUTTON_PRESSED = 75;
 

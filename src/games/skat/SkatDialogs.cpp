@@ -8,6 +8,7 @@
 #include "games/skat/SkatScoreDialog.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
+#include "card/CardRoom.h"
 #include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDialogBox.h"
@@ -55,6 +56,7 @@ SkatDialogs::~SkatDialogs()
     delete pickup;
     delete contract;
     delete score;
+    delete replayScore;
 }
 
 void SkatDialogs::Open(SkatDialog which)
@@ -64,7 +66,7 @@ void SkatDialogs::Open(SkatDialog which)
     case SkatDialog::RamschGrand: Made(ramschGrand)->Open(); break;
     case SkatDialog::PickupSkat: Made(pickup)->Open(); break;
     case SkatDialog::Contract: Made(contract)->Open(); break;
-    case SkatDialog::Score: Made(score)->Show(); break;
+    case SkatDialog::Score: Made(cardRoom && cardRoom->IsReplaying() ? replayScore : score)->Show(); break;
     default: break;
     }
 }
@@ -75,6 +77,7 @@ void SkatDialogs::Close(SkatDialog which)
     CloseIf(ramschGrand, which == SkatDialog::RamschGrand);
     CloseIf(pickup, which == SkatDialog::PickupSkat);
     CloseIf(contract, which == SkatDialog::Contract);
+    CloseIf(replayScore, which == SkatDialog::Score);
     CloseIf(score, which == SkatDialog::Score);
 }
 
@@ -86,6 +89,7 @@ void SkatDialogs::CloseStale()
     CloseIf(ramschGrand, !human || stage != SKAT_GS_RAMSCH_GRAND_BID);
     CloseIf(pickup, !human || stage != SKAT_GS_PICKUP_SKAT);
     CloseIf(contract, !human || stage != SKAT_GS_CHOOSE_CONTRACT);
+    CloseIf(replayScore, stage != SKAT_GS_SCORING && stage != SKAT_GS_GAME_OVER);
     CloseIf(score, stage != SKAT_GS_SCORING && stage != SKAT_GS_GAME_OVER);
 }
 

@@ -29,6 +29,8 @@ public:
     SkatPickupSkatDialog* pickup = nullptr;
     SkatContractDialog* contract = nullptr;
     SkatScoreDialog* score = nullptr;
+    // The sheet of a replayed hand, shown instead of the real one while the room replays.
+    SkatScoreDialog* replayScore = nullptr;
 };
 
 // The room's dialogs while it lives.

@@ -8,6 +8,7 @@
 #include "games/skat/SkatKeyDisplay.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatScoreDisplay.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
@@ -74,6 +75,7 @@ SkatDisplay::~SkatDisplay()
     delete tray;
     delete scoreDisplay;
     delete keyDisplay;
+    delete reviewDialog;
 }
 
 void SkatDisplay::Init()
@@ -96,6 +98,8 @@ void SkatDisplay::Init()
         card->SetPriority(15);
         card->Hide();
     }
+    reviewDialog = new SkatReviewTricksDialog;
+    reviewDialog->Init();
     if (vekPlane* plane = MainPlane()) {
         schenkenButton = AddTableButton(plane, SKAT_BUTTON_SCHENKEN, SKAT_VIEW_SCHENKEN_BUTTON, 2);
         kontraButton = AddTableButton(plane, SKAT_BUTTON_KONTRA, SKAT_VIEW_KONTRA_BUTTON, 2);

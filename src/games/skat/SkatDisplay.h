@@ -10,6 +10,7 @@
 class SkatCardDisplay;
 class SkatKeyDisplay;
 class SkatPlayerDisplay;
+class SkatReviewTricksDialog;
 class SkatScoreDisplay;
 class SkatState;
 class SkatTray;
@@ -67,6 +68,8 @@ public:
     vekButton* kontraButton = nullptr;
     vekButton* reviewButton = nullptr;
     vekButton* stopReplayButton = nullptr;
+    // Made once and kept closed until a review opens it.
+    SkatReviewTricksDialog* reviewDialog = nullptr;
     bool showAllHands = false;
 
 private:

@@ -38,7 +38,7 @@ public:
     virtual void ShowScoreDialog() = 0;
     virtual void CloseScoreDialogs() = 0;
     virtual void HideKontraButton() = 0;
-    // The review of tricks from its first trick.
+    // The review of the last trick taken.
     virtual void StartTrickReview() = 0;
     // The room's script goes to the end of a replay after the ticks.
     virtual void EndReplayAfter(int ticks) = 0;

@@ -244,7 +244,7 @@ vekFeature* SkatPlayerDisplay::Part(int i) const
     return hintViews[i - 5];
 }
 
-void SkatPlayerDisplay::Reveal(vekFeature* part, i32 x, i32 y)
+void PlaceSkatPart(vekFeature* part, i32 x, i32 y)
 {
     const auto* view = dynamic_cast<const vekView*>(part);
     const i32 atX = view ? view->GetX() : part->GetRect().left;
@@ -252,6 +252,11 @@ void SkatPlayerDisplay::Reveal(vekFeature* part, i32 x, i32 y)
     if (atX != x || atY != y)
         part->SetPosition(x, y);
     part->Show();
+}
+
+void SkatPlayerDisplay::Reveal(vekFeature* part, i32 x, i32 y)
+{
+    PlaceSkatPart(part, x, y);
     if (m_refreshing)
         for (int i = 0; i < kParts; ++i)
             if (Part(i) == part)

@@ -7,6 +7,7 @@
 #include "veklib/vekView.h"
 
 class SkatCardDisplay;
+class vekFeature;
 class vekEvent;
 class vekRect;
 class vekText;
@@ -57,3 +58,7 @@ private:
     bool m_refreshing = false;
     bool m_revealed[kParts] = {};
 };
+
+// A part of the table or a dialog put at its place and shown; a place it already has is left
+// alone, so that laying out again redraws only what moves.
+void PlaceSkatPart(vekFeature* part, i32 x, i32 y);

@@ -4,6 +4,7 @@
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatExchangeScript.h"
 #include "games/skat/SkatResources.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatRoomSeats.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatSettingsPage.h"
@@ -68,8 +69,12 @@ bool SkatRoom::IsHandEndPending() const
 void SkatRoom::Doit()
 {
     GameRoom::Doit();
-    if (IsHandEndPending())
-        EnableSaveCommand(false);
+    UpdateSaveCommand();
+}
+
+void SkatRoom::UpdateSaveCommand()
+{
+    EnableSaveCommand(!IsReplaying() && GetScript() && !IsScriptBusy() && !IsHandEndPending());
 }
 
 bool SkatRoom::IsBusy() { return (skatGame && skatGame->animating) || IsScriptBusy(); }
@@ -121,13 +126,23 @@ void SkatRoom::EndReplay()
 {
     if (skatDisplay)
         skatDisplay->StopAll();
+    if (skatDialogs)
+        for (SkatDialog dialog : {SkatDialog::Bid, SkatDialog::RamschGrand, SkatDialog::PickupSkat,
+                                  SkatDialog::Contract, SkatDialog::Score})
+            skatDialogs->Close(dialog);
     SetReplaying(false);
     if (skatState)
         skatState->EndReview();
     if (skatDisplay)
         skatDisplay->Refresh(false);
+    UpdateSaveCommand();
+    // The flow waits on the real hand's sheet again, the review over it at the trick it showed.
     if (vekScript* script = GetScript())
-        script->SetValueAndWait(1, 0);
+        script->SetValue(1);
+    if (skatDialogs)
+        skatDialogs->Open(SkatDialog::Score);
+    if (skatDisplay && skatDisplay->reviewDialog)
+        skatDisplay->reviewDialog->Start(SkatReviewMode::AfterHand, true);
 }
 
 void SkatRoom::OnButtonClicked(i32 id)

@@ -65,10 +65,12 @@ public:
     // A moment whose script is still to come: after its effect the flow goes on next tick, and
     // the room script lets go of any script that asked for it.
     void GoOnAtOnce();
-    // The steps of the end of a replay.
+    // The end of a replay: the real hand back, its sheet, and the review over it at the trick shown.
     void EndReplay();
     // A hand's score or an end-of-hand effect is still to come: no save may skip it.
     bool IsHandEndPending() const;
+    // The save command as each tick sets it, at once: a modal sheet holds the room's ticks back.
+    void UpdateSaveCommand();
 
 protected:
     void StartGame() override;

@@ -8,6 +8,7 @@
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatRamschEffectScript.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatRoom.h"
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
@@ -90,6 +91,12 @@ void SkatRoomHost::HideKontraButton()
 {
     if (skatDisplay)
         skatDisplay->HideKontraButton();
+}
+
+void SkatRoomHost::StartTrickReview()
+{
+    if (skatDisplay && skatDisplay->reviewDialog)
+        skatDisplay->reviewDialog->Start(SkatReviewMode::InPlay, false);
 }
 
 void SkatRoomHost::EndReplayAfter(int ticks)

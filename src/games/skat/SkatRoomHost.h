@@ -43,7 +43,7 @@ public:
     void ShowScoreDialog() override { Open(SkatDialog::Score); }
     void CloseScoreDialogs() override { Close(SkatDialog::Score); }
     void HideKontraButton() override;
-    void StartTrickReview() override {}
+    void StartTrickReview() override;
     void EndReplayAfter(int ticks) override;
     void UpdatePlaques(bool auction) override;
     void UpdateTags(int player) override;

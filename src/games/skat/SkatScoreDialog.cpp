@@ -2,6 +2,7 @@
 
 #include "games/skat/SkatDialogResources.h"
 #include "games/skat/SkatDisplay.h"
+#include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatGame.h"
 #include "games/skat/SkatRoom.h"
 #include "games/skat/SkatState.h"
@@ -204,6 +205,18 @@ void SkatScoreDialog::CloseStandings()
 {
     Close();
     GetWinnerMarker()->Hide();
+}
+
+void SkatScoreDialog::EndReplay()
+{
+    if (skatRoom)
+        skatRoom->EndReplay();
+}
+
+void SkatScoreDialog::OpenReview()
+{
+    if (skatDisplay && skatDisplay->reviewDialog)
+        skatDisplay->reviewDialog->Start(SkatReviewMode::AfterHand, false);
 }
 
 void SkatScoreDialog::OnButtonClicked(i32 id)

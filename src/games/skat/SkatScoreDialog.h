@@ -38,6 +38,9 @@ public:
 
 protected:
     void CloseStandings() override;
+    // The replayed hand's sheet: back to the real hand, its sheet and the review at the trick shown.
+    void EndReplay() override;
+    void OpenReview() override;
 
 private:
     void PlaceReport(i32 handPoints[]);

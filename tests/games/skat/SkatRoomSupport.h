@@ -176,6 +176,8 @@ protected:
             ADD_FAILURE() << "stage " << m_stage << " to " << stage;
         m_stage = stage;
     }
+    // A replay puts the state back to an earlier stage: the trace starts again from there.
+    void ForgetStage() { m_stage = -1; }
     void NoteScored()
     {
         if (!m_scoredHand) {
