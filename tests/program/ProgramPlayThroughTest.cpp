@@ -173,6 +173,11 @@ public:
             else
                 bid();
         }
+        // Where it stood when the time ran out, kept to show why.
+        unsigned long centre = 0, corner = 0;
+        KeepScreenshot(program, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                    "-stuck.png",
+                       &centre, &corner);
         return false;
     }
 

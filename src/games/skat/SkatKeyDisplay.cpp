@@ -6,11 +6,13 @@
 #include "games/skat/SkatDisplayRoom.h"
 #include "games/skat/SkatPanels.h"
 #include "games/skat/SkatPanelsResources.h"
+#include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -96,8 +98,7 @@ void SkatKeyDisplay::ShowPointTable()
 {
     pointTableTitle->Show();
     for (int i = 0; i < 3; ++i) {
-        pointColumns[i]->SetPosition(kPointColumnX[i], kPointColumnY);
-        pointColumns[i]->Show();
+        PlaceSkatPart(pointColumns[i], kPointColumnX[i], kPointColumnY);
     }
 }
 
@@ -107,18 +108,23 @@ void SkatKeyDisplay::ShowTrumpOrder()
     const i32 order = skatState ? skatState->GetSortOrder() : SKATCT_NONE;
     trumpsLabel->Show();
     suitsLabel->Show();
-    for (int i = 0; i < kLegendSize; ++i) {
+    LayOutLegend(order);
+    // Hidden only when unused now, so that an entry which stays where it was is not redrawn.
+    for (int i = legendTextsUsed; i < kLegendSize; ++i)
         legendTexts[i]->Hide();
+    for (int i = legendViewsUsed; i < kLegendSize; ++i)
         legendSuitViews[i]->Hide();
-    }
+}
+
+void SkatKeyDisplay::LayOutLegend(i32 order)
+{
     const i32 trumpsY = trumpsLabel->GetTop(), suitsY = suitsLabel->GetTop();
     const i32 suitsX = suitsLabel->GetLeft() + suitsLabel->GetTextWidth() + 5;
     vekText* lastText = nullptr;
     if (order == SKATCT_NULL) {
         vekText* noTrumps = legendTexts[legendTextsUsed++];
         noTrumps->SetText(GetText(SKAT_TEXT_NULL_TRUMPS));
-        noTrumps->SetPosition(trumpsLabel->GetLeft() + 45, trumpsY);
-        noTrumps->Show();
+        PlaceSkatPart(noTrumps, trumpsLabel->GetLeft() + 45, trumpsY);
         for (int k = 0; k < 8; ++k) {
             AddLegendCard(kNullRanks[k], 0, k == 0 ? suitsX : Right(lastText), suitsY, k > 0);
             lastText = legendTexts[legendTextsUsed - 1];
@@ -152,33 +158,49 @@ void SkatKeyDisplay::AddLegendCard(int rank, i32 contract, i32 x, i32 y, bool da
     GetCardText(name, rank, 0, false);
     vekText* text = legendTexts[legendTextsUsed++];
     text->SetText((dash ? std::string("-") + name : std::string(name)).c_str());
-    text->SetPosition(x + 3, y);
-    text->Show();
+    PlaceSkatPart(text, x + 3, y);
     if (contract == 0)
         return;
     vekView* suit = legendSuitViews[legendViewsUsed++];
     suit->SetView(SKAT_VIEW_SUIT_BASE + contract);
-    suit->SetPosition(x + 4 + text->GetTextWidth(), y);
-    suit->Show();
+    PlaceSkatPart(suit, x + 4 + text->GetTextWidth(), y);
 }
 
 void SkatKeyDisplay::ShowContractPanel()
 {
     if (!background || !skatState)
         return;
+    m_panelShown.clear();
+    LayOutContractPanel();
+    // What this showing did not put up is hidden after it, so that a part which stays where it
+    // was is not redrawn.
+    const auto hideUnshown = [this](vekFeature* part) {
+        if (std::find(m_panelShown.begin(), m_panelShown.end(), part) == m_panelShown.end())
+            part->Hide();
+    };
     for (vekText* line : panelLines)
-        line->Hide();
-    ramschText->Hide();
+        hideUnshown(line);
+    hideUnshown(ramschText);
     for (int i = 0; i < kPanelSize; ++i) {
-        panelTexts[i]->Hide();
-        panelSuitViews[i]->Hide();
+        hideUnshown(panelTexts[i]);
+        hideUnshown(panelSuitViews[i]);
     }
-    panelTitle->Hide();
-    multiplierView->Hide();
+    hideUnshown(panelTitle);
+    hideUnshown(multiplierView);
+}
+
+void SkatKeyDisplay::PutPanelPart(vekFeature* part, i32 x, i32 y)
+{
+    PlaceSkatPart(part, x, y);
+    m_panelShown.push_back(part);
+}
+
+void SkatKeyDisplay::LayOutContractPanel()
+{
     if (skatState->GetContract() == SKATCT_RAMSCH && ShowRamschPanel())
         return;
     frames[2]->Show();
-    panelTitle->Show();
+    PutPanelPart(panelTitle, panelTitle->GetLeft(), panelTitle->GetTop());
 
     if (skatState->GetSortOrder() == SKATCT_NULL) {
         panelTitle->SetText(GetText(SKAT_TEXT_NULL_VALUES_TITLE));
@@ -187,21 +209,17 @@ void SkatKeyDisplay::ShowContractPanel()
             vekText* name = panelTexts[2 * k];
             vekText* value = panelTexts[2 * k + 1];
             name->SetText(GetText(SKAT_TEXT_NULL_VALUE_FIRST + k));
-            name->SetPosition(kPanelX + 5 + 100 * column, kPanelY + 18 + 18 * row);
-            name->Show();
+            PutPanelPart(name, kPanelX + 5 + 100 * column, kPanelY + 18 + 18 * row);
             value->SetNumber(SkatState::GetNullValue(column == 1, row == 1));
-            value->SetPosition(name->GetLeft() + 10 + name->GetTextWidth(), name->GetTop());
-            value->Show();
+            PutPanelPart(value, name->GetLeft() + 10 + name->GetTextWidth(), name->GetTop());
         }
         return;
     }
     panelTitle->SetText(GetText(SKAT_TEXT_VALUES_TITLE));
     panelLines[0]->SetText(GetText(SKAT_TEXT_VALUES_LINE_1));
-    panelLines[0]->SetPosition(184, 19);
+    PutPanelPart(panelLines[0], 184, 19);
     panelLines[1]->SetText(GetText(SKAT_TEXT_VALUES_LINE_2));
-    panelLines[1]->SetPosition(204, 31);
-    panelLines[0]->Show();
-    panelLines[1]->Show();
+    PutPanelPart(panelLines[1], 204, 31);
     constexpr i32 y = 46;
     i32 x = 184;
     for (int entry = 0; entry < 5; ++entry) {
@@ -212,8 +230,7 @@ void SkatKeyDisplay::ShowContractPanel()
             const i32 contract = kValueContracts[entry - 1];
             vekView* suit = panelSuitViews[entry];
             suit->SetView(SKAT_VIEW_SUIT_BASE + contract);
-            suit->SetPosition(x, y);
-            suit->Show();
+            PutPanelPart(suit, x, y);
             x += 5 + suit->GetWidth();
             std::string value =
                 FormatTableText(GetText(SKAT_TEXT_BASE_VALUE), {std::to_string(skatState->GetBaseValue(contract))});
@@ -222,8 +239,7 @@ void SkatKeyDisplay::ShowContractPanel()
                                          {std::to_string(skatState->GetBaseValue(SKATCT_GRAND))});
             text->SetText(value.c_str());
         }
-        text->SetPosition(x, y);
-        text->Show();
+        PutPanelPart(text, x, y);
         x += 5 + text->GetTextWidth();
     }
 }
@@ -245,14 +261,13 @@ bool SkatKeyDisplay::ShowRamschPanel()
         ramschText->SetText(GetText(SKAT_TEXT_RAMSCH_PASS_PHASE));
     else if (phase == RAMSCH_GS_PLAYING)
         ramschText->SetText(GetText(SKAT_TEXT_RAMSCH_PLAY_PHASE));
-    ramschText->SetPosition(kPanelX + 5, kPanelY - 10 + (kPanelHeight - ramschText->GetBoxHeight()) / 2);
-    ramschText->Show();
+    PutPanelPart(ramschText, kPanelX + 5, kPanelY - 10 + (kPanelHeight - ramschText->GetBoxHeight()) / 2);
     const i32 multiplier = skatState->GetMultiplier();
     if (multiplier > 1) {
         multiplierView->SetView(multiplier >= 8   ? SKAT_VIEW_MULTIPLIER_8
                                 : multiplier >= 4 ? SKAT_VIEW_MULTIPLIER_4
                                                   : SKAT_VIEW_MULTIPLIER_2);
-        multiplierView->Show();
+        PutPanelPart(multiplierView, multiplierView->GetX(), multiplierView->GetY());
     }
     return true;
 }

@@ -7,6 +7,9 @@
 #include "base/Types.h"
 #include "veklib/vekObject.h"
 
+#include <vector>
+
+class vekFeature;
 class vekText;
 class vekView;
 
@@ -46,4 +49,12 @@ public:
     vekView* panelSuitViews[kPanelSize] = {};
     vekView* ramschBanner = nullptr;
     vekView* multiplierView = nullptr;
+
+private:
+    void LayOutLegend(i32 order);
+    void LayOutContractPanel();
+    // A part of the contract or Ramsch panel put up by this showing.
+    void PutPanelPart(vekFeature* part, i32 x, i32 y);
+
+    std::vector<vekFeature*> m_panelShown;
 };
