@@ -79,6 +79,7 @@ public:
         XFlush(m_program.display);
     }
     void Enter() { TypeKeys(m_program.display, "\r"); }
+    int Scale() const { return m_scale; }
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
     // South's cards: the hand's left edge is the first card-coloured pixel of its row.
@@ -139,9 +140,13 @@ public:
         if (!program.window)
             return;
         table = std::make_unique<Table>(program);
-        // The log-in lists Ann, chosen: OK.
-        Table::Pause(1500);
+        // The log-in lists Ann, chosen: OK, once it is up (a busy machine starts the program
+        // late, and an Enter before the dialog would leave it waiting).
+        auto dialogUp = [&] { return IsLogInDialogUp(program, table->Scale()); };
+        WaitFor(dialogUp, 30);
+        Table::Pause(500);
         table->Enter();
+        WaitFor([&] { return !dialogUp(); }, 20);
         Table::Pause(1000);
         table->Click(gameButton);
         Table::Pause(2000);
