@@ -2,6 +2,7 @@
 
 #include "card/CardRoom.h"
 #include "card/CardViews.h"
+#include "card/MoveFeature.h"
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatDisplayRoom.h"
@@ -118,9 +119,7 @@ SkatCardDisplay* SkatDisplay::LayPoolCard(CardCode code, int owner, int index, i
     card->owner = owner;
     card->index = index;
     card->SetLevel(255);
-    // Unchanged places are left alone: a still table asks for no redraw.
-    if (card->GetX() != x || card->GetY() != y)
-        card->SetPosition(x, y);
+    MoveFeature(card, x, y);
     if (card->GetPriority() != priority)
         card->SetPriority(priority);
     card->SetFaceDown(faceDown);

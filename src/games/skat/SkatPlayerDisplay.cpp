@@ -1,5 +1,6 @@
 #include "games/skat/SkatPlayerDisplay.h"
 
+#include "card/MoveFeature.h"
 #include "card/TableContext.h"
 #include "card/TableText.h"
 #include "games/skat/SkatCardDisplay.h"
@@ -246,11 +247,7 @@ vekFeature* SkatPlayerDisplay::Part(int i) const
 
 void PlaceSkatPart(vekFeature* part, i32 x, i32 y)
 {
-    const auto* view = dynamic_cast<const vekView*>(part);
-    const i32 atX = view ? view->GetX() : part->GetRect().left;
-    const i32 atY = view ? view->GetY() : part->GetRect().top;
-    if (atX != x || atY != y)
-        part->SetPosition(x, y);
+    MoveFeature(part, x, y);
     part->Show();
 }
 

@@ -18,18 +18,6 @@ constexpr i32 kLabelMargin = 20;
 
 vekPlane* GetTarotMainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
 
-void MoveTarotView(vekView* view, i32 x, i32 y)
-{
-    if (view->GetX() != x || view->GetY() != y)
-        view->SetPosition(x, y);
-}
-
-void MoveTarotFeature(vekFeature* feature, i32 x, i32 y)
-{
-    if (feature->GetRect().left != x || feature->GetRect().top != y)
-        feature->SetPosition(x, y);
-}
-
 vekView* AddTarotView(vekPlane* plane, i32 view, i32 x, i32 y, i32 priority)
 {
     return plane ? plane->AddView(nullptr, -1, view, x, y, priority, 0, 255, false) : nullptr;

@@ -5,7 +5,6 @@
 
 class vekButton;
 class vekCheckBox;
-class vekFeature;
 class vekPlane;
 class vekText;
 class vekView;
@@ -20,10 +19,6 @@ vekButton* AddTarotButton(vekPlane* plane, i32 id, i32 view, i32 x, i32 y, i32 p
 // A check box (or, with a radio group id, a radio button) with the label beside it.
 vekCheckBox* AddTarotCheckBox(vekPlane* plane, i32 id, i32 x, i32 y, i32 priority, i32 text);
 void AddTarotRadioButton(vekPlane* plane, i32 id, i32 group, i32 x, i32 y, i32 priority, i32 text);
-
-// Each move redraws both places: what stands where it should is left alone.
-void MoveTarotView(vekView* view, i32 x, i32 y);
-void MoveTarotFeature(vekFeature* feature, i32 x, i32 y);
 
 bool IsTarotSeatHuman(int seat);
 const char* GetTarotPlayerName(int seat);

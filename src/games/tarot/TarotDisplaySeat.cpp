@@ -2,6 +2,7 @@
 // record, its card on the trick and the badges of its declarations.
 #include "games/tarot/TarotDisplay.h"
 
+#include "card/MoveFeature.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
@@ -139,7 +140,7 @@ void TarotPlayerDisplay::Refresh()
     TarotDisplay::GetSeatLayout(m_seat, &layout);
     if (p.cardPlayed != EMPTY_CARD) {
         m_trickCard->SetCard(p.cardPlayed);
-        MoveTarotView(m_trickCard, layout.trickX, layout.trickY);
+        MoveFeature(m_trickCard, layout.trickX, layout.trickY);
         m_trickCard->Show();
     } else {
         m_trickCard->Hide();
@@ -173,7 +174,7 @@ void TarotPlayerDisplay::Refresh()
             continue;
         TarotCardDisplay* display = m_handCards[k];
         display->SetCard(faceDown ? HIDDEN_CARD : card);
-        MoveTarotView(display, x, y);
+        MoveFeature(display, x, y);
         if (layout.horizontal) {
             x += m_seat == 0 || showAll ? 18 : 10;
             if (count > TAROT_HAND_SIZE)
@@ -187,7 +188,7 @@ void TarotPlayerDisplay::Refresh()
         vekView* overlay = m_refusalOverlays[k];
         if (markRefusals && overlay && display->IsClickable() && !tarotState->CanPlayCard(m_seat, card, &reason)) {
             overlay->SetPriority(display->GetPriority() + 1);
-            MoveTarotView(overlay, display->GetRect().left, display->GetRect().top);
+            MoveFeature(overlay, display->GetRect().left, display->GetRect().top);
             overlay->Show();
         } else if (overlay) {
             overlay->Hide();

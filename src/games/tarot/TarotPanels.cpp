@@ -1,5 +1,6 @@
 #include "games/tarot/TarotPanels.h"
 
+#include "card/MoveFeature.h"
 #include "card/TableText.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
@@ -91,10 +92,10 @@ void TarotCornerPanel::ShowAt(i32 top, const i32 (*places)[2])
 {
     if (!m_panel)
         return;
-    MoveTarotView(m_panel, kCornerX, top - 2);
+    MoveFeature(m_panel, kCornerX, top - 2);
     m_panel->Show();
     for (int i = 0; i < m_count; ++i) {
-        MoveTarotFeature(m_texts[i], kCornerX + places[i][0], top - 2 + places[i][1]);
+        MoveFeature(m_texts[i], kCornerX + places[i][0], top - 2 + places[i][1]);
         m_texts[i]->Show();
     }
 }
