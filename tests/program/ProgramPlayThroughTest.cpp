@@ -112,8 +112,15 @@ public:
             Pause(120);
             Enter();
             // One card fewer: taken. (A hand that nobody bid on is gathered in and dealt again.)
-            if (HandCount(row) == count - 1)
-                return true;
+            for (int wait = 0; wait < 10; ++wait) {
+                if (HandCount(row) == count - 1)
+                    return true;
+                Pause(100);
+            }
+            // A refusal that came up after the Enter would swallow the next card's click: on a
+            // slow run the one card allowed, the last, was never taken.
+            Enter();
+            Pause(100);
         }
         return false;
     }
