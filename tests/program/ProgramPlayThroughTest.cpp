@@ -16,6 +16,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -82,7 +83,8 @@ public:
     int Scale() const { return m_scale; }
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-    // South's cards: the hand's left edge is the first card-coloured pixel of its row.
+    // South's cards: the hand's left edge is the first pixel of its row that is not baize (a
+    // card's border; its index may be red or black, so whiteness would misplace the edge).
     int HandCount(const HandRow& row) const
     {
         XImage* image = XGetImage(m_program.display, m_program.window, 0, row.y * m_scale, m_width, 1, AllPlanes,
@@ -92,7 +94,8 @@ public:
         int count = 0;
         for (int x = row.left - 2; x <= row.left + row.shrink * row.size; ++x) {
             const unsigned long pixel = XGetPixel(image, x * m_scale, 0);
-            if (((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 180) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (g <= r + 25 || g <= b + 25) {
                 count = row.size - (x - row.left + row.shrink / 2) / row.shrink;
                 break;
             }
@@ -101,28 +104,62 @@ public:
         return count;
     }
 
-    // Right-clicks South's cards from the left until the table takes one, closing each refusal
-    // with Enter; answers whether a card went. Out of turn nothing is taken.
+    // The refusal box stands in the middle of the table, over the top of South's hand, framed
+    // in dark wood down both sides.
+    bool IsRefusalUp() const
+    {
+        for (const int x : {193, 446})
+            for (const int y : {180, 240, 300}) {
+                const unsigned long pixel = TablePixel(m_program, x, y, m_scale);
+                const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+                if (!(r < 200 && r > g + 25 && g > b + 15))
+                    return false;
+            }
+        return true;
+    }
+
+    // Closes a refusal if one is up, and waits for it to go.
+    void CloseRefusal()
+    {
+        for (int wait = 0; wait < 60 && IsRefusalUp(); ++wait) {
+            if (wait % 20 == 0)
+                Enter();
+            Pause(50);
+        }
+    }
+
+    // Right-clicks South's cards from the left until the table takes one, closing each refusal;
+    // answers whether a card went. A click that brings neither (not South's turn, the table
+    // busy) ends the try.
     bool PlayACard(const HandRow& row)
     {
-        const int count = HandCount(row);
+        CloseRefusal();
+        const int count = SettledHandCount(row);
+        m_trace += " " + std::to_string(count) + ":";
         const int left = row.left + (row.size - count) * row.shrink;
         for (int i = 0; i < count; ++i) {
             Click(left + kCardStep * i + 6, row.y, 3);
-            Pause(120);
-            Enter();
-            // One card fewer: taken. (A hand that nobody bid on is gathered in and dealt again.)
-            for (int wait = 0; wait < 10; ++wait) {
-                if (HandCount(row) == count - 1)
-                    return true;
-                Pause(100);
+            switch (AnswerTo(row, count)) {
+            case Answer::Taken:
+                m_trace += "t";
+                return true;
+            case Answer::Refused:
+                m_trace += "r";
+                CloseRefusal();
+                break;
+            case Answer::Nothing:
+                m_trace += "-";
+                return false;
             }
-            // A refusal that came up after the Enter would swallow the next card's click: on a
-            // slow run the one card allowed, the last, was never taken.
-            Enter();
-            Pause(100);
         }
         return false;
+    }
+
+    // What South's moves met: each try as the hand's size and, per card clicked, t (taken),
+    // r (refused) or - (nothing); the latest tries when there are many.
+    std::string Trace() const
+    {
+        return m_trace.size() > 1500 ? "..." + m_trace.substr(m_trace.size() - 1500) : m_trace;
     }
 
 private:
@@ -133,8 +170,42 @@ private:
         XFlush(m_program.display);
     }
 
+    // The hand as it stands once it has stopped moving (a deal or a pass in flight), with no
+    // refusal over it.
+    int SettledHandCount(const HandRow& row) const
+    {
+        int last = -1;
+        for (int wait = 0; wait < 30; ++wait) {
+            const int now = IsRefusalUp() ? -1 : HandCount(row);
+            if (now >= 0 && now == last)
+                return now;
+            last = now;
+            Pause(100);
+        }
+        return last < 0 ? 0 : last;
+    }
+
+    enum class Answer { Taken, Refused, Nothing };
+
+    // A refusal comes up over the hand's row, where its frame could pass for the hand's edge for
+    // a moment: a card counts as taken only when the smaller hand is seen twice with no box up.
+    Answer AnswerTo(const HandRow& row, int count) const
+    {
+        int seen = 0;
+        for (int wait = 0; wait < 40; ++wait) {
+            Pause(50);
+            if (IsRefusalUp())
+                return Answer::Refused;
+            seen = HandCount(row) == count - 1 && !IsRefusalUp() ? seen + 1 : 0;
+            if (seen == 2)
+                return Answer::Taken;
+        }
+        return Answer::Nothing;
+    }
+
     ProgramOnDisplay& m_program;
     int m_scale = 1, m_width = 640, m_x = 0, m_y = 0;
+    std::string m_trace;
 };
 
 // One run of the program, logged in as Ann at the table of the game behind that button.
@@ -178,6 +249,7 @@ public:
             if (made == moves) {
                 // The last trick, its talk and the standings.
                 Table::Pause(2000);
+                std::cout << "South's tries:" << table->Trace() << "\n";
                 return true;
             }
             if (table->PlayACard(row))
@@ -190,6 +262,7 @@ public:
         KeepScreenshot(program, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                                     "-stuck.png",
                        &centre, &corner);
+        ADD_FAILURE() << made << " of " << moves << " moves made; South's tries:" << table->Trace();
         return false;
     }
 
