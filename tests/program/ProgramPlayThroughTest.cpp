@@ -353,7 +353,8 @@ TEST(ProgramPlayThrough, DISABLED_AWholeGameOfHeartsIsQuiet)
     // The player file is written at the end of a game, with the game counted.
     std::string file = run.PlayerFile();
     int played = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    // A game of many hands took nearly eight minutes on the release program.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(15);
     while (played == 0 && std::chrono::steady_clock::now() < deadline) {
         if (!run.table->PlayACard(kTrickHand))
             run.table->Enter();
