@@ -1,6 +1,7 @@
 #pragma once
 // The pictures, texts and places of the Skat review of tricks, named once.
 #include "base/Types.h"
+#include "card/TrickReviewLayout.h"
 
 constexpr i32 SKAT_VIEW_REVIEW_AFTER_HAND = 3100257;
 constexpr i32 SKAT_VIEW_REVIEW_IN_PLAY = 3100270;
@@ -39,14 +40,10 @@ constexpr i32 SKAT_TEXT_WON_BY = 3118090;
 constexpr i32 SKAT_TEXT_TRICK_POINTS = 3118091;
 constexpr i32 SKAT_TEXT_REVIEW_CARD_POINTS = 3118092;
 
-struct SkatReviewPoint {
-    i32 x, y;
-};
-
 // Each player's places, by player 0, 1, 2, in dialog coordinates.
 struct SkatReviewPlaces {
-    SkatReviewPoint namePlate;
-    SkatReviewPoint trickCard;
+    TrickReviewPoint namePlate;
+    TrickReviewPoint trickCard;
 };
 inline constexpr SkatReviewPlaces kSkatReviewAfterHand[3] = {
     {{210, 385}, {215, 260}},
@@ -59,8 +56,8 @@ inline constexpr SkatReviewPlaces kSkatReviewInPlay[3] = {
     {{220, 135}, {226, 57}},
 };
 // After the hand the ten cards of each hand, 19 apart: across for player 0, down for the others.
-inline constexpr SkatReviewPoint kSkatReviewFirstHandCard[3] = {{127, 347}, {39, 117}, {396, 117}};
+inline constexpr TrickReviewPoint kSkatReviewFirstHandCard[3] = {{127, 347}, {39, 117}, {396, 117}};
 constexpr i32 SKAT_REVIEW_HAND_STEP = 19;
 // The points plate under a trick card, and the marks beside it.
-constexpr SkatReviewPoint SKAT_REVIEW_POINTS_OFFSET{-3, 55};
-constexpr SkatReviewPoint SKAT_REVIEW_MARK_OFFSET{34, 0};
+constexpr TrickReviewPoint SKAT_REVIEW_POINTS_OFFSET{-3, 55};
+constexpr TrickReviewPoint SKAT_REVIEW_MARK_OFFSET{34, 0};

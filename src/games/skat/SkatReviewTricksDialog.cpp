@@ -33,16 +33,16 @@ constexpr i32 kTooltipHeight = 80;
 constexpr i32 kTooltipPriority = 1000;
 
 // Where the trick frame and the done button stand in each mode, and the rest around the frame.
-constexpr SkatReviewPoint kAfterHandFrame{157, 33};
-constexpr SkatReviewPoint kInPlayFrame{328, 44};
-constexpr SkatReviewPoint kAfterHandDone{501, 394};
-constexpr SkatReviewPoint kInPlayDone{217, 238};
-constexpr SkatReviewPoint kReplayInFrame{40, 133};
-constexpr SkatReviewPoint kPreviousInFrame{6, 6};
-constexpr SkatReviewPoint kNextInFrame{146, 6};
-constexpr SkatReviewPoint kLabelInFrame{22, 3};
-constexpr SkatReviewPoint kInfoInFrame{10, 25};
-constexpr SkatReviewPoint kFirstSkatCard{515, 180};
+constexpr TrickReviewPoint kAfterHandFrame{157, 33};
+constexpr TrickReviewPoint kInPlayFrame{328, 44};
+constexpr TrickReviewPoint kAfterHandDone{501, 394};
+constexpr TrickReviewPoint kInPlayDone{217, 238};
+constexpr TrickReviewPoint kReplayInFrame{40, 133};
+constexpr TrickReviewPoint kPreviousInFrame{6, 6};
+constexpr TrickReviewPoint kNextInFrame{146, 6};
+constexpr TrickReviewPoint kLabelInFrame{22, 3};
+constexpr TrickReviewPoint kInfoInFrame{10, 25};
+constexpr TrickReviewPoint kFirstSkatCard{515, 180};
 
 // The three lines: across in play (from the frame's rule); down beside the boxes and across above
 // done after the hand.
@@ -51,9 +51,9 @@ struct LinePlace {
 };
 constexpr LinePlace kLines[3] = {{8, 234, 509, 1}, {487, 32, 1, 390}, {494, 384, 99, 1}};
 
-void Place(vekFeature* feature, SkatReviewPoint at) { PlaceSkatPart(feature, at.x, at.y); }
+void Place(vekFeature* feature, TrickReviewPoint at) { PlaceSkatPart(feature, at.x, at.y); }
 
-SkatReviewPoint Plus(SkatReviewPoint a, SkatReviewPoint b) { return {a.x + b.x, a.y + b.y}; }
+TrickReviewPoint Plus(TrickReviewPoint a, TrickReviewPoint b) { return {a.x + b.x, a.y + b.y}; }
 
 std::string PlayerName(i32 player)
 {
@@ -191,7 +191,7 @@ void SkatReviewTricksDialog::ShowTrick(bool showDealt)
     contractText->SetTextFitted(PlayerName(0).c_str());
     m_humanName = contractText->GetText();
 
-    SkatReviewPoint frame;
+    TrickReviewPoint frame;
     if (afterHand) {
         ShowAfterHandParts(showDealt);
         frame = kAfterHandFrame;
@@ -295,10 +295,10 @@ void SkatReviewTricksDialog::ShowTrickResult(i32 trick)
         return;
     }
     const SkatReviewPlaces* places = afterHand ? kSkatReviewAfterHand : kSkatReviewInPlay;
-    const SkatReviewPoint led = Plus(places[leader].trickCard, SKAT_REVIEW_MARK_OFFSET);
+    const TrickReviewPoint led = Plus(places[leader].trickCard, SKAT_REVIEW_MARK_OFFSET);
     Place(ledMark, led);
     // The winner led: the two marks one under the other.
-    Place(wonMark, winner == leader ? SkatReviewPoint{led.x, led.y + ledMark->GetHeight()}
+    Place(wonMark, winner == leader ? TrickReviewPoint{led.x, led.y + ledMark->GetHeight()}
                                     : Plus(places[winner].trickCard, SKAT_REVIEW_MARK_OFFSET));
     std::string info = SkatText(SKAT_TEXT_LED_BY, {GetName(leader)}) + "\n" +
                        SkatText(SKAT_TEXT_WON_BY, {GetName(winner)}) + "\n" +

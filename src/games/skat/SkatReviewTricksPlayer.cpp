@@ -136,7 +136,7 @@ void SkatReviewTricksPlayer::ShowHand(i32 trick, bool showDealt)
 {
     CardCode cards[SKAT_HAND_SIZE];
     GatherHand(showDealt, cards);
-    const SkatReviewPoint first = kSkatReviewFirstHandCard[seat];
+    const TrickReviewPoint first = kSkatReviewFirstHandCard[seat];
     const bool across = seat == 0;
     for (i32 k = 0; k < SKAT_HAND_SIZE; ++k) {
         SkatReviewTricksCardDisplay* card = handCards[k];

@@ -56,14 +56,14 @@ constexpr i32 kLabelFont = TAROT_FONT_LABEL;
 constexpr i32 kScreenWidth = 640;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 
-void Place(vekFeature* feature, TarotReviewPoint at, i32 priority)
+void Place(vekFeature* feature, TrickReviewPoint at, i32 priority)
 {
     feature->SetPosition(at.x, at.y);
     feature->SetPriority(priority);
     feature->Show();
 }
 
-TarotReviewPoint Offset(TarotReviewPoint at, i32 dx, i32 dy) { return {at.x + dx, at.y + dy}; }
+TrickReviewPoint Offset(TrickReviewPoint at, i32 dx, i32 dy) { return {at.x + dx, at.y + dy}; }
 
 const TarotReviewSeatPlaces& PlacesOf(bool duringHand, i32 seat)
 {
@@ -181,13 +181,13 @@ void TarotReviewTricksPlayer::ShowHand(i32 trick, bool showOriginalChien)
     SortCardsBySuitOrder(hand, TAROT_HAND_SIZE, 5);
     const bool ascending = TarotSettings::GetAscendingOrder();
     const bool across = m_seat == 0 || m_seat == 2;
-    const TarotReviewPoint first = PlacesOf(false, m_seat).hand;
+    const TrickReviewPoint first = PlacesOf(false, m_seat).hand;
     i32 k = 0;
     for (i32 i = 0; i < TAROT_HAND_SIZE; ++i) {
         const CardCode code = hand[ascending ? i : TAROT_HAND_SIZE - 1 - i];
         if (code == EMPTY_CARD)
             continue;
-        const TarotReviewPoint at = Offset(first, across ? TAROT_REVIEW_ACROSS_STEP * k : 0,
+        const TrickReviewPoint at = Offset(first, across ? TAROT_REVIEW_ACROSS_STEP * k : 0,
                                            across ? 0 : TAROT_REVIEW_DOWN_STEP * k);
         // Each card over the one before, in either order, so that every index shows.
         const i32 priority = 2 * k + 2;

@@ -7,20 +7,17 @@
 // hands of 18 fill the frame, each name plate lies over the lower edge of its hand. All of it
 // stays inside the frame's gold rule.
 #include "base/Types.h"
-
-struct TarotReviewPoint {
-    i32 x, y;
-};
+#include "card/TrickReviewLayout.h"
 
 struct TarotReviewSeatPlaces {
-    TarotReviewPoint plate;
-    TarotReviewPoint trickCard;
-    TarotReviewPoint points;
+    TrickReviewPoint plate;
+    TrickReviewPoint trickCard;
+    TrickReviewPoint points;
     // The first mark beside the trick card, and the second when the seat led and won.
-    TarotReviewPoint mark;
-    TarotReviewPoint secondMark;
+    TrickReviewPoint mark;
+    TrickReviewPoint secondMark;
     // The first card of the hand (whole hand only).
-    TarotReviewPoint hand;
+    TrickReviewPoint hand;
 };
 
 // South and North lay their hands across, West and East down.
@@ -46,26 +43,26 @@ inline constexpr i32 kTarotReviewTrickPriority[4] = {3, 2, 1, 2};
 
 // The rest of each mode.
 struct TarotReviewFrame {
-    TarotReviewPoint panel;
-    TarotReviewPoint ok;
+    TrickReviewPoint panel;
+    TrickReviewPoint ok;
 };
 inline constexpr TarotReviewFrame kTarotReviewWholeHandFrame{{252, 141}, {513, 392}};
 inline constexpr TarotReviewFrame kTarotReviewDuringHandFrame{{386, 44}, {217, 238}};
 
 // The whole hand's column right of the table: the contract, the chien and their button.
-constexpr TarotReviewPoint TAROT_REVIEW_CONTRACT_BOX{506, 48};
+constexpr TrickReviewPoint TAROT_REVIEW_CONTRACT_BOX{506, 48};
 constexpr i32 TAROT_REVIEW_CONTRACT_BOX_HEIGHT = 50;
-constexpr TarotReviewPoint TAROT_REVIEW_CONTRACT_TEXT{510, 58};
-constexpr TarotReviewPoint TAROT_REVIEW_CHIEN_BOX{506, 110};
+constexpr TrickReviewPoint TAROT_REVIEW_CONTRACT_TEXT{510, 58};
+constexpr TrickReviewPoint TAROT_REVIEW_CHIEN_BOX{506, 110};
 constexpr i32 TAROT_REVIEW_CHIEN_BOX_HEIGHT = 200;
-constexpr TarotReviewPoint TAROT_REVIEW_CHIEN_CARD{525, 124};
-constexpr TarotReviewPoint TAROT_REVIEW_ORIGINAL_CHIEN{513, 316};
+constexpr TrickReviewPoint TAROT_REVIEW_CHIEN_CARD{525, 124};
+constexpr TrickReviewPoint TAROT_REVIEW_ORIGINAL_CHIEN{513, 316};
 constexpr i32 TAROT_REVIEW_COLUMN_WIDTH = 99;
 
 // The lines: across above OK during the hand; down between the table and the column, and across
 // above OK in the column, for the whole hand.
 struct TarotReviewLine {
-    TarotReviewPoint at;
+    TrickReviewPoint at;
     i32 width, height;
 };
 inline constexpr TarotReviewLine kTarotReviewLines[3] = {

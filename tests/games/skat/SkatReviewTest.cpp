@@ -178,17 +178,17 @@ TEST_F(SkatReviewTest, AfterTheHandTheArrowsStepThroughTheTricksAndGreyAtTheEnds
             EXPECT_EQ(AsSet(hand), AsSet(tricks[p])) << "the cards the player played, " << p;
             EXPECT_EQ(MarksShown(player), t - 1) << "one veil for each earlier trick, " << p;
             // 19 apart, across for South, down for the others.
-            const SkatReviewPoint first = kSkatReviewFirstHandCard[p];
+            const TrickReviewPoint first = kSkatReviewFirstHandCard[p];
             for (int k = 0; k < SKAT_HAND_SIZE; ++k) {
                 EXPECT_EQ(player.handCards[k]->GetX(), first.x + (p == 0 ? 19 * k : 0));
                 EXPECT_EQ(player.handCards[k]->GetY(), first.y + (p == 0 ? 0 : 19 * k));
             }
         }
         const int leader = skatState->GetLeader(t), winner = skatState->GetTrickWinner(t);
-        const SkatReviewPoint led = kSkatReviewAfterHand[leader].trickCard;
+        const TrickReviewPoint led = kSkatReviewAfterHand[leader].trickCard;
         EXPECT_EQ(Review().ledMark->GetX(), led.x + 34);
         EXPECT_EQ(Review().ledMark->GetY(), led.y);
-        const SkatReviewPoint won = kSkatReviewAfterHand[winner].trickCard;
+        const TrickReviewPoint won = kSkatReviewAfterHand[winner].trickCard;
         EXPECT_EQ(Review().wonMark->GetX(), won.x + 34);
         EXPECT_EQ(Review().wonMark->GetY(), winner == leader ? led.y + Review().ledMark->GetHeight() : won.y);
         const std::string info = Review().infoText->GetText();
