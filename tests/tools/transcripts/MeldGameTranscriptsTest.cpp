@@ -1,0 +1,98 @@
+// Canasta, Cribbage and Gin Rummy: each simulator's transcript, at every skill with its options
+// varied, read back line by line against its format.
+#include "support/TranscriptLines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kCard52[] = "(?:10|[2-9JQKA])[CDHS]";
+
+TEST(MeldGameTranscripts, CanastaLinesFitTheirFormat)
+{
+    const TranscriptFormat format("(?:10|[2-9JQKA])[CDHS]|Jo[CD]", {
+        {"game", R"(game \d+)"},
+        {"hand", R"(hand \d+ dealer [0-3] first [0-3] scores -?\d+ -?\d+ minimum \d+ \d+)"},
+        {"deck", R"(deck( {c}){108})"},
+        {"deal", R"(deal [0-3]( {c}){11})"},
+        {"redthree", R"(redthree [0-3] [3][DH])"},
+        {"replace", R"(replace [0-3] {c})"},
+        {"upcard", R"(upcard {c})"},
+        {"draw", R"(draw [0-3] {c})"},
+        {"take", R"(take [0-3] {c} \d+)"},
+        {"meld", R"(meld [0-3] {c} ([2]|[4-9]|1[0-4]))"},
+        {"pickup", R"(pickup [0-3] \d+)"},
+        {"ask", R"(ask [0-3])"},
+        {"answer", R"(answer [0-3] (yes|no))"},
+        {"takeback", R"(takeback [0-3])"},
+        {"discard", R"(discard [0-3] {c})"},
+        {"stockout", R"(stockout)"},
+        {"score", R"(score [01] melds -?\d+ threes -?\d+ inhand -?\d+ mixed \d+ natural \d+ red \d+ out \d+ hand -?\d+ total -?\d+)"},
+        {"end", R"(end winner (0|1|tie) totals -?\d+ -?\d+)"},
+    });
+    const SimReadings readings = ExpectTranscriptsFit("canasta-sim", {
+        "--games 1 --seed 11 --skill 1",
+        "--games 1 --seed 12 --skill 2 --random-seat 1",
+        "--games 1 --seed 13 --skill 3",
+    }, format);
+    ExpectKindsSeen(readings, {"game", "hand", "deck", "deal", "upcard", "draw", "meld", "discard", "score", "end"});
+}
+
+TEST(MeldGameTranscripts, CribbageLinesFitTheirFormat)
+{
+    const TranscriptFormat format(kCard52, {
+        {"game", R"(game \d+)"},
+        {"deal", R"(deal \d+ dealer [01])"},
+        {"deck", R"(deck( {c}){52})"},
+        {"hand", R"(hand [01]( {c}){6})"},
+        {"crib", R"(crib [01] {c} {c})"},
+        {"starter", R"(starter {c}( heels)?)"},
+        {"play", R"(play [01] {c} count \d+ points \d+( fifteen)?( thirtyone)?( pair (2|6|12))?( run [3-7])?( last)?)"},
+        {"go", R"(go [01])"},
+        {"gopoint", R"(gopoint [01])"},
+        {"newcount", R"(newcount)"},
+        {"show", R"(show [01] (hand|crib)( {c}){4} starter {c} fifteens \d+ pairs \d+ runs \d+ flush \d+ nobs [01] total \d+)"},
+        {"scores", R"(scores \d+ \d+)"},
+        {"gameover", R"(gameover winner [01] skunk [012])"},
+    });
+    const SimReadings readings = ExpectTranscriptsFit("cribbage-sim", {
+        "--games 2 --seed 11 --skill 1",
+        "--games 2 --seed 12 --skill 2 --random-seat 0",
+        "--games 2 --seed 13 --skill 3",
+    }, format);
+    ExpectKindsSeen(readings, {"game", "deal", "deck", "hand", "crib", "starter", "play", "go", "newcount", "show",
+                               "scores", "gameover"});
+}
+
+TEST(MeldGameTranscripts, GinLinesFitTheirFormat)
+{
+    const TranscriptFormat format(kCard52, {
+        {"match", R"(match \d+ kind (points|games) length \d+ variant [12] dealer [01])"},
+        {"game", R"(game \d+)"},
+        {"hand", R"(hand \d+ dealer [01])"},
+        {"deck", R"(deck( {c}){52})"},
+        {"deal", R"(deal [01]( {c}){10})"},
+        {"upcard", R"(upcard {c} limit \d+)"},
+        {"pass", R"(pass [01])"},
+        {"take", R"(take [01] {c})"},
+        {"draw", R"(draw [01] {c})"},
+        {"discard", R"(discard [01] {c})"},
+        {"knock", R"(knock [01] {c})"},
+        {"refused", R"(refused [01] deadwood \d+ limit \d+)"},
+        {"void", R"(void)"},
+        {"show", R"(show [01]( meld( {c}){3,})* deadwood(( {c})+| -) layoff(( {c})+| -) value \d+)"},
+        {"score", R"(score winner [01] how (gin|undercut|knock) points \d+ bonus \d+ spade \d+ total \d+ games \d+ \d+ boxes \d+ \d+)"},
+        {"gameover", R"(gameover winner [01] bonus 100 boxes \d+ \d+ shutout \d+ total \d+ match \d+ \d+ won \d+ \d+)"},
+        {"matchover", R"(matchover winner ([01]|tie))"},
+    });
+    const SimReadings readings = ExpectTranscriptsFit("gin-sim", {
+        "--games 1 --seed 11 --skill 1 --variant 1 --match points:300",
+        "--games 1 --seed 12 --skill 2 --variant 2 --match games:3 --random-seat 1",
+        "--games 1 --seed 13 --skill 3 --variant 1 --match points:500",
+        "--games 1 --seed 14 --skill 2 --variant 2 --match points:1000",
+    }, format);
+    ExpectKindsSeen(readings, {"match", "game", "hand", "deck", "deal", "upcard", "take", "draw", "discard", "knock",
+                               "show", "score", "gameover", "matchover"});
+}
+
+}  // namespace
