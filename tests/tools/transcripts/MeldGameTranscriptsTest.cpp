@@ -4,9 +4,56 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const char kCard52[] = "(?:10|[2-9JQKA])[CDHS]";
+
+// A Gin card's rank, aces low.
+int GinRank(const std::string& card)
+{
+    const std::string rank = card.substr(0, card.size() - 1);
+    static const std::string kFaces = "A23456789TJQK";
+    return rank == "10" ? 10 : static_cast<int>(kFaces.find(rank[0])) + 1;
+}
+
+// Three or four of a rank, or three or more of a suit in sequence.
+bool IsGinMeld(std::vector<std::string> cards)
+{
+    if (cards.size() < 3)
+        return false;
+    const bool set = std::all_of(cards.begin(), cards.end(),
+                                 [&](const std::string& c) { return GinRank(c) == GinRank(cards[0]); });
+    if (set)
+        return cards.size() <= 4;
+    std::sort(cards.begin(), cards.end(), [](const std::string& a, const std::string& b) { return GinRank(a) < GinRank(b); });
+    for (size_t i = 1; i < cards.size(); ++i)
+        if (cards[i].back() != cards[0].back() || GinRank(cards[i]) != GinRank(cards[0]) + static_cast<int>(i))
+            return false;
+    return true;
+}
+
+// Every meld a show line writes is a meld of the hand's own; cards laid off on the knocker's
+// melds go in the layoff list.
+void ExpectShownMeldsValid(const std::vector<std::string>& lines)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (TranscriptKind(lines[i]) != "show")
+            continue;
+        std::vector<std::vector<std::string>> melds;
+        for (const std::string& word : TranscriptWords(lines[i])) {
+            if (word == "deadwood")
+                break;
+            if (word == "meld")
+                melds.emplace_back();
+            else if (!melds.empty())
+                melds.back().push_back(word);
+        }
+        for (const std::vector<std::string>& meld : melds)
+            EXPECT_TRUE(IsGinMeld(meld)) << i + 1 << ": " << lines[i];
+    }
+}
 
 TEST(MeldGameTranscripts, CanastaLinesFitTheirFormat)
 {
@@ -27,7 +74,7 @@ TEST(MeldGameTranscripts, CanastaLinesFitTheirFormat)
         {"takeback", R"(takeback [0-3])"},
         {"discard", R"(discard [0-3] {c})"},
         {"stockout", R"(stockout)"},
-        {"score", R"(score [01] melds -?\d+ threes -?\d+ inhand -?\d+ mixed \d+ natural \d+ red \d+ out \d+ hand -?\d+ total -?\d+)"},
+        {"score", R"(score [01] melds -?\d+ threes -?\d+ inhand -?\d+ mixed \d+ natural \d+ red -?\d+ out \d+ hand -?\d+ total -?\d+)"},
         {"end", R"(end winner (0|1|tie) totals -?\d+ -?\d+)"},
     });
     const SimReadings readings = ExpectTranscriptsFit("canasta-sim", {
@@ -91,8 +138,24 @@ TEST(MeldGameTranscripts, GinLinesFitTheirFormat)
         "--games 1 --seed 13 --skill 3 --variant 1 --match points:500",
         "--games 1 --seed 14 --skill 2 --variant 2 --match points:1000",
     }, format);
+    for (const std::vector<std::string>& lines : readings.transcripts)
+        ExpectShownMeldsValid(lines);
     ExpectKindsSeen(readings, {"match", "game", "hand", "deck", "deal", "upcard", "take", "draw", "discard", "knock",
                                "show", "score", "gameover", "matchover"});
+}
+
+// Seed 5 at skill 1: the defender lays the 9 of hearts off on the knocker's 6-7-8 of hearts and
+// the queen of hearts on the queens; both stand in the layoff list, not as a meld of one card.
+TEST(MeldGameTranscripts, GinLayoffsAreWrittenAsLayoffs)
+{
+    TempFolder folder;
+    const SimTranscriptRun run = RunSimTranscript("gin-sim", "--games 1 --seed 5 --skill 1", folder, "layoff.txt");
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> expected = {
+        "knock 0 KC", "show 0 meld 5S 5D 5H meld QS QC QD meld 6H 7H 8H deadwood 9D layoff - value 9",
+        "show 1 meld 10S 10D 10H deadwood 8C 9S JH KS KD layoff 9H QH value 47"};
+    EXPECT_NE(std::search(run.lines.begin(), run.lines.end(), expected.begin(), expected.end()), run.lines.end());
+    ExpectShownMeldsValid(run.lines);
 }
 
 }  // namespace
