@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+// The 52-card notation most simulators write: rank 2..10, J, Q, K, A and the suit letter.
+inline constexpr char kTranscriptCard52[] = "(?:10|[2-9JQKA])[CDHS]";
+
 inline std::vector<std::string> TranscriptWords(const std::string& line)
 {
     std::vector<std::string> words;

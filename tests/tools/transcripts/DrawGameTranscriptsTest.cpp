@@ -8,11 +8,9 @@
 
 namespace {
 
-const char kCard52[] = "(?:10|[2-9JQKA])[CDHS]";
-
 TEST(DrawGameTranscripts, CrazyEightsLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+ seats [2-4] rules [01] points (0|100|200|300|400) reshuffle [01] skill [1-3])"},
         {"hand", R"(hand \d+ dealer [0-3])"},
         {"deck", R"(deck( {c}){52})"},
@@ -41,7 +39,7 @@ TEST(DrawGameTranscripts, CrazyEightsLinesFitTheirFormat)
 
 TEST(DrawGameTranscripts, WarLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+ wars-to-win (0|3|6|9))"},
         {"deck", R"(deck( {c}){52})"},
         {"play", R"(play [01] {c})"},
@@ -61,7 +59,7 @@ TEST(DrawGameTranscripts, WarLinesFitTheirFormat)
 
 TEST(DrawGameTranscripts, GoFishLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+ skill [1-3])"},
         {"dealer", R"(dealer [0-3])"},
         {"deck", R"(deck( {c}){52})"},

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char kCard52[] = "(?:10|[2-9JQKA])[CDHS]";
-
 // A Gin card's rank, aces low.
 int GinRank(const std::string& card)
 {
@@ -87,7 +85,7 @@ TEST(MeldGameTranscripts, CanastaLinesFitTheirFormat)
 
 TEST(MeldGameTranscripts, CribbageLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+)"},
         {"deal", R"(deal \d+ dealer [01])"},
         {"deck", R"(deck( {c}){52})"},
@@ -113,7 +111,7 @@ TEST(MeldGameTranscripts, CribbageLinesFitTheirFormat)
 
 TEST(MeldGameTranscripts, GinLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"match", R"(match \d+ kind (points|games) length \d+ variant [12] dealer [01])"},
         {"game", R"(game \d+)"},
         {"hand", R"(hand \d+ dealer [01])"},

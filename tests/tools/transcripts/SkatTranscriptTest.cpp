@@ -98,7 +98,12 @@ TEST(SkatTranscript, LinesFitTheirFormatAtEverySkillWithTheOptionsVaried)
         "--games 3 --seed 23 --skill 2 --vary-options",
         "--games 3 --seed 24 --skill 3 --vary-options",
         "--games 2 --seed 25 --skill 2 --force-ramsch --vary-options",
+        // Forced passes where the options hold no Ramsch: the game is played as a Ramsch.
+        "--games 1 --seed 26 --skill 3 --force-ramsch --set ramschVersion=0",
     }, SkatFormat());
+    ASSERT_EQ(readings.transcripts.size(), 6u);
+    ASSERT_FALSE(readings.transcripts.back().empty());
+    EXPECT_NE(readings.transcripts.back().front().find(" ramschVersion=1 "), std::string::npos);
     for (const std::vector<std::string>& lines : readings.transcripts)
         ExpectValueLinesFitTheContracts(lines);
     ExpectKindsSeen(readings, {"game", "hand", "deck", "deal", "skat", "bid", "pass", "declarer", "contract", "trick",

@@ -6,11 +6,9 @@
 
 namespace {
 
-const char kCard52[] = "(?:10|[2-9JQKA])[CDHS]";
-
 TEST(TrickGameTranscripts, HeartsLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+)"},
         {"hand", R"(hand \d+ dealer [0-3] pass [0-3])"},
         {"deal", R"(deal [0-3]( {c}){13})"},
@@ -31,7 +29,7 @@ TEST(TrickGameTranscripts, HeartsLinesFitTheirFormat)
 
 TEST(TrickGameTranscripts, SpadesLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+)"},
         {"hand", R"(hand \d+ dealer [0-3])"},
         {"deal", R"(deal [0-3]( {c}){13})"},
@@ -51,7 +49,7 @@ TEST(TrickGameTranscripts, SpadesLinesFitTheirFormat)
 
 TEST(TrickGameTranscripts, PitchLinesFitTheirFormat)
 {
-    const TranscriptFormat format(kCard52, {
+    const TranscriptFormat format(kTranscriptCard52, {
         {"game", R"(game \d+ target (7|11|21))"},
         {"hand", R"(hand \d+ dealer [0-3])"},
         {"deal", R"(deal [0-3]( {c}){6})"},
