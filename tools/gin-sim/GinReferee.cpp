@@ -35,6 +35,29 @@ std::string Text(const GinCard* c) { return std::to_string(c->rank) + "SCDH"[c->
 
 }  // namespace
 
+std::vector<bool> LaidOffCards(const std::vector<const GinCard*>& group, const std::vector<const GinCard*>& base)
+{
+    const size_t n = group.size();
+    std::vector<bool> laid(n, false);
+    if (n > 16)
+        return laid;
+    for (size_t count = 0; count <= (base.empty() || !IsMeld(base) ? 0 : n); ++count)
+        for (u32 mask = 0; mask < (1u << n); ++mask) {
+            if (static_cast<size_t>(__builtin_popcount(mask)) != count)
+                continue;
+            std::vector<const GinCard*> own, off = base;
+            for (size_t k = 0; k < n; ++k)
+                (mask & (1u << k) ? off : own).push_back(group[k]);
+            const bool offFits = count == 0 || (IsSet(base) ? IsSet(off) : IsRun(off));
+            if ((own.empty() || IsMeld(own)) && offFits) {
+                for (size_t k = 0; k < n; ++k)
+                    laid[k] = (mask & (1u << k)) != 0;
+                return laid;
+            }
+        }
+    return laid;
+}
+
 void GinReferee::Fail(const std::string& note)
 {
     ++violations;

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// Of one meld group of a shown hand (its cards of one meld id), the cards laid off on the
+// knocker's meld of that id (base, empty where nothing may be laid off): the fewest that leave the
+// rest a meld of the hand's own, or none. A layoff can share its id with an own run of the suit.
+std::vector<bool> LaidOffCards(const std::vector<const GinCard*>& group, const std::vector<const GinCard*>& base);
+
 class GinReferee {
 public:
     void CheckCards(GinTable& table);

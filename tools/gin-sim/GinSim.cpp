@@ -2,6 +2,7 @@
 
 #include "games/gin/GinComputer.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -162,23 +163,37 @@ void GinSim::FlyToPile(GinCard* card, bool faceUp)
 void GinSim::PrintShow(i32 seat)
 {
     const GinHand& hand = m_table.Player(seat).hand;
+    const GinPlayer* knocker = m_table.GetKnockerPlayer();
+    const bool layOffs = knocker != nullptr && knocker->seat != seat && knocker->hand.GetDeadwood() != 0;
     std::string line = "show " + std::to_string(seat);
+    std::set<const GinCard*> laidOff;
     for (i32 m = 0; m < GinHand::MELD_LISTS; ++m) {
         const GinCardList& meld = hand.MeldList(m);
+        if (meld.Empty())
+            continue;
+        const std::vector<const GinCard*> group(meld.Cards().begin(), meld.Cards().end());
+        // A card laid off takes the id of the knocker's meld it joins.
+        std::vector<const GinCard*> base;
+        if (layOffs)
+            for (const GinCard* c : knocker->hand.Cards().Cards())
+                if (c->meldId == group.front()->meldId)
+                    base.push_back(c);
+        const std::vector<bool> off = LaidOffCards(group, base);
         std::vector<const GinCard*> own;
-        for (const GinCard* c : meld.Cards())
-            if (c->meldId > 100 ? c->setId != 0 : c->runId != 0)
-                own.push_back(c);
+        for (size_t k = 0; k < group.size(); ++k)
+            if (off[k])
+                laidOff.insert(group[k]);
+            else
+                own.push_back(group[k]);
         if (!own.empty())
             line += " meld" + CardList(own);
     }
     std::vector<const GinCard*> deadwood, laid;
-    for (const GinCard* c : hand.Cards().Cards()) {
+    for (const GinCard* c : hand.Cards().Cards())
         if (c->meldId == 0)
             deadwood.push_back(c);
-        else if (!(c->meldId > 100 ? c->setId != 0 : c->runId != 0))
+        else if (laidOff.count(c))
             laid.push_back(c);
-    }
     line += " deadwood" + CardList(deadwood) + " layoff" + CardList(laid) + " value " + std::to_string(hand.GetDeadwood());
     m_out.Print("%s\n", line.c_str());
 }

@@ -10,12 +10,19 @@ namespace {
 
 const char kSuitLetters[] = "-CDHS";
 
-std::string Physical(const PinochleGame& game, const PinochleCard* card)
+}  // namespace
+
+std::string PinochlePhysicalCard(const PinochleGame& game, const PinochleCard* card)
 {
+    if (card == nullptr)
+        return "-";
     return PinCardText(card->rank, card->suit) + "#" + std::to_string(game.deck->IndexOf(const_cast<PinochleCard*>(card)));
 }
 
-}  // namespace
+void WritePinochleMeld(SimTranscript& transcript, int seat, int points, const std::string& entries)
+{
+    transcript.Print("meld %d points %d%s\n", seat, points, entries.c_str());
+}
 
 void WritePinochleDeal(PinochleGame& game, SimTranscript& transcript, long hand)
 {
@@ -32,12 +39,12 @@ void WritePinochleDeal(PinochleGame& game, SimTranscript& transcript, long hand)
         receiver = game.GetNextPlayer(receiver);
         const PinochleCard* card = game.deck->CardAt(game.GetDeckSize() - 1 - k);
         if (card != game.trumpCard)
-            dealt[receiver] += " " + Physical(game, card);
+            dealt[receiver] += " " + PinochlePhysicalCard(game, card);
     }
     for (int p = 0; p < game.GetNumberOfPlayers(); ++p)
         transcript.Print("deal %d%s\n", p, dealt[p].c_str());
     if (game.trumpCard != nullptr) {
-        transcript.Print("turnup %s\n", Physical(game, game.trumpCard).c_str());
+        transcript.Print("turnup %s\n", PinochlePhysicalCard(game, game.trumpCard).c_str());
         transcript.Print("trump %c\n", kSuitLetters[game.trumpSuit]);
     }
 }
@@ -117,7 +124,7 @@ void MeldHand(PinochleGame& game, HeadlessTableContext& context, PinochlePlayer&
     int index = -1;
     for (int i = 0; i < player.iMeldsInList; ++i)
         entries += " " + PinMeldEntryText(player.meldList[i].meldType, player.meldList[i].suit, player.meldList[i].count);
-    transcript.Print("meld %d points %d%s\n", player.seat, meld, entries.c_str());
+    WritePinochleMeld(transcript, player.seat, meld, entries);
     const int pinochles = player.FindMeld(mtPinochle, 0, &index);
     ++counts.hands;
     counts.pinochle += pinochles >= 1 ? 1 : 0;

@@ -20,8 +20,6 @@ struct SimCard {
 
 int Strength(int rank) { return PinStrength(rank); }
 
-std::string Text(const PinochleCard* card) { return card != nullptr ? PinCardText(card->rank, card->suit) : "-"; }
-
 // The rules of play as the simulator reads them, apart from the game's own code.
 bool SimLegal(int variant, int trump, const std::vector<SimCard>& trick, const std::vector<SimCard>& hand,
               SimCard card, bool stockPhase)
@@ -83,6 +81,11 @@ std::string Entries(const PinochlePlayer& player)
     for (int i = 0; i < player.iMeldsInList; ++i)
         out += " " + PinMeldEntryText(player.meldList[i].meldType, player.meldList[i].suit, player.meldList[i].count);
     return out;
+}
+
+bool SameEntry(const PinMeldEntry& a, const PinMeldEntry& b)
+{
+    return a.meldType == b.meldType && a.suit == b.suit && a.count == b.count;
 }
 
 class SimTable : public PinochleDecisions, public PinochleWatcher {
@@ -225,10 +228,10 @@ public:
     void Dix(const PinochlePlayer& player, PinDixOutcome outcome, const PinochleCard* card) override
     {
         switch (outcome) {
-        case PinDixOutcome::Exchange: m_transcript.Print("dix %d exchange %s\n", player.seat, Text(card).c_str()); break;
+        case PinDixOutcome::Exchange: m_transcript.Print("dix %d exchange %s\n", player.seat, Physical(card).c_str()); break;
         case PinDixOutcome::Keep: m_transcript.Print("dix %d keep\n", player.seat); break;
         case PinDixOutcome::None: m_transcript.Print("dix %d none\n", player.seat); break;
-        case PinDixOutcome::Pickup: m_transcript.Print("dix %d pickup %s\n", player.seat, Text(card).c_str()); break;
+        case PinDixOutcome::Pickup: m_transcript.Print("dix %d pickup %s\n", player.seat, Physical(card).c_str()); break;
         }
         if (outcome == PinDixOutcome::Exchange && (card == nullptr || card->rank != NINE || card->suit != game.trumpSuit))
             Violation("an exchange without the dix");
@@ -236,7 +239,7 @@ public:
 
     void Melded(const PinochlePlayer& player) override
     {
-        m_transcript.Print("meld %d +%d%s\n", player.seat, player.meldPoints, Entries(player).c_str());
+        WritePinochleMeld(m_transcript, player.seat, player.meldPoints, Entries(player));
         if (game.ScoreMeldListForPlayer(&player) != player.meldPoints)
             Violation("meld points differ from the list");
     }
@@ -246,14 +249,39 @@ public:
         m_marks.clear();
         for (i32 i = 0; i < player.hand.Size(); ++i)
             m_marks.push_back(player.hand.CardAt(i)->GetMeldByte());
-        m_entries = player.iMeldsInList;
+        m_entries.assign(player.meldList, player.meldList + player.iMeldsInList);
+        m_listPoints = game.ScoreMeldListForPlayer(&player);
     }
 
+    // A two-hand meld turn adds to the count of one entry, a new one or one already shown (a
+    // double pinochle adds two at once); the line names that entry as it stands after the turn.
     void TwoHandMelded(const PinochlePlayer& player, int points) override
     {
         std::string line = "meld2 " + std::to_string(player.seat) + " +" + std::to_string(points);
-        if (points > 0 && player.iMeldsInList > 0) {
-            const PinMeldEntry& entry = player.meldList[player.iMeldsInList - 1];
+        const int before = static_cast<int>(m_entries.size());
+        int changed = -1;
+        int changes = 0;
+        for (int i = 0; i < player.iMeldsInList; ++i) {
+            const PinMeldEntry& entry = player.meldList[i];
+            if (i < before && SameEntry(entry, m_entries[static_cast<size_t>(i)]))
+                continue;
+            ++changes;
+            changed = i;
+            const PinMeldEntry* was = i < before ? &m_entries[static_cast<size_t>(i)] : nullptr;
+            const bool grown = was != nullptr
+                                   ? entry.meldType == was->meldType && entry.suit == was->suit && entry.count > was->count
+                                   : entry.count >= 1;
+            if (!grown)
+                Violation("a meld turn changed an entry otherwise than by its count");
+        }
+        if (player.iMeldsInList < before)
+            Violation("a meld list shrank");
+        if (changes != (points > 0 ? 1 : 0))
+            Violation("a meld turn changed other than one entry");
+        if (game.ScoreMeldListForPlayer(&player) - m_listPoints != points)
+            Violation("a meld turn's points are not what its entry adds");
+        if (changed >= 0) {
+            const PinMeldEntry& entry = player.meldList[changed];
             line += " " + PinMeldEntryText(entry.meldType, entry.suit, entry.count) + " cards";
             static const char kClass[] = {'S', 'A', 'P'};
             for (i32 i = 0; i < player.hand.Size() && i < static_cast<i32>(m_marks.size()); ++i) {
@@ -261,12 +289,10 @@ public:
                 const u8 added = static_cast<u8>(card->GetMeldByte() & 7 & ~m_marks[static_cast<size_t>(i)]);
                 for (int c = 0; c < 3; ++c)
                     if (added & (1 << c))
-                        line += " " + Text(card) + ":" + kClass[c];
+                        line += " " + Physical(card) + ":" + kClass[c];
             }
         }
         m_transcript.Print("%s\n", line.c_str());
-        if (player.iMeldsInList < m_entries)
-            Violation("a meld list shrank");
     }
 
     void TrickComplete(const PinochlePlayer& winner) override
@@ -277,7 +303,7 @@ public:
         int index = game.leader;
         for (int visit = 0; visit < game.GetNumberOfPlayers(); ++visit, index = game.GetNextPlayer(index)) {
             const PinochleCard* card = game.Player(index)->cardPlayed;
-            line += " " + std::to_string(index) + ":" + Text(card);
+            line += " " + std::to_string(index) + ":" + Physical(card);
             if (card != nullptr)
                 trick.push_back({card->rank, card->suit});
             seats.push_back(index);
@@ -290,7 +316,7 @@ public:
     void Drew(const PinochlePlayer& winner, const PinochleCard* won, const PinochlePlayer& loser,
               const PinochleCard* lost) override
     {
-        m_transcript.Print("draw %d:%s %d:%s\n", winner.seat, Text(won).c_str(), loser.seat, Text(lost).c_str());
+        m_transcript.Print("draw %d:%s %d:%s\n", winner.seat, Physical(won).c_str(), loser.seat, Physical(lost).c_str());
         const int held = game.GetCardsPerHand();
         if (winner.hand.Size() != held || loser.hand.Size() != held)
             Violation("a hand after the draw is not whole");
@@ -425,8 +451,11 @@ private:
     int m_high = 0;
     bool m_passed[4] = {};
     int m_totals[4] = {};
+    std::string Physical(const PinochleCard* card) const { return PinochlePhysicalCard(game, card); }
+
     std::vector<u8> m_marks;
-    int m_entries = 0;
+    std::vector<PinMeldEntry> m_entries;
+    int m_listPoints = 0;
 };
 
 }  // namespace

@@ -23,6 +23,34 @@ namespace {
 
 constexpr const char* kDealUsage = "usage: pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]\n";
 
+// The transcript's lines, both modes; a physical card is written with its place in the deck.
+constexpr const char* kHelp =
+    "pinochle-sim plays whole Pinochle games (or, with --deals, deals and melds hands) and checks them.\n"
+    "  pinochle-sim --variant 1..5 --games N --seed S --skill K [--claims 0|1] [--random-seat SEAT]\n"
+    "               [--rule-counts] [--strength-check] [--transcript FILE]\n"
+    "  pinochle-sim --deals N --variant 1..4 --seed S [--transcript FILE]\n"
+    "Transcript: a physical card is rank (9, 10, J, Q, K, A), suit (C, D, H, S), '#' and its place in\n"
+    "the deck, e.g. QS#17 (the deck holds copies); only the deck line writes cards without '#'. A meld\n"
+    "entry is kind:suit:count. Lines:\n"
+    "  game <g> variant <v> skill <k> claims <0|1> cardplay computer random <seat|->\n"
+    "  hand <h> dealer <p>\n"
+    "  deck <cards, position 0 first>\n"
+    "  deal <p> <cards in the order dealt>\n"
+    "  turnup <card>                  (variants 3 to 5)\n"
+    "  trump <suit letter>\n"
+    "  value <p> C <value> <meld> D ... H ... S ... choice <suit letter>   (deal mode)\n"
+    "  bid <p> <value, 0 pass> [forced]\n"
+    "  throwin\n"
+    "  dix <p> exchange <card> | keep | none | pickup <card>\n"
+    "  meld <p> points <n> <entry> ...   (the whole list: deal mode, and after each four-seat meld turn)\n"
+    "  meld2 <p> +<points> [<entry as it stands after the turn> cards <card>:<S|A|P> ...]\n"
+    "  trick <t> <p>:<card> ... won <p>\n"
+    "  draw <p>:<card> <p>:<card>     (two-hand, winner first)\n"
+    "  claim <p> from <t>\n"
+    "  result <p>:<meld>/<counters>/<hand>/<game> ...\n"
+    "  end winner <p> tie <0|1>\n"
+    "  violation <text>               (a check of the simulator's own failed)\n";
+
 bool ReadNumber(const char* text, long low, long high, long* value)
 {
     char* end = nullptr;
@@ -164,8 +192,8 @@ int RunGames(int argc, char** argv)
     SimCommandLine line("pinochle-sim", 4);
     int variant = 1;
     int claims = 1;
-    line.AddOption("--variant", &variant, {1, 2, 3, 4, 5}, "--variant 1..5");
-    line.AddOption("--claims", &claims, {0, 1}, "[--claims 0|1]");
+    line.AddOption("--variant", &variant, {1, 2, 3, 4, 5}, "1..5");
+    line.AddOption("--claims", &claims, {0, 1}, "0|1");
     SimTranscript transcript;
     if (const int status = line.Start(argc, argv, transcript))
         return status;
@@ -229,6 +257,11 @@ int RunGames(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--deals") == 0)
             return RunDeals(argc, argv);

@@ -303,18 +303,22 @@ void SimTable::EndOfHand()
         const int d = r.declarer;
         const int opponents = points[(d + 1) % 3] + points[(d + 2) % 3];
         const int declarer = s.DidOpponentConcede() ? 120 - opponents : points[d];
-        m_transcript.Print("points declarer %d opponents %d skat %d tricks %d %d\n", declarer, opponents, skat, tricks[d],
-                           tricks[(d + 1) % 3] + tricks[(d + 2) % 3]);
-        if (s.DidDeclarerConcede())
-            m_transcript.Print("value conceded %s base %d\n", SimContractWord(contract), figures.baseValue);
-        else if (contract == SKATCT_NULL)
-            m_transcript.Print("value null %d\n", figures.gameValue);
-        else
-            m_transcript.Print("value matadors %s %d game %d hand %d schneider %d schwarz %d open %d level %d base %d "
-                               "value %d\n",
-                               figures.withMatadors ? "with" : "without", figures.matadors, figures.levelSteps[0],
-                               figures.levelSteps[1], figures.levelSteps[2], figures.levelSteps[3], figures.levelSteps[4],
-                               figures.level, figures.baseValue, figures.gameValue);
+        // A declarer who gives up plays no card, so the hand has no points to show; the score
+        // comes from the contract's base value alone, which the scoring figures leave unset.
+        if (s.DidDeclarerConcede()) {
+            m_transcript.Print("value conceded %s base %d\n", SimContractWord(contract), s.GetBaseValue(contract));
+        } else {
+            m_transcript.Print("points declarer %d opponents %d skat %d tricks %d %d\n", declarer, opponents, skat,
+                               tricks[d], tricks[(d + 1) % 3] + tricks[(d + 2) % 3]);
+            if (contract == SKATCT_NULL)
+                m_transcript.Print("value null %d\n", figures.gameValue);
+            else
+                m_transcript.Print("value matadors %s %d game %d hand %d schneider %d schwarz %d open %d level %d "
+                                   "base %d value %d\n",
+                                   figures.withMatadors ? "with" : "without", figures.matadors, figures.levelSteps[0],
+                                   figures.levelSteps[1], figures.levelSteps[2], figures.levelSteps[3],
+                                   figures.levelSteps[4], figures.level, figures.baseValue, figures.gameValue);
+        }
         m_transcript.Print("outcome %s %s multiplier %d\n", figures.won ? "won" : "lost", figures.made ? "made" : "overbid",
                            r.multiplier);
     }

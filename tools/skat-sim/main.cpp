@@ -3,6 +3,7 @@
 // and prints a summary.
 //   skat-sim --games N --seed S --skill K [--transcript FILE] [--random-seat 0] [--set FIELD=VALUE ...]
 //            [--vary-options] [--force-ramsch] [--force-ramsch-grand-bid] [--force-ramsch-tie]
+// With --force-ramsch a game whose options have no Ramsch plays Ramsch (ramschVersion=1).
 #include "SimHuman.h"
 #include "SimTable.h"
 
@@ -173,6 +174,9 @@ int main(int argc, char** argv)
             for (const RuleField& f : kFields)
                 if (f.choices)
                     SetSkatSetting(block, f.field, static_cast<i32>(optionDraws.GetRandom(static_cast<u32>(f.choices))));
+        // Forced passes without a Ramsch to play would redeal for ever: the forced game is a Ramsch.
+        if (flags.forceRamsch && GetSkatSetting(block, SKAT_RAMSCH_VERSION) == SKATR_NONE)
+            SetSkatSetting(block, SKAT_RAMSCH_VERSION, SKATR_RAMSCH);
         rules.skatToLastTrick = GetSkatSetting(block, SKAT_RAMSCH_SKAT_TO_LAST_TRICK) != 0;
         rules.durchmarsch = GetSkatSetting(block, SKAT_RAMSCH_DURCHMARSCH) != 0;
         rules.schieberamsch = GetSkatSetting(block, SKAT_RAMSCH_VERSION) == SKATR_SCHIEBERAMSCH;
