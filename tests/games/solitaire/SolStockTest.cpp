@@ -1,6 +1,8 @@
 // The stock deals from the deck onto its target, shows its count as a squared pile, takes the
 // waste back as one undo step, answers a click once, and the deck holds each game's cards.
 #include "games/solitaire/support/SolTestGame.h"
+#include "veklib/platform/Random.h"
+#include "veklib/platform/VApplication.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekView.h"
 
@@ -250,6 +252,7 @@ TEST_F(SolStockTest, AShuffledDeckPutsEveryCardInEveryPlaceAlike)
     // counts[card][position]
     std::vector<std::vector<i32>> counts(52, std::vector<i32>(52, 0));
     const i32 shuffles = 200000;
+    application->GetRandom()->Seed(14);
     for (i32 n = 0; n < shuffles; ++n) {
         deck.Shuffle();
         for (i32 p = 0; p < 52; ++p)
