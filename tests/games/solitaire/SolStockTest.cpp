@@ -1,5 +1,6 @@
 // The stock deals from the deck onto its target, shows its count as a squared pile, takes the
 // waste back as one undo step, answers a click once, and the deck holds each game's cards.
+#include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/support/SolTestGame.h"
 #include "veklib/platform/Random.h"
 #include "veklib/platform/VApplication.h"
@@ -267,6 +268,56 @@ TEST_F(SolStockTest, AShuffledDeckPutsEveryCardInEveryPlaceAlike)
             chi += (c - expected) * (c - expected) / expected;
     std::printf("chi-square of card by position over %d shuffles: %.1f (1%% bound 2808)\n", shuffles, chi);
     EXPECT_LT(chi, 2808.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolStockTest, TheBaseFindsPilesCountsFaceDownDealsAndKnowsWhenNoMoveWasMade)
+{
+    SolTestGame& g = NewGame();
+    SolCard* ace = g.deck->At(51);  // the ace of spades, loose
+    EXPECT_EQ(g.FindFoundationFor(ace), 7);
+    EXPECT_EQ(g.FindTableauFor(ace), -1);
+    SolCard* king = g.deck->At(39);  // the king of spades
+    EXPECT_EQ(g.FindTableauFor(king), 0);
+
+    SolHand& third = *g.GetHand(2);  // owes two cards face down
+    EXPECT_FALSE(g.IsDealtFaceUp(&third, ace));
+    EXPECT_FALSE(g.IsDealtFaceUp(&third, ace));
+    EXPECT_TRUE(g.IsDealtFaceUp(&third, ace));
+    EXPECT_EQ(third.dealtFaceDown, 2);
+
+    g.DealKlondike();
+    EXPECT_TRUE(g.NoMovesMade());
+    g.stock->Click();
+    EXPECT_FALSE(g.NoMovesMade());
+    g.gameOver = true;
+    EXPECT_TRUE(g.NoMovesMade());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolStockTest, ARuleSetRowMakesItsGameAndChecksItsOwnRegion)
+{
+    EXPECT_FALSE(HasSolRuleSet(21));
+    EXPECT_EQ(MakeSolRuleSet(21), nullptr);
+    const SolRuleSetRow before = SetSolRuleSetRow(
+        21, {[]() -> Solitaire_Game* { return new SolTestGame; },
+             [](const u8* region, size_t size) { return size == 4 && region[0] == 21; }});
+    Solitaire_Game* made = MakeSolRuleSet(21);
+    ASSERT_NE(dynamic_cast<SolTestGame*>(made), nullptr);
+    delete made;
+    const u8 good[4] = {21, 0, 0, 0};
+    const u8 bad[4] = {7, 0, 0, 0};
+    EXPECT_TRUE(IsSoundSolRuleSetRegion(21, good, 4));
+    EXPECT_FALSE(IsSoundSolRuleSetRegion(21, bad, 4));
+    EXPECT_FALSE(IsSoundSolRuleSetRegion(22, good, 4));
+    SetSolRuleSetRow(21, before);
+    EXPECT_FALSE(HasSolRuleSet(21));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
@@ -48,6 +49,44 @@ Solitaire_Game::~Solitaire_Game()
 }
 
 bool Solitaire_Game::IsInputBlocked() { return GetSolTable().GetScriptState() != SOL_SCRIPT_IDLE; }
+
+bool Solitaire_Game::IsDealtFaceUp(SolHand* hand, SolCard* card)
+{
+    (void)card;
+    if (hand && hand->numFaceDown != 0 && hand->dealtFaceDown < hand->numFaceDown) {
+        ++hand->dealtFaceDown;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+i32 FindPileFor(Solitaire_Game& game, SolCard* card, i32 kind)
+{
+    for (i32 i = 0; i < Solitaire_Game::GetNumHands(); ++i) {
+        SolHand* pile = game.GetHand(i);
+        if (pile && pile->GetLayout() == kind && pile->CanAccept(card))
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+i32 Solitaire_Game::FindFoundationFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_FOUNDATION); }
+
+i32 Solitaire_Game::FindTableauFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_TABLEAU); }
+
+bool Solitaire_Game::NoMovesMade()
+{
+    if (gameOver)
+        return true;
+    for (i32 i = 0; i < deck->Size(); ++i)
+        if (deck->At(i)->Newest().moveNumber != -1)
+            return false;
+    return noMovesBeforeRestore;
+}
 
 void Solitaire_Game::FormatScore(char* text, i32 size)
 {

@@ -42,6 +42,40 @@ public:
         (void)i;
         return nullptr;
     }
+    virtual void CreateExtraViews() {}
+    virtual void PrepareDeal() {}
+    // A pile still owed face-down cards takes this one face down (and counts it).
+    virtual bool IsDealtFaceUp(SolHand* hand, SolCard* card);
+    virtual bool IsDealFinished(SolHand* hand)
+    {
+        (void)hand;
+        return true;
+    }
+    virtual void OnDealDone() {}
+    // The first foundation (or tableau pile), in pile order, that takes the card; -1 none.
+    virtual i32 FindFoundationFor(SolCard* card);
+    virtual i32 FindTableauFor(SolCard* card);
+    virtual i32 GetSaveGameSize() { return 0; }
+    virtual void SaveGame(void* block) { (void)block; }
+    // True at the end of a game; else false once any card carries a move.
+    virtual bool NoMovesMade();
+    virtual bool MovesLeft() { return true; }
+    virtual bool IsWon() { return false; }
+    virtual bool CanAutoFinish() { return false; }
+    virtual void ReDeal() {}
+    virtual bool IsReDealAvailable() { return false; }
+    virtual void ShowScoreDetails() {}
+    virtual void Doit() {}
+    virtual void ReadPlayers() {}
+    virtual i32 GetFinalScore() { return 0; }
+    virtual void EndRound(bool quit) { (void)quit; }
+    virtual i32 GetRoundScore() { return 0; }
+    virtual i32 GetStandingsValue() { return 0; }
+    virtual void ResetStockHands() {}
+    virtual void ClearSelection() {}
+    virtual void SetShowScores(bool show) { (void)show; }
+    virtual bool IsWinnableDealsOn() { return false; }
+    virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove() {}
     virtual void UpdateHighlights() {}
     virtual void OnStockEmpty() {}
