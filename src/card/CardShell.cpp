@@ -129,11 +129,11 @@ i32 CardShell::GetGameTextBase(i32 roomNumber)
 {
     if (roomNumber == -1)
         roomNumber = GetCurrentRoomNum();
-    // Solitaire's help topic follows the solitaire game the player chose, which the solitaire
-    // core knows; until it exists the topic is Solitaire's own.
+    // A game may answer another topic than its own text base: Solitaire's follows the solitaire
+    // game the player chose.
     for (const GameTableEntry& entry : gameTable)
         if (entry.gameId == roomNumber)
-            return entry.textBase;
+            return entry.roomInterface ? entry.roomInterface->GetHelpTopic(entry.textBase) : entry.textBase;
     VEK_ASSERT(false, kSource);
     return 0;
 }

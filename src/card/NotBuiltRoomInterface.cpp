@@ -21,7 +21,7 @@ NotBuiltRoomInterface::NotBuiltRoomInterface(const ProvisionalGame& game, i32 te
 
 bool NotBuiltRoomInterface::ShowVariationDialog()
 {
-    SayNotAvailable();
+    SayGameNotAvailable(GetTitle());
     return true;
 }
 
@@ -29,13 +29,13 @@ bool NotBuiltRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
 {
     if (commandId != m_gamesEntry[0].id || (menuId != kGamesMenuShell && menuId != kGamesMenuRoom))
         return false;
-    SayNotAvailable();
+    SayGameNotAvailable(GetTitle());
     return true;
 }
 
-void NotBuiltRoomInterface::SayNotAvailable()
+void SayGameNotAvailable(const char* title)
 {
     char message[kMessageSize];
-    FormatTextWithStrings(message, kMessageSize, GetText(kNotAvailableText), GetTitle());
+    FormatTextWithStrings(message, kMessageSize, GetText(kNotAvailableText), title);
     ShowMessageBox(message, GetText(kNoticeCaption), MB_OK);
 }

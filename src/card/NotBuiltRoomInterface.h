@@ -7,6 +7,9 @@
 #include "card/ProvisionalRoomInterface.h"
 #include "shell/MenuRecords.h"
 
+// The box that tells the player a game cannot be started yet, named by its title.
+void SayGameNotAvailable(const char* title);
+
 class NotBuiltRoomInterface : public ProvisionalRoomInterface {
 public:
     NotBuiltRoomInterface(const ProvisionalGame& game, i32 textBase);
@@ -18,7 +21,5 @@ public:
     bool DoMenuCommand(i32 commandId, i32 menuId) override;
 
 private:
-    void SayNotAvailable();
-
     MenuItemRecord m_gamesEntry[2];
 };

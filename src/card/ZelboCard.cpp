@@ -35,7 +35,9 @@ void ZelboCard::ShowFace()
 void ZelboCard::ShowBack()
 {
     if (ShowAllHands()) {
+        // Seen, but still face down to the rules: a face-down card is not picked up.
         ShowFace();
+        m_faceUp = false;
         return;
     }
     m_faceUp = false;

@@ -1,8 +1,8 @@
 // The one place that names every game and makes its room interface. A built game's row takes its
 // id and text base from the game, whose interface answers the rest; a game not built yet has a
 // descriptor row of what the shell asks of it before its room exists: key, seats, player limits
-// and a settings block (none yet, so that a player file saved now takes the game's defaults once
-// its block exists).
+// and a settings block (empty until the game's record exists, so that a player file saved before
+// then takes the game's defaults once it does).
 #include "games/GameList.h"
 
 #include "games/canasta/CanastaRecord.h"
@@ -29,6 +29,7 @@
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/skat/SkatRoomInterface.h"
+#include "games/solitaire/core/SolSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/spades/SpadesRoomInterface.h"
@@ -73,7 +74,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
     Built(SKAT_GAME_ID, SKAT_TEXT_BASE, Make<SkatRoomInterface>),
-    NotBuiltYet(14, 3101000, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, 0, nullptr}),
+    NotBuiltYet(SOL_GAME_ID, SOL_TEXT_BASE, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, SOL_SETTINGS_SIZE, InitSolSettings}),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     Built(TAROT_GAME_ID, TAROT_TEXT_BASE, Make<TarotRoomInterface>),
     Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),

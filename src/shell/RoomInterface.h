@@ -58,6 +58,8 @@ public:
     virtual bool DoMenuCommand(i32 commandId, i32 menuId) = 0;
     // A card-face set the game imposes; 0 leaves the player's choice.
     virtual i32 GetCardFaceStyle() { return 0; }
+    // The help page of the game now chosen; a game with games inside it answers the chosen one's.
+    virtual i32 GetHelpTopic(i32 textBase) { return textBase; }
     // Prepares the variant before the room opens.
     virtual bool SelectVariant(i32 game, i32 variant)
     {

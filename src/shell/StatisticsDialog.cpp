@@ -310,7 +310,9 @@ void StatisticsDialog::OnSpinBoxChanged(i32 id)
 
 void StatisticsDialog::OnDropListChosen(i32 itemId, i32 buttonId)
 {
-    if (buttonId == kGamesList && shell)
+    // The games list, or a list of the game's own page (Solitaire's groups).
+    (void)buttonId;
+    if (shell)
         shell->SelectStatistics(itemId);
 }
 

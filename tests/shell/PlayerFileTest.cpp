@@ -15,6 +15,7 @@
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/skat/SkatSettings.h"
+#include "games/solitaire/core/SolSettings.h"
 #include "games/spades/SpadesRecord.h"
 #include "games/tarot/TarotRecord.h"
 #include "games/tarot/TarotSettings.h"
@@ -84,6 +85,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[PINOCHLE_GAME_ID] = PINOCHLE_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
     sizes[SKAT_GAME_ID] = SKAT_SETTINGS_SIZE;
+    sizes[SOL_GAME_ID] = SOL_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;
     sizes[TAROT_GAME_ID] = TAROT_SETTINGS_SIZE;
     sizes[17] = WAR_SETTINGS_SIZE;

@@ -138,16 +138,26 @@ bool CanastaSignArt(const ResourceSpec& spec, const Style& style, Rendered* out,
 bool PileOutlineArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
     (void)error;
-    Canvas canvas(spec.width, spec.height);
-    cairo_t* cr = canvas.Cr();
-    RoundedRect(cr, 1.5, 1.5, spec.width - 3, spec.height - 3, 5);
-    SetColour(cr, style.Palette("felt_dark"), 0.45);
-    cairo_fill_preserve(cr);
-    const double dash[] = {5, 3};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_line_width(cr, 1.5);
-    SetColour(cr, style.Palette("gold_light"), 0.9);
-    cairo_stroke(cr);
-    out->cels.push_back(canvas.ToImage());
+    // Cel 0 a plain place; the others name what the place takes: 1 a discard, 2 a foundation,
+    // 4 a waste, 6 a reserve (3 and 5 are plain).
+    const char* const marks[7] = {"", "\u2715", "A", "", "\u21bb", "", "\u25c7"};
+    const double w = spec.width, h = spec.height;
+    for (const char* mark : marks) {
+        Canvas canvas(spec.width, spec.height);
+        cairo_t* cr = canvas.Cr();
+        RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 5);
+        SetColour(cr, style.Palette("felt_dark"), 0.45);
+        cairo_fill_preserve(cr);
+        const double dash[] = {5, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, style.Palette("gold_light"), 0.9);
+        cairo_stroke(cr);
+        if (*mark) {
+            const double size = w * 0.42;
+            DrawText(cr, style, "label_bold", size, mark, w / 2, h / 2 + size * 0.36, style.Palette("gold_light"), false);
+        }
+        out->cels.push_back(canvas.ToImage());
+    }
     return true;
 }

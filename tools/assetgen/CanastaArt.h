@@ -10,7 +10,8 @@
 //       bottom with the name plate at its right end standing above it; the rest is clear.
 //   canastasign WxH text=T at=X,Y: a badge in all four cels (it shows as a disabled button),
 //       placed by its margins.
-//   pileoutline WxH: a card-sized dashed outline where a pile is empty.
+//   pileoutline WxH: a card-sized dashed outline where a pile is empty; cels 1, 2, 4 and 6 mark a
+//     discard, a foundation, a waste and a reserve.
 bool CanastaMeldArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CanastaCelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CanastaRackArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

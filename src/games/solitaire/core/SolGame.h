@@ -1,0 +1,163 @@
+#pragma once
+// The base of the fifty solitaire rule sets: the deck, the stock, the table of piles, the flags
+// of a game in progress, the score and play time, and the operations each rule set answers for
+// its own layout and rules. While the solitaire room lives the current game is `solGame`.
+#include "base/Types.h"
+#include "veklib/vekObject.h"
+
+class SolCard;
+class SolHand;
+class Solitaire_Deck;
+class Stock;
+class vekProp;
+class vekRect;
+class vekText;
+class vekView;
+
+constexpr i32 SOL_MAX_HANDS = 100;
+constexpr i32 SOL_MAX_CARDS = 104;
+
+class Solitaire_Game : public vekObject {
+public:
+    Solitaire_Game();
+    ~Solitaire_Game() override;
+    Solitaire_Game(const Solitaire_Game&) = delete;
+    Solitaire_Game& operator=(const Solitaire_Game&) = delete;
+
+    // The rule set's own answers; the base's are those of a game with no rule of its own.
+    virtual void InitGame() {}
+    virtual void CreateHands() {}
+    virtual bool GetRuleOption(i32 n)
+    {
+        (void)n;
+        return true;
+    }
+    virtual SolHand* GetStockTarget() { return nullptr; }
+    // The order of the opening deal over the piles.
+    virtual i32 GetFirstDealHand() { return 0; }
+    virtual i32 GetNextDealHand(i32 i) { return i + 1; }
+    virtual i32 GetScore() { return score; }
+    virtual SolHand* GetHand(i32 i)
+    {
+        (void)i;
+        return nullptr;
+    }
+    virtual void CreateExtraViews() {}
+    virtual void PrepareDeal() {}
+    // A pile still owed face-down cards takes this one face down (and counts it).
+    virtual bool IsDealtFaceUp(SolHand* hand, SolCard* card);
+    virtual bool IsDealFinished(SolHand* hand)
+    {
+        (void)hand;
+        return true;
+    }
+    virtual void OnDealDone() {}
+    // The first foundation (or tableau pile), in pile order, that takes the card; -1 none.
+    virtual i32 FindFoundationFor(SolCard* card);
+    virtual i32 FindTableauFor(SolCard* card);
+    virtual i32 GetSaveGameSize() { return 0; }
+    virtual void SaveGame(void* block) { (void)block; }
+    // True at the end of a game; else false once any card carries a move.
+    virtual bool NoMovesMade();
+    virtual bool MovesLeft() { return true; }
+    virtual bool IsWon() { return false; }
+    virtual bool CanAutoFinish() { return false; }
+    virtual void ReDeal() {}
+    virtual bool IsReDealAvailable() { return false; }
+    virtual void ShowScoreDetails() {}
+    virtual void Doit() {}
+    virtual void ReadPlayers() {}
+    virtual i32 GetFinalScore() { return 0; }
+    virtual void EndRound(bool quit) { (void)quit; }
+    virtual i32 GetRoundScore() { return 0; }
+    virtual i32 GetStandingsValue() { return 0; }
+    virtual void ResetStockHands() {}
+    virtual void ClearSelection() {}
+    virtual void SetShowScores(bool show) { (void)show; }
+    virtual bool IsWinnableDealsOn() { return false; }
+    virtual i32 GetSearchVariant() { return 4; }
+    virtual void AfterMove() {}
+    virtual void UpdateHighlights() {}
+    virtual void OnStockEmpty() {}
+    virtual void OnStockReset() {}
+    virtual void OnUndoToStock() {}
+    virtual void OnUndoCard(SolCard* card) { (void)card; }
+    virtual void StartArcadeClock() {}
+    // The player's moves on a card: a left press on a face-up card, a right press on one, the
+    // release of a dragged card, and undo.
+    virtual void StartDrag(SolCard* card, i32 x, i32 y)
+    {
+        (void)card, (void)x, (void)y;
+    }
+    virtual void CardClicked(SolCard* card, i32 x, i32 y)
+    {
+        (void)card, (void)x, (void)y;
+    }
+    virtual void DropDragged(SolCard* card) { (void)card; }
+    virtual void Undo() {}
+    // Input reaches the cards only while the room script waits for the player.
+    virtual bool IsInputBlocked();
+
+    // The score as the statistics list writes it.
+    void FormatScore(char* text, i32 size);
+    // The current game's option bit (the player's record).
+    bool GetOption(i32 bit);
+    // The pile count of a game, -1 the current one.
+    static i32 GetNumHands(i32 id = -1);
+    // Whether a game deals from a stock, and where its stock stands.
+    static bool SolGameHasStock(i32 id = -1);
+    static void GetStockPlace(i32 id, i32* x, i32* y);
+    static i32 GetNumCards(i32 id = -1);
+    static i32 GameId();
+
+    Solitaire_Deck* deck = nullptr;
+    Stock* stock = nullptr;
+    SolHand* hands[SOL_MAX_HANDS] = {};
+    i32 numHands = 0;
+    SolCard* movingCard = nullptr;
+    SolHand* moveTarget = nullptr;
+
+    bool noMovesBeforeRestore = true;
+    bool moveInProgress = false;
+    bool resettingStock = false;
+    bool gameOver = false;
+    bool undoing = false;
+    bool undoAgain = false;
+    bool chainedMove = false;
+    bool dealing = false;
+    bool stockRecycled = false;
+    bool sameDeal = false;
+    bool autoFinishOffered = false;
+    bool searchCancelled = false;
+    bool winRecorded = false;
+    bool lossRecorded = false;
+
+    i32 score = 0;
+    i32 startTime = 0;
+    i32 endTime = 0;
+    i32 earlierTime = 0;
+    vekText* passText = nullptr;
+    vekView* cardFrames[SOL_MAX_CARDS] = {};
+    vekRect* dropTargets[SOL_MAX_HANDS] = {};
+    SolCard* selectedCard = nullptr;
+    SolCard* selectedCard2 = nullptr;
+    vekView* selectionFrame = nullptr;
+    vekView* selectionFrame2 = nullptr;
+    i16 trumpSuit = -1;
+    bool playerLeads = false;
+    i32 cardsPerDeal = 0;
+    i32 stockSize = 0;
+    bool clockStarted = false;
+    i32 round = 0;
+    i32 totalScore = 0;
+    i32 bustCount = 0;
+    // Kept by arcade rule sets: Tritowers' run in progress, and the stock deals of Tritowers and
+    // Eleven Up (the stock raises it on a click).
+    i32 arcadeRunValue = 0;
+    i32 arcadeStockDeals = 0;
+    // Passes through the stock; -1 not shown.
+    i32 passes = -1;
+};
+
+// The game of the solitaire room, while it lives.
+extern Solitaire_Game* solGame;

@@ -1,0 +1,29 @@
+#include "games/solitaire/core/SolTable.h"
+
+namespace {
+
+class EmptySolTable : public SolTable {
+public:
+    void SetScriptState(i32, i32) override {}
+    i32 GetScriptState() override { return SOL_SCRIPT_IDLE; }
+    void PlaySound(i32) override {}
+    void EnableCommand(i32, bool) override {}
+    void ShowStockHint(i32) override {}
+    i32 GetCardBackView() override { return 0; }
+    i32 GetCardFaceSet() override { return 0; }
+    vekPlane* GetMainPlane() override { return nullptr; }
+};
+
+EmptySolTable emptyTable;
+SolTable* installed = nullptr;
+
+}  // namespace
+
+SolTable& GetSolTable() { return installed ? *installed : emptyTable; }
+
+SolTable* SetSolTable(SolTable* table)
+{
+    SolTable* before = installed;
+    installed = table;
+    return before;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the solitaire game, its cards, piles and stock ask of the table around them: the room
+// script's next step, sounds, the undo command, the stock's count beside it, the card back and
+// face set, and the plane the table's own marks are drawn on. The room answers on screen; with
+// none installed the answers are those of an empty table.
+#include "base/Types.h"
+
+class vekPlane;
+
+class SolTable {
+public:
+    virtual ~SolTable() = default;
+
+    // The room script goes to state after the ticks.
+    virtual void SetScriptState(i32 state, i32 ticks) = 0;
+    virtual i32 GetScriptState() = 0;
+    virtual void PlaySound(i32 number) = 0;
+    virtual void EnableCommand(i32 command, bool enabled) = 0;
+    // The cards left in the stock, beside it, while the game's hint option is on.
+    virtual void ShowStockHint(i32 size) = 0;
+    virtual i32 GetCardBackView() = 0;
+    virtual i32 GetCardFaceSet() = 0;
+    // Null without a screen.
+    virtual vekPlane* GetMainPlane() = 0;
+};
+
+// The installed table, else one that does nothing.
+SolTable& GetSolTable();
+// Installs a table (nullptr takes it away); returns the one it replaces.
+SolTable* SetSolTable(SolTable* table);
+
+// The room script's states that the game and its parts name.
+constexpr i32 SOL_SCRIPT_IDLE = 4;
+constexpr i32 SOL_SOUND_CARD = 4020;
+constexpr i32 SOL_COMMAND_UNDO = 100029;

@@ -1,0 +1,205 @@
+#pragma once
+// A Klondike-shaped solitaire for the core's tests: seven tableau piles, four foundations and a
+// waste of plain piles with Klondike's numbers, a stock of 24, and a table that records what the
+// game asks of it. The real card shell runs headless around it (the cards are its actors).
+#include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolHand.h"
+#include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/core/SolTable.h"
+#include "support/TableHarness.h"
+
+#include <vector>
+
+class RecordingSolTable : public SolTable {
+public:
+    void SetScriptState(i32 s, i32 ticks) override
+    {
+        state = s;
+        wait = ticks;
+    }
+    i32 GetScriptState() override { return state; }
+    void PlaySound(i32 number) override { sounds.push_back(number); }
+    void EnableCommand(i32 command, bool enabled) override
+    {
+        if (command == SOL_COMMAND_UNDO)
+            undoEnabled = enabled;
+    }
+    void ShowStockHint(i32 size) override { hints.push_back(size); }
+    i32 GetCardBackView() override { return shell ? shell->GetCardBackView() : 0; }
+    i32 GetCardFaceSet() override { return faceSet; }
+    vekPlane* GetMainPlane() override { return shell ? shell->pMainPlane : nullptr; }
+
+    i32 state = SOL_SCRIPT_IDLE;
+    i32 wait = -1;
+    i32 faceSet = 0;
+    bool undoEnabled = false;
+    std::vector<i32> sounds;
+    std::vector<i32> hints;
+};
+
+class SolTestGame : public Solitaire_Game {
+public:
+    static constexpr i32 kTableau = 0;  // piles 0-6
+    static constexpr i32 kFoundation = 7;  // piles 7-10
+    static constexpr i32 kWaste = 11;
+
+    explicit SolTestGame(i32 perDeal = 3)
+    {
+        cardsPerDeal = perDeal;
+        stockSize = 24;
+    }
+    ~SolTestGame() override
+    {
+        for (SolHand* pile : piles)
+            delete pile;
+    }
+
+    void CreateHands() override
+    {
+        static const i32 tableauX[7] = {140, 202, 263, 325, 386, 448, 509};
+        static const i32 foundationY[4] = {18, 113, 208, 303};
+        for (i32 i = 0; i < 12; ++i) {
+            SolHand* pile = new SolHand;
+            piles.push_back(pile);
+            pile->SetHandNumber(i);
+            if (i < 7) {
+                pile->SetX(tableauX[i]);
+                pile->SetY(18);
+                pile->SetDirection(0);
+                pile->SetLayout(SOL_PILE_TABLEAU);
+                pile->capacity = 13 + i;
+                pile->buildRule = 7;
+                pile->emptyRule = 2;
+                pile->numFaceDown = i;
+                pile->numFaceUp = 1;
+                pile->sequenceRule = 2;
+                pile->Setup(false, true);
+            } else if (i < 11) {
+                pile->SetX(73);
+                pile->SetY(foundationY[i - 7]);
+                pile->SetDirection(-1);
+                pile->SetLayout(SOL_PILE_FOUNDATION);
+                pile->SetFlag(0);
+                pile->capacity = 13;
+                pile->buildRule = 4;
+                pile->emptyRule = 1;
+                pile->moveOutRule = 2;
+                pile->Setup(true, true);
+            } else {
+                pile->SetX(245);
+                pile->SetY(302);
+                pile->SetDirection(-1);
+                pile->SetLayout(SOL_PILE_DISCARD);
+                pile->SetFlag(0);
+                pile->capacity = 24;
+                pile->buildRule = 10;
+                pile->emptyRule = 4;
+                pile->Setup(true, true);
+            }
+        }
+    }
+    SolHand* GetHand(i32 i) override { return i >= 0 && i < static_cast<i32>(piles.size()) ? piles[i] : nullptr; }
+    SolHand* GetStockTarget() override { return GetHand(kWaste); }
+    void OnStockEmpty() override { ++stockEmptied; }
+    void OnStockReset() override { ++stockResets; }
+
+    // The stock as the new game makes it: hidden until shown by a redraw.
+    void MakeStock()
+    {
+        stock = new Stock;
+        stock->SetView(GetSolTable().GetCardBackView());
+        i32 x = 0, y = 0;
+        GetStockPlace(-1, &x, &y);
+        stock->SetHomePosition(x, y);
+        stock->SetPriority(50);
+        stock->SetSize(stockSize);
+        stock->SetNumCardsToGet(cardsPerDeal);
+        stock->Init();
+        stock->Hide();
+    }
+    // Puts the deck's next card on a pile during the deal, face up or down.
+    SolCard* Deal(i32 pile, bool faceUp)
+    {
+        auto* card = static_cast<SolCard*>(deck->DealCard());
+        dealing = true;
+        GetHand(pile)->AddCard(card);
+        dealing = false;
+        card->SetPosition(GetHand(pile)->GetNextX(), GetHand(pile)->GetNextY());
+        if (faceUp)
+            card->ShowFace();
+        else
+            card->ShowBack();
+        GetHand(pile)->AddCardOffset();
+        return card;
+    }
+    // The opening deal of Klondike: pile i takes i cards face down and one face up.
+    void DealKlondike()
+    {
+        for (i32 i = 0; i < 7; ++i)
+            for (i32 k = 0; k <= i; ++k)
+                Deal(i, k == i);
+        MakeStock();
+        stock->Redraw();
+    }
+    // A move as the game makes it: onto the target, then off the pile it came from.
+    void Move(SolCard* card, i32 target)
+    {
+        card->PickUp(card->GetX(), card->GetY());
+        SolHand* from = card->hand;
+        GetHand(target)->AddCard(card);
+        if (from)
+            from->RemoveCard(card);
+        moveInProgress = false;
+    }
+    // Undoes the newest move number as undo does: every card whose newest record carries it.
+    void UndoLast()
+    {
+        const i32 number = deck->moveCounter - 1;
+        undoing = true;
+        for (i32 i = deck->Size() - 1; i >= 0; --i) {
+            SolCard* card = deck->At(i);
+            if (card->Newest().moveNumber == number)
+                card->UndoMove();
+        }
+        undoing = false;
+        deck->moveCounter = number;
+    }
+
+    std::vector<SolHand*> piles;
+    i32 stockEmptied = 0;
+    i32 stockResets = 0;
+};
+
+// The harness: the real card shell headless with Klondike chosen and the test table installed.
+class SolCoreTest : public TableHarness {
+protected:
+    void SetUp() override
+    {
+        TableHarness::SetUp();
+        StartShell();
+        Ticks(2);
+        SetSolGameType(21);
+        previous = SetSolTable(&table);
+    }
+    void TearDown() override
+    {
+        delete game;
+        game = nullptr;
+        SetSolTable(previous);
+        TableHarness::TearDown();
+    }
+    SolTestGame& NewGame(i32 perDeal = 3)
+    {
+        delete game;
+        game = new SolTestGame(perDeal);
+        solGame = game;
+        game->CreateHands();
+        return *game;
+    }
+
+    RecordingSolTable table;
+    SolTable* previous = nullptr;
+    SolTestGame* game = nullptr;
+};
