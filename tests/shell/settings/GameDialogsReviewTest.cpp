@@ -4,11 +4,11 @@
 #include "support/TableHarness.h"
 #include "support/TextFit.h"
 
-#include "games/hearts/HeartsSettings.h"
-#include "games/pitch/PitchSettings.h"
-#include "games/spades/SpadesRecord.h"
+#include "card/GameTable.h"
+#include "games/GameList.h"
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/RoomInterface.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
@@ -28,6 +28,8 @@ protected:
         EXPECT_TRUE(WriteFrame(name));
         for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
             ADD_FAILURE() << finding;
+        for (const std::string& finding : textfit::FindOffStyleFrames(dialog, name))
+            ADD_FAILURE() << finding;
     }
 };
 
@@ -36,32 +38,35 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
     StartShell();
     // Ann has her player file, as after the log-in.
     ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
-    const struct {
-        i32 game;
-        const char* name;
-    } games[] = {{HEARTS_GAME_ID, "hearts"}, {PITCH_GAME_ID, "pitch"}, {SPADES_GAME_ID, "spades"}};
-    for (const auto& [game, name] : games) {
+    i32 built = 0;
+    for (const GameListEntry& entry : gameList) {
+        if (!entry.makeInterface)
+            continue;
+        ++built;
+        const i32 game = entry.gameId;
+        const std::string name = gameTable[game].roomInterface->GetKeyName();
         SCOPED_TRACE(name);
         m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 1;
         EnterRoom(game);
         Ticks(5);
-        Review(gettingStartedDialog, std::string("getting-started-") + name);
+        Review(gettingStartedDialog, "getting-started-" + name);
         CloseGettingStartedDialog();
         Tick();
 
         ShowSettingsDialog(SettingsDialog::kGameTab);
-        Review(settingsDialog, std::string("settings-") + name + "-options");
+        Review(settingsDialog, "settings-" + name + "-options");
         ASSERT_NE(settingsDialog, nullptr);
         settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
-        Review(settingsDialog, std::string("settings-") + name + "-players");
+        Review(settingsDialog, "settings-" + name + "-players");
         CloseSettingsDialog();
         Tick();
 
         OpenStatisticsDialog();
-        Review(statisticsDialog, std::string("statistics-") + name);
+        Review(statisticsDialog, "statistics-" + name);
         CloseStatisticsDialog();
         Tick();
     }
+    EXPECT_EQ(built, 15);
 }
 
 }  // namespace
