@@ -164,6 +164,16 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
         for (const auto& [button, rect] : buttons)
             if (Overlap(ink.rect, rect, kLeading) && button->GetLabel() != ink.text)
                 found.push_back(ink.what + " at " + Where(ink.rect) + " is drawn over the button at " + Where(rect));
+    // Nor may a text other than a list's own rows lie over a list.
+    for (i32 i = 0; i < lists.Size(); ++i) {
+        auto* list = static_cast<vekListBox*>(lists.At(i));
+        if (!list->IsVisible())
+            continue;
+        for (const Shown& ink : inks)
+            if (!dynamic_cast<vekListBoxText*>(ink.text) && Overlap(ink.rect, list->GetRect(), kLeading))
+                found.push_back(ink.what + " at " + Where(ink.rect) + " is drawn over the list at " +
+                                Where(list->GetRect()));
+    }
     for (std::string& line : found)
         line = name + ": " + line;
     return found;

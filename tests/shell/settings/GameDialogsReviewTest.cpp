@@ -13,7 +13,9 @@
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,33 @@ protected:
             ADD_FAILURE() << finding;
     }
 };
+
+// The statistics page in the house form: each value has its label on its left, and the label
+// ends in a colon. The failures name the labels that do not.
+std::vector<std::string> LabelsWithoutColon(vekPlane* dialog)
+{
+    std::vector<vekText*> texts;
+    const vekList& cast = dialog->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i))); text && text->IsVisible())
+            texts.push_back(text);
+    std::vector<std::string> found;
+    for (vekText* value : texts) {
+        const std::string v = value->GetText();
+        if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])))
+            continue;
+        vekText* label = nullptr;
+        for (vekText* t : texts)
+            if (t != value && t->GetTop() == value->GetTop() && t->GetLeft() < value->GetLeft() && *t->GetText() &&
+                (!label || t->GetLeft() > label->GetLeft()))
+                label = t;
+        const std::string l = label ? label->GetText() : "";
+        if (l.empty() || l.back() != ':')
+            found.push_back("the value " + v + " at " + std::to_string(value->GetLeft()) + "," +
+                            std::to_string(value->GetTop()) + " has the label \"" + l + "\"");
+    }
+    return found;
+}
 
 TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
 {
@@ -63,6 +92,8 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
 
         OpenStatisticsDialog();
         Review(statisticsDialog, "statistics-" + name);
+        for (const std::string& finding : LabelsWithoutColon(statisticsDialog))
+            ADD_FAILURE() << "statistics-" << name << ": " << finding;
         CloseStatisticsDialog();
         Tick();
     }
