@@ -93,7 +93,7 @@ void MemoryRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
             AddRadio(dialog, tab, idBase, 0, i, kTargetLabels[i], 26 + 77 * i, 158);
     }
     // With one player the grid and the pictures move up into the two-player groups' place.
-    const i32 dy = two ? 0 : 74 - 206;
+    const i32 dy = two ? 0 : 78 - 206;
     AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_GRID), 12, 206 + dy, 243, 43);
     for (int i = 0; i < MEMORY_NUM_GRID_SIZES; ++i) {
         static constexpr const char* kGridLabels[MEMORY_NUM_GRID_SIZES] = {"4x4", "6x4", "6x6"};

@@ -7,6 +7,7 @@
 #include "games/memory/MemoryResources.h"
 #include "games/memory/MemoryRoom.h"
 #include "games/memory/MemoryScoreSheet.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
@@ -116,7 +117,7 @@ void MemoryStandingsDialog::BuildTwoPlayers(const MemoryCore& core)
         Cell(std::to_string(core.Matches(seat)).c_str(), 150, y, 55, kNumber);
     }
     AddWinnerMarker(kMarker, 212, 44 + 40 * winner);
-    DrawEtchedHLine(8, 124, 240);
+    AddDialogDivider(this, 124);
     AddOkButton(kOk, MEMORY_VIEW_OK_BUTTON, 83, 132, kOkFonts);
 }
 
