@@ -6,6 +6,7 @@
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/gin/GinSettings.h"
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/RoomInterface.h"
@@ -98,6 +99,78 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
         Tick();
     }
     EXPECT_EQ(built, 15);
+}
+
+// The bullets of one getting-started dialog, in order.
+std::vector<std::string> Bullets()
+{
+    std::vector<std::string> bullets;
+    for (i32 i = 0; gettingStartedDialog && gettingStartedDialog->GetText(i); ++i)
+        bullets.push_back(gettingStartedDialog->GetText(i)->GetText());
+    return bullets;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "\n";
+    return all;
+}
+
+// Gin's introduction says the rules the player chose: the knock limit of the variant and the
+// match's length, never a fixed one.
+TEST_F(GameDialogsReview, GinsGettingStartedNamesTheChosenRules)
+{
+    StartShell();
+    const struct {
+        u8 variant;
+        u8 matchKind;
+        u8 games;
+        i32 target;
+        std::vector<std::string> said;
+        std::vector<std::string> notSaid;
+    } cases[] = {
+        {1, GIN_MATCH_POINTS, 5, 500, {"10 or less", "the match to 500 points"}, {"up card sets"}},
+        {1, GIN_MATCH_POINTS, 5, 1000, {"the match to 1000 points"}, {"500", "up card sets"}},
+        {2, GIN_MATCH_GAMES, 7, 500, {"up card sets the knock limit", "after 7 games"}, {"10 or less", "500"}},
+        {1, GIN_MATCH_GAMES, 3, 300, {"10 or less", "after 3 games"}, {"300"}},
+    };
+    for (const auto& c : cases) {
+        u8* block = m_shell->GetLoggedInPlayer()->GetGameBlock(GIN_GAME_ID);
+        GinGameSettings settings = GinGameSettings::Load(block);
+        settings.variant = c.variant;
+        settings.matchKind = c.matchKind;
+        settings.games = c.games;
+        settings.target = c.target;
+        settings.Store(block);
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[GIN_GAME_ID] = 1;
+        EnterRoom(GIN_GAME_ID);
+        Ticks(2);
+        ASSERT_NE(gettingStartedDialog, nullptr);
+        const std::string all = Joined(Bullets());
+        for (const std::string& text : c.said)
+            EXPECT_NE(all.find(text), std::string::npos) << text << " in " << all;
+        for (const std::string& text : c.notSaid)
+            EXPECT_EQ(all.find(text), std::string::npos) << text << " in " << all;
+        Review(gettingStartedDialog, "getting-started-gin-" + std::to_string(c.variant) + "-" +
+                                         std::to_string(c.matchKind) + "-" + std::to_string(c.games));
+        CloseGettingStartedDialog();
+        EnterRoom(m_shell->GetMainScreenRoomNum());
+    }
+}
+
+// Canasta's introduction names the button that asks the partner by the label it carries.
+TEST_F(GameDialogsReview, CanastasGettingStartedNamesTheAskPartnerButton)
+{
+    StartShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[1] = 1;
+    EnterRoom(1);
+    Ticks(2);
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    const std::string all = Joined(Bullets());
+    EXPECT_NE(all.find("Ask Partner"), std::string::npos) << all;
+    EXPECT_EQ(all.find("question button"), std::string::npos) << all;
 }
 
 }  // namespace
