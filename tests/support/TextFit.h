@@ -127,6 +127,10 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
         if (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
             r.bottom > plane->GetHeight() - frame)
             found.push_back(shown.what + " at " + Where(r) + " reaches past the frame");
+        // A text that paints its own box is a tip lying over the dialog: it covers what it crosses.
+        u32 fill = 0;
+        if (text && text->GetFillColor(&fill))
+            continue;
         const bool thin = !text && dynamic_cast<vekRect*>(feature) && (r.right - r.left == 1 || r.bottom - r.top == 1);
         (thin ? dividers : shapes).push_back(shown);
         if (text)
