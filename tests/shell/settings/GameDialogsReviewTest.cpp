@@ -14,7 +14,9 @@
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,39 @@ std::vector<std::string> LabelsWithoutColon(vekPlane* dialog)
     return found;
 }
 
+// The rows of each column of values follow each other without an empty row between them (a
+// heading may stand in a row of its own).
+std::vector<std::string> EmptyRows(vekPlane* dialog)
+{
+    std::vector<vekText*> texts;
+    const vekList& cast = dialog->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i))); text && text->IsVisible())
+            texts.push_back(text);
+    std::map<i32, std::vector<i32>> columns;  // a column's left edge -> its values' tops
+    for (vekText* text : texts)
+        if (std::isdigit(static_cast<unsigned char>(*text->GetText())))
+            columns[text->GetLeft()].push_back(text->GetTop());
+    std::vector<std::string> found;
+    for (auto& [left, tops] : columns) {
+        std::sort(tops.begin(), tops.end());
+        i32 step = 1 << 20;
+        for (size_t i = 1; i < tops.size(); ++i)
+            step = std::min(step, tops[i] - tops[i - 1]);
+        for (size_t i = 1; i < tops.size(); ++i) {
+            if (tops[i] - tops[i - 1] <= step)
+                continue;
+            const bool heading = std::any_of(texts.begin(), texts.end(), [&](vekText* t) {
+                return t->GetTop() > tops[i - 1] && t->GetTop() < tops[i] && *t->GetText();
+            });
+            if (!heading)
+                found.push_back("the column at x " + std::to_string(left) + " has an empty row between y " +
+                                std::to_string(tops[i - 1]) + " and " + std::to_string(tops[i]));
+        }
+    }
+    return found;
+}
+
 TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
 {
     StartShell();
@@ -94,6 +129,8 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
         OpenStatisticsDialog();
         Review(statisticsDialog, "statistics-" + name);
         for (const std::string& finding : LabelsWithoutColon(statisticsDialog))
+            ADD_FAILURE() << "statistics-" << name << ": " << finding;
+        for (const std::string& finding : EmptyRows(statisticsDialog))
             ADD_FAILURE() << "statistics-" << name << ": " << finding;
         CloseStatisticsDialog();
         Tick();
