@@ -123,7 +123,8 @@ void GettingStartedDialog::AddBullet(const char* text, i32 index, i32 lines)
     const i32 height = lines > 0 ? kLineHeight * lines : kLineHeight;
     AddText(nullptr, -1, "\xB7", 31, 5, kLineHeight, kBulletX, y, 1, kTopLeft, -1);
     vekText* bullet = AddText(nullptr, index, text, 31, kBulletWidth, height, kBulletTextX, y, 1, kTopLeft, -1);
-    if (bullet && lines == 0)
+    // A bullet given too few lines would lose the end of its sentence; it takes the lines it needs.
+    if (bullet && (lines == 0 || bullet->CountLines() > lines))
         bullet->SetHeight(kLineHeight * bullet->CountLines());
 }
 

@@ -6,6 +6,7 @@
 #include "base/MessageTexts.h"
 #include "base/MessageBox.h"
 #include "base/Rect.h"
+#include "shell/DialogFrame.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr i32 kBackgroundView = 3100224;
 constexpr i32 kFirstButtonView = 3300229;
 constexpr i32 kSecondButtonView = 3300222;
-constexpr i32 kTitleFont = 73;
 constexpr i32 kMessageFont = 31;
 constexpr i32 kLabelFont = 72;
 constexpr i32 kPressedLabelFont = 75;
@@ -81,7 +81,8 @@ void vekMessageBox::DoModal(const char* title, const char* message, u32 flags)
     Center(0, 0);
     Open();
 
-    AddText(nullptr, 0, title ? title : "", kTitleFont, 251, 25, 3, 3, 1, kCentred, -1);
+    // Centred in the title band, as every dialog of the house.
+    AddDialogTitle(this, 0, title ? title : "");
     AddText(nullptr, 1, message ? message : "", kMessageFont, 230, 100, 13, 30, 1, kCentred, -1);
     vekButton* first =
         AddButton(nullptr, 0, kFirstButtonView, 0, 0, 1, "", kLabelFont, kPressedLabelFont, kDisabledLabelFont, -1, 0);

@@ -67,6 +67,8 @@ public:
     u32 GetAlignment() const { return m_uAlignment; }
     void SetMarginsTopLeft(i32 left, i32 top);
     void SetMarginsBottomRight(i32 right, i32 bottom);
+    i32 GetLeftMargin() const { return m_iLeftMargin; }
+    i32 GetTopMargin() const { return m_iTopMargin; }
     // Takes effect at the next SetFont; -1 takes the font's.
     void SetLineHeight(i32 height);
     void AddColorMapping(u8 sourceRed, u8 sourceGreen, u8 sourceBlue, u8 targetRed, u8 targetGreen, u8 targetBlue);

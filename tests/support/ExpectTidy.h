@@ -15,6 +15,8 @@ inline void ExpectTidy(vekPlane* dialog, const std::string& name, i32 frame = kD
 {
     for (const std::string& finding : textfit::FindOverflows(dialog, name, frame))
         ADD_FAILURE() << finding;
+    for (const std::string& finding : textfit::FindOffStyleFrames(dialog, name))
+        ADD_FAILURE() << finding;
 }
 
 // The same with the mouse over each control in turn, so that each help text is laid out too.

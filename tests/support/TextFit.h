@@ -4,8 +4,11 @@
 // because it is wider than its box, and anything shown (a text's lines, not its invisible box)
 // that reaches past the dialog's frame.
 #include "shell/DialogFrame.h"
+#include "shell/DialogStyle.h"
+#include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRect.h"
@@ -71,8 +74,10 @@ inline Rect CheckText(vekText* text, std::vector<std::string>* found)
         found->push_back(Describe(text) + " needs " + std::to_string(lines) + " lines of " +
                          std::to_string(text->GetLineHeight()) + " pixels");
     const u32 align = text->GetAlignment();
-    ink.left += std::max(0, AlignedOffset(align, kAlignRight, kAlignHCenter, text->GetBoxWidth() - widest));
-    ink.top += std::max(0, AlignedOffset(align, kAlignBottom, kAlignVCenter, text->GetBoxHeight() - height));
+    ink.left += std::max(0, AlignedOffset(align, kAlignRight, kAlignHCenter, text->GetBoxWidth() - widest)) +
+                text->GetLeftMargin();
+    ink.top += std::max(0, AlignedOffset(align, kAlignBottom, kAlignVCenter, text->GetBoxHeight() - height)) +
+               text->GetTopMargin();
     ink.right = ink.left + std::min(widest, text->GetBoxWidth());
     ink.bottom = ink.top + std::min(height, text->GetBoxHeight());
     return ink;
@@ -85,17 +90,29 @@ inline std::string Where(const Rect& r)
     return where;
 }
 
+// Whether two rectangles share more than `slack` pixels each way (a line's box holds a pixel or
+// two of leading above and below its letters).
+inline bool Overlap(const Rect& a, const Rect& b, i32 slack = 0)
+{
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > slack &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > slack;
+}
+constexpr i32 kLeading = 2;
+
 // Every finding of the plane's shown features, each starting with the dialog's name; frame is how
 // far in from each edge the picture's own frame and rule reach. Lines one pixel thin are the
-// dialog's dividers: nothing else shown may cross one. Every item of a list must fit its row.
+// dialog's dividers: nothing else shown may cross one. A text's lines may not lie over another
+// text's lines nor over a button other than its own. Every item of a list must fit its row.
 inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string& name, i32 frame = kDialogInset)
 {
     struct Shown {
         std::string what;
         Rect rect;
+        vekText* text;
     };
     std::vector<std::string> found;
-    std::vector<Shown> shapes, dividers;
+    std::vector<Shown> shapes, dividers, inks;
+    std::vector<std::pair<vekButton*, Rect>> buttons;
     const vekList& cast = plane->GetCast();
     for (i32 i = 0; i < cast.Size(); ++i) {
         auto* feature = static_cast<vekFeature*>(cast.At(i));
@@ -106,12 +123,20 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
         const Rect r = text ? CheckText(text, &found) : feature->GetRect();
         if (r.right <= r.left || r.bottom <= r.top)
             continue;
-        const Shown shown{text ? Describe(text) : std::string("a shape"), r};
+        const Shown shown{text ? Describe(text) : std::string("a shape"), r, text};
         if (r.left < frame || r.top < frame || r.right > plane->GetWidth() - frame ||
             r.bottom > plane->GetHeight() - frame)
             found.push_back(shown.what + " at " + Where(r) + " reaches past the frame");
+        // A text that paints its own box is a tip lying over the dialog: it covers what it crosses.
+        u32 fill = 0;
+        if (text && text->GetFillColor(&fill))
+            continue;
         const bool thin = !text && dynamic_cast<vekRect*>(feature) && (r.right - r.left == 1 || r.bottom - r.top == 1);
         (thin ? dividers : shapes).push_back(shown);
+        if (text)
+            inks.push_back(shown);
+        else if (auto* button = dynamic_cast<vekButton*>(feature))
+            buttons.emplace_back(button, r);
     }
     // Every item of a list, also those scrolled out of sight, must fit one row.
     vekList& lists = plane->GetWidgets(kWidgetListBoxes);
@@ -130,13 +155,55 @@ inline std::vector<std::string> FindOverflows(vekPlane* plane, const std::string
     }
     for (const Shown& shape : shapes)
         for (const Shown& divider : dividers) {
-            const Rect& a = shape.rect;
-            const Rect& b = divider.rect;
-            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-                found.push_back(shape.what + " at " + Where(a) + " crosses the dividing line at " + Where(b));
+            if (Overlap(shape.rect, divider.rect))
+                found.push_back(shape.what + " at " + Where(shape.rect) + " crosses the dividing line at " +
+                                Where(divider.rect));
         }
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j)
+            if (Overlap(inks[i].rect, inks[j].rect, kLeading))
+                found.push_back(inks[i].what + " at " + Where(inks[i].rect) + " is drawn over " + inks[j].what +
+                                " at " + Where(inks[j].rect));
+    for (const Shown& ink : inks)
+        for (const auto& [button, rect] : buttons)
+            if (Overlap(ink.rect, rect, kLeading) && button->GetLabel() != ink.text)
+                found.push_back(ink.what + " at " + Where(ink.rect) + " is drawn over the button at " + Where(rect));
+    // Nor may a text other than a list's own rows lie over a list.
+    for (i32 i = 0; i < lists.Size(); ++i) {
+        auto* list = static_cast<vekListBox*>(lists.At(i));
+        if (!list->IsVisible())
+            continue;
+        for (const Shown& ink : inks)
+            if (!dynamic_cast<vekListBoxText*>(ink.text) && Overlap(ink.rect, list->GetRect(), kLeading))
+                found.push_back(ink.what + " at " + Where(ink.rect) + " is drawn over the list at " +
+                                Where(list->GetRect()));
+    }
     for (std::string& line : found)
         line = name + ": " + line;
+    return found;
+}
+
+// Each group box of the plane whose frame is not in the dialogs' etched colours.
+inline std::vector<std::string> FindOffStyleFrames(vekPlane* plane, const std::string& name)
+{
+    const auto rgb = [](const u8 (&c)[3]) { return PackRGB(c[0], c[1], c[2]); };
+    std::vector<std::string> found;
+    const vekList& cast = plane->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i) {
+        auto* box = dynamic_cast<vekGroupBox*>(static_cast<vekFeature*>(cast.At(i)));
+        if (!box || !box->IsVisible() || !box->GetDarkOutline() || !box->GetLightOutline())
+            continue;
+        u32 dark = 0, light = 0;
+        box->GetDarkOutline()->GetFrameColor(&dark);
+        box->GetLightOutline()->GetFrameColor(&light);
+        const u32 shadow = rgb(kDialogEtchShadow), highlight = rgb(kDialogEtchHighlight);
+        if (!((dark == shadow && light == highlight) || (dark == highlight && light == shadow))) {
+            char colours[64];
+            std::snprintf(colours, sizeof colours, " is framed in %06x and %06x", dark, light);
+            found.push_back(name + ": the group box \"" + (box->GetTitle() ? box->GetTitle() : "") + "\" at " +
+                            Where(box->GetRect()) + colours);
+        }
+    }
     return found;
 }
 

@@ -595,6 +595,27 @@ void PaintImage(cairo_t* cr, const Image& image, double x, double y)
     cairo_surface_destroy(surface);
 }
 
+// The size at which a button's label keeps clear of the button's rim: the size asked for, or a
+// smaller one for a label too long for it.
+double FittedLabelSize(const Style& style, const std::string& role, double size, const std::string& label,
+                       double width)
+{
+    constexpr double kMargin = 4;
+    cairo_font_face_t* face = StyleFontFace(style, role);
+    if (!face || label.empty())
+        return size;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, label.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    const double room = width - 2 * kMargin;
+    return extents.x_advance > room ? size * room / extents.x_advance : size;
+}
+
 struct Ui {
     const ResourceSpec& spec;
     const Style& style;
@@ -621,8 +642,9 @@ struct Ui {
         const std::string at = spec.Option("at");
         return !at.empty() && std::sscanf(at.c_str(), "%lf,%lf", x, y) == 2;
     }
-    void Emit(const std::vector<Image>& cels, const std::string& label, double labelSize, const Colour& colour)
+    void Emit(const std::vector<Image>& cels, const std::string& label, double askedSize, const Colour& colour)
     {
+        const double labelSize = FittedLabelSize(style, "label_bold", askedSize, label, spec.width);
         double x = 0, y = 0;
         const bool placed = Placed(&x, &y);
         const i32 w = placed ? static_cast<i32>(spec.Number("canvas_w", 640)) : spec.width;
@@ -693,12 +715,16 @@ bool UiFeatureButtons(Ui& ui)
     std::vector<Image> base;
     if (!ui.Base("button", &base))
         return false;
+    // One size for the row, the one at which the longest name keeps clear of its rim.
+    double size = 9.5;
+    for (const char* name : names)
+        size = std::min(size, FittedLabelSize(ui.style, "small", 9.5, name, ui.spec.width));
     for (i32 pair = 0; pair < 10; ++pair)
         for (i32 look : {0, 3}) {
             Canvas canvas(640, 262);
             const double x = 10 + 44 * columns[pair], y = 216;
             PaintImage(canvas.Cr(), base[static_cast<size_t>(look)], x, y);
-            DrawText(canvas.Cr(), ui.style, "small", 9.5, names[pair], x + ui.spec.width / 2.0,
+            DrawText(canvas.Cr(), ui.style, "small", size, names[pair], x + ui.spec.width / 2.0,
                      y + ui.spec.height / 2.0 + 3.5, ui.style.Palette("ink"), false);
             ui.out->cels.push_back(canvas.ToImage());
         }

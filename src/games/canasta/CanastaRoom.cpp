@@ -11,10 +11,10 @@ CanastaRoom* canastaRoom = nullptr;
 namespace {
 
 constexpr const char* kSource = "card\\canastaroom";
-constexpr GettingStartedBullet kGettingStarted[] = {{CANASTA_TEXT_GETTING_STARTED_1, 4},
-                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 1, 7},
-                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 2, 3},
-                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 3, 3}};
+constexpr GettingStartedBullet kGettingStarted[] = {{CANASTA_TEXT_GETTING_STARTED_1, 0},
+                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 1, 0},
+                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 2, 0},
+                                                    {CANASTA_TEXT_GETTING_STARTED_1 + 3, 0}};
 constexpr GameRoomInfo kRoomInfo{CANASTA_SEATS, CANASTA_TEXT_TITLE, 0, kGettingStarted};
 
 // The flow asks the room's computer player, which the room makes after the flow.

@@ -95,10 +95,10 @@ void CribRoomInterface::ResetStatisticsIn(u8* block) { ResetCribStatistics(block
 
 bool CribRoomInterface::AddStatisticRows(StatisticsDialog* dialog, const u8* block)
 {
-    const std::vector<CribStatisticRow> rows = GetCribStatisticRows(block);
-    for (i32 i = 0; i < static_cast<i32>(rows.size()); ++i)
-        // With no match played the share row keeps what the dialog showed.
-        if (!rows[i].value.empty())
-            dialog->AddStatistic(i, GetText(rows[i].label), rows[i].value.c_str());
+    // With no match played the share row is left out and the rows below close up.
+    i32 shown = 0;
+    for (const CribStatisticRow& row : GetCribStatisticRows(block))
+        if (!row.value.empty())
+            dialog->AddStatistic(shown++, GetText(row.label), row.value.c_str());
     return true;
 }

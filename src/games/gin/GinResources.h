@@ -34,6 +34,10 @@ constexpr i32 GIN_TEXT_ARRANGE_GROUP = GIN_TEXT_BASE + 50;
 constexpr i32 GIN_TEXT_ARRANGE = GIN_TEXT_BASE + 51;
 constexpr i32 GIN_TEXT_HELP = GIN_TEXT_BASE + 52;             // twelve, by help entry
 constexpr i32 GIN_TEXT_GETTING_STARTED = GIN_TEXT_BASE + 64;  // four
+// In place of the last two bullets as the rules chosen ask.
+constexpr i32 GIN_TEXT_START_UP_CARD_KNOCK = GIN_TEXT_BASE + 90;
+constexpr i32 GIN_TEXT_START_MATCH_TO_POINTS = GIN_TEXT_BASE + 91;
+constexpr i32 GIN_TEXT_START_MATCH_OF_GAMES = GIN_TEXT_BASE + 92;
 constexpr i32 GIN_TEXT_RANK_CHARACTERS = 22;
 constexpr i32 GIN_TEXT_MATCH_OVER_SOON = 18;
 

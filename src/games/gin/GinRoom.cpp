@@ -3,6 +3,7 @@
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
 #include "card/RoomFlow.h"
+#include "card/TableText.h"
 #include "games/gin/GinResources.h"
 #include "shell/Shell.h"
 
@@ -61,6 +62,25 @@ void GinRoom::Doit()
     GameRoom::Doit();
     if (ginDisplay)
         ginDisplay->Doit();
+}
+
+void GinRoom::FillGettingStarted(GettingStartedDialog* dialog)
+{
+    if (!dialog)
+        return;
+    const GinGameSettings settings =
+        GinGameSettings::Load(shell ? shell->GetGameSpecificSettings(GIN_GAME_ID) : nullptr);
+    const std::string length =
+        settings.matchKind == GIN_MATCH_GAMES
+            ? FormatTableText(GetText(GIN_TEXT_START_MATCH_OF_GAMES),
+                              {std::to_string(GIN_GAME_POINTS), std::to_string(settings.games)})
+            : FormatTableText(GetText(GIN_TEXT_START_MATCH_TO_POINTS),
+                              {std::to_string(GIN_GAME_POINTS), std::to_string(settings.target)});
+    dialog->AddHeading(GetText(92));
+    dialog->AddBullet(GetText(GIN_TEXT_GETTING_STARTED), 0, 0);
+    dialog->AddBullet(GetText(GIN_TEXT_GETTING_STARTED + 1), 1, 0);
+    dialog->AddBullet(GetText(settings.variant == 2 ? GIN_TEXT_START_UP_CARD_KNOCK : GIN_TEXT_GETTING_STARTED + 2), 2, 0);
+    dialog->AddBullet(length.c_str(), 3, 0);
 }
 
 void GinRoom::OnButtonClicked(i32 id)

@@ -49,6 +49,8 @@ public:
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
     bool IsAtStartOfHand() override;
     bool HasFixedBackground() override { return false; }
+    // The bullets name the knock rule and the match length the player chose.
+    void FillGettingStarted(GettingStartedDialog* dialog) override;
 
     // The window title of the variant.
     static void ShowTitle(i32 variant);

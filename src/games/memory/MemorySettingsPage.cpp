@@ -48,8 +48,7 @@ i32 Checked(SettingsDialog* dialog, i32 idBase, int group)
 
 void AddGroupBox(SettingsDialog* dialog, vekTab* tab, i32 id, const char* title, i32 x, i32 y, i32 width, i32 height)
 {
-    vekGroupBox* box = dialog->AddGroupBox(nullptr, id, title, kGroupFont, width, height, x, y, 2, 112, 158, 196, 242,
-                                           246, 252, false);
+    vekGroupBox* box = dialog->AddEtchedGroupBox(nullptr, id, title, kGroupFont, width, height, x, y, 2);
     if (tab)
         tab->AddPageFeature(box);
 }
@@ -93,15 +92,17 @@ void MemoryRoom::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialo
         for (int i = 0; i < 3; ++i)
             AddRadio(dialog, tab, idBase, 0, i, kTargetLabels[i], 26 + 77 * i, 158);
     }
-    AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_GRID), 12, 206, 243, 43);
+    // With one player the grid and the pictures move up into the two-player groups' place.
+    const i32 dy = two ? 0 : 78 - 206;
+    AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_GRID), 12, 206 + dy, 243, 43);
     for (int i = 0; i < MEMORY_NUM_GRID_SIZES; ++i) {
         static constexpr const char* kGridLabels[MEMORY_NUM_GRID_SIZES] = {"4x4", "6x4", "6x6"};
-        AddRadio(dialog, tab, idBase, 1, i, kGridLabels[i], 26 + 77 * i, 221);
+        AddRadio(dialog, tab, idBase, 1, i, kGridLabels[i], 26 + 77 * i, 221 + dy);
     }
-    AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_PICTURES), 12, 272, 243, 93);
+    AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_PICTURES), 12, 272 + dy, 243, 93);
     for (int i = 0; i < MEMORY_NUM_PICTURE_SETS; ++i)
         AddRadio(dialog, tab, idBase, 2, i, ::GetText(MEMORY_TEXT_PICTURE_SET + i), 26 + 119 * (i / 2),
-                 295 + 30 * (i % 2));
+                 295 + dy + 30 * (i % 2));
     AddGroupBox(dialog, tab, 0, ::GetText(MEMORY_TEXT_BACKS), 266, 78, 243, 118);
     for (int i = 0; i < MEMORY_NUM_BACKS; ++i)
         AddRadio(dialog, tab, idBase, 3, i, ::GetText(MEMORY_TEXT_CARD_BACK + i), 280, 93 + 25 * i);

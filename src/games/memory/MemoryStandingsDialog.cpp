@@ -7,6 +7,7 @@
 #include "games/memory/MemoryResources.h"
 #include "games/memory/MemoryRoom.h"
 #include "games/memory/MemoryScoreSheet.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
@@ -23,6 +24,7 @@ constexpr i32 kFirstCell = 10;
 constexpr i32 kFont = 31;
 constexpr i32 kGroupFont = 72;
 constexpr i32 kCellHeight = 20;
+constexpr i32 kNameX = 20;
 constexpr u32 kLabel = kAlignLeft | kAlignVCenter;
 constexpr u32 kNumber = kAlignRight | kAlignVCenter;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
@@ -56,7 +58,7 @@ void MemoryStandingsDialog::BuildOnePlayer(const MemoryCore& core, i32 timerTick
     AddTitleLine(kTitle);
     GetTitleLine()->SetText(::GetText(MEMORY_TEXT_GAME_OVER));
     auto group = [this](i32 title, i32 y, i32 height) {
-        AddGroupBox(nullptr, 0, ::GetText(title), kGroupFont, 317, height, 9, y, 3, 112, 158, 196, 242, 246, 252, false);
+        AddEtchedGroupBox(nullptr, 0, ::GetText(title), kGroupFont, 317, height, 9, y, 3);
     };
     group(MEMORY_TEXT_SHEET_OPTIONS, 48, 133);
     const std::string pictures = ::GetText(MEMORY_TEXT_PICTURE_SET + o.pictures);
@@ -110,11 +112,12 @@ void MemoryStandingsDialog::BuildTwoPlayers(const MemoryCore& core)
     for (int seat = 0; seat < 2; ++seat) {
         const char* name = GetTableContext().GetPlayerName(seat);
         const i32 y = 45 + 40 * seat;
-        Cell(name ? name : "", 12, y, 150, kLabel);
+        // Clear of the gold rule, and of the count beside it.
+        Cell(name ? name : "", kNameX, y, 150 - kNameX - 4, kLabel);
         Cell(std::to_string(core.Matches(seat)).c_str(), 150, y, 55, kNumber);
     }
     AddWinnerMarker(kMarker, 212, 44 + 40 * winner);
-    DrawEtchedHLine(8, 124, 240);
+    AddDialogDivider(this, 124);
     AddOkButton(kOk, MEMORY_VIEW_OK_BUTTON, 83, 132, kOkFonts);
 }
 

@@ -131,9 +131,8 @@ void PinochleRoom::FillGettingStarted(GettingStartedDialog* dialog)
         dialog->AddBullet(GetText(PIN_TEXT_GETTING_STARTED_TWO_HAND), 0, 4);
         return;
     }
-    static const i32 kLines[4] = {4, 4, 5, 4};
     for (i32 i = 0; i < 4; ++i)
-        dialog->AddBullet(GetText(PIN_TEXT_GETTING_STARTED + i), i, kLines[i]);
+        dialog->AddBullet(GetText(PIN_TEXT_GETTING_STARTED + i), i, 0);
 }
 
 i32 PinochleRoom::GetPartner(i32 seat)

@@ -16,11 +16,19 @@ namespace {
 
 constexpr i32 kShellStatisticsItem = 100032;
 constexpr i32 kShellSettingsItem = 100034;
-// The left column of the statistics page: labels at x 50, values at x 195.
+// The left column of the statistics page: labels at x 50, values at x 195. Both columns start
+// below the players list at y 160, and the right one's labels are wide enough for the longest.
 constexpr i32 kLabelX = 50;
 constexpr i32 kLabelWidth = 145;
 constexpr i32 kValueX = 195;
-constexpr i32 kValueWidth = 120;
+constexpr i32 kValueWidth = 60;
+constexpr i32 kRightLabelX = 262;
+constexpr i32 kRightLabelWidth = 190;
+constexpr i32 kRightValueX = 455;
+constexpr i32 kRightValueWidth = 45;
+constexpr i32 kColumnsTop = 160;
+constexpr i32 kFirstRightRow = 2;
+constexpr i32 kRowStep = 20;
 constexpr i32 kFont = 31;
 constexpr i32 kTextHeight = 15;
 
@@ -55,14 +63,14 @@ const MenuItemRecord kItems[] = {
 }  // namespace
 
 const SkatStatisticPlace kSkatStatisticPlaces[19] = {
-    {SKAT_STAT_GAMES_PLAYED, SKAT_TEXT_GAMES_PLAYED, -1, 1, 2, 180},
-    {SKAT_STAT_GAMES_WON, SKAT_TEXT_GAMES_WON, -1, 3, 4, 200},
-    {SKAT_STAT_NULL_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED, -1, 27, 28, 220},
-    {SKAT_STAT_NULL_WON, SKAT_TEXT_STAT_NULL_PLAYED + 1, -1, 29, 30, 240},
-    {SKAT_STAT_SUIT_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED + 2, -1, 31, 32, 260},
-    {SKAT_STAT_SUIT_WON, SKAT_TEXT_STAT_NULL_PLAYED + 3, -1, 33, 34, 280},
-    {SKAT_STAT_GRAND_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED + 4, -1, 35, 36, 300},
-    {SKAT_STAT_GRAND_WON, SKAT_TEXT_STAT_NULL_PLAYED + 5, -1, 37, 38, 320},
+    {SKAT_STAT_GAMES_PLAYED, SKAT_TEXT_GAMES_PLAYED, -1, 1, 2, 160},
+    {SKAT_STAT_GAMES_WON, SKAT_TEXT_GAMES_WON, -1, 3, 4, 180},
+    {SKAT_STAT_NULL_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED, -1, 27, 28, 200},
+    {SKAT_STAT_NULL_WON, SKAT_TEXT_STAT_NULL_PLAYED + 1, -1, 29, 30, 220},
+    {SKAT_STAT_SUIT_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED + 2, -1, 31, 32, 240},
+    {SKAT_STAT_SUIT_WON, SKAT_TEXT_STAT_NULL_PLAYED + 3, -1, 33, 34, 260},
+    {SKAT_STAT_GRAND_PLAYED, SKAT_TEXT_STAT_NULL_PLAYED + 4, -1, 35, 36, 280},
+    {SKAT_STAT_GRAND_WON, SKAT_TEXT_STAT_NULL_PLAYED + 5, -1, 37, 38, 300},
     {SKAT_STAT_HAND_PLAYED, SKAT_TEXT_STAT_HAND_PLAYED, 2, 5, 6, 0},
     {SKAT_STAT_HAND_WON, SKAT_TEXT_STAT_HAND_PLAYED + 1, 3, 7, 8, 0},
     {SKAT_STAT_SCHNEIDER_ANNOUNCED, SKAT_TEXT_STAT_HAND_PLAYED + 2, 4, 9, 10, 0},
@@ -124,14 +132,13 @@ bool SkatRoomInterface::AddStatisticRows(StatisticsDialog* dialog, const u8* blo
 {
     for (const SkatStatisticPlace& place : kSkatStatisticPlaces) {
         const i32 value = block ? GetSkatSetting(block, static_cast<SkatSettingsField>(place.counter)) : 0;
-        if (place.row >= 0) {
-            dialog->AddStatisticInt(place.row, GetText(place.label), value);
-            continue;
-        }
-        dialog->AddText(nullptr, place.labelId, GetText(place.label), kFont, kLabelWidth, kTextHeight, kLabelX, place.y, 1,
+        const bool right = place.row >= 0;
+        const i32 y = right ? kColumnsTop + kRowStep * (place.row - kFirstRightRow) : place.y;
+        dialog->AddText(nullptr, place.labelId, GetText(place.label), kFont, right ? kRightLabelWidth : kLabelWidth,
+                        kTextHeight, right ? kRightLabelX : kLabelX, y, 1, kAlignLeft | kAlignTop, -1);
+        dialog->AddText(nullptr, place.valueId, std::to_string(value).c_str(), kFont,
+                        right ? kRightValueWidth : kValueWidth, kTextHeight, right ? kRightValueX : kValueX, y, 1,
                         kAlignLeft | kAlignTop, -1);
-        dialog->AddText(nullptr, place.valueId, std::to_string(value).c_str(), kFont, kValueWidth, kTextHeight, kValueX,
-                        place.y, 1, kAlignLeft | kAlignTop, -1);
     }
     return true;
 }

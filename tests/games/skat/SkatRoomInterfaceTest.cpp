@@ -145,15 +145,16 @@ TEST_F(SkatRoomInterfaceTest, StatisticsPageRowsAndPlaces)
         i32 label;
         i32 labelId;
         i32 valueId;
-        i32 x, y;  // of the label; x -1: the dialog's own integer rows
+        i32 x, y;  // of the label; x -1: not checked
     };
     const Place places[] = {
-        {SKAT_STAT_GAMES_PLAYED, 95, 1, 2, 50, 180},         {SKAT_STAT_GAMES_WON, 96, 3, 4, 50, 200},
-        {SKAT_STAT_NULL_PLAYED, 3118166, 27, 28, 50, 220},   {SKAT_STAT_NULL_WON, 3118167, 29, 30, 50, 240},
-        {SKAT_STAT_SUIT_PLAYED, 3118168, 31, 32, 50, 260},   {SKAT_STAT_SUIT_WON, 3118169, 33, 34, 50, 280},
-        {SKAT_STAT_GRAND_PLAYED, 3118170, 35, 36, 50, 300},  {SKAT_STAT_GRAND_WON, 3118171, 37, 38, 50, 320},
-        {SKAT_STAT_HAND_PLAYED, 3118172, 5, 6, -1, 140},     {SKAT_STAT_DURCHMARSCH, 3118182, 25, 26, -1, 340},
-        {SKAT_STAT_SCHWARZ_MADE, 3118179, 19, 20, -1, 280},
+        {SKAT_STAT_GAMES_PLAYED, 95, 1, 2, 50, 160},         {SKAT_STAT_GAMES_WON, 96, 3, 4, 50, 180},
+        {SKAT_STAT_NULL_PLAYED, 3118166, 27, 28, 50, 200},   {SKAT_STAT_NULL_WON, 3118167, 29, 30, 50, 220},
+        {SKAT_STAT_SUIT_PLAYED, 3118168, 31, 32, 50, 240},   {SKAT_STAT_SUIT_WON, 3118169, 33, 34, 50, 260},
+        {SKAT_STAT_GRAND_PLAYED, 3118170, 35, 36, 50, 280},  {SKAT_STAT_GRAND_WON, 3118171, 37, 38, 50, 300},
+        {SKAT_STAT_HAND_PLAYED, 3118172, 5, 6, 262, 160},     {SKAT_STAT_DURCHMARSCH, 3118182, 25, 26, -1, 360},
+        {SKAT_STAT_SCHWARZ_MADE, 3118179, 19, 20, -1, 300},
+        {SKAT_STAT_SCHNEIDER_ANNOUNCED_WON, 3118175, 11, 12, 262, 220},
     };
     for (const Place& p : places) {
         vekText* label = dialog.GetText(p.labelId);
@@ -168,6 +169,9 @@ TEST_F(SkatRoomInterfaceTest, StatisticsPageRowsAndPlaces)
         }
         EXPECT_EQ(label->GetRect().top, p.y) << p.labelId;
         EXPECT_EQ(label->GetFont(), 31);
+        // The whole label on one line, its value beside it.
+        EXPECT_EQ(label->CountLines(), 1) << label->GetText();
+        EXPECT_GE(value->GetRect().left, label->GetRect().right) << p.labelId;
     }
     EXPECT_EQ(dialog.GetText(2)->GetRect().left, 195);
     ASSERT_TRUE(skat.ClearStatistics(&dialog));

@@ -4,16 +4,21 @@
 #include "support/TableHarness.h"
 #include "support/TextFit.h"
 
-#include "games/hearts/HeartsSettings.h"
-#include "games/pitch/PitchSettings.h"
-#include "games/spades/SpadesRecord.h"
+#include "card/GameTable.h"
+#include "games/GameList.h"
+#include "games/gin/GinSettings.h"
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
+#include "shell/RoomInterface.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,40 +33,181 @@ protected:
         EXPECT_TRUE(WriteFrame(name));
         for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
             ADD_FAILURE() << finding;
+        for (const std::string& finding : textfit::FindOffStyleFrames(dialog, name))
+            ADD_FAILURE() << finding;
     }
 };
+
+// The statistics page in the house form: each value has its label on its left, and the label
+// ends in a colon. The failures name the labels that do not.
+std::vector<std::string> LabelsWithoutColon(vekPlane* dialog)
+{
+    std::vector<vekText*> texts;
+    const vekList& cast = dialog->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i))); text && text->IsVisible())
+            texts.push_back(text);
+    std::vector<std::string> found;
+    for (vekText* value : texts) {
+        const std::string v = value->GetText();
+        if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])))
+            continue;
+        vekText* label = nullptr;
+        for (vekText* t : texts)
+            if (t != value && t->GetTop() == value->GetTop() && t->GetLeft() < value->GetLeft() && *t->GetText() &&
+                (!label || t->GetLeft() > label->GetLeft()))
+                label = t;
+        const std::string l = label ? label->GetText() : "";
+        if (l.empty() || l.back() != ':')
+            found.push_back("the value " + v + " at " + std::to_string(value->GetLeft()) + "," +
+                            std::to_string(value->GetTop()) + " has the label \"" + l + "\"");
+    }
+    return found;
+}
+
+// The rows of each column of values follow each other without an empty row between them (a
+// heading may stand in a row of its own).
+std::vector<std::string> EmptyRows(vekPlane* dialog)
+{
+    std::vector<vekText*> texts;
+    const vekList& cast = dialog->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i))); text && text->IsVisible())
+            texts.push_back(text);
+    std::map<i32, std::vector<i32>> columns;  // a column's left edge -> its values' tops
+    for (vekText* text : texts)
+        if (std::isdigit(static_cast<unsigned char>(*text->GetText())))
+            columns[text->GetLeft()].push_back(text->GetTop());
+    std::vector<std::string> found;
+    for (auto& [left, tops] : columns) {
+        std::sort(tops.begin(), tops.end());
+        i32 step = 1 << 20;
+        for (size_t i = 1; i < tops.size(); ++i)
+            step = std::min(step, tops[i] - tops[i - 1]);
+        for (size_t i = 1; i < tops.size(); ++i) {
+            if (tops[i] - tops[i - 1] <= step)
+                continue;
+            const bool heading = std::any_of(texts.begin(), texts.end(), [&](vekText* t) {
+                return t->GetTop() > tops[i - 1] && t->GetTop() < tops[i] && *t->GetText();
+            });
+            if (!heading)
+                found.push_back("the column at x " + std::to_string(left) + " has an empty row between y " +
+                                std::to_string(tops[i - 1]) + " and " + std::to_string(tops[i]));
+        }
+    }
+    return found;
+}
 
 TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
 {
     StartShell();
     // Ann has her player file, as after the log-in.
     ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
-    const struct {
-        i32 game;
-        const char* name;
-    } games[] = {{HEARTS_GAME_ID, "hearts"}, {PITCH_GAME_ID, "pitch"}, {SPADES_GAME_ID, "spades"}};
-    for (const auto& [game, name] : games) {
+    i32 built = 0;
+    for (const GameListEntry& entry : gameList) {
+        if (!entry.makeInterface)
+            continue;
+        ++built;
+        const i32 game = entry.gameId;
+        const std::string name = gameTable[game].roomInterface->GetKeyName();
         SCOPED_TRACE(name);
         m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 1;
         EnterRoom(game);
         Ticks(5);
-        Review(gettingStartedDialog, std::string("getting-started-") + name);
+        Review(gettingStartedDialog, "getting-started-" + name);
         CloseGettingStartedDialog();
         Tick();
 
         ShowSettingsDialog(SettingsDialog::kGameTab);
-        Review(settingsDialog, std::string("settings-") + name + "-options");
+        Review(settingsDialog, "settings-" + name + "-options");
         ASSERT_NE(settingsDialog, nullptr);
         settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
-        Review(settingsDialog, std::string("settings-") + name + "-players");
+        Review(settingsDialog, "settings-" + name + "-players");
         CloseSettingsDialog();
         Tick();
 
         OpenStatisticsDialog();
-        Review(statisticsDialog, std::string("statistics-") + name);
+        Review(statisticsDialog, "statistics-" + name);
+        for (const std::string& finding : LabelsWithoutColon(statisticsDialog))
+            ADD_FAILURE() << "statistics-" << name << ": " << finding;
+        for (const std::string& finding : EmptyRows(statisticsDialog))
+            ADD_FAILURE() << "statistics-" << name << ": " << finding;
         CloseStatisticsDialog();
         Tick();
     }
+    EXPECT_EQ(built, 15);
+}
+
+// The bullets of one getting-started dialog, in order.
+std::vector<std::string> Bullets()
+{
+    std::vector<std::string> bullets;
+    for (i32 i = 0; gettingStartedDialog && gettingStartedDialog->GetText(i); ++i)
+        bullets.push_back(gettingStartedDialog->GetText(i)->GetText());
+    return bullets;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + "\n";
+    return all;
+}
+
+// Gin's introduction says the rules the player chose: the knock limit of the variant and the
+// match's length, never a fixed one.
+TEST_F(GameDialogsReview, GinsGettingStartedNamesTheChosenRules)
+{
+    StartShell();
+    const struct {
+        u8 variant;
+        u8 matchKind;
+        u8 games;
+        i32 target;
+        std::vector<std::string> said;
+        std::vector<std::string> notSaid;
+    } cases[] = {
+        {1, GIN_MATCH_POINTS, 5, 500, {"10 or less", "the match to 500 points"}, {"up card sets"}},
+        {1, GIN_MATCH_POINTS, 5, 1000, {"the match to 1000 points"}, {"500", "up card sets"}},
+        {2, GIN_MATCH_GAMES, 7, 500, {"up card sets the knock limit", "after 7 games"}, {"10 or less", "500"}},
+        {1, GIN_MATCH_GAMES, 3, 300, {"10 or less", "after 3 games"}, {"300"}},
+    };
+    for (const auto& c : cases) {
+        u8* block = m_shell->GetLoggedInPlayer()->GetGameBlock(GIN_GAME_ID);
+        GinGameSettings settings = GinGameSettings::Load(block);
+        settings.variant = c.variant;
+        settings.matchKind = c.matchKind;
+        settings.games = c.games;
+        settings.target = c.target;
+        settings.Store(block);
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[GIN_GAME_ID] = 1;
+        EnterRoom(GIN_GAME_ID);
+        Ticks(2);
+        ASSERT_NE(gettingStartedDialog, nullptr);
+        const std::string all = Joined(Bullets());
+        for (const std::string& text : c.said)
+            EXPECT_NE(all.find(text), std::string::npos) << text << " in " << all;
+        for (const std::string& text : c.notSaid)
+            EXPECT_EQ(all.find(text), std::string::npos) << text << " in " << all;
+        Review(gettingStartedDialog, "getting-started-gin-" + std::to_string(c.variant) + "-" +
+                                         std::to_string(c.matchKind) + "-" + std::to_string(c.games));
+        CloseGettingStartedDialog();
+        EnterRoom(m_shell->GetMainScreenRoomNum());
+    }
+}
+
+// Canasta's introduction names the button that asks the partner by the label it carries.
+TEST_F(GameDialogsReview, CanastasGettingStartedNamesTheAskPartnerButton)
+{
+    StartShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[1] = 1;
+    EnterRoom(1);
+    Ticks(2);
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    const std::string all = Joined(Bullets());
+    EXPECT_NE(all.find("Ask Partner"), std::string::npos) << all;
+    EXPECT_EQ(all.find("question button"), std::string::npos) << all;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // block, and the review pictures of a dealt grid, a peek, a blackout, a fading match and both
 // standings.
 #include "MemoryRoomSupport.h"
+#include "support/ExpectTidy.h"
 
 #include <algorithm>
 
@@ -30,6 +31,9 @@ TEST_F(MemoryRoomTable, TheVariationDialogStartsAOnePlayerGamePlayedToTheScoreSh
     ASSERT_TRUE(PlayUntil(StandingsOpen, 20000));
     Ticks(2);
     WriteFrame("memory_standings_one_player");
+    // The score sheet in the house's frames, its texts whole, its title without a trailing colon.
+    ExpectTidy(memoryGame->GetStandings(), "memory_standings_one_player");
+    EXPECT_STREQ(memoryGame->GetStandings()->GetTitleLine()->GetText(), "Game Over");
     const i32 score = Core().OnePlayerScore();
     EXPECT_EQ(GetMemorySetting(Block(), MEMORY_ONE_PLAYED), 1);
     EXPECT_EQ(GetMemorySetting(Block(), MEMORY_ONE_TOTAL), score);
@@ -64,6 +68,12 @@ TEST_F(MemoryRoomTable, TheSubmenuStartsATwoPlayerGamePlayedToTheTarget)
     ASSERT_TRUE(PlayUntil(StandingsOpen, 400000));
     Ticks(2);
     WriteFrame("memory_standings_two_players");
+    ExpectTidy(memoryGame->GetStandings(), "memory_standings_two_players");
+    // The names (the first cells, one a row before its count) keep clear of the frame's gold rule.
+    for (const i32 cell : {10, 12}) {
+        ASSERT_NE(memoryGame->GetStandings()->GetText(cell), nullptr) << cell;
+        EXPECT_GE(memoryGame->GetStandings()->GetText(cell)->GetLeft(), kDialogInset + 8) << cell;
+    }
     const int winner = Core().Winner();
     EXPECT_EQ(Core().Matches(winner), 20);
     EXPECT_EQ(GetMemorySetting(Block(0), MEMORY_TWO_PLAYED), 1);

@@ -67,6 +67,8 @@ TEST_F(MemoryRoomSettings, OnePlayerSeesTheGridPicturesBacksAndHelpOnly)
     }
     EXPECT_NE(Help(dialog), nullptr);
     EXPECT_TRUE(Radio(dialog, 2, 7, 1)->IsChecked()) << "the default picture set";
+    // The grid's row stands level with the card backs' first row: nothing is left empty above it.
+    EXPECT_EQ(Radio(dialog, 1, 4, 0)->GetY(), Radio(dialog, 3, 11, 0)->GetY());
     dialog->OnButtonClicked(SettingsDialog::kCancelButton);
 }
 

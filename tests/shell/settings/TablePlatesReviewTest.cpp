@@ -1,0 +1,87 @@
+// The texts at each built game's table a few seconds into its first hand: every seat's plate with
+// each computer character's name and its second line (also with the largest scores it may show),
+// and every text shown on the table's planes, the score plates among them, whole in its box.
+#include "support/TableHarness.h"
+#include "support/TableTextFit.h"
+#include "support/TextFit.h"
+
+#include "card/GameTable.h"
+#include "games/GameList.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/RoomInterface.h"
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A score line with each run of digits made a four-digit loss, as a long game's scores may be.
+std::string WithLargeNumbers(const std::string& line)
+{
+    if (line.find("Score") == std::string::npos)
+        return line;
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) {
+            out += line[i];
+            continue;
+        }
+        while (i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            ++i;
+        if (out.empty() || out.back() != '-')
+            out += '-';
+        out += "1888";
+    }
+    return out;
+}
+
+class TablePlatesReview : public TableHarness {};
+
+TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
+{
+    StartShell();
+    for (const GameListEntry& entry : gameList) {
+        if (!entry.makeInterface)
+            continue;
+        const i32 game = entry.gameId;
+        const std::string name = gameTable[game].roomInterface->GetKeyName();
+        SCOPED_TRACE(name);
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 0;
+        EnterRoom(game);
+        Ticks(600);
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame("table-texts-" + name));
+
+        std::set<std::string> lines;
+        for (i32 seat = 0; seat < 4; ++seat) {
+            Character* character = shell->GetCharacter(seat);
+            Plaque* plaque = character ? character->GetPlaque() : nullptr;
+            if (plaque && plaque->IsVisible() && plaque->GetSecondLine() && *plaque->GetSecondLine()->GetText()) {
+                lines.insert(plaque->GetSecondLine()->GetText());
+                lines.insert(WithLargeNumbers(plaque->GetSecondLine()->GetText()));
+            }
+        }
+        for (const std::string& finding : PlaqueTextOverflow({lines.begin(), lines.end()}))
+            ADD_FAILURE() << name << ": " << finding;
+
+        for (i32 p = 0; p < shell->planes.Size(); ++p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (!plane->IsOpen())
+                continue;
+            const vekList& cast = plane->GetCast();
+            for (i32 i = 0; i < cast.Size(); ++i) {
+                auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                std::vector<std::string> found;
+                if (text && text->IsVisible())
+                    textfit::CheckText(text, &found);
+                for (const std::string& finding : found)
+                    ADD_FAILURE() << name << ", plane " << p << ": " << finding;
+            }
+        }
+    }
+}
+
+}  // namespace
