@@ -124,6 +124,14 @@ inline std::string FixtureState(const std::string& game, const std::string& save
     return Hex(reinterpret_cast<const u8*>(bytes.data()) + bytes.size() - size, static_cast<i32>(size));
 }
 
+// The current room holds the fixture's state byte for byte, as its next save writes it.
+inline void ExpectRoomHoldsTheFixture(const std::string& game, const std::string& save)
+{
+    std::vector<u8> block(room->GetSaveGameSize());
+    room->SaveGame(block.data());
+    EXPECT_EQ(Hex(block.data(), static_cast<i32>(block.size())), FixtureState(game, save, block.size()));
+}
+
 // A player's record and its block of the game, as they came from the player file.
 inline std::string DescribePlayer(Player& player, i32 game)
 {

@@ -59,12 +59,6 @@ protected:
         }
         return out;
     }
-    static std::string Block()
-    {
-        std::vector<u8> block(EUCHRE_SAVE_BLOCK_SIZE);
-        euchreRoom->SaveGame(block.data());
-        return Hex(block.data(), EUCHRE_SAVE_BLOCK_SIZE);
-    }
 };
 
 // Makes the fixture: run with --gtest_also_run_disabled_tests (see tests/data/saves/README.md).
@@ -89,7 +83,7 @@ TEST_F(EuchreSavedFixture, TheRecordedSaveRestoresToTheSameTable)
     RestoreThroughDialog();
     ASSERT_TRUE(RunUntil([] { return SouthToPlay(); }, 3000));
     ExpectRecorded(kRecorded, EUCHRE_GAME_ID, EUCHRE_SEATS, DescribeTable());
-    EXPECT_EQ(Block(), FixtureState(kGame, kSave, EUCHRE_SAVE_BLOCK_SIZE));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
 
     // And the hand plays on from there.

@@ -46,12 +46,6 @@ protected:
         }
         return out;
     }
-    std::string BlockHex()
-    {
-        std::vector<u8> block(GOFISH_RECORD_SIZE);
-        goFishRoom->SaveGame(block.data());
-        return Hex(block.data(), GOFISH_RECORD_SIZE);
-    }
     // South asks the first other seat holding cards for the rank of South's first card.
     void SouthAsks()
     {
@@ -100,7 +94,7 @@ TEST_F(GoFishSavedFixture, TheRecordedSaveRestoresToTheSameTable)
     RestoreThroughDialog();
     ASSERT_EQ(WaitForSouth(3000), Turn::Ask);
     ExpectRecorded(kRecorded, GOFISH_GAME_ID, GOFISH_NUM_PLAYERS, DescribeTable());
-    EXPECT_EQ(BlockHex(), FixtureState(kGame, kSave, GOFISH_RECORD_SIZE));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
 
     // And the hand plays on from there.

@@ -60,12 +60,6 @@ protected:
         }
         return out;
     }
-    static std::string BlockHex()
-    {
-        std::vector<u8> block(SKAT_SAVE_BLOCK_SIZE);
-        skatRoom->SaveGame(block.data());
-        return Hex(block.data(), SKAT_SAVE_BLOCK_SIZE);
-    }
     static bool InTheAuction()
     {
         const i32 stage = skatState->GetGameStage();
@@ -95,7 +89,7 @@ protected:
 
         RestoreThroughDialog();
         ForgetStage();  // the stage trace starts again from the restored one
-        EXPECT_EQ(BlockHex(), FixtureState(folder, kSave, SKAT_SAVE_BLOCK_SIZE));
+        ExpectRoomHoldsTheFixture(folder, kSave);
         ExpectSavedAgainAsTheFixture(m_folder, folder, kSave);
         ASSERT_TRUE(RunUntil(at, 3000));
         ExpectRecorded(recorded, SKAT_GAME_ID, SKAT_NUM_PLAYERS, DescribeTable());

@@ -102,9 +102,7 @@ TEST_F(CanastaSavedFixture, TheRecordedSaveRestoresToTheSameTable)
 
     RestoreThroughDialog();
     ExpectRecorded(kRecorded, CANASTA_GAME_ID, CANASTA_SEATS, DescribeTable());
-    std::vector<u8> block(CANASTA_SAVE_BLOCK_SIZE);
-    canastaRoom->SaveGame(block.data());
-    EXPECT_EQ(Hex(block.data(), CANASTA_SAVE_BLOCK_SIZE), FixtureState(kGame, kSave, CANASTA_SAVE_BLOCK_SIZE));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
 
     // And the hand plays on from there.

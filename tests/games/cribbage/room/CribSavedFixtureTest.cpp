@@ -50,12 +50,6 @@ protected:
         }
         return out;
     }
-    static std::vector<u8> Block()
-    {
-        std::vector<u8> block(cribRoom->GetSaveGameSize());
-        cribRoom->SaveGame(block.data());
-        return block;
-    }
 };
 
 // Makes the fixture: run with --gtest_also_run_disabled_tests (see tests/data/saves/README.md).
@@ -91,8 +85,7 @@ TEST_F(CribSavedFixture, TheRecordedSaveRestoresToTheSameTable)
     RestoreThroughDialog();
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 3000));
     ExpectRecorded(kRecorded, CRIB_GAME_ID, 2, DescribeTable());
-    const std::vector<u8> block = Block();
-    EXPECT_EQ(Hex(block.data(), static_cast<i32>(block.size())), FixtureState(kGame, kSave, block.size()));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
 
     // And the pegging goes on from there.

@@ -55,12 +55,6 @@ protected:
         }
         return out;
     }
-    static std::string Block()
-    {
-        std::vector<u8> block(GIN_SAVE_SIZE);
-        ginRoom->SaveGame(block.data());
-        return Hex(block.data(), GIN_SAVE_SIZE);
-    }
 };
 
 // Makes the fixture: run with --gtest_also_run_disabled_tests (see tests/data/saves/README.md).
@@ -97,7 +91,7 @@ TEST_F(GinSavedFixture, TheRecordedSaveRestoresToTheSameTable)
     RestoreThroughDialog();
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 3000));
     ExpectRecorded(kRecorded, GIN_GAME_ID, 2, DescribeTable());
-    EXPECT_EQ(Block(), FixtureState(kGame, kSave, GIN_SAVE_SIZE));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
 
     // And the hand plays on from there.

@@ -41,12 +41,6 @@ protected:
         }
         return out + "\n";
     }
-    static std::string BlockHex()
-    {
-        std::vector<u8> block(MEMORY_SAVE_SIZE);
-        memoryRoom->SaveGame(block.data());
-        return Hex(block.data(), MEMORY_SAVE_SIZE);
-    }
 };
 
 // Makes the fixture: run with --gtest_also_run_disabled_tests (see tests/data/saves/README.md).
@@ -70,7 +64,7 @@ TEST_F(MemorySavedFixture, TheRecordedSaveRestoresToTheSameTable)
 
     // Saved again before the game's clock has run on.
     RestoreThroughDialog();
-    EXPECT_EQ(BlockHex(), FixtureState(kGame, kSave, MEMORY_SAVE_SIZE));
+    ExpectRoomHoldsTheFixture(kGame, kSave);
     ExpectSavedAgainAsTheFixture(m_folder, kGame, kSave);
     ASSERT_TRUE(RunUntil([] { return WaitsForCard(); }, 3000));
     ExpectRecorded(kRecorded, MEMORY_GAME_ID, 1, DescribeTable());

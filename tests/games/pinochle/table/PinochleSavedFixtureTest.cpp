@@ -143,12 +143,6 @@ protected:
         }
         return out;
     }
-    static std::string BlockHex()
-    {
-        std::vector<u8> block(PIN_SAVE_BLOCK_SIZE);
-        pinochleRoom->SaveGame(block.data());
-        return Hex(block.data(), PIN_SAVE_BLOCK_SIZE);
-    }
 };
 
 // Makes the fixtures: run with --gtest_also_run_disabled_tests (see tests/data/saves/README.md).
@@ -170,7 +164,7 @@ TEST_P(PinochleSavedFixture, TheRecordedSaveRestoresToTheSameTable)
     ASSERT_NE(DescribeTable(), Expected().table);
 
     RestoreThroughDialog();
-    EXPECT_EQ(BlockHex(), FixtureState(Folder(), kSave, PIN_SAVE_BLOCK_SIZE));
+    ExpectRoomHoldsTheFixture(Folder(), kSave);
     ExpectSavedAgainAsTheFixture(m_folder, Folder(), kSave);
     ASSERT_TRUE(RunUntil([] { return SouthToPlay(); }, 3000));
     ExpectRecorded(Expected(), PINOCHLE_GAME_ID, Seats(), DescribeTable());

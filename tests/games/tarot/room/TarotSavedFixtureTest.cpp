@@ -100,7 +100,7 @@ protected:
         ASSERT_NE(DescribeTable(), recorded.table);
 
         RestoreThroughDialog();
-        EXPECT_EQ(Hex(TarotBlock().data(), TAROT_SAVE_BLOCK_SIZE), FixtureState(folder, kSave, TAROT_SAVE_BLOCK_SIZE));
+        ExpectRoomHoldsTheFixture(folder, kSave);
         ExpectSavedAgainAsTheFixture(m_folder, folder, kSave);
         ASSERT_TRUE(RunUntil(at, 3000));
         ExpectRecorded(recorded, TAROT_GAME_ID, TAROT_NUM_PLAYERS, DescribeTable());
