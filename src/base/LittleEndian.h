@@ -9,7 +9,8 @@
 
 class LittleEndianWriter {
 public:
-    LittleEndianWriter(u8* out, size_t size) : m_p(out), m_size(size) {}
+    // No storage holds no bytes, whatever size comes with it.
+    LittleEndianWriter(u8* out, size_t size) : m_p(out), m_size(out ? size : 0) {}
     void U8(u8 v) { Put(v, 1); }
     void I8(i8 v) { U8(static_cast<u8>(v)); }
     void U16(u16 v) { Put(v, 2); }
@@ -38,7 +39,8 @@ private:
 
 class LittleEndianReader {
 public:
-    LittleEndianReader(const u8* in, size_t size) : m_p(in), m_size(size) {}
+    // No data holds no bytes, whatever size comes with it: every read stops and answers 0.
+    LittleEndianReader(const u8* in, size_t size) : m_p(in), m_size(in ? size : 0) {}
     u8 U8() { return static_cast<u8>(Get(1)); }
     i8 I8() { return static_cast<i8>(U8()); }
     u16 U16() { return static_cast<u16>(Get(2)); }

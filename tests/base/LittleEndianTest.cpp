@@ -67,6 +67,20 @@ TEST(LittleEndian, RunningPastTheEndStopsTheCursor)
         r.U8();
         EXPECT_FALSE(r.Ok());
     }
+    {
+        // A block that is not there, with the size it would have: no arithmetic on the null
+        // pointer, every field 0 and the reader stopped.
+        LittleEndianReader r(nullptr, 48);
+        EXPECT_EQ(r.Remaining(), 0u);
+        EXPECT_EQ(r.I32(), 0);
+        EXPECT_EQ(r.U8(), 0);
+        EXPECT_FALSE(r.Ok());
+        LittleEndianWriter w(nullptr, 48);
+        w.U32(1);
+        w.Zeros(4);
+        EXPECT_FALSE(w.Ok());
+        EXPECT_EQ(w.Position(), 0u);
+    }
     u8 out[3] = {7, 7, 7};
     LittleEndianWriter w(out, 2);
     w.U8(1);

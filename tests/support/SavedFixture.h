@@ -6,6 +6,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SaveRestoreDialog.h"
+#include "shell/SavedGame.h"
 #include "shell/Shell.h"
 #include "support/TempFolder.h"
 #include "veklib/vekEditBox.h"
@@ -13,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace savedfixture {
 
@@ -96,6 +99,20 @@ inline std::string Cards(const u16* cards, i32 count)
     return out;
 }
 
+// The cards an array holds (empty slots left out), in hex.
+inline std::string CardList(const u16* cards, i32 capacity)
+{
+    std::string out;
+    char code[8];
+    for (i32 i = 0; i < capacity; ++i) {
+        if (cards[i] == 0)
+            continue;
+        std::snprintf(code, sizeof code, "%s%x", out.empty() ? "" : " ", cards[i]);
+        out += code;
+    }
+    return out;
+}
+
 // The room's state as the fixture holds it (the save's last part), in hex.
 inline std::string FixtureState(const std::string& game, const std::string& save, size_t size)
 {
@@ -105,6 +122,14 @@ inline std::string FixtureState(const std::string& game, const std::string& save
     if (bytes.size() < size)
         return "";
     return Hex(reinterpret_cast<const u8*>(bytes.data()) + bytes.size() - size, static_cast<i32>(size));
+}
+
+// The current room holds the fixture's state byte for byte, as its next save writes it.
+inline void ExpectRoomHoldsTheFixture(const std::string& game, const std::string& save)
+{
+    std::vector<u8> block(room->GetSaveGameSize());
+    room->SaveGame(block.data());
+    EXPECT_EQ(Hex(block.data(), static_cast<i32>(block.size())), FixtureState(game, save, block.size()));
 }
 
 // A player's record and its block of the game, as they came from the player file.
@@ -164,6 +189,57 @@ inline void ExpectRecorded(const Recorded& recorded, i32 game, i32 seats, const 
     EXPECT_EQ(table, recorded.table);
     EXPECT_EQ(DescribeSeats(seats), recorded.seats);
     EXPECT_EQ(DescribePlayer(*shell->GetLoggedInPlayer(), game), recorded.player);
+}
+
+
+// The saves in the user's folder, by file name.
+inline std::vector<std::string> SavesInFolder(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    const std::filesystem::path user = folder.File("data/zelbocards/user0");
+    if (std::filesystem::is_directory(user))
+        for (const auto& entry : std::filesystem::directory_iterator(user))
+            if (entry.path().extension() == ".sav")
+                names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The generator's part for a game position: saves through the File menu and keeps the save and
+// the player file as the fixture in tests/data/saves/<game>.
+inline void SaveAndKeep(const TempFolder& folder, const std::string& game, const std::string& save,
+                        const char* description)
+{
+    SaveThroughDialog(description);
+    ASSERT_EQ(SavesInFolder(folder), std::vector<std::string>{save});
+    Keep(folder, game, save);
+}
+
+// The restored game saved again through the File menu: its seats, settings and state are the
+// fixture's bytes (the header differs only by its description and picture).
+inline void ExpectSavedAgainAsTheFixture(const TempFolder& folder, const std::string& game, const std::string& save)
+{
+    SaveThroughDialog("Saved again");
+    std::string again;
+    for (const std::string& name : SavesInFolder(folder))
+        if (name != save)
+            again = name;
+    ASSERT_FALSE(again.empty());
+    const std::string fixture = ReadBytes(DataFolder(game) + "/" + save);
+    const std::string written = ReadBytes(folder.File("data/zelbocards/user0/") + again);
+    ASSERT_GT(fixture.size(), SAVED_GAME_HEADER_SIZE);
+    ASSERT_EQ(written.size(), fixture.size());
+    EXPECT_EQ(written[0], fixture[0]) << "the game";
+    EXPECT_EQ(Hex(reinterpret_cast<const u8*>(written.data()) + SAVED_GAME_HEADER_SIZE,
+                  static_cast<i32>(written.size() - SAVED_GAME_HEADER_SIZE)),
+              Hex(reinterpret_cast<const u8*>(fixture.data()) + SAVED_GAME_HEADER_SIZE,
+                  static_cast<i32>(fixture.size() - SAVED_GAME_HEADER_SIZE)));
 }
 
 }  // namespace savedfixture

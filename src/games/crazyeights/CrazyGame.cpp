@@ -43,8 +43,12 @@ void CrazyGame::NewGameAndStart()
     NextAction();
 }
 
+void CrazyGame::EndTurnLight() { crazyState->Record().turnSeat = -1; }
+
 void CrazyGame::DrawOrPlay(int seat, CardCode card)
 {
+    // The mover's plate stops blinking as the card moves, not after the remark on it.
+    EndTurnLight();
     if (card == EMPTY_CARD) {
         const CrazyState& s = *crazyState;
         DebugPrintf("DRAW: %s: %s\n", SeatName(seat).c_str(),
@@ -58,6 +62,7 @@ void CrazyGame::DrawOrPlay(int seat, CardCode card)
 void CrazyGame::ChooseSuitStep(int seat, int suit)
 {
     DebugPrintf("CHOOSE: %s: %s\n", SeatName(seat).c_str(), CardName(MakeCard(EIGHT, suit)).c_str());
+    EndTurnLight();
     crazyState->ChooseSuit(suit);
     m_host.RunChooseSuitScript(seat, suit);
 }
@@ -66,6 +71,7 @@ void CrazyGame::PassStep()
 {
     const int seat = crazyState->GetCurrentSeat();
     DebugPrintf("PASS: %s\n", SeatName(seat).c_str());
+    EndTurnLight();
     crazyState->Pass();
     m_host.ShowPass(seat, ThinkingPause());
 }
@@ -171,19 +177,8 @@ void CrazyGame::HandOver()
     }
     if (!r.resultsShown) {
         r.resultsShown = 1;
-        if (s.GetPointsToWin() != 0) {
-            m_host.ShowStandings();
-            return;
-        }
-        const int winner = s.GetHandWinner();
-        char text[256];
-        if (winner == -1)
-            FormatTableText(text, sizeof text, GetText(CRAZY_TEXT_BLOCKED), {});
-        else
-            FormatTableText(text, sizeof text, GetText(CRAZY_TEXT_HAND_WON),
-                            {GetTableContext().GetPlayerName(winner)});
-        m_host.DoMessageBox(text, GetText(CRAZY_TEXT_TITLE), MB_OK);
-        m_host.Resume(0);
+        // A game of one hand too: the standings show the points left in each hand.
+        m_host.ShowStandings();
         return;
     }
     r.gameEndRecorded = r.resultsShown = 0;

@@ -28,6 +28,8 @@ protected:
     virtual int ChooseSuit(int seat, int skill);
 
 private:
+    // The seat that moved no longer blinks on its plate.
+    void EndTurnLight();
     bool Speak();
     void ShowHotSeatNotice();
     void Turn();

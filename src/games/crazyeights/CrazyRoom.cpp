@@ -60,6 +60,9 @@ void CrazyRoom::RestoreGame(const u8* state, u32 size)
         return;
     }
     crazyDisplay->StopAll();
+    // Whoever sits at the screen now, the human to move sees the notice before the hand.
+    if (record.hideHands)
+        record.noticeShown = 0;
     crazyState->Record() = record;
     crazyState->TakeSnapshot();
     ContinueAfter(0);

@@ -73,7 +73,12 @@ void CribGame::FillSaveRecord(CribSaveRecord* record) const
         CribSavePlayer& s = r.players[p];
         s.saidGo = player.saidGo;
         s.cribDone = player.cribDone;
-        s.unplayed = static_cast<u8>(player.GetUnplayedCount());
+        // Counted from the hand: the player's own count is refreshed only when the pegging asks
+        // for it, and a restore counts again, so the save must hold the hand's true count.
+        i32 unplayed = 0;
+        for (i32 i = 0; i < player.Hand().Size(); ++i)
+            unplayed += player.Hand().At(i)->played ? 0 : 1;
+        s.unplayed = static_cast<u8>(unplayed);
         s.curPeg = static_cast<u8>(player.GetCurPeg());
         s.pass1 = static_cast<i8>(player.cribPassCard1);
         s.pass2 = static_cast<i8>(player.cribPassCard2);

@@ -28,6 +28,15 @@ constexpr i32 kPlaquePriority = 400;
 constexpr i32 kCrabPriority = kPlaquePriority - 50;
 constexpr i32 kSparklePriority = 200;
 constexpr int kRowLength = 13;
+// The table's line of words: over the water above South's hand (its second row starts at y 300),
+// clear of the side boards, in front of the fish and the cards flying past.
+// Cream title letters with a shadow, read on the blue water.
+constexpr i32 kTableLineFont = 25;
+constexpr i32 kTableLineX = 150;
+constexpr i32 kTableLineY = 264;
+constexpr i32 kTableLineWidth = 340;
+constexpr i32 kTableLineHeight = 34;
+constexpr i32 kTableLinePriority = 1000;
 
 constexpr GoFishSeatLayout kLayouts[GOFISH_NUM_PLAYERS] = {
     {193, 321, 288, 320, 1, 0},
@@ -84,6 +93,7 @@ GoFishDisplay::~GoFishDisplay()
         Delete(fish);
     Delete(m_starfish);
     Delete(m_crab);
+    Delete(m_tableLine);
     if (m_standings) {
         m_standings->Close();
         Delete(m_standings);
@@ -124,8 +134,20 @@ void GoFishDisplay::Init()
     m_starfish->InitView(GOFISH_VIEW_STARFISH, 130, 344, 10, -1);
     m_starfish->Hide();
     m_crab = new GoFishCrab;
-    m_crab->InitView(GOFISH_VIEW_CRAB, 275, 405, kCrabPriority, -1);
+    m_crab->InitView(GOFISH_VIEW_CRAB, GoFishCrab::kStartX, GoFishCrab::kWalkY, kCrabPriority, -1);
     m_crab->Hide();
+    m_tableLine = new vekText;
+    m_tableLine->InitText("", kTableLineFont, kTableLineWidth, kTableLineHeight, kTableLineX, kTableLineY,
+                          kTableLinePriority, kAlignHCenter | kAlignVCenter, -1);
+    m_tableLine->Hide();
+}
+
+void GoFishDisplay::SayOnTable(const std::string& words)
+{
+    if (!m_tableLine)
+        return;
+    m_tableLine->SetText(words.c_str());
+    m_tableLine->SetVisible(!words.empty());
 }
 
 GoFishCardDisplay* GoFishDisplay::NextPoolCard()
@@ -175,6 +197,7 @@ void GoFishDisplay::Reset()
     }
     StopFish();
     HideAllBalloons();
+    SayOnTable("");
     m_crab->Reset();
     m_starfish->Reset();
     if (goFishGame)
@@ -385,6 +408,7 @@ constexpr i32 kResultText = 101;
 constexpr i32 kOkButton = 100;
 constexpr i32 kNameText = 102;
 constexpr i32 kBooksText = 110;
+constexpr i32 kTiedText = 120;
 constexpr i32 kWinnerMarker = 0;
 
 } // namespace
@@ -400,6 +424,8 @@ void GoFishStandingsDialog::Build()
         AddText(nullptr, kBooksText + seat, GetTableContext().GetPlayerName(seat), 31, 30, 15, 250, 70 + 30 * seat,
                 4, kAlignRight, -1);
     }
+    // Under the table of books, who tied for the most.
+    AddText(nullptr, kTiedText, "", 31, 300, 32, 18, 182, 4, kAlignHCenter | kAlignVCenter, -1);
     AddDialogDivider(this, 218);
     AddWinnerMarker(kWinnerMarker, 240, 63);
     GetWinnerMarker()->Hide();
@@ -408,6 +434,8 @@ void GoFishStandingsDialog::Build()
 vekText* GoFishStandingsDialog::GetName(int seat) { return GetText(kNameText + seat); }
 
 vekText* GoFishStandingsDialog::GetBooks(int seat) { return GetText(kBooksText + seat); }
+
+vekText* GoFishStandingsDialog::GetTied() { return GetText(kTiedText); }
 
 void GoFishStandingsDialog::ShowResults()
 {
@@ -418,6 +446,7 @@ void GoFishStandingsDialog::ShowResults()
         GetName(seat)->SetTextFitted(GetTableContext().GetPlayerName(seat));
         GetBooks(seat)->SetTextFitted(std::to_string(s.GetBooks(seat)).c_str());
     }
+    GetText(kTiedText)->SetText(s.GetTiedText().c_str());
     if (s.IsTiedForMostBooks()) {
         GetWinnerMarker()->Hide();
     } else {

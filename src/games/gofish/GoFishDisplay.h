@@ -14,6 +14,7 @@
 #include "veklib/platform/Object.h"
 
 #include <memory>
+#include <string>
 
 class vekText;
 class vekView;
@@ -161,6 +162,7 @@ public:
     void ShowResults();
     vekText* GetName(int seat);
     vekText* GetBooks(int seat);
+    vekText* GetTied();
 };
 
 class GoFishDisplay : public Object {
@@ -177,6 +179,9 @@ public:
     void StopFish();
     void ShowStandings();
     void HideAllBalloons();
+    // The line above South's hand that says the last question or go fish in words.
+    void SayOnTable(const std::string& words);
+    vekText* GetTableLine() const { return m_tableLine; }
     static void GetSeatLayout(int seat, GoFishSeatLayout* out);
 
     // The pool card at nextFreeCard for a card in flight, nullptr when the pool is used up.
@@ -208,6 +213,7 @@ private:
     GoFishFish* m_fish[GOFISH_NUM_FISH] = {};
     GoFishStarfish* m_starfish = nullptr;
     GoFishCrab* m_crab = nullptr;
+    vekText* m_tableLine = nullptr;
     bool m_showAllHands = false;
     GoFishScreenPond m_pond;
 };

@@ -14,6 +14,10 @@ constexpr i32 GOFISH_TEXT_HELP_EXPERT = GOFISH_TEXT_BASE + 5;
 constexpr i32 GOFISH_TEXT_TIE = GOFISH_TEXT_BASE + 6;
 constexpr i32 GOFISH_TEXT_WINNER = GOFISH_TEXT_BASE + 7;     // the winner's name
 constexpr i32 GOFISH_TEXT_GETTING_STARTED = GOFISH_TEXT_BASE + 8;  // three bullets from here
+constexpr i32 GOFISH_TEXT_ASKED = GOFISH_TEXT_BASE + 11;        // the asker's and the asked player's names, the rank
+constexpr i32 GOFISH_TEXT_SAYS_GO_FISH = GOFISH_TEXT_BASE + 12; // the asked player's name
+constexpr i32 GOFISH_TEXT_TIED_TWO = GOFISH_TEXT_BASE + 13;     // the names of the players tied for most books
+constexpr i32 GOFISH_TEXT_TIED_THREE = GOFISH_TEXT_BASE + 14;
 constexpr i32 GOFISH_TEXT_RANK_NAME = 41;                      // + rank: 43 twos .. 55 aces
 constexpr i32 GOFISH_TEXT_NEW_GAME = 76;
 

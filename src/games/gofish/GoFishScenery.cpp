@@ -327,7 +327,7 @@ void GoFishCrab::Doit()
     if (m_tickCounter % (walking ? 10 : 5) != 0)
         return;
     if (walking) {
-        if ((m_direction > 0 && GetX() > 500) || (m_direction < 0 && GetX() < 275) || RandomBelow(100) < 2)
+        if ((m_direction > 0 && GetX() >= kWalkRight) || (m_direction < 0 && GetX() <= kWalkLeft) || RandomBelow(100) < 2)
             m_direction = -m_direction;
         SetPosition(GetX() + 2 * m_direction, GetY());
     }

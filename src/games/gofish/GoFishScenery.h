@@ -98,6 +98,13 @@ private:
 
 class GoFishCrab : public vekActor {
 public:
+    // It walks the sand in the bottom left corner, left of South's bottle, so that neither pose
+    // (the raised one reaches 82 pixels up) covers South's hand, board or bottle.
+    static constexpr i32 kWalkLeft = 4;
+    static constexpr i32 kWalkRight = 50;
+    static constexpr i32 kStartX = 28;
+    static constexpr i32 kWalkY = 405;
+
     void Doit() override;
     // Back on its walking view; its place along the bottom stays.
     void Reset();

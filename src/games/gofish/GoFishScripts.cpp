@@ -4,6 +4,7 @@
 #include "base/MessageTexts.h"
 #include "card/CardRoom.h"
 #include "card/TableContext.h"
+#include "card/TableText.h"
 #include "games/gofish/GoFishAI.h"
 #include "games/gofish/GoFishDisplay.h"
 #include "games/gofish/GoFishGame.h"
@@ -339,6 +340,10 @@ void GoFishAskForCardsScript::HandleState()
                 room->SetSubScript(new GoFishRefillEmptyHandScript);  // this script is gone
             break;
         }
+        goFishDisplay->SayOnTable(
+            FormatTableText(GetText(GOFISH_TEXT_ASKED), {GetTableContext().GetPlayerName(me),
+                                                         GetTableContext().GetPlayerName(m_asked),
+                                                         GetText(GOFISH_TEXT_RANK_NAME + m_rank)}));
         if (s.IsSeatHuman(me)) {
             ChangeState(2);
             break;
@@ -418,6 +423,8 @@ void GoFishAskForCardsScript::HandleState()
         SetValue(6);
         s.SayGoFish();
         Refresh();
+        goFishDisplay->SayOnTable(
+            FormatTableText(GetText(GOFISH_TEXT_SAYS_GO_FISH), {GetTableContext().GetPlayerName(m_asked)}));
         int talkDelay = 0;
         if (!s.IsSeatHuman(m_asked) && !SpeechOn() && !s.StockHasCards()) {
             GoFishPlayerChatBalloon* balloon = SeatDisplay(m_asked)->GetBalloon();

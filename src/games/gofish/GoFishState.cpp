@@ -9,6 +9,7 @@
 #include "games/gofish/GoFishSettings.h"
 
 #include <algorithm>
+#include <vector>
 
 GoFishState* goFishState = nullptr;
 
@@ -349,6 +350,21 @@ bool GoFishState::IsHumanWinner(bool allowTie) const
         if (m_current.seats[seat].books == m_current.seats[leader].books && IsSeatHuman(seat))
             return true;
     return false;
+}
+
+std::string GoFishState::GetTiedText() const
+{
+    if (!IsGameOver() || !IsTiedForMostBooks())
+        return {};
+    const int most = m_current.seats[GetSeatWithMostBooks()].books;
+    std::vector<std::string> names;
+    for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat)
+        if (m_current.seats[seat].books == most)
+            names.push_back(GetTableContext().GetPlayerName(seat));
+    // Thirteen books leave no four-way tie.
+    if (names.size() == 2)
+        return FormatTableText(GetText(GOFISH_TEXT_TIED_TWO), {names[0], names[1]});
+    return FormatTableText(GetText(GOFISH_TEXT_TIED_THREE), {names[0], names[1], names[2]});
 }
 
 std::string GoFishState::GetWinnerText() const

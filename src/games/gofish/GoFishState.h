@@ -90,6 +90,8 @@ public:
     bool IsSoleLast(int seat) const;
     bool IsHumanWinner(bool allowTie) const;
     std::string GetWinnerText() const;
+    // Who shares the most books at a tied game's end; empty when one player leads.
+    std::string GetTiedText() const;
 
     // Move operations.
     // The deal: one card to the next seat round the table from the seat after the dealer (answers

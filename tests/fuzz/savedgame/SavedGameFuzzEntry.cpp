@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(contents.seats.size() == static_cast<size_t>(expected.numSeats));
     // Nothing of the file is left over: it is exactly its blocks.
     FuzzCheck(BuildSavedGame(contents).size() == size);
-    if (room)
+    if (room) {
         room->IsBadSavedGame(contents.state.data(), static_cast<u32>(contents.state.size()));
+        // As the saver asks before a restore: under the options saved with it.
+        room->IsBadSavedGameFor(contents.state.data(), static_cast<u32>(contents.state.size()),
+                                contents.settings.data(), static_cast<u32>(contents.settings.size()));
+    }
     return 0;
 }

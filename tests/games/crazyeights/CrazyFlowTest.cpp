@@ -91,9 +91,10 @@ TEST_F(CrazyFlow, AComputerWaitsHalfThePlayDelayThenMoves)
     EXPECT_EQ(state.CountCards(0), 2);
     ASSERT_TRUE(host.Step());
     EXPECT_EQ(R().pause, 0);
-    // The only legal card is played.
+    // The only legal card is played, and the mover's plate stops blinking as it goes.
     EXPECT_EQ(state.GetUpcard(), Card("5C"));
     EXPECT_EQ(state.GetCurrentSeat(), 1);
+    EXPECT_EQ(R().turnSeat, -1);
 }
 
 TEST_F(CrazyFlow, AHumanWithoutAutoDrawWaitsForTheStockAndWithItDrawsByItself)
@@ -204,7 +205,7 @@ TEST_F(CrazyFlow, AGameWonByAHumanCountsOnceCelebratesAndThenShowsTheResults)
     EXPECT_TRUE(state.IsDealPending());
 }
 
-TEST_F(CrazyFlow, AComputerWinnerBringsTheResultsAtOnceAndAOneHandGameABox)
+TEST_F(CrazyFlow, AComputerWinnerBringsTheResultsAtOnceAndAOneHandGameTheStandings)
 {
     TwoSeats("5C 9D", "", "7C", "3D 4D");
     Human(0);
@@ -214,11 +215,9 @@ TEST_F(CrazyFlow, AComputerWinnerBringsTheResultsAtOnceAndAOneHandGameABox)
     ASSERT_EQ(host.countedGames.size(), 1u);
     EXPECT_EQ(host.countedGames[0], std::make_pair(0, false));
     EXPECT_EQ(host.celebrations, 0);
-    char text[256];
-    FormatTableText(text, sizeof text, GetText(CRAZY_TEXT_HAND_WON), {context.GetPlayerName(1)});
-    EXPECT_TRUE(Logged(std::string("box ") + text + " | " + GetText(CRAZY_TEXT_TITLE)));
-    EXPECT_FALSE(Logged("standings"));
-    EXPECT_TRUE(host.pending);
+    EXPECT_TRUE(Logged("standings"));
+    for (const std::string& line : host.log)
+        EXPECT_NE(line.rfind("box ", 0), 0u) << line;
 }
 
 TEST_F(CrazyFlow, ANewGameDealsOnItsFirstStep)

@@ -133,15 +133,25 @@ TEST_F(GoFishRules, WinnerText)
 {
     TempFolder folder;
     folder.Write("strings.txt", "TEXT_NOT_FOUND 1 (missing text)\nGO_FISH_TIE 3114006 A tie!\n"
-                                "GO_FISH_WINNER 3114007 %s wins with the most books.\n");
+                                "GO_FISH_WINNER 3114007 %s wins with the most books.\n"
+                                "GO_FISH_TIED_TWO 3114013 %s and %s share.\n"
+                                "GO_FISH_TIED_THREE 3114014 %s, %s and %s share.\n");
     ASSERT_TRUE(LoadStringsFromFile(folder.File("strings.txt").c_str()));
+    context.names[0] = "Ann";
+    context.names[1] = "Olga";
     context.names[2] = "Nora";
+    context.names[3] = "Pete";
+    // The winner, or the tie with the names of those who share the most books.
     const struct {
         int books[4];
         const char* text;
+        const char* tied;
     } cases[] = {
-        {{4, 4, 4, 1}, "A tie!"},
-        {{3, 2, 6, 2}, "Nora wins with the most books."},
+        {{4, 4, 4, 1}, "A tie!", "Ann, Olga and Nora share."},
+        {{1, 4, 4, 4}, "A tie!", "Olga, Nora and Pete share."},
+        {{6, 1, 0, 6}, "A tie!", "Ann and Pete share."},
+        {{2, 5, 5, 1}, "A tie!", "Olga and Nora share."},
+        {{3, 2, 6, 2}, "Nora wins with the most books.", ""},
     };
     for (const auto& c : cases) {
         state.Init();
@@ -149,6 +159,7 @@ TEST_F(GoFishRules, WinnerText)
         for (int seat = 0; seat < 4; ++seat)
             state.SetBooks(seat, c.books[seat]);
         EXPECT_EQ(state.GetWinnerText(), c.text);
+        EXPECT_EQ(state.GetTiedText(), c.tied);
     }
     SetHand(1, "2C");
     EXPECT_EQ(state.GetWinnerText(), "");

@@ -3,11 +3,43 @@
 // the statistics and the celebration; pictures of the table kept for review.
 #include "GoFishTableSupport.h"
 
+#include "base/MessageTexts.h"
 #include "base/RandomNumbers.h"
+#include "card/TableText.h"
 #include "support/ExpectTidy.h"
 #include "shell/Character.h"
 
 namespace {
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The crab, walking or with its claws raised, covers none of South's cards and not South's bottle.
+void ExpectCrabClearOfSouth()
+{
+    const GoFishCrab* crab = goFishDisplay->GetCrab();
+    if (!crab->IsVisible())
+        return;
+    GoFishPlayerDisplay* south = goFishDisplay->GetPlayer(0);
+    for (int k = 0; k < GOFISH_MAX_HAND_SIZE; ++k) {
+        const GoFishCardDisplay* card = south->GetCard(k);
+        ASSERT_FALSE(card && card->IsVisible() && Overlap(crab->GetRect(), card->GetRect()))
+            << "the crab over South's card " << k;
+    }
+    const Rect& c = crab->GetRect();
+    const Rect& b = south->GetBottle()->GetRect();
+    ASSERT_FALSE(Overlap(c, b)) << "the crab " << c.left << "," << c.top << "-" << c.right << "," << c.bottom
+                                << " over South's bottle " << b.left << "," << b.top << "-" << b.right << ","
+                                << b.bottom;
+}
+
+std::string Asked(int asker, int asked, int rank)
+{
+    return FormatTableText(GetText(GOFISH_TEXT_ASKED), {shell->GetPlayerName(asker), shell->GetPlayerName(asked),
+                                                        GetText(GOFISH_TEXT_RANK_NAME + rank)});
+}
 
 TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTable)
 {
@@ -19,9 +51,20 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     ASSERT_TRUE(RunUntil([&] { return Stage() >= GOFISH_GS_CHECKING_FOR_BOOKS; }, 2000));
     EXPECT_TRUE(Screenshot("gofish-after-deal"));
 
-    int asks = 0, fishes = 0, bottles = 0, books = 0;
+    int asks = 0, fishes = 0, bottles = 0, books = 0, computerQuestions = 0, raisedCrabs = 0;
     bool shotQuestion = false, shotFishing = false, shotSparkles = false, shotBalloon = false;
+    vekText* line = D().GetTableLine();
     watch = [&] {
+        ExpectCrabClearOfSouth();
+        raisedCrabs += D().GetCrab()->GetView() == GOFISH_VIEW_CRAB_RAISED;
+        // A computer's question is said on the table while its balloon asks it.
+        const int asker = S().GetCurrentPlayer();
+        if (asker != 0 && D().GetPlayer(asker)->GetBalloon()->IsVisible() && S().GetChosenPlayer() >= 0 &&
+            S().GetChosenCardIndex() >= 0) {
+            ++computerQuestions;
+            EXPECT_TRUE(line->IsVisible());
+            EXPECT_EQ(line->GetText(), Asked(asker, S().GetChosenPlayer(), S().GetChosenRank()));
+        }
         for (int seat = 1; seat < GOFISH_NUM_PLAYERS && !shotBalloon; ++seat)
             if (D().GetPlayer(seat)->GetBalloon()->IsVisible()) {
                 shotBalloon = true;
@@ -56,10 +99,21 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
             } else {
                 AskByClicks(seat, index, asks % 2 == 1, asks % 4 >= 2);
             }
+            const int rank = GetRank(S().GetHandCard(0, index));
             ++asks;
             Tick();
             EXPECT_TRUE(goFishGame->IsBusy() || !IsIdle()) << "the question did not start";
+            // South's question in words, or already the go fish it was answered with.
+            const std::string said = line->GetText();
+            EXPECT_TRUE(said == Asked(0, seat, rank) ||
+                        said == FormatTableText(GetText(GOFISH_TEXT_SAYS_GO_FISH), {shell->GetPlayerName(seat)}))
+                << said;
         } else if (turn == Turn::Fish) {
+            // Told to go fish by the player South asked, in words.
+            if (S().GetChosenPlayer() > 0) {
+                EXPECT_EQ(line->GetText(), FormatTableText(GetText(GOFISH_TEXT_SAYS_GO_FISH),
+                                                           {shell->GetPlayerName(S().GetChosenPlayer())}));
+            }
             if (!shotFishing) {
                 ASSERT_TRUE(RunUntil([&] { return D().GetCrab()->GetView() == GOFISH_VIEW_CRAB_RAISED; }, 600));
                 shotFishing = true;
@@ -72,6 +126,8 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
         } else if (turn == Turn::Bottle) {
             GoFishBottle* bottle = D().GetPlayer(0)->GetBottle();
             EXPECT_TRUE(bottle->IsFlashing());
+            EXPECT_EQ(line->GetText(), Asked(S().GetCurrentPlayer(), 0, S().GetChosenRank()))
+                << "the question South must answer, in words";
             PressFeature(bottle, bottles % 2 == 1, -1, -1);
             ++bottles;
             Tick();
@@ -86,6 +142,8 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_GT(fishes, 0);
     EXPECT_TRUE(shotSparkles);
     EXPECT_TRUE(shotBalloon);
+    EXPECT_GT(computerQuestions, 0);
+    EXPECT_GT(raisedCrabs, 0);
     const bool won = S().IsHumanWinner(true);
     const GoFishGameSettings block = GoFishGameSettings::Load(m_shell->GetGameSpecificSettings(GOFISH_GAME_ID));
     EXPECT_EQ(block.gamesPlayed, 1);
@@ -116,6 +174,15 @@ TEST_F(GoFishTableTest, TheCelebrationOnlyWhenSouthLeadsAloneAndASharedLeadCount
         EXPECT_EQ(goFishRoom->GetWinAnimation() != nullptr, sole);
         EXPECT_EQ(D().GetStandings()->GetWinnerMarker()->IsVisible(), sole);
         EXPECT_STREQ(D().GetStandings()->GetTitleLine()->GetText(), sole ? "Ann wins!" : GetText(3114006));
+        // A tie names those who tied.
+        EXPECT_EQ(D().GetStandings()->GetTied()->GetText(),
+                  sole ? std::string()
+                       : FormatTableText(GetText(GOFISH_TEXT_TIED_TWO),
+                                         {shell->GetPlayerName(0), shell->GetPlayerName(1)}));
+        if (!sole) {
+            EXPECT_TRUE(Screenshot("gofish-standings-tie"));
+            ExpectTidy(D().GetStandings(), "gofish-standings-tie");
+        }
         Click(D().GetStandings()->GetOkButton());
         ASSERT_NE(WaitForSouth(), Turn::Timeout);
         D().GetPlayer(0)->GetBottle()->Rest();

@@ -45,6 +45,26 @@ protected:
             return IDOK;
         };
     }
+    // West plays as South would, from its own cards.
+    static void WestMoves()
+    {
+        const u16* hand = S().GetHand(1);
+        CardCode card = EMPTY_CARD;
+        for (int i = 0; i < S().CountCards(1) && !card && S().GetPenalty() <= 0; ++i)
+            if (S().IsLegalPlay(hand[i]))
+                card = hand[i];
+        if (S().GetChosenSuit() == ANY_SUIT)
+            ClickSuitButton(0);
+        else if (card)
+            crazyGame->DrawOrPlay(1, card);
+        else
+            ClickStock();
+    }
+    static bool HumanTurn(int seat)
+    {
+        return Idle() && !S().IsDealPending() && !S().IsHandOver() && R().talkEvent == CRAZY_TALK_NONE &&
+               S().GetCurrentSeat() == seat;
+    }
 };
 
 } // namespace
@@ -72,23 +92,13 @@ TEST_F(CrazyHotSeat, OnlyTheHumanToMoveSeesTheirHandAndOnlyAfterTheBox)
             if (checkedTurns == 1) {
                 EXPECT_TRUE(Screenshot("crazy-hot-seat-after-ok"));
             }
-            if (seat == 0) {
+            if (seat == 0)
                 SouthMoves(moves);
-            } else {
-                // West plays as South would, from its own cards.
-                const u16* hand = S().GetHand(1);
-                CardCode card = EMPTY_CARD;
-                for (int i = 0; i < S().CountCards(1) && !card && S().GetPenalty() <= 0; ++i)
-                    if (S().IsLegalPlay(hand[i]))
-                        card = hand[i];
-                if (S().GetChosenSuit() == ANY_SUIT)
-                    ClickSuitButton(0);
-                else if (card)
-                    crazyGame->DrawOrPlay(1, card);
-                else
-                    ClickStock();
-            }
+            else
+                WestMoves();
         }
+        if (StandingsOpen())
+            Key(13);
         Tick();
     }
     EXPECT_GT(hotSeatBoxes, 1);
@@ -102,4 +112,33 @@ TEST_F(CrazyHotSeat, OnlyTheHumanToMoveSeesTheirHandAndOnlyAfterTheBox)
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(CrazyEightsGameSettings::Load(block).gamesPlayed, 1) << seat;
     }
+}
+
+// A game saved in West's turn, after West's box: restored, it asks for West again before West's
+// hand shows, whoever is at the screen now.
+TEST_F(CrazyHotSeat, ARestoredGameAsksForThePlayerToMoveBeforeTheirHandShows)
+{
+    MakeShell(0, Options(0, 100));
+    LogIn("Bob", "user1.log", 1);
+    m_shell->GetPlayer(1)->Save();
+    WatchBoxes();
+    EnterCrazy();
+    Moves moves;
+    ASSERT_TRUE(RunUntil([&] {
+        if (HumanTurn(0))
+            SouthMoves(moves);
+        return HumanTurn(1);
+    }));
+    ASSERT_TRUE(HumanCardFaceUp(1));
+    std::vector<u8> block(CRAZY_RECORD_SIZE);
+    crazyRoom->SaveGame(block.data());
+    ASSERT_FALSE(crazyRoom->IsBadSavedGame(block.data(), CRAZY_RECORD_SIZE));
+
+    const int boxes = hotSeatBoxes;
+    crazyRoom->RestoreGame(block.data(), CRAZY_RECORD_SIZE);
+    ASSERT_TRUE(RunUntil([] { return HumanTurn(1); }, 600));
+    EXPECT_EQ(hotSeatBoxes, boxes + 1) << "the box names West before West's hand shows";
+    EXPECT_EQ(humanCardsShownUnderABox, 0);
+    EXPECT_TRUE(HumanCardFaceUp(1));
+    EXPECT_FALSE(HumanCardFaceUp(0));
 }

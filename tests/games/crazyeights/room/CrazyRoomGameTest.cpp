@@ -97,30 +97,32 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
 
 class CrazyRoomOneHand : public CrazyRoomTest {};
 
-TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithABoxInsteadOfTheStandings)
+TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithTheStandings)
 {
     MakeShell(0, Options(0, 0));
     EnterCrazy();
     Moves moves;
     const int games = R().gameNumber;
-    int boxes = -1;
-    std::string expected;
+    int standings = 0;
     for (int step = 0; step < 100000 && R().gameNumber == games; ++step) {
-        ASSERT_FALSE(StandingsOpen());
-        if (boxes < 0 && S().IsHandOver()) {
-            boxes = static_cast<int>(recordedBoxes.size());
-            const int winner = S().GetHandWinner();
-            expected = winner == -1 ? GetText(CRAZY_TEXT_BLOCKED)
-                                    : FormatTableText(GetText(CRAZY_TEXT_HAND_WON), {shell->GetPlayerName(winner)});
-        }
-        if (SouthToMove())
+        if (StandingsOpen()) {
+            ++standings;
+            // The points left in each hand, and the winner of the hand and game named.
+            const int winner = S().GetGameWinner();
+            EXPECT_EQ(crazyDisplay->GetStandings()->GetTitleLine()->GetText(),
+                      winner == -1 ? std::string(GetText(CRAZY_TEXT_STANDINGS))
+                                   : FormatTableText(GetText(CRAZY_TEXT_GAME_WON), {shell->GetPlayerName(winner)}));
+            if (standings == 1) {
+                EXPECT_TRUE(Screenshot("crazy-one-hand-standings"));
+            }
+            Key(13);
+        } else if (SouthToMove()) {
             SouthMoves(moves);
+        }
         Tick();
     }
-    ASSERT_GE(boxes, 0);
-    ASSERT_GT(recordedBoxes.size(), static_cast<size_t>(boxes));
-    const auto& box = recordedBoxes.back();
-    EXPECT_EQ(box.caption, GetText(CRAZY_TEXT_TITLE));
-    EXPECT_EQ(box.text, expected);
+    EXPECT_GE(standings, 1);
+    for (const auto& box : recordedBoxes)
+        EXPECT_NE(box.caption, GetText(CRAZY_TEXT_TITLE)) << box.text;
     EXPECT_EQ(StoredOptions().gamesPlayed, 1);
 }
