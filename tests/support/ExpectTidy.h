@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 // The review of tricks: its pictures have the wide wood frame, 8 pixels; its title stands in the
@@ -22,4 +23,18 @@ inline void ExpectTidyWhileHovering(vekPlane* dialog, const std::string& name)
 {
     for (const std::string& finding : textfit::FindOverflowsWhileHovering(dialog, name))
         ADD_FAILURE() << finding;
+}
+
+// A dialog's title stands centred across the dialog and within its title band (from `bandTop`
+// to `bandBottom`), as the shell's titles do.
+inline void ExpectTitleCentred(vekPlane* dialog, vekText* title, i32 bandTop, i32 bandBottom, const std::string& name)
+{
+    ASSERT_TRUE(dialog && title) << name;
+    EXPECT_TRUE(title->GetAlignment() & kAlignHCenter) << name << ": the title is not centred";
+    // The dialog's texts stand in its own coordinates.
+    const i32 left = title->GetLeft(), top = title->GetTop();
+    const i32 right = left + title->GetBoxWidth();
+    EXPECT_LE(std::abs(left + right - dialog->GetWidth()), 1) << name << ": the title's box is off the middle";
+    EXPECT_GE(top, bandTop) << name;
+    EXPECT_LE(top + title->GetBoxHeight(), bandBottom) << name;
 }

@@ -92,7 +92,7 @@ void SkatReviewTricksDialog::Init()
     SetBackgroundView(SKAT_VIEW_REVIEW_AFTER_HAND, 0);
     // The title in the title band of the review's pictures, the Spades review's place.
     titleText = AddText(nullptr, 0, ::GetText(SKAT_TEXT_REVIEW_TITLE), SKAT_FONT_TITLE, 1, 25, TRICK_REVIEW_TITLE_X,
-                        TRICK_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
+                        TRICK_REVIEW_TITLE_Y, 1, kAlignHCenter | kAlignVCenter, -1);
     doneButton = AddSkatDialogButton(this, kDoneButton, SKAT_VIEW_DEFAULT_BUTTON, 0, 0, SKAT_TEXT_DONE, SKAT_KEY_ENTER);
     replayButton = AddSkatDialogButton(this, kReplayButton, SKAT_VIEW_BUTTON, 0, 0, SKAT_TEXT_REPLAY, 0);
     tooltip = AddText(nullptr, -1, "", SKAT_FONT_LABEL, kTooltipWidth, kTooltipHeight, 0, 0, kTooltipPriority,

@@ -216,7 +216,7 @@ void TarotReviewTricksDialog::Init()
     SetBackgroundView(kWholeHandBackground, 0);
     PlaceOnTable();
     m_title = AddText(nullptr, -1, ::GetText(kWholeHandTitle), TAROT_FONT_TITLE, GetWidth() - 2 * TAROT_REVIEW_TITLE_X,
-                      25, TAROT_REVIEW_TITLE_X, TAROT_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
+                      25, TAROT_REVIEW_TITLE_X, TAROT_REVIEW_TITLE_Y, 1, kAlignHCenter | kAlignVCenter, -1);
     m_okButton = AddButtonWithLabel(this, nullptr, TAROT_REVIEW_OK, TAROT_VIEW_DEFAULT_BUTTON, kOkText, TAROT_KEY_ENTER);
     m_replayButton = AddButtonWithLabel(this, nullptr, TAROT_REVIEW_REPLAY, TAROT_VIEW_BUTTON, kReplayText, 0);
     m_tooltip = AddText(nullptr, -1, "", kLabelFont, 240, 80, 0, 0, 1000, kAlignLeft | kAlignVCenter, -1);

@@ -164,6 +164,7 @@ TEST_F(TarotReviewTest, DuringTheHandTheButtonAndTheMenuShowOnlyTheLastTrickWith
         if (opener == 0) {
             EXPECT_TRUE(Screenshot("tarot_review_during_hand"));
             ExpectTidy(&Review(), "tarot_review_during_hand", kReviewFrame);
+            ExpectTitleCentred(&Review(), Review().GetTitleText(), kReviewFrame, kReviewFrame + 28, "last trick");
         }
         Click(Review().GetOkButton());
         Tick();
@@ -181,6 +182,7 @@ TEST_F(TarotReviewTest, TheWholeHandStepsByTheArrowsAndByTheCardsOfTheHandsAndHo
     EXPECT_TRUE(Review().GetNextButton()->IsEnabled());
     EXPECT_TRUE(Screenshot("tarot_review_whole_hand"));
     ExpectTidy(&Review(), "tarot_review_whole_hand", kReviewFrame);
+    ExpectTitleCentred(&Review(), Review().GetTitleText(), kReviewFrame, kReviewFrame + 28, "whole hand");
     for (i32 t = 1; t <= TAROT_NUM_TRICKS; ++t) {
         StepTo(t);
         ASSERT_EQ(Review().GetShownTrick(), t);
