@@ -3,6 +3,7 @@
 #include "TarotTableSupport.h"
 
 #include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 
@@ -159,6 +160,15 @@ TEST_F(TarotTableLook, BadgesStandUnderTheCharacterAndTheContractShowsWhileItMat
     EXPECT_TRUE(D().GetSeat(2)->GetContractBadge()->IsVisible());
     EXPECT_STREQ(D().GetSeat(2)->GetContractText()->GetText(), GetText(3117024));
     EXPECT_STREQ(D().GetSeat(0)->GetContractText()->GetText(), GetText(3117019));
+    // Each bid's ribbon lies on its own plate, so that it covers no card of the seat's hand.
+    for (int seat = 0; seat < 4; ++seat) {
+        const Rect& ribbon = D().GetSeat(seat)->GetContractBadge()->GetRect();
+        const Rect& plate = shell->GetCharacter(seat)->GetPlaque()->GetRect();
+        EXPECT_TRUE(ribbon.left >= plate.left && ribbon.right <= plate.right && ribbon.top >= plate.top &&
+                    ribbon.bottom <= plate.bottom)
+            << "seat " << seat << ": ribbon " << ribbon.left << "," << ribbon.top << " off its plate " << plate.left
+            << "," << plate.top;
+    }
     WriteFrame("tarot_phase3_chien_shown");
     R().phase = TAROT_PHASE_TAKE_CHIEN;
     Show();
