@@ -134,7 +134,7 @@ TEST_F(SkatScoringTest, AnOverbidGameUnderKontraSaysWhatItLoses)
     EXPECT_EQ(Score(&lines).changes[1], -192);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "West bid 40 and the game is worth 36, so West overbid.");
-    EXPECT_EQ(lines.back(), "West loses 48 points x 2 (a lost game counts double) x 2 (Kontra) = 192.");
+    EXPECT_EQ(lines.back(), "West loses 48 points x 2 for a lost game x 2 (Kontra) = 192.");
 }
 
 TEST_F(SkatScoringTest, NullLostLateIsCloseAndEarlyClear)
@@ -193,7 +193,7 @@ TEST_F(SkatScoringTest, GivingUpBeforeDeclaring)
         std::vector<std::string> lines;
         EXPECT_EQ(Score(&lines).changes[1], c.change) << c.bid;
         EXPECT_EQ(lines.back(), "West loses " + std::to_string(-c.change / 2) +
-                                    " points x 2 (a lost game counts double) = " + std::to_string(-c.change) + ".");
+                                    " points x 2 for a lost game = " + std::to_string(-c.change) + ".");
     }
     EXPECT_EQ(skatAssertsSeen, 0);
 }
