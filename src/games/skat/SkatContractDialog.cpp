@@ -16,7 +16,7 @@ namespace {
 struct Choice {
     i32 text, value;
 };
-constexpr Choice kAnnouncements[4] = {{SKAT_TEXT_NO_CONTRACT, 0},
+constexpr Choice kAnnouncements[4] = {{SKAT_TEXT_NO_ANNOUNCEMENT, 0},
                                       {SKAT_TEXT_SCHNEIDER, SKATA_SCHNEIDER},
                                       {SKAT_TEXT_SCHWARZ, SKATA_SCHWARZ},
                                       {SKAT_TEXT_OPEN, SKATA_OPEN}};

@@ -1,5 +1,6 @@
 #include "games/skat/SkatPlayerDisplay.h"
 
+#include "card/CardRoom.h"
 #include "card/MoveFeature.h"
 #include "card/TableContext.h"
 #include "card/TableText.h"
@@ -409,12 +410,21 @@ void SkatPlayerDisplay::LayOutPlaqueText(bool showContract)
     const bool plate = plaque && plaque->IsVisible();
     const i32 plaqueX = plate ? plaque->GetRect().left : character->GetPlaqueX();
     const i32 plaqueY = plate ? plaque->GetRect().top : character->GetPlaqueY();
-    i32 x = plaqueX + 10 + ((PlaqueWidth(character) - 12) - (wc + w1 + w0)) / 2;
-    const i32 y = plaqueY + 22;
+    // The line stands under the name, the two stacked in the middle of the plate's panel, and is
+    // centred across the panel.
+    const Rect& panel = CardRoom::kPlaquePanel;
+    const i32 lineHeight = firstText->GetLineHeight();
+    const i32 nameHeight = plaque && plaque->GetNameText() ? plaque->GetNameText()->GetLineHeight() : lineHeight;
+    const i32 top = panel.top + std::max((panel.bottom - panel.top - nameHeight - lineHeight) / 2, 0) + nameHeight;
+    i32 x = plaqueX + (panel.left + panel.right - (wc + w1 + w0)) / 2;
+    const i32 y = plaqueY + top;
+    for (vekText* text : plaqueTexts)
+        text->SetHeight(lineHeight);
     Reveal(firstText, x, y);
     if (showContract) {
         x += w0;
-        Reveal(contractView, x, plaqueY + 24);
+        const i32 symbolHeight = contractView->GetRect().bottom - contractView->GetRect().top;
+        Reveal(contractView, x, y + (lineHeight - symbolHeight) / 2);
     } else {
         contractView->Hide();
     }

@@ -42,6 +42,8 @@ constexpr TrickReviewPoint kPreviousInFrame{6, 6};
 constexpr TrickReviewPoint kNextInFrame{146, 6};
 constexpr TrickReviewPoint kLabelInFrame{22, 3};
 constexpr TrickReviewPoint kInfoInFrame{10, 25};
+// The key to the marks, under the trick's lines and above the replay button.
+constexpr TrickReviewPoint kLegendInFrame{10, 110};
 constexpr TrickReviewPoint kFirstSkatCard{515, 180};
 
 // The three lines: across in play (from the frame's rule); down beside the boxes and across above
@@ -92,7 +94,7 @@ void SkatReviewTricksDialog::Init()
     SetBackgroundView(SKAT_VIEW_REVIEW_AFTER_HAND, 0);
     // The title in the title band of the review's pictures, the Spades review's place.
     titleText = AddText(nullptr, 0, ::GetText(SKAT_TEXT_REVIEW_TITLE), SKAT_FONT_TITLE, 1, 25, TRICK_REVIEW_TITLE_X,
-                        TRICK_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
+                        TRICK_REVIEW_TITLE_Y, 1, kAlignHCenter | kAlignVCenter, -1);
     doneButton = AddSkatDialogButton(this, kDoneButton, SKAT_VIEW_DEFAULT_BUTTON, 0, 0, SKAT_TEXT_DONE, SKAT_KEY_ENTER);
     replayButton = AddSkatDialogButton(this, kReplayButton, SKAT_VIEW_BUTTON, 0, 0, SKAT_TEXT_REPLAY, 0);
     tooltip = AddText(nullptr, -1, "", SKAT_FONT_LABEL, kTooltipWidth, kTooltipHeight, 0, 0, kTooltipPriority,
@@ -106,9 +108,11 @@ void SkatReviewTricksDialog::Init()
     previousButton = AddButton(nullptr, kPreviousButton, SKAT_VIEW_REVIEW_PREVIOUS, 0, 0, 2, "", -1, -1, -1, -1, 0);
     nextButton = AddButton(nullptr, kNextButton, SKAT_VIEW_REVIEW_NEXT, 0, 0, 2, "", -1, -1, -1, -1, 0);
     trickLabel = AddText(nullptr, -1, "", SKAT_FONT_BUTTON, 122, 20, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
-    infoText = AddText(nullptr, -1, "", SKAT_FONT_REVIEW_SMALL, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
+    infoText = AddText(nullptr, -1, "", SKAT_FONT_REVIEW_SMALL, 145, kLegendInFrame.y - kInfoInFrame.y, 0, 0, 2,
+                       kAlignLeft | kAlignTop, -1);
     ledMark = AddView(nullptr, -1, SKAT_VIEW_REVIEW_LED, 0, 0, 100, 0, 255, false);
     wonMark = AddView(nullptr, -1, SKAT_VIEW_REVIEW_WON, 0, 0, 100, 0, 255, false);
+    legend.Add(this, SKAT_VIEW_REVIEW_LED, SKAT_VIEW_REVIEW_WON, SKAT_FONT_REVIEW_SMALL, 2);
     originalSkatButton = new SkatShowOriginalSkatButton(this);
     AddButton(originalSkatButton, kOriginalSkatButton, SKAT_VIEW_BUTTON, 500, 285, 1, ::GetText(SKAT_TEXT_AS_DEALT),
               SKAT_FONT_BUTTON, SKAT_FONT_BUTTON_PRESSED, SKAT_FONT_BUTTON_DISABLED, -1, 0);
@@ -284,9 +288,11 @@ void SkatReviewTricksDialog::ShowTrickResult(i32 trick)
     if (IsConceded()) {
         ledMark->Hide();
         wonMark->Hide();
+        legend.Hide();
         infoText->SetText("");
         return;
     }
+    legend.Show(Plus({trickFrame->GetRect().left, trickFrame->GetRect().top}, kLegendInFrame));
     const SkatState& s = *skatState;
     const int leader = s.GetLeader(trick);
     const int winner = s.GetTrickWinner(trick);

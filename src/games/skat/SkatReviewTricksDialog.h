@@ -3,6 +3,7 @@
 // trick beside the three hands, with the contract and the skat: the arrows step from trick to
 // trick, a hand card shows the trick it went to, holding the skat button shows the skat and the
 // hands as dealt, and replay plays the hand again from the trick shown, nothing of it counting.
+#include "card/TrickReviewLegend.h"
 #include "games/skat/SkatRecord.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekDialogBox.h"
@@ -75,6 +76,7 @@ public:
     vekView* trickFrame = nullptr;
     vekView* ledMark = nullptr;
     vekView* wonMark = nullptr;
+    TrickReviewLegend legend;
     vekGroupBox* skatBox = nullptr;
     vekGroupBox* contractBox = nullptr;
     vekText* contractText = nullptr;

@@ -287,13 +287,6 @@ bool SkatRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
     return SkatSettingsRequireNewGame(dialog, m_gameLengthItem, CanDiscardGame());
 }
 
-void SkatRoom::PositionPlaqueSecondLine(Plaque* plaque, Character* character)
-{
-    (void)character;
-    if (plaque && plaque->GetSecondLine())
-        plaque->GetSecondLine()->SetPosition(plaque->GetRect().left + 8, plaque->GetRect().top + 24);
-}
-
 ShellPoint SkatRoom::GetCharacterPlace(i32 seat)
 {
     if (seat == 2)

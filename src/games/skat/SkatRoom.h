@@ -46,7 +46,6 @@ public:
     void OnSettingsCheckBoxChanged(SettingsDialog* dialog, i32 idBase, i32 id) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;
-    void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;
     i32 GetPartner(i32 seat) override;
 
     // The table's questions.

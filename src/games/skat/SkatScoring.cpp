@@ -247,7 +247,8 @@ bool SkatState::IsBidMade(std::string* valueLine, std::string* bidLine, const ch
     const std::string name = PlayerName(GetDeclarer(), humanName);
     if (bidLine)
         *bidLine = SkatText(SKAT_TEXT_BID_LINE,
-                        {name, SkatNumber(GetBid()), name, GetText(GetBid() > value ? SKAT_TEXT_OVERBID : SKAT_TEXT_BID_MADE)});
+                        {name, SkatNumber(GetBid()), SkatNumber(value), name,
+                         GetText(GetBid() > value ? SKAT_TEXT_OVERBID : SKAT_TEXT_BID_MADE)});
     return GetBid() <= value || DidOpponentConcede();
 }
 
@@ -332,7 +333,8 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
         const bool doubled = !won || !made;
         std::string line;
         if (doubled) {
-            line = SkatText(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_LOSES), SkatNumber(score / -2)}) + " x -2";
+            line = SkatText(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_LOSES), SkatNumber(score / -2)}) +
+                   GetText(SKAT_TEXT_LOST_DOUBLE);
         } else {
             line = SkatText(SKAT_TEXT_SCORE, {name, GetText(SKAT_TEXT_GAINS), SkatNumber(score)});
         }
@@ -345,7 +347,9 @@ void SkatState::ScoreHand(bool apply, std::vector<std::string>* lines, i32 chang
             line += GetText(SKAT_TEXT_RE);
             score *= 2;
         }
-        line += doubled || multiplier > 1 ? SkatText(SKAT_TEXT_FINAL_SCORE, {SkatNumber(score)}) : std::string(".");
+        // The line says "loses", so the sum it ends in is the points lost, not the negative change.
+        line += doubled || multiplier > 1 ? SkatText(SKAT_TEXT_FINAL_SCORE, {SkatNumber(doubled ? -score : score)})
+                                          : std::string(".");
         sheet.push_back(line);
         f.won = won;
         f.made = made;

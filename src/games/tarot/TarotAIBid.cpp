@@ -187,12 +187,13 @@ int TarotAI::ScoreBid(int score, int a)
         return -1;
     }
     const int m = level == 1 ? 800 : 400;
-    const int small = level == 1 ? 100 : 50;
     if (score - m >= garde)
         return TAROT_GARDE;
     if (score - m >= prise)
         return TAROT_PRISE;
-    if (score + m >= prise && score - small < prise) {
+    // Every score within the margin of the prise threshold draws, so that a stronger hand never
+    // bids less often than a weaker one.
+    if (score + m >= prise) {
         const bool decides = level == 1 ? RandomBelow(8) != 7 : RandomBelow(4) < 3;
         if (decides)
             return RandomBelow(8) == 0 ? TAROT_GARDE : TAROT_PRISE;

@@ -1,9 +1,11 @@
 #include "games/tarot/TarotBidDialog.h"
 
 #include "card/CardRoom.h"
+#include "games/tarot/TarotDisplay.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotGame.h"
+#include "games/tarot/TarotPanels.h"
 #include "games/tarot/TarotState.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
@@ -17,14 +19,14 @@ namespace {
 
 constexpr const char* kSource = "card\\tarotbiddialog";
 
-// The contracts in two rows beside pass, then the slam box beside OK under a rule: inside the
-// picture's gold rule.
+// Under the title band, the contracts in two rows beside pass, then the slam box beside OK under
+// a rule: inside the picture's gold rule.
 struct Place {
     i32 id, x, y;
 };
-constexpr Place kContractPlaces[] = {{TAROT_PASS, 14, 34},        {TAROT_PRISE, 96, 34},
-                                     {TAROT_GARDE, 222, 34},      {TAROT_GARDE_SANS, 96, 54},
-                                     {TAROT_GARDE_CONTRE, 222, 54}};
+constexpr Place kContractPlaces[] = {{TAROT_PASS, 14, 38},        {TAROT_PRISE, 96, 38},
+                                     {TAROT_GARDE, 222, 38},      {TAROT_GARDE_SANS, 96, 58},
+                                     {TAROT_GARDE_CONTRE, 222, 58}};
 
 }  // namespace
 
@@ -32,14 +34,13 @@ void TarotBidDialog::Init()
 {
     SetBackgroundView(TAROT_VIEW_BID_DIALOG, 0);
     Center(12, -12);
-    AddText(nullptr, -1, ::GetText(TAROT_TEXT_BID_TITLE), TAROT_FONT_TITLE, GetWidth() - 2 * kDialogInset - 8, 22,
-            kDialogInset + 4, kDialogInset, 1, kAlignRight | kAlignVCenter, -1);
+    m_title = AddDialogTitle(this, -1, ::GetText(TAROT_TEXT_BID_TITLE));
     for (const Place& place : kContractPlaces)
         AddTarotRadioButton(this, place.id, kContracts, place.x, place.y, 1, TAROT_TEXT_BID_NAME_PASS + place.id);
     m_contracts = GetRadioButtonGroup(kContracts);
-    DrawEtchedHLine(kDialogInset + 2, 76, GetWidth() - 2 * kDialogInset - 5);
-    m_slamBox = AddTarotCheckBox(this, TAROT_BOX_SLAM, 14, 86, 1, TAROT_TEXT_ANNOUNCE_SLAM);
-    m_okButton = AddTarotButton(this, TAROT_BUTTON_OK, TAROT_VIEW_DEFAULT_BUTTON, 248, 80, 1, TAROT_TEXT_OK,
+    AddDialogDivider(this, 80);
+    m_slamBox = AddTarotCheckBox(this, TAROT_BOX_SLAM, 14, 92, 1, TAROT_TEXT_ANNOUNCE_SLAM);
+    m_okButton = AddTarotButton(this, TAROT_BUTTON_OK, TAROT_VIEW_DEFAULT_BUTTON, 248, 86, 1, TAROT_TEXT_OK,
                                 TAROT_KEY_ENTER);
 }
 
@@ -62,6 +63,13 @@ void TarotBidDialog::Open()
         m_contracts->DisableID(bid);
     m_contracts->CheckID(TAROT_PASS);
     m_slamBox->Uncheck();
+    RefreshChien();
+}
+
+void TarotBidDialog::RefreshChien()
+{
+    if (tarotDisplay && tarotDisplay->GetChienPanel())
+        tarotDisplay->GetChienPanel()->Refresh();
 }
 
 void TarotBidDialog::OnCheckBoxChanged(i32 id)
@@ -96,4 +104,5 @@ void TarotBidDialog::OnButtonClicked(i32 id)
     if (cardRoom)
         cardRoom->ContinueAfter(0);
     Close();
+    RefreshChien();
 }

@@ -8,6 +8,7 @@
 class vekButton;
 class vekCheckBox;
 class vekRadioButtonGroup;
+class vekText;
 
 class TarotBidDialog : public vekDialogBox {
 public:
@@ -25,9 +26,14 @@ public:
     vekRadioButtonGroup* GetContracts() const { return m_contracts; }
     vekCheckBox* GetSlamBox() const { return m_slamBox; }
     vekButton* GetOkButton() const { return m_okButton; }
+    vekText* GetTitleText() const { return m_title; }
 
 private:
+    // The chien steps aside while the box is open and comes back when it closes.
+    static void RefreshChien();
+
     vekRadioButtonGroup* m_contracts = nullptr;
     vekCheckBox* m_slamBox = nullptr;
     vekButton* m_okButton = nullptr;
+    vekText* m_title = nullptr;
 };

@@ -49,6 +49,9 @@ public:
     vekView* GetSlamBadge() const { return m_slamBadge; }
 
 private:
+    // On the plate as it stands now.
+    void PlaceContractBadge();
+
     int m_seat = 0;
     TarotCardDisplay* m_handCards[TAROT_MAX_HAND] = {};
     vekView* m_refusalOverlays[TAROT_MAX_HAND] = {};

@@ -2,6 +2,7 @@
 // record, its card on the trick and the badges of its declarations.
 #include "games/tarot/TarotDisplay.h"
 
+#include "card/CardRoom.h"
 #include "card/MoveFeature.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDisplayPlane.h"
@@ -58,13 +59,12 @@ void TarotPlayerDisplay::Init(int seat)
     m_trickCard = new TarotCardDisplay(seat, plane);
     m_trickCard->Hide();
     Plaque* plaque = character ? character->GetPlaque() : nullptr;
-    const i32 bx = (character ? character->GetPlaqueX() : layout.characterX) + 3;
-    const i32 by = (character ? character->GetPlaqueY() : layout.characterY) + 26;
-    m_contractBadge = AddTarotView(plane, TAROT_VIEW_CONTRACT_BADGE, bx, by, (plaque ? plaque->GetPriority() : 0) + 100);
+    m_contractBadge = AddTarotView(plane, TAROT_VIEW_CONTRACT_BADGE, 0, 0, (plaque ? plaque->GetPriority() : 0) + 100);
     if (m_contractBadge)
         m_contractText = AddTarotText(plane, "", TAROT_FONT_LABEL, m_contractBadge->GetWidth(),
-                                      m_contractBadge->GetHeight(), bx - 1, by - 2, m_contractBadge->GetPriority() + 1,
+                                      m_contractBadge->GetHeight(), 0, 0, m_contractBadge->GetPriority() + 1,
                                       kAlignHCenter | kAlignVCenter);
+    PlaceContractBadge();
     m_poigneeBadge = AddTarotView(plane, TAROT_VIEW_POIGNEE_BADGE, 0, 0, kBadgePriority);
     m_misereBadge = AddTarotView(plane, TAROT_VIEW_MISERE_BADGE, 0, 0, kBadgePriority);
     m_slamBadge = AddTarotView(plane, TAROT_VIEW_SLAM_BADGE, 0, 0, kBadgePriority);
@@ -74,6 +74,25 @@ void TarotPlayerDisplay::Init(int seat)
                                 static_cast<vekFeature*>(m_slamBadge)})
         if (feature)
             feature->Hide();
+}
+
+void TarotPlayerDisplay::PlaceContractBadge()
+{
+    if (!m_contractBadge || !m_contractText)
+        return;
+    // The bid's ribbon lies on the plate's panel under the name, where a plate's second line
+    // would be: hanging below the plate it lay over the side seats' cards.
+    Character* character = CharacterOf(m_seat);
+    const Plaque* plaque = character ? character->GetPlaque() : nullptr;
+    if (!plaque || plaque->GetWidth() <= 0)
+        return;
+    const Rect& panel = CardRoom::kPlaquePanel;
+    const i32 x = plaque->GetRect().left + (panel.left + panel.right - m_contractBadge->GetWidth()) / 2;
+    const i32 y = plaque->GetRect().top + panel.bottom - m_contractBadge->GetHeight();
+    if (m_contractBadge->GetRect().left == x && m_contractBadge->GetRect().top == y)
+        return;
+    m_contractBadge->SetPosition(x, y);
+    m_contractText->SetPosition(x - 1, y - 2);
 }
 
 void TarotPlayerDisplay::GetDealPosition(int n, i32* x, i32* y) const
@@ -104,6 +123,8 @@ void TarotPlayerDisplay::ShowCharacter()
     else if (p.bid >= TAROT_PRISE && p.bid <= TAROT_GARDE_CONTRE)
         name = TAROT_TEXT_BID_NAME + p.bid - TAROT_PRISE;
     const bool contract = name != 0 && (r.phase < TAROT_PHASE_TAKE_CHIEN || m_seat == r.taker);
+    if (contract)
+        PlaceContractBadge();
     if (m_contractBadge && m_contractText) {
         m_contractBadge->SetVisible(contract);
         m_contractText->SetVisible(contract);

@@ -2,7 +2,9 @@
 #include "games/tarot/TarotPanels.h"
 
 #include "card/TableText.h"
+#include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotCardDisplay.h"
+#include "games/tarot/TarotDisplay.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
 #include "games/tarot/TarotSettings.h"
@@ -90,7 +92,9 @@ void TarotChienDisplay::Refresh()
     if (!m_panel || !tarotState)
         return;
     const TarotRecord& r = tarotState->GetRecord();
-    if (r.phase < TAROT_PHASE_DEAL || r.phase > TAROT_PHASE_TRUMPS_SHOWN) {
+    // The human's bid box stands in the chien's place, whose cards are only backs while it is open.
+    const TarotBidDialog* bid = tarotDisplay ? tarotDisplay->GetBidDialog() : nullptr;
+    if (r.phase < TAROT_PHASE_DEAL || r.phase > TAROT_PHASE_TRUMPS_SHOWN || (bid && !bid->IsClosed())) {
         Hide();
         return;
     }

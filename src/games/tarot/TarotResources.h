@@ -33,6 +33,8 @@ constexpr i32 TAROT_TEXT_POIGNEE = 3117079;
 constexpr i32 TAROT_TEXT_DEFENDERS = 3117082;
 constexpr i32 TAROT_TEXT_PETIT_AU_BOUT = 3117083;
 constexpr i32 TAROT_TEXT_FORMULA = 3117084;
+// The multiplier of the score line, named by the contract.
+constexpr i32 TAROT_TEXT_FORMULA_TIMES = 3117140;
 constexpr i32 TAROT_TEXT_MISERE = 3117085;
 constexpr i32 TAROT_TEXT_CLAIM_QUESTION = 112;
 constexpr i32 TAROT_TEXT_CLAIM_ANNOUNCED = 3100301;

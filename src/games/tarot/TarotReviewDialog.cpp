@@ -35,7 +35,7 @@ constexpr i32 kTrickPanel = 3100101;
 constexpr i32 kLeaderMark = 3100102;
 constexpr i32 kWinnerMark = 3100103;
 constexpr i32 kNamePlate = 3100104;
-constexpr i32 kPointsPlate = 3100105;
+constexpr i32 kPointsPlate = 3117014;
 constexpr i32 kPreviousArrow = 3300205;
 constexpr i32 kNextArrow = 3300206;
 
@@ -54,6 +54,9 @@ constexpr i32 kCardPoints = 3117054;
 constexpr i32 kLabelFont = TAROT_FONT_LABEL;
 
 constexpr i32 kScreenWidth = 640;
+// In the trick panel: the trick's text, then the key to the marks above the replay button.
+constexpr TrickReviewPoint kTextInPanel{10, 25};
+constexpr TrickReviewPoint kLegendInPanel{10, 110};
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 
 void Place(vekFeature* feature, TrickReviewPoint at, i32 priority)
@@ -216,7 +219,7 @@ void TarotReviewTricksDialog::Init()
     SetBackgroundView(kWholeHandBackground, 0);
     PlaceOnTable();
     m_title = AddText(nullptr, -1, ::GetText(kWholeHandTitle), TAROT_FONT_TITLE, GetWidth() - 2 * TAROT_REVIEW_TITLE_X,
-                      25, TAROT_REVIEW_TITLE_X, TAROT_REVIEW_TITLE_Y, 1, kAlignRight | kAlignVCenter, -1);
+                      25, TAROT_REVIEW_TITLE_X, TAROT_REVIEW_TITLE_Y, 1, kAlignHCenter | kAlignVCenter, -1);
     m_okButton = AddButtonWithLabel(this, nullptr, TAROT_REVIEW_OK, TAROT_VIEW_DEFAULT_BUTTON, kOkText, TAROT_KEY_ENTER);
     m_replayButton = AddButtonWithLabel(this, nullptr, TAROT_REVIEW_REPLAY, TAROT_VIEW_BUTTON, kReplayText, 0);
     m_tooltip = AddText(nullptr, -1, "", kLabelFont, 240, 80, 0, 0, 1000, kAlignLeft | kAlignVCenter, -1);
@@ -228,9 +231,11 @@ void TarotReviewTricksDialog::Init()
     m_prevButton = AddButton(nullptr, TAROT_REVIEW_PREVIOUS, kPreviousArrow, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_nextButton = AddButton(nullptr, TAROT_REVIEW_NEXT, kNextArrow, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_trickNumberText = AddText(nullptr, -1, "", TAROT_FONT_BUTTON, 122, 20, 0, 0, 2, kCentred, -1);
-    m_trickText = AddText(nullptr, -1, "", TAROT_FONT_PANEL, 145, 100, 0, 0, 2, kAlignLeft | kAlignTop, -1);
+    m_trickText = AddText(nullptr, -1, "", TAROT_FONT_PANEL, 145, kLegendInPanel.y - kTextInPanel.y, 0, 0, 2,
+                          kAlignLeft | kAlignTop, -1);
     m_leaderMark = AddView(nullptr, -1, kLeaderMark, 0, 0, 100, 0, 255, false);
     m_winnerMark = AddView(nullptr, -1, kWinnerMark, 0, 0, 100, 0, 255, false);
+    m_legend.Add(this, kLeaderMark, kWinnerMark, kLabelFont, 2);
     for (i32 seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
         m_players[seat] = new TarotReviewTricksPlayer;
         m_players[seat]->Init(seat, this);
@@ -315,7 +320,8 @@ void TarotReviewTricksDialog::Refresh(bool showOriginalChien)
     m_prevButton->SetPosition(frame.panel.x + 6, frame.panel.y + 6);
     m_nextButton->SetPosition(frame.panel.x + 146, frame.panel.y + 6);
     m_trickNumberText->SetPosition(frame.panel.x + 22, frame.panel.y + 3);
-    m_trickText->SetPosition(frame.panel.x + 10, frame.panel.y + 25);
+    m_trickText->SetPosition(frame.panel.x + kTextInPanel.x, frame.panel.y + kTextInPanel.y);
+    m_legend.Show(Offset(frame.panel, kLegendInPanel.x, kLegendInPanel.y));
     for (TarotReviewTricksPlayer* player : m_players)
         player->Refresh(m_duringHand, t, showOriginalChien);
     MarkLeaderAndWinner(t);
@@ -359,6 +365,7 @@ void TarotReviewTricksDialog::MarkLeaderAndWinner(i32 trick)
         // A trick not played yet has no leader and no winner to mark.
         m_leaderMark->Hide();
         m_winnerMark->Hide();
+        m_legend.Hide();
         m_trickText->SetText("");
         return;
     }

@@ -5,6 +5,7 @@
 // (the chien as dealt and the taker's hand at the contract while their button is held) and the
 // replay of the hand from the trick shown. It reads the current record only; the replay button
 // starts a replay.
+#include "card/TrickReviewLegend.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotRecord.h"
 #include "veklib/vekButton.h"
@@ -112,6 +113,7 @@ public:
     vekView* GetTrickPanel() const { return m_trickPanel; }
     vekView* GetLeaderMark() const { return m_leaderMark; }
     vekView* GetWinnerMark() const { return m_winnerMark; }
+    const TrickReviewLegend& GetLegend() const { return m_legend; }
 
 private:
     void Replay();
@@ -131,6 +133,7 @@ private:
     vekView* m_trickPanel = nullptr;
     vekView* m_leaderMark = nullptr;
     vekView* m_winnerMark = nullptr;
+    TrickReviewLegend m_legend;
     vekGroupBox* m_chienBox = nullptr;
     vekGroupBox* m_contractBox = nullptr;
     vekText* m_contractTexts[2] = {};

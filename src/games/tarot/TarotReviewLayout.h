@@ -1,6 +1,6 @@
 #pragma once
 // Where the Tarot review puts its pieces, in dialog coordinates, for Tarot cards of 60 x 95, name
-// plates of 90 x 18, points plates of 48 x 16 and marks of 18 x 18. The whole hand's dialog is
+// plates of 90 x 18, points plates of 54 x 16 and marks of 18 x 18. The whole hand's dialog is
 // 624 x 440, the last trick's 576 x 300, each with a frame of 8 and a title bar of 28. No plate
 // or mark lies over a card's index: each hand card's index shows in the strip the next card
 // leaves, the points and marks stand beside the trick's cards, and in the whole hand, where four
@@ -28,14 +28,14 @@ constexpr i32 TAROT_REVIEW_DOWN_STEP = 16;
 // index clear; the points and marks of each stand in the corner beside it.
 inline constexpr TarotReviewSeatPlaces kTarotReviewWholeHand[4] = {
     {{210, 403}, {134, 231}, {196, 284}, {196, 304}, {216, 304}, {80, 328}},
-    {{16, 385}, {84, 185}, {84, 284}, {84, 304}, {104, 304}, {16, 40}},
-    {{210, 115}, {134, 139}, {84, 141}, {84, 161}, {104, 161}, {80, 40}},
+    {{16, 385}, {84, 185}, {80, 284}, {84, 304}, {104, 304}, {16, 40}},
+    {{210, 115}, {134, 139}, {80, 141}, {84, 161}, {104, 161}, {80, 40}},
     {{403, 385}, {184, 185}, {196, 141}, {196, 161}, {216, 161}, {433, 40}},
 };
 inline constexpr TarotReviewSeatPlaces kTarotReviewDuringHand[4] = {
     {{274, 209}, {160, 132}, {222, 185}, {222, 205}, {242, 205}, {}},
-    {{16, 126}, {110, 86}, {60, 86}, {90, 104}, {70, 104}, {}},
-    {{16, 44}, {160, 40}, {110, 42}, {110, 62}, {130, 62}, {}},
+    {{16, 126}, {110, 86}, {56, 86}, {90, 104}, {70, 104}, {}},
+    {{16, 44}, {160, 40}, {106, 42}, {110, 62}, {130, 62}, {}},
     {{274, 126}, {210, 86}, {274, 86}, {274, 104}, {294, 104}, {}},
 };
 // Drawn in this order, so that each card's index shows: North, West and East, South.

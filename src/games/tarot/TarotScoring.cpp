@@ -149,7 +149,8 @@ void TarotState::ScoreHand(bool apply)
         formula += " + " + Number(pb);
     else if (pb < 0)
         formula += " - " + Number(-pb);
-    formula += ") * " + Number(multiplier) + "]";
+    formula += FormatTableText(GetText(TAROT_TEXT_FORMULA_TIMES),
+                               {Number(multiplier), GetText(TAROT_TEXT_CONTRACT_NAME + contract - TAROT_PRISE)});
     if (pg > 0)
         formula += " + " + Number(pg);
     if (c < 0)

@@ -75,8 +75,9 @@ i32 BuildTarotSettingsPage(SettingsDialog* dialog)
     dialog->AddSettingsRadioGroupFromTextIds(TAROT_SETTINGS_ORDER, ::GetText(kTextOrderTitle), 266, 192, kWidth, 2,
                                              order, 387);
     const i32 skill[] = {kTextSkill, kTextSkill + 1, kTextSkill + 2};
+    // One column, so that the levels read from the easiest down.
     dialog->AddSettingsRadioGroupFromTextIds(TAROT_SETTINGS_SKILL, ::GetText(kTextSkillTitle), 11, 288, kWidth, 3,
-                                             skill, 137);
+                                             skill, -1);
     const i32 gameEnd[] = {kTextGameEnd, kTextGameEnd + 1, kTextGameEnd + 2, kTextGameEnd + 3};
     dialog->AddSettingsRadioGroupFromTextIds(TAROT_SETTINGS_GAME_END, ::GetText(kTextGameEndTitle), 11, 192, kWidth, 4,
                                              gameEnd, 152);

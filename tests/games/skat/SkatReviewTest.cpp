@@ -113,6 +113,8 @@ TEST_F(SkatReviewTest, DuringPlayTheLastTrickIsShownAndLeftPressesOnTheTableWait
     EXPECT_FALSE(Review().IsAfterHand());
     EXPECT_EQ(Review().GetShownTrick(), last);
     EXPECT_STREQ(Review().titleText->GetText(), GetText(SKAT_TEXT_LAST_TRICK_TITLE));
+    ExpectTitleCentred(&Review(), Review().titleText, kReviewFrame, kReviewFrame + 28, "last trick");
+    ExpectLegendInPanel(Review().legend, Review().trickFrame, "last trick");
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
         const SkatReviewTricksPlayer& player = *Review().players[p];
         EXPECT_EQ(player.trickCard->GetCard(), skatState->GetTrickCard(p, last)) << p;
@@ -151,6 +153,8 @@ TEST_F(SkatReviewTest, AfterTheHandTheArrowsStepThroughTheTricksAndGreyAtTheEnds
     OpenAfterHand();
     EXPECT_EQ(shell->GetDialog(), &Review()) << "over the score sheet";
     EXPECT_STREQ(Review().titleText->GetText(), GetText(SKAT_TEXT_REVIEW_TITLE));
+    ExpectTitleCentred(&Review(), Review().titleText, kReviewFrame, kReviewFrame + 28, "review");
+    ExpectLegendInPanel(Review().legend, Review().trickFrame, "review");
     if (skatState->GetContract() != SKATCT_RAMSCH) {
         EXPECT_NE(std::string(Review().contractText->GetText()).find(skatState->GetContractString(true)),
                   std::string::npos);

@@ -118,10 +118,23 @@ TEST_F(SkatScoringTest, WonSuitGameWritesItsLines)
         "West took 63 card points and 0 in the skat: 63.\n61 were needed.",
         "West wins.",
         "The game is worth 18 (with 1, game 2 times Diamonds).",
-        "West bid 18, so West made the bid.",
+        "West bid 18 and the game is worth 18, so West made the bid.",
         "West gains 18 points.",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// A lost game says what was lost as a sum of positive figures, each factor named.
+TEST_F(SkatScoringTest, AnOverbidGameUnderKontraSaysWhatItLoses)
+{
+    Set(SKAT_ALLOW_KONTRA, 1);
+    SuitGame(SKATCT_CLUBS, "JC JS 8C 9C AH 7H 8H 9H 7D 8D", 40);
+    R().multiplier = 2;
+    std::vector<std::string> lines;
+    EXPECT_EQ(Score(&lines).changes[1], -192);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "West bid 40 and the game is worth 36, so West overbid.");
+    EXPECT_EQ(lines.back(), "West loses 48 points x 2 for a lost game x 2 (Kontra) = 192.");
 }
 
 TEST_F(SkatScoringTest, NullLostLateIsCloseAndEarlyClear)
@@ -179,8 +192,8 @@ TEST_F(SkatScoringTest, GivingUpBeforeDeclaring)
         EXPECT_EQ(state.GetContract(), c.contract) << c.bid;
         std::vector<std::string> lines;
         EXPECT_EQ(Score(&lines).changes[1], c.change) << c.bid;
-        EXPECT_EQ(lines.back(), "West loses " + std::to_string(-c.change / 2) + " points x -2 = " +
-                                    std::to_string(c.change) + ".");
+        EXPECT_EQ(lines.back(), "West loses " + std::to_string(-c.change / 2) +
+                                    " points x 2 for a lost game = " + std::to_string(-c.change) + ".");
     }
     EXPECT_EQ(skatAssertsSeen, 0);
 }

@@ -4,7 +4,11 @@
 // deal, the exchange and a trick with the hints on are kept as pictures.
 #include "SkatTableSupport.h"
 
+#include "card/CardRoom.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "veklib/vekRect.h"
+#include "veklib/vekRectArea.h"
 #include "veklib/vekText.h"
 
 #include <cstring>
@@ -168,6 +172,28 @@ TEST_F(SkatTableLayout, PlaqueLinesTellTheBidTheRoleAndTheContract)
     skatState->SetMultiplier(4);
     Show();
     EXPECT_EQ(line(1), "22 ");
+    // Each plate's line reads whole under the name, centred on the plate's panel.
+    for (int p = 0; p < 3; ++p) {
+        const Plaque* plaque = shell->GetCharacter(SkatState::PlayerToSeat(p))->GetPlaque();
+        const SkatPlayerDisplay& seat = *skatDisplay->seatDisplays[p];
+        const Rect panel = OffsetRect(CardRoom::kPlaquePanel, plaque->GetX(), plaque->GetY());
+        Rect ink{panel.right, panel.bottom, panel.left, panel.top};
+        for (const vekFeature* part : {static_cast<const vekFeature*>(seat.plaqueTexts[0]),
+                                       static_cast<const vekFeature*>(seat.contractView),
+                                       static_cast<const vekFeature*>(seat.plaqueTexts[1])}) {
+            if (!part->IsVisible())
+                continue;
+            const Rect& r = part->GetRect();
+            const i32 width = part == seat.contractView ? r.right - r.left
+                                                        : static_cast<const vekText*>(part)->GetSingleLineWidth();
+            ink = {std::min(ink.left, r.left), std::min(ink.top, r.top), std::max(ink.right, r.left + width),
+                   std::max(ink.bottom, r.bottom)};
+        }
+        SCOPED_TRACE("player " + std::to_string(p));
+        EXPECT_GE(ink.top, plaque->GetNameText()->GetRect().bottom) << "under the name";
+        EXPECT_LE(ink.bottom, panel.bottom) << "inside the panel";
+        EXPECT_LE(std::abs((ink.left + ink.right) - (panel.left + panel.right)), 2) << "centred";
+    }
     EXPECT_STREQ(skatDisplay->seatDisplays[1]->plaqueTexts[1]->GetText(), GetText(SKAT_TEXT_HAND));
     EXPECT_TRUE(skatDisplay->seatDisplays[1]->plaqueTexts[1]->IsVisible());
     EXPECT_EQ(skatDisplay->seatDisplays[1]->contractView->GetView(), 3100061);

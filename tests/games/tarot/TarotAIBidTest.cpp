@@ -14,6 +14,10 @@ constexpr const char* kGardeContre = "1T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T
 constexpr const char* kGardeSansAfterPasses = "1T 19T 20T 21T 1E DC CC 2C 3C 1D 2D 3D 4D 5D 1H 2H 3H 4H";
 // A score of 1925 against the prise threshold of three oudlers.
 constexpr const char* kPrise = "1T 2T 3T 21T 1E DC VC 2C 3C DD VD 2D 3D CH VH 2H 3H 4H";
+// Four low trumps and no honour: far below every threshold.
+constexpr const char* kWeak = "2T 3T 4T 5T 1C 2C 3C 4C 5C 1D 2D 3D 4D 5D 1H 2H 3H 4H";
+// A score of 2475 against the same threshold: a prise at level 1 beyond its margin.
+constexpr const char* kPriseAtLevel1 = "1T 2T 3T 4T 5T 21T 1E DC VC 2C 3C 4C DD VD 2D 3D VH 2H";
 // A score of 2550 from the first seat: a garde at every level.
 constexpr const char* kGarde = "1T 2T 3T 4T 5T 6T 21T 1E DC VC 2C 3C 2D 3D 4D CH 2H 3H";
 
@@ -53,7 +57,7 @@ TEST_F(TarotAIBid, EvaluationEndsAtTheStepThatDecidesWithItsDebugLines)
         {"three passes lower the garde sans target", kGardeSansAfterPasses, 3, 0, true, TAROT_GARDE_SANS, 2},
         {"without the passes the score decides", kGardeSansAfterPasses, 3, 3, false, TAROT_GARDE, 3},
         {"level 2 score at the prise threshold", kPrise, 2, 3, false, TAROT_PRISE, 3},
-        {"level 1 margin too wide: the honours decide", kPrise, 1, 3, false, TAROT_PRISE, 4},
+        {"level 1 score beyond the margin: the honours decide", kWeak, 1, 3, false, TAROT_PASS, 4},
         {"level 3 score above the garde threshold", kPrise, 3, 3, false, TAROT_GARDE, 3},
         {"level 1 garde by the score", kGarde, 1, 1, false, TAROT_GARDE, 3},
     };
@@ -93,15 +97,54 @@ TEST_F(TarotAIBid, ScoreThresholdsByOudlersAndPasses)
     }
 }
 
+TEST_F(TarotAIBid, AtTheLowerLevelsTheChanceOfABidNeverFallsAsTheScoreRises)
+{
+    // Three oudlers, no passes: prise at 1525, garde at 1700; the margin is 800 at level 1 and
+    // 400 at level 2. Inside the margin a bid comes 7 times in 8 at level 1 and 3 in 4 at level
+    // 2, of which one in 8 is a garde.
+    struct Case {
+        int level, score;
+        double bid, garde;
+    } cases[] = {
+        {1, 1525 - 801, 0, 0},           {1, 1525 - 800, 7.0 / 8, 7.0 / 64}, {1, 1525, 7.0 / 8, 7.0 / 64},
+        {1, 1525 + 100, 7.0 / 8, 7.0 / 64}, {1, 1525 + 799, 7.0 / 8, 7.0 / 64}, {1, 1525 + 800, 1, 0},
+        {1, 1700 + 800, 1, 1},           {2, 1525 - 401, 0, 0},              {2, 1525 - 400, 3.0 / 4, 3.0 / 32},
+        {2, 1525 + 50, 3.0 / 4, 3.0 / 32}, {2, 1525 + 399, 3.0 / 4, 3.0 / 32}, {2, 1525 + 400, 1, 0},
+        {2, 1700 + 400, 1, 1},
+    };
+    constexpr int kDraws = 4000;
+    double lastBid = 0;
+    int lastLevel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", score " << c.score);
+        ai.level = c.level;
+        ai.oudlers = 3;
+        int bids = 0, gardes = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            const int contract = ai.ScoreBid(c.score, 0);
+            bids += contract != -1;
+            gardes += contract == TAROT_GARDE;
+        }
+        EXPECT_BINOMIAL(bids, kDraws, c.bid);
+        EXPECT_BINOMIAL(gardes, kDraws, c.garde);
+        if (c.level == lastLevel) {
+            EXPECT_GE(c.bid, lastBid) << "the table itself rises";
+        }
+        lastBid = c.bid;
+        lastLevel = c.level;
+    }
+}
+
 TEST_F(TarotAIBid, APriseFacingAPriseOvercallsOnlyAtTheLowerLevels)
 {
     const struct {
         int level;
+        const char* hand;  // a prise at that level whatever the draws
         double chance;
-    } levels[] = {{1, 1.0 / 4}, {2, 1.0 / 10}};
+    } levels[] = {{1, kPriseAtLevel1, 1.0 / 4}, {2, kPrise, 1.0 / 10}};
     for (const auto& l : levels) {
         SCOPED_TRACE(l.level);
-        Bidding(3, kPrise);
+        Bidding(3, l.hand);
         R().players[2].bid = TAROT_PRISE;
         R().players[1].bid = TAROT_PASS;
         int passes = 0;

@@ -77,7 +77,7 @@ TEST_F(TarotScoringTest, WorkedExampleGardeWithTwoOudlersAndFortySevenPoints)
     PlayedOut(TAROT_GARDE, 47, "1T 21T");
     state.ScoreHand(true);
     EXPECT_EQ(HandScores(), (std::vector<i32>{186, -62, -62, -62}));
-    EXPECT_EQ(Line(11), "Score: [(6 + 25) * 2] = 62");
+    EXPECT_EQ(Line(11), "Score: (6 + 25) x 2 for a Garde = 62");
     EXPECT_EQ(Line(4), "Target: 41 points");
     EXPECT_EQ(Line(6), "Made by 6");
     for (int seat = 0; seat < 4; ++seat)
@@ -124,38 +124,38 @@ TEST_F(TarotScoringCases, HandsScoredByHandFromTheRules)
 {
     const ScoreCase cases[] = {
         // (diff + 25 + pb) x multiplier + pg + c, three times to the taker.
-        {"exactly the target: diff 0", TAROT_PRISE, 51, "21T", nullptr, {75, -25, -25, -25}, "(0 + 25) * 1] = 25"},
+        {"exactly the target: diff 0", TAROT_PRISE, 51, "21T", nullptr, {75, -25, -25, -25}, "(0 + 25) x 1 for a Prise = 25"},
         {"failed by 10 at garde sans", TAROT_GARDE_SANS, 41, "1E", nullptr, {-420, 140, 140, 140},
-         "(10 + 25) * 4] = 140"},
+         "(10 + 25) x 4 for a Garde sans = 140"},
         {"garde contre made by 2", TAROT_GARDE_CONTRE, 38, "1T 21T 1E", nullptr, {486, -162, -162, -162},
-         "(2 + 25) * 6] = 162"},
+         "(2 + 25) x 6 for a Garde contre = 162"},
         {"chelem announced and made", TAROT_PRISE, 80, "1T 21T 1E",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).AnnounceSlam(), static_cast<TarotScoringCases&>(t).Slam(); },
-         {1407, -469, -469, -469}, "(44 + 25) * 1] + 400 = 469"},
+         {1407, -469, -469, -469}, "(44 + 25) x 1 for a Prise + 400 = 469"},
         {"chelem announced, not made, contract made", TAROT_PRISE, 50, "1T 21T",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).AnnounceSlam(); }, {-498, 166, 166, 166},
-         "(9 + 25) * 1] - 200 = -166"},
+         "(9 + 25) x 1 for a Prise - 200 = -166"},
         {"chelem announced, not made, contract failed", TAROT_PRISE, 41, "21T",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).AnnounceSlam(); }, {-705, 235, 235, 235},
-         "(10 + 25) * 1] + 200 = 235"},
+         "(10 + 25) x 1 for a Prise + 200 = 235"},
         {"chelem made unannounced", TAROT_PRISE, 70, "1T 21T 1E",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).Slam(); }, {777, -259, -259, -259},
-         "(34 + 25) * 1] + 200 = 259"},
+         "(34 + 25) x 1 for a Prise + 200 = 259"},
         {"petit au bout for the taker, made", TAROT_PRISE, 55, "1T",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).Petit(); }, {117, -39, -39, -39},
-         "(4 + 25 + 10) * 1] = 39"},
+         "(4 + 25 + 10) x 1 for a Prise = 39"},
         {"petit au bout for the defence, made", TAROT_GARDE, 45, "21T 1E",
          [](TarotScoringTest& t) { static_cast<TarotScoringCases&>(t).Petit(); }, {114, -38, -38, -38},
-         "(4 + 25 - 10) * 2] = 38"},
+         "(4 + 25 - 10) x 2 for a Garde = 38"},
         {"a defender's poignee counts for the taker who made it", TAROT_PRISE, 55, "1T",
          [](TarotScoringTest& t) { t.state.Record().players[2].poigneeLevel = 1; }, {147, -49, -49, -49},
-         "(4 + 25) * 1] + 20 = 49"},
+         "(4 + 25) x 1 for a Prise + 20 = 49"},
         {"the taker's double poignee counts for the defence when it fails", TAROT_PRISE, 45, "1T",
          [](TarotScoringTest& t) { t.state.Record().players[0].poigneeLevel = 2; }, {-183, 61, 61, 61},
-         "(6 + 25) * 1] + 30 = 61"},
+         "(6 + 25) x 1 for a Prise + 30 = 61"},
         {"a misere wins 30 and costs each other seat 10", TAROT_PRISE, 51, "21T",
          [](TarotScoringTest& t) { t.state.Record().players[1].misere = 1; }, {65, 5, -35, -35},
-         "(0 + 25) * 1] = 25"},
+         "(0 + 25) x 1 for a Prise = 25"},
     };
     for (const ScoreCase& c : cases)
         Run(c);

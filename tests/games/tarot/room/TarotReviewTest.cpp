@@ -95,6 +95,17 @@ protected:
         for (i32 seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
             TarotReviewTricksPlayer* p = Review().GetPlayer(seat);
             const std::string s = " " + std::to_string(seat);
+            // The widest worth a card shows, whole on its plate.
+            for (const char* worth : {"4.5", "0.5"}) {
+                vekText* points = p->GetPointsText();
+                const std::string before = points->GetText();
+                points->SetText(FormatTableText(GetText(3117054), {worth}).c_str());
+                i32 width = 0, height = 0;
+                points->MeasureText(nullptr, &width, &height);
+                EXPECT_LE(width, points->GetBoxWidth() - 4) << "points" << s << ": " << points->GetText();
+                EXPECT_LE(height, points->GetBoxHeight()) << "points" << s;
+                points->SetText(before.c_str());
+            }
             labels.push_back({"points" + s, p->GetPointsText()});
             labels.push_back({"name" + s, p->GetNameText()});
             trick.push_back({"trick card" + s, p->GetTrickCard()});
@@ -164,6 +175,8 @@ TEST_F(TarotReviewTest, DuringTheHandTheButtonAndTheMenuShowOnlyTheLastTrickWith
         if (opener == 0) {
             EXPECT_TRUE(Screenshot("tarot_review_during_hand"));
             ExpectTidy(&Review(), "tarot_review_during_hand", kReviewFrame);
+            ExpectTitleCentred(&Review(), Review().GetTitleText(), kReviewFrame, kReviewFrame + 28, "last trick");
+            ExpectLegendInPanel(Review().GetLegend(), Review().GetTrickPanel(), "last trick");
         }
         Click(Review().GetOkButton());
         Tick();
@@ -181,6 +194,8 @@ TEST_F(TarotReviewTest, TheWholeHandStepsByTheArrowsAndByTheCardsOfTheHandsAndHo
     EXPECT_TRUE(Review().GetNextButton()->IsEnabled());
     EXPECT_TRUE(Screenshot("tarot_review_whole_hand"));
     ExpectTidy(&Review(), "tarot_review_whole_hand", kReviewFrame);
+    ExpectTitleCentred(&Review(), Review().GetTitleText(), kReviewFrame, kReviewFrame + 28, "whole hand");
+    ExpectLegendInPanel(Review().GetLegend(), Review().GetTrickPanel(), "whole hand");
     for (i32 t = 1; t <= TAROT_NUM_TRICKS; ++t) {
         StepTo(t);
         ASSERT_EQ(Review().GetShownTrick(), t);

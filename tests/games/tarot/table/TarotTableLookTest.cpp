@@ -3,6 +3,8 @@
 #include "TarotTableSupport.h"
 
 #include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 
 namespace {
@@ -158,6 +160,15 @@ TEST_F(TarotTableLook, BadgesStandUnderTheCharacterAndTheContractShowsWhileItMat
     EXPECT_TRUE(D().GetSeat(2)->GetContractBadge()->IsVisible());
     EXPECT_STREQ(D().GetSeat(2)->GetContractText()->GetText(), GetText(3117024));
     EXPECT_STREQ(D().GetSeat(0)->GetContractText()->GetText(), GetText(3117019));
+    // Each bid's ribbon lies on its own plate, so that it covers no card of the seat's hand.
+    for (int seat = 0; seat < 4; ++seat) {
+        const Rect& ribbon = D().GetSeat(seat)->GetContractBadge()->GetRect();
+        const Rect& plate = shell->GetCharacter(seat)->GetPlaque()->GetRect();
+        EXPECT_TRUE(ribbon.left >= plate.left && ribbon.right <= plate.right && ribbon.top >= plate.top &&
+                    ribbon.bottom <= plate.bottom)
+            << "seat " << seat << ": ribbon " << ribbon.left << "," << ribbon.top << " off its plate " << plate.left
+            << "," << plate.top;
+    }
     WriteFrame("tarot_phase3_chien_shown");
     R().phase = TAROT_PHASE_TAKE_CHIEN;
     Show();
@@ -177,9 +188,26 @@ TEST_F(TarotTableLook, ReviewPicturesOfTheBiddingTheDiscardAPoigneeThePlayAndThe
     ASSERT_EQ(R().promptSeat, 0);
     Show();
     EXPECT_TRUE(D().GetBidDialog()->IsOpen());
-    EXPECT_TRUE(D().GetChienPanel()->GetPanel()->IsVisible());
-    EXPECT_EQ(D().GetChienPanel()->GetCard(0)->GetCard(), HIDDEN_CARD);
+    // The bid box stands in the chien's place: the chien's backs step aside while it is open, and
+    // no other panel lies under it.
+    EXPECT_FALSE(D().GetChienPanel()->GetPanel()->IsVisible());
+    EXPECT_FALSE(D().GetChienPanel()->GetCard(0)->IsVisible());
+    const TarotBidDialog* bid = D().GetBidDialog();
+    const Rect box{bid->GetX(), bid->GetY(), bid->GetX() + bid->GetWidth(), bid->GetY() + bid->GetHeight()};
+    for (const vekFeature* panel : {static_cast<const vekFeature*>(D().GetScorePanel()->GetPanel()),
+                                    static_cast<const vekFeature*>(D().GetCardValuePanel()->GetPanel()),
+                                    static_cast<const vekFeature*>(D().GetCountPanel()->GetPanel())}) {
+        const Rect& r = panel->GetRect();
+        EXPECT_FALSE(panel->IsVisible() && r.left < box.right && box.left < r.right && r.top < box.bottom &&
+                     box.top < r.bottom);
+    }
     WriteFrame("tarot_phase2_bidding");
+    ExpectTitleCentred(D().GetBidDialog(), D().GetBidDialog()->GetTitleText(), kDialogInset, kDialogTitleBandEnd, "bid");
+    ExpectTidy(D().GetBidDialog(), "tarot_phase2_bidding");
+    Click(D().GetBidDialog()->GetOkButton());
+    EXPECT_FALSE(D().GetBidDialog()->IsOpen());
+    EXPECT_TRUE(D().GetChienPanel()->GetPanel()->IsVisible()) << "the chien is back once South has bid";
+    EXPECT_EQ(D().GetChienPanel()->GetCard(0)->GetCard(), HIDDEN_CARD);
 
     // Phase 5: South discards with the chien in hand; two cards already out.
     Deal(1);

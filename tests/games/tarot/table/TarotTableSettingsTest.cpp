@@ -77,6 +77,20 @@ TEST_F(TarotTableSettings, EveryControlShowsItsOptionAndWritesItBack)
     Room().BuildSettingsPage(nullptr, nullptr, &dialog, 50);
     EXPECT_EQ(dialog.GetSettingsRadioSelection(TAROT_SETTINGS_ORDER), 1);
     EXPECT_EQ(dialog.GetSettingsRadioSelection(TAROT_SETTINGS_SKILL), 2);
+    // The levels read in order, easiest first: each after the one before it, line by line.
+    const i32 skillGroup = TAROT_SETTINGS_SKILL * 100 + 51;
+    for (i32 i = 1; i < 3; ++i) {
+        const vekRadioButton* before =
+            dialog.GetRadioButton(SettingsDialog::GetSettingsControlId(TAROT_SETTINGS_SKILL, i - 1), skillGroup);
+        const vekRadioButton* after =
+            dialog.GetRadioButton(SettingsDialog::GetSettingsControlId(TAROT_SETTINGS_SKILL, i), skillGroup);
+        ASSERT_TRUE(before && after);
+        const Rect& b = before->GetRect();
+        const Rect& a = after->GetRect();
+        EXPECT_TRUE(a.top > b.top || (a.top == b.top && a.left > b.left))
+            << "skill " << i + 1 << " at " << a.left << "," << a.top << " reads before skill " << i << " at " << b.left
+            << "," << b.top;
+    }
     const struct {
         i32 n;
         bool (*get)();
