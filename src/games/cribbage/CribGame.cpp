@@ -1,6 +1,7 @@
 #include "games/cribbage/CribGame.h"
 
 #include "base/Assert.h"
+#include "base/MessageBox.h"
 #include "base/RandomNumbers.h"
 #include "card/OldCard.h"
 #include "card/TableContext.h"
@@ -326,10 +327,23 @@ void CribGame::OnCardClicked(CribCard& card)
 {
     if (!IsCardClickable(card))
         return;
-    if (m_running == kCribHumanToCrib)
-        ToggleTray(card);
-    else if (m_running == kCribPegTurn && m_trick.CanPlay(card))
-        SubmitPlay(card);
+    if (m_running == kCribHumanToCrib) {
+        if (!card.inTray && m_trayCount >= 2)
+            RefuseCard(CRIB_TEXT_TRAY_FULL);
+        else
+            ToggleTray(card);
+    } else if (m_running == kCribPegTurn) {
+        if (m_trick.CanPlay(card))
+            SubmitPlay(card);
+        else
+            RefuseCard(CRIB_TEXT_PAST_31);
+    }
+}
+
+void CribGame::RefuseCard(i32 text)
+{
+    m_host.DoMessageBox(FormatTableText(GetText(text), {std::to_string(m_trick.GetCount())}).c_str(),
+                        GetText(CRIB_TEXT_TITLE), MB_OK);
 }
 
 bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
@@ -339,15 +353,24 @@ bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
     if (m_running == kCribHumanToCrib) {
         if (card.inTray)
             RemoveFromTray(card);
-        if (m_trayCount >= 2 || !CRIB_TRAY_RECT.Contains(x, y))
+        if (!CRIB_TRAY_RECT.Contains(x, y))
             return false;
+        if (m_trayCount >= 2) {
+            RefuseCard(CRIB_TEXT_TRAY_FULL);
+            return false;
+        }
         AddToTray(card);
         return true;
     }
     const CribRect& area = CRIB_PLAY_RECTS[m_turn];
-    return m_running == kCribPegTurn &&
-           RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom) &&
-           m_trick.CanPlay(card) && SubmitPlay(card);
+    if (m_running != kCribPegTurn ||
+        !RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom))
+        return false;
+    if (!m_trick.CanPlay(card)) {
+        RefuseCard(CRIB_TEXT_PAST_31);
+        return false;
+    }
+    return SubmitPlay(card);
 }
 
 void CribGame::ToggleTray(CribCard& card)
