@@ -42,13 +42,14 @@ constexpr ShellPoint kGo{117, 239};
 constexpr ShellPoint kMarkers[2] = {{143, 374}, {143, 76}};
 constexpr i32 kCribX = 359;
 constexpr i32 kRowX = 235;
+constexpr i32 kShowRowX = 224;
 constexpr i32 kRowY[2] = {244, 145};
 constexpr i32 kCardStep = 20;
 constexpr i32 kTrayStep = 15;
 constexpr i32 kCountGap = 14;
 // The prompt over the crib tray, in the one-line bubble.
-constexpr ShellPoint kTrayPrompt{228, 129};
-constexpr i32 kTrayPromptWidth = 170;
+constexpr ShellPoint kTrayPrompt{182, 129};
+constexpr i32 kTrayPromptWidth = 226;
 constexpr i32 kBubbleX = 228;
 // The peg picture's point stands in the hole.
 constexpr i32 kPegDx = -4;
@@ -208,7 +209,7 @@ void CribDisplay::Init()
     m_countBox = AddTableView(CRIB_VIEW_COUNT_BOX, kCountBox, 1);
     m_countText = AddTableText("", FONT_LABEL, 75, 15, kCountText, 2, kAlignLeft | kAlignVCenter);
     m_go = AddTableButton(CRIB_BUTTON_GO, CRIB_VIEW_GO, kGo, 5, nullptr, 'G');
-    m_trayPromptBox = AddTableView(CRIB_VIEW_BUBBLE, kTrayPrompt, 50);
+    m_trayPromptBox = AddTableView(CRIB_VIEW_TRAY_PROMPT, kTrayPrompt, 50);
     m_trayPrompt = AddTableText("", FONT_LABEL, kTrayPromptWidth, 15, {kTrayPrompt.x + 7, kTrayPrompt.y + 8}, 51,
                                 kAlignHCenter);
     m_bubble = AddTableView(CRIB_VIEW_BUBBLE, {kBubbleX, 165}, 50);
@@ -368,12 +369,15 @@ void CribDisplay::RefreshCards()
     for (i32 i = 0; i < static_cast<i32>(pegged.size()); ++i)
         if (game.OpensCount(i))
             current = i;
-    std::array<i32, 2> rowX{kRowX, kRowX};
+    // At the show each row is one hand again, a little to the left so that the breakdown beside
+    // it leaves every index in sight.
+    const i32 rowStart = pegging ? kRowX : kShowRowX;
+    std::array<i32, 2> rowX{rowStart, rowStart};
     i32 priority = 20;
     for (i32 i = 0; i < static_cast<i32>(pegged.size()); ++i) {
         const CribCard* card = pegged[static_cast<size_t>(i)];
         const i32 row = card->owner == 1 ? 1 : 0;
-        if (i > 0 && game.OpensCount(i))
+        if (pegging && i > 0 && game.OpensCount(i))
             for (i32 each = 0; each < 2; ++each)
                 if (rowX[each] > kRowX)
                     rowX[each] += kCountGap;

@@ -97,6 +97,7 @@ constexpr i32 CRIB_VIEW_BUBBLE = 3102001;           // to 3102003 for three line
 constexpr i32 CRIB_VIEW_HAND_SCORE = 3100264;       // to 3100266 for size 2
 constexpr i32 CRIB_VIEW_STANDINGS = 3100243;       // also the quick count's summary
 constexpr i32 CRIB_VIEW_MUGGINS = 3100267;
+constexpr i32 CRIB_VIEW_TRAY_PROMPT = 3102004;
 constexpr i32 CRIB_VIEW_DIALOG_BUTTON = 3300229;
 constexpr i32 CRIB_VIEW_PLAYED_MARKER = 3100012;
 constexpr i32 CRIB_VIEW_WINNER_MARKER = 2300604;

@@ -1,0 +1,176 @@
+// What the table tells a player: a card past 31 and a third crib card are refused with a box
+// saying why; a short muggins claim names the points the opponent takes before the breakdown,
+// which stands alone until its OK, and only then the crib is turned up and counted; the tray
+// says whose crib it fills and the plates show the scores.
+#include "CribRoomTestSupport.h"
+
+#include "games/cribbage/CribCountDialogs.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
+#include "veklib/vekText.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The boxes shown since the given count, by their text.
+std::vector<std::string> BoxesSince(size_t before)
+{
+    std::vector<std::string> texts;
+    for (size_t i = before; i < recordedBoxes.size(); ++i)
+        texts.push_back(recordedBoxes[i].text);
+    return texts;
+}
+
+class CribRoomRefusal : public CribRoomTable {
+protected:
+    explicit CribRoomRefusal(const std::string& dealer = "1")
+        : CribRoomTable("SkipMovie=1\nCribbageUpCard=KH\nCribbageDealer=" + dealer +
+                        "\nCribbageSouthHand=7H 7S 8C 8D QC QD\nCribbageNorthHand=5C 5D 5S JH 10C 10D\n")
+    {
+    }
+
+    CribCard* SouthCard(i32 rank, i32 suit)
+    {
+        CribHand& hand = cribGame->Player(0).Hand();
+        for (i32 i = 0; i < hand.Size(); ++i)
+            if (hand.At(i)->rank == rank && hand.At(i)->suit == suit)
+                return hand.At(i);
+        ADD_FAILURE() << "South holds no " << rank << "/" << suit;
+        return hand.At(0);
+    }
+    // The two queens go to the crib.
+    void LayAwayQueens()
+    {
+        for (i32 suit : {1, 2})
+            RightClickShownCard(Shown(SouthCard(12, suit)));
+        Tick();
+        Key(13);
+        Tick();
+    }
+};
+
+TEST_F(CribRoomRefusal, ACardPastThirtyOneAndAThirdCribCardAreRefusedWithTheReason)
+{
+    Enter(3);
+    ASSERT_TRUE(RunToSouthCrib());
+    // The tray says whose crib it fills: North deals.
+    ASSERT_NE(cribDisplay->GetTrayPrompt(), nullptr);
+    EXPECT_TRUE(cribDisplay->GetTrayPrompt()->IsVisible());
+    EXPECT_TRUE(Mentions(cribDisplay->GetTrayPrompt()->GetText(), shell->GetPlayerName(1)))
+        << cribDisplay->GetTrayPrompt()->GetText();
+    RightClickShownCard(Shown(SouthCard(12, 1)));
+    RightClickShownCard(Shown(SouthCard(12, 2)));
+    Tick();
+    // A third card, by right click and by a drop on the tray, is refused and stays in the hand.
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "right click");
+        const size_t before = recordedBoxes.size();
+        CribCard* third = SouthCard(7, 0);
+        if (drop)
+            DropShownCard(Shown(third), 300, 200);
+        else
+            RightClickShownCard(Shown(third));
+        Tick();
+        const std::vector<std::string> boxes = BoxesSince(before);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(Mentions(boxes[0], "two")) << boxes[0];
+        EXPECT_FALSE(third->inTray);
+        EXPECT_EQ(cribGame->GetTrayCount(), 2);
+    }
+    Key(13);
+    ASSERT_TRUE(RunUntil([] { return SouthToMove() && cribGame->GetRunningState() == kCribPegTurn; }, 5000));
+    EXPECT_FALSE(cribDisplay->GetTrayPrompt()->IsVisible());
+    // South leads; with 24 on the count a seven fits and an eight does not.
+    ASSERT_EQ(cribGame->Trick().GetCount(), 0);
+    for (i32 rank : {10, 10, 4})
+        cribGame->Trick().AddRank(rank);
+    cribDisplay->Refresh();
+    EXPECT_FALSE(cribDisplay->GetGoButton()->IsEnabled());
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "right click");
+        const size_t before = recordedBoxes.size();
+        CribCard* eight = SouthCard(8, 2);
+        if (drop)
+            DropShownCard(Shown(eight), 260, 270);
+        else
+            RightClickShownCard(Shown(eight));
+        Tick();
+        const std::vector<std::string> boxes = BoxesSince(before);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(Mentions(boxes[0], "24") && Mentions(boxes[0], "31")) << boxes[0];
+        EXPECT_FALSE(eight->played);
+        EXPECT_EQ(cribGame->Trick().GetCount(), 24);
+    }
+}
+
+class CribRoomSouthDeals : public CribRoomRefusal {
+protected:
+    CribRoomSouthDeals() : CribRoomRefusal("0") {}
+};
+
+TEST_F(CribRoomSouthDeals, AShortClaimNamesThePointsTakenAndTheBreakdownStandsAloneBeforeTheCrib)
+{
+    Enter(3);
+    SetCribSetting(Block(), CRIB_MUGGINS, 1);
+    MugginsScoreDialog* dialog = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            dialog = cribDisplay->GetCountDialog();
+            if (dialog && shell->GetDialog() == dialog)
+                return true;
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                Click(ok);
+            else if (SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib)
+                LayAwayQueens();
+            else if (SouthToMove())
+                PlainSouthMove();
+            return false;
+        },
+        40000));
+    // South, the dealer, counts his hand (7 7 8 8 and the king: twelve); the crib still lies face down.
+    ASSERT_FALSE(dialog->IsCrib());
+    ASSERT_EQ(dialog->GetActualPoints(), 12);
+    for (i32 k = 0; k < cribGame->Crib().Size(); ++k)
+        EXPECT_TRUE(Shown(cribGame->Crib().At(k))->IsFaceDown()) << k;
+    const i32 northBefore = cribGame->Player(1).GetScore();
+    for (const char* c = "8"; *c; ++c)
+        Key(static_cast<u8>(*c));
+    const size_t before = recordedBoxes.size();
+    Key(13);
+    // The box names the claim, the count, the opponent and the four points taken.
+    const std::vector<std::string> boxes = BoxesSince(before);
+    ASSERT_EQ(boxes.size(), 1u);
+    for (const std::string& part : {std::string("8"), std::string("12"), std::string("4"),
+                                    std::string(shell->GetPlayerName(1))})
+        EXPECT_TRUE(Mentions(boxes[0], part)) << boxes[0] << " lacks " << part;
+    // The breakdown opens after North's peg and nothing else opens over it while it waits.
+    ASSERT_TRUE(RunUntil([] { return cribDisplay->GetHandScorePanel().ok != nullptr; }, 5000));
+    EXPECT_EQ(cribGame->Player(1).GetScore(), northBefore + 4);
+    Ticks(200);
+    EXPECT_EQ(cribDisplay->GetCountDialog(), nullptr);
+    EXPECT_EQ(shell->GetDialog(), nullptr);
+    for (i32 k = 0; k < cribGame->Crib().Size(); ++k)
+        EXPECT_TRUE(Shown(cribGame->Crib().At(k))->IsFaceDown()) << k;
+    EXPECT_TRUE(WriteFrame("crib-muggins-breakdown"));
+    const CribPanel& panel = cribDisplay->GetHandScorePanel();
+    for (vekText* line : panel.lines)
+        EXPECT_TRUE(line->IsVisible());
+    // The plates say the scores.
+    for (i32 seat = 0; seat < 2; ++seat) {
+        Plaque* plaque = shell->GetCharacter(seat)->GetPlaque();
+        EXPECT_TRUE(Mentions(plaque->GetSecondLine()->GetText(), std::to_string(cribGame->Player(seat).GetScore())))
+            << seat;
+    }
+    Click(panel.ok);
+    ASSERT_TRUE(RunUntil([] { return cribDisplay->GetCountDialog() != nullptr; }, 5000));
+    EXPECT_TRUE(cribDisplay->GetCountDialog()->IsCrib());
+    EXPECT_EQ(cribDisplay->GetHandScorePanel().ok, nullptr);
+    for (i32 k = 0; k < cribGame->Crib().Size(); ++k)
+        EXPECT_FALSE(Shown(cribGame->Crib().At(k))->IsFaceDown()) << k;
+}
+
+} // namespace
