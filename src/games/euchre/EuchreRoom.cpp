@@ -2,6 +2,7 @@
 
 #include "games/euchre/EuchreResources.h"
 #include "base/Assert.h"
+#include "shell/Shell.h"
 
 #include <algorithm>
 
@@ -23,6 +24,12 @@ constexpr i32 kReviewCommand = 100032;
 
 void EuchreRoomScript::HandleState()
 {
+    // A remark or a sound that ends behind a modal dialog (statistics, options) would play on:
+    // the step waits for the room's next tick, which comes once the dialog is closed.
+    if (shell && shell->GetDialog()) {
+        Wait(1);
+        return;
+    }
     if (GetState() == 1 && euchreGame)
         euchreGame->NextAction();
     else
