@@ -174,3 +174,59 @@ TEST_F(CribRoomSouthDeals, AShortClaimNamesThePointsTakenAndTheBreakdownStandsAl
 }
 
 } // namespace
+
+namespace {
+
+class CribRoomCounts : public CribRoomTable {};
+
+// After a 31 or a go the counts done lie face down and the new count starts apart from them;
+// at the show every card of the rows is face up again.
+TEST_F(CribRoomCounts, ANewCountStartsApartFromTheCountsDoneWhichLieFaceDown)
+{
+    Enter(3);
+    i32 opener = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const std::vector<CribCard*>& pegged = cribGame->Pegged();
+            for (i32 i = 1; i < static_cast<i32>(pegged.size()); ++i)
+                if (cribGame->OpensCount(i) && Idle() && cribGame->Trick().GetTotal() < CribTrick::kMaxCards) {
+                    opener = i;
+                    return true;
+                }
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                Click(ok);
+            else if (SouthToMove())
+                PlainSouthMove();
+            return false;
+        },
+        100000));
+    cribDisplay->Refresh();
+    Tick();
+    EXPECT_TRUE(WriteFrame("crib-new-count"));
+    const std::vector<CribCard*>& pegged = cribGame->Pegged();
+    const CribCardDisplay* first = Shown(pegged[static_cast<size_t>(opener)]);
+    EXPECT_FALSE(first->IsFaceDown());
+    for (i32 i = 0; i < opener; ++i) {
+        const CribCardDisplay* done = Shown(pegged[static_cast<size_t>(i)]);
+        EXPECT_TRUE(done->IsFaceDown()) << i;
+        // Cards of the same row: the new count lies to the right of the old with a gap.
+        if (pegged[static_cast<size_t>(i)]->owner == pegged[static_cast<size_t>(opener)]->owner) {
+            EXPECT_GT(first->GetRect().left - done->GetRect().left, 20) << i;
+        }
+    }
+    for (i32 i = opener + 1; i < static_cast<i32>(pegged.size()); ++i)
+        EXPECT_FALSE(Shown(pegged[static_cast<size_t>(i)])->IsFaceDown()) << i;
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            if (cribGame->GetRunningState() == kCribShowHand || cribDisplay->GetHandScorePanel().ok)
+                return true;
+            if (SouthToMove())
+                PlainSouthMove();
+            return false;
+        },
+        40000));
+    for (const CribCard* card : cribGame->Pegged())
+        EXPECT_FALSE(Shown(card)->IsFaceDown());
+}
+
+}  // namespace
