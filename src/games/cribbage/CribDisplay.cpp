@@ -549,12 +549,12 @@ void CribDisplay::ShowStandings()
     CribGame& game = *cribGame;
     const i32 winner = game.Player(0).HasWon() ? 0 : 1;
     std::vector<CribPanelLine> lines;
-    lines.push_back({FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}), 3, 3, 244, 25,
-                     FONT_CAPTION, kAlignHCenter | kAlignVCenter});
+    lines.push_back({FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}), kPanelMargin - 4, 3,
+                     256 - 2 * (kPanelMargin - 4), 25, FONT_CAPTION, kAlignHCenter | kAlignVCenter});
     for (i32 player = 0; player < 2; ++player) {
         const i32 y = 45 + 40 * player;
-        lines.push_back({PlayerName(player), 12, y, 175, 20, FONT_LABEL, kAlignLeft | kAlignVCenter});
-        lines.push_back({std::to_string(game.Player(player).GetScore()), 188, y, 55, 20, FONT_LABEL,
+        lines.push_back({PlayerName(player), kPanelMargin, y, 170, 20, FONT_LABEL, kAlignLeft | kAlignVCenter});
+        lines.push_back({std::to_string(game.Player(player).GetScore()), 188, y, 256 - kPanelMargin - 188, 20, FONT_LABEL,
                          kAlignRight | kAlignVCenter});
     }
     OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines, kHandScore);
