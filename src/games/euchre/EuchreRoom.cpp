@@ -2,7 +2,7 @@
 
 #include "games/euchre/EuchreResources.h"
 #include "base/Assert.h"
-#include "shell/Shell.h"
+#include "card/RoomFlow.h"
 
 #include <algorithm>
 
@@ -24,12 +24,8 @@ constexpr i32 kReviewCommand = 100032;
 
 void EuchreRoomScript::HandleState()
 {
-    // A remark or a sound that ends behind a modal dialog (statistics, options) would play on:
-    // the step waits for the room's next tick, which comes once the dialog is closed.
-    if (shell && shell->GetDialog()) {
-        Wait(1);
+    if (WaitBehindModalDialog(*this))
         return;
-    }
     if (GetState() == 1 && euchreGame)
         euchreGame->NextAction();
     else

@@ -7,6 +7,7 @@
 #include "games/cribbage/CribCountDialogs.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
+#include "shell/ShellDialogs.h"
 #include "veklib/vekText.h"
 
 #include <string>
@@ -42,6 +43,20 @@ protected:
         ADD_FAILURE() << "South holds no " << rank << "/" << suit;
         return hand.At(0);
     }
+    // The card offered by a drop with its corner at (left, top) or by right click: the text of
+    // the one box it brings up, empty when there is not exactly one.
+    std::string Offer(CribCard* card, bool drop, i32 left, i32 top)
+    {
+        const size_t before = recordedBoxes.size();
+        if (drop)
+            DropShownCard(Shown(card), left, top);
+        else
+            RightClickShownCard(Shown(card));
+        Tick();
+        const std::vector<std::string> boxes = BoxesSince(before);
+        EXPECT_EQ(boxes.size(), 1u);
+        return boxes.size() == 1 ? boxes[0] : std::string();
+    }
     // The two queens go to the crib.
     void LayAwayQueens()
     {
@@ -68,16 +83,9 @@ TEST_F(CribRoomRefusal, ACardPastThirtyOneAndAThirdCribCardAreRefusedWithTheReas
     // A third card, by right click and by a drop on the tray, is refused and stays in the hand.
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "drop" : "right click");
-        const size_t before = recordedBoxes.size();
         CribCard* third = SouthCard(7, 0);
-        if (drop)
-            DropShownCard(Shown(third), 300, 200);
-        else
-            RightClickShownCard(Shown(third));
-        Tick();
-        const std::vector<std::string> boxes = BoxesSince(before);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(Mentions(boxes[0], "two")) << boxes[0];
+        const std::string box = Offer(third, drop, 300, 200);
+        EXPECT_TRUE(Mentions(box, "two")) << box;
         EXPECT_FALSE(third->inTray);
         EXPECT_EQ(cribGame->GetTrayCount(), 2);
     }
@@ -92,16 +100,9 @@ TEST_F(CribRoomRefusal, ACardPastThirtyOneAndAThirdCribCardAreRefusedWithTheReas
     EXPECT_FALSE(cribDisplay->GetGoButton()->IsEnabled());
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "drop" : "right click");
-        const size_t before = recordedBoxes.size();
         CribCard* eight = SouthCard(8, 2);
-        if (drop)
-            DropShownCard(Shown(eight), 260, 270);
-        else
-            RightClickShownCard(Shown(eight));
-        Tick();
-        const std::vector<std::string> boxes = BoxesSince(before);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(Mentions(boxes[0], "24") && Mentions(boxes[0], "31")) << boxes[0];
+        const std::string box = Offer(eight, drop, 260, 270);
+        EXPECT_TRUE(Mentions(box, "24") && Mentions(box, "31")) << box;
         EXPECT_FALSE(eight->played);
         EXPECT_EQ(cribGame->Trick().GetCount(), 24);
     }
@@ -185,7 +186,7 @@ TEST_F(CribRoomCounts, ANewCountStartsApartFromTheCountsDoneWhichLieFaceDown)
 {
     Enter(3);
     i32 opener = -1;
-    ASSERT_TRUE(RunUntil(
+    ASSERT_TRUE(PlayUntil(
         [&] {
             const std::vector<CribCard*>& pegged = cribGame->Pegged();
             for (i32 i = 1; i < static_cast<i32>(pegged.size()); ++i)
@@ -193,10 +194,6 @@ TEST_F(CribRoomCounts, ANewCountStartsApartFromTheCountsDoneWhichLieFaceDown)
                     opener = i;
                     return true;
                 }
-            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
-                Click(ok);
-            else if (SouthToMove())
-                PlainSouthMove();
             return false;
         },
         100000));
@@ -216,17 +213,42 @@ TEST_F(CribRoomCounts, ANewCountStartsApartFromTheCountsDoneWhichLieFaceDown)
     }
     for (i32 i = opener + 1; i < static_cast<i32>(pegged.size()); ++i)
         EXPECT_FALSE(Shown(pegged[static_cast<size_t>(i)])->IsFaceDown()) << i;
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            if (cribGame->GetRunningState() == kCribShowHand || cribDisplay->GetHandScorePanel().ok)
-                return true;
-            if (SouthToMove())
-                PlainSouthMove();
-            return false;
-        },
-        40000));
+    ASSERT_TRUE(PlayUntil(
+        [] { return cribGame->GetRunningState() == kCribShowHand || cribDisplay->GetHandScorePanel().ok; }, 40000));
     for (const CribCard* card : cribGame->Pegged())
         EXPECT_FALSE(Shown(card)->IsFaceDown());
+}
+
+}  // namespace
+
+namespace {
+
+class CribRoomModal : public CribRoomTable {};
+
+// A remark or a sound ending behind a modal dialog does not play the next card.
+TEST_F(CribRoomModal, TheTableWaitsBehindTheStatisticsDialog)
+{
+    Enter(3);
+    // North to play, nothing in flight: the room script waits for its next step.
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            return cribGame->GetRunningState() == kCribPegTurn && cribGame->GetTurnIndex() == 1 &&
+                   !cribGame->IsPegMoving() && !cribRoom->IsScriptBusy();
+        },
+        40000));
+    OpenStatisticsDialog();
+    ASSERT_NE(shell->GetDialog(), nullptr);
+    const size_t pegged = cribGame->Pegged().size();
+    const i32 count = cribGame->Trick().GetCount();
+    cribRoom->GetScript()->Cue();
+    Ticks(1500);
+    EXPECT_EQ(cribGame->Pegged().size(), pegged);
+    EXPECT_EQ(cribGame->Trick().GetCount(), count);
+    CloseStatisticsDialog();
+    const i32 running = cribGame->GetRunningState();
+    EXPECT_TRUE(RunUntil([&] { return cribGame->GetRunningState() != running || cribGame->Pegged().size() != pegged; },
+                         5000))
+        << "the table goes on after";
 }
 
 }  // namespace

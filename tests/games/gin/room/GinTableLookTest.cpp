@@ -5,6 +5,7 @@
 #include "GinRoomTestSupport.h"
 
 #include "shell/DialogFrame.h"
+#include "shell/ShellDialogs.h"
 #include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -139,4 +140,34 @@ TEST_F(GinTableLook, TheSheetTheMatchBoxAndTheUpCardPanelReadPlainly)
                                      r.top + 25 > sheetRect.top && r.top < sheetRect.bottom;
             EXPECT_FALSE(coversIndex) << "seat " << seat << " card at " << r.left << "," << r.top;
         }
+}
+
+// A remark or a sound ending behind a modal dialog does not play the computer's turn.
+TEST_F(GinTableLook, TheTableWaitsBehindTheStatisticsDialog)
+{
+    MakeShell();
+    EnterGin();
+    Moves moves;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (T().CurrentSeat() == 1 && T().Phase() >= GIN_PHASE_DRAW && !SheetOpen())
+                return true;
+            if (SheetOpen())
+                Click(ginDisplay->ScoreSheet()->GetOkButton());
+            else if (SouthToMove())
+                SouthMoves(moves);
+            return false;
+        },
+        60000));
+    OpenStatisticsDialog();
+    ASSERT_NE(shell->GetDialog(), nullptr);
+    const i32 phase = T().Phase();
+    const i32 stock = T().Player(1).hand.Size();
+    ginRoom->GetScript()->Cue();
+    Ticks(1500);
+    EXPECT_EQ(T().Phase(), phase);
+    EXPECT_EQ(T().Player(1).hand.Size(), stock);
+    EXPECT_EQ(T().CurrentSeat(), 1);
+    CloseStatisticsDialog();
+    EXPECT_TRUE(RunUntil([&] { return T().Phase() != phase || T().CurrentSeat() != 1; }, 5000)) << "the table goes on";
 }
