@@ -9,6 +9,7 @@
 #include "shell/SettingsDialog.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekText.h"
+#include "support/TextFit.h"
 #include "veklib/vekView.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST_F(EuchreTableSettings, TheScoreDisplayAndTheScoreboardKeepTheirCornersWhoev
             EXPECT_EQ(euchreDisplay->scoreBoard.board->GetY(), 300) << each;
             // A lone hand is named on the board, and its partner's plate says he sits out.
             const std::string made = euchreDisplay->scoreBoard.maker->GetText();
+            // The board's texts fit their boxes inside its rule.
+            const Rect& board = euchreDisplay->scoreBoard.board->GetRect();
+            for (vekText* text : {euchreDisplay->scoreBoard.maker, euchreDisplay->scoreBoard.headers[0],
+                                  euchreDisplay->scoreBoard.headers[1]}) {
+                std::vector<std::string> found;
+                const Rect ink = textfit::CheckText(text, &found);
+                EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
+                EXPECT_GE(ink.left, board.left + kDialogInset) << text->GetText();
+                EXPECT_LE(ink.right, board.right - kDialogInset) << text->GetText();
+            }
             EXPECT_EQ(made.find("alone") != std::string::npos, lone) << each << " " << made;
             const std::string partner =
                 shell->GetCharacter(EuchrePartnerSeat(each))->GetPlaque()->GetSecondLine()->GetText();

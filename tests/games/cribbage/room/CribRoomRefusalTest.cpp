@@ -8,6 +8,8 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/ShellDialogs.h"
+#include "support/TextFit.h"
+#include "veklib/vekView.h"
 #include "veklib/vekText.h"
 
 #include <string>
@@ -77,6 +79,9 @@ TEST_F(CribRoomRefusal, ACardPastThirtyOneAndAThirdCribCardAreRefusedWithTheReas
     EXPECT_TRUE(cribDisplay->GetTrayPrompt()->IsVisible());
     EXPECT_TRUE(Mentions(cribDisplay->GetTrayPrompt()->GetText(), shell->GetPlayerName(1)))
         << cribDisplay->GetTrayPrompt()->GetText();
+    std::vector<std::string> found;
+    textfit::CheckText(cribDisplay->GetTrayPrompt(), &found);
+    EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
     RightClickShownCard(Shown(SouthCard(12, 1)));
     RightClickShownCard(Shown(SouthCard(12, 2)));
     Tick();
@@ -157,9 +162,17 @@ TEST_F(CribRoomSouthDeals, AShortClaimNamesThePointsTakenAndTheBreakdownStandsAl
     for (i32 k = 0; k < cribGame->Crib().Size(); ++k)
         EXPECT_TRUE(Shown(cribGame->Crib().At(k))->IsFaceDown()) << k;
     EXPECT_TRUE(WriteFrame("crib-muggins-breakdown"));
+    // Every line of the breakdown fits its box and keeps inside the panel's gold rule.
     const CribPanel& panel = cribDisplay->GetHandScorePanel();
-    for (vekText* line : panel.lines)
+    const Rect& frame = panel.view->GetRect();
+    for (vekText* line : panel.lines) {
         EXPECT_TRUE(line->IsVisible());
+        std::vector<std::string> found;
+        const Rect ink = textfit::CheckText(line, &found);
+        EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
+        EXPECT_GE(ink.left, frame.left + kDialogInset) << line->GetText();
+        EXPECT_LE(ink.right, frame.right - kDialogInset) << line->GetText();
+    }
     // The plates say the scores.
     for (i32 seat = 0; seat < 2; ++seat) {
         Plaque* plaque = shell->GetCharacter(seat)->GetPlaque();
