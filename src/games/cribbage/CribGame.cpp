@@ -320,7 +320,9 @@ void CribGame::HumanToCrib()
 
 bool CribGame::IsCardClickable(const CribCard& card) const
 {
-    return m_inputOpen && card.owner == m_turn && !card.inCrib && !card.played && !m_moveRunning;
+    // With no card that fits, Go is the move; a card offered then is told so.
+    const bool mustSayGo = m_goEnabled && m_running == kCribPegTurn && IsHuman(m_turn);
+    return (m_inputOpen || mustSayGo) && card.owner == m_turn && !card.inCrib && !card.played && !m_moveRunning;
 }
 
 void CribGame::OnCardClicked(CribCard& card)
@@ -336,7 +338,7 @@ void CribGame::OnCardClicked(CribCard& card)
         if (m_trick.CanPlay(card))
             SubmitPlay(card);
         else
-            RefuseCard(CRIB_TEXT_PAST_31);
+            RefuseCard(m_goEnabled ? CRIB_TEXT_PRESS_GO : CRIB_TEXT_PAST_31);
     }
 }
 
@@ -367,7 +369,7 @@ bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
         !RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom))
         return false;
     if (!m_trick.CanPlay(card)) {
-        RefuseCard(CRIB_TEXT_PAST_31);
+        RefuseCard(m_goEnabled ? CRIB_TEXT_PRESS_GO : CRIB_TEXT_PAST_31);
         return false;
     }
     return SubmitPlay(card);

@@ -60,6 +60,7 @@ constexpr i32 CRIB_TEXT_TRAY_PROMPT = 3102084;     // with the dealer's name, or
 constexpr i32 CRIB_TEXT_TRAY_PROMPT_OWN = 3102085;
 constexpr i32 CRIB_TEXT_SCORE_PLATE = 3102086;     // with the score
 constexpr i32 CRIB_TEXT_TRAY_PROMPT_SHORT = 3102087;
+constexpr i32 CRIB_TEXT_PRESS_GO = 3102088;        // with the count
 constexpr i32 CRIB_TEXT_TRACK_CAPTION = 3102039;
 constexpr i32 CRIB_TEXT_HELP_PEG_COLOUR = 3102050;
 constexpr i32 CRIB_TEXT_HELP_TRACK = 3102051;

@@ -113,6 +113,28 @@ TEST_F(CribRoomRefusal, ACardPastThirtyOneAndAThirdCribCardAreRefusedWithTheReas
     }
 }
 
+TEST_F(CribRoomRefusal, WithNoCardThatFitsACardOfferedSaysToPressGo)
+{
+    Enter(3);
+    CribCard* left = nullptr;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (!SouthToMove() || !cribGame->IsGoEnabled())
+                return false;
+            CribHand& hand = cribGame->Player(0).Hand();
+            for (i32 i = 0; i < hand.Size() && !left; ++i)
+                if (!hand.At(i)->played && !hand.At(i)->inCrib)
+                    left = hand.At(i);
+            return left != nullptr;
+        },
+        100000));
+    const i32 count = cribGame->Trick().GetCount();
+    const std::string box = Offer(left, false, 0, 0);
+    EXPECT_TRUE(Mentions(box, "Go") && Mentions(box, std::to_string(count))) << box;
+    EXPECT_FALSE(left->played);
+    EXPECT_TRUE(cribGame->IsGoEnabled());
+}
+
 class CribRoomSouthDeals : public CribRoomRefusal {
 protected:
     CribRoomSouthDeals() : CribRoomRefusal("0") {}
