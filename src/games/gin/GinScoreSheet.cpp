@@ -34,7 +34,8 @@ constexpr i32 NAMES_Y = 34;
 constexpr i32 FIRST_ROW_Y = 50;
 constexpr i32 ROW_STEP = 14;
 constexpr i32 GROUP_GAP = 5;
-constexpr i32 BOTTOM_MARGIN = 8;
+constexpr i32 BOTTOM_MARGIN = 14;
+constexpr i32 STAR_GAP = 6;
 constexpr i32 DIVIDER_INSET = 10;
 // The sheet's pictures, the shortest first; the sheet takes the shortest its rows fit.
 constexpr i32 PICTURES[] = {GIN_VIEW_SCORE_SHEET_SHORT, GIN_VIEW_SCORE_SHEET_MIDDLE, GIN_VIEW_SCORE_SHEET_TALL};
@@ -160,9 +161,15 @@ void GinScoreSheet::LayOut()
            std::max(TOP_LIMIT, std::min(SOUTH_SPREAD_TOP - height, SPREADS_MIDDLE - height / 2)));
     if (vekButton* ok = GetOkButton())
         ok->SetPosition(OK_X, height - ok->GetHeight() - 14);
+    // The match winner's star stands in the title band just after the line that names him,
+    // where it crosses no row and no dividing line.
     if (m_markerColumn > 0) {
-        const Rect& cell = m_cells[MATCH_TOTAL][m_markerColumn]->GetRect();
-        GetWinnerMarker()->SetPosition(cell.left + 60, cell.top - 7);
+        vekText* title = GetTitleLine();
+        i32 width = 0, lineHeight = 0;
+        title->MeasureText(title->GetText(), &width, &lineHeight);
+        vekView* star = GetWinnerMarker();
+        star->SetPosition((GetWidth() + width) / 2 + STAR_GAP,
+                         kDialogInset + (kDialogTitleBandEnd - kDialogInset - star->GetHeight()) / 2);
     }
 }
 
@@ -244,7 +251,7 @@ void GinScoreSheet::Fill()
     } else {
         GetTitleLine()->SetText(
             FormatTableText(::GetText(GIN_TEXT_WINS), {GetTableContext().GetPlayerName(named), ::GetText(word)}).c_str());
-        // Placed beside the winner's match total once the rows are laid out.
+        // Placed once the rows are laid out.
         if (matchOver)
             GetWinnerMarker()->Show();
         m_markerColumn = matchOver ? 1 + named : -1;

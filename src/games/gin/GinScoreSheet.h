@@ -1,9 +1,9 @@
 #pragma once
-// The score sheet after every scored hand (modal, between the two spreads): each player's lay-offs, deadwood,
-// points, bonuses and hand total, the game's score and boxes, the game's bonuses and total when
-// it ended, the match totals and games won; the status line names who won the hand, game or
-// match, the winner's star marks the match winner, and in the up-card variant the first up card
-// is shown. OK lets the flow go on.
+// The score sheet after every scored hand (modal, between the two spreads): each player's
+// lay-offs, deadwood, points, bonuses and hand total, the game's score and boxes, the game's
+// bonuses and total when it ended, the match totals and games won; the status line names who won
+// the hand, game or match, the winner's star beside it marks the match winner, and in the
+// up-card variant the first up card is shown. OK lets the flow go on.
 #include "card/TrickStandingsDialog.h"
 
 #include <array>
