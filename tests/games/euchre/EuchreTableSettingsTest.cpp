@@ -1,5 +1,5 @@
-// The Euchre page of the settings dialog, the corners of the score display and the scoreboard
-// beside the maker, and the statistics a game books.
+// The Euchre page of the settings dialog, the fixed corners of the score display and the
+// scoreboard with a lone hand named on it, and the statistics a game books.
 #include "EuchreTableSupport.h"
 
 #include "card/GameSettingsHelpText.h"
