@@ -37,3 +37,11 @@ void StopRoomFlow(CardRoom& room)
     if (shell)
         shell->StopAllSpeech();
 }
+
+bool WaitBehindModalDialog(vekScript& script)
+{
+    if (!shell || !shell->GetDialog())
+        return false;
+    script.Wait(1);
+    return true;
+}

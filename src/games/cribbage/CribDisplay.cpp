@@ -7,6 +7,7 @@
 #include "games/cribbage/CribRoom.h"
 #include "games/cribbage/CribScoreLines.h"
 #include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
@@ -14,6 +15,9 @@
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 CribDisplay* cribDisplay = nullptr;
 
@@ -38,14 +42,25 @@ constexpr ShellPoint kGo{117, 239};
 constexpr ShellPoint kMarkers[2] = {{143, 374}, {143, 76}};
 constexpr i32 kCribX = 359;
 constexpr i32 kRowX = 235;
+constexpr i32 kShowRowX = 224;
 constexpr i32 kRowY[2] = {244, 145};
 constexpr i32 kCardStep = 20;
 constexpr i32 kTrayStep = 15;
+constexpr i32 kCountGap = 14;
+// The prompt over the crib tray, in the one-line bubble.
+constexpr ShellPoint kTrayPrompt{182, 129};
+constexpr i32 kTrayPromptWidth = 226;
 constexpr i32 kBubbleX = 228;
 // The peg picture's point stands in the hole.
 constexpr i32 kPegDx = -4;
 constexpr i32 kPegDy = -15;
 constexpr ShellPoint kHandScore{300, 109};
+// Inside the panels' gold rule, and below their title band.
+constexpr i32 kPanelMargin = 14;
+constexpr i32 kFirstLine = 37;
+// The panels stay between the menu bar and the top of the table.
+constexpr i32 kPanelTop = 8;
+constexpr i32 kPanelBottom = 452;
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
 
@@ -163,6 +178,8 @@ CribDisplay::~CribDisplay()
     for (vekText*& line : m_bubbleLines)
         Remove(line);
     Remove(m_bubble);
+    Remove(m_trayPrompt);
+    Remove(m_trayPromptBox);
     Remove(m_go);
     Remove(m_countText);
     Remove(m_countBox);
@@ -192,6 +209,9 @@ void CribDisplay::Init()
     m_countBox = AddTableView(CRIB_VIEW_COUNT_BOX, kCountBox, 1);
     m_countText = AddTableText("", FONT_LABEL, 75, 15, kCountText, 2, kAlignLeft | kAlignVCenter);
     m_go = AddTableButton(CRIB_BUTTON_GO, CRIB_VIEW_GO, kGo, 5, nullptr, 'G');
+    m_trayPromptBox = AddTableView(CRIB_VIEW_TRAY_PROMPT, kTrayPrompt, 50);
+    m_trayPrompt = AddTableText("", FONT_LABEL, kTrayPromptWidth, 15, {kTrayPrompt.x + 7, kTrayPrompt.y + 8}, 51,
+                                kAlignHCenter);
     m_bubble = AddTableView(CRIB_VIEW_BUBBLE, {kBubbleX, 165}, 50);
     for (i32 i = 0; i < 3; ++i)
         m_bubbleLines[i] = AddTableText("", FONT_LABEL, 150, 15, {kBubbleX + 15, 173 + 18 * i}, 51, kAlignLeft);
@@ -235,6 +255,8 @@ void CribDisplay::Refresh()
     CribGame& game = *cribGame;
     ShowIf(m_tray, game.IsTrayShown());
     ShowIf(m_trayOk, game.IsTrayShown());
+    RefreshTrayPrompt();
+    RefreshScorePlates();
     if (m_trayOk)
         m_trayOk->SetEnabled(game.GetTrayCount() == 2 && game.IsInputOpen());
     ShowIf(m_countBox, game.IsCountShown());
@@ -244,6 +266,39 @@ void CribDisplay::Refresh()
     ShowIf(m_go, game.IsGoShown());
     if (m_go)
         m_go->SetEnabled(game.IsGoEnabled());
+}
+
+// Whose crib the two cards go to, while the human chooses them.
+void CribDisplay::RefreshTrayPrompt()
+{
+    const CribGame& game = *cribGame;
+    const bool shown = game.IsTrayShown() && game.IsInputOpen();
+    ShowIf(m_trayPromptBox, shown);
+    ShowIf(m_trayPrompt, shown);
+    if (!shown || !m_trayPrompt)
+        return;
+    const i32 dealer = game.GetDealerIndex();
+    std::string text = dealer == game.GetTurnIndex()
+                           ? std::string(GetText(CRIB_TEXT_TRAY_PROMPT_OWN))
+                           : FormatTableText(GetText(CRIB_TEXT_TRAY_PROMPT), {PlayerName(dealer)});
+    i32 width = 0, height = 0;
+    m_trayPrompt->MeasureText(text.c_str(), &width, &height);
+    if (width > kTrayPromptWidth || height > 15)
+        text = GetText(CRIB_TEXT_TRAY_PROMPT_SHORT);
+    m_trayPrompt->SetText(text.c_str());
+}
+
+// The pegs tell the scores; the name plates say them in numbers too.
+void CribDisplay::RefreshScorePlates()
+{
+    for (i32 seat = 0; seat < CRIB_NUM_SEATS; ++seat) {
+        Character* character = shell ? shell->GetCharacter(seat) : nullptr;
+        Plaque* plaque = character ? character->GetPlaque() : nullptr;
+        if (vekText* line = plaque ? plaque->GetSecondLine() : nullptr)
+            line->SetText(
+                FormatTableText(GetText(CRIB_TEXT_SCORE_PLATE), {std::to_string(cribGame->Player(seat).GetScore())})
+                    .c_str());
+    }
 }
 
 void CribDisplay::RefreshPegs()
@@ -306,11 +361,27 @@ void CribDisplay::RefreshCards()
     const CribHand& crib = game.Crib();
     for (i32 k = 0; k < crib.Size(); ++k)
         ShowCard(crib.At(k), kCribX + kCardStep * k, kHandOrigins[dealer].y, 5 + k, crib.At(k)->faceUp);
-    std::array<i32, 2> rowX{kRowX, kRowX};
+    // Each count starts a little apart from the last; while the pegging runs the counts done
+    // lie face down, as players turn them over at the table.
+    const std::vector<CribCard*>& pegged = game.Pegged();
+    const bool pegging = game.Trick().GetTotal() < CribTrick::kMaxCards;
+    i32 current = 0;
+    for (i32 i = 0; i < static_cast<i32>(pegged.size()); ++i)
+        if (game.OpensCount(i))
+            current = i;
+    // At the show each row is one hand again, a little to the left so that the breakdown beside
+    // it leaves every index in sight.
+    const i32 rowStart = pegging ? kRowX : kShowRowX;
+    std::array<i32, 2> rowX{rowStart, rowStart};
     i32 priority = 20;
-    for (const CribCard* card : game.Pegged()) {
+    for (i32 i = 0; i < static_cast<i32>(pegged.size()); ++i) {
+        const CribCard* card = pegged[static_cast<size_t>(i)];
         const i32 row = card->owner == 1 ? 1 : 0;
-        ShowCard(card, rowX[row], kRowY[row], priority++, true);
+        if (pegging && i > 0 && game.OpensCount(i))
+            for (i32 each = 0; each < 2; ++each)
+                if (rowX[each] > kRowX)
+                    rowX[each] += kCountGap;
+        ShowCard(card, rowX[row], kRowY[row], priority++, !pegging || i >= current);
         rowX[row] += kCardStep;
     }
     if (const CribCard* starter = game.GetStarter())
@@ -340,11 +411,12 @@ void CribDisplay::RefreshBubble()
     }
 }
 
-void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines)
+void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines,
+                            ShellPoint place)
 {
     ClosePanel(panel);
-    panel.view = AddTableView(view, kHandScore, 300);
-    ShellPoint at = kHandScore;
+    ShellPoint at = place;
+    panel.view = AddTableView(view, at, 300);
     if (panel.view && okId == CRIB_BUTTON_STANDINGS_OK) {
         const Rect& r = panel.view->GetRect();
         at = {(640 - (r.right - r.left)) / 2, (480 - (r.bottom - r.top)) / 2};
@@ -416,20 +488,60 @@ void CribDisplay::ForgetDialog(const vekDialogBox* dialog)
         m_quickCounts = nullptr;
 }
 
+// The breakdown stands beside the table's middle where it covers least of the cards counted
+// (the hand's pegged row or the crib), the nearest such place to its usual one.
+ShellPoint CribDisplay::HandScorePlace(bool isCrib, i32 size) const
+{
+    constexpr i32 kHeights[3] = {170, 275, 370};
+    const i32 height = kHeights[std::clamp(size, 0, 2)];
+    std::vector<Rect> counted;
+    const CribGame& game = *cribGame;
+    if (isCrib) {
+        const CribHand& crib = cribGame->Crib();
+        for (i32 k = 0; k < crib.Size(); ++k)
+            if (const CribCardDisplay* card = GetCard(crib.At(k)))
+                counted.push_back(card->GetRect());
+    } else {
+        for (const CribCard* card : game.Pegged())
+            if (const CribCardDisplay* shown = card->owner == game.GetTurnIndex() ? GetCard(card) : nullptr)
+                counted.push_back(shown->GetRect());
+    }
+    ShellPoint best = kHandScore;
+    i64 bestCover = -1;
+    for (i32 y = kPanelTop; y + height <= kPanelBottom; ++y) {
+        i64 cover = 0;
+        for (const Rect& r : counted) {
+            const i32 w = std::min<i32>(r.right, kHandScore.x + 168) - std::max<i32>(r.left, kHandScore.x);
+            const i32 h = std::min<i32>(r.bottom, y + height) - std::max<i32>(r.top, y);
+            if (w > 0 && h > 0)
+                cover += static_cast<i64>(w) * h;
+        }
+        if (bestCover < 0 || cover < bestCover ||
+            (cover == bestCover && std::abs(y - kHandScore.y) < std::abs(best.y - kHandScore.y))) {
+            bestCover = cover;
+            best = {kHandScore.x, y};
+        }
+    }
+    return best;
+}
+
 void CribDisplay::ShowHandScore(bool isCrib, i32 size)
 {
     CribGame& game = *cribGame;
     std::vector<CribPanelLine> lines;
     lines.push_back({FormatTableText(GetText(isCrib ? CRIB_TEXT_CRIB_TITLE : CRIB_TEXT_HAND_TITLE),
                                      {PlayerName(game.GetTurnIndex())}),
-                     3, 3, 156, 25, FONT_CAPTION, kAlignHCenter | kAlignVCenter});
+                     kPanelMargin, 3, 168 - 2 * kPanelMargin, 25, FONT_CAPTION, kAlignHCenter | kAlignVCenter});
     const std::vector<CribScoreLine> scored = CribScoreLines(game.GetShowBreakdown());
     if (scored.empty())
-        lines.push_back({GetText(CRIB_TEXT_NO_POINTS), 8, 32, 150, 15, FONT_LABEL, kAlignLeft});
+        lines.push_back({GetText(CRIB_TEXT_NO_POINTS), kPanelMargin, kFirstLine, 168 - 2 * kPanelMargin, 15, FONT_LABEL,
+                         kAlignLeft});
     for (size_t i = 0; i < scored.size(); ++i)
-        lines.push_back({FormatTableText(GetText(scored[i].text), {std::to_string(scored[i].runningTotal)}), 8,
-                         32 + 20 * static_cast<i32>(i), 150, 15, FONT_LABEL, kAlignLeft});
-    OpenPanel(m_handScore, CRIB_VIEW_HAND_SCORE + size, CRIB_BUTTON_HAND_SCORE_OK, {43, 139 + 100 * size}, lines);
+        lines.push_back({FormatTableText(GetText(scored[i].text), {std::to_string(scored[i].runningTotal)}),
+                         kPanelMargin, kFirstLine + 20 * static_cast<i32>(i), 168 - 2 * kPanelMargin, 15, FONT_LABEL,
+                         kAlignLeft});
+    OpenPanel(m_handScore, CRIB_VIEW_HAND_SCORE + size, CRIB_BUTTON_HAND_SCORE_OK, {42, 139 + 100 * size}, lines,
+              HandScorePlace(isCrib, size));
 }
 
 void CribDisplay::ShowStandings()
@@ -437,15 +549,15 @@ void CribDisplay::ShowStandings()
     CribGame& game = *cribGame;
     const i32 winner = game.Player(0).HasWon() ? 0 : 1;
     std::vector<CribPanelLine> lines;
-    lines.push_back({FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}), 3, 3, 244, 25,
-                     FONT_CAPTION, kAlignHCenter | kAlignVCenter});
+    lines.push_back({FormatTableText(GetText(CRIB_TEXT_STANDINGS_TITLE), {PlayerName(winner)}), kPanelMargin - 4, 3,
+                     256 - 2 * (kPanelMargin - 4), 25, FONT_CAPTION, kAlignHCenter | kAlignVCenter});
     for (i32 player = 0; player < 2; ++player) {
         const i32 y = 45 + 40 * player;
-        lines.push_back({PlayerName(player), 12, y, 175, 20, FONT_LABEL, kAlignLeft | kAlignVCenter});
-        lines.push_back({std::to_string(game.Player(player).GetScore()), 188, y, 55, 20, FONT_LABEL,
+        lines.push_back({PlayerName(player), kPanelMargin, y, 170, 20, FONT_LABEL, kAlignLeft | kAlignVCenter});
+        lines.push_back({std::to_string(game.Player(player).GetScore()), 188, y, 256 - kPanelMargin - 188, 20, FONT_LABEL,
                          kAlignRight | kAlignVCenter});
     }
-    OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines);
+    OpenPanel(m_standings, CRIB_VIEW_STANDINGS, CRIB_BUTTON_STANDINGS_OK, {87, 132}, lines, kHandScore);
     // Ten pixels left of and six above the winner's score.
     const size_t score = 2 + 2 * static_cast<size_t>(winner);
     if (score < m_standings.lines.size() && m_standings.lines[score]) {

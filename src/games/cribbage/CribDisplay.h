@@ -88,6 +88,7 @@ public:
     CribCardDisplay* GetCard(const CribCard* card) const;
     vekButton* GetTrayOk() const { return m_trayOk; }
     vekButton* GetGoButton() const { return m_go; }
+    vekText* GetTrayPrompt() const { return m_trayPrompt; }
     vekText* GetCountText() const { return m_countText; }
     const CribPanel& GetHandScorePanel() const { return m_handScore; }
     const CribPanel& GetStandingsPanel() const { return m_standings; }
@@ -100,8 +101,12 @@ private:
     void RefreshPegs();
     void RefreshCards();
     void RefreshBubble();
+    void RefreshTrayPrompt();
+    void RefreshScorePlates();
     void ShowCard(const CribCard* card, i32 x, i32 y, i32 priority, bool faceUp);
-    void OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines);
+    void OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines,
+                   ShellPoint place);
+    ShellPoint HandScorePlace(bool isCrib, i32 size) const;
     void ClosePanel(CribPanel& panel);
 
     std::array<CribCardDisplay*, CribDeck::kSize> m_cards{};
@@ -115,6 +120,8 @@ private:
     vekView* m_countBox = nullptr;
     vekText* m_countText = nullptr;
     vekButton* m_go = nullptr;
+    vekView* m_trayPromptBox = nullptr;
+    vekText* m_trayPrompt = nullptr;
     vekView* m_bubble = nullptr;
     std::array<vekText*, 3> m_bubbleLines{};
     CribPanel m_handScore;

@@ -1,6 +1,7 @@
 #include "games/cribbage/CribGame.h"
 
 #include "base/Assert.h"
+#include "base/MessageBox.h"
 #include "base/RandomNumbers.h"
 #include "card/OldCard.h"
 #include "card/TableContext.h"
@@ -319,17 +320,32 @@ void CribGame::HumanToCrib()
 
 bool CribGame::IsCardClickable(const CribCard& card) const
 {
-    return m_inputOpen && card.owner == m_turn && !card.inCrib && !card.played && !m_moveRunning;
+    // With no card that fits, Go is the move; a card offered then is told so.
+    const bool mustSayGo = m_goEnabled && m_running == kCribPegTurn && IsHuman(m_turn);
+    return (m_inputOpen || mustSayGo) && card.owner == m_turn && !card.inCrib && !card.played && !m_moveRunning;
 }
 
 void CribGame::OnCardClicked(CribCard& card)
 {
     if (!IsCardClickable(card))
         return;
-    if (m_running == kCribHumanToCrib)
-        ToggleTray(card);
-    else if (m_running == kCribPegTurn && m_trick.CanPlay(card))
-        SubmitPlay(card);
+    if (m_running == kCribHumanToCrib) {
+        if (!card.inTray && m_trayCount >= 2)
+            RefuseCard(CRIB_TEXT_TRAY_FULL);
+        else
+            ToggleTray(card);
+    } else if (m_running == kCribPegTurn) {
+        if (m_trick.CanPlay(card))
+            SubmitPlay(card);
+        else
+            RefuseCard(m_goEnabled ? CRIB_TEXT_PRESS_GO : CRIB_TEXT_PAST_31);
+    }
+}
+
+void CribGame::RefuseCard(i32 text)
+{
+    m_host.DoMessageBox(FormatTableText(GetText(text), {std::to_string(m_trick.GetCount())}).c_str(),
+                        GetText(CRIB_TEXT_TITLE), MB_OK);
 }
 
 bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
@@ -339,15 +355,24 @@ bool CribGame::OnCardReleased(CribCard& card, const CribRect& r, i32 x, i32 y)
     if (m_running == kCribHumanToCrib) {
         if (card.inTray)
             RemoveFromTray(card);
-        if (m_trayCount >= 2 || !CRIB_TRAY_RECT.Contains(x, y))
+        if (!CRIB_TRAY_RECT.Contains(x, y))
             return false;
+        if (m_trayCount >= 2) {
+            RefuseCard(CRIB_TEXT_TRAY_FULL);
+            return false;
+        }
         AddToTray(card);
         return true;
     }
     const CribRect& area = CRIB_PLAY_RECTS[m_turn];
-    return m_running == kCribPegTurn &&
-           RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom) &&
-           m_trick.CanPlay(card) && SubmitPlay(card);
+    if (m_running != kCribPegTurn ||
+        !RectsOverlap(area.left, area.top, area.right, area.bottom, r.left, r.top, r.right, r.bottom))
+        return false;
+    if (!m_trick.CanPlay(card)) {
+        RefuseCard(m_goEnabled ? CRIB_TEXT_PRESS_GO : CRIB_TEXT_PAST_31);
+        return false;
+    }
+    return SubmitPlay(card);
 }
 
 void CribGame::ToggleTray(CribCard& card)

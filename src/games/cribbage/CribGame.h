@@ -115,6 +115,8 @@ public:
     bool OnCardReleased(CribCard& card, const CribRect& cardRect, i32 x, i32 y);
     // State 5: a card goes to the tray or comes back from it.
     void ToggleTray(CribCard& card);
+    // A card the human may not move there: a box says why (the text takes the count).
+    void RefuseCard(i32 text);
     void AddToTray(CribCard& card);
     void RemoveFromTray(CribCard& card);
     i32 GetTrayCount() const { return m_trayCount; }
@@ -169,6 +171,8 @@ public:
     CribHand& Crib() { return m_crib; }
     CribTrick& Trick() { return m_trick; }
     const std::vector<CribCard*>& Pegged() const { return m_pegged; }
+    // Whether the pegged card at that place of the hand's order opened a count.
+    bool OpensCount(i32 index) const { return index >= 0 && index < 8 && (m_countStarts >> index & 1) != 0; }
     const CribCard* GetStarter() const { return m_starter; }
     const CribBubble& GetBubble() const { return m_bubble; }
     const CribShowBreakdown& GetShowBreakdown() const { return m_show; }
@@ -245,6 +249,8 @@ private:
     i32 MoveDelay() const;
     void ScorePoints(CribPlayer& player, i32 points, bool switchTurn, bool afterMuggins);
     void AfterShow(i32 points, bool isCrib);
+    // A human's claim that differs from the count: a box says what the opponent pegs.
+    void TellMuggins(i32 truth, i32 claim, bool isCrib);
     // Muggins on and the current player human: the show's points wait for the claim.
     bool CountsOwnHand() const;
 

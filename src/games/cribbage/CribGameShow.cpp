@@ -7,6 +7,7 @@
 #include "base/MessageTexts.h"
 #include "base/RandomNumbers.h"
 #include "card/TableContext.h"
+#include "card/TableText.h"
 #include "games/cribbage/CribResources.h"
 
 #include <cstdlib>
@@ -55,8 +56,6 @@ void CribGame::ShowHand()
         SwitchTurn();
         m_state = kCribShowCrib;
     }
-    if (Current().isDealer)
-        ShowCribFaces();
     const i32 points = CountShow(false);
     if (!Current().HasWon())
         m_showStage = true;
@@ -68,6 +67,8 @@ void CribGame::ShowHand()
 void CribGame::ShowCrib()
 {
     m_state = kCribDealEnd;
+    // The crib turns up only once the dealer's hand is counted.
+    ShowCribFaces();
     AfterShow(CountShow(true), true);
 }
 
@@ -132,8 +133,6 @@ void CribGame::QuickHandPoints()
         SwitchTurn();
         m_state = kCribQuickCrib;
     }
-    if (Current().isDealer)
-        ShowCribFaces();
     const i32 points = CountShow(false);
     m_quick.rows.push_back({m_turn, points, false});
     if (Current().HasWon()) {
@@ -154,6 +153,7 @@ void CribGame::QuickCribPoints()
 {
     DebugPrintf("QuickCribPoints\n");
     m_state = kCribQuickShow;
+    ShowCribFaces();
     const i32 points = CountShow(true);
     m_quick.rows.push_back({m_turn, points, true});
     if (CountsOwnHand() && !Current().HasWon()) {
@@ -168,6 +168,7 @@ void CribGame::SubmitQuickGuess(i32 claim)
 {
     if (m_quick.curGuess < 2)
         m_quick.guesses[static_cast<size_t>(m_quick.curGuess++)] = claim;
+    TellMuggins(m_quick.truth, claim, m_running == kCribQuickCrib);
     Settle(m_quick.truth, claim);
     Other().AddScore(std::abs(claim - m_quick.truth));
     Wait(0);
@@ -218,8 +219,22 @@ void CribGame::SettleClaim(i32 claim)
         OpenScoreDialog(m_running == kCribShowCrib);
         return;
     }
+    // The quick count told the human when the claim was made.
+    if (!m_quickCount)
+        TellMuggins(m_truePoints, claim, m_running == kCribShowCrib);
     AnnounceEvent(kCribEventMuggins, false);
     ScorePoints(Other(), std::abs(difference), false, true);
+}
+
+void CribGame::TellMuggins(i32 truth, i32 claim, bool isCrib)
+{
+    if (claim == truth)
+        return;
+    const std::string text =
+        FormatTableText(GetText(claim < truth ? CRIB_TEXT_MUGGINS_SHORT : CRIB_TEXT_MUGGINS_OVER),
+                        {std::to_string(claim), GetText(isCrib ? CRIB_TEXT_MUGGINS_CRIB : CRIB_TEXT_MUGGINS_HAND),
+                         std::to_string(truth), Table().GetPlayerName(1 - m_turn), std::to_string(std::abs(claim - truth))});
+    m_host.DoMessageBox(text.c_str(), GetText(CRIB_TEXT_MUGGINS_OPTION), MB_OK);
 }
 
 // A human counting his own hand pegs what the claim settled (nothing for a claim of 0, which
@@ -358,7 +373,8 @@ void CribGame::EndPegMove()
             spoke = true;
         }
     }
-    if (!spoke)
+    // After the opponent's muggins peg the flow waits on the breakdown, whose OK goes on.
+    if (!spoke && !move.afterMuggins)
         Wait(0);
     if (move.switchTurn)
         SwitchTurn();

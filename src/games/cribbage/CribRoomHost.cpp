@@ -24,6 +24,8 @@ void CribRoomScript::HandleState()
 {
     if (!VEK_ASSERT(GetState() == 1, "card\\roomcrib"))
         return;
+    if (WaitBehindModalDialog(*this))
+        return;
     if (cribGame)
         cribGame->NextAction();
 }

@@ -25,9 +25,10 @@ constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 struct BoardChild {
     i32 dx, dy, width, height, font, priority;
 };
-constexpr BoardChild kMakerText{38, 9, 77, 15, 4, 2};
-constexpr BoardChild kHeaders[2] = {{26, 33, 60, 15, 31, 5}, {104, 33, 60, 15, 31, 5}};
-constexpr BoardChild kTricks[2] = {{38, 48, 30, 15, 31, 5}, {112, 48, 30, 15, 31, 5}};
+// Inside the board's gold rule (8 to 158): the two columns centred at 47 and 119.
+constexpr BoardChild kMakerText{32, 9, 124, 15, 4, 2};
+constexpr BoardChild kHeaders[2] = {{12, 33, 70, 15, 31, 5}, {84, 33, 70, 15, 31, 5}};
+constexpr BoardChild kTricks[2] = {{32, 48, 30, 15, 31, 5}, {104, 48, 30, 15, 31, 5}};
 constexpr i32 kIconDx = 13, kIconDy = 11;
 
 vekText* AddBoardText(vekPlane* plane, const BoardChild& child, const char* text)
@@ -105,12 +106,12 @@ void EuchreDiscardTray::RemoveCard()
 
 // ---- The scoreboard ----
 
-void EuchreScoreBoard::GetPlace(int makerSeat, i32* x, i32* y)
+// One corner whoever makes trump, so that neither board wanders between hands: below West's
+// cards, clear of South's hand and the score display at the top left.
+void EuchreScoreBoard::GetPlace(i32* x, i32* y)
 {
-    static constexpr i32 kPlaces[EUCHRE_SEATS][2] = {{474, 334}, {14, 300}, {14, 22}, {474, 63}};
-    const int s = makerSeat >= 0 && makerSeat < EUCHRE_SEATS ? makerSeat : 0;
-    *x = kPlaces[s][0];
-    *y = kPlaces[s][1];
+    *x = 14;
+    *y = 300;
 }
 
 void EuchreScoreBoard::Init()
@@ -148,7 +149,7 @@ void EuchreScoreBoard::Show(const EuchreGame& game)
         return;
     }
     i32 x = 0, y = 0;
-    GetPlace(game.maker, &x, &y);
+    GetPlace(&x, &y);
     board->SetPosition(x, y);
     Place(icon, x, y, kIconDx, kIconDy);
     Place(maker, x, y, kMakerText.dx, kMakerText.dy);
@@ -158,7 +159,11 @@ void EuchreScoreBoard::Show(const EuchreGame& game)
     }
     // The icons run clubs, diamonds, hearts, spades; the classic suits spades, clubs, diamonds, hearts.
     icon->SetView(game.trump == 0 ? EUCHRE_VIEW_TRUMP_ICON_SPADES : EUCHRE_VIEW_TRUMP_ICON_CLUBS + game.trump - 1);
-    maker->SetText(::GetText(game.maker % 2 == 1 ? EUCHRE_TEXT_MAKER_EAST_WEST : EUCHRE_TEXT_MAKER_NORTH_SOUTH));
+    // A lone hand is named by its seat: the partner sits it out.
+    if (game.alone)
+        maker->SetText(::GetText(EUCHRE_TEXT_SOUTH_ALONE + game.maker % EUCHRE_SEATS));
+    else
+        maker->SetText(::GetText(game.maker % 2 == 1 ? EUCHRE_TEXT_MAKER_EAST_WEST : EUCHRE_TEXT_MAKER_NORTH_SOUTH));
     const int makers = game.TeamTricks(game.maker);
     tricks[0]->SetNumber(makers);
     tricks[1]->SetNumber(std::abs(game.trick.tricksPlayed - makers));
@@ -183,19 +188,6 @@ void EuchreScoreDisplay::Init()
         m_names[row] = plane->AddText(nullptr, -1, "", 4, 90, 27, 11, 9 + 40 * row, 10, 5, 12);
         m_scores[row] = plane->AddText(nullptr, -1, "", 4, 35, 25, 108, 9 + 40 * row, 10, 5, 12);
     }
-    MoveTo(0);
-}
-
-void EuchreScoreDisplay::MoveTo(i32 x)
-{
-    m_atLeft = x == 0;
-    if (!m_panel)
-        return;
-    m_panel->SetPosition(x + 3, 3);
-    for (int row = 0; row < 2; ++row) {
-        m_names[row]->SetPosition(x + 11, 9 + 40 * row);
-        m_scores[row]->SetPosition(x + 108, 9 + 40 * row);
-    }
 }
 
 void EuchreScoreDisplay::Update(const EuchreGame& game)
@@ -210,8 +202,4 @@ void EuchreScoreDisplay::Update(const EuchreGame& game)
         m_scores[row]->SetText(
             FormatTableText(::GetText(EUCHRE_TEXT_SCORE), {std::to_string(game.players[row].GetScore(target))}).c_str());
     }
-    if (game.maker == 2 && m_atLeft)
-        MoveTo(475);
-    else if (game.maker != 2 && !m_atLeft)
-        MoveTo(0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small boards of the Euchre table on the main plane: the discard tray a human dealer lays
-// the card to discard in, the scoreboard beside the maker (trump, the makers, the tricks of the
-// hand) and the score display in a top corner (both teams' names and scores).
+// the card to discard in, the scoreboard at the bottom left (trump, the makers, the tricks of the
+// hand) and the score display at the top left (both teams' names and scores).
 #include "card/CardCodes.h"
 #include "base/Types.h"
 
@@ -42,9 +42,9 @@ class EuchreScoreBoard {
 public:
     void Init();
     void Hide();
-    // Beside the maker, with trump, the makers and the tricks of each side.
+    // With trump, the makers (or the lone player) and the tricks of each side.
     void Show(const EuchreGame& game);
-    static void GetPlace(int makerSeat, i32* x, i32* y);
+    static void GetPlace(i32* x, i32* y);
 
     vekView* board = nullptr;
     vekView* icon = nullptr;
@@ -56,16 +56,12 @@ public:
 class EuchreScoreDisplay {
 public:
     void Init();
-    // The names and scores; the display keeps clear of the scoreboard (top right when North made
-    // trump, else top left).
+    // The names and scores.
     void Update(const EuchreGame& game);
-    bool IsAtLeft() const { return m_atLeft; }
+    vekView* GetPanel() const { return m_panel; }
 
 private:
-    void MoveTo(i32 x);
-
     vekView* m_panel = nullptr;
     vekText* m_names[2] = {};
     vekText* m_scores[2] = {};
-    bool m_atLeft = true;
 };

@@ -53,8 +53,8 @@ void EuchreOrderDialog::Build(bool dealerBids)
     takeItUp = AddLabelButton(this, kTakeItUp, EUCHRE_VIEW_TAKE_BUTTON, 26, 60,
                               dealerBids ? EUCHRE_TEXT_PICK_IT_UP : EUCHRE_TEXT_ORDER_IT_UP, 127);
     pass = AddLabelButton(this, kPass, EUCHRE_VIEW_PASS_BUTTON, 41, 92, EUCHRE_TEXT_PASS, kEnter);
-    // Between the turned-up card and East's plate.
-    MoveTo(357, 171);
+    // Above East's cards and right of North's, where it covers no hand and no figure.
+    MoveTo(392, 20);
 }
 
 void EuchreOrderDialog::OnButtonClicked(i32 id)
@@ -94,7 +94,9 @@ void EuchreTrumpDialog::Build(int turnedDownSuit, bool passAllowed)
     pass = AddLabelButton(this, kPass, EUCHRE_VIEW_OK_BUTTON, 43, 239, EUCHRE_TEXT_PASS, kEnter);
     pass->SetEnabled(passAllowed);
     AddDialogDivider(this, 230);
-    MoveTo(320, 70);
+    // Below North's cards and between South's hand and East's: only the top of South's own
+    // figure lies under it.
+    MoveTo(330, 100);
 }
 
 void EuchreTrumpDialog::OnButtonClicked(i32 id)

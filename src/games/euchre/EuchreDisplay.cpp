@@ -49,6 +49,9 @@ bool IsDealtYet(const EuchreGame& game, CardCode card)
 std::string PlaqueText(const EuchreGame& game, int seat)
 {
     const EuchrePlayer& player = game.players[seat];
+    // The partner of a lone hand plays no card; the plate says so for the whole hand.
+    if (game.trickCountsShown && game.alone && game.maker >= 0 && seat == EuchrePartnerSeat(game.maker))
+        return ::GetText(EUCHRE_TEXT_SITS_OUT);
     if (game.trickCountsShown)
         return FormatTableText(::GetText(EUCHRE_TEXT_TRICKS), {std::to_string(player.tricks)});
     const int bid = player.shownBid;

@@ -2,6 +2,7 @@
 
 #include "games/euchre/EuchreResources.h"
 #include "base/Assert.h"
+#include "card/RoomFlow.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ constexpr i32 kReviewCommand = 100032;
 
 void EuchreRoomScript::HandleState()
 {
+    if (WaitBehindModalDialog(*this))
+        return;
     if (GetState() == 1 && euchreGame)
         euchreGame->NextAction();
     else

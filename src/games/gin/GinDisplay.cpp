@@ -100,7 +100,8 @@ bool GinCardView::IsClickable()
     if (card == Table()->UpCard() && !InSouthHand(card))
         return ginGame->CanTakeUpCard();
     const i32 phase = Table()->Phase();
-    return InSouthHand(card) && (ginGame->CanDiscard(card) || (Manual() && phase >= GIN_PHASE_FIRST_MOVE));
+    return InSouthHand(card) &&
+           (ginGame->CanDiscard(card) || ginGame->MustDrawFirst() || (Manual() && phase >= GIN_PHASE_FIRST_MOVE));
 }
 
 void GinCardView::OnRightClick()
@@ -108,9 +109,10 @@ void GinCardView::OnRightClick()
     GinCard* card = Card();
     if (!ginGame || IsShiftKeyDown())
         return;
-    if (InSouthHand(card))
-        ginGame->Discard(card);
-    else if (card == Table()->UpCard())
+    if (InSouthHand(card)) {
+        if (!ginGame->Discard(card))
+            ginGame->RefuseEarlyDiscard();
+    } else if (card == Table()->UpCard())
         ginGame->TakeUpCard();
 }
 
@@ -118,7 +120,8 @@ void GinCardView::OnLeftMouseDown(vekEvent* event)
 {
     m_rearranging = Manual() && IsShiftKeyDown() && InSouthHand(Card());
     // The up card is taken by a click, never dragged; a hand card only by the discard's rules.
-    SetDraggable(InSouthHand(Card()) && (m_rearranging || ginGame->CanDiscard(Card())));
+    // A card dragged to the pile before the draw is refused with the reason there.
+    SetDraggable(InSouthHand(Card()) && (m_rearranging || ginGame->CanDiscard(Card()) || ginGame->MustDrawFirst()));
     CardDisplay::OnLeftMouseDown(event);
     if (m_rearranging && ginDisplay)
         ginDisplay->Spread(Card(), event->x);
@@ -150,8 +153,11 @@ void GinCardView::OnLeftRelease()
             ginGame->TakeUpCard();
         return;
     }
-    if (!rearranging && OnPile(*this) && ginGame->Discard(card))
-        return;
+    if (!rearranging && OnPile(*this)) {
+        if (ginGame->Discard(card))
+            return;
+        ginGame->RefuseEarlyDiscard();
+    }
     if (rearranging && InHandArea(*this))
         ginDisplay->MoveCardTo(card, m_releaseX);
     SetPosition(GetDragStartX(), GetDragStartY());
@@ -531,7 +537,10 @@ void GinDisplay::UpdateStatus()
     for (i32 seat = 0; seat < 2; ++seat) {
         m_names[seat]->SetTextFitted(GetTableContext().GetPlayerName(seat));
         const GinPlayer& p = t.Player(seat);
-        m_scores[seat]->SetText(std::to_string(s.matchKind == GIN_MATCH_POINTS ? p.matchTotal : p.gamesWon).c_str());
+        // The match's own numbers, told apart from the plates' game scores.
+        m_scores[seat]->SetText(s.matchKind == GIN_MATCH_POINTS
+                                    ? std::to_string(p.matchTotal).c_str()
+                                    : FormatTableText(GetText(GIN_TEXT_GAMES_WON_CELL), {std::to_string(p.gamesWon)}).c_str());
         m_names[seat]->Show();
         m_scores[seat]->Show();
     }
@@ -551,12 +560,21 @@ void GinDisplay::UpdateStatus()
     m_upCardText->SetText(FormatTableText(GetText(GIN_TEXT_UP_CARD), {character}).c_str());
     static constexpr int suits[] = {SPADES, CLUBS, DIAMONDS, HEARTS};
     m_suitIcon->SetView(GIN_VIEW_SUIT_ICONS + suits[t.UpCardSuit() & 3]);
-    // The rank's line centred in the panel less the suit icon, which stands at its right end.
-    const i32 iconX = UP_PANEL_X + m_upCardPanel->GetWidth() - m_suitIcon->GetWidth() - 8;
-    m_upCardText->SetSize(iconX - UP_PANEL_X - 4, 14);
-    m_upCardText->SetPosition(UP_PANEL_X + 2, UP_PANEL_Y + 2);
+    // The rank's line and the suit icon just after it, centred together in the panel.
+    // Measured in the panel's full width: the box wraps to its own width.
+    constexpr i32 kIconGap = 3;
+    const i32 iconWidth = m_suitIcon->GetWidth();
+    const i32 panelWidth = m_upCardPanel->GetWidth();
+    const std::string line = m_upCardText->GetText();
+    m_upCardText->SetWidth(panelWidth - 4);
+    i32 textWidth = 0, textHeight = 0;
+    m_upCardText->MeasureText(line.c_str(), &textWidth, &textHeight);
+    textWidth = std::min(textWidth + 2, panelWidth - iconWidth - kIconGap - 6);
+    const i32 left = UP_PANEL_X + (panelWidth - textWidth - kIconGap - iconWidth) / 2;
+    m_upCardText->SetWidth(textWidth);
+    m_upCardText->SetPosition(left, UP_PANEL_Y + 2);
     m_upCardText->Show();
-    m_suitIcon->SetPosition(iconX, UP_PANEL_Y + 3);
+    m_suitIcon->SetPosition(left + textWidth + kIconGap, UP_PANEL_Y + 3);
     m_suitIcon->Show();
     m_knockText->SetText(t.KnockLimit() == 0 ? GetText(GIN_TEXT_GIN_ONLY)
                                              : FormatTableText(GetText(GIN_TEXT_KNOCK_LIMIT),

@@ -100,6 +100,9 @@ public:
     void UpdateStatus();
     vekText* UpCardText() const { return m_upCardText; }
     vekText* KnockText() const { return m_knockText; }
+    vekView* UpCardPanel() const { return m_upCardPanel; }
+    vekView* SuitIcon() const { return m_suitIcon; }
+    vekText* MatchScore(i32 seat) const { return m_scores[seat]; }
 
 private:
     void UpdatePlates();

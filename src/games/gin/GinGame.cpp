@@ -163,6 +163,22 @@ bool GinGame::Knock()
     return true;
 }
 
+bool GinGame::MustDrawFirst() const
+{
+    const GinTable& t = Table();
+    const i32 phase = t.Phase();
+    return t.CurrentSeat() == HUMAN && t.humanToMove && (phase == GIN_PHASE_FIRST_MOVE || phase == GIN_PHASE_DRAW) &&
+           t.Player(HUMAN).hand.Size() == 10;
+}
+
+void GinGame::RefuseEarlyDiscard()
+{
+    if (!MustDrawFirst())
+        return;
+    const bool offer = Table().Phase() == GIN_PHASE_FIRST_MOVE;
+    m_host.DoMessageBox(GetText(offer ? GIN_TEXT_TAKE_OR_PASS : GIN_TEXT_DRAW_FIRST), GetText(GIN_TEXT_TITLE), MB_OK);
+}
+
 bool GinGame::Discard(GinCard* card)
 {
     if (!CanDiscard(card))

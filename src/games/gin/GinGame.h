@@ -55,6 +55,10 @@ public:
     bool CanDraw() const;
     bool CanKnock() const;
     bool CanDiscard(const GinCard* card) const;
+    // The human's turn before he has drawn: a card he offers to discard is refused with the
+    // reason (RefuseEarlyDiscard says it).
+    bool MustDrawFirst() const;
+    void RefuseEarlyDiscard();
 
     // After the table restored a saved block: the state and commands of its phase.
     void Restored();

@@ -22,6 +22,8 @@ constexpr GameRoomInfo ROOM_INFO{2, GIN_TEXT_TITLE, 0, GETTING_STARTED};
 
 void GinRoomScript::HandleState()
 {
+    if (WaitBehindModalDialog(*this))
+        return;
     if (GetState() == 1 && ginGame)
         ginGame->NextAction();
     else

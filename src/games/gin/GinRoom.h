@@ -19,8 +19,8 @@ public:
     void HandleState() override;
 };
 
-// The help pane of the settings page: the variant always waits for a new game, the match length
-// while the match cannot be discarded.
+// The help pane of the settings page: the variant and the match length wait for a new game
+// while a match is under way.
 class GinSettingsHelpText : public GameSettingsHelpText {
 public:
     GinSettingsHelpText();

@@ -10,25 +10,45 @@
 #include "games/gin/GinTable.h"
 #include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
 
 constexpr i32 OK_ID = 1;
-constexpr i32 SHEET_Y = 30;
 constexpr i32 SCREEN_WIDTH = 640;
 constexpr i32 COLUMN_X[GinScoreSheet::COLUMNS] = {14, 184, 304};
 constexpr i32 COLUMN_WIDTH[GinScoreSheet::COLUMNS] = {160, 110, 110};
-constexpr i32 ROW_Y[GinScoreSheet::ROWS] = {29, 47, 63, 81, 97, 113, 131, 149, 165, 181, 197, 215, 233, 249};
-constexpr i32 CELL_HEIGHT = 16;
-constexpr i32 DIVIDERS[] = {77, 127, 145, 211, 229};
-constexpr i32 UP_CARD_X = 445, UP_CARD_Y = 48, LABEL_X = 435, LABEL_Y = 125;
+constexpr i32 CELL_HEIGHT = 14;
+constexpr i32 UP_CARD_X = 445, UP_CARD_Y = 40, LABEL_X = 435, LABEL_Y = 119;
+constexpr i32 OK_X = 440;
+
+// The rows stand below the title band, one after the other with nothing left empty; an etched
+// line parts each group of rows from the next.
+constexpr i32 NAMES_Y = 34;
+constexpr i32 FIRST_ROW_Y = 50;
+constexpr i32 ROW_STEP = 14;
+constexpr i32 GROUP_GAP = 5;
+constexpr i32 BOTTOM_MARGIN = 14;
+constexpr i32 STAR_GAP = 6;
+constexpr i32 DIVIDER_INSET = 10;
+// The sheet's pictures, the shortest first; the sheet takes the shortest its rows fit.
+constexpr i32 PICTURES[] = {GIN_VIEW_SCORE_SHEET_SHORT, GIN_VIEW_SCORE_SHEET_MIDDLE, GIN_VIEW_SCORE_SHEET_TALL};
+constexpr i32 PICTURE_HEIGHTS[] = {210, 240, 265};
+// Between the two spreads of the table: South's melds begin at 300, North's end at 87 with
+// their indices in the first 25 rows from 10.
+constexpr i32 SPREADS_MIDDLE = 193;
+constexpr i32 SOUTH_SPREAD_TOP = 300;
+constexpr i32 TOP_LIMIT = 35;
 
 enum Row { NAMES, LAYOFF, DEADWOOD, POINTS, BONUS, SPADES_ROW, HAND_TOTAL, GAME_SCORE, BOXES, GAME_BONUS, SHUTOUT,
            GAME_TOTAL, MATCH_TOTAL, GAMES_WON };
+constexpr i32 GROUP[GinScoreSheet::ROWS] = {0, 1, 1, 2, 2, 2, 3, 4, 4, 4, 4, 5, 6, 6};
 
 std::string Number(i32 n) { return std::to_string(n); }
 
@@ -38,18 +58,24 @@ GinScoreSheet::~GinScoreSheet() { delete m_upCard; }
 
 void GinScoreSheet::Setup()
 {
-    SetBackgroundView(GIN_VIEW_SCORE_SHEET, 0);
+    SetBackgroundView(GIN_VIEW_SCORE_SHEET_TALL, 0);
     // Centred across: the shared sheet is wider than the table's left margin allows.
-    MoveTo((SCREEN_WIDTH - GetWidth()) / 2, SHEET_Y);
+    MoveTo((SCREEN_WIDTH - GetWidth()) / 2, TOP_LIMIT);
     for (i32 row = 0; row < ROWS; ++row)
         for (i32 column = 0; column < COLUMNS; ++column) {
             const u32 alignment = (column == 0 ? kAlignLeft : kAlignRight) | kAlignVCenter;
-            m_cells[row][column] =
-                AddCell(-1, COLUMN_X[column], ROW_Y[row] - 2, COLUMN_WIDTH[column], CELL_HEIGHT, 1, alignment);
+            m_cells[row][column] = AddCell(-1, COLUMN_X[column], NAMES_Y, COLUMN_WIDTH[column], CELL_HEIGHT, 1, alignment);
         }
-    for (i32 y : DIVIDERS)
-        AddDialogDivider(this, y);
-    AddOkButton(OK_ID, GIN_VIEW_OK_BUTTON, 440, 231, {72, 75, 74, 72});
+    const vekEtchedColours colours = GetDialogEtchedColours();
+    // The lines part the rows only, leaving the up card and OK beside them.
+    const i32 length = COLUMN_X[COLUMNS - 1] + COLUMN_WIDTH[COLUMNS - 1] + 6 - DIVIDER_INSET;
+    for (auto& divider : m_dividers) {
+        divider[0] = AddRect(nullptr, -1, length, 1, DIVIDER_INSET, 0, 1, colours.shadow[0], colours.shadow[1],
+                             colours.shadow[2], 0, 0, 0);
+        divider[1] = AddRect(nullptr, -1, length, 1, DIVIDER_INSET + 1, 1, 1, colours.highlight[0],
+                             colours.highlight[1], colours.highlight[2], 0, 0, 0);
+    }
+    AddOkButton(OK_ID, GIN_VIEW_OK_BUTTON, OK_X, 231, {72, 75, 74, 72});
     AddWinnerMarker(-1, 0, 0);
     AddTitleLine(-1);
     m_upCard = new CardDisplay(0, this);
@@ -70,6 +96,10 @@ void GinScoreSheet::CloseStandings()
     for (auto& row : m_cells)
         for (vekText* cell : row)
             cell->Hide();
+    for (auto& divider : m_dividers)
+        for (vekRect* line : divider)
+            if (line)
+                line->Hide();
     if (m_upCard)
         m_upCard->Hide();
     if (m_upCardLabel)
@@ -78,14 +108,69 @@ void GinScoreSheet::CloseStandings()
 
 void GinScoreSheet::ShowSheet()
 {
+    for (auto& row : m_cells)
+        for (vekText* cell : row)
+            cell->SetText("");
+    Fill();
+    LayOut();
     Open();
     GetOkButton()->Show();
-    for (auto& row : m_cells)
-        for (vekText* cell : row) {
-            cell->SetText("");
-            cell->Show();
+}
+
+// Only the rows with a label stand on the sheet, the sheet as short as they allow and centred
+// between the two spreads, so that the melds and lay-offs stay in sight.
+void GinScoreSheet::LayOut()
+{
+    i32 y = FIRST_ROW_Y;
+    i32 group = -1;
+    size_t divider = 0;
+    for (i32 row = 0; row < ROWS; ++row) {
+        const bool shown = row == NAMES || m_cells[row][0]->GetText()[0] != 0;
+        for (vekText* cell : m_cells[row])
+            cell->SetVisible(shown);
+        if (!shown)
+            continue;
+        if (row == NAMES) {
+            for (i32 column = 0; column < COLUMNS; ++column)
+                m_cells[row][column]->SetPosition(COLUMN_X[column], NAMES_Y);
+            continue;
         }
-    Fill();
+        if (group >= 0 && GROUP[row] != group && divider < m_dividers.size()) {
+            const i32 lineY = y + (GROUP_GAP - 2) / 2;
+            m_dividers[divider][0]->SetPosition(DIVIDER_INSET, lineY);
+            m_dividers[divider][1]->SetPosition(DIVIDER_INSET + 1, lineY + 1);
+            for (vekRect* line : m_dividers[divider])
+                line->Show();
+            ++divider;
+            y += GROUP_GAP;
+        }
+        group = GROUP[row];
+        for (i32 column = 0; column < COLUMNS; ++column)
+            m_cells[row][column]->SetPosition(COLUMN_X[column], y);
+        y += ROW_STEP;
+    }
+    for (; divider < m_dividers.size(); ++divider)
+        for (vekRect* line : m_dividers[divider])
+            line->Hide();
+    size_t picture = 0;
+    while (picture + 1 < std::size(PICTURES) && PICTURE_HEIGHTS[picture] < y + BOTTOM_MARGIN)
+        ++picture;
+    const i32 height = PICTURE_HEIGHTS[picture];
+    SetBackgroundView(PICTURES[picture], 0);
+    MoveTo((SCREEN_WIDTH - GetWidth()) / 2,
+           std::max(TOP_LIMIT, std::min(SOUTH_SPREAD_TOP - height, SPREADS_MIDDLE - height / 2)));
+    if (vekButton* ok = GetOkButton())
+        ok->SetPosition(OK_X, height - ok->GetHeight() - 14);
+    // The match winner's star stands in the title band just after the line that names him,
+    // where it crosses no row and no dividing line.
+    if (m_markerColumn > 0) {
+        vekText* title = GetTitleLine();
+        i32 width = 0, lineHeight = 0;
+        title->MeasureText(title->GetText(), &width, &lineHeight);
+        vekView* star = GetWinnerMarker();
+        star->SetPosition((GetWidth() + width) / 2 + STAR_GAP,
+                         kDialogInset + (kDialogTitleBandEnd - kDialogInset - star->GetHeight()) / 2);
+    }
 }
 
 void GinScoreSheet::Fill()
@@ -160,16 +245,16 @@ void GinScoreSheet::Fill()
         named = t.MatchWinner();
     const i32 word = matchOver ? GIN_TEXT_WORD_MATCH : t.IsGameOver() ? GIN_TEXT_WORD_GAME : GIN_TEXT_WORD_HAND;
     GetWinnerMarker()->Hide();
+    m_markerColumn = -1;
     if (named < 0) {
         GetTitleLine()->SetText(::GetText(GIN_TEXT_MATCH_TIED));
     } else {
         GetTitleLine()->SetText(
             FormatTableText(::GetText(GIN_TEXT_WINS), {GetTableContext().GetPlayerName(named), ::GetText(word)}).c_str());
-        if (matchOver) {
-            const Rect& cell = m_cells[MATCH_TOTAL][1 + named]->GetRect();
-            GetWinnerMarker()->SetPosition(cell.left + 60, cell.top - 7);
+        // Placed once the rows are laid out.
+        if (matchOver)
             GetWinnerMarker()->Show();
-        }
+        m_markerColumn = matchOver ? 1 + named : -1;
     }
     if (t.Settings().variant == 2) {
         GinCard up;

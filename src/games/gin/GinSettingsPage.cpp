@@ -58,7 +58,8 @@ bool GinSettingsHelpText::NeedsNewGameNote(i32 entry)
 {
     if (entry < 0)
         return false;
-    if (ginRoom && ginRoom->CanDiscardGame() && entry >= FIRST_LENGTH_ROW)
+    // Before the first deal there is no game to lose.
+    if (ginRoom && ginRoom->CanDiscardGame())
         return false;
     return entry <= LAST_LENGTH_ROW;
 }
@@ -101,6 +102,7 @@ void GinRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
         return;
     GinGameSettings s = GinGameSettings::Load(block);
     const bool wasManual = s.manual != 0;
+    const u8 wasVariant = s.variant;
     s.variant = dialog->GetSettingsRadioSelection(VARIANT) != 0 ? 2 : 1;
     ShowTitle(s.variant);
     const i32 skill = dialog->GetSettingsRadioSelection(SKILL);
@@ -122,6 +124,9 @@ void GinRoom::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
             ginDisplay->ResetSouthOrder();
         ginDisplay->Refresh();
     }
+    // Nothing was under way: the other rules deal again without a question.
+    if (wasVariant != s.variant && CanDiscardGame())
+        NewGame(true);
 }
 
 bool GinRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
@@ -130,11 +135,11 @@ bool GinRoom::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
     const u8* block = SettingsBlock();
     if (!dialog || !block)
         return false;
+    if (CanDiscardGame())
+        return false;
     const GinGameSettings s = GinGameSettings::Load(block);
     if ((dialog->GetSettingsRadioSelection(VARIANT) != 0 ? 2 : 1) != s.variant)
         return true;
-    if (CanDiscardGame())
-        return false;
     if (shell) {
         Player* working = dialog->GetSeatCopy(1);
         Player* seated = shell->GetPlayer(1);

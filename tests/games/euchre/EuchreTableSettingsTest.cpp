@@ -1,10 +1,15 @@
-// The Euchre page of the settings dialog, the corners of the score display and the scoreboard
-// beside the maker, and the statistics a game books.
+// The Euchre page of the settings dialog, the fixed corners of the score display and the
+// scoreboard with a lone hand named on it, and the statistics a game books.
 #include "EuchreTableSupport.h"
 
 #include "card/GameSettingsHelpText.h"
 #include "games/euchre/EuchreRoomInterface.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/SettingsDialog.h"
+#include "base/MessageTexts.h"
+#include "veklib/vekText.h"
+#include "support/TextFit.h"
 #include "veklib/vekView.h"
 
 namespace {
@@ -71,28 +76,50 @@ TEST_F(EuchreTableSettings, TheRulesAskForANewGameMidGameWhileSortAndSkillApplyA
     }
 }
 
-TEST_F(EuchreTableSettings, TheScoreDisplayKeepsClearOfTheScoreboardWhichStandsBesideTheMaker)
+TEST_F(EuchreTableSettings, TheScoreDisplayAndTheScoreboardKeepTheirCornersWhoeverMakesTrump)
 {
     Enter(0);
     ASSERT_TRUE(PlayUntil([] { return SouthToPlay(); }, 60000));
     const int maker = Game().maker;
-    const struct {
-        int maker;
-        bool atLeft;
-        i32 boardX, boardY;
-    } cases[] = {{2, false, 14, 22}, {3, true, 474, 63}, {0, true, 474, 334}, {1, true, 14, 300}, {2, false, 14, 22}};
-    for (const auto& c : cases) {
-        Game().maker = c.maker;
-        euchreDisplay->Refresh();
-        EXPECT_EQ(euchreDisplay->scoreDisplay.IsAtLeft(), c.atLeft) << c.maker;
-        EXPECT_EQ(euchreDisplay->scoreBoard.board->GetX(), c.boardX) << c.maker;
-        EXPECT_EQ(euchreDisplay->scoreBoard.board->GetY(), c.boardY) << c.maker;
-        Tick();
-        if (c.maker == 2) {
-            EXPECT_TRUE(WriteFrame("euchre_north_made_trump"));
+    const bool alone = Game().alone;
+    const i32 panelX = euchreDisplay->scoreDisplay.GetPanel()->GetX();
+    const i32 panelY = euchreDisplay->scoreDisplay.GetPanel()->GetY();
+    for (const int each : {2, 3, 0, 1}) {
+        for (const bool lone : {false, true}) {
+            Game().maker = each;
+            Game().alone = lone;
+            euchreDisplay->Refresh();
+            EXPECT_EQ(euchreDisplay->scoreDisplay.GetPanel()->GetX(), panelX) << each;
+            EXPECT_EQ(euchreDisplay->scoreDisplay.GetPanel()->GetY(), panelY) << each;
+            EXPECT_EQ(euchreDisplay->scoreBoard.board->GetX(), 14) << each;
+            EXPECT_EQ(euchreDisplay->scoreBoard.board->GetY(), 300) << each;
+            // A lone hand is named on the board, and its partner's plate says he sits out.
+            const std::string made = euchreDisplay->scoreBoard.maker->GetText();
+            // The board's texts fit their boxes inside its rule.
+            const Rect& board = euchreDisplay->scoreBoard.board->GetRect();
+            for (vekText* text : {euchreDisplay->scoreBoard.maker, euchreDisplay->scoreBoard.headers[0],
+                                  euchreDisplay->scoreBoard.headers[1]}) {
+                std::vector<std::string> found;
+                const Rect ink = textfit::CheckText(text, &found);
+                EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
+                EXPECT_GE(ink.left, board.left + kDialogInset) << text->GetText();
+                EXPECT_LE(ink.right, board.right - kDialogInset) << text->GetText();
+            }
+            EXPECT_EQ(made.find("alone") != std::string::npos, lone) << each << " " << made;
+            const std::string partner =
+                shell->GetCharacter(EuchrePartnerSeat(each))->GetPlaque()->GetSecondLine()->GetText();
+            EXPECT_EQ(partner == GetText(EUCHRE_TEXT_SITS_OUT), lone) << each << " " << partner;
+            Tick();
+            if (each == 2 && !lone) {
+                EXPECT_TRUE(WriteFrame("euchre_north_made_trump"));
+            }
+            if (each == 1 && lone) {
+                EXPECT_TRUE(WriteFrame("euchre_west_alone"));
+            }
         }
     }
     Game().maker = maker;
+    Game().alone = alone;
     euchreDisplay->Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "support/TableHarness.h"
 #include "veklib/vekButton.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,22 @@ protected:
                 return SouthToMove() && cribGame->GetRunningState() == kCribHumanToCrib;
             },
             20000);
+    }
+    // Runs until the condition holds (checked before each tick), answering the breakdowns and
+    // playing South's plain moves on the way.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        return RunUntil(
+            [&] {
+                if (done())
+                    return true;
+                if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                    Click(ok);
+                else if (SouthToMove())
+                    PlainSouthMove();
+                return false;
+            },
+            limit);
     }
     static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
     // South's plain move: cards 4 and 5 to the crib by right click and Enter; in the pegging the

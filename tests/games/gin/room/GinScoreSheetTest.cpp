@@ -7,6 +7,7 @@
 #include "card/TableContext.h"
 #include "card/TableText.h"
 #include "games/gin/GinResources.h"
+#include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
@@ -109,6 +110,8 @@ TEST_F(GinScoreSheetTest, ShowsEveryRowLabelAndStatusLineTheHandCalls)
         EXPECT_EQ(sheet.GetTitleLine()->GetText(), status);
         EXPECT_EQ(sheet.GetWinnerMarker()->IsVisible(), c.marker);
         EXPECT_EQ(sheet.UpCardLabel()->IsVisible(), c.variant == 2);
+        // Rows, star, up card and OK each inside the frame, none across a dividing line.
+        ExpectTidy(&sheet, c.what);
         if (c.shutout) {
             Tick();
             EXPECT_TRUE(WriteFrame("gin-score-sheet-shutout"));

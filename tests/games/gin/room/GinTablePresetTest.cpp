@@ -108,7 +108,7 @@ TEST_F(GinKnockWithGin, ScoresTheGinBonusOnTheSheet)
     EXPECT_EQ(T().Player(0).ginBonus, GIN_GIN_BONUS);
     EXPECT_EQ(ginDisplay->ScoreSheet()->Cell(4, 0)->GetText(), std::string(GetText(GIN_TEXT_GIN_BONUS)));
     EXPECT_TRUE(WriteFrame("gin-score-sheet-gin"));
-    const char* plates[] = {"Score: 34", "Score: 0"};
+    const char* plates[] = {"Game: 34", "Game: 0"};
     for (i32 seat = 0; seat < 2; ++seat)
         EXPECT_STREQ(m_shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText(), plates[seat]) << seat;
     Click(ginDisplay->ScoreSheet()->GetOkButton());

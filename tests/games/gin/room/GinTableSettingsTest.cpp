@@ -35,7 +35,8 @@ TEST_F(GinTableSettings, TheStoredLengthSelectsItsButtonAndAnyOtherValueButtonZe
     }
 }
 
-TEST_F(GinTableSettings, AVariantChangeAlwaysAsksALengthChangeOnlyOnceTheGameCannotBeDiscarded)
+// Before the first deal nothing is lost, so nothing asks: the other rules deal again at once.
+TEST_F(GinTableSettings, TheVariantAndTheLengthAskOnlyOnceTheGameCannotBeDiscarded)
 {
     MakeShell();
     EnterGin();
@@ -45,7 +46,7 @@ TEST_F(GinTableSettings, AVariantChangeAlwaysAsksALengthChangeOnlyOnceTheGameCan
         i32 choice;
         bool asksAtTheStart;
         bool asksLater;
-    } cases[] = {{VARIANT, 1, true, true}, {LENGTH, 4, false, true}, {LENGTH, 2, false, true}, {SKILL, 0, false, false}};
+    } cases[] = {{VARIANT, 1, false, true}, {LENGTH, 4, false, true}, {LENGTH, 2, false, true}, {SKILL, 0, false, false}};
     auto check = [&cases](bool later) {
         for (const auto& c : cases) {
             SettingsDialog dialog;
@@ -58,6 +59,20 @@ TEST_F(GinTableSettings, AVariantChangeAlwaysAsksALengthChangeOnlyOnceTheGameCan
     };
     ASSERT_TRUE(ginRoom->CanDiscardGame());
     check(false);
+    {
+        SettingsDialog dialog;
+        ginRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 50);
+        dialog.SetSettingsRadioSelection(VARIANT, 1);
+        ginRoom->ApplySettingsPage(&dialog, 50);
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+        EXPECT_EQ(T().Settings().variant, 2);
+        EXPECT_TRUE(ginDisplay->UpCardPanel()->IsVisible()) << "the new deal is played by the chosen rules";
+        dialog.SetSettingsRadioSelection(VARIANT, 0);
+        ginRoom->ApplySettingsPage(&dialog, 50);
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+        EXPECT_EQ(T().Settings().variant, 1);
+        EXPECT_FALSE(ginDisplay->UpCardPanel()->IsVisible());
+    }
     Moves moves;
     while (ginRoom->CanDiscardGame()) {
         ASSERT_TRUE(RunUntil([] { return SouthToMove() || !ginRoom->CanDiscardGame(); }));
