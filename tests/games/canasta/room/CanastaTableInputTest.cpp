@@ -170,16 +170,28 @@ TEST_F(CanastaTableInputTest, TheMouseOnTheCardsThePilesTheMeldsAndTheDiscardAre
     EXPECT_EQ(HandCount(), 12);
     EXPECT_EQ(S().CountSlot(0, 4), 0);
 
-    // One pixel outside the discard area the card comes back without a word; wholly inside it
-    // is discarded, and in West's turn the hand and the piles take no click.
+    // The pointer decides where a card goes, not the card's corner: on a rank's button with the
+    // corner off it, the card is melded there.
+    const CanastaMeldPosition sevens = GetCanastaMeldPosition(0, 7);
+    DragCardWithPointerTo(Card(7, HEARTS), sevens.x + 1, sevens.y + 1);
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
+    EXPECT_EQ(S().Slot(0, 7)[0], Card(7, HEARTS));
+    EXPECT_FALSE(Holds(Card(7, HEARTS)));
+    ASSERT_TRUE(ButtonShown(CANASTA_BUTTON_TAKE_BACK));
+    ClickButton(CANASTA_BUTTON_TAKE_BACK);
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
+    EXPECT_TRUE(Holds(Card(7, HEARTS)));
+
+    // With the pointer one pixel outside the discard area the card comes back without a word;
+    // with the pointer on the pile it is discarded though the card hangs below the area.
     const CardCode nine = Card(9, SPADES);
     const i32 nineX = SouthCard(nine)->GetX();
-    DragCardTo(nine, CANASTA_TABLE.playArea.left - 1, 150);
+    DragCardWithPointerTo(nine, CANASTA_TABLE.playArea.left - 1, 150);
     Tick();
     EXPECT_TRUE(Holds(nine));
     EXPECT_EQ(SouthCard(nine)->GetX(), nineX);
     EXPECT_TRUE(recordedBoxes.empty());
-    DragCardTo(nine, CANASTA_TABLE.playArea.right - CANASTA_CARD_WIDTH, CANASTA_TABLE.playArea.bottom - CANASTA_CARD_HEIGHT);
+    DragCardWithPointerTo(nine, CANASTA_PILE_X + CANASTA_CARD_WIDTH / 2, CANASTA_PILE_Y + CANASTA_CARD_HEIGHT - 4);
     Tick();
     EXPECT_FALSE(Holds(nine));
     EXPECT_EQ(S().GetDiscardTop(), nine);
