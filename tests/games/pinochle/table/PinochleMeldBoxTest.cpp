@@ -53,41 +53,38 @@ protected:
     }
 };
 
-TEST_F(PinochleMeldBoxTest, FindAddsOneKindFromTheSelectionAndAcceptSendsTheMeld)
+TEST_F(PinochleMeldBoxTest, TheBoxOpensWithEveryMeldOfTheHandAndAcceptSendsThem)
 {
     SouthToMeld();
     EXPECT_TRUE(meldBox->IsVisible());
     EXPECT_EQ(game->meldShowMode, 1);
     EXPECT_TRUE(meldBox->FindButton().IsVisible() && meldBox->AcceptButton().IsVisible());
     EXPECT_FALSE(meldBox->OkButton().IsVisible());
-    EXPECT_EQ(std::string(meldBox->Title().GetText()), GetText(PIN_TEXT_YOU_NO_MELD));
-    Click(&meldBox->FindButton());
-    EXPECT_EQ(South().iMeldsInList, 0) << "nothing found without a selection";
-    EXPECT_EQ(South().meldPoints, 0);
-
-    SelectWithClicks({{ACEHIGH, HEARTS}, {TEN, HEARTS}, {KING, HEARTS}, {QUEEN, HEARTS}, {JACK, HEARTS}});
-    EXPECT_EQ(South().CountSelected(), 5);
-    Click(&meldBox->FindButton());
-    ASSERT_EQ(South().iMeldsInList, 1);
+    // The run in trumps and the marriage in spades, listed before the player does anything.
+    ASSERT_EQ(South().iMeldsInList, 2);
     EXPECT_EQ(South().meldList[0].meldType, mtRun);
-    EXPECT_EQ(South().meldPoints, 150);
-    EXPECT_EQ(South().CountSelected(), 0) << "the cards are unselected";
+    EXPECT_EQ(South().meldList[1].meldType, mtMarriage);
+    EXPECT_EQ(South().meldPoints, 170);
+    EXPECT_EQ(South().CountSelected(), 0);
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"170"}));
     EXPECT_TRUE(meldBox->KindTile(0).IsVisible());
     EXPECT_EQ(meldBox->KindTile(0).GetCel(), 8);
     EXPECT_EQ(meldBox->SymbolTile(0).GetCel(), HEARTS - 1);
     EXPECT_FALSE(meldBox->MultipleTile(0).IsVisible()) << "one copy shows no multiplier";
-    EXPECT_EQ(std::string(meldBox->Title().GetText()),
-              FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"150"}));
-
-    // (The shell's main screen lies under the table here: its buttons would take a click on the
-    // lowest cards.)
-    South().hand.FindCard(KING, SPADES)->SetMarked(true);
-    South().hand.FindCard(QUEEN, SPADES)->SetMarked(true);
-    Key(13);  // Enter is Find while melds are chosen
-    ASSERT_EQ(South().iMeldsInList, 2);
-    EXPECT_EQ(South().meldList[1].meldType, mtMarriage);
-    EXPECT_EQ(South().meldPoints, 170);
     EXPECT_EQ(meldBox->KindTile(1).GetCel(), 9);
+
+    // Find says why it finds nothing: no cards selected, or cards that make no meld not shown.
+    Click(&meldBox->FindButton());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_FIND_NOTHING_SELECTED);
+    EXPECT_EQ(host.captions.back(), PIN_TEXT_NOT_A_MELD_CAPTION);
+    SelectWithClicks({{TEN, CLUBS}, {TEN, DIAMONDS}});
+    Key(13);  // Enter is Find while melds are chosen
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_FIND_NOT_A_MELD);
+    EXPECT_EQ(South().iMeldsInList, 2);
+    EXPECT_EQ(South().meldPoints, 170);
+    EXPECT_EQ(South().CountSelected(), 0) << "the cards are unselected";
     UpdateAll();
     EXPECT_TRUE(WriteFrame("pinochle_meld_box_entry"));
 
@@ -137,14 +134,41 @@ TEST_F(PinochleMeldBoxTest, EveryLineFitsItsPlaceInTheBox)
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
-TEST_F(PinochleMeldBoxTest, AcceptingAtOnceSendsAnEmptyMeld)
+// The title names what Accept credits, found by the box itself.
+TEST_F(PinochleMeldBoxTest, TheTitleNamesTheMeldTheHandHoldsOrThatItHoldsNone)
 {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cards;
+        int points;
+    };
+    const Case cases[] = {
+        {"the dix alone", {{NINE, HEARTS}, {TEN, CLUBS}, {ACEHIGH, SPADES}}, 10},
+        {"two dixes", {{NINE, HEARTS}, {NINE, HEARTS}, {TEN, CLUBS}}, 20},
+        {"a pinochle and a marriage", {{QUEEN, SPADES}, {JACK, DIAMONDS}, {KING, SPADES}}, 60},
+        {"no meld", {{NINE, CLUBS}, {TEN, CLUBS}, {ACEHIGH, SPADES}}, 0},
+    };
     SouthToMeld();
-    Click(&meldBox->AcceptButton());
-    EXPECT_TRUE(South().didMeld);
-    EXPECT_EQ(South().iMeldsInList, 0);
-    EXPECT_EQ(South().meldPoints, 0);
-    EXPECT_EQ(game->meldShowMode, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->meldBoxShown = false;
+        game->meldShowMode = 0;
+        meldBox->Update();
+        South().ClearMeldList();
+        South().meldPoints = 0;
+        South().didMeld = false;
+        GiveHand(South(), c.cards);
+        meldBox->OpenHumanMeld();
+        UpdateAll();
+        EXPECT_EQ(South().meldPoints, c.points);
+        EXPECT_EQ(std::string(meldBox->Title().GetText()),
+                  c.points != 0 ? FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {std::to_string(c.points)})
+                                : std::string(GetText(PIN_TEXT_YOU_NO_MELD)));
+        Click(&meldBox->AcceptButton());
+        EXPECT_TRUE(South().didMeld);
+        EXPECT_EQ(South().meldPoints, c.points) << "Accept credits what the title says";
+        EXPECT_EQ(game->meldShowMode, 2);
+    }
 }
 
 TEST_F(PinochleMeldBoxTest, MultipliersShowFromTwoCopies)
@@ -262,6 +286,8 @@ TEST_F(PinochleDialogTest, TwoHandSelectionThatIsNoMeldIsUnselectedAndTheBoxStay
     EXPECT_TRUE(meldBox->IsVisible());
     EXPECT_EQ(South().CountSelected(), 0);
     EXPECT_EQ(game->meldShowMode, 1);
+    ASSERT_EQ(host.messages.size(), 1u) << "the refusal says why";
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_TWO_HAND_NOT_A_MELD);
 }
 
 }  // namespace
