@@ -252,6 +252,53 @@ TEST_F(PinochleMeldBoxTest, ThePointerOverAPlayersCardsShowsThatPlayersMelds)
               FormatTableText(GetText(PIN_TEXT_COMPUTER_NO_MELD), {west.GetName()}));
 }
 
+// In review the side seats' melds lie clear of the box and of their portraits and plates.
+TEST_F(PinochleMeldBoxTest, TheSideSeatsMeldsShowClearOfTheBoxAndThePortraits)
+{
+    SouthToMeld();
+    Click(&meldBox->AcceptButton());
+    const std::vector<std::pair<int, int>> hands[2] = {
+        {{ACEHIGH, CLUBS}, {ACEHIGH, DIAMONDS}, {ACEHIGH, HEARTS}, {ACEHIGH, SPADES}, {KING, CLUBS}, {QUEEN, CLUBS},
+         {QUEEN, SPADES}, {JACK, DIAMONDS}, {KING, DIAMONDS}, {QUEEN, DIAMONDS}},
+        {{ACEHIGH, HEARTS}, {TEN, HEARTS}, {KING, HEARTS}, {QUEEN, HEARTS}, {JACK, HEARTS}, {KING, SPADES},
+         {QUEEN, SPADES}, {NINE, HEARTS}, {KING, CLUBS}, {QUEEN, CLUBS}}};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int seat : {1, 3}) {
+        SCOPED_TRACE(seat);
+        PinochlePlayer& side = *game->Player(seat);
+        ASSERT_EQ(side.position, seat);
+        GiveHand(side, hands[seat / 2]);
+        side.ClearMeldList();
+        game->ai->ComputeMeld(&side);
+        ASSERT_GE(side.hand.meldGroupCount, 3);
+        side.didMeld = true;
+        side.hand.LayoutMeldsOnly();
+        UpdateAll();
+        Character* figure = shell->GetCharacter(seat);
+        ASSERT_NE(figure, nullptr);
+        const Rect portrait{figure->GetX(), figure->GetY(), figure->GetX() + figure->GetWidth(),
+                            figure->GetY() + figure->GetHeight()};
+        const Rect plate = figure->GetPlaque()->GetRect();
+        int shown = 0;
+        for (i32 i = 0; i < side.hand.Size(); ++i) {
+            const PinochleCard* card = side.hand.CardAt(i);
+            if (card->meldGroup == 0)
+                continue;
+            ++shown;
+            const Rect r = ActorOf(card).GetRect();
+            EXPECT_FALSE(overlap(r, meldBox->GetRect())) << "under the meld box " << r.left << "," << r.top << " box " << meldBox->GetRect().left << "," << meldBox->GetRect().top << "," << meldBox->GetRect().right << "," << meldBox->GetRect().bottom;
+            EXPECT_FALSE(overlap(r, portrait)) << "over the portrait";
+            EXPECT_FALSE(overlap(r, plate)) << "over the plate";
+            EXPECT_TRUE(r.left >= 0 && r.right <= 640 && r.bottom <= 455) << "off the table";
+        }
+        EXPECT_GE(shown, 7);
+    }
+    UpdateAll();
+    EXPECT_TRUE(WriteFrame("pinochle_meld_box_side_melds"));
+}
+
 TEST_F(PinochleDialogTest, TwoHandButtonWithNothingSelectedAcceptsNoMeld)
 {
     DealWithDialogs(PGT_TWOHANDPINOCHLE);
