@@ -62,6 +62,7 @@ constexpr int PIN_TEXT_OK = 5;
 constexpr int PIN_TEXT_GAME_OVER = 18;
 constexpr int PIN_TEXT_GAMES_PLAYED = 95;
 constexpr int PIN_TEXT_GAMES_WON = 96;
+constexpr int PIN_TEXT_HANDS_FINISHED = 3112122;
 constexpr int PIN_TEXT_TWO_PLAYERS = 600032;
 constexpr int PIN_TEXT_FOUR_PLAYERS = 600033;
 

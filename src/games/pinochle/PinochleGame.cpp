@@ -104,10 +104,6 @@ void PinochleGame::StartNewGame()
     host.CancelWait();
     SeatPlayers(false);
     CreateDeck();
-    if (PinIsPartnership(GetGameType()))
-        ShowScorePanel();
-    else
-        HideScorePanel();
     playedPile->RemoveAll();
     for (auto& player : players)
         player->ResetGameScore();
@@ -116,6 +112,11 @@ void PinochleGame::StartNewGame()
     trumpChosen = false;
     highBid = OpeningHighBid();
     highBidder = -1;
+    // After the bid is cleared, so that the last game's bid is not marked again.
+    if (PinIsPartnership(GetGameType()))
+        ShowScorePanel();
+    else
+        HideScorePanel();
     dealer = 0;
     leader = 1;
     humanMoved = false;
