@@ -191,7 +191,13 @@ TEST(PinochleHandEnd, Claims)
         table.Give(1, "AH");
         table.Give(3, "AD");
         table.Give(0, "9C");
+        bool claimShown = false;
+        table.host.onMessage = [&] {
+            const PinochleCard* ace = table.game.Player(2)->hand.CardAt(0);
+            claimShown = ace != nullptr && ace->faceUp && ace->shown;
+        };
         table.game.TrickTurn(false);
+        EXPECT_TRUE(claimShown) << "the claimer's cards show face up behind the claim";
         ASSERT_EQ(table.kept.claims.size(), 1u);
         EXPECT_EQ(table.host.messageTexts, std::vector<std::string>{"North holds the rest of the tricks and claims them."});
         EXPECT_EQ(table.host.captions, std::vector<int>{3112000});
