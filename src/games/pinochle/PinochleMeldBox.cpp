@@ -174,8 +174,8 @@ void PinochleMeldBox::Show()
     m_title.Show();
     m_label.Show();
     m_hint.Show();
-    if (!twoHand)
-        FillTiles(Shown());
+    // Two-hand's box shows the melds laid down so far this hand.
+    FillTiles(Shown());
 }
 
 void PinochleMeldBox::Hide()
@@ -231,7 +231,8 @@ void PinochleMeldBox::UpdateMeldTitle(PinochlePlayer* player)
 {
     if (player == nullptr)
         return;
-    const bool notYet = !player->didMeld && m_game.meldShowMode == 2;
+    // Two-hand melds one kind a won trick: before the first, the player has not melded yet.
+    const bool notYet = (!player->didMeld && m_game.meldShowMode == 2) || TwoHand();
     const std::string points = std::to_string(player->meldPoints);
     std::string title;
     if (player->IsHuman()) {

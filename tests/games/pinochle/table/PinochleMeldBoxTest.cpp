@@ -321,6 +321,35 @@ TEST_F(PinochleDialogTest, TwoHandButtonWithNothingSelectedAcceptsNoMeld)
     EXPECT_EQ(host.lastWait, 0);
 }
 
+// Two-hand's box shows the melds laid down so far this hand, and says when there are none yet.
+TEST_F(PinochleDialogTest, TwoHandBoxShowsTheMeldsSoFar)
+{
+    DealWithDialogs(PGT_TWOHANDPINOCHLE);
+    game->currentPlayer = 0;
+    South().ClearMeldList();
+    South().meldPoints = 0;
+    meldBox->OpenTwoHandMeld();
+    UpdateAll();
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), GetText(PIN_TEXT_YOU_NOT_MELDED));
+    EXPECT_FALSE(meldBox->KindTile(0).IsVisible());
+    game->CloseMeldBox();
+    meldBox->Update();
+
+    South().AddMeld(mtMarriage, CLUBS, true);
+    South().AddMeld(mtPinochle, NOSUIT, true);
+    South().meldPoints = 60;
+    meldBox->OpenTwoHandMeld();
+    UpdateAll();
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"60"}));
+    ASSERT_TRUE(meldBox->KindTile(0).IsVisible() && meldBox->KindTile(1).IsVisible());
+    EXPECT_EQ(meldBox->KindTile(0).GetCel(), 9) << "the marriage";
+    EXPECT_EQ(meldBox->SymbolTile(0).GetCel(), CLUBS - 1);
+    EXPECT_EQ(meldBox->KindTile(1).GetCel(), 11) << "the pinochle";
+    EXPECT_FALSE(meldBox->KindTile(2).IsVisible());
+    Tick();
+    EXPECT_TRUE(WriteFrame("pinochle_meld_box_two_hand_tiles"));
+}
+
 TEST_F(PinochleDialogTest, TwoHandSelectionThatIsNoMeldIsUnselectedAndTheBoxStays)
 {
     DealWithDialogs(PGT_TWOHANDPINOCHLE);
