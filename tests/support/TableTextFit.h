@@ -6,6 +6,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "veklib/vekRectArea.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 

@@ -2,6 +2,8 @@
 // both racks and the stock after a natural up card; what the mouse does on the cards, the stock,
 // the meld buttons and the discard area, and what it leaves alone.
 #include "CanastaRoomTestSupport.h"
+#include "games/canasta/CanastaStandingsDialog.h"
+#include "support/TableTextFit.h"
 
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
@@ -76,6 +78,22 @@ TEST_F(CanastaTableInputTest, ThePresetHandIsShownInRankColumnsWithBothRacksAndT
                 << i << " and " << j << " overlap";
         }
     EXPECT_TRUE(WriteFrame("canasta-preset-deal"));
+
+    // The score box's labelled lines fit inside its frame at their widest.
+    const Rect inside{7, 7, 159, 83};
+    std::vector<std::string> failures;
+    for (int p = 0; p < 2; ++p) {
+        vekText* score = canastaDisplay->GetScore()->GetScore(p);
+        for (const char* text : {"Score -10230\nMeld 120/120", "Score 12345\nMeld 15/120"}) {
+            const std::vector<std::string> more = TextOverflow(score, text, inside, "score");
+            failures.insert(failures.end(), more.begin(), more.end());
+        }
+        EXPECT_GE(score->GetLeft(), canastaDisplay->GetScore()->GetNames(p)->GetLeft() +
+                                        canastaDisplay->GetScore()->GetNames(p)->GetBoxWidth())
+            << "the score beside the names";
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    canastaDisplay->GetScore()->Refresh();
 }
 
 TEST_F(CanastaTableBadPresetTest, AKeyWithABadWordOrACardNamedTooOftenIsIgnoredWhole)
