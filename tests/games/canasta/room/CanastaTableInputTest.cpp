@@ -182,6 +182,19 @@ TEST_F(CanastaTableInputTest, TheMouseOnTheCardsThePilesTheMeldsAndTheDiscardAre
     MouseUp(x, y);
     Tick();
     EXPECT_FALSE(fours->GetPanel()->IsVisible());
+    // Resting on the button, a caption says what its digits count; it goes with the pointer.
+    MouseMove(x + 2, y + 2);
+    Tick();
+    ASSERT_TRUE(fours->GetCaption()->IsVisible());
+    EXPECT_EQ(std::string(fours->GetCaption()->GetText()), "3 cards, all natural");
+    EXPECT_EQ(TextOverflow(fours->GetCaption(), "11 cards, 3 of them wild", Rect{0, 0, 640, 480}, "caption"),
+              std::vector<std::string>{});
+    fours->GetCaption()->SetText("3 cards, all natural");
+    EXPECT_LE(fours->GetCaption()->GetTop() + fours->GetCaption()->GetBoxHeight(), fours->GetY()) << "above the button";
+    EXPECT_TRUE(WriteFrame("canasta-meld-caption"));
+    MouseMove(20, 460);
+    Tick();
+    EXPECT_FALSE(fours->GetCaption()->IsVisible());
     ASSERT_TRUE(ButtonShown(CANASTA_BUTTON_TAKE_BACK));
     ClickButton(CANASTA_BUTTON_TAKE_BACK);
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
