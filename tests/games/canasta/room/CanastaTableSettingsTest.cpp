@@ -4,9 +4,11 @@
 
 #include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekText.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,11 +70,17 @@ TEST_F(CanastaRoomTest, GettingStartedSaysTheOptionsPageSetsTheComputersSkill)
     ASSERT_NE(gettingStartedDialog, nullptr);
     bool skillSaid = false, rulesSaid = false;
     for (i32 i = 0; i < gettingStartedDialog->GetWidgets(kWidgetTexts).Size(); ++i) {
-        const std::string text = static_cast<vekText*>(gettingStartedDialog->GetWidgets(kWidgetTexts).At(i))->GetText();
-        skillSaid |= text == GetText(CANASTA_TEXT_OPTIONS_BOX);
+        vekText* widget = static_cast<vekText*>(gettingStartedDialog->GetWidgets(kWidgetTexts).At(i));
+        const std::string text = widget->GetText();
+        if (text == GetText(CANASTA_TEXT_OPTIONS_BOX)) {
+            skillSaid = true;
+            EXPECT_EQ(TextOverflow(widget, text, Rect{0, 0, 640, 480}, "options box"), std::vector<std::string>{});
+        }
         rulesSaid |= text == GetText(500112);
     }
     EXPECT_TRUE(skillSaid);
     EXPECT_FALSE(rulesSaid) << "the page has no rules to set";
+    Tick();
+    EXPECT_TRUE(WriteFrame("canasta-getting-started"));
     canastaRoom->CloseGettingStarted();
 }
