@@ -18,8 +18,8 @@ constexpr i32 kCardWidth = 54;
 constexpr i32 kCardHeight = 77;
 constexpr i32 kSideMeldsTop = 284;
 constexpr i32 kSideMeldsBottom = 454;
-constexpr i32 kSideMeldsLeft = 12;
-constexpr i32 kSideMeldsRight = 628;
+constexpr i32 kSideMeldsLeft = 20;
+constexpr i32 kSideMeldsRight = 620;
 constexpr i32 kMeldRowStep = 20;
 constexpr i32 kMeldCardStep = 17;
 

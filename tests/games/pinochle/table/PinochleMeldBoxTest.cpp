@@ -291,7 +291,7 @@ TEST_F(PinochleMeldBoxTest, TheSideSeatsMeldsShowClearOfTheBoxAndThePortraits)
             EXPECT_FALSE(overlap(r, meldBox->GetRect())) << "under the meld box " << r.left << "," << r.top << " box " << meldBox->GetRect().left << "," << meldBox->GetRect().top << "," << meldBox->GetRect().right << "," << meldBox->GetRect().bottom;
             EXPECT_FALSE(overlap(r, portrait)) << "over the portrait";
             EXPECT_FALSE(overlap(r, plate)) << "over the plate";
-            EXPECT_TRUE(r.left >= 0 && r.right <= 640 && r.bottom <= 455) << "off the table";
+            EXPECT_TRUE(r.left >= 18 && r.right <= 622 && r.bottom <= 455) << "over the table's rim";
         }
         EXPECT_GE(shown, 7);
     }
