@@ -85,9 +85,11 @@ void GettingStartedDialog::Build()
         i32 buttonId;
         i32 buttonText;
     };
+    const i32 roomOptionsText = room ? room->GetGettingStartedOptionsText() : 0;
+    const i32 optionsText = roomOptionsText != 0 ? roomOptionsText : kOptionsBoxText;
     const Box boxes[] = {
         {shell ? shell->GetGettingStartedView() : 0, 36, kPlayersBoxText, kPlayersButton, kPlayersButtonText},
-        {shell ? shell->GetGettingStartedView2() : 0, 126, kOptionsBoxText, kOptionsButton, kOptionsButtonText},
+        {shell ? shell->GetGettingStartedView2() : 0, 126, optionsText, kOptionsButton, kOptionsButtonText},
         {kHelpPicture, 216, kHelpBoxText, kHelpButton, kHelpButtonText},
     };
     for (i32 i = 0; i < 3; ++i) {

@@ -208,6 +208,9 @@ public:
     virtual void CopyPlayerToSeat(i32 seat, const Player* from);
     virtual void ReleaseSettingsPlayer(Player* player) { (void)player; }
     virtual void FillGettingStarted(GettingStartedDialog* dialog) { (void)dialog; }
+    // The text beside Getting Started's Options button, for a game whose page sets no rules;
+    // 0 keeps the shell's own.
+    virtual i32 GetGettingStartedOptionsText() { return 0; }
 
     // Questions and dialogs.
     virtual bool ConfirmLeaveGame();

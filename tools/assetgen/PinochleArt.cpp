@@ -11,7 +11,8 @@ const char* const kSuits[4] = {"clubs", "diamonds", "hearts", "spades"};
 const char* const kRanks[4] = {"A", "K", "Q", "J"};
 const char* const kKinds[5] = {"Run", "Marriage", "Around", "Pinochle", "Dix"};
 
-Colour SuitColour(const Style& style, int suit) { return suit == 1 || suit == 2 ? style.Palette("red") : style.Palette("ink"); }
+// By the suit's place in kSuits: diamonds and hearts red.
+Colour SuitColour(const Style& style, int index) { return index == 1 || index == 2 ? style.Palette("red") : style.Palette("ink"); }
 
 // A cream plaque with a gold rim and the kind's name along its foot.
 void KindTile(cairo_t* cr, const Style& style, double w, double h, int kind)
@@ -47,7 +48,7 @@ bool PinochleMeldTiles(const ResourceSpec& spec, const Style& style, Rendered* o
         cairo_t* cr = canvas.Cr();
         cairo_translate(cr, dx, dy);
         if (cel < 4) {
-            SetColour(cr, SuitColour(style, cel + 1));
+            SetColour(cr, SuitColour(style, cel));
             DrawSuit(cr, kSuits[cel], 6, 3, 13, 13);
         } else if (cel < 8) {
             DrawText(cr, style, "label_bold", 12, kRanks[cel - 4], 12, 15, style.Palette("ink"), false);

@@ -20,11 +20,9 @@ int HumanToMove()
     return canastaState->GetCurrentPlayer();
 }
 
-bool Contains(const vekButton* button, i32 x, i32 y)
-{
-    const Rect& r = button->GetRect();
-    return button->IsVisible() && x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
+bool Inside(const Rect& r, i32 x, i32 y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+bool Contains(const vekButton* button, i32 x, i32 y) { return button->IsVisible() && Inside(button->GetRect(), x, y); }
 
 }  // namespace
 
@@ -57,11 +55,27 @@ void CanastaCardDisplay::OnRightClick()
         canastaDisplay->ShowRefusal(code);
 }
 
-bool CanastaCardDisplay::IsInDiscardArea() const
+bool CanastaCardDisplay::IsInDiscardArea() const { return Inside(CANASTA_TABLE.playArea, m_pointerX, m_pointerY); }
+
+bool CanastaCardDisplay::IsOverOwnMeld(int partnership) const
 {
-    const Rect& area = CANASTA_TABLE.playArea;
-    const Rect& r = GetRect();
-    return r.left >= area.left && r.top >= area.top && r.right <= area.right && r.bottom <= area.bottom;
+    for (int slot = CANASTA_BLACK_THREE_SLOT; slot < CANASTA_SLOTS; ++slot)
+        if (Contains(canastaDisplay->GetMeld(partnership, slot), m_pointerX, m_pointerY))
+            return true;
+    return false;
+}
+
+void CanastaCardDisplay::OnLeftMouseUp(vekEvent* event)
+{
+    if (m_bPressed)
+        TrackPointer(event);
+    CardDisplay::OnLeftMouseUp(event);
+}
+
+void CanastaCardDisplay::TrackPointer(const vekEvent* event)
+{
+    m_pointerX = event->x;
+    m_pointerY = event->y;
 }
 
 void CanastaCardDisplay::ReturnToDragStart()
@@ -78,22 +92,15 @@ void CanastaCardDisplay::OnLeftRelease()
     const CardCode c = GetCard();
     const int p = GetPartnership(s);
     int code = 0;
-    if (IsInDiscardArea()) {
-        if (canastaState->CanDiscard(s, c, code)) {
-            canastaGame->DiscardNow(s, c);
-            return;
-        }
-        canastaDisplay->ShowRefusal(code);
-        ReturnToDragStart();
-        return;
-    }
+    // The side's own buttons lie inside the discard area's lower edge: a button under the
+    // pointer takes the card before the area does.
     int slots[CANASTA_SLOTS];
     const int n = GetCanastaDropSlots(c, canastaState->CanMeldBlackThrees(s), slots);
     for (int i = 0; i < n; ++i) {
         CanastaMeldDisplay* meld = canastaDisplay->GetMeld(p, slots[i]);
         meld->SetState(0);
         meld->SetAcceptsInput(true);
-        if (!Contains(meld, GetX(), GetY()))
+        if (!Contains(meld, m_pointerX, m_pointerY))
             continue;
         if (canastaState->CanPlayToMeld(s, c, slots[i], code)) {
             canastaGame->PlayCardToMeldNow(s, c, slots[i]);
@@ -104,6 +111,13 @@ void CanastaCardDisplay::OnLeftRelease()
         if (!IsWildCard(c))
             break;
     }
+    if (!IsOverOwnMeld(p) && IsInDiscardArea()) {
+        if (canastaState->CanDiscard(s, c, code)) {
+            canastaGame->DiscardNow(s, c);
+            return;
+        }
+        canastaDisplay->ShowRefusal(code);
+    }
     ReturnToDragStart();
 }
 
@@ -112,6 +126,8 @@ void CanastaCardDisplay::OnMouseMove(vekEvent* event)
     if (Busy())
         return;
     CardDisplay::OnMouseMove(event);
+    if (m_bPressed)
+        TrackPointer(event);
     if (m_bPressed && GetSeat() >= 0 && GetSeat() < CANASTA_SEATS)
         HighlightMelds();
 }
@@ -123,7 +139,7 @@ void CanastaCardDisplay::HighlightMelds()
     const int n = GetCanastaDropSlots(GetCard(), canastaState->CanMeldBlackThrees(p), slots);
     for (int i = 0; i < n; ++i) {
         CanastaMeldDisplay* meld = canastaDisplay->GetMeld(p, slots[i]);
-        const bool hit = Contains(meld, GetX(), GetY());
+        const bool hit = Contains(meld, m_pointerX, m_pointerY);
         meld->vekButton::SetState(hit ? 3 : 0);
         meld->SetAcceptsInput(!hit);
         // Of two overlapping buttons only the lower rank lights up.

@@ -1,7 +1,7 @@
 #pragma once
 // The cards and piles of the Canasta table as the human touches them: a hand card is melded by a
-// right click or by a drag onto a meld button of its partnership, discarded by a drag wholly
-// into the middle of the table; a click on the stock draws, a click on the pile takes it (a
+// right click or by a drag onto a meld button of its partnership, discarded by a drag into the
+// middle of the table (where the pointer is released decides, as at every table); a click on the stock draws, a click on the pile takes it (a
 // right click on a pile acts as a left one). The rules say whether a move is allowed; a refusal
 // shows its box. The same card display shows the computers' cards and a meld's cards, where it
 // takes no input.
@@ -18,13 +18,20 @@ public:
     bool IsClickable() override;
     void OnRightClick() override;
     void OnLeftRelease() override;
+    void OnLeftMouseUp(vekEvent* event) override;
 
 private:
-    // Wholly inside the area a card is dropped on to be discarded.
+    void TrackPointer(const vekEvent* event);
+    // The pointer inside the area a card is dropped on to be discarded.
     bool IsInDiscardArea() const;
+    // The pointer on one of the side's own meld buttons, of any rank.
+    bool IsOverOwnMeld(int partnership) const;
     void ReturnToDragStart();
-    // The meld buttons the card could go to lit where its corner lies, the lower rank first.
+    // The meld buttons the card could go to lit where the pointer is, the lower rank first.
     void HighlightMelds();
+
+    i32 m_pointerX = -1;
+    i32 m_pointerY = -1;
 };
 
 // The piles answer only the human whose turn it is, before the draw, while no move runs.

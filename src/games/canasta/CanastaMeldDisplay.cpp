@@ -1,5 +1,8 @@
 #include "games/canasta/CanastaMeldDisplay.h"
 
+#include "base/MessageTexts.h"
+#include "card/TableText.h"
+
 #include "games/canasta/CanastaDisplay.h"
 #include "games/canasta/CanastaResources.h"
 #include "games/canasta/CanastaRoom.h"
@@ -11,6 +14,8 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <string>
+
 namespace {
 
 constexpr i32 kButtonPriority = 2;
@@ -21,6 +26,8 @@ constexpr i32 kCardStep = 20;
 constexpr i32 kDigitY = 26;
 constexpr i32 kCountX = 14, kWildCountX = 24, kTensX = 2, kMixedCountX = 7, kMixedLongCountX = 10;
 constexpr i32 kNameFont = 31;
+constexpr i32 kCaptionFont = 4;
+constexpr i32 kCaptionWidth = 116, kCaptionHeight = 15, kCaptionAbove = 17;
 constexpr i32 kNameX = 435, kNameWidth = 89, kNameHeight = 18;
 constexpr i32 kRackY[2] = {210, 75};
 constexpr i32 kRackX = 114;
@@ -62,9 +69,11 @@ CanastaMeldDisplay::~CanastaMeldDisplay()
     for (vekView* view : {m_rankLabel, m_count, m_wildCount, m_tens})
         if (view)
             plane->RemoveView(view, -1);
-    for (vekRect* rect : {m_panel, m_topLine, m_leftLine})
+    for (vekRect* rect : {m_panel, m_topLine, m_leftLine, m_captionBox})
         if (rect)
             plane->RemoveRect(rect, -1);
+    if (m_caption)
+        plane->RemoveText(m_caption, -1);
 }
 
 void CanastaMeldDisplay::Init(int partnership, int slot)
@@ -86,6 +95,14 @@ void CanastaMeldDisplay::Init(int partnership, int slot)
     m_panel = AddPanelRect(kPanelWidth, 309, x + 35, y - 110, kPanelPriority, 216, 232, 232, true);
     m_topLine = AddPanelRect(kPanelWidth - 1, 1, x + 35, y - 110, kPanelPriority + 1, 242, 246, 252, false);
     m_leftLine = AddPanelRect(1, 308, x + 35, y - 110, kPanelPriority + 1, 242, 246, 252, false);
+    // The caption stands centred over the button, inside the table.
+    i32 captionX = x + (GetWidth() - kCaptionWidth) / 2;
+    captionX = captionX < 2 ? 2 : captionX + kCaptionWidth > 638 ? 638 - kCaptionWidth : captionX;
+    m_captionBox = AddPanelRect(kCaptionWidth, kCaptionHeight, captionX, y - kCaptionAbove, kPanelPriority, 244, 239,
+                                226, true);
+    m_caption = plane->AddText(nullptr, -1, "", kCaptionFont, kCaptionWidth, kCaptionHeight, captionX,
+                               y - kCaptionAbove, kPanelPriority + 1, kAlignHCenter | kAlignVCenter, -1);
+    m_caption->Hide();
     for (CanastaCardDisplay*& card : m_cards) {
         card = new CanastaCardDisplay(partnership, plane);
         card->Hide();
@@ -137,6 +154,7 @@ void CanastaMeldDisplay::Show()
 void CanastaMeldDisplay::Hide()
 {
     vekButton::Hide();
+    HideCaption();
     for (vekView* view : {m_count, m_wildCount, m_tens})
         if (view)
             view->Hide();
@@ -153,7 +171,40 @@ void CanastaMeldDisplay::SetState(i32 state)
         ShowCards();
     else
         HideCards();
+    if (state == kButtonHover)
+        ShowCaption();
+    else
+        HideCaption();
     vekButton::SetState(state);
+}
+
+void CanastaMeldDisplay::ShowCaption()
+{
+    if (!canastaState || !m_caption || m_slot < FOUR)
+        return;
+    const CardCode* cards = canastaState->Slot(m_partnership, m_slot);
+    const int n = canastaState->CountSlot(m_partnership, m_slot);
+    const int wild = CountWildCards(cards, CANASTA_SLOT_SIZE);
+    if (n <= 0)
+        return;
+    std::string text;
+    if (n == 1)
+        text = GetText(wild ? CANASTA_TEXT_ONE_WILD_CARD : CANASTA_TEXT_ONE_NATURAL);
+    else if (wild == 0)
+        text = FormatTableText(GetText(CANASTA_TEXT_NATURAL_CARDS), {std::to_string(n)});
+    else
+        text = FormatTableText(GetText(CANASTA_TEXT_CARDS_SOME_WILD), {std::to_string(n), std::to_string(wild)});
+    m_caption->SetText(text.c_str());
+    m_captionBox->Show();
+    m_caption->Show();
+}
+
+void CanastaMeldDisplay::HideCaption()
+{
+    if (m_captionBox)
+        m_captionBox->Hide();
+    if (m_caption)
+        m_caption->Hide();
 }
 
 void CanastaMeldDisplay::ShowCards()

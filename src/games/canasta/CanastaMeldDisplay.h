@@ -1,7 +1,8 @@
 #pragma once
 // A partnership's rack at the Canasta table: the rack picture, the black-three area, the two
 // names and one meld button a slot (black threes, red threes, fours to aces). A button shows its
-// meld's size in digits and, while the mouse holds it down, the meld's cards in a panel above it.
+// meld's size in digits, a caption above it saying what the digits count while the pointer rests
+// on a rank's meld, and, while the mouse holds it down, the meld's cards in a panel above it.
 #include "games/canasta/CanastaCardDisplay.h"
 #include "games/canasta/CanastaRecord.h"
 #include "veklib/vekButton.h"
@@ -24,6 +25,8 @@ public:
     bool AcceptsEvent(vekEvent* event) override;
     void ShowCards();
     void HideCards();
+    void ShowCaption();
+    void HideCaption();
 
     void SetAcceptsInput(bool on) { m_acceptsInput = on; }
     bool AcceptsInput() const { return m_acceptsInput; }
@@ -32,6 +35,7 @@ public:
     vekView* GetWildCountView() const { return m_wildCount; }
     vekView* GetTensView() const { return m_tens; }
     vekRect* GetPanel() const { return m_panel; }
+    vekText* GetCaption() const { return m_caption; }
     CanastaCardDisplay* GetCard(int k) const { return m_cards[k]; }
 
 private:
@@ -45,6 +49,8 @@ private:
     vekRect* m_panel = nullptr;
     vekRect* m_topLine = nullptr;
     vekRect* m_leftLine = nullptr;
+    vekRect* m_captionBox = nullptr;
+    vekText* m_caption = nullptr;
     CanastaCardDisplay* m_cards[CANASTA_SLOT_SIZE] = {};
 };
 

@@ -22,7 +22,15 @@ constexpr i32 CANASTA_TEXT_ANSWER_YES = 3115039;
 constexpr i32 CANASTA_TEXT_ANSWER_NO = 3115040;
 constexpr i32 CANASTA_TEXT_HELP_SKILL_1 = 3115041;
 constexpr i32 CANASTA_TEXT_GETTING_STARTED_1 = 3115044;
-constexpr i32 CANASTA_TEXT_LAST = 3115047;
+constexpr i32 CANASTA_TEXT_SCORE_LABEL = 3115048;
+constexpr i32 CANASTA_TEXT_MELD_LABEL = 3115049;
+constexpr i32 CANASTA_TEXT_OPTIONS_BOX = 3115050;
+// A meld button's caption: how many cards its digits count and how many of them are wild.
+constexpr i32 CANASTA_TEXT_ONE_NATURAL = 3115051;
+constexpr i32 CANASTA_TEXT_ONE_WILD_CARD = 3115052;
+constexpr i32 CANASTA_TEXT_NATURAL_CARDS = 3115053;  // takes the count
+constexpr i32 CANASTA_TEXT_CARDS_SOME_WILD = 3115054;  // takes the count and the wild cards
+constexpr i32 CANASTA_TEXT_LAST = 3115054;
 constexpr i32 CANASTA_TEXT_NOT_ALLOWED = 77;
 
 // Pictures.

@@ -9,6 +9,7 @@
 #include "games/canasta/CanastaAI.h"
 #include "games/canasta/CanastaDisplay.h"
 #include "games/canasta/CanastaGame.h"
+#include "games/canasta/CanastaResources.h"
 #include "games/canasta/CanastaRoomHost.h"
 #include "games/canasta/CanastaState.h"
 #include "veklib/vekScript.h"
@@ -61,6 +62,8 @@ public:
     bool SettingsRequireNewGame(SettingsDialog*, i32) override { return false; }
     bool IsAtStartOfHand() override { return false; }
     i32 GetPlaqueView(bool highlighted) override;
+    // The page sets only the computers' skill, and Getting Started says so.
+    i32 GetGettingStartedOptionsText() override { return CANASTA_TEXT_OPTIONS_BOX; }
 
 protected:
     void StartGame() override { canastaGame->NewGame(); }

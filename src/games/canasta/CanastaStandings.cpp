@@ -1,12 +1,14 @@
 #include "games/canasta/CanastaStandings.h"
 
+#include "base/MessageTexts.h"
 #include "games/canasta/CanastaState.h"
 
 std::string FormatCanastaScoreBox(const CanastaState& state, int partnership)
 {
     const CanastaRecord& r = state.Current();
-    return std::to_string(r.score[partnership]) + "\n" + std::to_string(state.GetInitialMeldProgress(partnership)) +
-           "/" + std::to_string(r.initialMeldMinimum[partnership]);
+    return std::string(GetText(CANASTA_TEXT_SCORE_LABEL)) + " " + std::to_string(r.score[partnership]) + "\n" +
+           GetText(CANASTA_TEXT_MELD_LABEL) + " " + std::to_string(state.GetInitialMeldProgress(partnership)) + "/" +
+           std::to_string(r.initialMeldMinimum[partnership]);
 }
 
 std::array<int, CANASTA_STANDINGS_ROWS> GetCanastaStandingsRows(const CanastaState& state, int partnership)

@@ -10,8 +10,8 @@ class CanastaState;
 
 constexpr int CANASTA_STANDINGS_ROWS = 9;
 
-// The score box's text of a partnership: its score, then its first meld's progress over the
-// minimum ("30/50" while melding, "50/50" once made).
+// The score box's text of a partnership, each line labelled: its score, then its first meld's
+// progress over the minimum ("Meld 30/50" while melding, "Meld 50/50" once made).
 std::string FormatCanastaScoreBox(const CanastaState& state, int partnership);
 // Rows 1 to 9 (index 0 to 8): melds, hand, mixed and natural canastas, red threes, going out,
 // the hand's score, the score before it and the total.

@@ -18,9 +18,10 @@ constexpr i32 kBoxX = 3, kBoxY = 3;
 constexpr i32 kBoxFont = 4;
 constexpr i32 kBoxPriority = 10;
 constexpr i32 kBoxLineHeight = 12;
-constexpr i32 kNamesX = 11, kScoreX = 105;
+constexpr i32 kNamesX = 11, kScoreX = 90;
+constexpr i32 kNamesWidth = 78;
 // Wide enough for "120/120" under a four-digit score, inside the box's frame.
-constexpr i32 kScoreWidth = 52;
+constexpr i32 kScoreWidth = 66;
 constexpr i32 kRowY[2] = {9, 49};
 
 // The standings.
@@ -58,7 +59,7 @@ void CanastaScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     m_background = plane->AddView(nullptr, -1, CANASTA_VIEW_SCORE_BOX, kBoxX, kBoxY, 1, 0, 255, false);
     for (int p = 0; p < 2; ++p) {
-        m_names[p] = plane->AddText(nullptr, -1, "", kBoxFont, 90, 27, kNamesX, kRowY[p], kBoxPriority,
+        m_names[p] = plane->AddText(nullptr, -1, "", kBoxFont, kNamesWidth, 27, kNamesX, kRowY[p], kBoxPriority,
                                     kAlignLeft | kAlignTop, kBoxLineHeight);
         m_scores[p] = plane->AddText(nullptr, -1, "", kBoxFont, kScoreWidth, 25, kScoreX, kRowY[p], kBoxPriority,
                                      kAlignHCenter | kAlignTop, kBoxLineHeight);

@@ -102,6 +102,11 @@ bool PinochleGame::OfferClaim()
         if (host.DoMessageBox(PIN_TEXT_CLAIM_QUESTION, PIN_TEXT_TITLE, MB_YESNO) != IDYES)
             return false;
     } else {
+        // The player sees the cards the claim rests on while he reads it.
+        showAllHands = true;
+        for (int i = 0; i < GetNumberOfPlayers(); ++i)
+            players[i]->hand.Layout(true);
+        host.RedrawWindow();
         const std::string text = FormatTableText(GetText(PIN_TEXT_CLAIM_ANNOUNCED), {player->GetName()});
         host.DoMessageText(text.c_str(), PIN_TEXT_TITLE, MB_OK);
     }

@@ -104,10 +104,6 @@ void PinochleGame::StartNewGame()
     host.CancelWait();
     SeatPlayers(false);
     CreateDeck();
-    if (PinIsPartnership(GetGameType()))
-        ShowScorePanel();
-    else
-        HideScorePanel();
     playedPile->RemoveAll();
     for (auto& player : players)
         player->ResetGameScore();
@@ -116,6 +112,11 @@ void PinochleGame::StartNewGame()
     trumpChosen = false;
     highBid = OpeningHighBid();
     highBidder = -1;
+    // After the bid is cleared, so that the last game's bid is not marked again.
+    if (PinIsPartnership(GetGameType()))
+        ShowScorePanel();
+    else
+        HideScorePanel();
     dealer = 0;
     leader = 1;
     humanMoved = false;
@@ -351,14 +352,18 @@ void PinochleGame::ShowScorePanel()
     scorePanel.bidShown = IsAuctionGame() && trumpChosen && highBidder != -1;
     if (!scorePanel.bidShown)
         return;
-    static const i32 kNameLines[4][4] = {{9, 8, 100, 23}, {9, 48, 100, 63}, {9, 22, 100, 34}, {9, 62, 100, 74}};
+    // The bidder's name line (seats 0 and 2 the first team's first and second lines) and the bid
+    // under the team's score.
+    const i32 top = PIN_PANEL_TEAM_TOP[highBidder % 2];
+    const i32 line = PIN_PANEL_LINE_HEIGHT;
+    const i32 nameTop = highBidder < 2 ? top : top + line;
+    const i32 names[4] = {PIN_PANEL_NAMES_X - 2, nameTop, PIN_PANEL_NAMES_X + 90, nameTop + line + 1};
     for (int i = 0; i < 4; ++i)
-        scorePanel.bidderMarker[i] = kNameLines[highBidder][i];
-    const bool team0 = highBidder % 2 == 0;
+        scorePanel.bidderMarker[i] = names[i];
     scorePanel.bidText = std::to_string(highBid);
-    scorePanel.bidTextX = 108;
-    scorePanel.bidTextY = team0 ? 21 : 61;
-    const i32 marker[4] = {106, team0 ? 22 : 62, 141, team0 ? 34 : 74};
+    scorePanel.bidTextX = PIN_PANEL_SCORES_X;
+    scorePanel.bidTextY = top + line;
+    const i32 marker[4] = {PIN_PANEL_SCORES_X - 2, top + line, PIN_PANEL_SCORES_X + 40, top + 2 * line + 1};
     for (int i = 0; i < 4; ++i)
         scorePanel.bidMarker[i] = marker[i];
 }

@@ -159,6 +159,7 @@ public:
     void ScoreHand();
     void StandingsStep(int step);
     void GameOver();
+    // A hand finished (played false), or a game (played true, won when the human's side won).
     void RecordStatistics(bool played, bool won);
     // The game-over test of the scores as they stand.
     bool IsGameOver() const;

@@ -12,6 +12,16 @@ constexpr const char* kSource = "card\\pinochlecard";
 constexpr i32 kCentringStep = 5;
 constexpr i32 kSecondRowOffset = 20;
 constexpr i32 kPlayedPriority = 500;
+// The side seats show their melds below their portraits' plates, clear of the meld box in the
+// middle; the rows keep inside the table's rim and above the menu bar.
+constexpr i32 kCardWidth = 54;
+constexpr i32 kCardHeight = 77;
+constexpr i32 kSideMeldsTop = 284;
+constexpr i32 kSideMeldsBottom = 454;
+constexpr i32 kSideMeldsLeft = 20;
+constexpr i32 kSideMeldsRight = 620;
+constexpr i32 kMeldRowStep = 20;
+constexpr i32 kMeldCardStep = 17;
 
 bool Matches(const PinochleCard* card, int rank, int suit)
 {
@@ -148,6 +158,9 @@ void PinochleHand::LayoutMeldsOnly()
 {
     m_nextX = m_x + (Position(owner) == 2 ? 20 : 0);
     m_nextY = m_y;
+    const int position = Position(owner);
+    if (position == 1 || position == 3)
+        PlaceSideMeldRows();
     for (i32 g = 1; g <= meldGroupCount; ++g) {
         if (!HasMeldGroup(g))
             continue;
@@ -173,6 +186,24 @@ void PinochleHand::LayoutMeldsOnly()
     for (i32 i = 0; i < Size(); ++i)
         if (CardAt(i)->meldGroup == 0)
             CardAt(i)->Hide();
+}
+
+void PinochleHand::PlaceSideMeldRows()
+{
+    i32 rows = 0, widest = 0;
+    for (i32 g = 1; g <= meldGroupCount; ++g) {
+        i32 cards = 0;
+        for (i32 i = 0; i < Size(); ++i)
+            cards += CardAt(i)->meldGroup == g ? 1 : 0;
+        rows += cards > 0 ? 1 : 0;
+        widest = cards > widest ? cards : widest;
+    }
+    if (rows == 0)
+        return;
+    const i32 height = kCardHeight + (rows - 1) * kMeldRowStep;
+    m_nextY = kSideMeldsBottom - height < kSideMeldsTop ? kSideMeldsBottom - height : kSideMeldsTop;
+    const i32 width = kCardWidth + (widest - 1) * kMeldCardStep;
+    m_nextX = Position(owner) == 1 ? kSideMeldsLeft : kSideMeldsRight - width;
 }
 
 void PinochleHand::PlayCard(PinochleCard* card)

@@ -21,6 +21,9 @@ public:
     void Layout(bool showFaces);
     void LayoutWithMelds(bool showFaces);
     void LayoutMeldsOnly();
+    // The first row's place for a side seat's melds: below its plate, the left seat's at the
+    // table's left edge and the right seat's ending at its right edge.
+    void PlaceSideMeldRows();
     // The card leaves for its owner's place on the table.
     void PlayCard(PinochleCard* card);
     void RemoveCard(PinochleCard* card);

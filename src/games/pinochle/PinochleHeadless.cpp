@@ -5,6 +5,8 @@
 
 int HeadlessPinochleHost::DoMessageBox(int text, int caption, u32 flags)
 {
+    if (onMessage)
+        onMessage();
     messages.push_back(text);
     captions.push_back(caption);
     return flags == MB_YESNO ? yesNoAnswer : IDOK;
@@ -12,6 +14,8 @@ int HeadlessPinochleHost::DoMessageBox(int text, int caption, u32 flags)
 
 int HeadlessPinochleHost::DoMessageText(const char* text, int caption, u32 flags)
 {
+    if (onMessage)
+        onMessage();
     messageTexts.push_back(text);
     captions.push_back(caption);
     return flags == MB_YESNO ? yesNoAnswer : IDOK;

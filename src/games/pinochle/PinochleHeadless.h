@@ -6,6 +6,7 @@
 #include "games/pinochle/PinochleGame.h"
 #include "shell/SpeechRequest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
     std::vector<std::string> messageTexts;
     std::vector<int> captions;
     std::vector<SpeechRequest> spoken;
+    // Called as a box opens, for a look at the table the player sees behind it.
+    std::function<void()> onMessage;
     struct Ask {
         PinochleAsk what;
         int seat;

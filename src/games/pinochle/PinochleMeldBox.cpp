@@ -1,8 +1,10 @@
 #include "games/pinochle/PinochleMeldBox.h"
 
 #include "base/Assert.h"
+#include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
+#include "games/pinochle/PinochleAI.h"
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleGame.h"
 #include "veklib/vekEvent.h"
@@ -116,7 +118,15 @@ void PinochleMeldBox::OpenHumanMeld()
     m_game.meldShowMode = 1;
     m_game.meldBoxShown = true;
     m_game.meldingPlayer = m_game.CurrentPlayer();
-    VEK_ASSERT(NULL != m_game.meldingPlayer, kSource);
+    if (!VEK_ASSERT(NULL != m_game.meldingPlayer, kSource))
+        return;
+    // The box credits what it lists, so it opens listing every meld the hand holds: a player
+    // who accepts at once loses no points.
+    PinochlePlayer* mover = m_game.meldingPlayer;
+    mover->searchingWholeHand = true;
+    m_game.ai->ComputeMeld(mover);
+    mover->searchingWholeHand = false;
+    mover->UnselectAll();
     m_ok.Disable();
     Update();
 }
@@ -164,8 +174,8 @@ void PinochleMeldBox::Show()
     m_title.Show();
     m_label.Show();
     m_hint.Show();
-    if (!twoHand)
-        FillTiles(Shown());
+    // Two-hand's box shows the melds laid down so far this hand.
+    FillTiles(Shown());
 }
 
 void PinochleMeldBox::Hide()
@@ -221,7 +231,8 @@ void PinochleMeldBox::UpdateMeldTitle(PinochlePlayer* player)
 {
     if (player == nullptr)
         return;
-    const bool notYet = !player->didMeld && m_game.meldShowMode == 2;
+    // Two-hand melds one kind a won trick: before the first, the player has not melded yet.
+    const bool notYet = (!player->didMeld && m_game.meldShowMode == 2) || TwoHand();
     const std::string points = std::to_string(player->meldPoints);
     std::string title;
     if (player->IsHuman()) {
@@ -259,12 +270,16 @@ void PinochleMeldBox::Find()
     PinochlePlayer* mover = m_game.CurrentPlayer();
     if (mover == nullptr)
         return;
+    const bool anySelected = mover->CountSelected() != 0;
     const int points = m_game.ai->FindNextMeld(mover);
     VEK_ASSERT(m_game.ScoreMeldListForPlayer(mover) == mover->meldPoints + points, kSource);
     mover->meldPoints = static_cast<i16>(m_game.ScoreMeldListForPlayer(mover));
     mover->UnselectAll();
     FillTiles(mover);
     m_game.host.RedrawWindow();
+    if (points == 0)
+        m_game.host.DoMessageBox(anySelected ? PIN_TEXT_FIND_NOT_A_MELD : PIN_TEXT_FIND_NOTHING_SELECTED,
+                                 PIN_TEXT_NOT_A_MELD_CAPTION, MB_OK);
 }
 
 void PinochleMeldBox::Accept()
@@ -299,10 +314,11 @@ void PinochleMeldBox::TwoHandAccept()
         return;
     const int points = m_game.ai->FindNextMeld(mover);
     if (points == 0 && mover->CountSelected() != 0) {
-        // Not a meld: the human may select again.
+        // Not a meld: the human is told and may select again.
         mover->UnselectAll();
         m_twoHand.SetState(kButtonNormal);
         m_game.host.RedrawWindow();
+        m_game.host.DoMessageBox(PIN_TEXT_TWO_HAND_NOT_A_MELD, PIN_TEXT_NOT_A_MELD_CAPTION, MB_OK);
         return;
     }
     VEK_ASSERT(m_game.ScoreMeldListForPlayer(mover) == mover->meldPoints + points, kSource);

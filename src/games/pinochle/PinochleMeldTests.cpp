@@ -128,7 +128,7 @@ bool SelectedFreshOfRank(const PinochleHand& hand, int rank)
 
 bool PinochlePlayer::CanMeldRun() const
 {
-    if (IsHuman() && !SelectionIsRuns())
+    if (MeldsBySelection() && !SelectionIsRuns())
         return false;
     for (int rank : kRunRanks)
         if (hand.HasCard(rank, m_game.trumpSuit, SEQUENCE) == nullptr)
@@ -139,14 +139,14 @@ bool PinochlePlayer::CanMeldRun() const
 bool PinochlePlayer::CanMeldRoyalMarriage() const
 {
     const int trump = m_game.trumpSuit;
-    if (IsHuman() && !SelectionIsPairs(trump))
+    if (MeldsBySelection() && !SelectionIsPairs(trump))
         return false;
     return hand.HasCard(KING, trump, SEQUENCE) != nullptr && hand.HasCard(QUEEN, trump, SEQUENCE) != nullptr;
 }
 
 bool PinochlePlayer::CanMeldAces() const
 {
-    if (IsHuman() && !SelectionIsAround(ACEHIGH))
+    if (MeldsBySelection() && !SelectionIsAround(ACEHIGH))
         return false;
     return AroundFree(ACEHIGH);
 }
@@ -154,7 +154,7 @@ bool PinochlePlayer::CanMeldAces() const
 bool PinochlePlayer::CanMeldKings() const
 {
     const bool twoHand = m_game.GetGameType() == PGT_TWOHANDPINOCHLE;
-    if (IsHuman() && (!SelectionIsAround(KING) || (twoHand && !SelectedFreshOfRank(hand, KING))))
+    if (MeldsBySelection() && (!SelectionIsAround(KING) || (twoHand && !SelectedFreshOfRank(hand, KING))))
         return false;
     return AroundFree(KING) && AroundTwoHandFresh(KING);
 }
@@ -162,14 +162,14 @@ bool PinochlePlayer::CanMeldKings() const
 bool PinochlePlayer::CanMeldQueens() const
 {
     const bool twoHand = m_game.GetGameType() == PGT_TWOHANDPINOCHLE;
-    if (IsHuman() && (!SelectionIsAround(QUEEN) || (twoHand && !SelectedFreshOfRank(hand, QUEEN))))
+    if (MeldsBySelection() && (!SelectionIsAround(QUEEN) || (twoHand && !SelectedFreshOfRank(hand, QUEEN))))
         return false;
     return AroundFree(QUEEN) && AroundTwoHandFresh(QUEEN);
 }
 
 bool PinochlePlayer::CanMeldJacks() const
 {
-    if (IsHuman() && !SelectionIsAround(JACK))
+    if (MeldsBySelection() && !SelectionIsAround(JACK))
         return false;
     return AroundFree(JACK);
 }
@@ -177,7 +177,7 @@ bool PinochlePlayer::CanMeldJacks() const
 bool PinochlePlayer::CanMeldPinochle() const
 {
     const bool twoHand = m_game.GetGameType() == PGT_TWOHANDPINOCHLE;
-    if (IsHuman()) {
+    if (MeldsBySelection()) {
         if (hand.FindSelected(QUEEN, SPADES) == nullptr || hand.FindSelected(JACK, DIAMONDS) == nullptr)
             return false;
         if (twoHand && !SelectedFresh(hand, QUEEN, SPADES, JACK, DIAMONDS))
@@ -196,7 +196,7 @@ bool PinochlePlayer::CanMeldPinochle() const
 bool PinochlePlayer::CanMeldDix() const
 {
     const int trump = m_game.trumpSuit;
-    if (IsHuman()) {
+    if (MeldsBySelection()) {
         if (hand.FindSelected(NINE, trump) == nullptr)
             return false;
         int nines = 0;
@@ -211,7 +211,7 @@ bool PinochlePlayer::CanMeldDix() const
 bool PinochlePlayer::CanMeldMarriage(int suit) const
 {
     const bool twoHand = m_game.GetGameType() == PGT_TWOHANDPINOCHLE;
-    if (IsHuman() && (!SelectionIsPairs(suit) || (twoHand && !SelectedFresh(hand, KING, suit, QUEEN, suit))))
+    if (MeldsBySelection() && (!SelectionIsPairs(suit) || (twoHand && !SelectedFresh(hand, KING, suit, QUEEN, suit))))
         return false;
     if (hand.HasCard(KING, suit, SEQUENCE) == nullptr || hand.HasCard(QUEEN, suit, SEQUENCE) == nullptr)
         return false;

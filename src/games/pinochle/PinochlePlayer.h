@@ -45,6 +45,8 @@ public:
     bool GetSeatLayout(PinSeatLayout* layout);
     void ShowBidOnPlaque();
     bool IsHuman() const;
+    // A human's meld comes from the cards he selects, unless the whole hand is being searched.
+    bool MeldsBySelection() const { return IsHuman() && !searchingWholeHand; }
     const char* GetName() const;
     void SetPlaqueText(const char* text) const;
 
@@ -122,6 +124,7 @@ public:
     i16 trumpChoice = 0;
     u8 sameCardAsPartner[5] = {};
     u8 voidIn[5] = {};
+    bool searchingWholeHand = false;
     i16 maxStrength[5] = {6, 6, 6, 6, 6};
 
 private:

@@ -31,6 +31,11 @@ constexpr int PIN_VIEW_SELECTION_MARK = 2412;
 constexpr int PIN_VIEW_TRUMP_CLUBS = 3100000;  // + suit - 1
 constexpr int PIN_VIEW_TRUMP_FRAME = 3100004;
 constexpr int PIN_VIEW_SCORE_PANEL = 3100020;
+// The score panel's text places: the names' and scores' columns, each team's first line.
+constexpr i32 PIN_PANEL_NAMES_X = 14;
+constexpr i32 PIN_PANEL_SCORES_X = 110;
+constexpr i32 PIN_PANEL_TEAM_TOP[2] = {12, 54};
+constexpr i32 PIN_PANEL_LINE_HEIGHT = 12;
 constexpr int PIN_VIEW_STOCK = kPileViewLarge;  // the card layer's pile of many cards
 constexpr int PIN_VIEW_STOCK_MIDDLE = kPileViewMedium;
 constexpr int PIN_VIEW_STOCK_LOW = kPileViewSmall;

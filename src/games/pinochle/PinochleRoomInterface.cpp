@@ -19,7 +19,7 @@ const MenuRecord kMenus[] = {{PIN_MENU, {PIN_MENU_TWO_HANDED, PIN_MENU_FOUR_HAND
 const MenuItemRecord kItems[] = {{PIN_MENU_TWO_HANDED, PIN_TEXT_TWO_PLAYERS, -1, 0},
                                  {PIN_MENU_FOUR_HANDED, PIN_TEXT_FOUR_PLAYERS, -1, 0},
                                  {MENU_END, 0, -1, 0}};
-constexpr i32 kStatisticRows = 2;
+constexpr i32 kStatisticRows = 3;
 constexpr char kEscape = 27;
 constexpr PinochleSettingsField kOptions[] = {PIN_ALLOW_CLAIM, PIN_HAND_ORDER, PIN_GAME_TYPE, PIN_SKILL_LEVEL};
 
@@ -118,6 +118,7 @@ void PinochleRoomInterface::ResetStatisticsIn(u8* block)
 {
     SetPinochleSetting(block, PIN_GAMES_PLAYED, 0);
     SetPinochleSetting(block, PIN_GAMES_WON, 0);
+    SetPinochleSetting(block, PIN_HANDS_FINISHED, 0);
 }
 
 bool PinochleRoomInterface::AddStatisticRows(StatisticsDialog* dialog, const u8* block)
@@ -128,6 +129,7 @@ bool PinochleRoomInterface::AddStatisticRows(StatisticsDialog* dialog, const u8*
     dialog->AddStatisticInt(0, GetText(PIN_TEXT_GAMES_PLAYED), played);
     dialog->AddStatistic(1, GetText(PIN_TEXT_GAMES_WON),
                          FormatGamesWon(GetPinochleSetting(block, PIN_GAMES_WON), played).c_str());
+    dialog->AddStatisticInt(2, GetText(PIN_TEXT_HANDS_FINISHED), GetPinochleSetting(block, PIN_HANDS_FINISHED));
     return true;
 }
 

@@ -95,6 +95,8 @@ void PinochleGame::StandingsStep(int step)
             highBid = OpeningHighBid();
             highBidder = -1;
             trumpChosen = false;
+            // The last hand's bid is no longer marked in the score panel.
+            scorePanel.bidShown = false;
             host.SetNextState(PIN_STATE_DEAL_OR_END_TRICK);
             host.Wait(GetTableContext().GetPlayDelay(2));
         }
@@ -133,6 +135,8 @@ void PinochleGame::RecordStatistics(bool played, bool won)
 {
     TableContext& context = GetTableContext();
     if (u8* block = context.GetGameSpecificSettings(PINOCHLE_GAME_ID)) {
+        if (!played)
+            SetPinochleSetting(block, PIN_HANDS_FINISHED, GetPinochleSetting(block, PIN_HANDS_FINISHED) + 1);
         if (played)
             SetPinochleSetting(block, PIN_GAMES_PLAYED, GetPinochleSetting(block, PIN_GAMES_PLAYED) + 1);
         if (played && won)

@@ -20,7 +20,7 @@ i32 ReadOr(PinochleSettingsField field, i32 fallback)
 i32 GetPinochleSetting(const u8* block, PinochleSettingsField field)
 {
     LittleEndianReader in(block + field.offset, static_cast<size_t>(field.width));
-    return field.width == 1 ? in.U8() : in.I32();
+    return field.width == 1 ? in.U8() : field.width == 2 ? in.U16() : in.I32();
 }
 
 void SetPinochleSetting(u8* block, PinochleSettingsField field, i32 value)
@@ -28,6 +28,8 @@ void SetPinochleSetting(u8* block, PinochleSettingsField field, i32 value)
     LittleEndianWriter out(block + field.offset, static_cast<size_t>(field.width));
     if (field.width == 1)
         out.U8(static_cast<u8>(value));
+    else if (field.width == 2)
+        out.U16(static_cast<u16>(value < 0 ? 0 : value > 0xFFFF ? 0xFFFF : value));
     else
         out.I32(value);
 }

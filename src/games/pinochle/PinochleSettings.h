@@ -1,6 +1,6 @@
 #pragma once
 // Pinochle's block of each player's per-game settings, 20 bytes in little-endian order: the
-// options and the statistics. Every rule reads it afresh (nothing is cached).
+// options and the statistics (the hands finished in the two bytes after the byte options). Every rule reads it afresh (nothing is cached).
 #include "base/Types.h"
 
 // Pinochle in the shell's table of games.
@@ -19,10 +19,11 @@ enum PinochleGameType {
 
 struct PinochleSettingsField {
     int offset;
-    int width;  // 1 for the byte options, 4 for the rest
+    int width;  // 1 for the byte options, 2 for the hands finished, 4 for the rest
 };
 constexpr PinochleSettingsField PIN_ALLOW_CLAIM{0, 1};
 constexpr PinochleSettingsField PIN_HAND_ORDER{1, 1};
+constexpr PinochleSettingsField PIN_HANDS_FINISHED{2, 2};
 constexpr PinochleSettingsField PIN_GAME_TYPE{4, 4};
 constexpr PinochleSettingsField PIN_SKILL_LEVEL{8, 4};
 constexpr PinochleSettingsField PIN_GAMES_PLAYED{12, 4};

@@ -14,7 +14,11 @@ constexpr i32 kMarkerPriority = 1001;
 struct TextBox {
     i32 x, y, width, height;
 };
-constexpr TextBox kPanelBoxes[4] = {{11, 9, 90, 27}, {108, 9, 35, 25}, {11, 49, 90, 27}, {108, 49, 35, 25}};
+// Each team's two lines stand in the middle of its half of the panel, clear of the frame.
+constexpr TextBox kPanelBoxes[4] = {{PIN_PANEL_NAMES_X, PIN_PANEL_TEAM_TOP[0], 88, 25},
+                                    {PIN_PANEL_SCORES_X, PIN_PANEL_TEAM_TOP[0], 40, 25},
+                                    {PIN_PANEL_NAMES_X, PIN_PANEL_TEAM_TOP[1], 88, 25},
+                                    {PIN_PANEL_SCORES_X, PIN_PANEL_TEAM_TOP[1], 40, 25}};
 
 void InitView(vekView& view, vekPlane* plane, i32 number, i32 x, i32 y, i32 priority)
 {

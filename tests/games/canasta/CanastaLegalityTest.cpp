@@ -43,6 +43,13 @@ TEST_F(CanastaTest, EachRefusalAnswersItsCodeAndItsNeighbourIsAllowed)
         {"a meld not valid", Move::Discard, "4C", 0, 2,
          [](CanastaTest& t) { Opened(t); t.Meld(0, KING, "KC KD"); t.Hand(0, "4C 5C"); },
          [](CanastaTest& t) { t.Meld(0, KING, "KC KD KH"); }},
+        // The rule the refusal states: two naturals at least, and as many wild cards as three.
+        {"one natural with two wild cards", Move::Discard, "4C", 0, 2,
+         [](CanastaTest& t) { Opened(t); t.Meld(0, KING, "KC 2C JoC"); t.Hand(0, "4C 5C"); },
+         [](CanastaTest& t) { t.Meld(0, KING, "KC KD 2C JoC"); }},
+        {"two naturals with four wild cards", Move::Discard, "4C", 0, 2,
+         [](CanastaTest& t) { Opened(t); t.Meld(0, KING, "KC KD 2C 2D 2H JoC"); t.Hand(0, "4C 5C"); },
+         [](CanastaTest& t) { t.Meld(0, KING, "KC KD 2C 2D JoC"); }},
         {"two black threes", Move::Discard, "4C", 0, 3,
          [](CanastaTest& t) { Opened(t); t.Meld(0, 2, "3C 3S"); t.Hand(0, "4C 5C"); },
          [](CanastaTest& t) { t.Meld(0, 2, "3C 3S 3C 3S"); }},

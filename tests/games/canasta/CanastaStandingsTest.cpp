@@ -1,22 +1,29 @@
 // The score box and the standings: the first meld's progress, the nine rows of a scored hand and
 // the title at the end of a hand and of the game.
 #include "CanastaTestSupport.h"
+#include "base/MessageTexts.h"
 #include "games/canasta/CanastaStandings.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
 TEST_F(CanastaTest, TheScoreBoxShowsTheFirstMeldsProgressOverItsMinimum)
 {
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(LoadStringsFromFile((std::string(source) + "/assets/strings.txt").c_str()));
     R().score[0] = 1200;
     R().initialMeldMinimum[0] = 50;
     Meld(0, KING, "KC KD KH");
-    EXPECT_EQ(FormatCanastaScoreBox(*state, 0), "1200\n30/50");
+    EXPECT_EQ(FormatCanastaScoreBox(*state, 0), "Score 1200\nMeld 30/50");
     R().hasInitialMeld[0] = 1;
     Meld(0, ACEHIGH, "AC AD AH");
-    EXPECT_EQ(FormatCanastaScoreBox(*state, 0), "1200\n50/50");
+    EXPECT_EQ(FormatCanastaScoreBox(*state, 0), "Score 1200\nMeld 50/50");
     R().score[1] = -40;
     R().initialMeldMinimum[1] = 15;
-    EXPECT_EQ(FormatCanastaScoreBox(*state, 1), "-40\n0/15");
+    EXPECT_EQ(FormatCanastaScoreBox(*state, 1), "Score -40\nMeld 0/15");
 }
 
 TEST_F(CanastaTest, TheStandingsRowsOfAScoredHandAddUpToTheNewScore)

@@ -1,5 +1,5 @@
 // Canasta's texts in the program's own strings file: every number of the game's range is there,
-// only the partner's question takes a field, and every refused move has its box.
+// the partner's question and the meld captions alone take fields, and every refused move has its box.
 #include "games/canasta/CanastaResources.h"
 #include "base/MessageTexts.h"
 
@@ -33,11 +33,14 @@ protected:
     }
 };
 
-TEST_F(CanastaTextsTest, EveryTextOfTheRangeIsThereAndOnlyTheQuestionTakesAName)
+TEST_F(CanastaTextsTest, EveryTextOfTheRangeIsThereAndOnlyTheQuestionAndTheCaptionsTakeFields)
 {
     for (i32 number = CANASTA_TEXT_TITLE; number <= CANASTA_TEXT_LAST; ++number) {
         ASSERT_TRUE(HasText(number)) << number;
-        EXPECT_EQ(CountConversions(GetText(number)), number == CANASTA_TEXT_PARTNER_ASKS ? 1 : 0) << number;
+        const int fields = number == CANASTA_TEXT_PARTNER_ASKS || number == CANASTA_TEXT_NATURAL_CARDS ? 1
+                           : number == CANASTA_TEXT_CARDS_SOME_WILD                                  ? 2
+                                                                                                     : 0;
+        EXPECT_EQ(CountConversions(GetText(number)), fields) << number;
     }
     EXPECT_NE(std::string(GetText(CANASTA_TEXT_PARTNER_ASKS)).find("%s"), std::string::npos);
 }

@@ -72,7 +72,14 @@ TEST(PinochleHandEnd, StandingsSteps)
     {
         FlowTable table(PGT_TEAMAUCTION);
         table.game.dealer = 1;
+        table.game.trumpChosen = true;
+        table.game.highBidder = 1;
+        table.game.highBid = 300;
+        table.game.ShowScorePanel();
+        ASSERT_TRUE(table.game.scorePanel.bidShown);
         table.game.StandingsStep(0);
+        EXPECT_EQ(GetPinochleSetting(table.context.Settings(), PIN_HANDS_FINISHED), 1) << "a finished hand counts";
+        EXPECT_EQ(GetPinochleSetting(table.context.Settings(), PIN_GAMES_PLAYED), 0);
         EXPECT_EQ(table.game.dealer, 2);
         EXPECT_TRUE(table.host.standingsOpen);
         EXPECT_EQ(table.context.saves, 1);
@@ -82,6 +89,7 @@ TEST(PinochleHandEnd, StandingsSteps)
         EXPECT_EQ(table.game.trickNumber, 0);
         EXPECT_EQ(table.host.nextState, PIN_STATE_DEAL_OR_END_TRICK);
         EXPECT_EQ(table.game.highBid, 90);
+        EXPECT_FALSE(table.game.scorePanel.bidShown) << "the last hand's bid is no longer marked";
     }
     struct Case {
         const char* what;
@@ -103,7 +111,9 @@ TEST(PinochleHandEnd, StandingsSteps)
         table.context.seats[0] = HeadlessSeat::Human;
         for (int i = 0; i < 4; ++i)
             Took(table, i, 0, 0, c.scores[i]);
+        table.game.scorePanel.bidShown = true;  // as the hand's bid left it
         table.game.StandingsStep(0);
+        EXPECT_EQ(GetPinochleSetting(table.context.Settings(), PIN_HANDS_FINISHED), 1);
         ASSERT_EQ(table.kept.ends.size(), 1u);
         EXPECT_EQ(table.kept.ends[0].second, c.tie ? 1 : 0);
         EXPECT_EQ(GetPinochleSetting(table.context.Settings(), PIN_GAMES_PLAYED), c.played);
@@ -120,6 +130,7 @@ TEST(PinochleHandEnd, StandingsSteps)
         table.host.CloseStandings(table.game);
         EXPECT_EQ(table.game.handNumber, 1);
         EXPECT_EQ(table.game.Player(1)->gameScore, 0);
+        EXPECT_FALSE(table.game.scorePanel.bidShown) << "the new game marks no bid";
     }
 }
 
@@ -180,7 +191,13 @@ TEST(PinochleHandEnd, Claims)
         table.Give(1, "AH");
         table.Give(3, "AD");
         table.Give(0, "9C");
+        bool claimShown = false;
+        table.host.onMessage = [&] {
+            const PinochleCard* ace = table.game.Player(2)->hand.CardAt(0);
+            claimShown = ace != nullptr && ace->faceUp && ace->shown;
+        };
         table.game.TrickTurn(false);
+        EXPECT_TRUE(claimShown) << "the claimer's cards show face up behind the claim";
         ASSERT_EQ(table.kept.claims.size(), 1u);
         EXPECT_EQ(table.host.messageTexts, std::vector<std::string>{"North holds the rest of the tricks and claims them."});
         EXPECT_EQ(table.host.captions, std::vector<int>{3112000});

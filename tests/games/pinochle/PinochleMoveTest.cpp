@@ -192,8 +192,9 @@ TEST(PinochleMove, TrumpChoiceShowsTheBid)
     EXPECT_EQ(table.game.trumpIconView, 3100002);
     EXPECT_TRUE(table.game.scorePanel.shown && table.game.scorePanel.bidShown);
     EXPECT_EQ(table.game.scorePanel.bidText, "320");
-    EXPECT_EQ(table.game.scorePanel.bidMarker[1], 62);
-    EXPECT_EQ(table.game.scorePanel.bidderMarker[1], 62);
+    // East bid: the second name line of the second team, and the bid under that team's score.
+    EXPECT_EQ(table.game.scorePanel.bidMarker[1], PIN_PANEL_TEAM_TOP[1] + PIN_PANEL_LINE_HEIGHT);
+    EXPECT_EQ(table.game.scorePanel.bidderMarker[1], PIN_PANEL_TEAM_TOP[1] + PIN_PANEL_LINE_HEIGHT);
     EXPECT_EQ(table.host.plaques[3], "Hearts");
     EXPECT_STREQ(PinochleGame::GetSuitName(HEARTS), "hearts");
     EXPECT_TRUE(PinAsserts().empty()) << PinAsserts().front();

@@ -158,6 +158,35 @@ TEST_F(WidgetArtTest, WidgetPicturesHaveTheCelsTheWidgetsShow)
     EXPECT_EQ(tab->GetYOffset(0, 1), 39);
 }
 
+// Pinochle's meld tiles draw the suits a marriage, a run or a dix is in: the red suits red.
+TEST_F(WidgetArtTest, MeldTileSuitsAreRedForDiamondsAndHeartsOnly)
+{
+    std::unique_ptr<TSprite> tiles = Sprite(m_product, 25311);
+    const char* const suits[4] = {"clubs", "diamonds", "hearts", "spades"};
+    for (i32 cel = 0; cel < 4; ++cel) {
+        SCOPED_TRACE(suits[cel]);
+        const TexCel* picture = tiles->GetCel(0, cel);
+        ASSERT_NE(picture, nullptr);
+        int inked = 0, red = 0;
+        for (i32 y = 0; y < picture->height; ++y)
+            for (i32 x = 0; x < picture->width; ++x) {
+                u32 colour = 0;
+                u8 kind = 0;
+                tiles->GetPixel(0, cel, x, y, colour, kind);
+                if ((colour >> 24) < 128)
+                    continue;
+                const int r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+                ++inked;
+                red += r > g + 80 && r > b + 80 ? 1 : 0;
+            }
+        ASSERT_GT(inked, 20);
+        if (cel == 1 || cel == 2)
+            EXPECT_GT(red * 2, inked) << red << " of " << inked << " pixels red";
+        else
+            EXPECT_LT(red * 10, inked) << red << " of " << inked << " pixels red";
+    }
+}
+
 TEST(WidgetArtRunTest, GlyphSheetRecordNeedsItsSheetAndOnlyDataGeneratorsMakeRecords)
 {
     TempFolder folder;

@@ -91,6 +91,13 @@ protected:
         CardPoint(display, &x, &y);
         Drag(x, y, left + (x - display->GetRect().left), top + (y - display->GetRect().top));
     }
+    // Drags the card from its corner's point to the pointer's end point (x, y).
+    static void DragCardWithPointerTo(CardCode card, i32 x, i32 y)
+    {
+        i32 fromX, fromY;
+        CardPoint(SouthCard(card), &fromX, &fromY);
+        Drag(fromX, fromY, x, y);
+    }
     static void DragCardToMeld(CardCode card, int slot)
     {
         const CanastaMeldPosition place = GetCanastaMeldPosition(0, slot);

@@ -2,6 +2,8 @@
 // both racks and the stock after a natural up card; what the mouse does on the cards, the stock,
 // the meld buttons and the discard area, and what it leaves alone.
 #include "CanastaRoomTestSupport.h"
+#include "games/canasta/CanastaStandingsDialog.h"
+#include "support/TableTextFit.h"
 
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
@@ -76,6 +78,22 @@ TEST_F(CanastaTableInputTest, ThePresetHandIsShownInRankColumnsWithBothRacksAndT
                 << i << " and " << j << " overlap";
         }
     EXPECT_TRUE(WriteFrame("canasta-preset-deal"));
+
+    // The score box's labelled lines fit inside its frame at their widest.
+    const Rect inside{7, 7, 159, 83};
+    std::vector<std::string> failures;
+    for (int p = 0; p < 2; ++p) {
+        vekText* score = canastaDisplay->GetScore()->GetScore(p);
+        for (const char* text : {"Score -10230\nMeld 120/120", "Score 12345\nMeld 15/120"}) {
+            const std::vector<std::string> more = TextOverflow(score, text, inside, "score");
+            failures.insert(failures.end(), more.begin(), more.end());
+        }
+        EXPECT_GE(score->GetLeft(), canastaDisplay->GetScore()->GetNames(p)->GetLeft() +
+                                        canastaDisplay->GetScore()->GetNames(p)->GetBoxWidth())
+            << "the score beside the names";
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    canastaDisplay->GetScore()->Refresh();
 }
 
 TEST_F(CanastaTableBadPresetTest, AKeyWithABadWordOrACardNamedTooOftenIsIgnoredWhole)
@@ -164,22 +182,47 @@ TEST_F(CanastaTableInputTest, TheMouseOnTheCardsThePilesTheMeldsAndTheDiscardAre
     MouseUp(x, y);
     Tick();
     EXPECT_FALSE(fours->GetPanel()->IsVisible());
+    // Resting on the button, a caption says what its digits count; it goes with the pointer.
+    MouseMove(x + 2, y + 2);
+    Tick();
+    ASSERT_TRUE(fours->GetCaption()->IsVisible());
+    EXPECT_EQ(std::string(fours->GetCaption()->GetText()), "3 cards, all natural");
+    EXPECT_EQ(TextOverflow(fours->GetCaption(), "11 cards, 3 of them wild", Rect{0, 0, 640, 480}, "caption"),
+              std::vector<std::string>{});
+    fours->GetCaption()->SetText("3 cards, all natural");
+    EXPECT_LE(fours->GetCaption()->GetTop() + fours->GetCaption()->GetBoxHeight(), fours->GetY()) << "above the button";
+    EXPECT_TRUE(WriteFrame("canasta-meld-caption"));
+    MouseMove(20, 460);
+    Tick();
+    EXPECT_FALSE(fours->GetCaption()->IsVisible());
     ASSERT_TRUE(ButtonShown(CANASTA_BUTTON_TAKE_BACK));
     ClickButton(CANASTA_BUTTON_TAKE_BACK);
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
     EXPECT_EQ(HandCount(), 12);
     EXPECT_EQ(S().CountSlot(0, 4), 0);
 
-    // One pixel outside the discard area the card comes back without a word; wholly inside it
-    // is discarded, and in West's turn the hand and the piles take no click.
+    // The pointer decides where a card goes, not the card's corner: on a rank's button with the
+    // corner off it, the card is melded there.
+    const CanastaMeldPosition sevens = GetCanastaMeldPosition(0, 7);
+    DragCardWithPointerTo(Card(7, HEARTS), sevens.x + 1, sevens.y + 1);
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
+    EXPECT_EQ(S().Slot(0, 7)[0], Card(7, HEARTS));
+    EXPECT_FALSE(Holds(Card(7, HEARTS)));
+    ASSERT_TRUE(ButtonShown(CANASTA_BUTTON_TAKE_BACK));
+    ClickButton(CANASTA_BUTTON_TAKE_BACK);
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 200));
+    EXPECT_TRUE(Holds(Card(7, HEARTS)));
+
+    // With the pointer one pixel outside the discard area the card comes back without a word;
+    // with the pointer on the pile it is discarded though the card hangs below the area.
     const CardCode nine = Card(9, SPADES);
     const i32 nineX = SouthCard(nine)->GetX();
-    DragCardTo(nine, CANASTA_TABLE.playArea.left - 1, 150);
+    DragCardWithPointerTo(nine, CANASTA_TABLE.playArea.left - 1, 150);
     Tick();
     EXPECT_TRUE(Holds(nine));
     EXPECT_EQ(SouthCard(nine)->GetX(), nineX);
     EXPECT_TRUE(recordedBoxes.empty());
-    DragCardTo(nine, CANASTA_TABLE.playArea.right - CANASTA_CARD_WIDTH, CANASTA_TABLE.playArea.bottom - CANASTA_CARD_HEIGHT);
+    DragCardWithPointerTo(nine, CANASTA_PILE_X + CANASTA_CARD_WIDTH / 2, CANASTA_PILE_Y + CANASTA_CARD_HEIGHT - 4);
     Tick();
     EXPECT_FALSE(Holds(nine));
     EXPECT_EQ(S().GetDiscardTop(), nine);

@@ -2,7 +2,13 @@
 // waiting for a new game; a change during a move redraws only the figures, the table later.
 #include "CanastaRoomTestSupport.h"
 
+#include "shell/GettingStartedDialog.h"
 #include "shell/SettingsDialog.h"
+#include "support/TableTextFit.h"
+#include "veklib/vekText.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,4 +59,28 @@ TEST_F(CanastaRoomTest, ASkillChangeDuringAMoveRedrawsOnlyTheFigures)
         canastaRoom->ApplySettingsPage(&dialog, 50);
     }
     EXPECT_NE(first->GetX(), 0) << "between moves the table is redrawn at once";
+}
+
+// The page sets no rules, only the computers' skill: Getting Started says what it does.
+TEST_F(CanastaRoomTest, GettingStartedSaysTheOptionsPageSetsTheComputersSkill)
+{
+    MakeShell();
+    EnterCanasta();
+    ASSERT_TRUE(canastaRoom->ShowGettingStarted(true, false));
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    bool skillSaid = false, rulesSaid = false;
+    for (i32 i = 0; i < gettingStartedDialog->GetWidgets(kWidgetTexts).Size(); ++i) {
+        vekText* widget = static_cast<vekText*>(gettingStartedDialog->GetWidgets(kWidgetTexts).At(i));
+        const std::string text = widget->GetText();
+        if (text == GetText(CANASTA_TEXT_OPTIONS_BOX)) {
+            skillSaid = true;
+            EXPECT_EQ(TextOverflow(widget, text, Rect{0, 0, 640, 480}, "options box"), std::vector<std::string>{});
+        }
+        rulesSaid |= text == GetText(500112);
+    }
+    EXPECT_TRUE(skillSaid);
+    EXPECT_FALSE(rulesSaid) << "the page has no rules to set";
+    Tick();
+    EXPECT_TRUE(WriteFrame("canasta-getting-started"));
+    canastaRoom->CloseGettingStarted();
 }

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class PinochleDialogTest : public PinochleTableTest {
 protected:
@@ -17,7 +18,7 @@ protected:
     }
     // The player's cards become these (rank, suit), the rest nines of clubs; the hand is sorted
     // and laid out again.
-    void GiveHand(PinochlePlayer& player, std::initializer_list<std::pair<int, int>> cards)
+    void GiveHand(PinochlePlayer& player, const std::vector<std::pair<int, int>>& cards)
     {
         std::vector<PinochleCard*> held;
         for (i32 i = 0; i < player.hand.Size(); ++i)

@@ -53,41 +53,38 @@ protected:
     }
 };
 
-TEST_F(PinochleMeldBoxTest, FindAddsOneKindFromTheSelectionAndAcceptSendsTheMeld)
+TEST_F(PinochleMeldBoxTest, TheBoxOpensWithEveryMeldOfTheHandAndAcceptSendsThem)
 {
     SouthToMeld();
     EXPECT_TRUE(meldBox->IsVisible());
     EXPECT_EQ(game->meldShowMode, 1);
     EXPECT_TRUE(meldBox->FindButton().IsVisible() && meldBox->AcceptButton().IsVisible());
     EXPECT_FALSE(meldBox->OkButton().IsVisible());
-    EXPECT_EQ(std::string(meldBox->Title().GetText()), GetText(PIN_TEXT_YOU_NO_MELD));
-    Click(&meldBox->FindButton());
-    EXPECT_EQ(South().iMeldsInList, 0) << "nothing found without a selection";
-    EXPECT_EQ(South().meldPoints, 0);
-
-    SelectWithClicks({{ACEHIGH, HEARTS}, {TEN, HEARTS}, {KING, HEARTS}, {QUEEN, HEARTS}, {JACK, HEARTS}});
-    EXPECT_EQ(South().CountSelected(), 5);
-    Click(&meldBox->FindButton());
-    ASSERT_EQ(South().iMeldsInList, 1);
+    // The run in trumps and the marriage in spades, listed before the player does anything.
+    ASSERT_EQ(South().iMeldsInList, 2);
     EXPECT_EQ(South().meldList[0].meldType, mtRun);
-    EXPECT_EQ(South().meldPoints, 150);
-    EXPECT_EQ(South().CountSelected(), 0) << "the cards are unselected";
+    EXPECT_EQ(South().meldList[1].meldType, mtMarriage);
+    EXPECT_EQ(South().meldPoints, 170);
+    EXPECT_EQ(South().CountSelected(), 0);
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"170"}));
     EXPECT_TRUE(meldBox->KindTile(0).IsVisible());
     EXPECT_EQ(meldBox->KindTile(0).GetCel(), 8);
     EXPECT_EQ(meldBox->SymbolTile(0).GetCel(), HEARTS - 1);
     EXPECT_FALSE(meldBox->MultipleTile(0).IsVisible()) << "one copy shows no multiplier";
-    EXPECT_EQ(std::string(meldBox->Title().GetText()),
-              FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"150"}));
-
-    // (The shell's main screen lies under the table here: its buttons would take a click on the
-    // lowest cards.)
-    South().hand.FindCard(KING, SPADES)->SetMarked(true);
-    South().hand.FindCard(QUEEN, SPADES)->SetMarked(true);
-    Key(13);  // Enter is Find while melds are chosen
-    ASSERT_EQ(South().iMeldsInList, 2);
-    EXPECT_EQ(South().meldList[1].meldType, mtMarriage);
-    EXPECT_EQ(South().meldPoints, 170);
     EXPECT_EQ(meldBox->KindTile(1).GetCel(), 9);
+
+    // Find says why it finds nothing: no cards selected, or cards that make no meld not shown.
+    Click(&meldBox->FindButton());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_FIND_NOTHING_SELECTED);
+    EXPECT_EQ(host.captions.back(), PIN_TEXT_NOT_A_MELD_CAPTION);
+    SelectWithClicks({{TEN, CLUBS}, {TEN, DIAMONDS}});
+    Key(13);  // Enter is Find while melds are chosen
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_FIND_NOT_A_MELD);
+    EXPECT_EQ(South().iMeldsInList, 2);
+    EXPECT_EQ(South().meldPoints, 170);
+    EXPECT_EQ(South().CountSelected(), 0) << "the cards are unselected";
     UpdateAll();
     EXPECT_TRUE(WriteFrame("pinochle_meld_box_entry"));
 
@@ -137,14 +134,41 @@ TEST_F(PinochleMeldBoxTest, EveryLineFitsItsPlaceInTheBox)
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
-TEST_F(PinochleMeldBoxTest, AcceptingAtOnceSendsAnEmptyMeld)
+// The title names what Accept credits, found by the box itself.
+TEST_F(PinochleMeldBoxTest, TheTitleNamesTheMeldTheHandHoldsOrThatItHoldsNone)
 {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cards;
+        int points;
+    };
+    const Case cases[] = {
+        {"the dix alone", {{NINE, HEARTS}, {TEN, CLUBS}, {ACEHIGH, SPADES}}, 10},
+        {"two dixes", {{NINE, HEARTS}, {NINE, HEARTS}, {TEN, CLUBS}}, 20},
+        {"a pinochle and a marriage", {{QUEEN, SPADES}, {JACK, DIAMONDS}, {KING, SPADES}}, 60},
+        {"no meld", {{NINE, CLUBS}, {TEN, CLUBS}, {ACEHIGH, SPADES}}, 0},
+    };
     SouthToMeld();
-    Click(&meldBox->AcceptButton());
-    EXPECT_TRUE(South().didMeld);
-    EXPECT_EQ(South().iMeldsInList, 0);
-    EXPECT_EQ(South().meldPoints, 0);
-    EXPECT_EQ(game->meldShowMode, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->meldBoxShown = false;
+        game->meldShowMode = 0;
+        meldBox->Update();
+        South().ClearMeldList();
+        South().meldPoints = 0;
+        South().didMeld = false;
+        GiveHand(South(), c.cards);
+        meldBox->OpenHumanMeld();
+        UpdateAll();
+        EXPECT_EQ(South().meldPoints, c.points);
+        EXPECT_EQ(std::string(meldBox->Title().GetText()),
+                  c.points != 0 ? FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {std::to_string(c.points)})
+                                : std::string(GetText(PIN_TEXT_YOU_NO_MELD)));
+        Click(&meldBox->AcceptButton());
+        EXPECT_TRUE(South().didMeld);
+        EXPECT_EQ(South().meldPoints, c.points) << "Accept credits what the title says";
+        EXPECT_EQ(game->meldShowMode, 2);
+    }
 }
 
 TEST_F(PinochleMeldBoxTest, MultipliersShowFromTwoCopies)
@@ -228,6 +252,53 @@ TEST_F(PinochleMeldBoxTest, ThePointerOverAPlayersCardsShowsThatPlayersMelds)
               FormatTableText(GetText(PIN_TEXT_COMPUTER_NO_MELD), {west.GetName()}));
 }
 
+// In review the side seats' melds lie clear of the box and of their portraits and plates.
+TEST_F(PinochleMeldBoxTest, TheSideSeatsMeldsShowClearOfTheBoxAndThePortraits)
+{
+    SouthToMeld();
+    Click(&meldBox->AcceptButton());
+    const std::vector<std::pair<int, int>> hands[2] = {
+        {{ACEHIGH, CLUBS}, {ACEHIGH, DIAMONDS}, {ACEHIGH, HEARTS}, {ACEHIGH, SPADES}, {KING, CLUBS}, {QUEEN, CLUBS},
+         {QUEEN, SPADES}, {JACK, DIAMONDS}, {KING, DIAMONDS}, {QUEEN, DIAMONDS}},
+        {{ACEHIGH, HEARTS}, {TEN, HEARTS}, {KING, HEARTS}, {QUEEN, HEARTS}, {JACK, HEARTS}, {KING, SPADES},
+         {QUEEN, SPADES}, {NINE, HEARTS}, {KING, CLUBS}, {QUEEN, CLUBS}}};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int seat : {1, 3}) {
+        SCOPED_TRACE(seat);
+        PinochlePlayer& side = *game->Player(seat);
+        ASSERT_EQ(side.position, seat);
+        GiveHand(side, hands[seat / 2]);
+        side.ClearMeldList();
+        game->ai->ComputeMeld(&side);
+        ASSERT_GE(side.hand.meldGroupCount, 3);
+        side.didMeld = true;
+        side.hand.LayoutMeldsOnly();
+        UpdateAll();
+        Character* figure = shell->GetCharacter(seat);
+        ASSERT_NE(figure, nullptr);
+        const Rect portrait{figure->GetX(), figure->GetY(), figure->GetX() + figure->GetWidth(),
+                            figure->GetY() + figure->GetHeight()};
+        const Rect plate = figure->GetPlaque()->GetRect();
+        int shown = 0;
+        for (i32 i = 0; i < side.hand.Size(); ++i) {
+            const PinochleCard* card = side.hand.CardAt(i);
+            if (card->meldGroup == 0)
+                continue;
+            ++shown;
+            const Rect r = ActorOf(card).GetRect();
+            EXPECT_FALSE(overlap(r, meldBox->GetRect())) << "under the meld box " << r.left << "," << r.top << " box " << meldBox->GetRect().left << "," << meldBox->GetRect().top << "," << meldBox->GetRect().right << "," << meldBox->GetRect().bottom;
+            EXPECT_FALSE(overlap(r, portrait)) << "over the portrait";
+            EXPECT_FALSE(overlap(r, plate)) << "over the plate";
+            EXPECT_TRUE(r.left >= 18 && r.right <= 622 && r.bottom <= 455) << "over the table's rim";
+        }
+        EXPECT_GE(shown, 7);
+    }
+    UpdateAll();
+    EXPECT_TRUE(WriteFrame("pinochle_meld_box_side_melds"));
+}
+
 TEST_F(PinochleDialogTest, TwoHandButtonWithNothingSelectedAcceptsNoMeld)
 {
     DealWithDialogs(PGT_TWOHANDPINOCHLE);
@@ -250,6 +321,35 @@ TEST_F(PinochleDialogTest, TwoHandButtonWithNothingSelectedAcceptsNoMeld)
     EXPECT_EQ(host.lastWait, 0);
 }
 
+// Two-hand's box shows the melds laid down so far this hand, and says when there are none yet.
+TEST_F(PinochleDialogTest, TwoHandBoxShowsTheMeldsSoFar)
+{
+    DealWithDialogs(PGT_TWOHANDPINOCHLE);
+    game->currentPlayer = 0;
+    South().ClearMeldList();
+    South().meldPoints = 0;
+    meldBox->OpenTwoHandMeld();
+    UpdateAll();
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), GetText(PIN_TEXT_YOU_NOT_MELDED));
+    EXPECT_FALSE(meldBox->KindTile(0).IsVisible());
+    game->CloseMeldBox();
+    meldBox->Update();
+
+    South().AddMeld(mtMarriage, CLUBS, true);
+    South().AddMeld(mtPinochle, NOSUIT, true);
+    South().meldPoints = 60;
+    meldBox->OpenTwoHandMeld();
+    UpdateAll();
+    EXPECT_EQ(std::string(meldBox->Title().GetText()), FormatTableText(GetText(PIN_TEXT_YOUR_MELD), {"60"}));
+    ASSERT_TRUE(meldBox->KindTile(0).IsVisible() && meldBox->KindTile(1).IsVisible());
+    EXPECT_EQ(meldBox->KindTile(0).GetCel(), 9) << "the marriage";
+    EXPECT_EQ(meldBox->SymbolTile(0).GetCel(), CLUBS - 1);
+    EXPECT_EQ(meldBox->KindTile(1).GetCel(), 11) << "the pinochle";
+    EXPECT_FALSE(meldBox->KindTile(2).IsVisible());
+    Tick();
+    EXPECT_TRUE(WriteFrame("pinochle_meld_box_two_hand_tiles"));
+}
+
 TEST_F(PinochleDialogTest, TwoHandSelectionThatIsNoMeldIsUnselectedAndTheBoxStays)
 {
     DealWithDialogs(PGT_TWOHANDPINOCHLE);
@@ -262,6 +362,8 @@ TEST_F(PinochleDialogTest, TwoHandSelectionThatIsNoMeldIsUnselectedAndTheBoxStay
     EXPECT_TRUE(meldBox->IsVisible());
     EXPECT_EQ(South().CountSelected(), 0);
     EXPECT_EQ(game->meldShowMode, 1);
+    ASSERT_EQ(host.messages.size(), 1u) << "the refusal says why";
+    EXPECT_EQ(host.messages.back(), PIN_TEXT_TWO_HAND_NOT_A_MELD);
 }
 
 }  // namespace

@@ -134,16 +134,12 @@ protected:
             return true;
         }
         if (game.meldShowMode == 1 && game.GetGameType() != PGT_TWOHANDPINOCHLE && human.meldBox.IsVisible()) {
-            // Each meld's cards selected and found in turn, then Accept.
-            for (const auto& meld : MeldCandidates(game.trumpSuit)) {
-                const i16 before = game.Player(0)->meldPoints;
-                if (!Select(meld))
-                    continue;
-                Click(&human.meldBox.FindButton());
-                m_found += game.Player(0)->meldPoints > before ? 1 : 0;
-            }
+            // The box opens with South's melds listed; Accept lays down what it lists.
+            const i16 listed = game.Player(0)->meldPoints;
+            m_found += listed > 0 ? 1 : 0;
             Picture("pinochle_room_meld_entry");
             Click(&human.meldBox.AcceptButton());
+            EXPECT_EQ(game.Player(0)->meldPoints, listed);
             return true;
         }
         if (game.meldShowMode == 1 && human.meldBox.TwoHandButton().IsVisible()) {
@@ -217,7 +213,7 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
     EXPECT_TRUE(m_trumpByKey) << "South won the first auction and named trump by its key";
     EXPECT_GT(m_mousePlays, 12);
     EXPECT_GE(m_standings, 2);
-    EXPECT_GT(m_found, 0) << "South's melds were found from her selections";
+    EXPECT_GT(m_found, 0) << "South's melds were listed when her box opened";
     for (const char* picture : {"pinochle_room_auction", "pinochle_room_meld_entry", "pinochle_room_meld_review",
                                 "pinochle_room_trick", "pinochle_room_standings"})
         EXPECT_EQ(m_pictures.count(picture), 1u) << picture;

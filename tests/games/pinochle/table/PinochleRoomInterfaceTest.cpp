@@ -110,6 +110,7 @@ TEST_F(PinochleRoomInterfaceTest, OptionsCopyStatisticsStayAndShowAsRows)
     u8* block = ann.GetGameBlock(PINOCHLE_GAME_ID);
     SetPinochleSetting(block, PIN_GAMES_PLAYED, 8);
     SetPinochleSetting(block, PIN_GAMES_WON, 3);
+    SetPinochleSetting(block, PIN_HANDS_FINISHED, 27);
     u8 saved[PINOCHLE_SETTINGS_SIZE];
     std::memset(saved, 0, sizeof saved);
     SetPinochleSetting(saved, PIN_ALLOW_CLAIM, 0);
@@ -136,12 +137,16 @@ TEST_F(PinochleRoomInterfaceTest, OptionsCopyStatisticsStayAndShowAsRows)
     EXPECT_STREQ(dialog.GetText(2)->GetText(), "8");
     EXPECT_STREQ(dialog.GetText(3)->GetText(), GetText(PIN_TEXT_GAMES_WON));
     EXPECT_STREQ(dialog.GetText(4)->GetText(), "3 (37.50%)");
+    EXPECT_STREQ(dialog.GetText(5)->GetText(), GetText(PIN_TEXT_HANDS_FINISHED));
+    EXPECT_STREQ(dialog.GetText(6)->GetText(), "27");
     ASSERT_TRUE(face.ClearStatistics(&dialog));
     EXPECT_STREQ(dialog.GetText(2)->GetText(), "0");
     EXPECT_STREQ(dialog.GetText(4)->GetText(), "0");
+    EXPECT_STREQ(dialog.GetText(6)->GetText(), "0");
     ASSERT_TRUE(face.ResetStatistics(block));
     EXPECT_EQ(GetPinochleSetting(block, PIN_GAMES_PLAYED), 0);
     EXPECT_EQ(GetPinochleSetting(block, PIN_GAMES_WON), 0);
+    EXPECT_EQ(GetPinochleSetting(block, PIN_HANDS_FINISHED), 0);
     StatisticsDialog none;
     ASSERT_TRUE(face.FillStatistics(&none, &ann));
     EXPECT_STREQ(none.GetText(4)->GetText(), "0") << "no game played: a plain number";

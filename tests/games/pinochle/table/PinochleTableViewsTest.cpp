@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 TEST_F(PinochleTableTest, ScorePanelTrumpIconAndTheHighBidOfAPartnershipGame)
@@ -31,12 +33,33 @@ TEST_F(PinochleTableTest, ScorePanelTrumpIconAndTheHighBidOfAPartnershipGame)
     EXPECT_EQ(std::string(views.PanelText(3).GetText()), "430");
     EXPECT_TRUE(views.BidText().IsVisible());
     EXPECT_EQ(std::string(views.BidText().GetText()), "320");
-    EXPECT_EQ(views.BidText().GetTop(), 61) << "team 1's bid line";
+    EXPECT_EQ(views.BidText().GetTop(), views.PanelText(3).GetTop() + 12) << "under team 1's score";
+    // West bid: the marker covers his name line, the first of team 1.
     const Rect& marker = views.BidderMarker().GetRect();
-    EXPECT_EQ(marker.left, 9);
-    EXPECT_EQ(marker.top, 48);
-    EXPECT_EQ(marker.right, 100);
-    EXPECT_EQ(marker.bottom, 63);
+    EXPECT_LE(marker.left, views.PanelText(2).GetLeft());
+    EXPECT_EQ(marker.top, views.PanelText(2).GetTop());
+    EXPECT_EQ(marker.bottom - marker.top, 13);
+    // The lines stand clear of the frame, each team's pair in the middle of its half.
+    const Rect panel = views.ScorePanel().GetRect();
+    const i32 half = (panel.bottom - panel.top) / 2;
+    for (int team = 0; team < 2; ++team) {
+        SCOPED_TRACE(team);
+        vekText& names = views.PanelText(team * 2);
+        vekText& score = views.PanelText(team * 2 + 1);
+        const i32 top = panel.top + team * half;
+        const i32 above = names.GetTop() - top;
+        const i32 below = top + half - (names.GetTop() + 24);
+        EXPECT_LE(std::abs(above - below), 3) << above << " above, " << below << " below";
+        EXPECT_GE(names.GetLeft() - panel.left, 10) << "clear of the frame";
+        EXPECT_GE(panel.right - (score.GetLeft() + score.GetBoxWidth()), 6) << "clear of the frame";
+        EXPECT_EQ(score.GetTop(), names.GetTop());
+    }
+    for (const vekRect* box : {&views.BidderMarker(), &views.BidMarker()}) {
+        const Rect& r = box->GetRect();
+        EXPECT_TRUE(r.left > panel.left + 4 && r.right < panel.right - 4 && r.top > panel.top + 4 &&
+                    r.bottom < panel.bottom - 4)
+            << "a marker inside the frame";
+    }
     EXPECT_TRUE(views.BidMarker().IsVisible());
     EXPECT_FALSE(views.Stock().IsVisible());
     Tick();
