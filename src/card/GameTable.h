@@ -18,13 +18,18 @@ extern GameTableEntry gameTable[NUM_GAMES];
 
 // One game of the list. A built game makes its own interface, which answers its key, seats,
 // limits and settings block; a game not built yet is described by what the shell asks of it
-// before its room exists.
+// before its room exists. A game may have its interface (settings, menus, statistics) before
+// its room: it is not at the table yet.
 struct GameListEntry {
     i32 gameId;
     i32 textBase;
     RoomInterface* (*makeInterface)();  // null: the game is not built yet
     ProvisionalGame notBuilt;
+    bool hasRoom;
 };
+
+// Whether the game can be played at its table.
+constexpr bool IsAtTheTable(const GameListEntry& game) { return game.makeInterface && game.hasRoom; }
 
 // Makes the room interface of every row that has none from the list's NUM_GAMES games, given in
 // id order.

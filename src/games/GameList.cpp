@@ -1,8 +1,8 @@
 // The one place that names every game and makes its room interface. A built game's row takes its
 // id and text base from the game, whose interface answers the rest; a game not built yet has a
 // descriptor row of what the shell asks of it before its room exists: key, seats, player limits
-// and a settings block (empty until the game's record exists, so that a player file saved before
-// then takes the game's defaults once it does).
+// and a settings block (none yet, so that a player file saved now takes the game's defaults once
+// its block exists).
 #include "games/GameList.h"
 
 #include "games/canasta/CanastaRecord.h"
@@ -29,6 +29,7 @@
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
 #include "games/skat/SkatRoomInterface.h"
+#include "games/solitaire/core/SolRoomInterface.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -49,12 +50,19 @@ RoomInterface* Make()
 
 constexpr GameListEntry Built(i32 gameId, i32 textBase, RoomInterface* (*make)())
 {
-    return {gameId, textBase, make, {}};
+    return {gameId, textBase, make, {}, true};
+}
+
+// The game's interface without its room: its record, menus and statistics are the player's,
+// and starting it says that it is not available yet.
+constexpr GameListEntry BuiltBeforeItsRoom(i32 gameId, i32 textBase, RoomInterface* (*make)())
+{
+    return {gameId, textBase, make, {}, false};
 }
 
 constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalGame& game)
 {
-    return {gameId, textBase, nullptr, game};
+    return {gameId, textBase, nullptr, game, false};
 }
 
 }  // namespace
@@ -74,7 +82,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
     Built(SKAT_GAME_ID, SKAT_TEXT_BASE, Make<SkatRoomInterface>),
-    NotBuiltYet(SOL_GAME_ID, SOL_TEXT_BASE, {"sol", 1, 4, {1, 1, 1, 1, 0, 0}, SOL_SETTINGS_SIZE, InitSolSettings}),
+    BuiltBeforeItsRoom(SOL_GAME_ID, SOL_TEXT_BASE, Make<SolitaireRoomInterface>),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     Built(TAROT_GAME_ID, TAROT_TEXT_BASE, Make<TarotRoomInterface>),
     Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),

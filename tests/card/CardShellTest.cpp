@@ -61,7 +61,8 @@ TEST_F(CardShellTest, EveryGameHasItsIdKeyAndTextBase)
         RoomInterface* game = m_shell->GetRoomInterface(g.game);
         ASSERT_NE(game, nullptr);
         EXPECT_STREQ(game->GetKeyName(), g.key);
-        EXPECT_EQ(m_shell->GetGameTextBase(g.game), g.textBase);
+        // Solitaire's help follows the solitaire game chosen: Klondike's page for a new player.
+        EXPECT_EQ(m_shell->GetGameTextBase(g.game), g.game == 14 ? 30 : g.textBase);
         EXPECT_EQ(Text(g.textBase), game->GetTitle());
         char title[64];
         m_shell->CopyGameTitle(g.game, title, sizeof title);

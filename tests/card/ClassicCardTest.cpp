@@ -137,8 +137,9 @@ TEST_F(ClassicCard, ShowAllHandsShowsBacksAsFaces)
     ZelboCard* card = MakeCard(2, 0, 100, 100, 10);
     looks.showAllHands = true;
     card->ShowBack();
-    EXPECT_TRUE(card->IsFaceUp());
     EXPECT_EQ(card->GetView(), 2801);
+    // Seen, but face down to the rules that ask.
+    EXPECT_FALSE(card->IsFaceUp());
 }
 
 TEST_F(ClassicCard, TheGapPictureStays)

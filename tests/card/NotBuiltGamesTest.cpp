@@ -36,7 +36,7 @@ protected:
     {
         std::vector<i32> games;
         for (const GameListEntry& game : gameList)
-            if (!game.makeInterface)
+            if (!IsAtTheTable(game))
                 games.push_back(game.gameId);
         return games;
     }
@@ -72,6 +72,26 @@ protected:
         const i32 y = (button->GetRect().top + button->GetRect().bottom) / 2;
         MouseMove(x, y);
         Click(x, y);
+    }
+    // A game's entry of a games menu; a game of games (Solitaire) is chosen through the first
+    // game of its first submenu.
+    void ChooseGame(i32 menu, i32 game)
+    {
+        RoomInterface* face = m_shell->GetRoomInterface(game);
+        ASSERT_NE(face, nullptr);
+        const MenuItemRecord& entry = face->GetGamesMenuEntry()[0];
+        if (entry.subMenuId == -1) {
+            ChooseFromMenu(menu, entry.id);
+            return;
+        }
+        auto firstItem = [face](i32 menuId) {
+            for (const MenuRecord* m = face->GetMenuDefs(); m && m->menuId != MENU_END; ++m)
+                if (m->menuId == menuId)
+                    return m->items[0];
+            return MENU_END;
+        };
+        const i32 submenu = firstItem(entry.subMenuId);
+        room->DoMenuCommand(firstItem(submenu), submenu);
     }
     void OpenMenu(i32 menu)
     {
@@ -133,7 +153,7 @@ TEST_F(NotBuiltGamesTest, EachGamesMenuEntryOnTheMainScreenSaysSoAndTheMainScree
     room->CloseMenu(kShellGamesMenu);
     for (i32 game : NotBuiltGames()) {
         SCOPED_TRACE(Title(game));
-        ExpectNotAvailable(game, [&] { ChooseFromMenu(kShellGamesMenu, gameList[game].textBase); });
+        ExpectNotAvailable(game, [&] { ChooseGame(kShellGamesMenu, game); });
         ExpectOnTheMainScreen();
     }
 }
@@ -144,7 +164,7 @@ TEST_F(NotBuiltGamesTest, AtATableEachGamesMenuEntrySaysSoAndThePlayerStaysAtThe
     ASSERT_EQ(m_shell->GetCurrentRoomNum(), kHearts);
     for (i32 game : NotBuiltGames()) {
         SCOPED_TRACE(Title(game));
-        ExpectNotAvailable(game, [&] { ChooseFromMenu(kRoomGamesMenu, gameList[game].textBase); });
+        ExpectNotAvailable(game, [&] { ChooseGame(kRoomGamesMenu, game); });
         EXPECT_EQ(m_shell->GetCurrentRoomNum(), kHearts);
     }
     // The way out is still there: the games menu's main-screen entry leaves the table.

@@ -107,7 +107,7 @@ std::vector<std::pair<i32, std::string>> ProgramTopics()
     std::vector<std::pair<i32, std::string>> topics = {{kHelpContentsTopic, "index.html"},
                                                        {FaceMakerDialog::kHelpTopic, "8.html"}};
     for (const GameListEntry& game : gameList)
-        if (game.makeInterface)
+        if (IsAtTheTable(game))
             topics.push_back({game.textBase, std::to_string(game.textBase) + ".html"});
     return topics;
 }

@@ -1,6 +1,5 @@
 // Solitaire as the card shell sees it: its limits, menus, help topics and settings answers, and
 // its statistics page with a list of the games of a group.
-#include "card/GameTable.h"
 #include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolRoomInterface.h"
 #include "games/solitaire/core/SolSettings.h"
@@ -28,10 +27,8 @@ protected:
     {
         TableHarness::SetUp();
         StartShell();
-        // The game list names Solitaire's interface once its table exists; until then the test
-        // puts it in the shell's table in place of the not-built one (the shell deletes it).
-        delete gameTable[SOL_GAME_ID].roomInterface;
-        gameTable[SOL_GAME_ID].roomInterface = face = new SolitaireRoomInterface;
+        face = dynamic_cast<SolitaireRoomInterface*>(m_shell->GetRoomInterface(SOL_GAME_ID));
+        ASSERT_NE(face, nullptr);
     }
     u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
 
@@ -201,7 +198,7 @@ TEST_F(SolRoomInterfaceTest, UntilTheTableExistsStartingAGameSaysSoAndStaysOnThe
     const size_t before = recordedBoxes.size();
     EXPECT_TRUE(face->DoMenuCommand(3101006 + 21, 3101003));
     ASSERT_EQ(recordedBoxes.size(), before + 1);
-    EXPECT_NE(recordedBoxes.back().text.find("Klondike"), std::string::npos);
+    EXPECT_EQ(recordedBoxes.back().text, "Solitaire is not available yet.\nIt is coming in a later version.");
     EXPECT_FALSE(face->DoMenuCommand(3101006 + 21, 3101002));  // not that menu's game
     EXPECT_TRUE(face->ShowVariationDialog());
     EXPECT_EQ(recordedBoxes.size(), before + 2);

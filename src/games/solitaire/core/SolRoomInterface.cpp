@@ -337,7 +337,7 @@ bool SolitaireRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
     if (!menu || id < menu->firstGame || id > menu->lastGame)
         return false;
     // The games start from here once the solitaire table exists; until then the player is told.
-    SayGameNotAvailable(GetSolGameName(id));
+    SayGameNotAvailable(GetTitle());
     return true;
 }
 
