@@ -59,7 +59,7 @@ TEST(ReadmeGames, TheListOfGamesAtTheTableNamesEveryBuiltGameAndNoOther)
     ASSERT_NE(readme.find(kListStart), std::string::npos) << "README.md has no list of the games at the table";
     std::set<std::string> listed = ListedGames(readme);
     for (const GameListEntry& game : gameList) {
-        if (!game.makeInterface)
+        if (!IsAtTheTable(game))
             continue;
         const std::string name = GetText(game.textBase);
         EXPECT_EQ(listed.erase(name), 1u) << "README.md does not list " << name << " among the games at the table";

@@ -36,7 +36,7 @@ TEST(SavedGameFuzzCorpus, EveryBuiltGameHasASoundSavedFixture)
         sound.insert(game);
     }
     for (const GameListEntry& row : gameList) {
-        if (!row.makeInterface)
+        if (!IsAtTheTable(row))
             continue;
         EXPECT_EQ(sound.count(row.gameId), 1u) << "no saved game of game " << row.gameId << " in tests/data/saves";
     }

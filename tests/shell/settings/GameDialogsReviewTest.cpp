@@ -105,7 +105,7 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
     ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
     i32 built = 0;
     for (const GameListEntry& entry : gameList) {
-        if (!entry.makeInterface)
+        if (!IsAtTheTable(entry))
             continue;
         ++built;
         const i32 game = entry.gameId;

@@ -44,7 +44,7 @@ TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
 {
     StartShell();
     for (const GameListEntry& entry : gameList) {
-        if (!entry.makeInterface)
+        if (!IsAtTheTable(entry))
             continue;
         const i32 game = entry.gameId;
         const std::string name = gameTable[game].roomInterface->GetKeyName();
