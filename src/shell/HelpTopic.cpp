@@ -11,6 +11,7 @@
 namespace {
 
 constexpr i32 kHelpNotOpenedText = 500340;
+constexpr i32 kOpenerFailedText = 500341;
 constexpr i32 kProductTitleText = 3100001;
 
 }  // namespace
@@ -32,5 +33,12 @@ void ShowHelpTopic(i32 topicId)
         return;
     char message[kStartupPathSize + 512];
     FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), path);
+    ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
+}
+
+void TellOpenerFailure(const char* argument)
+{
+    char message[kStartupPathSize + 512];
+    FormatTextWithStrings(message, sizeof message, GetText(kOpenerFailedText), argument);
     ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
 }

@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "shell/HelpTopic.h"
 #include "shell/FMResourceManager.h"
 #include "shell/Shell.h"
 #include "shell/StartupData.h"
@@ -9,6 +10,7 @@
 #include "veklib/platform/AtomicFile.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
+#include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/QuitSignal.h"
 #include "veklib/platform/SystemProbes.h"
@@ -314,6 +316,7 @@ int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
     InstallQuitSignalHandlers();
     // Even the boxes of the lower layers before the shell exists go through the engine's router.
     SetMessageBoxHook(DoMessageBox);
+    SetOpenerFailureHandler(TellOpenerFailure);
     // A program that cannot start says so in its exit code as well as in its box.
     if (!InitApplication(makeApplication, makeShell))
         return 1;
