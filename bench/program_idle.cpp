@@ -234,7 +234,11 @@ bool EnterTable(ObservedProgram& program, const TableKind& table, std::string* e
     program.PressReturn();
     program.Watch(1.5);
     program.Click(table.x, table.y);
-    if (!program.WatchUntil([&] { return program.Title().find(table.title) != std::string::npos; }, 30)) {
+    auto atTable = [&] { return program.Title().find(table.title) != std::string::npos; };
+    // A game of several forms asks which first: its first form (the box's default) is taken.
+    if (!program.WatchUntil(atTable, 5))
+        program.PressReturn();
+    if (!program.WatchUntil(atTable, 30)) {
         *error = std::string("no ") + table.title + " table";
         return false;
     }

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The background's record: its tag, then the picture's number.
+constexpr char kBackgroundTag[4] = {'B', 'K', 'G', 'D'};
+constexpr size_t kBackgroundRecordSize = sizeof kBackgroundTag + 4;
+
 void LoadTerminated(LittleEndianReader& r, char* text, size_t size)
 {
     r.Bytes(text, size);
@@ -55,7 +59,7 @@ SavedGameContents::SavedGameContents() : header(std::make_unique<SavedGameHeader
 std::vector<u8> BuildSavedGame(const SavedGameContents& c)
 {
     std::vector<u8> bytes(SAVED_GAME_HEADER_SIZE + c.seats.size() * SAVED_SEAT_RECORD_SIZE + 4 +
-                          c.settings.size() + 4 + c.state.size());
+                          c.settings.size() + 4 + c.state.size() + (c.background != 0 ? kBackgroundRecordSize : 0));
     u8* p = bytes.data();
     StoreSavedGameHeader(*c.header, p);
     p += SAVED_GAME_HEADER_SIZE;
@@ -68,6 +72,10 @@ std::vector<u8> BuildSavedGame(const SavedGameContents& c)
     w.Bytes(c.settings.data(), c.settings.size());
     w.U32(static_cast<u32>(c.state.size()));
     w.Bytes(c.state.data(), c.state.size());
+    if (c.background != 0) {
+        w.Bytes(kBackgroundTag, sizeof kBackgroundTag);
+        w.U32(static_cast<u32>(c.background));
+    }
     return bytes;
 }
 
@@ -115,15 +123,27 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
     const u32 stateSize = word();
     if (expected.fixedStateSize && stateSize != expected.stateSize)
         return SavedGameCheck::StateSizeMismatch;
-    // The state is the last block: nothing may follow it.
-    if (stateSize != size - at)
+    // Only the background's record may follow the state.
+    if (!has(stateSize))
         return SavedGameCheck::Damaged;
+    const size_t after = size - at - stateSize;
+    i32 background = 0;
+    if (after == kBackgroundRecordSize) {
+        const u8* record = data + at + stateSize;
+        LittleEndianReader r(record + sizeof kBackgroundTag, 4);
+        background = static_cast<i32>(r.U32());
+        if (std::memcmp(record, kBackgroundTag, sizeof kBackgroundTag) != 0 || background <= 0)
+            return SavedGameCheck::Damaged;
+    } else if (after != 0) {
+        return SavedGameCheck::Damaged;
+    }
     std::vector<u8> state(data + at, data + at + stateSize);
 
     out.header = std::move(header);
     out.seats = std::move(seats);
     out.settings = std::move(settings);
     out.state = std::move(state);
+    out.background = background;
     return SavedGameCheck::Ok;
 }
 

@@ -85,6 +85,39 @@ TEST(SavedGameTest, AFileLongerThanItsBlocksIsRefused)
     }
 }
 
+// The table's background follows the state as a tagged record; files without it still read,
+// and a record that is cut, mistagged or names no picture is refused.
+TEST(SavedGameTest, TheBackgroundRecordFollowsTheStateAndIsChecked)
+{
+    SavedGameContents in = SampleGame();
+    const size_t plain = BuildSavedGame(in).size();
+    in.background = 2300004;
+    const std::vector<u8> bytes = BuildSavedGame(in);
+    ASSERT_EQ(bytes.size(), plain + 8);
+    SavedGameContents out;
+    ASSERT_EQ(ParseSavedGame(bytes.data(), bytes.size(), kSample, out), SavedGameCheck::Ok);
+    EXPECT_EQ(out.background, 2300004);
+    EXPECT_EQ(out.state, in.state);
+    ASSERT_EQ(ParseSavedGame(bytes.data(), plain, kSample, out), SavedGameCheck::Ok);
+    EXPECT_EQ(out.background, 0);
+
+    const struct {
+        const char* name;
+        size_t at;  // from the record's start
+        u8 value;
+    } damages[] = {{"tag", 0, 'X'}, {"tag's end", 3, 0}, {"no picture", 4, 0}, {"negative", 7, 0x80}};
+    for (const auto& d : damages) {
+        std::vector<u8> bad = bytes;
+        if (std::string(d.name) == "no picture")
+            std::memset(bad.data() + plain + 4, 0, 4);
+        else
+            bad[plain + d.at] = d.value;
+        EXPECT_EQ(ParseSavedGame(bad.data(), bad.size(), kSample, out), SavedGameCheck::Damaged) << d.name;
+    }
+    for (size_t cut = plain + 1; cut < bytes.size(); ++cut)
+        EXPECT_EQ(ParseSavedGame(bytes.data(), cut, kSample, out), SavedGameCheck::Damaged) << cut;
+}
+
 TEST(SavedGameTest, ChecksOfTheDeclaredSizes)
 {
     const std::vector<u8> bytes = BuildSavedGame(SampleGame());
