@@ -215,12 +215,15 @@ BENCHMARK(BM_StillHeartsTable)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 // The tables a still screen and an exit are measured at: one of each kind, entered by its
 // button on the main screen (the centre of the button, in the 640 x 480 picture).
+// A game of several forms asks which first: variantX, variantY is its form's button, else 0.
 struct TableKind {
     const char* title;
     int x, y;
+    int variantX, variantY;
 };
 constexpr TableKind kTables[] = {
-    {"Hearts", 216, 237}, {"Canasta", 88, 237}, {"Pinochle", 216, 366}, {"French Tarot", 344, 366}, {"Skat", 344, 237},
+    {"Hearts", 216, 237, 0, 0},         {"Canasta", 88, 237, 0, 0}, {"Pinochle", 216, 366, 411, 256},
+    {"French Tarot", 344, 366, 0, 0}, {"Skat", 344, 237, 0, 0},
 };
 
 // Logged in and at the table, its getting-started window (if any) closed and the deal over.
@@ -234,11 +237,11 @@ bool EnterTable(ObservedProgram& program, const TableKind& table, std::string* e
     program.PressReturn();
     program.Watch(1.5);
     program.Click(table.x, table.y);
-    auto atTable = [&] { return program.Title().find(table.title) != std::string::npos; };
-    // A game of several forms asks which first: its first form (the box's default) is taken.
-    if (!program.WatchUntil(atTable, 5))
-        program.PressReturn();
-    if (!program.WatchUntil(atTable, 30)) {
+    if (table.variantX != 0) {
+        program.Watch(2);
+        program.Click(table.variantX, table.variantY);
+    }
+    if (!program.WatchUntil([&] { return program.Title().find(table.title) != std::string::npos; }, 30)) {
         *error = std::string("no ") + table.title + " table";
         return false;
     }
