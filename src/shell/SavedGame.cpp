@@ -68,14 +68,14 @@ std::vector<u8> BuildSavedGame(const SavedGameContents& c)
         p += SAVED_SEAT_RECORD_SIZE;
     }
     LittleEndianWriter w(p, static_cast<size_t>(bytes.data() + bytes.size() - p));
-    w.U32(static_cast<u32>(c.settings.size()));
-    w.Bytes(c.settings.data(), c.settings.size());
-    w.U32(static_cast<u32>(c.state.size()));
-    w.Bytes(c.state.data(), c.state.size());
     if (c.background != 0) {
         w.Bytes(kBackgroundTag, sizeof kBackgroundTag);
         w.U32(static_cast<u32>(c.background));
     }
+    w.U32(static_cast<u32>(c.settings.size()));
+    w.Bytes(c.settings.data(), c.settings.size());
+    w.U32(static_cast<u32>(c.state.size()));
+    w.Bytes(c.state.data(), c.state.size());
     return bytes;
 }
 
@@ -108,6 +108,16 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
             return SavedGameCheck::Damaged;
     }
 
+    // The background's record, when there is one, comes before the settings: its tag can never
+    // be read as a settings size, so a file without it reads as before.
+    i32 background = 0;
+    if (has(kBackgroundRecordSize) && std::memcmp(data + at, kBackgroundTag, sizeof kBackgroundTag) == 0) {
+        at += sizeof kBackgroundTag;
+        background = static_cast<i32>(word());
+        if (background <= 0)
+            return SavedGameCheck::Damaged;
+    }
+
     if (!has(4))
         return SavedGameCheck::Damaged;
     const u32 settingsSize = word();
@@ -123,20 +133,9 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
     const u32 stateSize = word();
     if (expected.fixedStateSize && stateSize != expected.stateSize)
         return SavedGameCheck::StateSizeMismatch;
-    // Only the background's record may follow the state.
-    if (!has(stateSize))
+    // The state is the last block: nothing may follow it.
+    if (stateSize != size - at)
         return SavedGameCheck::Damaged;
-    const size_t after = size - at - stateSize;
-    i32 background = 0;
-    if (after == kBackgroundRecordSize) {
-        const u8* record = data + at + stateSize;
-        LittleEndianReader r(record + sizeof kBackgroundTag, 4);
-        background = static_cast<i32>(r.U32());
-        if (std::memcmp(record, kBackgroundTag, sizeof kBackgroundTag) != 0 || background <= 0)
-            return SavedGameCheck::Damaged;
-    } else if (after != 0) {
-        return SavedGameCheck::Damaged;
-    }
     std::vector<u8> state(data + at, data + at + stateSize);
 
     out.header = std::move(header);

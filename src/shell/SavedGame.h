@@ -50,7 +50,7 @@ struct SavedGameContents {
     std::vector<SavedSeatRecord> seats;
     std::vector<u8> settings;
     std::vector<u8> state;
-    // The table's background, after the state as a tagged record; 0 when the file holds none
+    // The table's background, a tagged record after the seats; 0 when the file holds none
     // (files written before it was kept, or a table whose background never changes).
     i32 background = 0;
 };

@@ -1,4 +1,5 @@
 #include "shell/SavedGame.h"
+#include "base/LittleEndian.h"
 
 #include "SavedGameFakes.h"
 
@@ -85,37 +86,36 @@ TEST(SavedGameTest, AFileLongerThanItsBlocksIsRefused)
     }
 }
 
-// The table's background follows the state as a tagged record; files without it still read,
-// and a record that is cut, mistagged or names no picture is refused.
-TEST(SavedGameTest, TheBackgroundRecordFollowsTheStateAndIsChecked)
+// The table's background is a tagged record after the seats; files without it still read, and
+// a record that is cut or names no picture is refused.
+TEST(SavedGameTest, TheBackgroundRecordFollowsTheSeatsAndIsChecked)
 {
     SavedGameContents in = SampleGame();
-    const size_t plain = BuildSavedGame(in).size();
+    const std::vector<u8> plain = BuildSavedGame(in);
     in.background = 2300004;
     const std::vector<u8> bytes = BuildSavedGame(in);
-    ASSERT_EQ(bytes.size(), plain + 8);
+    ASSERT_EQ(bytes.size(), plain.size() + 8);
+    constexpr size_t kRecord = 0x21216 + 8 * 31;
+    EXPECT_EQ(std::string(bytes.begin() + kRecord, bytes.begin() + kRecord + 4), "BKGD");
     SavedGameContents out;
     ASSERT_EQ(ParseSavedGame(bytes.data(), bytes.size(), kSample, out), SavedGameCheck::Ok);
     EXPECT_EQ(out.background, 2300004);
+    EXPECT_EQ(out.settings, in.settings);
     EXPECT_EQ(out.state, in.state);
-    ASSERT_EQ(ParseSavedGame(bytes.data(), plain, kSample, out), SavedGameCheck::Ok);
+    ASSERT_EQ(ParseSavedGame(plain.data(), plain.size(), kSample, out), SavedGameCheck::Ok);
     EXPECT_EQ(out.background, 0);
 
-    const struct {
-        const char* name;
-        size_t at;  // from the record's start
-        u8 value;
-    } damages[] = {{"tag", 0, 'X'}, {"tag's end", 3, 0}, {"no picture", 4, 0}, {"negative", 7, 0x80}};
-    for (const auto& d : damages) {
+    for (const u32 picture : {0u, 0x80000000u}) {
         std::vector<u8> bad = bytes;
-        if (std::string(d.name) == "no picture")
-            std::memset(bad.data() + plain + 4, 0, 4);
-        else
-            bad[plain + d.at] = d.value;
-        EXPECT_EQ(ParseSavedGame(bad.data(), bad.size(), kSample, out), SavedGameCheck::Damaged) << d.name;
+        LittleEndianWriter(bad.data() + kRecord + 4, 4).U32(picture);
+        EXPECT_EQ(ParseSavedGame(bad.data(), bad.size(), kSample, out), SavedGameCheck::Damaged) << picture;
     }
-    for (size_t cut = plain + 1; cut < bytes.size(); ++cut)
-        EXPECT_EQ(ParseSavedGame(bytes.data(), cut, kSample, out), SavedGameCheck::Damaged) << cut;
+    // A mistagged record reads as a settings size that is not the game's.
+    std::vector<u8> mistagged = bytes;
+    mistagged[kRecord] = 'X';
+    EXPECT_NE(ParseSavedGame(mistagged.data(), mistagged.size(), kSample, out), SavedGameCheck::Ok);
+    for (size_t cut = kRecord; cut < kRecord + 12; ++cut)
+        EXPECT_NE(ParseSavedGame(bytes.data(), cut, kSample, out), SavedGameCheck::Ok) << cut;
 }
 
 TEST(SavedGameTest, ChecksOfTheDeclaredSizes)
