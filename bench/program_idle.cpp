@@ -251,7 +251,9 @@ bool EnterTable(ObservedProgram& program, const TableKind& table, std::string* e
     return true;
 }
 
-void BM_StillTable(benchmark::State& state)
+// Each build at the table of the benchmark's argument, then run with the program there.
+void ForEachBuildAtTable(benchmark::State& state,
+                         const std::function<bool(ObservedProgram&, std::map<std::string, double>*, std::string*)>& run)
 {
     if (!Display1080().IsUp()) {
         state.SkipWithError("Xvfb could not start");
@@ -261,8 +263,13 @@ void BM_StillTable(benchmark::State& state)
     state.SetLabel(table.title);
     ForEachBuild(state, [&](const Build& build, std::map<std::string, double>* figures, std::string* error) {
         ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
-        if (!EnterTable(program, table, error))
-            return false;
+        return EnterTable(program, table, error) && run(program, figures, error);
+    });
+}
+
+void BM_StillTable(benchmark::State& state)
+{
+    ForEachBuildAtTable(state, [](ObservedProgram& program, std::map<std::string, double>* figures, std::string* error) {
         if (!MeasureStill(program, Display1080().Pid(), figures)) {
             *error = "the program ended";
             return false;
@@ -277,16 +284,7 @@ BENCHMARK(BM_StillTable)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMi
 // that key to the end of the process: what the player waits for once nothing is left to see.
 void BM_ExitFromTable(benchmark::State& state)
 {
-    if (!Display1080().IsUp()) {
-        state.SkipWithError("Xvfb could not start");
-        return;
-    }
-    const TableKind& table = kTables[state.range(0)];
-    state.SetLabel(table.title);
-    ForEachBuild(state, [&](const Build& build, std::map<std::string, double>* figures, std::string* error) {
-        ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
-        if (!EnterTable(program, table, error))
-            return false;
+    ForEachBuildAtTable(state, [](ObservedProgram& program, std::map<std::string, double>* figures, std::string* error) {
         program.Close();
         program.Watch(1);
         program.PressReturn();
