@@ -3,6 +3,7 @@
 #include "base/MessageTexts.h"
 #include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Paths.h"
 #include "veklib/vekShell.h"
 
 #include <cstdio>
@@ -31,8 +32,10 @@ void ShowHelpTopic(i32 topicId)
     GetHelpTopicPath(topicId, path, sizeof path);
     if (OpenDocument(path))
         return;
+    // The whole path, so that the player can find the page by hand.
+    const std::string full = ResolveReadPath(path);
     char message[kStartupPathSize + 512];
-    FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), path);
+    FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), full.c_str());
     ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
 }
 
