@@ -155,6 +155,19 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     program.End(10, &exitCode);
 }
 
+// The window found and focused, its place and scale, and the log-in box up (and settled).
+bool AtTheLogIn(const ProgramOnDisplay& program, XWindowAttributes* attributes, int* scale)
+{
+    if (!program.window || !XGetWindowAttributes(program.display, program.window, attributes))
+        return false;
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    *scale = attributes->width / 640 > 0 ? attributes->width / 640 : 1;
+    if (!WaitFor([&] { return IsLogInDialogUp(program, *scale); }, 30))
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return true;
+}
+
 // After a first log-in, File > Log In lists the player (not a request for a new one): Enter logs
 // her in again, which writes her file.
 TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
@@ -163,14 +176,10 @@ TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
         GTEST_SKIP() << "Xvfb is not installed";
     ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
                              "[Settings]\nSkipMovie=1\n", {{"user0.log", NewPlayerFileBytes("Ann")}});
-    ASSERT_NE(program.window, 0u) << program.Output();
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
-    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
-    const int scale = attributes.width / 640;
+    int scale = 1;
+    ASSERT_TRUE(AtTheLogIn(program, &attributes, &scale)) << program.Output();
     auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
-    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string settings = program.folder.DataFolder() + "/zelbocards/zelbocards.ini";
     TypeKeys(program.display, "\r");
     ASSERT_TRUE(WaitFor([&] { return ReadFile(settings).find("LastLogin=Ann") != std::string::npos; }, 20))
@@ -265,14 +274,10 @@ TEST(ProgramWindow, HelpWithNoBrowserNamesThePageAndLeavesNoChild)
                                                                 {"ZELBO_MESSAGEBOX_ANSWER", "1"}},
                              "[Settings]\nSkipMovie=1\nDebugStringToFile=1\nLastLogin=Ann\n",
                              {{"user0.log", NewPlayerFileBytes("Ann")}});
-    ASSERT_NE(program.window, 0u) << program.Output();
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
-    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
-    const int scale = attributes.width / 640;
+    int scale = 1;
+    ASSERT_TRUE(AtTheLogIn(program, &attributes, &scale)) << program.Output();
     auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
-    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     TypeKeys(program.display, "\r");
     ASSERT_TRUE(WaitFor([&] { return !dialogUp(); }, 20));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
