@@ -213,6 +213,96 @@ void BM_StillHeartsTable(benchmark::State& state)
 }
 BENCHMARK(BM_StillHeartsTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The tables a still screen and an exit are measured at: one of each kind, entered by its
+// button on the main screen (the centre of the button, in the 640 x 480 picture).
+// A game of several forms asks which first: variantX, variantY is its form's button, else 0.
+struct TableKind {
+    const char* title;
+    int x, y;
+    int variantX, variantY;
+};
+constexpr TableKind kTables[] = {
+    {"Hearts", 216, 237, 0, 0},         {"Canasta", 88, 237, 0, 0}, {"Pinochle", 216, 366, 411, 256},
+    {"French Tarot", 344, 366, 0, 0}, {"Skat", 344, 237, 0, 0},
+};
+
+// Logged in and at the table, its getting-started window (if any) closed and the deal over.
+bool EnterTable(ObservedProgram& program, const TableKind& table, std::string* error)
+{
+    if (!program.WatchUntil([&] { return program.Seen().count > 0; }, 30)) {
+        *error = "no window";
+        return false;
+    }
+    program.Watch(1.5);
+    program.PressReturn();
+    program.Watch(1.5);
+    program.Click(table.x, table.y);
+    if (table.variantX != 0) {
+        program.Watch(2);
+        program.Click(table.variantX, table.variantY);
+    }
+    if (!program.WatchUntil([&] { return program.Title().find(table.title) != std::string::npos; }, 30)) {
+        *error = std::string("no ") + table.title + " table";
+        return false;
+    }
+    program.Watch(3);
+    program.PressReturn();
+    program.Watch(3);
+    return true;
+}
+
+// Each build at the table of the benchmark's argument, then run with the program there.
+void ForEachBuildAtTable(benchmark::State& state,
+                         const std::function<bool(ObservedProgram&, std::map<std::string, double>*, std::string*)>& run)
+{
+    if (!Display1080().IsUp()) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    const TableKind& table = kTables[state.range(0)];
+    state.SetLabel(table.title);
+    ForEachBuild(state, [&](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
+        return EnterTable(program, table, error) && run(program, figures, error);
+    });
+}
+
+void BM_StillTable(benchmark::State& state)
+{
+    ForEachBuildAtTable(state, [](ObservedProgram& program, std::map<std::string, double>* figures, std::string* error) {
+        if (!MeasureStill(program, Display1080().Pid(), figures)) {
+            *error = "the program ended";
+            return false;
+        }
+        return true;
+    });
+}
+BENCHMARK(BM_StillTable)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Leaving the program from a table as a player does: the window's close, Yes to the question,
+// then a key on the goodbye screen (which otherwise stays its five seconds), and the time from
+// that key to the end of the process: what the player waits for once nothing is left to see.
+void BM_ExitFromTable(benchmark::State& state)
+{
+    ForEachBuildAtTable(state, [](ObservedProgram& program, std::map<std::string, double>* figures, std::string* error) {
+        program.Close();
+        program.Watch(1);
+        program.PressReturn();
+        program.Watch(1);
+        const Clock::time_point key = Clock::now();
+        program.PressReturn();
+        program.WatchUntil([] { return false; }, 30);
+        if (program.IsRunning() || program.ExitCode() != 0) {
+            *error = program.IsRunning() ? "the program still ran 30 s after the goodbye"
+                                         : "the program ended with " + std::to_string(program.ExitCode());
+            return false;
+        }
+        (*figures)["exit_ms"] = Milliseconds(program.Ended() - key);
+        return true;
+    });
+}
+BENCHMARK(BM_ExitFromTable)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The dummy drivers: no display and no input, so the log-in box waits over the main screen.
 void BM_StillDummyDrivers(benchmark::State& state)
 {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// One of the shell's card backs, which the War table shows as any other table does.
+constexpr i32 kCardBack = 3100356;
+
 constexpr i32 kFaceSet = 2800;
 
 std::string g_programFolder = "..";
@@ -37,12 +40,12 @@ void ImpactFrame(benchmark::State& state)
         const char* rows[WAR_NUM_SEATS] = {"8H 2C 3C 4C JC", "8D 2D 3D 4D 7H"};
         for (int seat = 0; seat < WAR_NUM_SEATS; ++seat) {
             const WarSeatLayout& layout = WarDisplay::GetSeatLayout(seat);
-            AddBenchView(views, WAR_VIEW_CARD_BACK, layout.stockX + 11, layout.stockY, 11, 0);
+            AddBenchView(views, kCardBack, layout.stockX + 11, layout.stockY, 11, 0);
             for (int i = 0; i < 5; ++i) {
                 int rank = 0, suit = 0;
                 ParseCard(rows[seat], i, &rank, &suit);
                 const bool down = i >= 1 && i <= 3;
-                AddBenchView(views, down ? WAR_VIEW_CARD_BACK : GetFaceSetView(kFaceSet, MakeCard(rank, suit)),
+                AddBenchView(views, down ? kCardBack : GetFaceSetView(kFaceSet, MakeCard(rank, suit)),
                         WarDisplay::GetTableCardX(i), layout.cardY, i, 0);
             }
             for (int piece = 0; piece < WAR_NUM_PIECES; ++piece) {

@@ -33,6 +33,13 @@ void WriteDebugString(const char* text)
     // A debug build's stderr is where a debugger's output goes; a release run keeps it quiet.
     std::fputs(text, stderr);
 #endif
+    WriteDebugLogOnly(text);
+}
+
+void WriteDebugLogOnly(const char* text)
+{
+    if (!text)
+        return;
     std::string path;
     if (!g_settingRead && g_fileHook && g_fileHook(&path)) {
         g_settingRead = true;

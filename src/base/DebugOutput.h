@@ -5,6 +5,8 @@
 // ask for one, and in a debug build to stderr as well.
 void DebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WriteDebugString(const char* text);
+// To the debug log alone, never to stderr: for what other programs say, which a run keeps quiet.
+void WriteDebugLogOnly(const char* text);
 
 // Whether the output is also copied to a file: the application installs this when it is made.
 // It answers false while its settings cannot be read yet (it is asked again at the next write);

@@ -150,6 +150,35 @@ void CardRoom::SetReplaying(bool on)
     Room::SetReplaying(on);
 }
 
+i32 CardRoom::GetTableBackground()
+{
+    if (!shell || !shell->IsGameRoom(-1) || HasFixedBackground())
+        return 0;
+    return IsReplaying() ? m_savedPicture : GetPicture();
+}
+
+bool CardRoom::IsTableBackground(i32 picture)
+{
+    if (!shell || !shell->IsGameRoom(-1) || HasFixedBackground())
+        return false;
+    if (picture == shell->GetDefaultBackground())
+        return true;
+    for (i32 i = 0; i < shell->GetNumBackgrounds(); ++i)
+        if (shell->GetBackground(i) == picture)
+            return true;
+    return false;
+}
+
+void CardRoom::SetTableBackground(i32 picture)
+{
+    if (!IsTableBackground(picture))
+        return;
+    if (IsReplaying())
+        m_savedPicture = picture;
+    else
+        SetPicture(picture);
+}
+
 void CardRoom::ContinueAfter(i32 ticks)
 {
     if (vekScript* script = GetScript())

@@ -23,6 +23,10 @@ public:
     bool SkipsNewGameQuestion() override { return false; }
     // On: the replay background and the stop-replay command; off: the player's background back.
     void SetReplaying(bool on) override;
+    // The background under the table (during a replay, the one it returns to).
+    i32 GetTableBackground() override;
+    bool IsTableBackground(i32 picture) override;
+    void SetTableBackground(i32 picture) override;
 
     void ShowSeatMarker(i32 seat);
     void HideSeatMarker();

@@ -208,6 +208,7 @@ bool GameSaver::Save(SaveRestoreChoice& dialog, const char* overwrite)
 
     contents.state.assign(room->GetSaveGameSize(), 0);
     room->SaveGame(contents.state.data());
+    contents.background = room->GetTableBackground();
 
     const std::vector<u8> bytes = BuildSavedGame(contents);
     if (!AtomicFileWriter::WriteWhole(ResolveWritePath(path.c_str()), bytes.data(), bytes.size())) {
@@ -257,6 +258,8 @@ bool GameSaver::Restore(SaveRestoreChoice& dialog)
     for (const SavedSeatRecord& seat : contents.seats)
         if (seat.kind == 1 && !m_poHost->IsComputerCharacter(seat.characterId))
             check = SavedGameCheck::Damaged;
+    if (contents.background != 0 && !room->IsTableBackground(contents.background))
+        check = SavedGameCheck::Damaged;
     if (check != SavedGameCheck::Ok) {
         Message(kTextCannotRestore, kCaptionNotice, MB_OK);
         return false;
@@ -286,6 +289,8 @@ bool GameSaver::Restore(SaveRestoreChoice& dialog)
     m_poHost->CopyGameSettings(game, contents.settings.data());
     room->RestoreGame(contents.state.data(), stateSize);
     room->SetReplaying(false);
+    if (contents.background != 0)
+        room->SetTableBackground(contents.background);
     return true;
 }
 

@@ -31,6 +31,15 @@ public:
     }
     virtual void RestoreGame(const u8* state, u32 size) = 0;
     virtual void SetReplaying(bool on) = 0;
+    // The table's background as the player sees it, kept with a save; 0 when the table has no
+    // choice of background. A restore checks the saved one first and then puts it back.
+    virtual i32 GetTableBackground() { return 0; }
+    virtual bool IsTableBackground(i32 picture)
+    {
+        (void)picture;
+        return false;
+    }
+    virtual void SetTableBackground(i32 picture) { (void)picture; }
     // Ends the win celebration; discard deletes the animation object as well.
     virtual void StopWinAnimation(bool discard) = 0;
 };

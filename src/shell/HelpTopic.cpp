@@ -3,6 +3,7 @@
 #include "base/MessageTexts.h"
 #include "shell/Startup.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/Paths.h"
 #include "veklib/vekShell.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr i32 kHelpNotOpenedText = 500340;
+constexpr i32 kOpenerFailedText = 500341;
 constexpr i32 kProductTitleText = 3100001;
 
 }  // namespace
@@ -30,7 +32,16 @@ void ShowHelpTopic(i32 topicId)
     GetHelpTopicPath(topicId, path, sizeof path);
     if (OpenDocument(path))
         return;
+    // The whole path, so that the player can find the page by hand.
+    const std::string full = ResolveReadPath(path);
     char message[kStartupPathSize + 512];
-    FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), path);
+    FormatTextWithStrings(message, sizeof message, GetText(kHelpNotOpenedText), full.c_str());
+    ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
+}
+
+void TellOpenerFailure(const char* argument)
+{
+    char message[kStartupPathSize + 512];
+    FormatTextWithStrings(message, sizeof message, GetText(kOpenerFailedText), argument);
     ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
 }

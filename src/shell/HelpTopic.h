@@ -10,3 +10,6 @@ constexpr i32 kHelpContentsTopic = 1;
 void ShowHelpTopic(i32 topicId);
 // The page that ShowHelpTopic opens for a topic.
 void GetHelpTopicPath(i32 topicId, char* path, i32 size);
+// The box for an opener that started but ended in failure (no browser answered): it names
+// what was to be opened, so that the player can open it by hand. Installed at start-up.
+void TellOpenerFailure(const char* argument);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The background's record: its tag, then the picture's number.
+constexpr char kBackgroundTag[4] = {'B', 'K', 'G', 'D'};
+constexpr size_t kBackgroundRecordSize = sizeof kBackgroundTag + 4;
+
 void LoadTerminated(LittleEndianReader& r, char* text, size_t size)
 {
     r.Bytes(text, size);
@@ -55,7 +59,7 @@ SavedGameContents::SavedGameContents() : header(std::make_unique<SavedGameHeader
 std::vector<u8> BuildSavedGame(const SavedGameContents& c)
 {
     std::vector<u8> bytes(SAVED_GAME_HEADER_SIZE + c.seats.size() * SAVED_SEAT_RECORD_SIZE + 4 +
-                          c.settings.size() + 4 + c.state.size());
+                          c.settings.size() + 4 + c.state.size() + (c.background != 0 ? kBackgroundRecordSize : 0));
     u8* p = bytes.data();
     StoreSavedGameHeader(*c.header, p);
     p += SAVED_GAME_HEADER_SIZE;
@@ -64,6 +68,10 @@ std::vector<u8> BuildSavedGame(const SavedGameContents& c)
         p += SAVED_SEAT_RECORD_SIZE;
     }
     LittleEndianWriter w(p, static_cast<size_t>(bytes.data() + bytes.size() - p));
+    if (c.background != 0) {
+        w.Bytes(kBackgroundTag, sizeof kBackgroundTag);
+        w.U32(static_cast<u32>(c.background));
+    }
     w.U32(static_cast<u32>(c.settings.size()));
     w.Bytes(c.settings.data(), c.settings.size());
     w.U32(static_cast<u32>(c.state.size()));
@@ -100,6 +108,16 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
             return SavedGameCheck::Damaged;
     }
 
+    // The background's record, when there is one, comes before the settings: its tag can never
+    // be read as a settings size, so a file without it reads as before.
+    i32 background = 0;
+    if (has(kBackgroundRecordSize) && std::memcmp(data + at, kBackgroundTag, sizeof kBackgroundTag) == 0) {
+        at += sizeof kBackgroundTag;
+        background = static_cast<i32>(word());
+        if (background <= 0)
+            return SavedGameCheck::Damaged;
+    }
+
     if (!has(4))
         return SavedGameCheck::Damaged;
     const u32 settingsSize = word();
@@ -124,6 +142,7 @@ SavedGameCheck ParseSavedGame(const u8* data, size_t size, const SavedGameExpect
     out.seats = std::move(seats);
     out.settings = std::move(settings);
     out.state = std::move(state);
+    out.background = background;
     return SavedGameCheck::Ok;
 }
 

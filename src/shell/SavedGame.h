@@ -50,6 +50,9 @@ struct SavedGameContents {
     std::vector<SavedSeatRecord> seats;
     std::vector<u8> settings;
     std::vector<u8> state;
+    // The table's background, a tagged record after the seats; 0 when the file holds none
+    // (files written before it was kept, or a table whose background never changes).
+    i32 background = 0;
 };
 
 // The bytes of the file, in their order.

@@ -1,4 +1,5 @@
 #include "shell/Startup.h"
+#include "shell/HelpTopic.h"
 #include "shell/FMResourceManager.h"
 #include "shell/Shell.h"
 #include "shell/StartupData.h"
@@ -9,6 +10,7 @@
 #include "veklib/platform/AtomicFile.h"
 #include "veklib/platform/EngineGlobals.h"
 #include "veklib/platform/IniFile.h"
+#include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/platform/QuitSignal.h"
 #include "veklib/platform/SystemProbes.h"
@@ -16,6 +18,7 @@
 #include "veklib/platform/VApplication.h"
 #include "veklib/vekShell.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +39,7 @@ constexpr u64 kMiB = 1024u * 1024u;
 
 // Texts of the machine check.
 constexpr i32 kSoundWarningText = 500199;
+constexpr i32 kAlreadyRunningText = 500342;
 constexpr i32 kSmallDisplayText = 500200;
 constexpr i32 kColorDepthText = 500201;
 constexpr i32 kDataNotFoundText = 500202;
@@ -76,12 +81,31 @@ i64 ResourceBudgetFor(u64 totalBytes)
 
 bool IsLowMemoryFor(u64 totalBytes) { return totalBytes < 15 * kMiB; }
 
+// The display the program shows on, fit for a file name: ":0.0" and ":0" are one display.
+std::string SingleInstanceLock::DisplayName()
+{
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string display = x && *x ? x : wayland && *wayland ? wayland : "";
+    const size_t colon = display.rfind(':');
+    const size_t dot = display.rfind('.');
+    if (colon != std::string::npos && dot != std::string::npos && dot > colon)
+        display.resize(dot);
+    for (char& c : display)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ':' && c != '-' && c != '_')
+            c = '_';
+    return display.empty() ? "nodisplay" : display;
+}
+
 void SingleInstanceLock::LockPath(const char* name, char* path, i32 size)
 {
+    const std::string display = DisplayName();
     const char* folder = std::getenv("XDG_RUNTIME_DIR");
-    if (!folder || !*folder)
-        folder = "/tmp";
-    std::snprintf(path, static_cast<size_t>(size), "%s/%s.lock", folder, name);
+    if (folder && *folder)
+        std::snprintf(path, static_cast<size_t>(size), "%s/%s.%s.lock", folder, name, display.c_str());
+    else  // a folder every user shares: the user's number keeps the lock the user's own
+        std::snprintf(path, static_cast<size_t>(size), "/tmp/%s.%u.%s.lock", name, static_cast<unsigned>(::geteuid()),
+                      display.c_str());
 }
 
 bool SingleInstanceLock::Acquire(const char* name)
@@ -93,6 +117,13 @@ bool SingleInstanceLock::Acquire(const char* name)
     int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         DebugPrintf("Single-instance lock %s could not be made: %s\n", path, std::strerror(errno));
+        return true;
+    }
+    // Another user's file of that name is not this user's lock.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        DebugPrintf("Single-instance lock %s belongs to another user\n", path);
+        ::close(fd);
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -314,12 +345,18 @@ int ProgramMain(ApplicationFactory makeApplication, ShellFactory makeShell)
     InstallQuitSignalHandlers();
     // Even the boxes of the lower layers before the shell exists go through the engine's router.
     SetMessageBoxHook(DoMessageBox);
+    SetOpenerFailureHandler(TellOpenerFailure);
     // A program that cannot start says so in its exit code as well as in its box.
     if (!InitApplication(makeApplication, makeShell))
         return 1;
     SingleInstanceLock instance;
-    if (shellObject->IsSingleInstance() && !instance.Acquire(shellObject->GetPrfName()))
+    if (shellObject->IsSingleInstance() && !instance.Acquire(shellObject->GetPrfName())) {
+        // A start that ends with no window at all would look like a fault.
+        char message[512];
+        FormatTextWithStrings(message, sizeof message, GetText(kAlreadyRunningText), GetText(kProductTitleText));
+        ShowMessageBox(message, GetText(kProductTitleText), MB_OK);
         return 0;
+    }
     // Only this instance writes the user's files now: what an interrupted write left can go.
     RemoveStrayTemporaries(GetUserFolder());
     if (!SystemCheck())

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "base/Types.h"
 #include "veklib/platform/StartupFindings.h"
 
@@ -34,8 +35,9 @@ int FindMediaDrive(bool forceSearch);
 i64 ResourceBudgetFor(u64 totalBytes);
 bool IsLowMemoryFor(u64 totalBytes);
 
-// The single-instance guard: an exclusive lock on a file named after the product pack in
-// $XDG_RUNTIME_DIR (else /tmp), held for as long as this object lives.
+// The single-instance guard: an exclusive lock on a file named after the product pack and the
+// display in $XDG_RUNTIME_DIR (else in /tmp, with the user's number in the name), held for as
+// long as this object lives: one copy per user and display.
 class SingleInstanceLock {
 public:
     SingleInstanceLock() = default;
@@ -50,6 +52,7 @@ public:
     bool IsHeld() const { return m_fd >= 0; }
 
     static void LockPath(const char* name, char* path, i32 size);
+    static std::string DisplayName();
 
 private:
     int m_fd = -1;

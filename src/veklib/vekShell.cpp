@@ -97,6 +97,8 @@ void vekShell::Run()
 
 void vekShell::Doit()
 {
+    // An opener that failed is told on the loop, never waited for: a browser may keep it open.
+    CheckOpeners();
     m_iPreviousReading = m_iLastReading;
     m_iLastReading = GetTicks();
     if (m_iLastReading < m_iPreviousReading) {

@@ -72,6 +72,9 @@ ProgramFolder::ProgramFolder(bool withStrings)
     // The loose resources (the characters' lines and pictures), shared with the build.
     if (fs::is_directory(built / "resource"))
         fs::create_directory_symlink(fs::absolute(built / "resource"), fs::path(m_program) / "resource", error);
+    // The help pages, copied: the program opens only files that really lie in its own folder.
+    if (fs::is_directory(built / "help"))
+        fs::copy(built / "help", fs::path(m_program) / "help", fs::copy_options::recursive, error);
     const fs::path pack = fs::path(m_program) / "Zelbo Card Games 5.prf";
     if (!fs::exists(pack))
         std::ofstream(pack, std::ios::binary);

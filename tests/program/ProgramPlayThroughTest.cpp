@@ -15,6 +15,7 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -231,12 +232,18 @@ public:
     }
     std::string PlayerFile() const { return ReadFile(program.folder.DataFolder() + "/zelbocards/user0.log"); }
     std::string DebugLog() const { return ReadFile(program.folder.DataFolder() + "/zelbocards/DEBUGLOG.TXT"); }
-    // Ends the program as a desktop log-out does, and answers its exit code.
+    // Ends the program as a desktop log-out does, and answers its exit code; how long the end
+    // took is printed (the exit benchmark holds the figure that counts).
     int End()
     {
+        const auto start = std::chrono::steady_clock::now();
         ::kill(program.pid, SIGTERM);
         int exitCode = -1;
-        return program.End(30, &exitCode) ? exitCode : -1;
+        const bool ended = program.End(30, &exitCode);
+        std::cout << "Exit from the table: "
+                  << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+                  << " ms\n";
+        return ended ? exitCode : -1;
     }
     // South takes its turns until it has made that many moves (its cards played, and in Hearts
     // the three passed); bid is what South does whenever no card is taken (bidding, Enter on

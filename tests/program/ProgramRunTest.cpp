@@ -1,6 +1,7 @@
 // The real program, headless: it starts, runs its cycle, quits in order, refuses a second
 // instance and ends when its texts are missing.
 #include "ProgramHarness.h"
+#include "shell/Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ std::map<std::string, std::string> With(std::map<std::string, std::string> env, 
 
 std::string LockFile(const ProgramFolder& folder)
 {
-    return folder.RuntimeFolder() + "/Zelbo Card Games 5.prf.lock";
+    // The program's display is the test's own.
+    return folder.RuntimeFolder() + "/Zelbo Card Games 5.prf." + SingleInstanceLock::DisplayName() + ".lock";
 }
 
 // Whether some process holds the single-instance lock right now.
@@ -81,7 +83,17 @@ TEST(ProgramRun, ASecondInstanceEndsAtOnceAndLeavesTheFirstRunning)
     EXPECT_FALSE(second.timedOut);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.output.find("Max Memory used"), std::string::npos) << second.output;
+    // The player is told why no window came (headless, the box's text goes to stderr).
+    EXPECT_NE(second.output.find("Zelbo Card Games is already running on this screen."), std::string::npos)
+        << second.output;
     EXPECT_TRUE(LockIsHeld(folder)) << "the first instance must be untouched";
+    // On another display the same user may play another copy.
+    // (A named display wakes the desktop bus's library, whose own leak is no concern here.)
+    auto otherDisplay = With(With(kHeadless, "DISPLAY", ":92"), "ASAN_OPTIONS", "detect_leaks=0");
+    if (SingleInstanceLock::DisplayName() == ":92")
+        otherDisplay["DISPLAY"] = ":93";
+    ProgramRun elsewhere = folder.Run(With(otherDisplay, "ZELBO_QUIT_AFTER_TICKS", "30"), 30);
+    EXPECT_NE(elsewhere.output.find("Max Memory used = "), std::string::npos) << elsewhere.output;
 
     int firstExit = -1;
     ASSERT_TRUE(ProgramFolder::Wait(first, 60, &firstExit));

@@ -10,12 +10,15 @@
 #include "support/XWindowClose.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +155,19 @@ TEST(ProgramWindow, AFreshUserTypesANameAndIsLoggedIn)
     program.End(10, &exitCode);
 }
 
+// The window found and focused, its place and scale, and the log-in box up (and settled).
+bool AtTheLogIn(const ProgramOnDisplay& program, XWindowAttributes* attributes, int* scale)
+{
+    if (!program.window || !XGetWindowAttributes(program.display, program.window, attributes))
+        return false;
+    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
+    *scale = attributes->width / 640 > 0 ? attributes->width / 640 : 1;
+    if (!WaitFor([&] { return IsLogInDialogUp(program, *scale); }, 30))
+        return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return true;
+}
+
 // After a first log-in, File > Log In lists the player (not a request for a new one): Enter logs
 // her in again, which writes her file.
 TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
@@ -160,14 +176,10 @@ TEST(ProgramWindow, LogInFromTheMenuListsThePlayerLoggedIn)
         GTEST_SKIP() << "Xvfb is not installed";
     ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"}},
                              "[Settings]\nSkipMovie=1\n", {{"user0.log", NewPlayerFileBytes("Ann")}});
-    ASSERT_NE(program.window, 0u) << program.Output();
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(program.display, program.window, &attributes));
-    XSetInputFocus(program.display, program.window, RevertToParent, CurrentTime);
-    const int scale = attributes.width / 640;
+    int scale = 1;
+    ASSERT_TRUE(AtTheLogIn(program, &attributes, &scale)) << program.Output();
     auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
-    ASSERT_TRUE(WaitFor(dialogUp, 30)) << program.Output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string settings = program.folder.DataFolder() + "/zelbocards/zelbocards.ini";
     TypeKeys(program.display, "\r");
     ASSERT_TRUE(WaitFor([&] { return ReadFile(settings).find("LastLogin=Ann") != std::string::npos; }, 20))
@@ -223,6 +235,72 @@ TEST(ProgramWindow, TerminatingTheProgramWhileItsBoxIsUpEndsItAtOnce)
     EXPECT_EQ(exitCode, 0) << program.Output();
     EXPECT_LT(seconds, 1.0);
     EXPECT_EQ(ReadFile(program.folder.DataFolder() + "/zelbocards/user1.log"), good.substr(0, 900));
+}
+
+// The children of a process that are still there, running or defunct.
+int ChildrenOf(int pid)
+{
+    int children = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = ReadFile(entry.path().string() + "/stat");
+        const size_t close = stat.rfind(')');
+        int parent = 0;
+        char state = 0;
+        if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 &&
+            parent == pid)
+            ++children;
+    }
+    return children;
+}
+
+// Help... on a table's getting-started page with no browser to answer: the opener fails, and
+// the player is told which page to open (the box's text goes to stderr when the run names its
+// answer); what the opener said stays in the debug log, and no child is left behind.
+TEST(ProgramWindow, HelpWithNoBrowserNamesThePageAndLeavesNoChild)
+{
+    if (!HasXvfb())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const std::string opener = std::filesystem::temp_directory_path() / ("zelbo-no-browser-" + std::to_string(::getpid()));
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\"\necho opener-noise >&2\nexit 3\n";
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"},
+                                                                {"ZELBO_OPENER", opener},
+                                                                {"ZELBO_MESSAGEBOX_ANSWER", "1"}},
+                             "[Settings]\nSkipMovie=1\nDebugStringToFile=1\nLastLogin=Ann\n",
+                             {{"user0.log", NewPlayerFileBytes("Ann")}});
+    XWindowAttributes attributes;
+    int scale = 1;
+    ASSERT_TRUE(AtTheLogIn(program, &attributes, &scale)) << program.Output();
+    auto dialogUp = [&] { return IsLogInDialogUp(program, scale); };
+    TypeKeys(program.display, "\r");
+    ASSERT_TRUE(WaitFor([&] { return !dialogUp(); }, 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    // French Tarot's button, then Help... on its getting-started page.
+    ClickTable(program, attributes, 344, 366, scale);
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ClickTable(program, attributes, 247, 325, scale);
+    const std::string page =
+        (std::filesystem::canonical(program.folder.Program()).parent_path() / "help" / "3117000.html").string();
+    const std::string told = "No program on this computer could show " + page + ".";
+    EXPECT_TRUE(WaitFor([&] { return program.Output().find(told) != std::string::npos; }, 20)) << program.Output();
+    EXPECT_EQ(ChildrenOf(program.pid), 0);
+    unsigned long centre = 0, corner = 0;
+    KeepScreenshot(program, "help-with-no-browser.png", &centre, &corner);
+    ::kill(program.pid, SIGTERM);
+    int exitCode = -1;
+    ASSERT_TRUE(program.End(30, &exitCode));
+    std::filesystem::remove(opener);
+    const std::string output = program.Output();
+    EXPECT_EQ(output.find("opener-noise"), std::string::npos) << output;
+    EXPECT_EQ(output.find("no method available"), std::string::npos) << output;
+    const std::string log = ReadFile(program.folder.DataFolder() + "/zelbocards/DEBUGLOG.TXT");
+    EXPECT_NE(log.find("opener-noise"), std::string::npos) << log;
 }
 
 }  // namespace

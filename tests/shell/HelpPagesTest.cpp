@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -24,6 +25,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,43 @@ TEST_F(HelpTopics, APageThatCannotBeOpenedIsToldNamingIt)
     EXPECT_EQ(openerCalls, std::vector<std::string>{real + "/help/8.html"});
     ASSERT_EQ(boxTexts.size(), 2u);
     EXPECT_NE(boxTexts[1].find(real + "/help/8.html could not be opened"), std::string::npos) << boxTexts[1];
+}
+
+// The real opener's way: started, not waited for, and its end looked at on the loop. One that
+// ends in failure (no browser answered) brings a box naming the page; one that works, none.
+TEST_F(HelpTopics, AnOpenerThatEndsInFailureIsToldNamingThePageAndOneThatWorksIsNot)
+{
+    TempFolder folder;
+    folder.Write("help/index.html", "<html></html>");
+    const std::string real = fs::canonical(folder.Path()).string();
+    UseProgramFolder(real);
+    platformHooks.startOpener = nullptr;
+    SetOpenerFailureHandler(TellOpenerFailure);
+    for (const int exitCode : {4, 0}) {
+        SCOPED_TRACE(exitCode);
+        boxTexts.clear();
+        folder.Write("opener", "#!/bin/sh\nsleep 0.2\necho no browser >&2\nexit " + std::to_string(exitCode) + "\n");
+        fs::permissions(folder.File("opener"), fs::perms::owner_all);
+        ScopedEnv opener("ZELBO_OPENER", folder.File("opener").c_str());
+        testing::internal::CaptureStderr();
+        ShowHelpTopic(kHelpContentsTopic);
+        // The table goes on while the opener runs.
+        EXPECT_EQ(GetRunningOpenerCount(), 1);
+        EXPECT_TRUE(boxTexts.empty());
+        for (int i = 0; i < 500 && GetRunningOpenerCount() > 0; ++i) {
+            CheckOpeners();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(GetRunningOpenerCount(), 0);
+        if (exitCode == 0) {
+            EXPECT_TRUE(boxTexts.empty()) << Joined(boxTexts);
+        } else {
+            ASSERT_EQ(boxTexts.size(), 1u);
+            EXPECT_NE(boxTexts[0].find(real + "/help/index.html"), std::string::npos) << boxTexts[0];
+        }
+    }
+    SetOpenerFailureHandler(nullptr);
 }
 
 TEST(HelpPages, LinkOnlyRelativelyToPagesAndAnchorsThatExistAndAllAreReached)

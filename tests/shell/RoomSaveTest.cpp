@@ -82,6 +82,26 @@ TEST_F(RoomSaveTest, ASavedGameComesBackThroughTheRestoreCommand)
     EXPECT_EQ(std::vector<u8>(Room()->state, Room()->state + 4), (std::vector<u8>{1, 2, 3, 4}));
 }
 
+// The game comes back at the table it was saved at, whatever background the table has now.
+TEST_F(RoomSaveTest, ARestoreBringsBackTheBackgroundTheGameWasSavedAt)
+{
+    const i32 saved = m_shell->GetBackground(3), other = m_shell->GetBackground(5);
+    room->SetPicture(saved);
+    SaveAs("At the table");
+    room->SetPicture(other);
+    room->DoMenuCommand(kCmdRestoreGame, 100001);
+    ASSERT_NE(saveRestoreDialog, nullptr);
+    saveRestoreDialog->OnButtonClicked(SaveRestoreDialog::kOkButton);
+    EXPECT_EQ(Room()->restores, 1);
+    EXPECT_EQ(room->GetPicture(), saved);
+
+    // A replay shows its own picture; the table's is the one kept.
+    Room()->SetReplaying(true);
+    EXPECT_NE(room->GetPicture(), saved);
+    EXPECT_EQ(Room()->GetTableBackground(), saved);
+    Room()->SetReplaying(false);
+}
+
 TEST_F(RoomSaveTest, AStateTheRoomRefusesIsNotApplied)
 {
     Room()->state[0] = 0xFF;

@@ -1,4 +1,5 @@
 #include "shell/SavedGame.h"
+#include "base/LittleEndian.h"
 
 #include "SavedGameFakes.h"
 
@@ -83,6 +84,38 @@ TEST(SavedGameTest, AFileLongerThanItsBlocksIsRefused)
         EXPECT_EQ(ParseSavedGame(longer.data(), longer.size(), {15, 8, 3, false, 5}, out), SavedGameCheck::Damaged);
         EXPECT_EQ(out.state, std::vector<u8>{42});
     }
+}
+
+// The table's background is a tagged record after the seats; files without it still read, and
+// a record that is cut or names no picture is refused.
+TEST(SavedGameTest, TheBackgroundRecordFollowsTheSeatsAndIsChecked)
+{
+    SavedGameContents in = SampleGame();
+    const std::vector<u8> plain = BuildSavedGame(in);
+    in.background = 2300004;
+    const std::vector<u8> bytes = BuildSavedGame(in);
+    ASSERT_EQ(bytes.size(), plain.size() + 8);
+    constexpr size_t kRecord = 0x21216 + 8 * 31;
+    EXPECT_EQ(std::string(bytes.begin() + kRecord, bytes.begin() + kRecord + 4), "BKGD");
+    SavedGameContents out;
+    ASSERT_EQ(ParseSavedGame(bytes.data(), bytes.size(), kSample, out), SavedGameCheck::Ok);
+    EXPECT_EQ(out.background, 2300004);
+    EXPECT_EQ(out.settings, in.settings);
+    EXPECT_EQ(out.state, in.state);
+    ASSERT_EQ(ParseSavedGame(plain.data(), plain.size(), kSample, out), SavedGameCheck::Ok);
+    EXPECT_EQ(out.background, 0);
+
+    for (const u32 picture : {0u, 0x80000000u}) {
+        std::vector<u8> bad = bytes;
+        LittleEndianWriter(bad.data() + kRecord + 4, 4).U32(picture);
+        EXPECT_EQ(ParseSavedGame(bad.data(), bad.size(), kSample, out), SavedGameCheck::Damaged) << picture;
+    }
+    // A mistagged record reads as a settings size that is not the game's.
+    std::vector<u8> mistagged = bytes;
+    mistagged[kRecord] = 'X';
+    EXPECT_NE(ParseSavedGame(mistagged.data(), mistagged.size(), kSample, out), SavedGameCheck::Ok);
+    for (size_t cut = kRecord; cut < kRecord + 12; ++cut)
+        EXPECT_NE(ParseSavedGame(bytes.data(), cut, kSample, out), SavedGameCheck::Ok) << cut;
 }
 
 TEST(SavedGameTest, ChecksOfTheDeclaredSizes)

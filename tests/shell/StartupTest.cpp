@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,15 +24,23 @@ TEST(SingleInstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo)
 {
     TempFolder folder;
     ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path().c_str());
+    ScopedEnv display("DISPLAY", ":3");
     SingleInstanceLock first, second;
     EXPECT_TRUE(first.Acquire("Zelbo Card Games 5.prf"));
     EXPECT_TRUE(first.IsHeld());
-    EXPECT_TRUE(folder.Exists("Zelbo Card Games 5.prf.lock"));
+    EXPECT_TRUE(folder.Exists("Zelbo Card Games 5.prf.:3.lock"));
     EXPECT_FALSE(second.Acquire("Zelbo Card Games 5.prf"));
     EXPECT_FALSE(second.IsHeld());
     // Another product pack is another program.
     SingleInstanceLock other;
     EXPECT_TRUE(other.Acquire("other.prf"));
+    // So is one on another display.
+    {
+        ScopedEnv elsewhere("DISPLAY", ":4");
+        SingleInstanceLock onAnotherDisplay;
+        EXPECT_TRUE(onAnotherDisplay.Acquire("Zelbo Card Games 5.prf"));
+        EXPECT_TRUE(onAnotherDisplay.IsHeld());
+    }
     first.Release();
     EXPECT_TRUE(second.Acquire("Zelbo Card Games 5.prf"));
 }
@@ -40,14 +49,33 @@ TEST(SingleInstanceLock, FallsBackToTmpAndNeverFollowsALink)
 {
     char path[kStartupPathSize];
     {
+        // /tmp is every user's: the user's number and the display keep the lock one user's.
         ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
-        SingleInstanceLock::LockPath("p.prf", path, sizeof path);
-        EXPECT_STREQ(path, "/tmp/p.prf.lock");
+        const std::string user = std::to_string(::geteuid());
+        const struct {
+            const char* x;
+            const char* wayland;
+            std::string path;
+        } cases[] = {
+            {":0", nullptr, "/tmp/p.prf." + user + ".:0.lock"},
+            {":0.0", nullptr, "/tmp/p.prf." + user + ".:0.lock"},
+            {"host/unix:12.1", nullptr, "/tmp/p.prf." + user + ".host_unix:12.lock"},
+            {nullptr, "wayland-1", "/tmp/p.prf." + user + ".wayland-1.lock"},
+            {"", nullptr, "/tmp/p.prf." + user + ".nodisplay.lock"},
+            {"../../etc/x", nullptr, "/tmp/p.prf." + user + ".______etc_x.lock"},
+        };
+        for (const auto& c : cases) {
+            ScopedEnv x("DISPLAY", c.x);
+            ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
+            SingleInstanceLock::LockPath("p.prf", path, sizeof path);
+            EXPECT_EQ(path, c.path) << (c.x ? c.x : "(none)");
+        }
     }
     TempFolder folder;
     ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path().c_str());
+    ScopedEnv display("DISPLAY", ":0");
     folder.Write("target", "keep");
-    ASSERT_EQ(::symlink(folder.File("target").c_str(), folder.File("planted.prf.lock").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.File("target").c_str(), folder.File("planted.prf.:0.lock").c_str()), 0);
     SingleInstanceLock lock;
     // The planted link is not opened; the program runs unguarded rather than touch its target.
     EXPECT_TRUE(lock.Acquire("planted.prf"));

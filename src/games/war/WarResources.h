@@ -37,7 +37,6 @@ constexpr i32 WAR_KEY_SPACE = 32;
 
 // Pictures.
 constexpr i32 WAR_VIEW_TABLE = 4056;
-constexpr i32 WAR_VIEW_CARD_BACK = 3100356;
 constexpr i32 WAR_VIEW_IMPACT_WAR = 2387;
 constexpr i32 WAR_VIEW_NEAR_MISS_A = 2388;
 constexpr i32 WAR_VIEW_NEAR_MISS_B = 2389;

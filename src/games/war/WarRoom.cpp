@@ -60,7 +60,6 @@ void WarRoom::OnPlayersChanged(bool restart)
         ContinueAfter(0);
 }
 
-i32 WarRoom::GetFixedCardBackView() { return WAR_VIEW_CARD_BACK; }
 
 ShellPoint WarRoom::GetCharacterPlace(i32 seat)
 {

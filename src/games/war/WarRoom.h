@@ -28,7 +28,6 @@ public:
     void RestoreGame(const u8* state, u32 size) override;
     void OnPlayersChanged(bool restart) override;
     bool HasFixedBackground() override { return true; }
-    i32 GetFixedCardBackView() override;
     void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
     bool SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase) override;

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -50,38 +52,110 @@ std::string PathInsideProgramFolder(const char* target)
     return result;
 }
 
-// Openers that were started; each is reaped once it has ended.
-std::vector<pid_t>& Openers()
+// An opener that was started: what it was asked to open, and the unnamed file that takes its
+// output (a file rather than a pipe, so that a browser it leaves running can go on writing).
+struct Opener {
+    pid_t pid;
+    int output;
+    std::string argument;
+};
+
+std::vector<Opener>& Openers()
 {
-    static std::vector<pid_t> pids;
-    return pids;
+    static std::vector<Opener> openers;
+    return openers;
 }
 
-void ReapOpeners()
+OpenerFailureHandler g_openerFailed = nullptr;
+
+// The opener's output, line by line, into the debug log.
+void LogOpenerOutput(const Opener& opener)
 {
-    auto& pids = Openers();
-    for (size_t i = 0; i < pids.size();) {
-        if (::waitpid(pids[i], nullptr, WNOHANG) != 0)
-            pids.erase(pids.begin() + static_cast<long>(i));
-        else
-            ++i;
+    if (opener.output < 0)
+        return;
+    char buffer[4096];
+    const ssize_t n = ::pread(opener.output, buffer, sizeof buffer - 1, 0);
+    if (n > 0) {
+        buffer[n] = 0;
+        std::string text = "Opener for " + opener.argument + " said:\n" + buffer;
+        if (text.back() != '\n')
+            text += '\n';
+        WriteDebugLogOnly(text.c_str());
     }
+    ::close(opener.output);
 }
 
+int OpenOutputFile()
+{
+    const char* folder = std::getenv("TMPDIR");
+    std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/zelbo-opener-XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0)
+        ::unlink(pattern.c_str());
+    return fd;
+}
+
+// The opener is xdg-open unless ZELBO_OPENER names another program (the tests' stand-ins).
 bool StartXdgOpen(const char* argument)
 {
-    ReapOpeners();
-    char program[] = "xdg-open";
+    const char* chosen = std::getenv("ZELBO_OPENER");
+    std::string program = chosen && *chosen ? chosen : "xdg-open";
     std::string arg(argument);
-    char* argv[] = {program, arg.data(), nullptr};
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    const int output = OpenOutputFile();
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (output >= 0) {
+        ::posix_spawn_file_actions_adddup2(&actions, output, 1);
+        ::posix_spawn_file_actions_adddup2(&actions, output, 2);
+    } else {
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid;
-    if (::posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
+    const int error = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        if (output >= 0)
+            ::close(output);
+        WriteDebugLogOnly(("Opener " + program + " could not start: " + std::strerror(error) + "\n").c_str());
         return false;
-    Openers().push_back(pid);
+    }
+    Openers().push_back({pid, output, arg});
     return true;
 }
 
 }  // namespace
+
+void SetOpenerFailureHandler(OpenerFailureHandler handler) { g_openerFailed = handler; }
+
+void CheckOpeners()
+{
+    // A handler's box runs the loop that calls this again; what failed meanwhile waits for it.
+    static bool checking = false;
+    if (checking || Openers().empty())
+        return;
+    checking = true;
+    auto& openers = Openers();
+    for (size_t i = 0; i < openers.size();) {
+        int status = 0;
+        const pid_t ended = ::waitpid(openers[i].pid, &status, WNOHANG);
+        if (ended == 0) {
+            ++i;
+            continue;
+        }
+        const Opener opener = openers[i];
+        openers.erase(openers.begin() + static_cast<long>(i));
+        LogOpenerOutput(opener);
+        const bool failed = ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if (failed && g_openerFailed)
+            g_openerFailed(opener.argument.c_str());
+    }
+    checking = false;
+}
+
+int GetRunningOpenerCount() { return static_cast<int>(Openers().size()); }
 
 bool IsShiftKeyDown() { return KeyDown(VK_SHIFT); }
 bool IsControlKeyDown() { return KeyDown(VK_CONTROL); }

@@ -43,7 +43,13 @@ void RefreshMousePosition();
 
 // Opens a web address (http, https) or a file inside the program folder with the desktop's
 // default program; anything else is refused and logged. Answers whether the opener started.
+// The opener is never waited for: CheckOpeners, on every pass of the run loop, reaps those that
+// ended, puts what they printed in the debug log and tells the handler of each that failed.
 bool OpenDocument(const char* target);
+using OpenerFailureHandler = void (*)(const char* argument);
+void SetOpenerFailureHandler(OpenerFailureHandler handler);
+void CheckOpeners();
+int GetRunningOpenerCount();
 
 // The system's own message box (not the program's dialog). Without a display the text goes to
 // stderr and the answer comes from ZELBO_MESSAGEBOX_ANSWER, else the first button.

@@ -4,7 +4,10 @@
 // the table, a firing piece, an impact, the crossing and the game-over message kept for review.
 #include "WarRoomSupport.h"
 
+#include "shell/CardsDialog.h"
+#include "shell/ShellDialogs.h"
 #include "veklib/vekActor.h"
+#include "veklib/vekListBox.h"
 #include "veklib/vekScript.h"
 
 namespace {
@@ -122,6 +125,32 @@ TEST_F(WarRoomGame, FromTheGamesMenuThroughAGameToTheNextDeal)
     for (const char* name : {"war-war-on-the-table", "war-firing-piece", "war-impact", "war-crossing"})
         EXPECT_TRUE(m_kept.count(name)) << name;
     EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
+}
+
+// Options > Card Backs... at the War table offers the backs as at every other table, and the
+// stocks take the one chosen.
+TEST_F(WarRoomGame, TheCardsDialogOffersTheBacksAndTheStocksShowTheOneChosen)
+{
+    Enter();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->cardBack = 3100360;
+    warRoom->OnCardBacksChanged();
+    Ticks(2);
+    ASSERT_NE(Stock(0)->GetTopCard(), nullptr);
+    EXPECT_EQ(Stock(0)->GetTopCard()->GetView(), 3100360);
+    ShowCardsDialog();
+    ASSERT_NE(cardsDialog, nullptr);
+    vekListBox* backs = cardsDialog->GetListBox(CardsDialog::kBackList);
+    ASSERT_NE(backs, nullptr);
+    EXPECT_EQ(backs->GetNumItems(), shell->GetNumCardBacks());
+    EXPECT_NE(cardsDialog->GetView(CardsDialog::kBackPreview), nullptr);
+    for (i32 i = 0; i < backs->GetNumItems(); ++i)
+        if (static_cast<CardBacksListText*>(backs->GetItem(i))->value == 3100301)
+            backs->SelectItem(i, true);
+    cardsDialog->OnButtonClicked(kAppearanceApply);
+    CloseCardsDialog();
+    Ticks(2);
+    EXPECT_EQ(Stock(0)->GetTopCard()->GetView(), 3100301);
+    EXPECT_EQ(Stock(1)->GetTopCard()->GetView(), 3100301);
 }
 
 } // namespace
