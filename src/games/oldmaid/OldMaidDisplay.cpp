@@ -25,7 +25,7 @@ namespace {
 // By table position: bottom, left, top, right. The start moves in by the shrink for each card
 // the hand holds fewer than 13, so that the hand stays centred.
 constexpr TableSeatLayout kSeats[OLDMAID_NUM_PLAYERS] = {
-    {245, 325, 155, 295, 1, 0, 0, 9, 0},
+    {245, 369, 155, 295, 1, 0, 0, 9, 0},
     {10, 155, 85, 120, 0, 0, 0, 0, 5},
     {155, 10, 230, 15, 1, 0, 0, 0, 0},
     {530, 155, 500, 120, 0, 0, 0, 0, 5},

@@ -19,6 +19,7 @@
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
 #include "shell/GameSettings.h"
+#include "support/OwnHandCoverage.h"
 #include "support/TableHarness.h"
 
 #include <algorithm>
@@ -220,11 +221,20 @@ protected:
         m_pictures.push_back(name);
         Window()->UpdateAll();
         EXPECT_TRUE(WriteFrame(name));
+        if (checkOwnHand && skatState->GetPlayerHandSize(0) > 0 && skatState->GetGameStage() < SKAT_GS_SCORING)
+            ExpectOwnHandShown(name, SouthHand());
+    }
+    static std::vector<vekFeature*> SouthHand()
+    {
+        const auto& cards = skatDisplay->seatDisplays[0]->handCards;
+        return {std::begin(cards), std::end(cards)};
     }
 
     int handsScored = 0;
     int handsDealt = 0;
     bool pictures = false;
+    // Each picture's moment in a hand also asks that every index of South's hand shows.
+    bool checkOwnHand = false;
 
 private:
     i32 m_stage = -1;

@@ -1,0 +1,53 @@
+#pragma once
+// What the player must see of the own hand fanned along the bottom of any table, whatever the
+// table shows or opens over it at that moment (the figure and its plate, a bid box, a question):
+// every card's index, 12 x 22 from its top left corner, with nothing but the hand's own cards
+// over it. Where a card is told from another of the same index only by its picture (Old Maid's
+// badges), the whole strip each card shows beside the next one (the whole top card) is asked for,
+// top to bottom. The hand's own marks (a selection ring) may lie over it. One line per failure,
+// each starting with `when`.
+#include "veklib/platform/VWindow.h"
+// (before the coverage, whose drawing reaches the window's frame)
+#include "support/TableCoverage.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string> HiddenOwnHandParts(const std::string& when, const std::vector<vekFeature*>& hand,
+                                                   bool wholeStrips = false,
+                                                   const std::vector<vekFeature*>& marks = {})
+{
+    std::vector<std::string> failures;
+    const std::vector<vekFeature*> cards = InDrawingOrder(hand);
+    if (cards.empty()) {
+        failures.push_back(when + ": no card of the own hand is shown");
+        return failures;
+    }
+    for (const std::string& line : CoveredHandParts(cards, true, marks))
+        failures.push_back(when + ", own hand: " + line);
+    if (!wholeStrips)
+        return failures;
+    std::set<const vekFeature*> own(cards.begin(), cards.end());
+    own.insert(marks.begin(), marks.end());
+    for (size_t i = 0; i < cards.size(); ++i) {
+        Rect strip = ScreenRectOf(cards[i]);
+        if (i + 1 < cards.size())
+            strip.right = std::max(strip.left + 1, std::min(strip.right, ScreenRectOf(cards[i + 1]).left));
+        for (const std::string& what : CoveringFeatures(cards[i], strip, own))
+            failures.push_back(when + ", own hand: the strip of card " + std::to_string(i) + " at (" +
+                               std::to_string(strip.left) + ", " + std::to_string(strip.top) + "): " + what);
+    }
+    return failures;
+}
+
+// Fails the test with each hidden part; answers whether the hand showed whole.
+inline bool ExpectOwnHandShown(const std::string& when, const std::vector<vekFeature*>& hand, bool wholeStrips = false,
+                               const std::vector<vekFeature*>& marks = {})
+{
+    const std::vector<std::string> failures = HiddenOwnHandParts(when, hand, wholeStrips, marks);
+    for (const std::string& line : failures)
+        ADD_FAILURE() << line;
+    return failures.empty();
+}
