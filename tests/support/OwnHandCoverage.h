@@ -2,10 +2,11 @@
 // What the player must see of the own hand fanned along the bottom of any table, whatever the
 // table shows or opens over it at that moment (the figure and its plate, a bid box, a question):
 // every card's index, 12 x 22 from its top left corner, with nothing but the hand's own cards
-// over it. Where a card is told from another of the same index only by its picture (Old Maid's
-// badges), the whole strip each card shows beside the next one (the whole top card) is asked for,
-// top to bottom. The hand's own marks (a selection ring) may lie over it. One line per failure,
-// each starting with `when`.
+// and marks (a selection ring, a glow) over it. Where more must show, `clearDepth` rows of the
+// strip each card shows beside the next one (the whole top card) are asked for, from its top
+// down: half a card where a figure may stand over the foot of the hand, the whole card where a
+// card is told from another of the same index only by its picture (Old Maid's badges). One line
+// per failure, each starting with `when`.
 #include "veklib/platform/VWindow.h"
 // (before the coverage, whose drawing reaches the window's frame)
 #include "support/TableCoverage.h"
@@ -15,9 +16,10 @@
 #include <string>
 #include <vector>
 
+constexpr i32 kOwnHandHalfCard = 48, kOwnHandWholeCard = 1000;
+
 inline std::vector<std::string> HiddenOwnHandParts(const std::string& when, const std::vector<vekFeature*>& hand,
-                                                   bool wholeStrips = false,
-                                                   const std::vector<vekFeature*>& marks = {})
+                                                   i32 clearDepth = 0, const std::vector<vekFeature*>& marks = {})
 {
     std::vector<std::string> failures;
     const std::vector<vekFeature*> cards = InDrawingOrder(hand);
@@ -27,12 +29,13 @@ inline std::vector<std::string> HiddenOwnHandParts(const std::string& when, cons
     }
     for (const std::string& line : CoveredHandParts(cards, true, marks))
         failures.push_back(when + ", own hand: " + line);
-    if (!wholeStrips)
+    if (clearDepth <= 0)
         return failures;
     std::set<const vekFeature*> own(cards.begin(), cards.end());
     own.insert(marks.begin(), marks.end());
     for (size_t i = 0; i < cards.size(); ++i) {
         Rect strip = ScreenRectOf(cards[i]);
+        strip.bottom = std::min(strip.bottom, strip.top + clearDepth);
         if (i + 1 < cards.size())
             strip.right = std::max(strip.left + 1, std::min(strip.right, ScreenRectOf(cards[i + 1]).left));
         for (const std::string& what : CoveringFeatures(cards[i], strip, own))
@@ -43,10 +46,10 @@ inline std::vector<std::string> HiddenOwnHandParts(const std::string& when, cons
 }
 
 // Fails the test with each hidden part; answers whether the hand showed whole.
-inline bool ExpectOwnHandShown(const std::string& when, const std::vector<vekFeature*>& hand, bool wholeStrips = false,
+inline bool ExpectOwnHandShown(const std::string& when, const std::vector<vekFeature*>& hand, i32 clearDepth = 0,
                                const std::vector<vekFeature*>& marks = {})
 {
-    const std::vector<std::string> failures = HiddenOwnHandParts(when, hand, wholeStrips, marks);
+    const std::vector<std::string> failures = HiddenOwnHandParts(when, hand, clearDepth, marks);
     for (const std::string& line : failures)
         ADD_FAILURE() << line;
     return failures.empty();

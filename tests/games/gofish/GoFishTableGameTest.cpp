@@ -50,7 +50,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
                 if (hand.back())
                     glows.push_back(D().GetPlayer(0)->GetCard(k)->GetHighlight());
             }
-            ExpectOwnHandShown("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, false, glows);
+            ExpectOwnHandShown("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, 0, glows);
         }
         if (turn == Turn::Ask) {
             // Another seat with cards, a card of South's hand; the order and the click alternate.

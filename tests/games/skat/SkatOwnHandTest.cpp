@@ -1,6 +1,6 @@
 // South's own hand under what the Skat table opens over it late in a hand: with two cards left the
-// question whether South claims the rest stands clear of both cards' indices, as do South's
-// figure and plate. The other dialogs of a hand are walked through by the whole-game test.
+// question whether South claims the rest stands clear of both cards' indices and upper halves, as
+// do South's figure and plate. The other dialogs of a hand are walked through by the whole-game test.
 #include "SkatRoomSupport.h"
 
 #include "shell/vekMessageBox.h"
@@ -53,7 +53,7 @@ TEST_F(SkatOwnHand, TheClaimQuestionAndTheFigureLeaveBothLastCardsIndicesClear)
     SouthHoldsTheLastTwoTricks();
     skatDisplay->Refresh(false);
     Tick();
-    ExpectOwnHandShown("two cards left", SouthHand());
+    ExpectOwnHandShown("two cards left", SouthHand(), kOwnHandHalfCard);
 
     bool asked = false;
     Queue([] {});  // the box draws itself after this pump
@@ -64,7 +64,7 @@ TEST_F(SkatOwnHand, TheClaimQuestionAndTheFigureLeaveBothLastCardsIndicesClear)
         Window()->UpdateAll();
         EXPECT_TRUE(WriteFrame("skat-own-hand-claim"));
         EXPECT_EQ(InDrawingOrder(SouthHand()).size(), 2u);
-        ExpectOwnHandShown("the claim question", SouthHand());
+        ExpectOwnHandShown("the claim question", SouthHand(), kOwnHandHalfCard);
         Click(box->GetButton(1));
     });
     skatRoom->ContinueGame(0);

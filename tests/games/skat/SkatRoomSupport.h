@@ -222,7 +222,7 @@ protected:
         Window()->UpdateAll();
         EXPECT_TRUE(WriteFrame(name));
         if (checkOwnHand && skatState->GetPlayerHandSize(0) > 0 && skatState->GetGameStage() < SKAT_GS_SCORING)
-            ExpectOwnHandShown(name, SouthHand());
+            ExpectOwnHandShown(name, SouthHand(), kOwnHandHalfCard);
     }
     static std::vector<vekFeature*> SouthHand()
     {
@@ -233,7 +233,8 @@ protected:
     int handsScored = 0;
     int handsDealt = 0;
     bool pictures = false;
-    // Each picture's moment in a hand also asks that every index of South's hand shows.
+    // Each picture's moment in a hand also asks that every index and the upper half of South's
+    // hand show.
     bool checkOwnHand = false;
 
 private:

@@ -40,7 +40,7 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
             ++handsLookedAt;
             if (shown <= 3 && fewCardsLookedAt++ == 0)
                 Screenshot("oldmaid-few-cards");
-            ExpectOwnHandShown(wait == Wait::Pairs ? "pairs to lay down" : "a card to draw", hand, true);
+            ExpectOwnHandShown(wait == Wait::Pairs ? "pairs to lay down" : "a card to draw", hand, kOwnHandWholeCard);
         }
         if (wait == Wait::Pairs && !pairPicture) {
             // The hint: both cards of the pair light up on the minute's beat.

@@ -51,9 +51,9 @@ protected:
         if (m_pictures.insert(name).second) {
             Tick();
             EXPECT_TRUE(WriteFrame(name));
-            // Whatever South answers, every index of her hand shows.
+            // Whatever South answers, every index and the upper half of her hand show.
             if (name.find("standings") == std::string::npos)
-                ExpectOwnHandShown(name, SouthHand(), false, SouthHand(true));
+                ExpectOwnHandShown(name, SouthHand(), kOwnHandHalfCard, SouthHand(true));
         }
     }
     // South's cards, or their selection marks.

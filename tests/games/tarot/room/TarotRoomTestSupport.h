@@ -223,8 +223,8 @@ protected:
         return false;
     }
 
-    // The first time South answers that moment: every index of South's hand shows, whatever the
-    // table opens over it, and the frame is kept as tarot-own-hand-<moment>.
+    // The first time South answers that moment: every index and the upper half of South's hand
+    // show, whatever the table opens over it, and the frame is kept as tarot-own-hand-<moment>.
     void CheckOwnHand(const std::string& moment)
     {
         if (!checkOwnHand || !ownHandChecked.insert(moment).second)
@@ -233,7 +233,7 @@ protected:
         std::vector<vekFeature*> hand;
         for (int k = 0; k < TAROT_MAX_HAND; ++k)
             hand.push_back(D().GetSeat(0)->GetHandCard(k));
-        ExpectOwnHandShown(moment, hand);
+        ExpectOwnHandShown(moment, hand, kOwnHandHalfCard);
     }
 
     // The next frame, kept as <build>/review/<name>.png.
