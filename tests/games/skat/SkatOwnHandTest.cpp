@@ -15,33 +15,10 @@ protected:
     // South to lead trick 9 of a Grand with the two top jacks: the rest of the tricks are his.
     static void SouthHoldsTheLastTwoTricks()
     {
-        SkatStateRecord& r = R();
-        const char* hands[3] = {"JC JS", "7C 8C", "7H 8H"};
-        const char* tricks[8] = {"9C 10C QC", "KC AC 9D", "10D QD KD", "AD 7D 8D",
-                                 "9H 10H QH", "KH AH 9S", "10S QS KS", "AS JH JD"};
-        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
-            std::fill(std::begin(r.players[p].hand), std::end(r.players[p].hand), EMPTY_CARD);
-            std::fill(std::begin(r.players[p].playedCards), std::end(r.players[p].playedCards), EMPTY_CARD);
-            const std::vector<CardCode> hand = Cards(hands[p]);
-            std::copy(hand.begin(), hand.end(), r.players[p].hand);
-        }
-        for (int t = 0; t < 8; ++t) {
-            const std::vector<CardCode> cards = Cards(tricks[t]);
-            for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
-                r.players[p].playedCards[t] = cards[static_cast<size_t>(p)];
-            r.trickWinner[t] = 0;
-        }
-        skatState->SetSkat(Card("7S"), Card("8S"));
-        r.contract = SKATCT_GRAND;
-        r.declarer = 0;
-        r.bid = 18;
-        r.multiplier = 1;
-        r.announcements = 0;
-        r.concededPlayer = -1;
-        r.requestedFinishHandEarly = 0;
-        r.trickNumber = 9;
-        r.currentPlayer = 0;
-        r.gameStage = SKAT_GS_PLAYING;
+        SouthLeadsAGrand({"JC JS", "7C 8C", "7H 8H"},
+                         {"9C 10C QC", "KC AC 9D", "10D QD KD", "AD 7D 8D", "9H 10H QH", "KH AH 9S", "10S QS KS",
+                          "AS JH JD"},
+                         "7S 8S");
     }
 };
 
