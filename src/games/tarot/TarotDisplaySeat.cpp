@@ -58,7 +58,10 @@ void TarotPlayerDisplay::Init(int seat)
     m_trickCard = new TarotCardDisplay(seat, plane);
     m_trickCard->Hide();
     Plaque* plaque = character ? character->GetPlaque() : nullptr;
-    const i32 bx = (character ? character->GetPlaqueX() : layout.characterX) + 3;
+    // A plate beside the figure (South's, at the table's foot) takes the badge at its own left,
+    // clear of the figure and its announcement badges.
+    const bool beside = plaque && character && plaque->GetX() + plaque->GetWidth() <= character->GetX();
+    const i32 bx = (beside ? plaque->GetX() : character ? character->GetPlaqueX() : layout.characterX) + 3;
     const i32 by = (character ? character->GetPlaqueY() : layout.characterY) + 26;
     m_contractBadge = AddTarotView(plane, TAROT_VIEW_CONTRACT_BADGE, bx, by, (plaque ? plaque->GetPriority() : 0) + 100);
     if (m_contractBadge)
