@@ -214,6 +214,21 @@ void CardRoom::HideSeatMarker()
         m_seatMarker->Hide();
 }
 
+void CardRoom::PositionPlaque(Plaque* plaque, Character* character)
+{
+    Room::PositionPlaque(plaque, character);
+    if (!plaque || !character)
+        return;
+    // A figure standing below its own hand, at the foot of the table, has no room for the plate
+    // underneath: the plate stands at its left, level with its foot.
+    ShellPoint bar{0, 480};
+    if (shell)
+        shell->GetMenuBarPosition(&bar);
+    const i32 foot = plaque->GetY();
+    if (foot + plaque->GetHeight() > bar.y)
+        plaque->SetPosition(character->GetX() - plaque->GetWidth(), foot - plaque->GetHeight());
+}
+
 void CardRoom::PositionPlaqueName(Plaque* plaque, Character* character)
 {
     (void)character;

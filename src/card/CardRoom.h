@@ -46,6 +46,10 @@ public:
     u32 GetLastInputTime() const { return m_lastInputTime; }
     void NoteActivity();
 
+    // Below the figure, or beside it where the table's foot leaves no room below.
+    void PositionPlaque(Plaque* plaque, Character* character) override;
+    // Above the player's own hand along the bottom of the table, its raised cards included.
+    i32 GetMessageBoxBottom() override { return 280; }
     // The plate's two lines, each at its font's height, inside the plate's light panel.
     void PositionPlaqueName(Plaque* plaque, Character* character) override;
     void PositionPlaqueSecondLine(Plaque* plaque, Character* character) override;

@@ -226,6 +226,9 @@ public:
     virtual i32 GetPlaqueNameFont() { return 31; }
     virtual i32 GetPlaqueSecondLineFont() { return 31; }
     virtual void PositionPlaque(Plaque* plaque, Character* character);
+    // The lowest row a message box over the room may reach; the picture's height when the whole
+    // room may be covered.
+    virtual i32 GetMessageBoxBottom() { return 480; }
     virtual void PositionPlaqueName(Plaque* plaque, Character* character);
     virtual void PositionPlaqueSecondLine(Plaque* plaque, Character* character);
     // 0: no marker.

@@ -7,6 +7,8 @@
 #include "base/MessageBox.h"
 #include "base/Rect.h"
 #include "shell/DialogFrame.h"
+#include "shell/Room.h"
+#include "shell/Shell.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VWindow.h"
@@ -79,6 +81,10 @@ void vekMessageBox::DoModal(const char* title, const char* message, u32 flags)
 {
     SetBackgroundView(kBackgroundView, 0);
     Center(0, 0);
+    // Over a table the box gives way upward to what the player must still see below it.
+    const i32 bottom = room ? room->GetMessageBoxBottom() : GetY() + GetHeight();
+    if (GetY() + GetHeight() > bottom && GetHeight() <= bottom)
+        MoveTo(GetX(), bottom - GetHeight());
     Open();
 
     // Centred in the title band, as every dialog of the house.

@@ -105,12 +105,12 @@ public:
         return count;
     }
 
-    // The refusal box stands in the middle of the table, over the top of South's hand, framed
-    // in dark wood down both sides.
+    // The refusal box stands in the middle of the table, just above South's hand, framed in
+    // dark wood down both sides.
     bool IsRefusalUp() const
     {
         for (const int x : {193, 446})
-            for (const int y : {180, 240, 300}) {
+            for (const int y : {130, 200, 270}) {
                 const unsigned long pixel = TablePixel(m_program, x, y, m_scale);
                 const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
                 if (!(r < 200 && r > g + 25 && g > b + 15))

@@ -39,7 +39,7 @@ constexpr i32 kTableLineHeight = 34;
 constexpr i32 kTableLinePriority = 1000;
 
 constexpr GoFishSeatLayout kLayouts[GOFISH_NUM_PLAYERS] = {
-    {193, 321, 288, 320, 1, 0},
+    {186, 321, 288, 320, 1, 0},
     {15, 149, 115, 104, 0, 1},
     {312, 10, 266, 25, 1, 1},
     {525, 149, 500, 104, 0, 1},

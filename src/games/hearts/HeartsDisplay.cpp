@@ -1,6 +1,7 @@
 #include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsResources.h"
 
+#include "card/TableContext.h"
 #include "card/TableText.h"
 #include "card/TrickTable.h"
 #include "games/hearts/HeartsDialogs.h"
@@ -25,6 +26,12 @@
 namespace {
 
 constexpr const char* SRC = "card\\heartsdisplay";
+constexpr i32 kPassPromptFont = 4;
+// How far above its place in the hand a let-go card must be to count as meant for the table.
+constexpr i32 kDropRise = 20;
+// Past the state's own reasons (1 to 5): a card let go partly outside the middle.
+constexpr int kRefusedOutsideTheMiddle = 6;
+constexpr i32 kButtonGap = 4;
 
 vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 
@@ -115,6 +122,13 @@ void HeartsCardDisplay::OnLeftRelease()
             SortHand(s);
         }
         heartsRoom->ContinueAfter(0);
+        return;
+    }
+    // Let go above the hand but not wholly on the table, the card goes back with the word why.
+    if (!inside && GetY() + kDropRise <= GetDragStartY()) {
+        ReturnToDragStart();
+        if (heartsDisplay)
+            heartsDisplay->ShowPlayRefusal(kRefusedOutsideTheMiddle);
         return;
     }
     HandCardDisplay::OnLeftRelease();
@@ -258,6 +272,8 @@ void HeartsPassDisplay::Create()
     panelView = plane->AddView(nullptr, -1, HEARTS_VIEW_PASS_PANEL, 250, 140, 1, 0, 255, false);
     passButton = plane->AddButton(nullptr, HEARTS_BUTTON_PASS, HEARTS_VIEW_PASS_BUTTON, 250 + 36, 140 + 123, 2, "", -1,
                                   -1, -1, -1, 13);
+    promptText = plane->AddText(nullptr, -1, "", kPassPromptFont, 166, 16, 250 + 7, 140 + 8, 2,
+                                kAlignHCenter | kAlignVCenter, -1);
     for (HeartsCardDisplay*& card : panelCardDisplays) {
         card = new HeartsCardDisplay(0);
         card->SetCard(EMPTY_CARD);
@@ -289,6 +305,12 @@ void HeartsPassDisplay::Show()
     passButton->SetEnabled(filled == 3);
     panelView->Show();
     passButton->Show();
+    if (promptText) {
+        const std::string prompt = FormatTableText(
+            GetText(HEARTS_TEXT_PASS_PROMPT), {GetTableContext().GetPlayerName(heartsState->GetPassTarget(p))});
+        promptText->SetText(prompt.c_str());
+        promptText->Show();
+    }
 }
 
 void HeartsPassDisplay::Hide()
@@ -297,6 +319,8 @@ void HeartsPassDisplay::Hide()
         panelView->Hide();
     if (passButton)
         passButton->Hide();
+    if (promptText)
+        promptText->Hide();
     for (HeartsCardDisplay* card : panelCardDisplays)
         if (card)
             card->Hide();
@@ -344,6 +368,12 @@ void HeartsDisplay::Init()
                                            "", -1, -1, -1, -1, 0);
         stopReplayButton = plane->AddButton(nullptr, HEARTS_BUTTON_STOP_REPLAY, HEARTS_VIEW_STOP_REPLAY_BUTTON, 0, 0, 1,
                                             "", -1, -1, -1, -1, 0);
+        // West's hand starts where the button's own place is: it stands above Last Trick instead.
+        if (stopReplayButton && lastTrickButton) {
+            const i32 top = lastTrickButton->GetRect().top - kButtonGap - RectHeight(stopReplayButton->GetRect());
+            stopReplayButton->SetPosition(stopReplayButton->GetX(),
+                                          stopReplayButton->GetY() + top - stopReplayButton->GetRect().top);
+        }
     }
 }
 
@@ -393,6 +423,10 @@ void HeartsDisplay::ShowStandings()
 
 void HeartsDisplay::ShowPlayRefusal(int reason)
 {
+    if (reason == kRefusedOutsideTheMiddle) {
+        DoMessageBox(nullptr, GetText(HEARTS_TEXT_DROP_IN_MIDDLE), GetText(HEARTS_TEXT_NOT_ALLOWED), 0);
+        return;
+    }
     if (reason < 1 || reason > 5)
         return;
     DoMessageBox(nullptr, GetText(HEARTS_TEXT_TITLE + reason), GetText(HEARTS_TEXT_NOT_ALLOWED), 0);

@@ -12,6 +12,7 @@
 class HeartsReviewTricksDialog;
 class HeartsStandingsDialog;
 class vekButton;
+class vekText;
 class vekView;
 
 struct HeartsSeatLayout : TableSeatLayout {
@@ -56,6 +57,7 @@ public:
 
     vekView* panelView = nullptr;      // on the main plane
     vekButton* passButton = nullptr;   // on the main plane
+    vekText* promptText = nullptr;     // on the main plane: how many cards go to whom
     HeartsCardDisplay* panelCardDisplays[3] = {};
 };
 

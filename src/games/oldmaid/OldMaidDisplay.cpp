@@ -25,7 +25,7 @@ namespace {
 // By table position: bottom, left, top, right. The start moves in by the shrink for each card
 // the hand holds fewer than 13, so that the hand stays centred.
 constexpr TableSeatLayout kSeats[OLDMAID_NUM_PLAYERS] = {
-    {245, 325, 155, 295, 1, 0, 0, 9, 0},
+    {245, 369, 155, 295, 1, 0, 0, 9, 0},
     {10, 155, 85, 120, 0, 0, 0, 0, 5},
     {155, 10, 230, 15, 1, 0, 0, 0, 0},
     {530, 155, 500, 120, 0, 0, 0, 0, 5},
@@ -38,6 +38,10 @@ constexpr i32 kCentredCount = 13;
 constexpr i32 kDealStep = 10;
 
 constexpr i32 kCharacterPriority = 100;
+// The prompt's line between the middle's pairs and the human's hand, clear of the side hands.
+constexpr Rect kPromptRect{140, 278, 500, 294};
+constexpr i32 kPromptFont = 110;
+constexpr i32 kPromptPriority = 90;
 constexpr i32 kFadePriority = 200;
 constexpr i32 kSwitchX = 565;
 constexpr i32 kSwitchY = 30;
@@ -287,6 +291,20 @@ void OldMaidDisplay::Init()
         m_poSwitch->InitView(OLDMAID_VIEW_HINTS_SWITCH, kSwitchX, kSwitchY, kSwitchPriority, -1);
     }
     m_poSwitch->Show();
+    if (!m_poPrompt && MainPlane()) {
+        m_poPrompt = MainPlane()->AddText(nullptr, -1, "", kPromptFont, kPromptRect.right - kPromptRect.left,
+                                          kPromptRect.bottom - kPromptRect.top, kPromptRect.left, kPromptRect.top,
+                                          kPromptPriority, kAlignHCenter | kAlignVCenter, -1);
+        m_poPrompt->Hide();
+    }
+}
+
+void OldMaidDisplay::ShowPrompt(const std::string& text)
+{
+    if (!m_poPrompt)
+        return;
+    m_poPrompt->SetText(text.c_str());
+    m_poPrompt->SetVisible(!text.empty());
 }
 
 OldMaidCardDisplay* OldMaidDisplay::GetCard(i32 seat, i32 index) const
@@ -320,6 +338,7 @@ void OldMaidDisplay::PlaceCharacters()
 
 void OldMaidDisplay::Reset()
 {
+    ShowPrompt("");
     if (cardRoom && cardRoom->GetScript()) {
         vekScript* script = cardRoom->GetScript();
         if (script->GetSubScript())

@@ -10,9 +10,12 @@
 #include "veklib/vekObject.h"
 #include "veklib/vekView.h"
 
+#include <string>
+
 class OldMaidStandingsDialog;
 class vekProp;
 class vekScript;
+class vekText;
 
 // Where a pair of the seat's table position meets in the middle.
 struct OldMaidPairPoints {
@@ -88,6 +91,9 @@ public:
     // Before a new game or a restore: the running animation stops and the cards are put away.
     void Reset();
     void ShowStandings();
+    // The line above the human's hand; empty hides it.
+    void ShowPrompt(const std::string& text);
+    vekText* GetPrompt() const { return m_poPrompt; }
     // The card's sound, cueing the client when it ends.
     void PlayCardSound(CardCode card, vekScript* client);
 
@@ -104,6 +110,7 @@ private:
     vekProp* m_poFadeA = nullptr;
     vekProp* m_poFadeB = nullptr;
     OldMaidTutorialSwitch* m_poSwitch = nullptr;
+    vekText* m_poPrompt = nullptr;  // on the main plane
     bool m_bShowAllHands = false;
 };
 

@@ -76,6 +76,7 @@ void OldMaidGame::PassTurn()
     m_host.StopSound(OLDMAID_SOUND_PROMPT_PAIRS);
     m_host.StopSound(OLDMAID_SOUND_PROMPT_DRAW);
     m_host.TurnPassed();
+    m_host.ShowPrompt(0);
     m_host.Resume(Pause());
 }
 
@@ -150,6 +151,11 @@ void OldMaidGame::HumanStep()
         PassTurn();
         return;
     }
+    // Said on the table too, for a player who hears no prompt.
+    if (pair && (firstRound || s.HasDrawn()))
+        m_host.ShowPrompt(OLDMAID_TEXT_PAIR_PROMPT);
+    else
+        m_host.ShowPrompt(OLDMAID_TEXT_DRAW_PROMPT, neighbour);
     // The flow waits for the human's click, with a word on the few choices first.
     if (held < kFewChoices && (!hints || s.WasDrawPromptGiven())) {
         TraceFewChoices(neighbour, held);

@@ -49,6 +49,7 @@ void OldMaidGame::ClickCard(int seat, int display)
             return;
         }
         // The picture clicked only decides which card travels: the card taken is any of them.
+        m_host.ShowPrompt(0);
         m_host.RunDrawScript(display, RandomBelow(s.GetCardCount(neighbour)));
         return;
     }
@@ -60,8 +61,10 @@ void OldMaidGame::ClickOwnCard(int slot)
     OldMaidState& s = *oldMaidState;
     const int seat = s.GetCurrentPlayer();
     const bool hints = AreHintsOn();
-    if (hints && s.FindPartner(slot) == -1)
+    if (hints && s.FindPartner(slot) == -1) {
+        m_host.ShowPrompt(OLDMAID_TEXT_NO_PARTNER);
         return;
+    }
     if (s.IsSelected(slot)) {
         s.ToggleSelection(slot);
         m_host.SetHighlight(seat, slot, false);
@@ -85,6 +88,7 @@ void OldMaidGame::ClickOwnCard(int slot)
         s.ToggleSelection(selected);
         m_host.SetHighlight(seat, selected, false);
         m_host.SetHighlight(seat, slot, true);
+        m_host.ShowPrompt(OLDMAID_TEXT_NO_PAIR);
     }
 }
 

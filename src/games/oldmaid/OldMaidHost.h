@@ -27,6 +27,13 @@ public:
     virtual void ResetTable() = 0;
     // The turn has passed to the next seat.
     virtual void TurnPassed() {}
+    // The line that tells the human what to do now, or why a click did nothing: the text's
+    // number (0: no line), with the seat's name for its %s.
+    virtual void ShowPrompt(i32 text, int seat = -1)
+    {
+        (void)text;
+        (void)seat;
+    }
     // A line of the flow's trace, for the debug log in the special debug mode only.
     virtual void Trace(const char* line) { (void)line; }
 };

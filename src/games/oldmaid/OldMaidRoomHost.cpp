@@ -2,7 +2,10 @@
 
 #include "base/DebugOutput.h"
 #include "base/MessageBox.h"
+#include "base/MessageTexts.h"
+#include "card/TableContext.h"
 #include "card/TableScript.h"
+#include "card/TableText.h"
 #include "games/oldmaid/OldMaidDisplay.h"
 #include "games/oldmaid/OldMaidRoom.h"
 #include "games/oldmaid/OldMaidScripts.h"
@@ -75,6 +78,18 @@ void OldMaidRoomHost::SetHighlight(int seat, int display, bool on)
 {
     if (OldMaidCardDisplay* card = oldMaidDisplay ? oldMaidDisplay->GetCard(seat, display) : nullptr)
         card->SetHighlight(on);
+}
+
+void OldMaidRoomHost::ShowPrompt(i32 text, int seat)
+{
+    if (!oldMaidDisplay)
+        return;
+    if (text == 0)
+        oldMaidDisplay->ShowPrompt("");
+    else if (seat < 0)
+        oldMaidDisplay->ShowPrompt(GetText(text));
+    else
+        oldMaidDisplay->ShowPrompt(FormatTableText(GetText(text), {GetTableContext().GetPlayerName(seat)}));
 }
 
 void OldMaidRoomHost::ShowHintsSwitch(i32 cel)

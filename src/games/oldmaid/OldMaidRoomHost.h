@@ -35,6 +35,7 @@ public:
     bool IsHighlighted(int seat, int display) override;
     void SetHighlight(int seat, int display, bool on) override;
     void ShowHintsSwitch(i32 cel) override;
+    void ShowPrompt(i32 text, int seat) override;
     void ResetTable() override;
     void Trace(const char* line) override;
 

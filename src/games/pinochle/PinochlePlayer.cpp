@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kSource = "card\\pinochleplayer";
 
 constexpr PinSeatLayout kSeats[4] = {
-    {245, 310, 185, 285, 1, 300, 200},
+    {245, 368, 185, 285, 1, 300, 200},
     {10, 145, 90, 115, 0, 230, 155},
     {165, 0, 240, 5, 1, 300, 110},
     {530, 145, 500, 115, 0, 370, 155},

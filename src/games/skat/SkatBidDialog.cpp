@@ -44,7 +44,7 @@ void SkatBidSpinBox::Step(i32 direction)
 void SkatBidDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_BID_DIALOG, 0);
-    Center(8, -26);
+    Center(8, -54);
     AddSkatDialogTitle(this, SKAT_TEXT_BID_BUTTON);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_SORT_BOX), SKAT_FONT_BUTTON, 175, 95, 5, 45, 2);
     for (i32 i = 0; i < 6; ++i)

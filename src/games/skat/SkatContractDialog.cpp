@@ -29,7 +29,7 @@ bool InRamschGrand() { return skatState && skatState->GetRamschStage() == RAMSCH
 void SkatContractDialog::Init()
 {
     SetBackgroundView(SKAT_VIEW_CONTRACT_DIALOG, 0);
-    Center(10, -30);
+    Center(10, -62);
     AddSkatDialogTitle(this, SKAT_TEXT_CONTRACT_TITLE);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_CONTRACT_BOX), SKAT_FONT_BUTTON, 175, 125, 5, 40, 2);
     AddEtchedGroupBox(nullptr, -1, ::GetText(SKAT_TEXT_ANNOUNCE_BOX), SKAT_FONT_BUTTON, 170, 125, 185, 40, 2);

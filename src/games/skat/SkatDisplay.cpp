@@ -27,7 +27,7 @@ namespace {
 // Bottom, left, (top: never used) and right; the hands move in as they shrink: 10 pixels a card
 // at the bottom, 4 at the sides.
 constexpr SkatSeatLayout kSeats[4] = {
-    {{271, 322, 203, 306, 1, 300, 205, 10, 0}, 3, 65, 39, 68},
+    {{271, 368, 203, 306, 1, 300, 205, 10, 0}, 3, 65, 39, 68},
     {{22, 200, 90, 155, 0, 230, 155, 0, 4}, 3, 65, 39, 68},
     {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0},
     {{520, 200, 496, 155, 0, 370, 155, 0, 4}, 78, 65, 39, 68},

@@ -35,7 +35,7 @@ void TarotPoigneeCheckBox::Toggle()
 void TarotDeclarationsDialog::Init()
 {
     SetBackgroundView(TAROT_VIEW_DECLARE_DIALOG, 0);
-    Center(17, -12);
+    Center(17, -39);
     AddDialogTitle(this, -1, ::GetText(TAROT_TEXT_DECLARE_TITLE));
     for (int level = 1; level <= kLevels; ++level) {
         m_poigneeBoxes[level - 1] = new TarotPoigneeCheckBox;

@@ -23,7 +23,7 @@ TarotDisplay* tarotDisplay = nullptr;
 namespace {
 
 constexpr TarotSeatLayout kSeatLayouts[TAROT_NUM_PLAYERS] = {
-    {240, 325, 140, 305, 1, 293, 205},
+    {240, 368, 140, 305, 1, 293, 205},
     {4, 155, 70, 120, 0, 230, 154},
     {161, 3, 246, 1, 1, 293, 103},
     {535, 155, 516, 120, 0, 356, 154},

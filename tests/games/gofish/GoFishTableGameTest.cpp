@@ -7,7 +7,10 @@
 #include "base/RandomNumbers.h"
 #include "card/TableText.h"
 #include "support/ExpectTidy.h"
+#include "support/OwnHandCoverage.h"
 #include "shell/Character.h"
+
+#include <set>
 
 namespace {
 
@@ -52,6 +55,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
     EXPECT_TRUE(Screenshot("gofish-after-deal"));
 
     int asks = 0, fishes = 0, bottles = 0, books = 0, computerQuestions = 0, raisedCrabs = 0;
+    std::set<int> handLookedAt;
     bool shotQuestion = false, shotFishing = false, shotSparkles = false, shotBalloon = false;
     vekText* line = D().GetTableLine();
     watch = [&] {
@@ -81,6 +85,16 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
         ASSERT_NE(turn, Turn::Timeout) << "stage " << Stage() << " seat " << S().GetCurrentPlayer();
         if (turn == Turn::Standings)
             break;
+        // At each kind of South's turn, the first time, every index of her hand shows.
+        if (handLookedAt.insert(static_cast<int>(turn)).second) {
+            std::vector<vekFeature*> hand, glows;
+            for (int k = 0; k < GOFISH_MAX_HAND_SIZE; ++k) {
+                hand.push_back(D().GetPlayer(0)->GetCard(k));
+                if (hand.back())
+                    glows.push_back(D().GetPlayer(0)->GetCard(k)->GetHighlight());
+            }
+            ExpectOwnHandShown("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, 0, glows);
+        }
         if (turn == Turn::Ask) {
             // Another seat with cards, a card of South's hand; the order and the click alternate.
             int seat = 1 + asks % 3;

@@ -1,8 +1,12 @@
 // South's input at the table: the pass panel, legal and refused plays by right click and by drag
-// and drop, the play area's edge, and clicks while cards move.
+// and drop, the play area's edge (a card lifted off the hand and let go short of the middle goes
+// back with the word why), and clicks while cards move.
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
+#include "card/TableText.h"
+#include "support/TableCoverage.h"
+#include "support/TableTextFit.h"
 
 namespace {
 
@@ -40,6 +44,20 @@ TEST_F(HeartsTableInput, ThePassButtonWaitsForThreeCardsAndEnterPressesIt)
     ASSERT_TRUE(PlayUntil([] { return SouthToAct() && heartsState->GetNextPasser() == 0; }, 5000));
     HeartsPassDisplay* pass = heartsDisplay->passDisplay;
     EXPECT_TRUE(pass->panelView->IsVisible());
+    // The panel says how many cards go to whom.
+    ASSERT_TRUE(pass->promptText->IsVisible());
+    const int target = heartsState->GetPassTarget(0);
+    EXPECT_EQ(std::string(pass->promptText->GetText()),
+              "Pass three cards to " + std::string(m_shell->GetPlayerName(target)) + ".");
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("hearts-pass-panel"));
+    // With any name at the table the line fits inside the panel's frame.
+    const Rect frame = ScreenRectOf(pass->panelView);
+    for (const std::string& name : CharacterNames())
+        for (const std::string& failure : TextOverflow(pass->promptText, FormatTableText(GetText(3103051), {name}),
+                                                       {frame.left + 5, frame.top + 5, frame.right - 5, frame.top + 29},
+                                                       "the pass prompt"))
+            ADD_FAILURE() << failure;
     EXPECT_FALSE(pass->passButton->IsEnabled());
     const u16 first = heartsState->GetHand(0)[0], second = heartsState->GetHand(0)[1];
     RightClickCard(first);
@@ -106,7 +124,7 @@ TEST_F(HeartsTableInput, ARefusedRightClickExplainsAndChangesNothing)
     EXPECT_EQ(display->GetY(), y);
 }
 
-TEST_F(HeartsTableInput, ACardReleasedAPixelOutsideThePlayAreaReturnsSilently)
+TEST_F(HeartsTableInput, ACardReleasedAPixelOutsideThePlayAreaGoesBackWithTheWordWhy)
 {
     Enter(0);
     ToSouthsPlay();
@@ -118,20 +136,30 @@ TEST_F(HeartsTableInput, ACardReleasedAPixelOutsideThePlayAreaReturnsSilently)
     const i32 x = display->GetX(), y = display->GetY(), priority = display->GetPriority();
     struct Spot {
         i32 left, top;
-    } outside[] = {{144, 150}, {482 - w + 1, 150}, {200, 108}, {200, 296 - h + 1}};
+        bool told;  // lifted off the hand, not let go back on it
+    } outside[] = {{144, 150, true}, {482 - w + 1, 150, true}, {200, 108, true}, {200, 296 - h + 1, true},
+                   {x + 30, y - 10, false}};
+    recordedBoxes.clear();
+    size_t boxes = 0;
     for (const Spot& spot : outside) {
         DropCard(card, spot.left, spot.top);
         EXPECT_EQ(display->GetX(), x);
         EXPECT_EQ(display->GetY(), y);
         EXPECT_EQ(display->GetPriority(), priority);
         EXPECT_EQ(heartsState->GetPlayerCardPlayed(0), EMPTY_CARD);
+        boxes += spot.told;
+        ASSERT_EQ(recordedBoxes.size(), boxes) << spot.left << ", " << spot.top;
+        if (spot.told) {
+            EXPECT_EQ(recordedBoxes.back().text, GetText(3103052));
+            EXPECT_EQ(recordedBoxes.back().caption, GetText(77));
+        }
     }
-    EXPECT_TRUE(recordedBoxes.empty());
     // Wholly inside, at the very edge, it is played.
     DropCard(card, 145, 296 - h);
     EXPECT_TRUE(heartsRoom->IsScriptBusy());
     ASSERT_TRUE(RunUntil([] { return !heartsRoom->IsScriptBusy(); }, 200));
     EXPECT_EQ(heartsState->GetPlayerCardPlayed(0), card);
+    EXPECT_EQ(recordedBoxes.size(), boxes);
 }
 
 TEST_F(HeartsTableInput, ClicksWhileCardsMoveDoNothing)

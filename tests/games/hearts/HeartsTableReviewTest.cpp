@@ -71,6 +71,17 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_EQ(Record().leader, before.tricks[4].leader);
     Ticks(2);
     EXPECT_TRUE(heartsDisplay->stopReplayButton->IsVisible());
+    // The button stands clear of West's hand and of Last Trick, whole on the table.
+    const Rect stop = ScreenRectOf(heartsDisplay->stopReplayButton);
+    for (const HeartsCardDisplay* card : heartsDisplay->playerDisplays[1]->handCardDisplays)
+        if (card && card->IsVisible()) {
+            EXPECT_TRUE(IsRectEmpty(IntersectRects(stop, ScreenRectOf(card)))) << "a card of West's hand";
+        }
+    EXPECT_TRUE(IsRectEmpty(IntersectRects(stop, ScreenRectOf(heartsDisplay->lastTrickButton))));
+    EXPECT_GE(stop.top, 20);
+    EXPECT_GE(stop.left, 20);
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("hearts-stop-replay"));
     ASSERT_TRUE(PlayUntil([] { return Record().trickNumber >= 7; }, 5000, false));
 
     // The question is the program's own box: Escape, queued for its loop, cancels it.

@@ -18,32 +18,8 @@ protected:
     // tricks are his.
     static void SouthHoldsTheRest()
     {
-        SkatStateRecord& r = R();
-        const char* hands[3] = {"JC JS JH JD AS", "7C 8C 9C 7D 8D", "7H 8H 9H 10H 9D"};
-        const char* tricks[5] = {"10C QC KC", "AC 10D QD", "KD AD QH", "KH AH 9S", "10S QS KS"};
-        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
-            std::fill(std::begin(r.players[p].hand), std::end(r.players[p].hand), EMPTY_CARD);
-            std::fill(std::begin(r.players[p].playedCards), std::end(r.players[p].playedCards), EMPTY_CARD);
-            const std::vector<CardCode> hand = Cards(hands[p]);
-            std::copy(hand.begin(), hand.end(), r.players[p].hand);
-        }
-        for (int t = 0; t < 5; ++t) {
-            const std::vector<CardCode> cards = Cards(tricks[t]);
-            for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
-                r.players[p].playedCards[t] = cards[static_cast<size_t>(p)];
-            r.trickWinner[t] = 0;
-        }
-        skatState->SetSkat(Card("7S"), Card("8S"));
-        r.contract = SKATCT_GRAND;
-        r.declarer = 0;
-        r.bid = 18;
-        r.multiplier = 1;
-        r.announcements = 0;
-        r.concededPlayer = -1;
-        r.requestedFinishHandEarly = 0;
-        r.trickNumber = 6;
-        r.currentPlayer = 0;
-        r.gameStage = SKAT_GS_PLAYING;
+        SouthLeadsAGrand({"JC JS JH JD AS", "7C 8C 9C 7D 8D", "7H 8H 9H 10H 9D"},
+                         {"10C QC KC", "AC 10D QD", "KD AD QH", "KH AH 9S", "10S QS KS"}, "7S 8S");
     }
     static bool Talking()
     {

@@ -19,6 +19,7 @@
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
 #include "shell/GameSettings.h"
+#include "support/OwnHandCoverage.h"
 #include "support/TableHarness.h"
 
 #include <algorithm>
@@ -212,6 +213,38 @@ protected:
         return false;
     }
 
+    // A Grand South declared and leads to the trick after the ones played: the hands still held
+    // (South, West, East), the tricks played (a card each in that order) and the skat.
+    static void SouthLeadsAGrand(const std::vector<const char*>& hands, const std::vector<const char*>& tricks,
+                                 const char* skat)
+    {
+        SkatStateRecord& r = R();
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+            std::fill(std::begin(r.players[p].hand), std::end(r.players[p].hand), EMPTY_CARD);
+            std::fill(std::begin(r.players[p].playedCards), std::end(r.players[p].playedCards), EMPTY_CARD);
+            const std::vector<CardCode> hand = Cards(hands[static_cast<size_t>(p)]);
+            std::copy(hand.begin(), hand.end(), r.players[p].hand);
+        }
+        for (size_t t = 0; t < tricks.size(); ++t) {
+            const std::vector<CardCode> cards = Cards(tricks[t]);
+            for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+                r.players[p].playedCards[t] = cards[static_cast<size_t>(p)];
+            r.trickWinner[t] = 0;
+        }
+        const std::vector<CardCode> laid = Cards(skat);
+        skatState->SetSkat(laid.at(0), laid.at(1));
+        r.contract = SKATCT_GRAND;
+        r.declarer = 0;
+        r.bid = 18;
+        r.multiplier = 1;
+        r.announcements = 0;
+        r.concededPlayer = -1;
+        r.requestedFinishHandEarly = 0;
+        r.trickNumber = static_cast<i32>(tricks.size()) + 1;
+        r.currentPlayer = 0;
+        r.gameStage = SKAT_GS_PLAYING;
+    }
+
     // The frame kept once under the name, the first time the moment comes (when pictures are on).
     void Picture(const std::string& name, bool moment)
     {
@@ -220,11 +253,21 @@ protected:
         m_pictures.push_back(name);
         Window()->UpdateAll();
         EXPECT_TRUE(WriteFrame(name));
+        if (checkOwnHand && skatState->GetPlayerHandSize(0) > 0 && skatState->GetGameStage() < SKAT_GS_SCORING)
+            ExpectOwnHandShown(name, SouthHand(), kOwnHandHalfCard);
+    }
+    static std::vector<vekFeature*> SouthHand()
+    {
+        const auto& cards = skatDisplay->seatDisplays[0]->handCards;
+        return {std::begin(cards), std::end(cards)};
     }
 
     int handsScored = 0;
     int handsDealt = 0;
     bool pictures = false;
+    // Each picture's moment in a hand also asks that every index and the upper half of South's
+    // hand show.
+    bool checkOwnHand = false;
 
 private:
     i32 m_stage = -1;

@@ -237,6 +237,7 @@ TEST_F(SkatWholeGame, SouthPlaysASixHandGameThroughEveryDialogAndWins)
     Set(SKAT_RAMSCH_VERSION, SKATR_NONE);
     Set(SKAT_ALLOW_FINISH_EARLY, 1);
     pictures = true;
+    checkOwnHand = true;
     Preset(kDeals[0]);
     Tick();
     // The games menu's Skat entry starts the game.

@@ -5,6 +5,7 @@
 #include "base/MessageTexts.h"
 #include "games/canasta/CanastaStandings.h"
 #include "veklib/vekText.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekView.h"
 
 TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand)
@@ -14,7 +15,7 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
     ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
     EXPECT_TRUE(WriteFrame("canasta-deal"));
     Moves moves;
-    int standings = 0;
+    int standings = 0, handsLookedAt = 0;
     bool gameOver = false, celebrated = false;
     int winner = -1;
     for (int step = 0; step < 400000 && !gameOver; ++step) {
@@ -42,8 +43,17 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
             Tick();
             continue;
         }
-        if (SouthToMove())
+        if (SouthToMove()) {
+            // At the first turns of each hand every index of South's hand shows.
+            if (handsLookedAt < 3 * (standings + 1)) {
+                ++handsLookedAt;
+                std::vector<vekFeature*> hand;
+                for (int k = 0; k < CANASTA_CARDS; ++k)
+                    hand.push_back(canastaDisplay->GetPlayer(0)->GetCard(k));
+                ExpectOwnHandShown("South to move in hand " + std::to_string(standings + 1), hand);
+            }
             SouthMoves(moves);
+        }
         Tick();
     }
     EXPECT_TRUE(gameOver);

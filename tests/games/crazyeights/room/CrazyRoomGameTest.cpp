@@ -8,6 +8,7 @@
 #include "games/crazyeights/CrazyResources.h"
 #include "shell/GameSettings.h"
 #include "support/ExpectTidy.h"
+#include "support/OwnHandCoverage.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekView.h"
 
@@ -19,6 +20,8 @@ struct GameSeen {
     bool celebrated = false;
     bool markerShot = false;
     bool reversedShot = false;
+    int handsLookedAt = 0;
+    bool suitHandLookedAt = false;
 };
 
 class CrazyRoomGame : public CrazyRoomTest, public ::testing::WithParamInterface<i32> {
@@ -55,8 +58,19 @@ protected:
                 EXPECT_EQ(crazyDisplay->GetArrow()->GetView(), CRAZY_VIEW_ARROW + 1);
                 EXPECT_TRUE(Screenshot(tag + "-reversed"));
             }
-            if (SouthToMove())
+            if (SouthToMove()) {
+                // South's hand when the suit buttons ask for a suit, and at her first moves.
+                const bool suit = S().GetChosenSuit() == ANY_SUIT;
+                if ((suit && !seen.suitHandLookedAt) || seen.handsLookedAt < 3) {
+                    seen.suitHandLookedAt |= suit;
+                    ++seen.handsLookedAt;
+                    std::vector<vekFeature*> hand;
+                    for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
+                        hand.push_back(crazyDisplay->GetPlayer(0)->GetCard(k));
+                    ExpectOwnHandShown(suit ? "the suit to name" : "South to move", hand);
+                }
                 SouthMoves(seen.moves);
+            }
             Tick();
         }
         EXPECT_GT(R().gameNumber, games) << "the game did not end";

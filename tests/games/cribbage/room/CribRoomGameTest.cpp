@@ -15,6 +15,7 @@
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekScript.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -107,9 +108,23 @@ protected:
         }
     }
 
+    // Every index of the cards South still holds shows, the first time of each moment.
+    void ExpectSouthsHandShown(const char* when)
+    {
+        if (!m_handLookedAt.insert(when).second)
+            return;
+        const CribHand& hand = cribGame->Player(0).Hand();
+        std::vector<vekFeature*> cards;
+        for (i32 i = 0; i < hand.Size(); ++i)
+            if (!hand.At(i)->inTray && !hand.At(i)->inCrib && !hand.At(i)->played)
+                cards.push_back(Shown(hand.At(i)));
+        ExpectOwnHandShown(when, cards);
+    }
+
     // South lays two cards away: the first by right click, the second by drag into the tray.
     void LayAway()
     {
+        ExpectSouthsHandShown("the crib choice");
         CribHand& hand = cribGame->Player(0).Hand();
         CribCard* first = hand.At(0);
         CribCard* second = hand.At(1);
@@ -131,6 +146,11 @@ protected:
     // South's pegging turn: Go when nothing fits, else a fitting card by right click or by drag.
     void Peg()
     {
+        const CribHand& held = cribGame->Player(0).Hand();
+        i32 left = 0;
+        for (i32 i = 0; i < held.Size(); ++i)
+            left += !held.At(i)->played && !held.At(i)->inCrib;
+        ExpectSouthsHandShown(left > 1 ? "the pegging" : "the pegging's last card");
         CribCard* card = FittingCard();
         if (!card) {
             ASSERT_TRUE(cribDisplay->GetGoButton()->IsVisible());
@@ -148,7 +168,7 @@ protected:
         EXPECT_TRUE(card->played);
     }
 
-    std::set<std::string> m_kept;
+    std::set<std::string> m_kept, m_handLookedAt;
     std::string m_picturePrefix = "crib-";
     int m_handScores = 0;
     int m_pegFlights = 0;

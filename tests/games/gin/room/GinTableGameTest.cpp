@@ -4,7 +4,23 @@
 
 #include "base/MessageTexts.h"
 #include "games/gin/GinResources.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekText.h"
+
+#include <set>
+
+namespace {
+
+// Every index of South's hand shows, whatever the table shows over it.
+void ExpectSouthsHandShown(const std::string& when)
+{
+    std::vector<vekFeature*> hand;
+    for (const GinCard* card : ginDisplay->SouthOrder())
+        hand.push_back(ginDisplay->View(card));
+    ExpectOwnHandShown(when, hand);
+}
+
+}  // namespace
 
 TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
 {
@@ -16,6 +32,7 @@ TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
     ASSERT_TRUE(RunUntil([] { return SouthToMove() || (Idle() && T().CurrentSeat() == 1); }));
     EXPECT_TRUE(WriteFrame("gin-deal"));
     Moves moves;
+    std::set<int> phasesLookedAt;
     int sheets = 0, offers = 0;
     for (int step = 0; step < 200000 && sheets < 6; ++step) {
         if (SheetOpen()) {
@@ -29,6 +46,8 @@ TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
             continue;
         }
         if (SouthToMove()) {
+            if (phasesLookedAt.insert(T().Phase()).second)
+                ExpectSouthsHandShown("South to move in phase " + std::to_string(T().Phase()));
             if (T().Phase() == GIN_PHASE_FIRST_MOVE && offers++ == 0) {
                 EXPECT_TRUE(WriteFrame("gin-first-move-offer"));
             }
@@ -41,6 +60,7 @@ TEST_F(GinRoomTest, AMatchPlaysFromTheGamesMenuWithTheScoreSheetAfterEveryHand)
         Tick();
     }
     EXPECT_EQ(sheets, 6);
+    EXPECT_GE(phasesLookedAt.size(), 2u) << "the first move's offer and a draw";
     EXPECT_GT(moves.stockClicks, 0);
     EXPECT_GT(moves.drops, 0);
     EXPECT_GT(moves.rightClicks, 0);

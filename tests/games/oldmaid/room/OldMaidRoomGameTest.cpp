@@ -5,6 +5,7 @@
 
 #include "games/oldmaid/OldMaidScripts.h"
 #include "support/ExpectTidy.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekProp.h"
 
 namespace {
@@ -27,7 +28,20 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     EXPECT_TRUE(Screenshot("oldmaid-after-deal"));
 
     bool pairPicture = false, drawPicture = false;
+    int handsLookedAt = 0, fewCardsLookedAt = 0;
     ASSERT_TRUE(PlayGame([&](Wait wait) {
+        // Wherever South is to act, each card of her hand shows whole beside the next: the
+        // badges tell a duck from a dog only with the pictures. A few cards left are kept too.
+        std::vector<vekFeature*> hand;
+        for (i32 i = 0; i < OLDMAID_HAND_SIZE; ++i)
+            hand.push_back(oldMaidDisplay->GetPlayer(0)->GetCard(i));
+        const size_t shown = InDrawingOrder(hand).size();
+        if (shown > 0 && (wait == Wait::Pairs || wait == Wait::Draw)) {
+            ++handsLookedAt;
+            if (shown <= 3 && fewCardsLookedAt++ == 0)
+                Screenshot("oldmaid-few-cards");
+            ExpectOwnHandShown(wait == Wait::Pairs ? "pairs to lay down" : "a card to draw", hand, kOwnHandWholeCard);
+        }
         if (wait == Wait::Pairs && !pairPicture) {
             // The hint: both cards of the pair light up on the minute's beat.
             ASSERT_TRUE(RunUntil([&] { return oldMaidGame->GetHintTicks() % 60 == 1; }, 100));
@@ -43,6 +57,8 @@ TEST_F(OldMaidRoomGameTest, AGameFromTheGamesMenuToTheTrollAndTheStandings)
     }));
     EXPECT_TRUE(pairPicture);
     EXPECT_TRUE(drawPicture);
+    EXPECT_GT(handsLookedAt, 3);
+    EXPECT_GT(fewCardsLookedAt, 0);
     EXPECT_GT(pairsInOrder, 0);
     EXPECT_GT(pairsLaterFirst, 0);
     EXPECT_GT(draws, 0);

@@ -87,7 +87,7 @@ protected:
         ClickCard(Card(0, laterFirst ? first : second));
         return true;
     }
-    // A click on the corner a fanned hand leaves showing (South's figure covers the middle).
+    // A click on the corner a fanned hand leaves showing.
     static void ClickCard(OldMaidCardDisplay* card) { Click(card, 5, 5); }
 
     // Plays South's part until the standings open; false when the table stalls.

@@ -8,6 +8,9 @@
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
+#include "games/pinochle/PinochleCardActor.h"
+#include "games/pinochle/PinochleDisplay.h"
+#include "support/OwnHandCoverage.h"
 #include "support/TextFit.h"
 #include "veklib/vekSpinBox.h"
 
@@ -48,7 +51,20 @@ protected:
         if (m_pictures.insert(name).second) {
             Tick();
             EXPECT_TRUE(WriteFrame(name));
+            // Whatever South answers, every index and the upper half of her hand show.
+            if (name.find("standings") == std::string::npos)
+                ExpectOwnHandShown(name, SouthHand(), kOwnHandHalfCard, SouthHand(true));
         }
+    }
+    // South's cards, or their selection marks.
+    static std::vector<vekFeature*> SouthHand(bool marks = false)
+    {
+        std::vector<vekFeature*> cards;
+        const PinochleHand& hand = pinochleGame->Player(pinochleGame->GetPlayerAtPosition(0))->hand;
+        for (i32 i = 0; i < hand.Size(); ++i)
+            if (PinochleCardActor* actor = pinochleDisplay->Screen()->ActorOf(hand.CardAt(i)))
+                cards.push_back(marks ? const_cast<vekView*>(&actor->Mark()) : static_cast<vekFeature*>(actor));
+        return cards;
     }
 
     // The cards of one meld clicked in South's hand; false when she does not hold them all.

@@ -13,7 +13,7 @@ TEST_F(PinochleTableTest, FiguresStandAtTheirSeatsAndTwoHandHidesTheOthers)
     struct Point {
         i32 x, y;
     };
-    const Point stands[4] = {{245, 310}, {10, 145}, {165, 0}, {530, 145}};
+    const Point stands[4] = {{245, 368}, {10, 145}, {165, 0}, {530, 145}};
     for (int variant : {PGT_TEAMAUCTION, PGT_TWOHANDPINOCHLE}) {
         SCOPED_TRACE(variant);
         Deal(variant);

@@ -18,6 +18,7 @@ TEST_F(TarotRoomGameTest, AWholeGameFromTheGamesMenuToTheGameOverStandings)
     const i32 poigneesBefore = TarotSettings::GetPoigneesDeclared();
     // The first hand is South's: twelve trumps, a garde, a poignee to show.
     PresetStrongSouth();
+    checkOwnHand = true;
 
     // The deal in progress, then the auction.
     ASSERT_TRUE(RunUntil([] { return CountTarotCardsInSuit(R().players[0].hand, TAROT_MAX_HAND, 0) >= 9; }, 2000));
@@ -61,6 +62,8 @@ TEST_F(TarotRoomGameTest, AWholeGameFromTheGamesMenuToTheGameOverStandings)
     }
     ASSERT_TRUE(tarotState->IsGameOver());
     EXPECT_EQ(hands, 3);
+    EXPECT_EQ(ownHandChecked, (std::set<std::string>{"bid", "chien", "declarations", "discard", "play", "play-last-tricks", "poignee"}))
+        << "each moment of South's hand is looked at";
     EXPECT_EQ(celebrated, tarotState->GetLeadingPlayer() == 0);
     EXPECT_TRUE(Screenshot("tarot-room-game-over"));
     EXPECT_EQ(TarotSettings::GetGamesPlayed(), playedBefore + 1);

@@ -15,6 +15,7 @@
 #include "games/tarot/TarotStandings.h"
 #include "games/tarot/TarotState.h"
 #include "shell/GameSettings.h"
+#include "support/OwnHandCoverage.h"
 #include "support/TableHarness.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
@@ -23,6 +24,7 @@
 #include "veklib/vekRadioButton.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,10 +163,12 @@ protected:
         if (!Idle())
             return false;
         if (D().GetBidDialog()->IsOpen()) {
+            CheckOwnHand("bid");
             Bid(contract);
             return true;
         }
         if (D().GetDeclarationsDialog()->IsOpen()) {
+            CheckOwnHand("declarations");
             vekCheckBox* poignee = D().GetDeclarationsDialog()->GetPoigneeBox(1);
             if (declarePoignee && poignee->IsEnabled() && !poignee->IsChecked())
                 Click(poignee);
@@ -172,6 +176,7 @@ protected:
             return true;
         }
         if (r.phase == TAROT_PHASE_POIGNEE_SHOWN && D().GetPoigneePanel()->GetOkButton()->IsVisible()) {
+            CheckOwnHand("poignee");
             if (onPoignee)
                 onPoignee();
             Click(D().GetPoigneePanel()->GetOkButton());
@@ -179,17 +184,20 @@ protected:
             return true;
         }
         if (r.phase == TAROT_PHASE_DISCARD && r.taker == 0) {
+            CheckOwnHand("discard");
             if (onDiscard)
                 onDiscard();
             Discard();
             return true;
         }
         if (D().GetChienPanel()->GetOkButton()->IsVisible() && r.phase != TAROT_PHASE_DISCARD) {
+            CheckOwnHand("chien");
             Click(D().GetChienPanel()->GetOkButton());
             return true;
         }
         if (r.phase != TAROT_PHASE_PLAY || tarotState->GetNextPlayer() != 0 || r.promptSeat != 0)
             return false;
+        CheckOwnHand(r.trickNumber >= TAROT_NUM_TRICKS - 2 ? "play-last-tricks" : "play");
         if (onSouthPlays)
             onSouthPlays();
         if (!tarotRoom || !tarotState)
@@ -215,6 +223,19 @@ protected:
         return false;
     }
 
+    // The first time South answers that moment: every index and the upper half of South's hand
+    // show, whatever the table opens over it, and the frame is kept as tarot-own-hand-<moment>.
+    void CheckOwnHand(const std::string& moment)
+    {
+        if (!checkOwnHand || !ownHandChecked.insert(moment).second)
+            return;
+        Screenshot("tarot-own-hand-" + moment);
+        std::vector<vekFeature*> hand;
+        for (int k = 0; k < TAROT_MAX_HAND; ++k)
+            hand.push_back(D().GetSeat(0)->GetHandCard(k));
+        ExpectOwnHandShown(moment, hand, kOwnHandHalfCard);
+    }
+
     // The next frame, kept as <build>/review/<name>.png.
     bool Screenshot(const std::string& name)
     {
@@ -231,6 +252,8 @@ protected:
     }
 
     std::function<void()> onSouthPlays, onDiscard, onPoignee;
+    bool checkOwnHand = false;
+    std::set<std::string> ownHandChecked;
     int cardsPlayed = 0, rightClicked = 0, dropped = 0, poigneesAccepted = 0;
     bool celebrated = false;
 };
