@@ -12,6 +12,8 @@ class Stock;
 class vekProp;
 class vekRect;
 class vekText;
+class vekButton;
+class vekScript;
 class vekView;
 
 constexpr i32 SOL_MAX_HANDS = 100;
@@ -76,8 +78,8 @@ public:
     virtual void SetShowScores(bool show) { (void)show; }
     virtual bool IsWinnableDealsOn() { return false; }
     virtual i32 GetSearchVariant() { return 4; }
-    virtual void AfterMove() {}
-    virtual void UpdateHighlights() {}
+    virtual void AfterMove();
+    virtual void UpdateHighlights();
     virtual void OnStockEmpty() {}
     virtual void OnStockReset() {}
     virtual void OnUndoToStock() {}
@@ -85,16 +87,36 @@ public:
     virtual void StartArcadeClock() {}
     // The player's moves on a card: a left press on a face-up card, a right press on one, the
     // release of a dragged card, and undo.
-    virtual void StartDrag(SolCard* card, i32 x, i32 y)
-    {
-        (void)card, (void)x, (void)y;
-    }
-    virtual void CardClicked(SolCard* card, i32 x, i32 y)
-    {
-        (void)card, (void)x, (void)y;
-    }
-    virtual void DropDragged(SolCard* card) { (void)card; }
+    virtual void StartDrag(SolCard* card, i32 x, i32 y);
+    virtual void CardClicked(SolCard* card, i32 x, i32 y);
+    virtual void DropDragged(SolCard* card);
     virtual void Undo() {}
+    // The end of a click move's flight: the card joins its target.
+    virtual void CompleteAutoMove();
+    // The pile the dropped card overlaps most takes it, if its rules allow.
+    virtual bool DropOnBestHand(SolCard* card);
+    // Whether a card has somewhere to go now.
+    virtual bool IsPlayable(SolCard* card);
+    virtual bool CanMoveAnywhere(SolCard* card);
+    // Whether a turn of the stock would show a card that can be played.
+    virtual bool StockHasPlayableCard();
+    virtual bool StockMayHelp();
+    virtual void ShowDropTargets(SolCard* card);
+    virtual void ShowPassCount();
+    // Looks for a deal that can be won, where the game offers it.
+    virtual void FindWinnableDeal() {}
+
+    // The set-up of a new deal; the deal script then deals it card by card.
+    void NewGame(bool skipSearch);
+    void ShuffleDeck(bool skipSearch);
+    void CreateStock();
+    void CreateButtons();
+    // Deals the deck's next card to the pile; the script is cued when it has landed.
+    void DealOneCard(SolHand* hand, vekScript* script);
+    // A card not on top of a tableau pile that moves with the cards above it.
+    bool IsRunMove(SolCard* card);
+    // Play time: start true marks its start, false its end.
+    void MarkTime(bool start);
     // Input reaches the cards only while the room script waits for the player.
     virtual bool IsInputBlocked();
 
@@ -116,6 +138,8 @@ public:
     i32 numHands = 0;
     SolCard* movingCard = nullptr;
     SolHand* moveTarget = nullptr;
+    vekButton* undoButton = nullptr;
+    vekButton* newGameButton = nullptr;
 
     bool noMovesBeforeRestore = true;
     bool moveInProgress = false;

@@ -20,11 +20,19 @@ public:
         wait = ticks;
     }
     i32 GetScriptState() override { return state; }
+    void SetScriptNext(i32 s) override
+    {
+        next = s;
+        wait = -1;
+    }
+    vekScript* GetRoomScript() override { return nullptr; }
     void PlaySound(i32 number) override { sounds.push_back(number); }
     void EnableCommand(i32 command, bool enabled) override
     {
         if (command == SOL_COMMAND_UNDO)
             undoEnabled = enabled;
+        if (command == SOL_COMMAND_SAVE)
+            saveEnabled = enabled;
     }
     void ShowStockHint(i32 size) override { hints.push_back(size); }
     i32 GetCardBackView() override { return shell ? shell->GetCardBackView() : 0; }
@@ -32,9 +40,11 @@ public:
     vekPlane* GetMainPlane() override { return shell ? shell->pMainPlane : nullptr; }
 
     i32 state = SOL_SCRIPT_IDLE;
+    i32 next = -1;
     i32 wait = -1;
     i32 faceSet = 0;
     bool undoEnabled = false;
+    bool saveEnabled = true;
     std::vector<i32> sounds;
     std::vector<i32> hints;
 };
@@ -58,6 +68,17 @@ public:
 
     void CreateHands() override
     {
+        // A new game keeps the piles and empties them.
+        if (!piles.empty()) {
+            for (SolHand* pile : piles) {
+                pile->Release();
+                pile->SetNextX(pile->homeX);
+                pile->SetNextY(pile->homeY);
+                pile->dealtFaceDown = 0;
+                pile->Layout(-1);
+            }
+            return;
+        }
         static const i32 tableauX[7] = {140, 202, 263, 325, 386, 448, 509};
         static const i32 foundationY[4] = {18, 113, 208, 303};
         for (i32 i = 0; i < 12; ++i) {
@@ -102,6 +123,33 @@ public:
     }
     SolHand* GetHand(i32 i) override { return i >= 0 && i < static_cast<i32>(piles.size()) ? piles[i] : nullptr; }
     SolHand* GetStockTarget() override { return GetHand(kWaste); }
+    // The deal goes round the tableau piles still owed cards until 28 are out.
+    i32 GetNextDealHand(i32 i) override
+    {
+        for (i32 step = 1; step <= 7; ++step) {
+            const i32 j = (i + step) % 7;
+            if (GetHand(j)->Size() < j + 1)
+                return j;
+        }
+        return i;
+    }
+    bool IsDealFinished(SolHand*) override { return deck->GetTop() <= 23; }
+    void OnDealDone() override
+    {
+        if (stock)
+            stock->Redraw();
+    }
+    bool MovesLeft() override { return movesLeft; }
+    bool IsWon() override { return won; }
+    // The deal as the deal script runs it, one card a call.
+    void DealAll(vekScript* script = nullptr)
+    {
+        dealing = true;
+        PrepareDeal();
+        for (i32 i = GetFirstDealHand(); dealing; i = GetNextDealHand(i))
+            DealOneCard(GetHand(i), script);
+        OnDealDone();
+    }
     void OnStockEmpty() override { ++stockEmptied; }
     void OnStockReset() override { ++stockResets; }
 
@@ -168,6 +216,8 @@ public:
     }
 
     std::vector<SolHand*> piles;
+    bool movesLeft = true;
+    bool won = false;
     i32 stockEmptied = 0;
     i32 stockResets = 0;
 };
