@@ -59,6 +59,8 @@ public:
     virtual i32 FindTableauFor(SolCard* card);
     virtual i32 GetSaveGameSize() { return 0; }
     virtual void SaveGame(void* block) { (void)block; }
+    // The table made anew for a saved game; the rule set then reads its block into it.
+    virtual void RestoreGame(const void* block);
     // True at the end of a game; else false once any card carries a move.
     virtual bool NoMovesMade();
     virtual bool MovesLeft() { return true; }
@@ -90,7 +92,13 @@ public:
     virtual void StartDrag(SolCard* card, i32 x, i32 y);
     virtual void CardClicked(SolCard* card, i32 x, i32 y);
     virtual void DropDragged(SolCard* card);
-    virtual void Undo() {}
+    virtual void Undo();
+    // Ctrl+Z and the room's undo command: undo, and a table it changed takes input again (even
+    // after the game was found over).
+    void UndoCommand();
+    // The part of a saved block every game shares.
+    void SaveCommon(void* common);
+    void RestoreCommon(const void* common);
     // The end of a click move's flight: the card joins its target.
     virtual void CompleteAutoMove();
     // The pile the dropped card overlaps most takes it, if its rules allow.

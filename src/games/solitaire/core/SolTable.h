@@ -20,6 +20,8 @@ public:
     virtual void SetScriptNext(i32 state) = 0;
     // The room script, which the flights of click moves cue; null without a screen.
     virtual vekScript* GetRoomScript() = 0;
+    // Stops the room script's sub-script (a deal in progress).
+    virtual void RemoveSubScript() = 0;
     virtual void PlaySound(i32 number) = 0;
     virtual void EnableCommand(i32 command, bool enabled) = 0;
     // The cards left in the stock, beside it, while the game's hint option is on.

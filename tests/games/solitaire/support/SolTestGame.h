@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
+#include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
@@ -26,6 +27,7 @@ public:
         wait = -1;
     }
     vekScript* GetRoomScript() override { return nullptr; }
+    void RemoveSubScript() override { ++subScriptsRemoved; }
     void PlaySound(i32 number) override { sounds.push_back(number); }
     void EnableCommand(i32 command, bool enabled) override
     {
@@ -41,6 +43,7 @@ public:
 
     i32 state = SOL_SCRIPT_IDLE;
     i32 next = -1;
+    i32 subScriptsRemoved = 0;
     i32 wait = -1;
     i32 faceSet = 0;
     bool undoEnabled = false;
@@ -141,6 +144,58 @@ public:
     }
     bool MovesLeft() override { return movesLeft; }
     bool IsWon() override { return won; }
+    // The saved block: for each pile the deck indices of its cards (-1 none), then the common part.
+    static constexpr i32 kSlots = 27;
+    static constexpr i32 kRegion = 12 * kSlots;
+    i32 GetSaveGameSize() override { return kRegion + SOL_COMMON_SIZE; }
+    void SaveGame(void* block) override
+    {
+        auto* bytes = static_cast<u8*>(block);
+        SaveCommon(bytes + kRegion);
+        for (i32 p = 0; p < 12; ++p)
+            for (i32 k = 0; k < kSlots; ++k)
+                bytes[p * kSlots + k] = static_cast<u8>(k < piles[p]->Size() ? deck->IndexOf(piles[p]->At(k)) : -1);
+    }
+    void RestoreGame(const void* block) override
+    {
+        const auto* bytes = static_cast<const u8*>(block);
+        Solitaire_Game::RestoreGame(block);
+        RestoreCommon(bytes + kRegion);
+        dealing = true;
+        for (i32 p = 0; p < 12; ++p) {
+            for (i32 k = 0; k < kSlots; ++k) {
+                const i32 index = static_cast<i8>(bytes[p * kSlots + k]);
+                if (index < 0)
+                    break;
+                SolCard* card = deck->At(index);
+                const i32 x = card->GetX(), y = card->GetY();
+                piles[p]->AddCard(card);
+                card->SetPosition(x, y);
+                if (piles[p]->GetFlag())
+                    piles[p]->AddCardOffset();
+            }
+        }
+        dealing = false;
+        MarkTime(true);
+        GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
+    }
+    // The region's check: indices of the deck, each at most once.
+    static bool IsSoundRegion(const u8* region, size_t size)
+    {
+        if (size != static_cast<size_t>(kRegion))
+            return false;
+        bool seen[52] = {};
+        for (i32 p = 0; p < 12; ++p) {
+            for (i32 k = 0; k < kSlots; ++k) {
+                const i32 index = static_cast<i8>(region[p * kSlots + k]);
+                if (index < -1 || index >= 52 || (index >= 0 && seen[index]))
+                    return false;
+                if (index >= 0)
+                    seen[index] = true;
+            }
+        }
+        return true;
+    }
     // The deal as the deal script runs it, one card a call.
     void DealAll(vekScript* script = nullptr)
     {
