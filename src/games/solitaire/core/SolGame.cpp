@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
@@ -53,6 +54,7 @@ Solitaire_Game::~Solitaire_Game()
         delete frame;
     for (vekRect* rect : dropTargets)
         delete rect;
+    delete scoreDisplay;
     delete undoButton;
     delete newGameButton;
     delete deck;

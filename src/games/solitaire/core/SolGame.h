@@ -12,6 +12,8 @@ class Stock;
 class vekProp;
 class vekRect;
 class vekText;
+class SolNewGameDialog;
+class SolScoreDisplay;
 class vekButton;
 class vekScript;
 class vekView;
@@ -125,6 +127,20 @@ public:
     bool IsRunMove(SolCard* card);
     // Play time: start true marks its start, false its end.
     void MarkTime(bool start);
+    i32 GetElapsedMinutes() const;
+    i32 GetElapsedSeconds() const;
+
+    // The end of a game: its result recorded once, shown, and (offerNewGame) the next one offered.
+    // now: the player gives the game up.
+    virtual void EndGame(bool now, bool offerNewGame);
+    // One finished game of id in the player's statistics, saved at once.
+    void UpdateStatistics(i32 id, bool won, i32 value);
+    // The blackjack count of a pile, from its top card down.
+    i16 GetBlackjackTotal(i16 handNumber);
+    // Stops the deal and every flight and sends the room script to a new game.
+    void BeginNewGame();
+    SolScoreDisplay* GetScoreDisplay();
+    void HideScoreDisplay();
     // Input reaches the cards only while the room script waits for the player.
     virtual bool IsInputBlocked();
 
@@ -148,6 +164,8 @@ public:
     SolHand* moveTarget = nullptr;
     vekButton* undoButton = nullptr;
     vekButton* newGameButton = nullptr;
+    SolScoreDisplay* scoreDisplay = nullptr;
+    SolNewGameDialog* newGameDialog = nullptr;
 
     bool noMovesBeforeRestore = true;
     bool moveInProgress = false;

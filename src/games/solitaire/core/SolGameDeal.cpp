@@ -66,6 +66,7 @@ void Solitaire_Game::NewGame(bool skipSearch)
     clockStarted = sameDeal = autoFinishOffered = false;
     UpdateHighlights();
     ShowDropTargets(nullptr);
+    HideScoreDisplay();
 }
 
 void Solitaire_Game::ShuffleDeck(bool skipSearch)

@@ -63,6 +63,7 @@ void Solitaire_Game::Undo()
         Undo();
     UpdateHighlights();
     undoing = false;
+    HideScoreDisplay();
 }
 
 void Solitaire_Game::UndoCommand()
