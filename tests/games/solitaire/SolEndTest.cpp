@@ -15,16 +15,6 @@ namespace {
 
 class SolEndTest : public SolCoreTest {
 protected:
-    SolTestGame& Dealt()
-    {
-        delete game;
-        game = new SolTestGame;
-        solGame = game;
-        game->NewGame(true);
-        game->DealAll();
-        game->MarkTime(true);
-        return *game;
-    }
     void TearDown() override
     {
         if (game && game->newGameDialog)
@@ -45,13 +35,6 @@ protected:
         g.movesLeft = false;
     }
     bool Shown() { return game->scoreDisplay && game->scoreDisplay->IsVisible(); }
-    SolCard* Find(i32 rank, i32 suit)
-    {
-        for (i32 i = 0; i < game->deck->Size(); ++i)
-            if (game->deck->At(i)->GetRank() == rank && game->deck->At(i)->GetSuit() == suit)
-                return game->deck->At(i);
-        return nullptr;
-    }
     std::vector<std::string> Untidy(SolScoreDisplay& display)
     {
         std::vector<std::string> found;

@@ -46,21 +46,6 @@ public:
 
 class SolFlowTest : public SolCoreTest {
 protected:
-    SolTestGame& Fresh(SolTestGame* made = nullptr)
-    {
-        delete game;
-        game = made ? made : new SolTestGame;
-        solGame = game;
-        game->NewGame(true);
-        return *game;
-    }
-    SolCard* Find(i32 rank, i32 suit)
-    {
-        for (i32 i = 0; i < game->deck->Size(); ++i)
-            if (game->deck->At(i)->GetRank() == rank && game->deck->At(i)->GetSuit() == suit)
-                return game->deck->At(i);
-        return nullptr;
-    }
     // Lays a card face up on a pile as the deal does.
     SolCard* Put(i32 pile, i32 rank, i32 suit, bool faceUp = true)
     {
@@ -96,7 +81,7 @@ TEST_F(SolFlowTest, TheDealPutsEachOfTwentyEightCardsOnItsPileWithinATickAtEvery
     for (const i32 delay : {0, 5}) {
         SCOPED_TRACE(delay);
         SpeedContext speed(delay);
-        SolTestGame& g = Fresh();
+        SolTestGame& g = Started();
         EXPECT_EQ(g.deck->GetTop(), 51);
         ASSERT_TRUE(g.stock);
         EXPECT_FALSE(g.stock->IsVisible());
@@ -134,7 +119,7 @@ TEST_F(SolFlowTest, TheDealPutsEachOfTwentyEightCardsOnItsPileWithinATickAtEvery
 
 TEST_F(SolFlowTest, SameDealKeepsTheOrderAndANewDealShufflesIt)
 {
-    SolTestGame& g = Fresh();
+    SolTestGame& g = Started();
     std::vector<SolCard*> order;
     for (i32 i = 0; i < g.deck->Size(); ++i)
         order.push_back(g.deck->At(i));
@@ -152,7 +137,7 @@ TEST_F(SolFlowTest, SameDealKeepsTheOrderAndANewDealShufflesIt)
 
 TEST_F(SolFlowTest, ADropTouchingTwoPilesEquallyGoesToTheLowerNumber)
 {
-    Fresh();
+    Started();
     SolCard* king = Put(2, 13, kSpades);
     // Halfway between the empty piles 0 (x 140) and 1 (x 202).
     DragTo(king, 171, 18);
@@ -167,7 +152,7 @@ TEST_F(SolFlowTest, ADropTouchingTwoPilesEquallyGoesToTheLowerNumber)
 
 TEST_F(SolFlowTest, ARefusingBestPileSnapsTheCardBackThoughAnotherWouldTakeIt)
 {
-    Fresh();
+    Started();
     Put(0, 5, kHearts);
     SolCard* king = Put(2, 13, kSpades);
     const i32 x = king->GetX(), y = king->GetY(), priority = king->GetPriority();
@@ -183,7 +168,7 @@ TEST_F(SolFlowTest, ARefusingBestPileSnapsTheCardBackThoughAnotherWouldTakeIt)
 
 TEST_F(SolFlowTest, ADropOnEmptyTableSnapsBackWithItsRunAndIsSilentWhenUnmoved)
 {
-    Fresh();
+    Started();
     Put(3, 9, kSpades);
     SolCard* eight = Put(3, 8, kHearts);
     SolCard* seven = Put(3, 7, kClubs);
@@ -210,7 +195,7 @@ TEST_F(SolFlowTest, ARightClickedAceFliesToTheFirstFoundationAtEverySpeed)
     for (const i32 delay : {0, 5}) {
         SCOPED_TRACE(delay);
         SpeedContext speed(delay);
-        Fresh();
+        Started();
         table.sounds.clear();
         SolCard* ace = Put(4, 1, kHearts);
         ace->Press(ace->GetX() + 5, ace->GetY() + 5, true);
@@ -239,7 +224,7 @@ TEST_F(SolFlowTest, ARightClickedAceFliesToTheFirstFoundationAtEverySpeed)
 
 TEST_F(SolFlowTest, ARightClickOnACardOnlyATableauTakesPlaysTheCardSound)
 {
-    Fresh();
+    Started();
     Put(0, 9, kSpades);
     SolCard* eight = Put(5, 8, kHearts);
     eight->Press(eight->GetX() + 5, eight->GetY() + 5, true);
@@ -251,7 +236,7 @@ TEST_F(SolFlowTest, ARightClickOnACardOnlyATableauTakesPlaysTheCardSound)
 TEST_F(SolFlowTest, ARunNeverGoesToAFoundation)
 {
     SetSolGameType(34);  // Yukon: any face-up card moves with the cards on it
-    Fresh();
+    Started();
     SolCard* ace = Put(0, 1, kHearts);
     Put(0, 7, kClubs);
     game->GetHand(0)->sequenceRule = 3;  // as Yukon's piles: any face-up card with those above
@@ -273,7 +258,7 @@ TEST_F(SolFlowTest, ARunNeverGoesToAFoundation)
 
 TEST_F(SolFlowTest, AfterAMoveAStuckGameEndsAndAWonOneCelebratesOnce)
 {
-    SolTestGame& g = Fresh();
+    SolTestGame& g = Started();
     g.DealAll();
     g.movesLeft = false;
     g.AfterMove();
@@ -294,8 +279,7 @@ TEST_F(SolFlowTest, AfterAMoveAStuckGameEndsAndAWonOneCelebratesOnce)
 TEST_F(SolFlowTest, ADrawOfThreeFromTenAsksAboutTheThirdSixthNinthAndLastCard)
 {
     auto* asking = new AskingGame;
-    Fresh(asking);
-    asking->DealAll();
+    Dealt(asking);
     for (i32 i = 10; i < 24; ++i)
         asking->deck->At(i)->inPlay = true;
     asking->stock->SetSize(10);

@@ -27,23 +27,6 @@ protected:
         SetSolRuleSetRow(21, before);
         SolCoreTest::TearDown();
     }
-    SolTestGame& Dealt()
-    {
-        delete game;
-        game = new SolTestGame;
-        solGame = game;
-        game->NewGame(true);
-        game->DealAll();
-        game->MarkTime(true);
-        return *game;
-    }
-    SolCard* Find(i32 rank, i32 suit)
-    {
-        for (i32 i = 0; i < game->deck->Size(); ++i)
-            if (game->deck->At(i)->GetRank() == rank && game->deck->At(i)->GetSuit() == suit)
-                return game->deck->At(i);
-        return nullptr;
-    }
     std::vector<u8> Save(Solitaire_Game& g)
     {
         std::vector<u8> block(static_cast<size_t>(g.GetSaveGameSize()));

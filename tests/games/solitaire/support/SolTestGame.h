@@ -209,19 +209,7 @@ public:
     void OnStockReset() override { ++stockResets; }
 
     // The stock as the new game makes it: hidden until shown by a redraw.
-    void MakeStock()
-    {
-        stock = new Stock;
-        stock->SetView(GetSolTable().GetCardBackView());
-        i32 x = 0, y = 0;
-        GetStockPlace(-1, &x, &y);
-        stock->SetHomePosition(x, y);
-        stock->SetPriority(50);
-        stock->SetSize(stockSize);
-        stock->SetNumCardsToGet(cardsPerDeal);
-        stock->Init();
-        stock->Hide();
-    }
+    void MakeStock() { CreateStock(); }
     // Puts the deck's next card on a pile during the deal, face up or down.
     SolCard* Deal(i32 pile, bool faceUp)
     {
@@ -302,6 +290,30 @@ protected:
         solGame = game;
         game->CreateHands();
         return *game;
+    }
+
+    // A new game set up as the room sets it up (the made one, else a plain one), before the deal.
+    SolTestGame& Started(SolTestGame* made = nullptr)
+    {
+        delete game;
+        game = made ? made : new SolTestGame;
+        solGame = game;
+        game->NewGame(true);
+        return *game;
+    }
+    // The same, dealt, with its play time running.
+    SolTestGame& Dealt(SolTestGame* made = nullptr)
+    {
+        Started(made).DealAll();
+        game->MarkTime(true);
+        return *game;
+    }
+    SolCard* Find(i32 rank, i32 suit)
+    {
+        for (i32 i = 0; game && i < game->deck->Size(); ++i)
+            if (game->deck->At(i)->GetRank() == rank && game->deck->At(i)->GetSuit() == suit)
+                return game->deck->At(i);
+        return nullptr;
     }
 
     RecordingSolTable table;
