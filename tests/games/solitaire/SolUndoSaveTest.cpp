@@ -15,18 +15,8 @@ namespace {
 
 constexpr i32 kSpades = 0, kHearts = 3;
 
-class SolUndoSaveTest : public SolCoreTest {
+class SolUndoSaveTest : public SolBuiltTest {
 protected:
-    void SetUp() override
-    {
-        SolCoreTest::SetUp();
-        before = SetSolRuleSetRow(21, {[]() -> Solitaire_Game* { return new SolTestGame; }, &SolTestGame::IsSoundRegion});
-    }
-    void TearDown() override
-    {
-        SetSolRuleSetRow(21, before);
-        SolCoreTest::TearDown();
-    }
     std::vector<u8> Save(Solitaire_Game& g)
     {
         std::vector<u8> block(static_cast<size_t>(g.GetSaveGameSize()));
@@ -54,7 +44,6 @@ protected:
     }
     u8* Common(std::vector<u8>& block) { return block.data() + block.size() - SOL_COMMON_SIZE; }
 
-    SolRuleSetRow before;
 };
 
 TEST_F(SolUndoSaveTest, AFiveCardDragComesBackInOneStepWithTheCardBelowFaceDown)

@@ -127,14 +127,13 @@ void Solitaire_Game::RestoreCommon(const void* in)
         card->SetPosition(GetI32(common + SOL_COMMON_POSITIONS + 8 * i),
                           GetI32(common + SOL_COMMON_POSITIONS + 8 * i + 4));
         card->inPlay = common[SOL_COMMON_IN_PLAY + i] != 0;
-        if (common[SOL_COMMON_VISIBLE + i]) {
-            if (common[SOL_COMMON_FACE_UP + i])
-                card->ShowFace();
-            else
-                card->ShowBack();
-        } else {
+        // A hidden card keeps its saved face too, so the game saves again as it was saved.
+        if (common[SOL_COMMON_FACE_UP + i])
+            card->ShowFace();
+        else
+            card->ShowBack();
+        if (!common[SOL_COMMON_VISIBLE + i])
             card->Hide();
-        }
         std::fill(std::begin(card->history), std::end(card->history), SolMoveRecord{});
     }
     winRecorded = common[SOL_COMMON_WIN] != 0;

@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
+#include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
@@ -143,7 +144,14 @@ public:
             stock->Redraw();
     }
     bool MovesLeft() override { return movesLeft; }
-    bool IsWon() override { return won; }
+    // Won when told so, or with every card on the foundations.
+    bool IsWon() override
+    {
+        i32 home = 0;
+        for (i32 i = kFoundation; i < kWaste; ++i)
+            home += GetHand(i) ? GetHand(i)->Size() : 0;
+        return won || home == 52;
+    }
     // The saved block: for each pile the deck indices of its cards (-1 none), then the common part.
     static constexpr i32 kSlots = 27;
     static constexpr i32 kRegion = 12 * kSlots;
@@ -319,4 +327,20 @@ protected:
     RecordingSolTable table;
     SolTable* previous = nullptr;
     SolTestGame* game = nullptr;
+};
+
+// The same with the tests' rule set standing in Klondike's row, as a built rule set does.
+class SolBuiltTest : public SolCoreTest {
+protected:
+    void SetUp() override
+    {
+        SolCoreTest::SetUp();
+        row21 = SetSolRuleSetRow(21, {[]() -> Solitaire_Game* { return new SolTestGame; }, &SolTestGame::IsSoundRegion});
+    }
+    void TearDown() override
+    {
+        SetSolRuleSetRow(21, row21);
+        SolCoreTest::TearDown();
+    }
+    SolRuleSetRow row21;
 };
