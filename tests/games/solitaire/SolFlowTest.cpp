@@ -5,9 +5,13 @@
 #include "games/solitaire/support/SolTestGame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekList.h"
+#include "veklib/vekRect.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -285,6 +289,89 @@ TEST_F(SolFlowTest, ADrawOfThreeFromTenAsksAboutTheThirdSixthNinthAndLastCard)
     asking->stock->SetSize(10);
     EXPECT_FALSE(asking->StockHasPlayableCard());
     EXPECT_EQ(asking->asked, (std::vector<i32>{7, 4, 1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class SolMarksTest : public SolCoreTest {
+protected:
+    SolCard* Put(i32 pile, i32 rank, i32 suit)
+    {
+        SolCard* card = Find(rank, suit);
+        SolHand* hand = game->GetHand(pile);
+        game->dealing = true;
+        hand->AddCard(card);
+        game->dealing = false;
+        card->SetPosition(hand->GetNextX(), hand->GetNextY());
+        card->ShowFace();
+        hand->AddCardOffset();
+        if (card->GetWidth() == 0)
+            card->SetSize(54, 77);
+        return card;
+    }
+    i32 ShownTargets()
+    {
+        i32 shown = 0;
+        for (vekRect* rect : game->dropTargets)
+            shown += rect && rect->IsVisible() ? 1 : 0;
+        return shown;
+    }
+    i32 ShownFrames()
+    {
+        i32 shown = 0;
+        for (vekView* frame : game->cardFrames)
+            shown += frame && frame->IsVisible() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_F(SolMarksTest, PlayableCardsAndTheirTargetsAreMarkedOnlyWithTheOption)
+{
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        SetSolOption(21, SOL_OPTION_PLAYABLE_CARDS, on);
+        Started();
+        Put(0, 9, 0);
+        SolCard* eight = Put(5, 8, 3);
+        SolCard* ace = Put(4, 1, 3);
+        game->UpdateHighlights();
+        game->ShowDropTargets(eight);
+        EXPECT_EQ(ShownFrames(), on ? 2 : 0);  // the eight and the ace; the nine has nowhere to go
+        EXPECT_EQ(ShownTargets(), on ? 1 : 0);
+        if (on) {
+            vekView* frame = game->cardFrames[game->deck->IndexOf(eight)];
+            EXPECT_TRUE(frame->IsVisible());
+            EXPECT_EQ(frame->GetX(), eight->GetX() - 2);
+            EXPECT_EQ(frame->GetY(), eight->GetY() - 2);
+            vekRect* target = game->dropTargets[0];
+            EXPECT_TRUE(target->IsVisible());
+            // Pile 0 fans: its one card's place with a margin of 4.
+            EXPECT_EQ(target->GetLeft(), 140 - 4);
+            EXPECT_EQ(target->GetTop(), 18 - 4);
+        }
+        game->ShowDropTargets(nullptr);
+        EXPECT_EQ(ShownTargets(), 0);
+        (void)ace;
+    }
+    SetSolOption(21, SOL_OPTION_PLAYABLE_CARDS, false);
+}
+
+TEST_F(SolMarksTest, ThePassCountStandsBesideTheStockWithTheOption)
+{
+    SetSolOption(21, SOL_OPTION_PILE_HINTS, true);
+    Dealt();
+    game->passes = 2;
+    game->ShowPassCount();
+    ASSERT_TRUE(game->passText);
+    EXPECT_TRUE(game->passText->IsVisible());
+    EXPECT_EQ(std::string(game->passText->GetText()), "Pass 2");
+    EXPECT_EQ(game->passText->GetLeft(), game->stock->GetX() - 20);
+    EXPECT_EQ(game->passText->GetTop(), game->stock->GetY() + 90);
+    SetSolOption(21, SOL_OPTION_PILE_HINTS, false);
+    game->ShowPassCount();
+    EXPECT_FALSE(game->passText->IsVisible());
 }
 
 }  // namespace
