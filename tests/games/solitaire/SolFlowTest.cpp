@@ -295,22 +295,8 @@ TEST_F(SolFlowTest, ADrawOfThreeFromTenAsksAboutTheThirdSixthNinthAndLastCard)
 
 namespace {
 
-class SolMarksTest : public SolCoreTest {
+class SolMarksTest : public SolFlowTest {
 protected:
-    SolCard* Put(i32 pile, i32 rank, i32 suit)
-    {
-        SolCard* card = Find(rank, suit);
-        SolHand* hand = game->GetHand(pile);
-        game->dealing = true;
-        hand->AddCard(card);
-        game->dealing = false;
-        card->SetPosition(hand->GetNextX(), hand->GetNextY());
-        card->ShowFace();
-        hand->AddCardOffset();
-        if (card->GetWidth() == 0)
-            card->SetSize(54, 77);
-        return card;
-    }
     i32 ShownTargets()
     {
         i32 shown = 0;
