@@ -339,6 +339,15 @@ TEST_F(SolMarksTest, PlayableCardsAndTheirTargetsAreMarkedOnlyWithTheOption)
         }
         game->ShowDropTargets(nullptr);
         EXPECT_EQ(ShownTargets(), 0);
+        // While a card is dragged only its own targets show, and none for no card.
+        eight->Press(eight->GetX() + 5, eight->GetY() + 5, false);
+        game->ShowDropTargets(nullptr);
+        EXPECT_EQ(ShownTargets(), 0);
+        game->ShowDropTargets(ace);
+        EXPECT_EQ(ShownTargets(), 0);
+        game->ShowDropTargets(eight);
+        EXPECT_EQ(ShownTargets(), on ? 1 : 0);
+        eight->Release();
         (void)ace;
     }
     SetSolOption(21, SOL_OPTION_PLAYABLE_CARDS, false);

@@ -343,7 +343,7 @@ void Solitaire_Game::ShowDropTargets(SolCard* card)
         vekRect* rect = dropTargets[i];
         SolHand* pile = playable && i < GetNumHands() ? GetHand(i) : nullptr;
         const bool own = card && card->GetOwner() == i && GameId() != kClock;
-        const bool dragged = !moveInProgress || card->beingDragged;
+        const bool dragged = card && (!moveInProgress || card->beingDragged);
         if (!pile || own || !dragged || !pile->CanAccept(card)) {
             rect->Hide();
             continue;
