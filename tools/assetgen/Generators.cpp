@@ -22,6 +22,7 @@
 #include "SuitArt.h"
 #include "CrazyTableArt.h"
 #include "UnderwaterArt.h"
+#include "SolitaireArt.h"
 #include "WarArt.h"
 
 #include <cmath>
@@ -321,6 +322,7 @@ const Entry kGenerators[] = {
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
     {"suitbuttons", SuitButtonsArt}, {"suitmarker", SuitMarkerArt}, {"direction", DirectionArt},
+    {"solscore", SolScoreArt},
     {"underwater", UnderwaterArt},
     {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
     {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},

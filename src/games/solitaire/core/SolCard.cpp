@@ -250,7 +250,7 @@ void SolCard::UndoKey()
 {
     Solitaire_Game* game = solGame;
     if (game && !game->moveInProgress && !game->undoing)
-        game->Undo();
+        game->UndoCommand();
 }
 
 void SolCard::HandleEvent(vekEvent* event)

@@ -2,10 +2,15 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekRect.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
 
 #include <cstdio>
 
@@ -42,6 +47,16 @@ Solitaire_Game::Solitaire_Game() : deck(new Solitaire_Deck(GameId() == 0)) {}
 
 Solitaire_Game::~Solitaire_Game()
 {
+    // The table's marks leave the main plane with the game; left there, every restore would add
+    // another set of hidden ones.
+    delete passText;
+    for (vekView* frame : cardFrames)
+        delete frame;
+    for (vekRect* rect : dropTargets)
+        delete rect;
+    delete scoreDisplay;
+    delete undoButton;
+    delete newGameButton;
     delete deck;
     delete stock;
     if (solGame == this)

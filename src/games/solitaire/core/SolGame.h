@@ -12,6 +12,10 @@ class Stock;
 class vekProp;
 class vekRect;
 class vekText;
+class SolNewGameDialog;
+class SolScoreDisplay;
+class vekButton;
+class vekScript;
 class vekView;
 
 constexpr i32 SOL_MAX_HANDS = 100;
@@ -57,6 +61,8 @@ public:
     virtual i32 FindTableauFor(SolCard* card);
     virtual i32 GetSaveGameSize() { return 0; }
     virtual void SaveGame(void* block) { (void)block; }
+    // The table made anew for a saved game; the rule set then reads its block into it.
+    virtual void RestoreGame(const void* block);
     // True at the end of a game; else false once any card carries a move.
     virtual bool NoMovesMade();
     virtual bool MovesLeft() { return true; }
@@ -76,8 +82,8 @@ public:
     virtual void SetShowScores(bool show) { (void)show; }
     virtual bool IsWinnableDealsOn() { return false; }
     virtual i32 GetSearchVariant() { return 4; }
-    virtual void AfterMove() {}
-    virtual void UpdateHighlights() {}
+    virtual void AfterMove();
+    virtual void UpdateHighlights();
     virtual void OnStockEmpty() {}
     virtual void OnStockReset() {}
     virtual void OnUndoToStock() {}
@@ -85,16 +91,56 @@ public:
     virtual void StartArcadeClock() {}
     // The player's moves on a card: a left press on a face-up card, a right press on one, the
     // release of a dragged card, and undo.
-    virtual void StartDrag(SolCard* card, i32 x, i32 y)
-    {
-        (void)card, (void)x, (void)y;
-    }
-    virtual void CardClicked(SolCard* card, i32 x, i32 y)
-    {
-        (void)card, (void)x, (void)y;
-    }
-    virtual void DropDragged(SolCard* card) { (void)card; }
-    virtual void Undo() {}
+    virtual void StartDrag(SolCard* card, i32 x, i32 y);
+    virtual void CardClicked(SolCard* card, i32 x, i32 y);
+    virtual void DropDragged(SolCard* card);
+    virtual void Undo();
+    // Ctrl+Z and the room's undo command: undo, and a table it changed takes input again (even
+    // after the game was found over).
+    void UndoCommand();
+    // The part of a saved block every game shares.
+    void SaveCommon(void* common);
+    void RestoreCommon(const void* common);
+    // The end of a click move's flight: the card joins its target.
+    virtual void CompleteAutoMove();
+    // The pile the dropped card overlaps most takes it, if its rules allow.
+    virtual bool DropOnBestHand(SolCard* card);
+    // Whether a card has somewhere to go now.
+    virtual bool IsPlayable(SolCard* card);
+    virtual bool CanMoveAnywhere(SolCard* card);
+    // Whether a turn of the stock would show a card that can be played.
+    virtual bool StockHasPlayableCard();
+    virtual bool StockMayHelp();
+    virtual void ShowDropTargets(SolCard* card);
+    virtual void ShowPassCount();
+    // Looks for a deal that can be won, where the game offers it.
+    virtual void FindWinnableDeal() {}
+
+    // The set-up of a new deal; the deal script then deals it card by card.
+    void NewGame(bool skipSearch);
+    void ShuffleDeck(bool skipSearch);
+    void CreateStock();
+    void CreateButtons();
+    // Deals the deck's next card to the pile; the script is cued when it has landed.
+    void DealOneCard(SolHand* hand, vekScript* script);
+    // A card not on top of a tableau pile that moves with the cards above it.
+    bool IsRunMove(SolCard* card);
+    // Play time: start true marks its start, false its end.
+    void MarkTime(bool start);
+    i32 GetElapsedMinutes() const;
+    i32 GetElapsedSeconds() const;
+
+    // The end of a game: its result recorded once, shown, and (offerNewGame) the next one offered.
+    // now: the player gives the game up.
+    virtual void EndGame(bool now, bool offerNewGame);
+    // One finished game of id in the player's statistics, saved at once.
+    void UpdateStatistics(i32 id, bool won, i32 value);
+    // The blackjack count of a pile, from its top card down.
+    i16 GetBlackjackTotal(i16 handNumber);
+    // Stops the deal and every flight and sends the room script to a new game.
+    void BeginNewGame();
+    SolScoreDisplay* GetScoreDisplay();
+    void HideScoreDisplay();
     // Input reaches the cards only while the room script waits for the player.
     virtual bool IsInputBlocked();
 
@@ -116,6 +162,10 @@ public:
     i32 numHands = 0;
     SolCard* movingCard = nullptr;
     SolHand* moveTarget = nullptr;
+    vekButton* undoButton = nullptr;
+    vekButton* newGameButton = nullptr;
+    SolScoreDisplay* scoreDisplay = nullptr;
+    SolNewGameDialog* newGameDialog = nullptr;
 
     bool noMovesBeforeRestore = true;
     bool moveInProgress = false;

@@ -6,6 +6,9 @@ class EmptySolTable : public SolTable {
 public:
     void SetScriptState(i32, i32) override {}
     i32 GetScriptState() override { return SOL_SCRIPT_IDLE; }
+    void SetScriptNext(i32) override {}
+    vekScript* GetRoomScript() override { return nullptr; }
+    void RemoveSubScript() override {}
     void PlaySound(i32) override {}
     void EnableCommand(i32, bool) override {}
     void ShowStockHint(i32) override {}

@@ -6,6 +6,7 @@
 #include "base/Types.h"
 
 class vekPlane;
+class vekScript;
 
 class SolTable {
 public:
@@ -14,6 +15,13 @@ public:
     // The room script goes to state after the ticks.
     virtual void SetScriptState(i32 state, i32 ticks) = 0;
     virtual i32 GetScriptState() = 0;
+    // The state the room script takes when it is next cued, its wait cancelled; a card's flight
+    // cues it on landing.
+    virtual void SetScriptNext(i32 state) = 0;
+    // The room script, which the flights of click moves cue; null without a screen.
+    virtual vekScript* GetRoomScript() = 0;
+    // Stops the room script's sub-script (a deal in progress).
+    virtual void RemoveSubScript() = 0;
     virtual void PlaySound(i32 number) = 0;
     virtual void EnableCommand(i32 command, bool enabled) = 0;
     // The cards left in the stock, beside it, while the game's hint option is on.
@@ -31,5 +39,11 @@ SolTable* SetSolTable(SolTable* table);
 
 // The room script's states that the game and its parts name.
 constexpr i32 SOL_SCRIPT_IDLE = 4;
+constexpr i32 SOL_SCRIPT_AUTO_MOVE = 5;
+constexpr i32 SOL_SCRIPT_CELEBRATE = 6;
+constexpr i32 SOL_SCRIPT_END = 7;
+constexpr i32 SOL_SOUND_DEAL = 4002;
+constexpr i32 SOL_SOUND_FOUNDATION = 4017;
+constexpr i32 SOL_COMMAND_SAVE = 100006;
 constexpr i32 SOL_SOUND_CARD = 4020;
 constexpr i32 SOL_COMMAND_UNDO = 100029;

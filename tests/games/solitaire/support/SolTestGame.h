@@ -5,6 +5,8 @@
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
+#include "games/solitaire/core/SolRuleSets.h"
+#include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
@@ -20,11 +22,20 @@ public:
         wait = ticks;
     }
     i32 GetScriptState() override { return state; }
+    void SetScriptNext(i32 s) override
+    {
+        next = s;
+        wait = -1;
+    }
+    vekScript* GetRoomScript() override { return nullptr; }
+    void RemoveSubScript() override { ++subScriptsRemoved; }
     void PlaySound(i32 number) override { sounds.push_back(number); }
     void EnableCommand(i32 command, bool enabled) override
     {
         if (command == SOL_COMMAND_UNDO)
             undoEnabled = enabled;
+        if (command == SOL_COMMAND_SAVE)
+            saveEnabled = enabled;
     }
     void ShowStockHint(i32 size) override { hints.push_back(size); }
     i32 GetCardBackView() override { return shell ? shell->GetCardBackView() : 0; }
@@ -32,9 +43,12 @@ public:
     vekPlane* GetMainPlane() override { return shell ? shell->pMainPlane : nullptr; }
 
     i32 state = SOL_SCRIPT_IDLE;
+    i32 next = -1;
+    i32 subScriptsRemoved = 0;
     i32 wait = -1;
     i32 faceSet = 0;
     bool undoEnabled = false;
+    bool saveEnabled = true;
     std::vector<i32> sounds;
     std::vector<i32> hints;
 };
@@ -58,6 +72,17 @@ public:
 
     void CreateHands() override
     {
+        // A new game keeps the piles and empties them.
+        if (!piles.empty()) {
+            for (SolHand* pile : piles) {
+                pile->Release();
+                pile->SetNextX(pile->homeX);
+                pile->SetNextY(pile->homeY);
+                pile->dealtFaceDown = 0;
+                pile->Layout(-1);
+            }
+            return;
+        }
         static const i32 tableauX[7] = {140, 202, 263, 325, 386, 448, 509};
         static const i32 foundationY[4] = {18, 113, 208, 303};
         for (i32 i = 0; i < 12; ++i) {
@@ -102,23 +127,97 @@ public:
     }
     SolHand* GetHand(i32 i) override { return i >= 0 && i < static_cast<i32>(piles.size()) ? piles[i] : nullptr; }
     SolHand* GetStockTarget() override { return GetHand(kWaste); }
+    // The deal goes round the tableau piles still owed cards until 28 are out.
+    i32 GetNextDealHand(i32 i) override
+    {
+        for (i32 step = 1; step <= 7; ++step) {
+            const i32 j = (i + step) % 7;
+            if (GetHand(j)->Size() < j + 1)
+                return j;
+        }
+        return i;
+    }
+    bool IsDealFinished(SolHand*) override { return deck->GetTop() <= 23; }
+    void OnDealDone() override
+    {
+        if (stock)
+            stock->Redraw();
+    }
+    bool MovesLeft() override { return movesLeft; }
+    // Won when told so, or with every card on the foundations.
+    bool IsWon() override
+    {
+        i32 home = 0;
+        for (i32 i = kFoundation; i < kWaste; ++i)
+            home += GetHand(i) ? GetHand(i)->Size() : 0;
+        return won || home == 52;
+    }
+    // The saved block: for each pile the deck indices of its cards (-1 none), then the common part.
+    static constexpr i32 kSlots = 27;
+    static constexpr i32 kRegion = 12 * kSlots;
+    i32 GetSaveGameSize() override { return kRegion + SOL_COMMON_SIZE; }
+    void SaveGame(void* block) override
+    {
+        auto* bytes = static_cast<u8*>(block);
+        SaveCommon(bytes + kRegion);
+        for (i32 p = 0; p < 12; ++p)
+            for (i32 k = 0; k < kSlots; ++k)
+                bytes[p * kSlots + k] = static_cast<u8>(k < piles[p]->Size() ? deck->IndexOf(piles[p]->At(k)) : -1);
+    }
+    void RestoreGame(const void* block) override
+    {
+        const auto* bytes = static_cast<const u8*>(block);
+        Solitaire_Game::RestoreGame(block);
+        RestoreCommon(bytes + kRegion);
+        dealing = true;
+        for (i32 p = 0; p < 12; ++p) {
+            for (i32 k = 0; k < kSlots; ++k) {
+                const i32 index = static_cast<i8>(bytes[p * kSlots + k]);
+                if (index < 0)
+                    break;
+                SolCard* card = deck->At(index);
+                const i32 x = card->GetX(), y = card->GetY();
+                piles[p]->AddCard(card);
+                card->SetPosition(x, y);
+                if (piles[p]->GetFlag())
+                    piles[p]->AddCardOffset();
+            }
+        }
+        dealing = false;
+        MarkTime(true);
+        GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
+    }
+    // The region's check: indices of the deck, each at most once.
+    static bool IsSoundRegion(const u8* region, size_t size)
+    {
+        if (size != static_cast<size_t>(kRegion))
+            return false;
+        bool seen[52] = {};
+        for (i32 p = 0; p < 12; ++p) {
+            for (i32 k = 0; k < kSlots; ++k) {
+                const i32 index = static_cast<i8>(region[p * kSlots + k]);
+                if (index < -1 || index >= 52 || (index >= 0 && seen[index]))
+                    return false;
+                if (index >= 0)
+                    seen[index] = true;
+            }
+        }
+        return true;
+    }
+    // The deal as the deal script runs it, one card a call.
+    void DealAll(vekScript* script = nullptr)
+    {
+        dealing = true;
+        PrepareDeal();
+        for (i32 i = GetFirstDealHand(); dealing; i = GetNextDealHand(i))
+            DealOneCard(GetHand(i), script);
+        OnDealDone();
+    }
     void OnStockEmpty() override { ++stockEmptied; }
     void OnStockReset() override { ++stockResets; }
 
     // The stock as the new game makes it: hidden until shown by a redraw.
-    void MakeStock()
-    {
-        stock = new Stock;
-        stock->SetView(GetSolTable().GetCardBackView());
-        i32 x = 0, y = 0;
-        GetStockPlace(-1, &x, &y);
-        stock->SetHomePosition(x, y);
-        stock->SetPriority(50);
-        stock->SetSize(stockSize);
-        stock->SetNumCardsToGet(cardsPerDeal);
-        stock->Init();
-        stock->Hide();
-    }
+    void MakeStock() { CreateStock(); }
     // Puts the deck's next card on a pile during the deal, face up or down.
     SolCard* Deal(i32 pile, bool faceUp)
     {
@@ -168,6 +267,8 @@ public:
     }
 
     std::vector<SolHand*> piles;
+    bool movesLeft = true;
+    bool won = false;
     i32 stockEmptied = 0;
     i32 stockResets = 0;
 };
@@ -199,7 +300,47 @@ protected:
         return *game;
     }
 
+    // A new game set up as the room sets it up (the made one, else a plain one), before the deal.
+    SolTestGame& Started(SolTestGame* made = nullptr)
+    {
+        delete game;
+        game = made ? made : new SolTestGame;
+        solGame = game;
+        game->NewGame(true);
+        return *game;
+    }
+    // The same, dealt, with its play time running.
+    SolTestGame& Dealt(SolTestGame* made = nullptr)
+    {
+        Started(made).DealAll();
+        game->MarkTime(true);
+        return *game;
+    }
+    SolCard* Find(i32 rank, i32 suit)
+    {
+        for (i32 i = 0; game && i < game->deck->Size(); ++i)
+            if (game->deck->At(i)->GetRank() == rank && game->deck->At(i)->GetSuit() == suit)
+                return game->deck->At(i);
+        return nullptr;
+    }
+
     RecordingSolTable table;
     SolTable* previous = nullptr;
     SolTestGame* game = nullptr;
+};
+
+// The same with the tests' rule set standing in Klondike's row, as a built rule set does.
+class SolBuiltTest : public SolCoreTest {
+protected:
+    void SetUp() override
+    {
+        SolCoreTest::SetUp();
+        row21 = SetSolRuleSetRow(21, {[]() -> Solitaire_Game* { return new SolTestGame; }, &SolTestGame::IsSoundRegion});
+    }
+    void TearDown() override
+    {
+        SetSolRuleSetRow(21, row21);
+        SolCoreTest::TearDown();
+    }
+    SolRuleSetRow row21;
 };

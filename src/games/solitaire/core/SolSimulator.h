@@ -1,0 +1,86 @@
+#pragma once
+// The solitaire game played without a player: the moves open at a rest of the table, a mover
+// that picks one, and a run of deals that plays them through the game's real operations and
+// checks the table after each (every card in one place, no face-down card picked up, no pile past
+// its capacity, an undo giving back the table before the move, a saved game restoring whole).
+#include "base/Types.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+class SolCard;
+class Solitaire_Game;
+
+struct SolSimMove {
+    enum Kind { Click, Drag, StockDeal, Undo };
+    Kind kind = Click;
+    SolCard* card = nullptr;
+    i32 to = -1;  // the pile a drag goes to, or the one a click sends the card to
+    bool marked = false;
+};
+
+// The moves open now: a right click on each card the game finds playable, each drag the pick-up
+// rules allow onto each other pile that takes it, and the stock's click when it can deal.
+std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game);
+
+struct SolSimSettings {
+    bool autoMover = true;
+    i32 cap = 1000;        // moves before the game is given up
+    i32 undoPercent = 2;   // of the choices, an undo instead while one is open
+    i32 saveEvery = 25;    // moves between save checks; 0 none
+    u32 moverSeed = 1;
+};
+
+struct SolSimTotals {
+    i32 deals = 0;
+    i32 won = 0;
+    i32 stuck = 0;
+    i32 capped = 0;
+    long moves = 0;
+    i32 maxMoves = 0;
+    long undos = 0;
+    long stockClicks = 0;
+    long saves = 0;
+    long scoreSum = 0;
+    std::vector<std::string> violations;
+};
+
+// Plays deals of the current game: make() gives a fresh game object of its rule set (for the
+// first deal and for every restore check), deals and rests are stepped as the room steps them.
+class SolSimulator {
+public:
+    SolSimulator(std::function<Solitaire_Game*()> make, const SolSimSettings& settings);
+    ~SolSimulator();
+    SolSimulator(const SolSimulator&) = delete;
+    SolSimulator& operator=(const SolSimulator&) = delete;
+
+    void PlayDeals(i32 n);
+    const SolSimTotals& Totals() const { return m_totals; }
+    Solitaire_Game* Game() const { return m_game; }
+
+private:
+    struct Snapshot {
+        std::vector<std::vector<std::pair<SolCard*, bool>>> piles;
+        i32 stock = 0;
+        i32 score = 0;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() const;
+    void PlayDeal();
+    void Deal();
+    // Runs the room script's steps after a move until the table rests; false when the game ended.
+    bool Settle();
+    void Apply(const SolSimMove& move);
+    void CheckTable(const char* after);
+    void CheckSave();
+    void Violation(const std::string& text);
+
+    std::function<Solitaire_Game*()> m_make;
+    SolSimSettings m_settings;
+    std::mt19937 m_mover;
+    Solitaire_Game* m_game = nullptr;
+    std::vector<Snapshot> m_before;
+    SolSimTotals m_totals;
+};
