@@ -271,6 +271,15 @@ i16 BridgeHand::RankCount(const BridgeCardRank& bcr, int from, int to) const
     return count;
 }
 
+i16 BridgeHand::SuitCount(const BridgeCardSuit& bcs, int from, int to) const
+{
+    i16 count = 0;
+    for (int slot = from; slot < to; ++slot)
+        if (m_bcCards[slot].GetSuit() == bcs)
+            ++count;
+    return count;
+}
+
 i16 BridgeHand::Honors(const BridgeRankBunch& brb)
 {
     BridgeRankBunch honors;

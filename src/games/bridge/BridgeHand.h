@@ -81,9 +81,9 @@ public:
     BridgeRankBunch GetCardsInSuit(const BridgeCardSuit& bcs) const { return Ranks(bcs, 0, End()); }
     BridgeRankBunch GetPlayedRanksInSuit(const BridgeCardSuit& bcs) const { return Ranks(bcs, 0, m_ucPlayed); }
     BridgeRankBunch GetUnplayedRanksInSuit(const BridgeCardSuit& bcs) const { return Ranks(bcs, m_ucPlayed, End()); }
-    i16 CountCardsInSuit(const BridgeCardSuit& bcs) const { return GetCardsInSuit(bcs).GetCount(); }
-    i16 CountPlayedCardsInSuit(const BridgeCardSuit& bcs) const { return GetPlayedRanksInSuit(bcs).GetCount(); }
-    i16 CountUnplayedCardsInSuit(const BridgeCardSuit& bcs) const { return GetUnplayedRanksInSuit(bcs).GetCount(); }
+    i16 CountCardsInSuit(const BridgeCardSuit& bcs) const { return SuitCount(bcs, 0, End()); }
+    i16 CountPlayedCardsInSuit(const BridgeCardSuit& bcs) const { return SuitCount(bcs, 0, m_ucPlayed); }
+    i16 CountUnplayedCardsInSuit(const BridgeCardSuit& bcs) const { return SuitCount(bcs, m_ucPlayed, End()); }
     i16 CountHonorsInSuit(const BridgeCardSuit& bcs) const { return Honors(GetCardsInSuit(bcs)); }
     i16 CountPlayedHonorsInSuit(const BridgeCardSuit& bcs) const { return Honors(GetPlayedRanksInSuit(bcs)); }
     i16 CountUnplayedHonorsInSuit(const BridgeCardSuit& bcs) const { return Honors(GetUnplayedRanksInSuit(bcs)); }
@@ -108,6 +108,7 @@ private:
     BridgeCardBunch Cards(int from, int to) const;
     BridgeRankBunch Ranks(const BridgeCardSuit& bcs, int from, int to) const;
     i16 RankCount(const BridgeCardRank& bcr, int from, int to) const;
+    i16 SuitCount(const BridgeCardSuit& bcs, int from, int to) const;
     static i16 Honors(const BridgeRankBunch& brb);
 
     BridgeCard m_bcCards[13];
