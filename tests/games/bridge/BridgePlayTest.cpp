@@ -62,6 +62,12 @@ TEST(BridgePlay, TrickWinnersAndFollowingSuit)
         EXPECT_TRUE(play.GetTrickWinner(1) == *c.winner) << c.name;
         EXPECT_TRUE(play.GetCurrentPlaySeat() == *c.winner) << c.name;
         EXPECT_EQ(play.CountTricksWon(*c.winner), 1) << c.name;
+        // Taken back just after it was won: the trick again, three cards down, South to play.
+        play.TakeBackLastCard();
+        EXPECT_EQ(play.GetCurrentRound(), 1) << c.name;
+        EXPECT_EQ(play.GetPlaysCurrentRound(), 3) << c.name;
+        EXPECT_TRUE(play.GetCurrentPlaySeat() == BridgeSeat::South) << c.name;
+        EXPECT_EQ(play.CountTricksWon(*c.winner), 0) << c.name;
         EXPECT_TRUE(log.Take().empty()) << c.name;
     }
 
