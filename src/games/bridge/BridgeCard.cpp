@@ -262,7 +262,8 @@ void BridgeCardBunch::RemoveCard(const BridgeCard& bcRemove)
         ForCard(bcRemove).RemoveRank(bcRemove.GetRank());
 }
 
-void BridgeCardBunch::AddRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch brb)
+void BridgeCardBunch::ApplyRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch brb,
+                                       void (BridgeRankBunch::*apply)(const BridgeCardRank&))
 {
     BridgeRankBunch* ranks = Find(bcs);
     if (!ranks) {
@@ -271,23 +272,19 @@ void BridgeCardBunch::AddRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch 
     }
     while (!brb.IsEmpty()) {
         const BridgeCardRank& highest = brb.GetHighestRank();
-        ranks->AddRank(highest);
+        (ranks->*apply)(highest);
         brb.RemoveRank(highest);
     }
 }
 
+void BridgeCardBunch::AddRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch brb)
+{
+    ApplyRanksInSuit(bcs, brb, &BridgeRankBunch::AddRank);
+}
+
 void BridgeCardBunch::RemoveRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch brb)
 {
-    BridgeRankBunch* ranks = Find(bcs);
-    if (!ranks) {
-        BRIDGE_ASSERT(0);
-        return;
-    }
-    while (!brb.IsEmpty()) {
-        const BridgeCardRank& highest = brb.GetHighestRank();
-        ranks->RemoveRank(highest);
-        brb.RemoveRank(highest);
-    }
+    ApplyRanksInSuit(bcs, brb, &BridgeRankBunch::RemoveRank);
 }
 
 BridgeCard BridgeCardBunch::RemoveHighestCard()

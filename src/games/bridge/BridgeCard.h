@@ -164,6 +164,9 @@ private:
     // The suit's set, or null for a byte that is none of the four suits.
     BridgeRankBunch* Find(const BridgeCardSuit& bcs);
     BridgeRankBunch& ForCard(const BridgeCard& bc);
+    // Adds or removes each rank of the set in the suit, highest first.
+    void ApplyRanksInSuit(const BridgeCardSuit& bcs, BridgeRankBunch brb,
+                          void (BridgeRankBunch::*apply)(const BridgeCardRank&));
     const BridgeRankBunch& ForCard(const BridgeCard& bc) const;
 
     BridgeRankBunch m_brbSpades;

@@ -312,30 +312,29 @@ BridgeCard BridgeHand::GetUnplayedCard(i16 shIndex) const
 
 // ---- BridgeHandWithVoids
 
+u8 BridgeHandWithVoids::VoidBit(const BridgeCardSuit& bcs)
+{
+    if (bcs == BridgeCard::ClubsSuit)
+        return 1;
+    if (bcs == BridgeCard::DiamondsSuit)
+        return 2;
+    if (bcs == BridgeCard::HeartsSuit)
+        return 4;
+    return 8;
+}
+
 void BridgeHandWithVoids::SetVoid(const BridgeCardSuit& bcsSet, bool bVoid)
 {
-    u8 bit = 8;
-    if (bcsSet == BridgeCard::ClubsSuit)
-        bit = 1;
-    else if (bcsSet == BridgeCard::DiamondsSuit)
-        bit = 2;
-    else if (bcsSet == BridgeCard::HeartsSuit)
-        bit = 4;
-    else
+    const u8 bit = VoidBit(bcsSet);
+    if (bit == 8)
         BRIDGE_ASSERT(bcsSet == BridgeCard::SpadesSuit);
     m_ucVoids = static_cast<u8>(bVoid ? (m_ucVoids | bit) : (m_ucVoids & ~bit));
 }
 
 bool BridgeHandWithVoids::IsVoid(const BridgeCardSuit& bcsGet) const
 {
-    u8 bit = 8;
-    if (bcsGet == BridgeCard::ClubsSuit)
-        bit = 1;
-    else if (bcsGet == BridgeCard::DiamondsSuit)
-        bit = 2;
-    else if (bcsGet == BridgeCard::HeartsSuit)
-        bit = 4;
-    else
+    const u8 bit = VoidBit(bcsGet);
+    if (bit == 8)
         BRIDGE_ASSERT(bcsGet == BridgeCard::SpadesSuit);
     return (m_ucVoids & bit) != 0;
 }
