@@ -49,6 +49,7 @@ public:
 private:
     friend class BridgeCard;
     friend class BridgeCardBunch;
+    friend class BridgeHand;
     u8 m_ucSuit;
 };
 
@@ -79,6 +80,7 @@ public:
     static const BridgeCardSuit ClubsSuit, DiamondsSuit, HeartsSuit, SpadesSuit;
 
 private:
+    friend class BridgeHand;
     void CheckBoth(const BridgeCard& bcRHS) const;
     u8 m_ucSuitAndRank;
 };

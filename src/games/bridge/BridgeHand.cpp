@@ -155,8 +155,9 @@ BridgeHand::BridgeHand() : m_ucPlayed(0), m_ucUnplayed(0) {}
 
 int BridgeHand::Find(const BridgeCard& bc, int from, int to) const
 {
+    const u8 wanted = bc.m_ucSuitAndRank;
     for (int slot = from; slot < to; ++slot)
-        if (m_bcCards[slot].GetByte() == bc.GetByte())
+        if (m_bcCards[slot].m_ucSuitAndRank == wanted)
             return slot;
     return -1;
 }
@@ -274,8 +275,9 @@ i16 BridgeHand::RankCount(const BridgeCardRank& bcr, int from, int to) const
 i16 BridgeHand::SuitCount(const BridgeCardSuit& bcs, int from, int to) const
 {
     i16 count = 0;
+    // The hand's cards are valid ones, so their high nibble is their suit.
     for (int slot = from; slot < to; ++slot)
-        if (m_bcCards[slot].GetSuit() == bcs)
+        if ((m_bcCards[slot].m_ucSuitAndRank & 0xF0) == bcs.m_ucSuit)
             ++count;
     return count;
 }
