@@ -345,10 +345,10 @@ void BridgeHandWithVoids::RedealUnplayedCards(BridgeHandWithVoids& other)
 {
     BridgeCard pool[26];
     int n = 0;
-    for (i16 i = 1; i <= CountUnplayedCards(); ++i)
-        pool[n++] = GetUnplayedCard(i);
-    for (i16 i = 1; i <= other.CountUnplayedCards(); ++i)
-        pool[n++] = other.GetUnplayedCard(i);
+    for (int i = 0; i < CountUnplayedCards(); ++i)
+        pool[n++] = UnplayedSlots()[i];
+    for (int i = 0; i < other.CountUnplayedCards(); ++i)
+        pool[n++] = other.UnplayedSlots()[i];
     DropUnplayed();
     other.DropUnplayed();
 
@@ -364,7 +364,7 @@ void BridgeHandWithVoids::RedealUnplayedCards(BridgeHandWithVoids& other)
     };
 
     // The cards of a suit one hand cannot hold go to the other.
-    for (int i = n - 1; i >= 0; --i) {
+    for (int i = (m_ucVoids | other.m_ucVoids) != 0 ? n - 1 : -1; i >= 0; --i) {
         const BridgeCardSuit& suit = pool[i].GetSuit();
         if (IsVoid(suit))
             give(other, *this, pool[i]);

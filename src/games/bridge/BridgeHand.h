@@ -100,6 +100,7 @@ protected:
     // Appends an unplayed card without the checks of AddCard; the caller keeps within 13.
     void AppendUnplayed(const BridgeCard& bc) { m_bcCards[m_ucPlayed + m_ucUnplayed++] = bc; }
     void DropUnplayed() { m_ucUnplayed = 0; }
+    const BridgeCard* UnplayedSlots() const { return m_bcCards + m_ucPlayed; }
 
 private:
     int End() const { return m_ucPlayed + m_ucUnplayed; }
