@@ -2,6 +2,7 @@
 // byte, and a soak of random legal play-outs.
 #include "BridgeTestSupport.h"
 
+#include "base/MemoryAllocator.h"
 #include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgePlay.h"
 
@@ -171,6 +172,7 @@ TEST(BridgePlay, SoakOfRandomPlayOuts)
         BridgePlay play = PlayOf(deal);
         const int trump = static_cast<int>(next(5));
         const u32 leader = next(4);
+        const i64 liveBefore = allocationCount;
         play.Start(BridgeSeat::FromSeatCode(leader), *trumps[trump]);
         const BridgePlay started = play;
         for (int card = 0; card < 52; ++card) {
@@ -206,6 +208,8 @@ TEST(BridgePlay, SoakOfRandomPlayOuts)
         for (int card = 0; card < 52; ++card)
             play.TakeBackLastCard();
         ASSERT_TRUE(play == started);
+        // Nothing of a play-out allocates.
+        ASSERT_EQ(allocationCount, liveBefore);
         ASSERT_TRUE(log.Take().empty()) << number;
     }
     EXPECT_EQ(mismatches, 0);
