@@ -174,3 +174,34 @@ TEST_F(NotBuiltGamesTest, AtATableEachGamesMenuEntrySaysSoAndThePlayerStaysAtThe
 }
 
 }  // namespace
+
+namespace {
+
+// Solitaire's fifty games open from its entry through four submenus that stay on the screen.
+TEST_F(NotBuiltGamesTest, SolitairesSubmenusOpenOnTheScreen)
+{
+    OpenMenu(kShellGamesMenu);
+    vekMenuItem* solitaire = room->FindMenuItem(3101000);
+    ASSERT_NE(solitaire, nullptr);
+    solitaire->OpenSubmenu();
+    Tick();
+    for (i32 item : {3101002, 3101003, 3101004, 3101005}) {
+        vekMenuItem* group = room->FindMenuItem(item);
+        ASSERT_NE(group, nullptr) << item;
+        group->OpenSubmenu();
+        Tick();
+        vekMenuItem* first = room->FindMenuItem(item == 3101002 ? 3101006 : item == 3101003 ? 3101025 : item == 3101004 ? 3101041 : 3101051);
+        ASSERT_NE(first, nullptr) << item;
+        vekMenu* menu = first->GetMenu();
+        EXPECT_GE(menu->GetY(), 0) << item;
+        EXPECT_LE(menu->GetY() + menu->GetHeight(), 480) << item;
+        EXPECT_LE(menu->GetX() + menu->GetWidth(), 640) << item;
+        if (item == 3101002) {
+            Window()->UpdateAll();
+            EXPECT_TRUE(WriteFrame("solitaire-games-menu"));
+        }
+    }
+    room->CloseMenu(kShellGamesMenu);
+}
+
+}  // namespace
