@@ -3,6 +3,8 @@
 // last card into its place (callers name cards by position). Up to seven cards take one array.
 #include "games/poker/PokerCard.h"
 
+inline constexpr i16 DRAWNUMBEROFINDICES = 32;
+
 class PokerHand {
 public:
     PokerHand() = default;
@@ -36,6 +38,12 @@ public:
     PokerHand GetBestFiveCardHand(bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                                   bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
                                   bool bAllowDogs) const;
+
+    // Five-card draw: 0..28 for the made hand, 29..31 for a flush or straight draw (-1 none),
+    // and which of the five cards to throw for an index (bluff -1 plain, 0 pat, 2, other as 1).
+    i16 GetDrawHandIndex() const;
+    i16 GetDrawingHandIndex() const;
+    void GetDrawDiscards(i16 shHandIndex, bool bDiscard[5], i16 shBluffIndex) const;
 
     void FreeCards();
 
