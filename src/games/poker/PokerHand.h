@@ -4,6 +4,7 @@
 #include "games/poker/PokerCard.h"
 
 inline constexpr i16 DRAWNUMBEROFINDICES = 32;
+inline constexpr i16 LOWBALLNUMBEROFINDICES = 69;
 
 class PokerHand {
 public:
@@ -44,6 +45,14 @@ public:
     i16 GetDrawHandIndex() const;
     i16 GetDrawingHandIndex() const;
     void GetDrawDiscards(i16 shHandIndex, bool bDiscard[5], i16 shBluffIndex) const;
+
+    // Lowball draw: the pat index 0..41 and the indices of drawing one (42..49), two (50..58)
+    // or three (59..68) cards, -1 where the plan does not apply; the cards to throw for one.
+    i16 GetLowballHandIndex() const;
+    i16 GetLowballDrawOneIndex() const;
+    i16 GetLowballDrawTwoIndex() const;
+    i16 GetLowballDrawThreeIndex() const;
+    void GetLowballDiscards(i16 shHandIndex, bool bDiscard[5]) const;
 
     void FreeCards();
 
