@@ -1,15 +1,8 @@
-// Five-card draw: the made and drawing indices over every hand, and the discards of the rows
-// where the draw computer player's choices meet the hand's order.
+// Five-card draw: the discards of the rows where the draw computer player's choices meet the
+// hand's order (the indices of every hand are counted with the simulator's count lines).
 #include "PokerTestSupport.h"
 
-#include <map>
-
 namespace {
-PokerCard CardOf(int index)
-{
-    return PokerCard(PokerCardRank{static_cast<u8>(index / 4)}, PokerCardSuit{static_cast<u8>(0x10 * (1 + index % 4))});
-}
-
 struct DiscardCase {
     const char* cards;
     i16 index;  // the index the hand is expected to have and is asked with
@@ -66,34 +59,4 @@ TEST(PokerDraw, DiscardRows)
     EXPECT_EQ(asserts.Take(), std::vector<std::string>{"shBluffIndex == -1"});
     PokerHandFrom("5S 6H 7D 8C 8S").GetDrawDiscards(32, flags, -1);
     EXPECT_EQ(asserts.Take(), (std::vector<std::string>{"shHandIndex<DRAWNUMBEROFINDICES", "0"}));
-}
-
-TEST(PokerDraw, EveryHandsIndices)
-{
-    PokerAssertions asserts;
-    std::map<int, long> made;
-    std::map<int, long> drawing;
-    PokerHand hand;
-    int c[5];
-    for (c[0] = 0; c[0] < 52; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                        hand.Clear();
-                        for (int i : c)
-                            hand.AddCard(CardOf(i));
-                        ++made[hand.GetDrawHandIndex()];
-                        ++drawing[hand.GetDrawingHandIndex()];
-                    }
-    std::map<int, long> expectedMade = {{0, 123420}, {1, 127500}, {2, 213180}, {3, 335580}, {4, 502860},
-                                        {18, 57024}, {19, 47520}, {20, 19008}, {21, 38016}, {22, 12672},
-                                        {23, 4224},  {24, 10200}, {25, 5108},  {26, 3744},  {27, 624},
-                                        {28, 40}};
-    for (int i = 5; i <= 17; ++i)
-        expectedMade[i] = 84480;
-    EXPECT_EQ(made, expectedMade);
-    const std::map<int, long> expectedDrawing = {{29, 111540}, {30, 74124}, {31, 251984}, {-1, 2161312}};
-    EXPECT_EQ(drawing, expectedDrawing);
-    EXPECT_TRUE(asserts.Take().empty());
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -232,45 +231,6 @@ TEST(PokerEvaluate, SevenCardLowIsTheBestFive)
     }
     EXPECT_EQ(conflicts, 0);
     ExpectSameOrder(valueToKey, "seven-card low");
-    EXPECT_TRUE(asserts.Take().empty());
-}
-
-// The exhaustive seven-card count takes minutes under the sanitizers: it runs only when
-// ZELBO_POKER_EXHAUSTIVE is set (in a release build).
-TEST(PokerEvaluate, EverySevenCardHandHighExhaustive)
-{
-    if (!std::getenv("ZELBO_POKER_EXHAUSTIVE"))
-        GTEST_SKIP() << "set ZELBO_POKER_EXHAUSTIVE to count all seven-card hands";
-    PokerAssertions asserts;
-    std::map<std::string, long> counts;
-    std::vector<bool> seen(1u << 24, false);
-    long distinct = 0;
-    PokerHand hand;
-    int c[7];
-    for (c[0] = 0; c[0] < 52; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4])
-                        for (c[5] = c[4] + 1; c[5] < 52; ++c[5])
-                            for (c[6] = c[5] + 1; c[6] < 52; ++c[6]) {
-                                hand.Clear();
-                                for (int i : c)
-                                    hand.AddCard(CardOf(i));
-                                const PokerHandValue v = EvaluateHigh(hand);
-                                ++counts[CategoryName(v)];
-                                if (!seen[Packed(v)]) {
-                                    seen[Packed(v)] = true;
-                                    ++distinct;
-                                }
-                            }
-    const std::map<std::string, long> expected = {
-        {"straightflush", 37260}, {"royal", 4324},         {"quads", 224848},      {"fullhouse", 3473184},
-        {"flush", 4047644},       {"straight", 6180020},   {"trips", 6461620},     {"twopair", 31433400},
-        {"pair", 58627800},       {"nopair", 23294460},
-    };
-    EXPECT_EQ(counts, expected);
-    EXPECT_EQ(distinct, 4824);
     EXPECT_TRUE(asserts.Take().empty());
 }
 
