@@ -677,6 +677,30 @@ PokerHandValue Evaluation::Run()
         return Finish(MakeNoPair());
     return Finish(fourFlushValue);
 }
+// The five-card subset of greatest (high) or smallest (low) value, in the enumerator's order,
+// replacing only on a strictly better value.
+template <typename EvaluateFive>
+PokerHand BestFive(const PokerHand& hand, bool high, EvaluateFive evaluate, PokerHandValue* bestValueOut)
+{
+    PokerHand best;
+    PokerHandValue bestValue = high ? kLeastHighValue : kGreatestLowValue;
+    Combinations subsets(hand.shSize, 5);
+    PokerHand five;
+    while (subsets.Next()) {
+        five.Clear();
+        for (long i = 0; i < 5; ++i)
+            five.AddCard(hand[static_cast<i32>(subsets.GetIndex(i))]);
+        PokerHandValue value;
+        evaluate(five, value);
+        if (high ? value > bestValue : value < bestValue) {
+            bestValue = value;
+            best = five;
+        }
+    }
+    if (bestValueOut)
+        *bestValueOut = bestValue;
+    return best;
+}
 }  // namespace
 
 PokerHandValue PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
@@ -689,20 +713,10 @@ PokerHandValue PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bA
         return phv;
     }
     if (!bHighValue && shSize > 5) {
-        PokerHandValue best = kGreatestLowValue;
-        Combinations subsets(shSize, 5);
-        PokerHand five;
-        while (subsets.Next()) {
-            five.Clear();
-            for (long i = 0; i < 5; ++i)
-                five.AddCard(ppcCardsInHand[subsets.GetIndex(i)]);
-            PokerHandValue value;
+        BestFive(*this, false, [&](const PokerHand& five, PokerHandValue& value) {
             five.Evaluate(value, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes,
                           bAllowFourFlush, bAllowTigers, bAllowDogs);
-            if (value < best)
-                best = value;
-        }
-        phv = best;
+        }, &phv);
         return phv;
     }
     if (!bHighValue && bAllowAceHigh && bAllowAceLow) {
@@ -726,21 +740,8 @@ PokerHand PokerHand::GetBestFiveCardHand(bool bHighValue, bool bAllowAceHigh, bo
 {
     if (shSize <= 5)
         return *this;
-    PokerHand best;
-    PokerHandValue bestValue = bHighValue ? kLeastHighValue : kGreatestLowValue;
-    Combinations subsets(shSize, 5);
-    PokerHand five;
-    while (subsets.Next()) {
-        five.Clear();
-        for (long i = 0; i < 5; ++i)
-            five.AddCard(ppcCardsInHand[subsets.GetIndex(i)]);
-        PokerHandValue value;
+    return BestFive(*this, bHighValue, [&](const PokerHand& five, PokerHandValue& value) {
         five.Evaluate(value, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush,
                       bAllowTigers, bAllowDogs);
-        if (bHighValue ? value > bestValue : value < bestValue) {
-            bestValue = value;
-            best = five;
-        }
-    }
-    return best;
+    }, nullptr);
 }

@@ -15,39 +15,31 @@ const PokerCard kBug{BugRank, BugSuit};
 const PokerCard kWild{WildRank, WildSuit};
 }  // namespace
 
-PokerHand::PokerHand(const PokerHand& other) : shSize(other.shSize)
-{
-    shCapacity = SlotsFor(shSize);
-    if (shCapacity > 0) {
-        ppcCardsInHand = new (std::nothrow) PokerCard[shCapacity];
-        if (!ppcCardsInHand) {
-            Assert("ppcCardsInHand", kHandSource, __LINE__);
-            shSize = 0;
-            shCapacity = 0;
-            return;
-        }
-        std::copy(other.ppcCardsInHand, other.ppcCardsInHand + shSize, ppcCardsInHand);
-    }
-}
+PokerHand::PokerHand(const PokerHand& other) { CopyCards(other); }
 
 PokerHand& PokerHand::operator=(const PokerHand& other)
 {
     if (this == &other)
         return *this;
     FreeCards();
+    CopyCards(other);
+    return *this;
+}
+
+void PokerHand::CopyCards(const PokerHand& other)
+{
     shSize = other.shSize;
     shCapacity = SlotsFor(shSize);
-    if (shCapacity > 0) {
-        ppcCardsInHand = new (std::nothrow) PokerCard[shCapacity];
-        if (!ppcCardsInHand) {
-            Assert("ppcCardsInHand", kHandSource, __LINE__);
-            shSize = 0;
-            shCapacity = 0;
-            return *this;
-        }
-        std::copy(other.ppcCardsInHand, other.ppcCardsInHand + shSize, ppcCardsInHand);
+    if (shCapacity == 0)
+        return;
+    ppcCardsInHand = new (std::nothrow) PokerCard[shCapacity];
+    if (!ppcCardsInHand) {
+        Assert("ppcCardsInHand", kHandSource, __LINE__);
+        shSize = 0;
+        shCapacity = 0;
+        return;
     }
-    return *this;
+    std::copy(other.ppcCardsInHand, other.ppcCardsInHand + shSize, ppcCardsInHand);
 }
 
 PokerHand::~PokerHand() { FreeCards(); }

@@ -60,6 +60,7 @@ public:
     i16 shSize = 0;
 
 private:
+    void CopyCards(const PokerHand& other);
     i16 shCapacity = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "PokerTestSupport.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <random>
 
@@ -11,13 +10,8 @@ namespace {
 
 u32 Packed(const PokerHandValue& v) { return (static_cast<u32>(v.ucCategoryAndStrength) << 16) | v.usKickers; }
 
-PokerCard CardOf(int index)  // 0..51: rank index / 4, suit index % 4
-{
-    return PokerCard(PokerCardRank{static_cast<u8>(index / 4)}, PokerCardSuit{static_cast<u8>(0x10 * (1 + index % 4))});
-}
-
 // An ordinary high ranker: category, then the ranks by count and height.
-u64 IndependentHighKey(const std::array<int, 5>& cards)
+u64 IndependentHighKey(const std::vector<int>& cards)
 {
     int counts[13] = {};
     bool flush = true;
@@ -138,23 +132,14 @@ TEST(PokerEvaluate, EveryFiveCardHandHigh)
     std::map<std::string, long> counts;
     std::map<u32, u64> valueToKey;
     std::map<u32, bool> conflict;
-    PokerHand hand;
-    std::array<int, 5> c{};
-    for (c[0] = 0; c[0] < 52; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                        hand.Clear();
-                        for (int i : c)
-                            hand.AddCard(CardOf(i));
-                        const PokerHandValue v = EvaluateHigh(hand);
-                        ++counts[CategoryName(v)];
-                        const u64 key = IndependentHighKey(c);
-                        auto [it, added] = valueToKey.emplace(Packed(v), key);
-                        if (!added && it->second != key)
-                            conflict[Packed(v)] = true;
-                    }
+    ForEveryFiveCardHand([&](const PokerHand& hand, const std::vector<int>& c) {
+        const PokerHandValue v = EvaluateHigh(hand);
+        ++counts[CategoryName(v)];
+        const u64 key = IndependentHighKey(c);
+        auto [it, added] = valueToKey.emplace(Packed(v), key);
+        if (!added && it->second != key)
+            conflict[Packed(v)] = true;
+    });
     const std::map<std::string, long> expected = {
         {"straightflush", 36}, {"royal", 4},          {"quads", 624},     {"fullhouse", 3744},
         {"flush", 5108},       {"straight", 10200},   {"trips", 54912},   {"twopair", 123552},
@@ -173,23 +158,14 @@ TEST(PokerEvaluate, EveryFiveCardHandLowball)
     std::map<std::string, long> counts;
     std::map<u32, u64> valueToKey;
     long conflicts = 0;
-    PokerHand hand;
-    std::vector<int> c(5);
-    for (c[0] = 0; c[0] < 52; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                        hand.Clear();
-                        for (int i : c)
-                            hand.AddCard(CardOf(i));
-                        const PokerHandValue v = EvaluateLowball(hand);
-                        ++counts[CategoryName(v)];
-                        const u64 key = IndependentLowKey(c);
-                        auto [it, added] = valueToKey.emplace(Packed(v), key);
-                        if (!added && it->second != key)
-                            ++conflicts;
-                    }
+    ForEveryFiveCardHand([&](const PokerHand& hand, const std::vector<int>& c) {
+        const PokerHandValue v = EvaluateLowball(hand);
+        ++counts[CategoryName(v)];
+        const u64 key = IndependentLowKey(c);
+        auto [it, added] = valueToKey.emplace(Packed(v), key);
+        if (!added && it->second != key)
+            ++conflicts;
+    });
     const std::map<std::string, long> expected = {
         {"nopair", 1317888}, {"pair", 1098240}, {"twopair", 123552},
         {"trips", 54912},    {"fullhouse", 3744}, {"quads", 624},
@@ -216,7 +192,7 @@ TEST(PokerEvaluate, SevenCardLowIsTheBestFive)
         std::shuffle(deck.begin(), deck.end(), generator);
         PokerHand hand;
         for (int i = 0; i < 7; ++i)
-            hand.AddCard(CardOf(deck[i]));
+            hand.AddCard(PokerCardOfIndex(deck[i]));
         u64 best = ~0ull;
         Combinations five(7, 5);
         while (five.Next()) {

@@ -3,11 +3,6 @@
 #include "PokerTestSupport.h"
 
 namespace {
-PokerCard CardOf(int index)
-{
-    return PokerCard(PokerCardRank{static_cast<u8>(index / 4)}, PokerCardSuit{static_cast<u8>(0x10 * (1 + index % 4))});
-}
-
 struct LowballCase {
     const char* cards;
     i16 pat, one, two, three;  // -9: not checked
@@ -84,31 +79,22 @@ TEST(PokerLowball, EveryHandsDiscardsMatchTheirPlan)
     PokerAssertions asserts;
     long wrong = 0;
     long plans[4] = {};
-    PokerHand hand;
-    int c[5];
-    for (c[0] = 0; c[0] < 52; ++c[0])
-        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
-            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
-                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
-                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
-                        hand.Clear();
-                        for (int i : c)
-                            hand.AddCard(CardOf(i));
-                        const i16 indices[4] = {hand.GetLowballHandIndex(), hand.GetLowballDrawOneIndex(),
-                                                hand.GetLowballDrawTwoIndex(), hand.GetLowballDrawThreeIndex()};
-                        const i16 first[4] = {0, 42, 50, 59};
-                        const i16 last[4] = {41, 49, 58, 68};
-                        for (int plan = 0; plan < 4; ++plan) {
-                            const i16 index = indices[plan];
-                            if (index == -1 && plan != 0 && plan != 3)
-                                continue;
-                            ++plans[plan];
-                            bool flags[5];
-                            hand.GetLowballDiscards(index, flags);
-                            if (index < first[plan] || index > last[plan] || Marked(flags) != plan)
-                                ++wrong;
-                        }
-                    }
+    ForEveryFiveCardHand([&](const PokerHand& hand, const std::vector<int>&) {
+        const i16 indices[4] = {hand.GetLowballHandIndex(), hand.GetLowballDrawOneIndex(),
+                                hand.GetLowballDrawTwoIndex(), hand.GetLowballDrawThreeIndex()};
+        const i16 first[4] = {0, 42, 50, 59};
+        const i16 last[4] = {41, 49, 58, 68};
+        for (int plan = 0; plan < 4; ++plan) {
+            const i16 index = indices[plan];
+            if (index == -1 && plan != 0 && plan != 3)
+                continue;
+            ++plans[plan];
+            bool flags[5];
+            hand.GetLowballDiscards(index, flags);
+            if (index < first[plan] || index > last[plan] || Marked(flags) != plan)
+                ++wrong;
+        }
+    });
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(plans[0], 2598960);
     EXPECT_EQ(plans[3], 2598960);

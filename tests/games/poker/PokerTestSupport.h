@@ -71,3 +71,27 @@ inline PokerHandValue EvaluateLowball(const PokerHand& hand)
     PokerHandValue value;
     return hand.Evaluate(value, false, false, true, false, false, false, false);
 }
+
+// Card 0..51: rank index / 4, suit index % 4.
+inline PokerCard PokerCardOfIndex(int index)
+{
+    return PokerCard(PokerCardRank{static_cast<u8>(index / 4)}, PokerCardSuit{static_cast<u8>(0x10 * (1 + index % 4))});
+}
+
+// visit(hand, cards) for every five-card hand of the 52, one hand reused.
+template <typename Visit>
+void ForEveryFiveCardHand(Visit visit)
+{
+    PokerHand hand;
+    std::vector<int> c(5);
+    for (c[0] = 0; c[0] < 52; ++c[0])
+        for (c[1] = c[0] + 1; c[1] < 52; ++c[1])
+            for (c[2] = c[1] + 1; c[2] < 52; ++c[2])
+                for (c[3] = c[2] + 1; c[3] < 52; ++c[3])
+                    for (c[4] = c[3] + 1; c[4] < 52; ++c[4]) {
+                        hand.Clear();
+                        for (int i : c)
+                            hand.AddCard(PokerCardOfIndex(i));
+                        visit(hand, c);
+                    }
+}
