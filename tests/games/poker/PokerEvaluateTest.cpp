@@ -211,7 +211,7 @@ TEST(PokerEvaluate, SevenCardLowIsTheBestFive)
 }
 
 namespace {
-constexpr u8 kHigh = 1, kTigers = 2, kLowball = 3;
+constexpr u8 kHigh = 1, kTigers = 2, kLowball = 3, kFourFlush = 4, kDogs = 5, kBothAcesLow = 6;
 
 struct EvalCase {
     const char* cards;
@@ -242,6 +242,14 @@ const EvalCase kEvalCases[] = {
     {"6S 4H 3D 2C AS", kLowball, 0x16, 0x4321},
     {"KS QS JS 10S 9S", kLowball, 0x1D, 0xCBA9},         // no straights or flushes in lowball
     {"9S 8H KD 2C 3S AH 4D", kLowball, 0x18, 0x4321},    // the best five of seven
+    {"KS 9S 5S 2S AH", kFourFlush, 0x3D, 0x952E},        // the fifth card is the last kicker
+    {"AS KH QD JC 9S", kDogs, 0x7E, 0xDCB9},             // the big dog
+    {"7S 6H 5D 4C 2S", kDogs, 0x77, 0x6542},             // the little dog
+    {"KS QS JS 10S 8S", kTigers, 0xED, 0xCBA8},          // a tiger in one suit
+    {"AS KH 9D 5C 3S", kBothAcesLow, 0x1D, 0x9531},      // the smaller of the two readings
+    {"WILD 2S 3H 4D 6C", kLowball, 0x16, 0x4321},        // a wild card is the lowest missing value
+    {"WILD 2S 2H 4D 6C", kLowball, 0x22, 0x6410},
+    {"BUG 2S 3H 4D 6C", kLowball, 0x16, 0x4321},         // the bug is the low ace
 };
 }  // namespace
 
@@ -255,11 +263,32 @@ TEST(PokerEvaluate, EdgeRows)
             hand.Evaluate(v, true, true, true, true, false, false, false);
         else if (c.flags == kTigers)
             hand.Evaluate(v, true, true, true, true, false, true, false);
+        else if (c.flags == kFourFlush)
+            hand.Evaluate(v, true, true, true, true, true, false, false);
+        else if (c.flags == kDogs)
+            hand.Evaluate(v, true, true, true, true, false, false, true);
+        else if (c.flags == kBothAcesLow)
+            hand.Evaluate(v, false, true, true, false, false, false, false);
         else
             hand.Evaluate(v, false, false, true, false, false, false, false);
         EXPECT_EQ(v.ucCategoryAndStrength, c.byte) << c.cards;
         EXPECT_EQ(v.usKickers, c.kickers) << c.cards;
         EXPECT_EQ(hand.shSize, PokerHandFrom(c.cards).shSize);  // the hand is left as it was
     }
+    EXPECT_TRUE(asserts.Take().empty());
+}
+
+TEST(PokerEvaluate, BestFiveOfSeven)
+{
+    PokerAssertions asserts;
+    const PokerHand best =
+        PokerHandFrom("2H AS 3D KS QS JS 10S").GetBestFiveCardHand(true, true, true, true, false, false, false);
+    ASSERT_EQ(best.shSize, 5);
+    EXPECT_EQ(EvaluateHigh(best).ucCategoryAndStrength, RoyalFlush.ucCategory);
+    EXPECT_FALSE(best.ContainsCard(PokerCardFrom("2H")));
+    const PokerHand low =
+        PokerHandFrom("KH AS 3D 9C 2S 5H 4D").GetBestFiveCardHand(false, false, true, false, false, false, false);
+    EXPECT_EQ(EvaluateLowball(low).ucCategoryAndStrength, 0x15);
+    EXPECT_EQ(PokerHandFrom("AS KS").GetBestFiveCardHand(true, true, true, true, false, false, false).shSize, 2);
     EXPECT_TRUE(asserts.Take().empty());
 }
