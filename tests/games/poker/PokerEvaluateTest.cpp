@@ -211,7 +211,7 @@ TEST(PokerEvaluate, SevenCardLowIsTheBestFive)
 }
 
 namespace {
-constexpr u8 kHigh = 1, kTigers = 2, kLowball = 3, kFourFlush = 4, kDogs = 5, kBothAcesLow = 6;
+constexpr u8 kHigh = 1, kTigers = 2, kLowball = 3, kFourFlush = 4, kDogs = 5, kBothAcesLow = 6, kLowStraights = 7, kLowDogsAceHigh = 8;
 
 struct EvalCase {
     const char* cards;
@@ -250,6 +250,8 @@ const EvalCase kEvalCases[] = {
     {"WILD 2S 3H 4D 6C", kLowball, 0x16, 0x4321},        // a wild card is the lowest missing value
     {"WILD 2S 2H 4D 6C", kLowball, 0x22, 0x6410},
     {"BUG 2S 3H 4D 6C", kLowball, 0x16, 0x4321},         // the bug is the low ace
+    {"WILD AS 2H 3D 4C", kLowStraights, 0x16, 0x4321},   // the wild card moves off the straight
+    {"WILD 3S 4H 5D 7C", kLowDogsAceHigh, 0x17, 0x6543}, // and off the little dog
 };
 }  // namespace
 
@@ -267,6 +269,10 @@ TEST(PokerEvaluate, EdgeRows)
             hand.Evaluate(v, true, true, true, true, true, false, false);
         else if (c.flags == kDogs)
             hand.Evaluate(v, true, true, true, true, false, false, true);
+        else if (c.flags == kLowStraights)
+            hand.Evaluate(v, false, false, true, true, false, false, false);
+        else if (c.flags == kLowDogsAceHigh)
+            hand.Evaluate(v, false, true, false, false, false, false, true);
         else if (c.flags == kBothAcesLow)
             hand.Evaluate(v, false, true, true, false, false, false, false);
         else
