@@ -53,7 +53,7 @@ private:
     void Count();
     void FindGroups();
     int FindStraightTop() const;
-    // The ends held (in the suit, or by value when suit is -1) or bought, then the middle values.
+    // The ends held (in the suit, or in any suit when suit is -1) or bought, then the middle values.
     // The dog's ace: any natural ace; a joker or, failing that, a bug only when the ace may be high.
     FiveValues Pattern(int suit, int top, int bottom, const int middle[4], bool dogAce) const;
     PokerHandValue BestPatternFlush(PokerHandCategory category, int bigTop, int bigBottom, const int bigMiddle[4],
@@ -201,8 +201,9 @@ FiveValues Evaluation::Pattern(int suit, int top, int bottom, const int middle[4
         return result;
     int missing = -1;
     int missingCount = 0;
+    // The middle values count in any suit, also for a suited pattern.
     for (int m = 0; m < 4; ++m) {
-        if (held(middle[m]))
+        if (pshValueCount[middle[m]] > 0)
             continue;
         if (j > 0) {
             --j;
