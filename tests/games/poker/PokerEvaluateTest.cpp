@@ -10,6 +10,42 @@ namespace {
 
 u32 Packed(const PokerHandValue& v) { return (static_cast<u32>(v.ucCategoryAndStrength) << 16) | v.usKickers; }
 
+// The ranks held as (count, rank), the larger groups first, the higher rank first among equals.
+using Groups = std::vector<std::pair<int, int>>;
+Groups GroupsOf(const int counts[13])
+{
+    Groups groups;
+    for (int r = 12; r >= 0; --r)
+        if (counts[r])
+            groups.emplace_back(counts[r], r);
+    std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
+    return groups;
+}
+
+// The category's digit followed by the group ranks, one hex digit each.
+u64 GroupKey(int category, const Groups& groups)
+{
+    u64 key = static_cast<u64>(category);
+    for (auto g : groups)
+        key = key * 16 + static_cast<u64>(g.second);
+    for (size_t i = groups.size(); i < 5; ++i)
+        key *= 16;
+    return key;
+}
+
+// Ace-to-five low: straights and flushes ignored, the ace lowest; smaller is better.
+u64 IndependentLowKey(const std::vector<int>& cards)
+{
+    int counts[13] = {};  // 0 = ace, 1 = two .. 12 = king
+    for (int c : cards)
+        ++counts[(c / 4 + 1) % 13];
+    const Groups groups = GroupsOf(counts);
+    const int big = groups[0].first;
+    const int next = groups.size() > 1 ? groups[1].first : 0;
+    const int category = big == 4 ? 5 : big == 3 ? (next == 2 ? 4 : 3) : big == 2 ? (next == 2 ? 2 : 1) : 0;
+    return GroupKey(category, groups);
+}
+
 // An ordinary high ranker: category, then the ranks by count and height.
 u64 IndependentHighKey(const std::vector<int>& cards)
 {
@@ -19,11 +55,7 @@ u64 IndependentHighKey(const std::vector<int>& cards)
         ++counts[c / 4];
         flush = flush && (c % 4) == (cards[0] % 4);
     }
-    std::vector<std::pair<int, int>> groups;  // (count, rank)
-    for (int r = 12; r >= 0; --r)
-        if (counts[r])
-            groups.emplace_back(counts[r], r);
-    std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
+    const Groups groups = GroupsOf(counts);
     int straightTop = -1;
     if (groups.size() == 5) {
         if (groups[0].second - groups[4].second == 4)
@@ -50,46 +82,9 @@ u64 IndependentHighKey(const std::vector<int>& cards)
         category = 1;
     else
         category = 0;
-    u64 key = static_cast<u64>(category);
     if (straightTop >= 0)
-        return key * 1048576 + static_cast<u64>(straightTop);
-    for (auto g : groups)
-        key = key * 16 + static_cast<u64>(g.second);
-    for (size_t i = groups.size(); i < 5; ++i)
-        key *= 16;
-    return key;
-}
-
-// Ace-to-five low: straights and flushes ignored, the ace lowest; smaller is better.
-u64 IndependentLowKey(const std::vector<int>& cards)
-{
-    int counts[13] = {};  // 0 = ace, 1 = two .. 12 = king
-    for (int c : cards)
-        ++counts[(c / 4 + 1) % 13];
-    std::vector<std::pair<int, int>> groups;
-    for (int r = 12; r >= 0; --r)
-        if (counts[r])
-            groups.emplace_back(counts[r], r);
-    std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
-    int category;
-    if (groups[0].first == 4)
-        category = 5;
-    else if (groups[0].first == 3 && groups[1].first == 2)
-        category = 4;
-    else if (groups[0].first == 3)
-        category = 3;
-    else if (groups[0].first == 2 && groups[1].first == 2)
-        category = 2;
-    else if (groups[0].first == 2)
-        category = 1;
-    else
-        category = 0;
-    u64 key = static_cast<u64>(category);
-    for (auto g : groups)
-        key = key * 16 + static_cast<u64>(g.second);
-    for (size_t i = groups.size(); i < 5; ++i)
-        key *= 16;
-    return key;
+        return static_cast<u64>(category) * 1048576 + static_cast<u64>(straightTop);
+    return GroupKey(category, groups);
 }
 
 // Every value must stand for one key and the two orders must agree.
