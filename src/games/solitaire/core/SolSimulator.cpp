@@ -3,6 +3,7 @@
 #include "card/TableContext.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolEndDisplay.h"
+#include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
@@ -12,6 +13,7 @@
 #include "veklib/vekList.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -49,6 +51,26 @@ bool TakesWithCarried(SolHand* target, SolCard* card)
 
 }  // namespace
 
+std::string SolSimCardText(const SolCard* card)
+{
+    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    static const char kSuits[] = "SCDH";  // the card's suit numbers, spades first
+    const i32 rank = card->GetRank(), suit = card->GetSuit();
+    std::string text = card->IsFaceUp() ? "" : "#";
+    text += rank >= 1 && rank <= 13 ? kRanks[rank] : "?";
+    text += suit >= 0 && suit <= 3 ? kSuits[suit] : '?';
+    return text;
+}
+
+std::string SolSimHeaderLine(u32 seed, i32 deals, const SolSimSettings& settings)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "sim solitaire-sim seed %u deals %d mover %s cap %d undo %d savecheck %d", seed,
+                  deals, settings.autoMover ? "auto" : "random", settings.cap, settings.undoPercent,
+                  settings.saveEvery);
+    return line;
+}
+
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
 {
     std::vector<SolSimMove> moves;
@@ -59,7 +81,8 @@ std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
             SolCard* card = pile->At(k);
             if (!card->IsFaceUp())
                 continue;
-            if (game.IsPlayable(card)) {
+            // A card under others is clicked only as the bottom of a run that moves with it.
+            if (game.IsPlayable(card) && (pile->GetTopCard() == card || game.IsRunMove(card))) {
                 i32 to = game.IsRunMove(card) ? -1 : game.FindFoundationFor(card);
                 if (to == -1)
                     to = game.FindTableauFor(card);
@@ -97,6 +120,157 @@ void SolSimulator::Violation(const std::string& text)
         m_totals.violations.push_back("deal " + std::to_string(m_totals.deals) + ": " + text);
     else
         m_totals.violations.back() = "... and more";
+}
+
+void SolSimulator::Line(const std::string& text)
+{
+    if (m_settings.transcript)
+        m_settings.transcript(text);
+}
+
+std::string SolSimulator::PileName(i32 p) const
+{
+    static const char kKinds[] = "tfdwr";
+    SolHand* pile = m_game->GetHand(p);
+    const i32 kind = pile ? pile->GetLayout() : -1;
+    return std::string(1, kind >= 0 && kind <= SOL_PILE_RESERVE ? kKinds[kind] : '?') + std::to_string(p);
+}
+
+std::string SolSimulator::StockText() const
+{
+    // The undealt cards stay in the deck, and a click turns them from its top down.
+    Solitaire_Deck* deck = m_game->deck;
+    std::string text = std::to_string(m_game->stock ? m_game->stock->Size() : 0);
+    if (!m_game->stock)
+        return text;
+    for (i32 i = deck->GetTop(); i >= 0; --i) {
+        SolCard* card = deck->At(i);
+        if (!card->inPlay) {
+            text += ' ';
+            text += SolSimCardText(card).substr(card->IsFaceUp() ? 0 : 1);
+        }
+    }
+    return text;
+}
+
+void SolSimulator::WriteDealStart()
+{
+    if (!m_settings.transcript)
+        return;
+    const i32 id = Solitaire_Game::GameId();
+    const u8* settings = GetTableContext().GetGameSpecificSettings(SOL_GAME_ID);
+    char line[96];
+    std::snprintf(line, sizeof line, "game %d id %d %s options %02x", m_totals.deals + 1, id,
+                  IsArcadeSolGame(id) ? "arcade" : IsTwoDeckSolGame(id) ? "twodeck" : "classic",
+                  settings ? settings[SOL_OFFSET_OPTIONS + id] : 0);
+    Line(line);
+    std::string deck = "deck";
+    for (i32 i = 0; i < m_game->deck->Size(); ++i)
+        deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
+    Line(deck);
+}
+
+void SolSimulator::WriteChanges(const Snapshot& before, bool all)
+{
+    if (!m_settings.transcript)
+        return;
+    const Snapshot now = Take();
+    for (size_t p = 0; p < now.piles.size(); ++p) {
+        if (!all && p < before.piles.size() && before.piles[p] == now.piles[p])
+            continue;
+        std::string line = "pile " + PileName(static_cast<i32>(p));
+        for (const auto& [card, up] : now.piles[p])
+            line += " " + SolSimCardText(card);
+        Line(line);
+    }
+    const std::string stock = StockText();
+    if (m_game->stock && (all || stock != m_writtenStock))
+        Line("stock " + stock);
+    m_writtenStock = stock;
+    if (all || now.score != before.score)
+        Line("score " + std::to_string(now.score));
+}
+
+void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot& before)
+{
+    if (!m_settings.transcript)
+        return;
+    std::string line = "move " + std::to_string(number) + " ";
+    const auto place = [&](SolCard* card, i32* count) {
+        for (size_t p = 0; p < before.piles.size(); ++p)
+            for (size_t k = 0; k < before.piles[p].size(); ++k)
+                if (before.piles[p][k].first == card) {
+                    *count = static_cast<i32>(before.piles[p].size() - k);
+                    return PileName(static_cast<i32>(p)) + ":" + std::to_string(k);
+                }
+        *count = 0;
+        return std::string("?");
+    };
+    switch (move.kind) {
+    case SolSimMove::Click:
+    case SolSimMove::Drag: {
+        i32 count = 0;
+        const std::string from = place(move.card, &count);
+        std::string to = "none";
+        if (move.kind == SolSimMove::Drag)
+            to = PileName(move.to);
+        else
+            for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
+                if (m_game->GetHand(p) == move.card->hand && from.rfind(PileName(p) + ":", 0) != 0)
+                    to = PileName(p);
+        // The cards that went with it (all from it up when none moved); a face shown by the move
+        // is written as it was before.
+        std::string cards;
+        i32 moved = 0;
+        for (size_t p = 0; p < before.piles.size(); ++p)
+            for (size_t k = 0; k < before.piles[p].size(); ++k)
+                if (before.piles[p][k].first == move.card)
+                    for (size_t c = k; c < before.piles[p].size(); ++c) {
+                        SolCard* card = before.piles[p][c].first;
+                        if (to != "none" && card->hand != move.card->hand)
+                            continue;
+                        ++moved;
+                        cards += " " + SolSimCardText(card);
+                    }
+        (void)count;
+        line += std::string(move.kind == SolSimMove::Drag ? "drag " : "click ") + from + " " +
+                std::to_string(moved) + " " + to + cards;
+        break;
+    }
+    case SolSimMove::StockDeal: {
+        const i32 after = m_game->stock ? m_game->stock->Size() : 0;
+        if (after > before.stock) {
+            line += "reset";
+            break;
+        }
+        // The turned cards: the stock's first cards before the click.
+        std::string cards;
+        size_t at = m_writtenStock.find(' ');
+        for (i32 n = 0; n < before.stock - after && at != std::string::npos; ++n) {
+            const size_t next = m_writtenStock.find(' ', at + 1);
+            cards += m_writtenStock.substr(at, next == std::string::npos ? std::string::npos : next - at);
+            at = next;
+        }
+        line += "stock " + std::to_string(before.stock - after) + cards;
+        break;
+    }
+    case SolSimMove::Undo:
+        line += "undo";
+        break;
+    }
+    Line(line);
+}
+
+void SolSimulator::WriteEnd(const char* result, i32 moves)
+{
+    if (!m_settings.transcript)
+        return;
+    const i32 id = Solitaire_Game::GameId();
+    char line[160];
+    std::snprintf(line, sizeof line, "end %s moves %d score %d time %d %d stats %d %d", result, moves, m_game->score,
+                  m_game->GetElapsedMinutes(), m_game->GetElapsedSeconds(), GetSolGamesPlayed(id),
+                  GetSolGamesWon(id));
+    Line(line);
 }
 
 SolSimulator::Snapshot SolSimulator::Take() const
@@ -220,11 +394,16 @@ void SolSimulator::Deal()
     Solitaire_Game& g = *m_game;
     auto& table = static_cast<SolHeadlessTable&>(GetSolTable());
     g.NewGame(false);
+    WriteDealStart();
     g.dealing = true;
     g.PrepareDeal();
     for (i32 i = g.GetFirstDealHand(), guard = 0; g.dealing && guard < SOL_MAX_CARDS; i = g.GetNextDealHand(i), ++guard)
         g.DealOneCard(g.GetHand(i), nullptr);
     g.dealing = false;
+    // Without the program's card packs a card has no size, and a drop would overlap no pile.
+    for (i32 i = 0; i < g.deck->Size(); ++i)
+        if (g.deck->At(i)->GetWidth() == 0)
+            g.deck->At(i)->SetSize(54, 77);
     g.OnDealDone();
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
@@ -235,6 +414,7 @@ void SolSimulator::PlayDeal()
 {
     Solitaire_Game& g = *m_game;
     Deal();
+    WriteChanges(Take(), true);
     CheckTable("the deal");
     i32 moves = 0;
     bool playing = true;
@@ -265,6 +445,8 @@ void SolSimulator::PlayDeal()
         Apply(chosen);
         playing = Settle();
         ++moves;
+        WriteMove(moves, chosen, before);
+        WriteChanges(before, false);
         if (chosen.kind == SolSimMove::Undo) {
             if (g.deck->moveCounter < counter && !m_before.empty()) {
                 if (!(Take() == m_before.back()))
@@ -282,14 +464,19 @@ void SolSimulator::PlayDeal()
     m_totals.moves += moves;
     m_totals.maxMoves = std::max(m_totals.maxMoves, moves);
     m_totals.scoreSum += g.score;
-    if (g.gameOver && g.IsWon())
+    const char* result = "stuck";
+    if (g.gameOver && g.IsWon()) {
         ++m_totals.won;
-    else if (moves >= m_settings.cap)
+        result = "won";
+    } else if (moves >= m_settings.cap) {
         ++m_totals.capped;
-    else
+        result = "cap";
+    } else {
         ++m_totals.stuck;
+    }
     // The next deal: New Game (giving a game in play up), then New Deal.
     g.EndGame(true, true);
+    WriteEnd(result, moves);
     if (g.newGameDialog)
         g.newGameDialog->OnButtonClicked(SolNewGameDialog::kNewDeal);
     static_cast<SolHeadlessTable&>(GetSolTable()).pending.clear();

@@ -31,7 +31,14 @@ struct SolSimSettings {
     i32 undoPercent = 2;   // of the choices, an undo instead while one is open
     i32 saveEvery = 25;    // moves between save checks; 0 none
     u32 moverSeed = 1;
+    // Takes each transcript line (without its newline) when set.
+    std::function<void(const std::string&)> transcript;
 };
+
+// A card's transcript text: "#" before a face-down one, rank A, 2..10, J, Q, K, suit C, D, H, S.
+std::string SolSimCardText(const SolCard* card);
+// The run's first transcript line.
+std::string SolSimHeaderLine(u32 seed, i32 deals, const SolSimSettings& settings);
 
 struct SolSimTotals {
     i32 deals = 0;
@@ -76,11 +83,21 @@ private:
     void CheckTable(const char* after);
     void CheckSave();
     void Violation(const std::string& text);
+    // The transcript: the lines of a deal's start, of the piles, stock and score that changed
+    // since the last call, of a move.
+    void Line(const std::string& text);
+    void WriteDealStart();
+    void WriteChanges(const Snapshot& before, bool all);
+    void WriteMove(i32 number, const SolSimMove& move, const Snapshot& before);
+    void WriteEnd(const char* result, i32 moves);
+    std::string PileName(i32 p) const;
+    std::string StockText() const;
 
     std::function<Solitaire_Game*()> m_make;
     SolSimSettings m_settings;
     std::mt19937 m_mover;
     Solitaire_Game* m_game = nullptr;
     std::vector<Snapshot> m_before;
+    std::string m_writtenStock;
     SolSimTotals m_totals;
 };

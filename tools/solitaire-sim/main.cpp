@@ -1,0 +1,152 @@
+// solitaire-sim: plays deals of each built solitaire rule set headless, through the game's own
+// operations, checking the table after every move, and prints a summary per game.
+//   solitaire-sim --game ID --deals N --seed S [--options HEX] [--mover auto|random] [--cap M]
+//                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
+//                 [--transcript FILE]
+// A game whose rule set is not built yet is refused (status 2).
+#include "SimAssertions.h"
+#include "SimTranscript.h"
+
+#include "card/HeadlessTable.h"
+#include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolHeadless.h"
+#include "games/solitaire/core/SolRuleSets.h"
+#include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSimulator.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: solitaire-sim --game ID --deals N --seed S [--options HEX] [--mover auto|random] [--cap M] "
+    "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE]\n";
+
+struct Line {
+    long game = -1;
+    long deals = -1;
+    long seed = -1;
+    long options = -1;
+    bool autoMover = true;
+    long cap = 1000;
+    long undo = 2;
+    long saveEvery = 25;
+    bool winnable = false;
+    long ticksPerMove = 30;
+    bool positions = false;
+    const char* transcript = nullptr;
+};
+
+bool Number(const char* text, long low, long high, long* out, int base = 10)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, base);
+    if (!*text || *end || errno == ERANGE || v < low || v > high)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool Parse(int argc, char** argv, Line& line)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--winnable") {
+            line.winnable = true;
+            continue;
+        }
+        if (name == "--positions") {
+            line.positions = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        const char* value = argv[++i];
+        bool ok = true;
+        if (name == "--game")
+            ok = Number(value, 0, SOL_NUM_GAMES - 1, &line.game);
+        else if (name == "--deals")
+            ok = Number(value, 1, INT_MAX, &line.deals);
+        else if (name == "--seed")
+            ok = Number(value, 0, INT_MAX, &line.seed);
+        else if (name == "--options")
+            ok = Number(value, 0, 0xff, &line.options, 16);
+        else if (name == "--mover")
+            ok = (line.autoMover = std::strcmp(value, "auto") == 0) || std::strcmp(value, "random") == 0;
+        else if (name == "--cap")
+            ok = Number(value, 1, INT_MAX, &line.cap);
+        else if (name == "--undo")
+            ok = Number(value, 0, 100, &line.undo);
+        else if (name == "--save-every")
+            ok = Number(value, 0, INT_MAX, &line.saveEvery);
+        else if (name == "--ticks-per-move")
+            ok = Number(value, 1, INT_MAX, &line.ticksPerMove);
+        else if (name == "--transcript")
+            line.transcript = value;
+        else
+            ok = false;
+        if (!ok)
+            return false;
+    }
+    return line.game >= 0 && line.deals > 0 && line.seed >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Line line;
+    if (!Parse(argc, argv, line)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const i32 id = static_cast<i32>(line.game);
+    if (!HasSolRuleSet(id)) {
+        std::fprintf(stderr, "solitaire-sim: game %d not built yet\n", id);
+        return 2;
+    }
+    SimTranscript transcript;
+    if (!transcript.Open("solitaire-sim", line.transcript))
+        return 1;
+    SimAssertions assertions;
+
+    HeadlessTableContext context(SOL_GAME_ID, SOL_SETTINGS_SIZE, static_cast<i32>(line.seed));
+    context.playSpeed = 0;
+    InitSolSettings(context.Settings());
+    SetSolGameTypeIn(context.Settings(), id);
+    if (line.options >= 0)
+        context.Settings()[SOL_OFFSET_OPTIONS + id] = static_cast<u8>(line.options);
+
+    SolSimSettings settings;
+    settings.autoMover = line.autoMover;
+    settings.cap = static_cast<i32>(line.cap);
+    settings.undoPercent = static_cast<i32>(line.undo);
+    settings.saveEvery = static_cast<i32>(line.saveEvery);
+    settings.moverSeed = static_cast<u32>(line.seed);
+    settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
+    transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
+    SolSimulator sim([id] { return MakeSolRuleSet(id); }, settings);
+    sim.PlayDeals(static_cast<i32>(line.deals));
+    if (!transcript.Close())
+        return 1;
+
+    const SolSimTotals& t = sim.Totals();
+    std::printf("solitaire-sim game %d deals %d seed %ld mover %s\n", id, t.deals, line.seed,
+                line.autoMover ? "auto" : "random");
+    std::printf("results won %d stuck %d cap %d\n", t.won, t.stuck, t.capped);
+    std::printf("moves mean %.1f max %d\n", t.deals > 0 ? static_cast<double>(t.moves) / t.deals : 0.0, t.maxMoves);
+    std::printf("undos %ld stock %ld saves %ld mean score %.1f\n", t.undos, t.stockClicks, t.saves,
+                t.deals > 0 ? static_cast<double>(t.scoreSum) / t.deals : 0.0);
+    std::printf("assertions %ld violations %zu\n", assertions.total, t.violations.size());
+    for (const std::string& text : assertions.otherTexts)
+        std::printf("solitaire-sim: assertion %s\n", text.c_str());
+    for (const std::string& text : t.violations)
+        std::printf("solitaire-sim: violation %s\n", text.c_str());
+    return assertions.total == 0 && t.violations.empty() ? 0 : 1;
+}
