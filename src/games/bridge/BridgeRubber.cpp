@@ -407,6 +407,14 @@ void BridgeRubber::AddScoreRecord(i32 nScore, const BridgeSide& bs, u32 uType, i
                                    (static_cast<u32>(nDealNumber) & 0x0FFFu);
 }
 
+void BridgeRubber::AddSavedPoints(i32 nScore, const BridgeSide& bs, u32 uType, i32 nDealNumber)
+{
+    for (; nScore > 65530; nScore -= 65530)
+        AddScoreRecord(65530, bs, uType, nDealNumber);
+    if (nScore > 0)
+        AddScoreRecord(nScore, bs, uType, nDealNumber);
+}
+
 void BridgeRubber::RecordTrickScore(const BridgeSide& bs, const BridgeContract& bcContract)
 {
     i32 nMultiplier = 4;

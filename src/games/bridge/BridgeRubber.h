@@ -106,6 +106,8 @@ protected:
     void RecordMadeContract(const BridgeSide& bs, const BridgeContract& bcContract, i16 shOverTricks);
     // Drops the records at the end of the list whose deal number is the one given.
     void RemoveTrailingRecords(i32 nDealNumber);
+    // A record of any size, in words of at most 65530 points.
+    void AddSavedPoints(i32 nScore, const BridgeSide& bs, u32 uType, i32 nDealNumber);
     u32 LastRecordDeal() const { return m_puScores[m_usScoreCount - 1] & 0x0FFFu; }
 
     i32 SumDealScores(u32 uType, i16 shDealNumber, const BridgeSide& bs) const;

@@ -178,3 +178,155 @@ void BridgeSimplifiedFourDealRubber::TakeBackLastDeal()
     --m_shUndoableDeals;
     BridgeFourDealRubber::TakeBackLastDeal();
 }
+
+namespace {
+
+const BridgeSide* const kSides[2] = {&BridgeSide::NorthSouth, &BridgeSide::EastWest};
+
+// The last deal's fields with the kind each holds.
+template <class Visit>
+void ForEachLastHandField(const BridgeRubberSave& r, Visit visit)
+{
+    visit(r.m_nLastHandOvertrick, BridgeRubber::OVERTRICK);
+    visit(r.m_nLastHandUndertrick, BridgeRubber::UNDERTRICK);
+    visit(r.m_nLastHandHonors, BridgeRubber::HONORS);
+    visit(r.m_nLastHandDouble, BridgeRubber::DOUBLE);
+    visit(r.m_nLastHandSlam, BridgeRubber::SLAM);
+}
+
+BridgeRubberSave SaveOf(const BridgeRubber& br, bool bFourDeal)
+{
+    BridgeRubberSave bcrs;
+    const i16 shDeals = br.GetDealsRecorded();
+    bcrs.m_nNextDealer = static_cast<i32>(br.GetCurrentDealer().GetSeatCode());
+    if (bFourDeal)
+        bcrs.m_nNextDealer += 4 + 4 * shDeals;
+    for (int s = 0; s < 2; ++s) {
+        const BridgeSide& bs = *kSides[s];
+        bcrs.m_nGame1[s] = br.GetGameScore(1, bs);
+        bcrs.m_nGame2[s] = br.GetGameScore(2, bs);
+        bcrs.m_nGame3[s] = br.GetGameScore(3, bs);
+        if (shDeals == 0)
+            continue;
+        bcrs.m_nLastHandOvertrick[s] = br.GetDealOvertrickScore(shDeals, bs);
+        bcrs.m_nLastHandUndertrick[s] = br.GetDealUndertrickScore(shDeals, bs);
+        bcrs.m_nLastHandHonors[s] = br.GetDealHonorsScore(shDeals, bs);
+        bcrs.m_nLastHandDouble[s] = br.GetDealDoubleScore(shDeals, bs);
+        bcrs.m_nLastHandSlam[s] = br.GetDealSlamScore(shDeals, bs);
+        // A game bonus of the last deal has no field of its own, so it rides with the earlier
+        // deals' points rather than being lost.
+        bcrs.m_nPreviousOverLine[s] =
+            br.GetTotalOverLine(bs) - (br.GetDealOverLine(shDeals, bs) - br.GetDealRubberScore(shDeals, bs));
+    }
+    bcrs.Validate();
+    return bcrs;
+}
+
+}  // namespace
+
+// Nothing is repaired: each field the rebuilt rubber does not give back is reported.
+#define BRIDGE_COMPARE_SAVE()                                                                 \
+    do {                                                                                      \
+        const BridgeRubberSave bcrsGot = GetSave();                                           \
+        auto GetSave = [&bcrsGot] { return bcrsGot; };                                        \
+        BRIDGE_ASSERT(GetSave().m_nNextDealer == bcrsResetSave.m_nNextDealer);                 \
+        BRIDGE_ASSERT(GetSave().m_nGame1[0] == bcrsResetSave.m_nGame1[0]);                     \
+        BRIDGE_ASSERT(GetSave().m_nGame1[1] == bcrsResetSave.m_nGame1[1]);                     \
+        BRIDGE_ASSERT(GetSave().m_nGame2[0] == bcrsResetSave.m_nGame2[0]);                     \
+        BRIDGE_ASSERT(GetSave().m_nGame2[1] == bcrsResetSave.m_nGame2[1]);                     \
+        BRIDGE_ASSERT(GetSave().m_nGame3[0] == bcrsResetSave.m_nGame3[0]);                     \
+        BRIDGE_ASSERT(GetSave().m_nGame3[1] == bcrsResetSave.m_nGame3[1]);                     \
+        BRIDGE_ASSERT(GetSave().m_nPreviousOverLine[0] == bcrsResetSave.m_nPreviousOverLine[0]); \
+        BRIDGE_ASSERT(GetSave().m_nPreviousOverLine[1] == bcrsResetSave.m_nPreviousOverLine[1]); \
+        BRIDGE_ASSERT(GetSave().m_nLastHandOvertrick[0] == bcrsResetSave.m_nLastHandOvertrick[0]); \
+        BRIDGE_ASSERT(GetSave().m_nLastHandOvertrick[1] == bcrsResetSave.m_nLastHandOvertrick[1]); \
+        BRIDGE_ASSERT(GetSave().m_nLastHandUndertrick[0] == bcrsResetSave.m_nLastHandUndertrick[0]); \
+        BRIDGE_ASSERT(GetSave().m_nLastHandUndertrick[1] == bcrsResetSave.m_nLastHandUndertrick[1]); \
+        BRIDGE_ASSERT(GetSave().m_nLastHandHonors[0] == bcrsResetSave.m_nLastHandHonors[0]);   \
+        BRIDGE_ASSERT(GetSave().m_nLastHandHonors[1] == bcrsResetSave.m_nLastHandHonors[1]);   \
+        BRIDGE_ASSERT(GetSave().m_nLastHandDouble[0] == bcrsResetSave.m_nLastHandDouble[0]);   \
+        BRIDGE_ASSERT(GetSave().m_nLastHandDouble[1] == bcrsResetSave.m_nLastHandDouble[1]);   \
+        BRIDGE_ASSERT(GetSave().m_nLastHandSlam[0] == bcrsResetSave.m_nLastHandSlam[0]);       \
+        BRIDGE_ASSERT(GetSave().m_nLastHandSlam[1] == bcrsResetSave.m_nLastHandSlam[1]);       \
+    } while (0)
+
+BridgeRubberSave BridgeSimplifiedRubber::GetSave() const { return SaveOf(*this, false); }
+
+void BridgeSimplifiedRubber::RestoreSave(BridgeRubberSave bcrsResetSave)
+{
+    bcrsResetSave.Validate();
+    Reset();
+    if (bcrsResetSave.m_nNextDealer / 4 != 0)
+        BRIDGE_ASSERT(0);
+    Start(BridgeSeat::FromSeatCode(static_cast<u32>(bcrsResetSave.m_nNextDealer % 4)));
+    m_shCurrentDealNumber = static_cast<i16>(m_shCurrentDealNumber + 4);
+    BRIDGE_ASSERT(m_shCurrentDealNumber == 5);
+    const BridgeRubberSave& r = bcrsResetSave;
+    if (r.m_nGame1[0] >= 100) {
+        SetVulnerable(true, BridgeSide::NorthSouth);
+        m_shGame1Mark = 2;
+    } else if (r.m_nGame1[1] >= 100) {
+        SetVulnerable(true, BridgeSide::EastWest);
+        m_shGame1Mark = -2;
+    }
+    if (r.m_nGame2[0] >= 100) {
+        SetVulnerable(true, BridgeSide::NorthSouth);
+        m_shGame2Mark = 3;
+    } else if (r.m_nGame2[1] >= 100) {
+        SetVulnerable(true, BridgeSide::EastWest);
+        m_shGame2Mark = -3;
+    }
+    for (int s = 0; s < 2; ++s)
+        AddSavedPoints(r.m_nGame1[s], *kSides[s], TRICKSCORE, 1);
+    for (int s = 0; s < 2; ++s)
+        AddSavedPoints(r.m_nGame2[s], *kSides[s], TRICKSCORE, 2);
+    for (int s = 0; s < 2; ++s)
+        AddSavedPoints(r.m_nGame3[s], *kSides[s], TRICKSCORE, 3);
+    for (int s = 0; s < 2; ++s)
+        AddSavedPoints(r.m_nPreviousOverLine[s], *kSides[s], OVERTRICK, 3);
+    ForEachLastHandField(r, [&](const i32* pn, u32 uType) {
+        for (int s = 0; s < 2; ++s)
+            AddSavedPoints(pn[s], *kSides[s], uType, 4);
+    });
+    BRIDGE_COMPARE_SAVE();
+}
+
+BridgeRubberSave BridgeSimplifiedFourDealRubber::GetSave() const { return SaveOf(*this, true); }
+
+void BridgeSimplifiedFourDealRubber::RestoreSave(BridgeRubberSave bcrsResetSave)
+{
+    bcrsResetSave.Validate();
+    Reset();
+    const BridgeRubberSave& r = bcrsResetSave;
+    const BridgeSeat& bsNext = BridgeSeat::FromSeatCode(static_cast<u32>(r.m_nNextDealer % 4));
+    i32 p = r.m_nNextDealer / 4 - 1;
+    if (p < 0 || p > 3) {
+        BRIDGE_ASSERT(0);
+        p = 0;
+    }
+    const BridgeSeat* pbsFirst = &bsNext;
+    for (i32 k = 0; k < p; ++k)
+        pbsFirst = &pbsFirst->GetPreviousSeat();
+    Start(*pbsFirst);
+    const i32* const games[3] = {r.m_nGame1, r.m_nGame2, r.m_nGame3};
+    for (i32 k = 1; k <= p; ++k) {
+        for (int s = 0; s < 2; ++s)
+            AddSavedPoints(games[k - 1][s], *kSides[s], TRICKSCORE, k);
+        ++m_shCurrentDealNumber;
+        if (GetScoreTowardGame(BridgeSide::NorthSouth) >= 100 || GetScoreTowardGame(BridgeSide::EastWest) >= 100)
+            m_shGame2Mark = m_shCurrentDealNumber;
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (p > 1)
+            AddSavedPoints(r.m_nPreviousOverLine[s], *kSides[s], OVERTRICK, p - 1);
+        else if (p == 1)
+            AddSavedPoints(r.m_nPreviousOverLine[s], *kSides[s], RUBBER, 0);
+    }
+    if (p > 0) {
+        ForEachLastHandField(r, [&](const i32* pn, u32 uType) {
+            for (int s = 0; s < 2; ++s)
+                AddSavedPoints(pn[s], *kSides[s], uType, p);
+        });
+    }
+    BRIDGE_COMPARE_SAVE();
+}

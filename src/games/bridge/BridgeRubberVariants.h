@@ -2,6 +2,7 @@
 // The other ways the table keeps score: the four-deal rubber, and the simplified forms of both
 // rubbers, which count the deals they may take back.
 #include "games/bridge/BridgeRubber.h"
+#include "games/bridge/BridgeRubberSave.h"
 
 class BridgeFourDealRubber : public BridgeRubber {
 public:
@@ -40,6 +41,9 @@ public:
                     const BridgeHand* const* pbhHonorsCheck = nullptr,
                     const BridgeSeat* const* pbsHonorsCheck = nullptr) override;
     void TakeBackLastDeal() override;
+    BridgeRubberSave GetSave() const;
+    // Rebuilds the rubber from a record: the same games, totals and last hand, not the deals.
+    void RestoreSave(BridgeRubberSave bcrsResetSave);
     i16 GetUndoableDeals() const { return m_shUndoableDeals; }
 
 private:
@@ -53,6 +57,9 @@ public:
                     const BridgeHand* const* pbhHonorsCheck = nullptr,
                     const BridgeSeat* const* pbsHonorsCheck = nullptr) override;
     void TakeBackLastDeal() override;
+    BridgeRubberSave GetSave() const;
+    // Rebuilds the rubber from a record: the same games, totals and last hand, not the deals.
+    void RestoreSave(BridgeRubberSave bcrsResetSave);
     i16 GetUndoableDeals() const { return m_shUndoableDeals; }
 
 private:

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-const BridgeSide& NS = BridgeSide::NorthSouth;
-const BridgeSide& EW = BridgeSide::EastWest;
+inline const BridgeSide& NS = BridgeSide::NorthSouth;
+inline const BridgeSide& EW = BridgeSide::EastWest;
 
 const BridgeBidOddTricks* const kLevels[8] = {nullptr,
                                               &BridgeBid::OneOddTrick,
@@ -20,7 +18,7 @@ const BridgeBidOddTricks* const kLevels[8] = {nullptr,
                                               &BridgeBid::SevenOddTricks};
 
 // "4S", "7NXX", "1CX": a contract as the score sheet writes it.
-BridgeContract C(const std::string& text)
+inline BridgeContract C(const std::string& text)
 {
     const BridgeBidDenomination* denomination = &BridgeBid::NotrumpDenomination;
     switch (text[1]) {
@@ -40,7 +38,7 @@ BridgeContract C(const std::string& text)
 const BridgeContract kPassed;
 
 // The score words from index `from` on, as "NS TRICK 120 @1".
-std::vector<std::string> Words(const BridgeRubber& br, u16 from = 0)
+inline std::vector<std::string> Words(const BridgeRubber& br, u16 from = 0)
 {
     static const char* kinds[8] = {"?", "TRICK", "OVER", "UNDER", "HONORS", "DOUBLE", "SLAM", "RUBBER"};
     std::vector<std::string> words;
@@ -58,4 +56,3 @@ struct Deal {
     i16 tricks;
 };
 
-}  // namespace
