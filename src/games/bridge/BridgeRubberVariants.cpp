@@ -330,3 +330,56 @@ void BridgeSimplifiedFourDealRubber::RestoreSave(BridgeRubberSave bcrsResetSave)
     }
     BRIDGE_COMPARE_SAVE();
 }
+
+i32 GetBoardScore(const BridgeContract& bcContract, i16 shTricks, bool bVulnerable)
+{
+    const BridgeSide& ns = BridgeSide::NorthSouth;
+    BridgeRubber br;
+    br.Start(BridgeSeat::North);
+    if (bVulnerable)
+        br.RecordDeal(ns, BridgeContract(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination)), 9);
+    br.RecordDeal(ns, bcContract, shTricks);
+    const i16 k = bVulnerable ? 2 : 1;
+    i32 nScore = br.GetDealScore(k, ns) - br.GetDealRubberScore(k, ns) - br.GetDealScore(k, BridgeSide::EastWest);
+    const i32 nTricks = br.GetDealTrickScore(k, ns);
+    if (nTricks >= 100)
+        nScore += bVulnerable ? 500 : 300;
+    else if (nTricks > 0)
+        nScore += 50;
+    return nScore;
+}
+
+i32 GetIMPs(i32 nScoreCheck, i32 nScoreNorm)
+{
+    BRIDGE_ASSERT((nScoreCheck % 10) == 0);
+    BRIDGE_ASSERT((nScoreNorm % 10) == 0);
+    // The lowest difference of each band from 1 IMP to 24.
+    static const i32 kBands[24] = {20,   50,   90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
+                                   750,  900,  1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+    const i64 nDifference = static_cast<i64>(nScoreCheck) - nScoreNorm;
+    const i64 nAbs = nDifference < 0 ? -nDifference : nDifference;
+    i32 nImps = 0;
+    while (nImps < 24 && nAbs >= kBands[nImps])
+        ++nImps;
+    return nScoreCheck >= nScoreNorm ? nImps : -nImps;
+}
+
+const BridgeSeat& GetBoardDealer(i16 shBoardNumber)
+{
+    if (!BRIDGE_ASSERT(shBoardNumber >= 1))
+        return BridgeSeat::North;
+    return BridgeSeat::FromSeatCode(static_cast<u32>((shBoardNumber - 1) % 4));
+}
+
+bool IsBoardVulnerable(i16 shBoardNumber, const BridgeSide& bs)
+{
+    if (!BRIDGE_ASSERT(shBoardNumber >= 1))
+        return false;
+    // Boards 1 .. 16 by bit: North-South, then East-West (board 16 is bit 0).
+    static const u16 kNorthSouth = (1u << 2) | (1u << 4) | (1u << 5) | (1u << 7) | (1u << 10) | (1u << 12) |
+                                   (1u << 13) | (1u << 15);
+    static const u16 kEastWest = (1u << 3) | (1u << 4) | (1u << 6) | (1u << 7) | (1u << 9) | (1u << 10) |
+                                 (1u << 13) | (1u << 0);
+    const u16 uCycle = bs == BridgeSide::NorthSouth ? kNorthSouth : kEastWest;
+    return (uCycle >> (shBoardNumber % 16)) & 1u;
+}

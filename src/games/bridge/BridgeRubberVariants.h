@@ -65,3 +65,10 @@ public:
 private:
     i16 m_shUndoableDeals = 0;
 };
+
+// Board scoring: one board's duplicate score for North-South declaring, a score difference in
+// international match points, and a board number's dealer and vulnerability.
+i32 GetBoardScore(const BridgeContract& bcContract, i16 shTricks, bool bVulnerable);
+i32 GetIMPs(i32 nScoreCheck, i32 nScoreNorm);
+const BridgeSeat& GetBoardDealer(i16 shBoardNumber);
+bool IsBoardVulnerable(i16 shBoardNumber, const BridgeSide& bs);
