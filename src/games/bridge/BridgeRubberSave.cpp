@@ -116,5 +116,9 @@ bool ReadBridgeRubberSave(const u8* pIn, size_t size, BridgeRubberSave& bcrs)
 bool IsBridgeRubberSaveSound(const u8* pBytes, size_t size)
 {
     BridgeRubberSave bcrs;
-    return ReadBridgeRubberSave(pBytes, size, bcrs) && !bcrs.IsImpossible();
+    if (!ReadBridgeRubberSave(pBytes, size, bcrs) || bcrs.IsImpossible())
+        return false;
+    bool bInRange = true;
+    ForEachField(bcrs, [&](const i32& n) { bInRange = bInRange && n <= BRIDGE_RUBBER_SAVE_MAX_SCORE; });
+    return bInRange;
 }

@@ -6,6 +6,9 @@
 #include <cstddef>
 
 constexpr size_t BRIDGE_RUBBER_SAVE_SIZE = 76;
+// No rubber played at the table comes near this; a larger score is a damaged record, and
+// keeping below it keeps every sum of a rebuilt rubber within 32 bits.
+constexpr i32 BRIDGE_RUBBER_SAVE_MAX_SCORE = 10000000;
 
 struct BridgeRubberSave {
     // The default record: a dealer from the clock, every score 0.
@@ -38,5 +41,6 @@ static_assert(sizeof(BridgeRubberSave) == BRIDGE_RUBBER_SAVE_SIZE);
 bool WriteBridgeRubberSave(const BridgeRubberSave& bcrs, u8* pOut, size_t size);
 // Reads a record from exactly 76 bytes; false (the record left as it was) for any other size.
 bool ReadBridgeRubberSave(const u8* pIn, size_t size, BridgeRubberSave& bcrs);
-// The restore check: exactly 76 bytes holding a record that could have been saved.
+// The restore check: exactly 76 bytes holding a record that could have been saved, every score
+// at most BRIDGE_RUBBER_SAVE_MAX_SCORE.
 bool IsBridgeRubberSaveSound(const u8* pBytes, size_t size);

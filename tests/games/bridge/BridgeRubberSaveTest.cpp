@@ -205,6 +205,11 @@ TEST(BridgeRubberSave, DamagedRecordsAreRefused)
     EXPECT_FALSE(IsBridgeRubberSaveSound(bytes.data(), BRIDGE_RUBBER_SAVE_SIZE - 1));
     EXPECT_FALSE(IsBridgeRubberSaveSound(longer, sizeof longer));
     EXPECT_FALSE(IsBridgeRubberSaveSound(nullptr, BRIDGE_RUBBER_SAVE_SIZE));
+    BridgeRubberSave huge = Zeroed(1);
+    huge.m_nPreviousOverLine[0] = BRIDGE_RUBBER_SAVE_MAX_SCORE;
+    EXPECT_TRUE(IsBridgeRubberSaveSound(Bytes(huge).data(), BRIDGE_RUBBER_SAVE_SIZE));
+    huge.m_nPreviousOverLine[0] += 10;
+    EXPECT_FALSE(IsBridgeRubberSaveSound(Bytes(huge).data(), BRIDGE_RUBBER_SAVE_SIZE));
     EXPECT_TRUE(log.Take().empty());
 }
 
