@@ -20,6 +20,8 @@ u32 lastSeed = 0;
 
 void SetBridgeClock(BridgeClock clock) { clockNow = clock ? clock : SystemClock; }
 
+u32 BridgeClockSeconds() { return clockNow(); }
+
 u32 MakeDealSeed()
 {
     u32 seed = clockNow();

@@ -38,3 +38,5 @@ void SeedDeal(u32 uDealNumber);
 // The clock MakeDealSeed reads (seconds); null puts back the real one.
 using BridgeClock = u32 (*)();
 void SetBridgeClock(BridgeClock clock);
+// The seconds that clock reads now.
+u32 BridgeClockSeconds();
