@@ -1,0 +1,102 @@
+// Evaluations a second of the poker evaluator over 2^20 hands drawn once, in random order:
+// five and seven cards with the high flags (the table lookup), and beside them the same hands
+// with a bug in place of their first card, which the full routine values. The seven-card count
+// of every hand is timed once too.
+#include "games/poker/PokerCount.h"
+#include "games/poker/PokerHand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr size_t kHands = size_t{1} << 20;
+
+std::vector<PokerHand> DrawHands(int cards, bool withBug)
+{
+    std::mt19937 random(83u + static_cast<unsigned>(cards));
+    std::vector<int> deck(52);
+    std::vector<PokerHand> hands(kHands);
+    for (PokerHand& hand : hands) {
+        for (int i = 0; i < 52; ++i)
+            deck[i] = i;
+        for (int i = 0; i < cards; ++i) {
+            std::swap(deck[i], deck[i + random() % (52 - i)]);
+            const PokerCard card(PokerCardRank{static_cast<u8>(deck[i] / 4)},
+                                 PokerCardSuit{static_cast<u8>(0x10 * (1 + deck[i] % 4))});
+            hand.AddCard(withBug && i == 0 ? PokerCard(BugRank, BugSuit) : card);
+        }
+    }
+    return hands;
+}
+
+void Run(benchmark::State& bm, const std::vector<PokerHand>& hands)
+{
+    size_t i = 0;
+    u32 sum = 0;
+    for (auto _ : bm) {
+        PokerHandValue v;
+        hands[i].Evaluate(v, true, true, true, true, false, false, false);
+        sum += v.ucCategoryAndStrength + v.usKickers;
+        i = (i + 1) & (kHands - 1);
+    }
+    benchmark::DoNotOptimize(sum);
+    bm.SetItemsProcessed(static_cast<int64_t>(bm.iterations()));
+}
+
+void BM_PokerEvalFiveCards(benchmark::State& bm)
+{
+    static const std::vector<PokerHand> hands = DrawHands(5, false);
+    Run(bm, hands);
+}
+void BM_PokerEvalSevenCards(benchmark::State& bm)
+{
+    static const std::vector<PokerHand> hands = DrawHands(7, false);
+    Run(bm, hands);
+}
+void BM_PokerEvalFiveCardsWithBug(benchmark::State& bm)
+{
+    static const std::vector<PokerHand> hands = DrawHands(5, true);
+    Run(bm, hands);
+}
+void BM_PokerEvalSevenCardsWithBug(benchmark::State& bm)
+{
+    static const std::vector<PokerHand> hands = DrawHands(7, true);
+    Run(bm, hands);
+}
+
+// Every seven-card hand counted once (about 134 million evaluations).
+void BM_PokerCountSevenCards(benchmark::State& bm)
+{
+    for (auto _ : bm)
+        benchmark::DoNotOptimize(CountPokerHands(PokerCountKind::Seven));
+}
+
+// The first lookup fills the tables: timed here, before any benchmark runs.
+int ReportTableFill()
+{
+    PokerHand hand;
+    for (u8 r = 0; r < 5; ++r)
+        hand.AddCard(PokerCard(PokerCardRank{static_cast<u8>(r * 2)}, SpadesSuit));
+    PokerHandValue v;
+    const auto start = std::chrono::steady_clock::now();
+    hand.Evaluate(v, true, true, true, true, false, false, false);
+    const auto end = std::chrono::steady_clock::now();
+    std::printf("lookup tables filled in %.1f ms\n",
+                std::chrono::duration<double, std::milli>(end - start).count());
+    return 0;
+}
+const int tablesFilled = ReportTableFill();
+}  // namespace
+
+BENCHMARK(BM_PokerEvalFiveCards);
+BENCHMARK(BM_PokerEvalSevenCards);
+BENCHMARK(BM_PokerEvalFiveCardsWithBug);
+BENCHMARK(BM_PokerEvalSevenCardsWithBug);
+BENCHMARK(BM_PokerCountSevenCards)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_MAIN();
