@@ -77,6 +77,15 @@ void BM_PokerCountSevenCards(benchmark::State& bm)
         benchmark::DoNotOptimize(CountPokerHands(PokerCountKind::Seven));
 }
 
+// Every seven-card hand valued both ways; the hands that differ are reported as a counter.
+void BM_PokerLookUpMismatchesSevenCards(benchmark::State& bm)
+{
+    long mismatches = 0;
+    for (auto _ : bm)
+        mismatches = CountPokerLookUpMismatches(7);
+    bm.counters["mismatches"] = static_cast<double>(mismatches);
+}
+
 // The first lookup fills the tables: timed here, before any benchmark runs.
 int ReportTableFill()
 {
@@ -99,4 +108,5 @@ BENCHMARK(BM_PokerEvalSevenCards);
 BENCHMARK(BM_PokerEvalFiveCardsWithBug);
 BENCHMARK(BM_PokerEvalSevenCardsWithBug);
 BENCHMARK(BM_PokerCountSevenCards)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PokerLookUpMismatchesSevenCards)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

@@ -1,25 +1,34 @@
 #include "games/poker/PokerSpeed.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
 constexpr int kRanks = 13;
-constexpr int kLowRanks = 7;   // ranks two to eight: the low digits of the key
-constexpr u32 kLowKeys = 78125;   // 5^7
-constexpr u32 kHighKeys = 15625;  // 5^6
+constexpr u32 kPartKeys = 625;     // 5^4: ranks two to five, and six to nine
+constexpr u32 kTopKeys = 3125;     // 5^5: ranks ten to ace
 
 // Each rank is one base-5 digit of the key, its count in the hand (at most four without a
-// duplicate card). The key splits into the low seven digits and the high six; a hand's row
-// is the block of its high digits and card count plus the place of its low digits among the
-// low digit sets of the same count.
+// duplicate card). The key splits into three parts, the low four digits, the middle four and
+// the top five; a hand's row is the block of its card count and top digits, plus the place of
+// its middle digits in that block, plus the place of its low digits among the low digit sets
+// of the same count. Each part's table is small enough to stay in the nearest caches.
 struct Tables {
     u32 pow5[kRanks] = {};
-    std::vector<u32> blockOf;      // [(cards - 5) * kHighKeys + high key]
-    std::vector<u16> lowPlace;     // [low key]
-    std::vector<u32> rankValues;   // packed values by row
-    std::vector<u32> flushValues;  // packed value by the flush suit's rank mask
+    u32 topBlock[3 * kTopKeys] = {};       // row << 3 | cards left for the lower parts
+    u16 middlePlace[8 * kPartKeys] = {};   // [cards left * kPartKeys + middle key]
+    u16 lowPlace[kPartKeys] = {};          // [low key]
+    std::vector<u16> rankValues;           // by row, the place of its value in values
+    std::vector<u32> values;               // the packed values the rows take
+    std::vector<u32> flushValues;          // packed value by the flush suit's rank mask
 
     Tables();
+    u32 Row(int cards, u32 key) const
+    {
+        const u32 top = topBlock[(cards - 5) * kTopKeys + key / (kPartKeys * kPartKeys)];
+        return (top >> 3) + middlePlace[(top & 7u) * kPartKeys + (key / kPartKeys) % kPartKeys] +
+               lowPlace[key % kPartKeys];
+    }
 };
 
 u32 Pack(const PokerHandValue& v) { return (static_cast<u32>(v.ucCategoryAndStrength) << 16) | v.usKickers; }
@@ -53,30 +62,36 @@ Tables::Tables()
     for (int r = 1; r < kRanks; ++r)
         pow5[r] = pow5[r - 1] * 5;
 
-    // Low digit sets of up to seven cards, numbered within each card count.
-    lowPlace.assign(kLowKeys, 0);
     u32 lowCount[8] = {};
-    for (u32 low = 0; low < kLowKeys; ++low) {
-        const int n = DigitSum(low, kLowRanks);
+    for (u32 low = 0; low < kPartKeys; ++low) {
+        const int n = DigitSum(low, 4);
         if (n <= 7)
             lowPlace[low] = static_cast<u16>(lowCount[n]++);
     }
-
-    blockOf.assign(3 * kHighKeys, 0);
+    u32 lowerCount[8] = {};  // middle and low digit sets of each count
+    for (int left = 0; left <= 7; ++left)
+        for (u32 middle = 0; middle < kPartKeys; ++middle) {
+            const int n = DigitSum(middle, 4);
+            if (n > left)
+                continue;
+            middlePlace[left * kPartKeys + middle] = static_cast<u16>(lowerCount[left]);
+            lowerCount[left] += lowCount[left - n];
+        }
     u32 rows = 0;
     for (int cards = 5; cards <= 7; ++cards)
-        for (u32 high = 0; high < kHighKeys; ++high) {
-            const int n = DigitSum(high, kRanks - kLowRanks);
+        for (u32 top = 0; top < kTopKeys; ++top) {
+            const int n = DigitSum(top, 5);
             if (n > cards)
                 continue;
-            blockOf[(cards - 5) * kHighKeys + high] = rows;
-            rows += lowCount[cards - n];
+            topBlock[(cards - 5) * kTopKeys + top] = rows << 3 | static_cast<u32>(cards - n);
+            rows += lowerCount[cards - n];
         }
     rankValues.assign(rows, 0);
 
     // Every rank multiset once, dealt round the suits so that no suit holds five.
     PokerHand hand;
     int counts[kRanks] = {};
+    std::unordered_map<u32, u16> placeOf;
     auto fill = [&](auto& self, int rank, int left, int cards) -> void {
         if (rank < 0) {
             if (left != 0)
@@ -89,8 +104,13 @@ Tables::Tables()
                 for (int k = 0; k < counts[r]; ++k, suit = (suit + 1) % 4)
                     hand.AddCard(PokerCard(PokerCardRank{static_cast<u8>(r)}, kPokerSuitOrder[suit]));
             }
-            const u32 row = blockOf[(cards - 5) * kHighKeys + key / kLowKeys] + lowPlace[key % kLowKeys];
-            rankValues[row] = Pack(StepValue(hand));
+            const u32 packed = Pack(StepValue(hand));
+            auto found = placeOf.find(packed);
+            if (found == placeOf.end()) {
+                found = placeOf.emplace(packed, static_cast<u16>(values.size())).first;
+                values.push_back(packed);
+            }
+            rankValues[Row(cards, key)] = found->second;
             return;
         }
         for (int k = 0; k <= 4 && k <= left; ++k) {
@@ -130,7 +150,8 @@ bool PokerLookUpHighValue(const PokerHand& hand, PokerHandValue& phv)
     if (size < 5 || size > 7)
         return false;
     const Tables& t = GetTables();
-    u32 suitMasks[4] = {};
+    u64 suitMasks = 0;   // sixteen bits a suit
+    u32 suitCounts = 0;  // one nibble a suit
     u32 key = 0;
     for (int i = 0; i < size; ++i) {
         const u32 card = hand.ppcCardsInHand[i].ucSuitAndRank;
@@ -138,17 +159,19 @@ bool PokerLookUpHighValue(const PokerHand& hand, PokerHandValue& phv)
         const u32 suit = (card >> 4) - 1u;
         if (rank > AceRank.ucRank || suit > 3u)
             return false;
-        const u32 bit = 1u << rank;
-        if (suitMasks[suit] & bit)
+        const u64 bit = u64{1} << (16 * suit + rank);
+        if (suitMasks & bit)
             return false;  // the same card twice: the steps judge it
-        suitMasks[suit] |= bit;
+        suitMasks |= bit;
+        suitCounts += 1u << (4 * suit);
         key += t.pow5[rank];
     }
-    for (u32 mask : suitMasks)
-        if (__builtin_popcount(mask) >= 5) {
-            phv = Unpack(t.flushValues[mask]);
-            return true;
-        }
-    phv = Unpack(t.rankValues[t.blockOf[(size - 5) * kHighKeys + key / kLowKeys] + t.lowPlace[key % kLowKeys]]);
+    // A nibble of five or more carries into its top bit when three is added.
+    const u32 flushes = (suitCounts + 0x3333u) & 0x8888u;
+    if (flushes) {
+        phv = Unpack(t.flushValues[(suitMasks >> (16 * (__builtin_ctz(flushes) / 4))) & 0x1FFFu]);
+        return true;
+    }
+    phv = Unpack(t.values[t.rankValues[t.Row(size, key)]]);
     return true;
 }
