@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,8 +74,13 @@ void BM_PokerEvalSevenCardsWithBug(benchmark::State& bm)
 // Every seven-card hand counted once (about 134 million evaluations).
 void BM_PokerCountSevenCards(benchmark::State& bm)
 {
+    std::vector<std::string> lines;
     for (auto _ : bm)
-        benchmark::DoNotOptimize(CountPokerHands(PokerCountKind::Seven));
+        lines = CountPokerHands(PokerCountKind::Seven);
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "; ";
+    bm.SetLabel(joined);
 }
 
 // Every seven-card hand valued both ways; the hands that differ are reported as a counter.

@@ -15,7 +15,7 @@ constexpr u32 kTopKeys = 3125;     // 5^5: ranks ten to ace
 // of the same count. Each part's table is small enough to stay in the nearest caches.
 struct Tables {
     u32 pow5[kRanks] = {};
-    u32 topBlock[3 * kTopKeys] = {};       // row << 3 | cards left for the lower parts
+    u32 topBlock[3 * kTopKeys] = {};       // the first row of the block
     u16 middlePlace[8 * kPartKeys] = {};   // [cards left * kPartKeys + middle key]
     u16 lowPlace[kPartKeys] = {};          // [low key]
     std::vector<u16> rankValues;           // by row, the place of its value in values
@@ -23,10 +23,11 @@ struct Tables {
     std::vector<u32> flushValues;          // packed value by the flush suit's rank mask
 
     Tables();
-    u32 Row(int cards, u32 key) const
+    // The three parts are looked up side by side: the cards of the top ranks are counted apart.
+    u32 Row(int cards, int topCards, u32 key) const
     {
-        const u32 top = topBlock[(cards - 5) * kTopKeys + key / (kPartKeys * kPartKeys)];
-        return (top >> 3) + middlePlace[(top & 7u) * kPartKeys + (key / kPartKeys) % kPartKeys] +
+        return topBlock[(cards - 5) * kTopKeys + key / (kPartKeys * kPartKeys)] +
+               middlePlace[(cards - topCards) * kPartKeys + (key / kPartKeys) % kPartKeys] +
                lowPlace[key % kPartKeys];
     }
 };
@@ -83,7 +84,7 @@ Tables::Tables()
             const int n = DigitSum(top, 5);
             if (n > cards)
                 continue;
-            topBlock[(cards - 5) * kTopKeys + top] = rows << 3 | static_cast<u32>(cards - n);
+            topBlock[(cards - 5) * kTopKeys + top] = rows;
             rows += lowerCount[cards - n];
         }
     rankValues.assign(rows, 0);
@@ -110,7 +111,7 @@ Tables::Tables()
                 found = placeOf.emplace(packed, static_cast<u16>(values.size())).first;
                 values.push_back(packed);
             }
-            rankValues[Row(cards, key)] = found->second;
+            rankValues[Row(cards, DigitSum(key / (kPartKeys * kPartKeys), 5), key)] = found->second;
             return;
         }
         for (int k = 0; k <= 4 && k <= left; ++k) {
@@ -153,6 +154,7 @@ bool PokerLookUpHighValue(const PokerHand& hand, PokerHandValue& phv)
     u64 suitMasks = 0;   // sixteen bits a suit
     u32 suitCounts = 0;  // one nibble a suit
     u32 key = 0;
+    int topCards = 0;
     for (int i = 0; i < size; ++i) {
         const u32 card = hand.ppcCardsInHand[i].ucSuitAndRank;
         const u32 rank = card & 0x0Fu;
@@ -165,6 +167,7 @@ bool PokerLookUpHighValue(const PokerHand& hand, PokerHandValue& phv)
         suitMasks |= bit;
         suitCounts += 1u << (4 * suit);
         key += t.pow5[rank];
+        topCards += rank >= TenRank.ucRank;
     }
     // A nibble of five or more carries into its top bit when three is added.
     const u32 flushes = (suitCounts + 0x3333u) & 0x8888u;
@@ -172,6 +175,6 @@ bool PokerLookUpHighValue(const PokerHand& hand, PokerHandValue& phv)
         phv = Unpack(t.flushValues[(suitMasks >> (16 * (__builtin_ctz(flushes) / 4))) & 0x1FFFu]);
         return true;
     }
-    phv = Unpack(t.values[t.rankValues[t.Row(size, key)]]);
+    phv = Unpack(t.values[t.rankValues[t.Row(size, topCards, key)]]);
     return true;
 }
