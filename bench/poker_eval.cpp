@@ -50,24 +50,13 @@ void Run(benchmark::State& bm, const std::vector<PokerHand>& hands)
     bm.SetItemsProcessed(static_cast<int64_t>(bm.iterations()));
 }
 
-void BM_PokerEvalFiveCards(benchmark::State& bm)
+// The hands of each kind are drawn once, on the first run that asks for them.
+void BM_PokerEval(benchmark::State& bm, int cards, bool withBug)
 {
-    static const std::vector<PokerHand> hands = DrawHands(5, false);
-    Run(bm, hands);
-}
-void BM_PokerEvalSevenCards(benchmark::State& bm)
-{
-    static const std::vector<PokerHand> hands = DrawHands(7, false);
-    Run(bm, hands);
-}
-void BM_PokerEvalFiveCardsWithBug(benchmark::State& bm)
-{
-    static const std::vector<PokerHand> hands = DrawHands(5, true);
-    Run(bm, hands);
-}
-void BM_PokerEvalSevenCardsWithBug(benchmark::State& bm)
-{
-    static const std::vector<PokerHand> hands = DrawHands(7, true);
+    static std::vector<PokerHand> drawn[2][2];
+    std::vector<PokerHand>& hands = drawn[cards == 7][withBug];
+    if (hands.empty())
+        hands = DrawHands(cards, withBug);
     Run(bm, hands);
 }
 
@@ -109,10 +98,10 @@ int ReportTableFill()
 const int tablesFilled = ReportTableFill();
 }  // namespace
 
-BENCHMARK(BM_PokerEvalFiveCards);
-BENCHMARK(BM_PokerEvalSevenCards);
-BENCHMARK(BM_PokerEvalFiveCardsWithBug);
-BENCHMARK(BM_PokerEvalSevenCardsWithBug);
+BENCHMARK_CAPTURE(BM_PokerEval, FiveCards, 5, false);
+BENCHMARK_CAPTURE(BM_PokerEval, SevenCards, 7, false);
+BENCHMARK_CAPTURE(BM_PokerEval, FiveCardsWithBug, 5, true);
+BENCHMARK_CAPTURE(BM_PokerEval, SevenCardsWithBug, 7, true);
 BENCHMARK(BM_PokerCountSevenCards)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_PokerLookUpMismatchesSevenCards)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();
