@@ -93,3 +93,17 @@ std::vector<std::string> CountPokerHands(PokerCountKind kind)
     lines.push_back("total " + std::to_string(total));
     return lines;
 }
+
+long CountPokerLookUpMismatches(int cards)
+{
+    long mismatches = 0;
+    EveryHand(cards, [&](const PokerHand& hand) {
+        PokerHandValue looked;
+        PokerHandValue stepped;
+        hand.Evaluate(looked, true, true, true, true, false, false, false);
+        hand.EvaluateBySteps(stepped, true, true, true, true, false, false, false);
+        if (looked.ucCategoryAndStrength != stepped.ucCategoryAndStrength || looked.usKickers != stepped.usKickers)
+            ++mismatches;
+    });
+    return mismatches;
+}

@@ -1,5 +1,6 @@
 // The one routine that values every poker hand, high or low, with or without jokers.
 #include "games/poker/PokerHand.h"
+#include "games/poker/PokerSpeed.h"
 
 #include "base/Assert.h"
 
@@ -707,6 +708,17 @@ PokerHand BestFive(const PokerHand& hand, bool high, EvaluateFive evaluate, Poke
 PokerHandValue PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                                    bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
                                    bool bAllowDogs) const
+{
+    if (bHighValue && bAllowAceHigh && bAllowAceLow && bAllowStraightsAndFlushes && !bAllowFourFlush &&
+        !bAllowTigers && !bAllowDogs && PokerLookUpHighValue(*this, phv))
+        return phv;
+    return EvaluateBySteps(phv, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush,
+                           bAllowTigers, bAllowDogs);
+}
+
+PokerHandValue PokerHand::EvaluateBySteps(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh,
+                                          bool bAllowAceLow, bool bAllowStraightsAndFlushes, bool bAllowFourFlush,
+                                          bool bAllowTigers, bool bAllowDogs) const
 {
     POKER_CHECK(bAllowAceHigh || bAllowAceLow);
     if (shSize == 0) {

@@ -36,6 +36,10 @@ public:
     PokerHandValue Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                             bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
                             bool bAllowDogs) const;
+    // The same value always by the full routine, never by the lookup tables.
+    PokerHandValue EvaluateBySteps(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
+                                   bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
+                                   bool bAllowDogs) const;
     PokerHand GetBestFiveCardHand(bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
                                   bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
                                   bool bAllowDogs) const;

@@ -23,6 +23,14 @@ TEST(PokerCount, FiveCardHigh)
     EXPECT_TRUE(asserts.Take().empty());
 }
 
+// The lookup tables answer exactly as the full routine on every five-card hand.
+TEST(PokerCount, LookUpMatchesStepsOnFiveCards)
+{
+    PokerAssertions asserts;
+    EXPECT_EQ(CountPokerLookUpMismatches(5), 0);
+    EXPECT_TRUE(asserts.Take().empty());
+}
+
 TEST(PokerCount, FiveCardLowball)
 {
     PokerAssertions asserts;
@@ -62,5 +70,14 @@ TEST(PokerCount, SevenCardHighExhaustive)
                      "straight 6180020", "dog 0", "tiger 0", "flush 4047644", "fullhouse 3473184",
                      "quads 224848", "straightflush 37260", "royal 4324", "dogflush 0", "tigerflush 0", "five 0",
                      "distinct 4824", "total 133784560"}));
+    EXPECT_TRUE(asserts.Take().empty());
+}
+
+TEST(PokerCount, LookUpMatchesStepsOnSevenCardsExhaustive)
+{
+    if (!std::getenv("ZELBO_POKER_EXHAUSTIVE"))
+        GTEST_SKIP() << "set ZELBO_POKER_EXHAUSTIVE to compare all seven-card hands";
+    PokerAssertions asserts;
+    EXPECT_EQ(CountPokerLookUpMismatches(7), 0);
     EXPECT_TRUE(asserts.Take().empty());
 }
