@@ -114,6 +114,18 @@ bool ThrowOneOfThePair(const PokerHand& hand, bool bDiscard[5])
     Assert("0", kDrawSource, __LINE__);
     return true;
 }
+
+// The start of both straight draws: a pair throws one of its cards and is done; otherwise every
+// card is marked to go and the value counts are given for the run to keep.
+bool StartStraightDraw(const PokerHand& hand, bool bDiscard[5], int count[15])
+{
+    SetAll(hand, bDiscard, false);
+    if (ThrowOneOfThePair(hand, bDiscard))
+        return false;
+    SetAll(hand, bDiscard, true);
+    CountValues(hand, count);
+    return true;
+}
 }  // namespace
 
 i16 PokerHand::GetDrawHandIndex() const
@@ -186,12 +198,9 @@ void PokerHand::GetDrawDiscards(i16 shHandIndex, bool bDiscard[5], i16 shBluffIn
         return;
     }
     if (shHandIndex == 30) {
-        SetAll(*this, bDiscard, false);
-        if (ThrowOneOfThePair(*this, bDiscard))
-            return;
-        SetAll(*this, bDiscard, true);
         int count[15];
-        CountValues(*this, count);
+        if (!StartStraightDraw(*this, bDiscard, count))
+            return;
         int shMostInARowSoFar = 0;
         int top = 0;
         LongestRun(count, shMostInARowSoFar, top);
@@ -201,12 +210,9 @@ void PokerHand::GetDrawDiscards(i16 shHandIndex, bool bDiscard[5], i16 shBluffIn
         return;
     }
     if (shHandIndex == 31) {
-        SetAll(*this, bDiscard, false);
-        if (ThrowOneOfThePair(*this, bDiscard))
-            return;
-        SetAll(*this, bDiscard, true);
         int count[15];
-        CountValues(*this, count);
+        if (!StartStraightDraw(*this, bDiscard, count))
+            return;
         int ucLastOneBaseIndex = 0;
         for (int b = AceLowValue.ucValue; b <= TenValue.ucValue; ++b) {
             const int shHaveIt = HeldInWindow(count, b);
