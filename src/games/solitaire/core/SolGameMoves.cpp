@@ -129,8 +129,12 @@ bool Solitaire_Game::DropOnBestHand(SolCard* card)
             best = pile;
         }
     }
-    if (!best || !best->CanAccept(card))
+    if (!best)
         return false;
+    if (!best->CanAccept(card)) {
+        best->OnDropRefused(card);
+        return false;
+    }
     best->AddCard(card);
     return true;
 }

@@ -390,3 +390,27 @@ void SolHand::SetFoundationBaseRank(SolCard* card)
         if (SolHand* pile = game->GetHand(i); pile && pile->GetLayout() == SOL_PILE_FOUNDATION)
             pile->emptyRank = card->GetRank();
 }
+
+bool SolHand::LiesOn(const SolCard* card, i32 kind) { return card && card->hand && card->hand->GetLayout() == kind; }
+
+bool SolHand::LiesUnderTopOf(const SolCard* card, i32 kind)
+{
+    return LiesOn(card, kind) && card->hand->GetTopCard() != card;
+}
+
+void SolHand::TakeCard(SolCard* card)
+{
+    if (!card || !solGame)
+        return;
+    AddCard(card);
+    if (SolHand* from = solGame->GetHand(card->Newest().fromHand); from && from != this)
+        from->RemoveCard(card);
+}
+
+void SolHand::StepNextPlace(i32 down, i32 right)
+{
+    if (GetDirection() == 0)
+        m_nextY += down;
+    else if (GetDirection() == 1)
+        m_nextX += right;
+}

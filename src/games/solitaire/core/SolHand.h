@@ -62,6 +62,8 @@ public:
         (void)card;
         return 0;
     }
+    // A drop this pile won as the best place and then refused; asking CanAccept costs nothing.
+    virtual void OnDropRefused(SolCard* card) { (void)card; }
 
     SolCard* At(i32 i) const;
     SolCard* GetTopCard() const;
@@ -76,6 +78,18 @@ public:
     static void SetFoundationBaseRank(SolCard* card);
     // The outline's cel for this pile's kind.
     i32 OutlineCel() const;
+    // The priority of a deep fan's top card, two over the card below, so that a long column
+    // stays in order above everything laid at the base's count + 5.
+    i32 GetDeepFanPriority() const { return 2 * Size() + 5; }
+    // Whether the card lies on a pile of that kind, and whether it lies there under the top card.
+    static bool LiesOn(const SolCard* card, i32 kind);
+    static bool LiesUnderTopOf(const SolCard* card, i32 kind);
+    // Moves the card here as a move does: this pile's AddCard, then the RemoveCard of the pile
+    // its newest record names.
+    void TakeCard(SolCard* card);
+    // Moves the next-card place by a step of this pile's own: down for direction 0, right for
+    // direction 1 (negative steps go back); other directions stay.
+    void StepNextPlace(i32 down, i32 right);
 
     vekView* stackView = nullptr;
     vekView* outlineView = nullptr;
