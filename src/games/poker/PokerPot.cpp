@@ -63,12 +63,12 @@ void PokerPot::Initialize(i16 shNumberOfPlayers)
     }
     // The arrays keep their storage from hand to hand; only a larger table allocates.
     const size_t n = static_cast<size_t>(shNumberOfPlayers);
-    const bool bMade = FillArray(pbFolded, n, false, "pbFolded") && FillArray(pbAllIn, n, false, "pbAllIn") &&
-                       FillArray(pbActedThisRound, n, false, "pbActedThisRound") &&
-                       FillArray(pbInShowdownYet, n, false, "pbInShowdownYet") &&
-                       FillArray(pbTieNotificationYet, n, true, "pbTieNotificationYet") &&
-                       FillArray(pbHighWinner, n, false, "pbHighWinner") &&
-                       FillArray(pbLowWinner, n, false, "pbLowWinner") &&
+    const bool bMade = FillArray(pbFolded, n, u8{0}, "pbFolded") && FillArray(pbAllIn, n, u8{0}, "pbAllIn") &&
+                       FillArray(pbActedThisRound, n, u8{0}, "pbActedThisRound") &&
+                       FillArray(pbInShowdownYet, n, u8{0}, "pbInShowdownYet") &&
+                       FillArray(pbTieNotificationYet, n, u8{1}, "pbTieNotificationYet") &&
+                       FillArray(pbHighWinner, n, u8{0}, "pbHighWinner") &&
+                       FillArray(pbLowWinner, n, u8{0}, "pbLowWinner") &&
                        FillArray(plChipsInPot, n, i32{0}, "plChipsInPot") &&
                        FillArray(plBonusChipInterest, n, i32{0}, "plBonusChipInterest") &&
                        FillArray(plShowdownChips, n, i32{0}, "plShowdownChips") &&
@@ -600,7 +600,7 @@ void PokerPot::SetChipsInPot(i16 shPlayer, i32 lChips)
     plChipsInPot[shPlayer] = lChips;
 }
 
-bool PokerPot::ReadFlag(const std::vector<bool>& pbFlags, i16 shPlayer, int line) const
+bool PokerPot::ReadFlag(const PokerPot::Flags& pbFlags, i16 shPlayer, int line) const
 {
     if (!bInitialized || !CheckPlayer(shPlayer, "shPlayer >= 0", "shPlayer < shTotalPlayers", line))
         return false;

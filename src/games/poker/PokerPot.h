@@ -18,6 +18,9 @@ enum PokerDeclaration : i32 {
 };
 
 class PokerPot {
+    // Per-player yes/no arrays as plain bytes, which index faster than packed bits.
+    using Flags = std::vector<u8>;
+
 public:
     // Result codes of the acting operations; 0 or more is the next player to act.
     static constexpr i16 ENDOFROUND = -1;
@@ -130,7 +133,7 @@ private:
     // An index given by a caller; out of range it is reported with the caller's names.
     bool CheckPlayer(i16 shPlayer, const char* lowText, const char* highText, int line) const;
     bool CheckOpen(int line) const;
-    bool ReadFlag(const std::vector<bool>& pbFlags, i16 shPlayer, int line) const;
+    bool ReadFlag(const Flags& pbFlags, i16 shPlayer, int line) const;
     i16 ReadCounter(const std::vector<i16>& pshCounts, i16 shPlayer, bool bThisRound, int line) const;
 
     // The showdown's own steps.
@@ -141,7 +144,7 @@ private:
     i32 TakeLevelPool();
     void RecordShow(i16 shShowdownPlayer, PokerHandValue phvHigh, PokerHandValue phvLow, PokerDeclaration decl);
     // The winners are the players whose mark equals bWinnerMark.
-    void SharePool(i32 lChips, const std::vector<bool>& pbMarks, bool bWinnerMark, i16 shWinners,
+    void SharePool(i32 lChips, const Flags& pbMarks, bool bWinnerMark, i16 shWinners,
                    std::vector<i32>& plChips);
     void FindHighLowBests(PokerHandValue phvLowQualifier, PokerHandValue& phvBestHigh,
                           PokerHandValue& phvBestLow) const;
@@ -166,13 +169,13 @@ private:
     i16 shShowdownPlayer = -1;
     i16 shRaisesLeft = 0;
 
-    std::vector<bool> pbFolded;
-    std::vector<bool> pbAllIn;
-    std::vector<bool> pbActedThisRound;
-    std::vector<bool> pbInShowdownYet;
-    std::vector<bool> pbTieNotificationYet;
-    std::vector<bool> pbHighWinner;
-    std::vector<bool> pbLowWinner;
+    Flags pbFolded;
+    Flags pbAllIn;
+    Flags pbActedThisRound;
+    Flags pbInShowdownYet;
+    Flags pbTieNotificationYet;
+    Flags pbHighWinner;
+    Flags pbLowWinner;
     std::vector<i32> plChipsInPot;
     std::vector<i32> plBonusChipInterest;
     std::vector<i32> plShowdownChips;

@@ -159,7 +159,7 @@ i32 PokerPot::TakeLevelPool()
 }
 
 // Each winner an equal share; what does not divide goes to the winner with the newest stamp.
-void PokerPot::SharePool(i32 lChips, const std::vector<bool>& pbMarks, bool bWinnerMark, i16 shWinners,
+void PokerPot::SharePool(i32 lChips, const PokerPot::Flags& pbMarks, bool bWinnerMark, i16 shWinners,
                          std::vector<i32>& plChips)
 {
     if (shWinners <= 0)
@@ -381,7 +381,7 @@ i16 PokerPot::GetHighLowWinner(bool bHigh) const
         return NOWINNER;
     POT_ASSERT(bHaveShowdownResult);
     POT_ASSERT(bHighLowShowdownInProgress);
-    const std::vector<bool>& pbMarks = bHigh ? pbHighWinner : pbLowWinner;
+    const PokerPot::Flags& pbMarks = bHigh ? pbHighWinner : pbLowWinner;
     i16 shWinner = NOWINNER;
     for (i16 p = 0; p < shTotalPlayers; ++p) {
         if (IsParticipant(p) && pbMarks[p]) {
@@ -399,7 +399,7 @@ i16 PokerPot::GetNextHighLowWinner(bool bHigh)
         return ENDOFROUND;
     POT_ASSERT(bHaveShowdownResult);
     POT_ASSERT(bHighLowShowdownInProgress);
-    std::vector<bool>& pbMarks = bHigh ? pbHighWinner : pbLowWinner;
+    Flags& pbMarks = bHigh ? pbHighWinner : pbLowWinner;
     for (i16 p = 0; p < shTotalPlayers; ++p) {
         if (IsParticipant(p) && pbMarks[p]) {
             pbMarks[p] = false;
