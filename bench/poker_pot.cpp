@@ -30,8 +30,14 @@ constexpr std::array<Action, 20> kRoundTwo = {{
 
 // C and H share the best hand; E and F, all in below them, hold less.
 const std::array<PokerHandValue, 8> kHands = {{
-    {OnePair, TwoValue},   {OnePair, ThreeValue}, {TwoPair, AceHighValue, KingValue}, {OnePair, AceHighValue},
-    {NoPair, KingValue},   {NoPair, QueenValue},  {TwoPair, TenValue, NineValue},     {TwoPair, AceHighValue, KingValue},
+    {OnePair, TwoValue},
+    {OnePair, ThreeValue},
+    {TwoPair, AceHighValue, KingValue},
+    {OnePair, AceHighValue},
+    {NoPair, KingValue},
+    {NoPair, QueenValue},
+    {TwoPair, TenValue, NineValue},
+    {TwoPair, AceHighValue, KingValue},
 }};
 
 i16 Apply(PokerPot& pot, const Action& a)

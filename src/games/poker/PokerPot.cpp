@@ -232,17 +232,25 @@ void PokerPot::ComputeRefund()
 
 // ---- Ante round ----
 
-void PokerPot::StartAnteRound(i32 lAnteChipsIn, i16 shInitialPlayer)
+// A round starts only at a player of the pot; the other conditions are reported and passed over.
+bool PokerPot::CheckRoundStart(i16 shInitialPlayer, int line) const
 {
-    if (!CheckOpen(__LINE__))
-        return;
+    if (!CheckOpen(line))
+        return false;
     POT_ASSERT(!bBettingRoundInProgress);
     POT_ASSERT(!bAnteRoundInProgress);
     POT_ASSERT(!bShowdownInProgress);
     POT_ASSERT(ActivePlayersLeft() >= 2);
-    if (!CheckPlayer(shInitialPlayer, "shInitialPlayer >= 0", "shInitialPlayer < shTotalPlayers", __LINE__))
-        return;
+    if (!CheckPlayer(shInitialPlayer, "shInitialPlayer >= 0", "shInitialPlayer < shTotalPlayers", line))
+        return false;
     POT_ASSERT(!pbAllIn[shInitialPlayer] && !pbFolded[shInitialPlayer]);
+    return true;
+}
+
+void PokerPot::StartAnteRound(i32 lAnteChipsIn, i16 shInitialPlayer)
+{
+    if (!CheckRoundStart(shInitialPlayer, __LINE__))
+        return;
     bAnteRoundInProgress = true;
     shCurrentPlayer = shInitialPlayer;
     std::fill(pbActedThisRound.begin(), pbActedThisRound.end(), false);
@@ -287,15 +295,8 @@ i16 PokerPot::PayPartialAnte(i32 lPartialAnteChips)
 
 void PokerPot::StartBettingRound(i16 shInitialPlayer, i16 shRaisesAllowed)
 {
-    if (!CheckOpen(__LINE__))
+    if (!CheckRoundStart(shInitialPlayer, __LINE__))
         return;
-    POT_ASSERT(!bBettingRoundInProgress);
-    POT_ASSERT(!bAnteRoundInProgress);
-    POT_ASSERT(!bShowdownInProgress);
-    POT_ASSERT(ActivePlayersLeft() >= 2);
-    if (!CheckPlayer(shInitialPlayer, "shInitialPlayer >= 0", "shInitialPlayer < shTotalPlayers", __LINE__))
-        return;
-    POT_ASSERT(!pbAllIn[shInitialPlayer] && !pbFolded[shInitialPlayer]);
     shRaisesLeft = shRaisesAllowed;
     bBettingRoundInProgress = true;
     shCurrentPlayer = shInitialPlayer;
@@ -368,32 +369,29 @@ i16 PokerPot::Check()
     return shReturn;
 }
 
-i16 PokerPot::Bet(i32 lBetChips)
+i16 PokerPot::Wager(bool bRaise, i32 lChips, bool bActed, bool bAllIn, bool bForced)
 {
     if (!CheckOpen(__LINE__))
         return ENDOFROUND;
-    BetEffect(lBetChips, true, false);
+    if (bRaise)
+        RaiseEffect(lChips, bActed, bAllIn);
+    else
+        BetEffect(lChips, bActed, bAllIn);
+    // A forced bet or raise (a blind) is not counted as the player's own, though a forced raise
+    // uses up a raise; with bStillToAct the player may act on it when the turn comes back.
+    if (bForced)
+        CountBetOrRaise(-1);
     return AfterBetOrRaise();
 }
+
+i16 PokerPot::Bet(i32 lBetChips) { return Wager(false, lBetChips, true, false, false); }
 
 i16 PokerPot::BetAllIn(i32 lBetChips)
 {
-    if (!CheckOpen(__LINE__))
-        return ENDOFROUND;
-    BetEffect(lBetChips, pbActedThisRound[shCurrentPlayer], true);
-    return AfterBetOrRaise();
+    return Wager(false, lBetChips, bInitialized && pbActedThisRound[shCurrentPlayer], true, false);
 }
 
-// A forced bet (a blind) opens the betting without counting as the player's own bet, and with
-// bStillToAct the player may still act on it when the turn comes back.
-i16 PokerPot::ForcedBet(i32 lBetChips, bool bStillToAct)
-{
-    if (!CheckOpen(__LINE__))
-        return ENDOFROUND;
-    BetEffect(lBetChips, !bStillToAct, false);
-    CountBetOrRaise(-1);
-    return AfterBetOrRaise();
-}
+i16 PokerPot::ForcedBet(i32 lBetChips, bool bStillToAct) { return Wager(false, lBetChips, !bStillToAct, false, true); }
 
 i16 PokerPot::Call()
 {
@@ -442,30 +440,13 @@ i16 PokerPot::CallAllIn(i32 lCallChips)
     return ENDOFROUND;
 }
 
-i16 PokerPot::Raise(i32 lRaiseChips)
-{
-    if (!CheckOpen(__LINE__))
-        return ENDOFROUND;
-    RaiseEffect(lRaiseChips, true, false);
-    return AfterBetOrRaise();
-}
+i16 PokerPot::Raise(i32 lRaiseChips) { return Wager(true, lRaiseChips, true, false, false); }
 
-i16 PokerPot::RaiseAllIn(i32 lRaiseChips)
-{
-    if (!CheckOpen(__LINE__))
-        return ENDOFROUND;
-    RaiseEffect(lRaiseChips, true, true);
-    return AfterBetOrRaise();
-}
+i16 PokerPot::RaiseAllIn(i32 lRaiseChips) { return Wager(true, lRaiseChips, true, true, false); }
 
-// The raise is used up though its counters are taken back.
 i16 PokerPot::ForcedRaise(i32 lRaiseChips, bool bStillToAct)
 {
-    if (!CheckOpen(__LINE__))
-        return ENDOFROUND;
-    RaiseEffect(lRaiseChips, !bStillToAct, false);
-    CountBetOrRaise(-1);
-    return AfterBetOrRaise();
+    return Wager(true, lRaiseChips, !bStillToAct, false, true);
 }
 
 i16 PokerPot::Fold()
@@ -646,8 +627,14 @@ i16 PokerPot::GetBetsOrRaisesThisRound(i16 shPlayer) const
 {
     return ReadCounter(pshBetsOrRaisesThisRound, shPlayer, true, __LINE__);
 }
-i16 PokerPot::GetCallsThisRound(i16 shPlayer) const { return ReadCounter(pshCallsThisRound, shPlayer, true, __LINE__); }
-i16 PokerPot::GetChecksThisRound(i16 shPlayer) const { return ReadCounter(pshChecksThisRound, shPlayer, true, __LINE__); }
+i16 PokerPot::GetCallsThisRound(i16 shPlayer) const
+{
+    return ReadCounter(pshCallsThisRound, shPlayer, true, __LINE__);
+}
+i16 PokerPot::GetChecksThisRound(i16 shPlayer) const
+{
+    return ReadCounter(pshChecksThisRound, shPlayer, true, __LINE__);
+}
 i16 PokerPot::GetTotalBetsOrRaises(i16 shPlayer) const
 {
     return ReadCounter(pshTotalBetsOrRaises, shPlayer, false, __LINE__);

@@ -129,10 +129,12 @@ private:
     void BetEffect(i32 lBetChips, bool bActed, bool bAllIn);
     void RaiseEffect(i32 lRaiseChips, bool bActed, bool bAllIn);
     i16 AfterBetOrRaise();
+    i16 Wager(bool bRaise, i32 lChips, bool bActed, bool bAllIn, bool bForced);
 
     // An index given by a caller; out of range it is reported with the caller's names.
     bool CheckPlayer(i16 shPlayer, const char* lowText, const char* highText, int line) const;
     bool CheckOpen(int line) const;
+    bool CheckRoundStart(i16 shInitialPlayer, int line) const;
     bool ReadFlag(const Flags& pbFlags, i16 shPlayer, int line) const;
     i16 ReadCounter(const std::vector<i16>& pshCounts, i16 shPlayer, bool bThisRound, int line) const;
 

@@ -79,9 +79,11 @@ i16 PokerPot::GetShowdownPlayer()
     if (!CheckLevel(__LINE__))
         return ENDOFROUND;
     if (shShowdownPlayer < 0) {
-        for (i16 p = 0; p < shTotalPlayers; ++p)
-            if (IsOfLevel(p) && (shShowdownPlayer < 0 || pshLastBetOrRaiseIndex[p] > pshLastBetOrRaiseIndex[shShowdownPlayer]))
+        for (i16 p = 0; p < shTotalPlayers; ++p) {
+            if (IsOfLevel(p) &&
+                (shShowdownPlayer < 0 || pshLastBetOrRaiseIndex[p] > pshLastBetOrRaiseIndex[shShowdownPlayer]))
                 shShowdownPlayer = p;
+        }
         if (shShowdownPlayer < 0)
             return ENDOFROUND;
     }

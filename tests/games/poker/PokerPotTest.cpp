@@ -138,7 +138,8 @@ const BettingCase kBettingCases[] = {
          EXPECT_EQ(pot.GetRefundChips(), 0);
          EXPECT_EQ(pot.GetRefundPlayer(), 0);
      }},
-    {"the next round starts from the contributions", 3, "ante2@0 pay>1 pay>2 pay>E round@2 bet4>0 call>1 call>E round@1 check>2",
+    {"the next round starts from the contributions", 3,
+     "ante2@0 pay>1 pay>2 pay>E round@2 bet4>0 call>1 call>E round@1 check>2",
      [](const PokerPot& pot) {
          EXPECT_EQ(pot.GetCurrentBet(), 6);
          EXPECT_EQ(pot.GetChecksThisRound(1), 1);
@@ -406,7 +407,8 @@ TEST(PokerPot, ImpossibleActionsAreReported)
     RunPotScript(betting, "round@0 bet10>1");
     EXPECT_EQ(betting.Check(), 2);
     betting.Bet(0);
-    EXPECT_EQ(asserts.Take(), (std::vector<std::string>{"IsCheckOrBetPossible()", "lBetChips > 0", "IsCheckOrBetPossible()"}));
+    EXPECT_EQ(asserts.Take(),
+              (std::vector<std::string>{"IsCheckOrBetPossible()", "lBetChips > 0", "IsCheckOrBetPossible()"}));
     betting.StartBettingRound(0, 3);
     EXPECT_EQ(asserts.Take(), std::vector<std::string>{"!bBettingRoundInProgress"});
     RunPotScript(betting, "round@0r1");

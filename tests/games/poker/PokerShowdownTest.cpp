@@ -198,7 +198,8 @@ struct StampCase {
 };
 
 const StampCase kStampCases[] = {
-    {"nobody bet: the highest index first", 4, "ante5@0 pay>1 pay>2 pay>3 pay>E round@0 check>1 check>2 check>3 check>E",
+    {"nobody bet: the highest index first", 4,
+     "ante5@0 pay>1 pay>2 pay>3 pay>E round@0 check>1 check>2 check>3 check>E",
      "5:DABC"},
     {"a short ante, nobody bet", 4, "ante5@0 part3>1 pay>2 pay>3 pay>E", "5:DBC 3:A"},
     {"a forced bet keeps the newest stamp", 3, "round@0 fbet2s>1 call>2 call>0 check>E", "2:ABC"},
