@@ -25,8 +25,6 @@ inline i16 PotCodeFrom(const std::string& text)
         return PokerPot::ONEPLAYERLEFT;
     if (text == "N")
         return PokerPot::NOMOREBETTING;
-    if (text == "T")
-        return PokerPot::TIE;
     return static_cast<i16>(std::atoi(text.c_str()));
 }
 
