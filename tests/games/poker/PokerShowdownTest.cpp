@@ -153,9 +153,9 @@ TEST(PokerShowdown, ResultQueries)
     EXPECT_FALSE(hl.StartShowdown());
 }
 
-// Declarations that leave nobody a winner: every low declared fails the qualifier. The Part's
-// assertions report it, and the best high hand shown takes the level rather than leave it in
-// a pot nobody can win.
+// Declarations that leave nobody a winner: every low declared fails the qualifier. It is
+// reported, and the best high hand shown takes the level rather than leave it in a pot nobody
+// can win.
 TEST(PokerShowdown, DeclarationsWithoutAWinner)
 {
     PokerAssertions asserts;
