@@ -40,3 +40,15 @@ void FormatTableText(char* out, std::size_t size, const char* pattern, std::init
     std::memcpy(out, text.data(), n);
     out[n] = 0;
 }
+
+std::string FormatTableMoney(i32 amount)
+{
+    char text[32];
+    if (amount >= 1000000)
+        std::snprintf(text, sizeof text, "$%d,%.3d,%.3d", amount / 1000000, (amount % 1000000) / 1000, amount % 1000);
+    else if (amount >= 1000)
+        std::snprintf(text, sizeof text, "$%d,%.3d", amount / 1000, amount % 1000);
+    else
+        std::snprintf(text, sizeof text, "$%d", amount);
+    return text;
+}

@@ -11,3 +11,7 @@
 std::string FormatTableText(const char* pattern, std::initializer_list<std::string> values);
 // The same into a buffer of that size, always terminated.
 void FormatTableText(char* out, std::size_t size, const char* pattern, std::initializer_list<std::string> values);
+
+// An amount of money by its size: "$%d", "$%d,%.3d" from 1000, "$%d,%.3d,%.3d" from 1000000.
+// A negative amount is written whole after the dollar sign.
+std::string FormatTableMoney(i32 amount);

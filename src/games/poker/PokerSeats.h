@@ -1,0 +1,13 @@
+#pragma once
+// Where the eight seats of the poker table sit: the point a seat's character is placed at,
+// from the human's seat 0 at the bottom round the table; any other seat number (the dealer
+// record's -1) answers the dealer's point.
+#include "base/Types.h"
+
+inline constexpr i32 kPokerSeatX[8] = {321, 14, 14, 14, 218, 530, 530, 530};
+inline constexpr i32 kPokerSeatY[8] = {290, 290, 150, 10, 10, 10, 150, 290};
+inline constexpr i32 kPokerDealerX = 119;
+inline constexpr i32 kPokerDealerY = 105;
+
+inline i32 GetPokerSeatX(int seat) { return seat >= 0 && seat < 8 ? kPokerSeatX[seat] : kPokerDealerX; }
+inline i32 GetPokerSeatY(int seat) { return seat >= 0 && seat < 8 ? kPokerSeatY[seat] : kPokerDealerY; }
