@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -372,13 +371,12 @@ TEST(BridgeStateEngine, RubberSaveOnlyOfARunningSimplifiedRubber)
 // rebuilds the engine it left, and no walk crosses a simplified rubber's DealBegin.
 TEST(BridgeStateEngine, SoakOfWalksBackAndForth)
 {
-    const long kSoakRubbers = std::getenv("BRIDGE_SOAK") ? std::atol(std::getenv("BRIDGE_SOAK")) : 2000;
     BridgeAssertLog log;
     BridgeStateEngine bse;
     BridgeEngineDriver driver(bse, 2026);
     std::set<u8> visited = {bse.GetCurrentState().GetByte()};
     long walks = 0, refused = 0, crossedDealBegin = 0;
-    while (driver.rubbersChosen < kSoakRubbers) {
+    while (driver.rubbersChosen < 2000) {
         driver.Forward();
         visited.insert(bse.GetCurrentState().GetByte());
         // A new match every 4 rubbers keeps each copy small.
