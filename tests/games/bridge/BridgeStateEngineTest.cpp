@@ -254,6 +254,41 @@ TEST(BridgeStateEngine, PassedOutDealsOfEachKindOfRubber)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// A passed-out fourth deal does not end a four-deal rubber: the same dealer deals it again.
+TEST(BridgeStateEngine, APassedOutFourthDealIsDealtAgain)
+{
+    BridgeAssertLog log;
+    BridgeStateEngine bse;
+    BridgeEngineDriver driver(bse, 3);
+    driver.types = {BridgeStateEngine::FOURDEAL};
+    bse.Initialize();
+    while (bse.GetRubbersRecorded() == 0 || bse.GetCurrentState() != BridgeState::DealBegin ||
+           bse.GetCurrentRubber().GetCurrentDealNumber() != 4)
+        driver.Forward();
+    const BridgeSeat& dealer = bse.GetCurrentRubber().GetCurrentDealer();
+    for (int again = 0; again < 2; ++again) {
+        bse.Advance();
+        bse.DealChoose(static_cast<u32>(40 + again));
+        bse.Advance();
+        bse.Advance();
+        for (int i = 0; i < 4; ++i) {
+            bse.AuctionCallChoose(BridgeCall(BridgeCall::Pass));
+            bse.Advance();
+        }
+        EXPECT_EQ(bse.Advance(), BridgeState::DealBegin);
+        EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealNumber(), 4);
+        EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealer(), dealer);
+        EXPECT_FALSE(bse.GetCurrentRubber().IsRubberEnded());
+    }
+    // Back over the second passed-out deal: its auction, not a deal of the rubber, is undone.
+    const u16 usRubberWords = bse.GetCurrentRubber().GetScoreCount();
+    EXPECT_EQ(bse.StepBack(), BridgeState::AuctionPassedOut);
+    EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealNumber(), 4);
+    EXPECT_EQ(bse.GetCurrentRubber().GetScoreCount(), usRubberWords);
+    EXPECT_EQ(bse.StepBack(), BridgeState::AuctionCallEnd);
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(BridgeStateEngine, RestoreRubberBeginsTheRecordsKind)
 {
     BridgeAssertLog log;
