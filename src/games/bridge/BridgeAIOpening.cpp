@@ -11,9 +11,6 @@ constexpr int k1H = BridgeBidCode(1, BRIDGE_HEARTS);
 constexpr int k1S = BridgeBidCode(1, BRIDGE_SPADES);
 constexpr int k1N = BridgeBidCode(1, BRIDGE_NOTRUMP);
 constexpr int k2C = BridgeBidCode(2, BRIDGE_CLUBS);
-constexpr int k2D = BridgeBidCode(2, BRIDGE_DIAMONDS);
-constexpr int k2H = BridgeBidCode(2, BRIDGE_HEARTS);
-constexpr int k2S = BridgeBidCode(2, BRIDGE_SPADES);
 constexpr int k2N = BridgeBidCode(2, BRIDGE_NOTRUMP);
 constexpr int k3N = BridgeBidCode(3, BRIDGE_NOTRUMP);
 
@@ -35,7 +32,6 @@ void BridgeSAYCPlayerAI::RateLine_OPEN(BridgeSAYCPlayerAIAuctionSituation& bsayc
     const i32 nS = BridgeSuitLength(bsaycpaias, SUITCODE_SPADES);
     const i32 nHcpH = BridgeSuitPoints(bsaycpaias, SUITCODE_HEARTS);
     const i32 nHcpS = BridgeSuitPoints(bsaycpaias, SUITCODE_SPADES);
-    const i32 nHcpD = BridgeSuitPoints(bsaycpaias, SUITCODE_DIAMONDS);
     const i32 nLongest = bhd.GetLongestSize();
     const i32 nSecond = bhd.GetSecondLongestSize();
     const i32 nShortest = bhd.GetFourthLongestSize();
@@ -146,39 +142,31 @@ void BridgeSAYCPlayerAI::RateLine_OPEN(BridgeSAYCPlayerAIAuctionSituation& bsayc
         }
     }
 
-    // 6. Weak twos, in any seat; six clubs opens none.
+    // 6. Weak twos, in any seat; six clubs opens none. A good suit opens unless the hand also
+    // holds four cards of a major the opening would hide.
     if (nLongest >= 6 && nSecond < 5 && nHCP >= 5 && nHCP <= 11) {
+        int nSuitCode = -1;
+        bool bHiddenMajor = false;
         if (nS >= 6) {
-            if (nHcpS < 4) {
-                BridgeGradeCall(bsaycpaias, k2S, 1);
-            } else if (nH != 4) {
-                BridgeGradeCall(bsaycpaias, CALLCODE_PASS, 1);
-                BridgeMarkCall(bsaycpaias, k2S);
-                return;
-            } else {
-                BridgeGradeCall(bsaycpaias, k2S, 2);
-            }
+            nSuitCode = SUITCODE_SPADES;
+            bHiddenMajor = nH == 4;
         } else if (nH >= 6) {
-            if (nHcpH < 4) {
-                BridgeGradeCall(bsaycpaias, k2H, 1);
-            } else if (nS != 4) {
-                BridgeGradeCall(bsaycpaias, CALLCODE_PASS, 1);
-                BridgeMarkCall(bsaycpaias, k2H);
-                return;
-            } else {
-                BridgeGradeCall(bsaycpaias, k2H, 2);
-            }
+            nSuitCode = SUITCODE_HEARTS;
+            bHiddenMajor = nS == 4;
         } else if (nD >= 6) {
-            if (nHcpD < 4) {
-                BridgeGradeCall(bsaycpaias, k2D, 1);
-            } else if (nS == 4) {
-                BridgeGradeCall(bsaycpaias, k2D, 2);
-            } else if (nH != 4) {
-                BridgeGradeCall(bsaycpaias, CALLCODE_PASS, 1);
-                BridgeMarkCall(bsaycpaias, k2D);
-                return;
+            nSuitCode = SUITCODE_DIAMONDS;
+            bHiddenMajor = nS == 4 || nH == 4;
+        }
+        if (nSuitCode >= 0) {
+            const int n2P = BridgeBidCode(2, Denomination(nSuitCode));
+            if (BridgeSuitPoints(bsaycpaias, nSuitCode) < 4) {
+                BridgeGradeCall(bsaycpaias, n2P, 1);
+            } else if (bHiddenMajor) {
+                BridgeGradeCall(bsaycpaias, n2P, 2);
             } else {
-                BridgeGradeCall(bsaycpaias, k2D, 2);
+                BridgeGradeCall(bsaycpaias, CALLCODE_PASS, 1);
+                BridgeMarkCall(bsaycpaias, n2P);
+                return;
             }
         }
     }

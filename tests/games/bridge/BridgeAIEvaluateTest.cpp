@@ -137,10 +137,7 @@ TEST(BridgeAIEvaluate, AMillionRandomHandsFollowTheExactOdds)
     const std::vector<double> odds = ExactPointOdds();
     EXPECT_NEAR(odds[10] * 100.0, 9.4051, 0.00005);
 
-    std::vector<BridgeCard> deck;
-    for (const BridgeCardSuit* suit : kSuitsSHDC)
-        for (const BridgeCard& card : BridgeCards("2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS AS"))
-            deck.push_back(BridgeCard(card.GetRank(), *suit));
+    std::vector<BridgeCard> deck = FullDeck();
     std::mt19937 random(20261228);
     const auto rubber = RubberOf(false, false);
     const BridgeAuction auction = AuctionOf('N', "");
@@ -153,9 +150,7 @@ TEST(BridgeAIEvaluate, AMillionRandomHandsFollowTheExactOdds)
     long semiBalanced = 0;
     for (long n = 0; n < kHands; ++n) {
         std::shuffle(deck.begin(), deck.end(), random);
-        BridgeHand hand;
-        for (int i = 0; i < 13; ++i)
-            hand.AddCard(deck[i]);
+        const BridgeHand hand = FirstThirteen(deck);
         situation.m_pbhHand = &hand;
         player.EvaluateHand(situation);
         ++byPoints[situation.m_nHighCardPoints];

@@ -153,10 +153,7 @@ std::map<std::string, int> SecondReading(const Hand& h, int seat, bool vul, bool
 TEST(BridgeAIOpening, AgreesWithASecondReadingOnRandomHands)
 {
     BridgeAssertLog log;
-    std::vector<BridgeCard> deck;
-    for (const char* suit : {"C", "D", "H", "S"})
-        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"})
-            deck.push_back(BridgeCards(std::string(rank) + suit)[0]);
+    std::vector<BridgeCard> deck = FullDeck();
     std::mt19937 random(11);
     BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
     const int scores[] = {0, 20, 40, 60};
@@ -183,9 +180,7 @@ TEST(BridgeAIOpening, AgreesWithASecondReadingOnRandomHands)
             });
             std::shuffle(deck.begin() + length, deck.end(), random);
         }
-        BridgeHand hand;
-        for (int i = 0; i < 13; ++i)
-            hand.AddCard(deck[i]);
+        const BridgeHand hand = FirstThirteen(deck);
         const int seat = static_cast<int>(random() % 4);
         const int v = static_cast<int>(random() % 2), o = static_cast<int>(random() % 2), s = static_cast<int>(random() % 4);
         // Seat n opens after n - 1 passes; North deals, so South's side is North's.

@@ -76,10 +76,7 @@ TEST(BridgeAIOpening, CallsAndGrades)
 TEST(BridgeAIOpening, AMillionDealerHandsOpenNotrumpAsOften)
 {
     BridgeAssertLog log;
-    std::vector<BridgeCard> deck;
-    for (const char* suit : {"S", "H", "D", "C"})
-        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"})
-            deck.push_back(BridgeCards(std::string(rank) + suit)[0]);
+    std::vector<BridgeCard> deck = FullDeck();
     std::mt19937 random(7);
     const auto rubber = RubberOf(false, false);
     const BridgeAuction auction = AuctionOf('N', "");
@@ -91,9 +88,7 @@ TEST(BridgeAIOpening, AMillionDealerHandsOpenNotrumpAsOften)
     long counts[CALLCODE_COUNT] = {};
     for (long n = 0; n < 1000000; ++n) {
         std::shuffle(deck.begin(), deck.end(), random);
-        BridgeHand hand;
-        for (int i = 0; i < 13; ++i)
-            hand.AddCard(deck[i]);
+        const BridgeHand hand = FirstThirteen(deck);
         situation.m_pbhHand = &hand;
         player.EvaluateHand(situation);
         player.FillSituation(situation);

@@ -6,7 +6,9 @@
 
 #include "games/bridge/BridgeAISAYC.h"
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 
 // "P", "1C" .. "7N", "X", "XX" by call code.
@@ -102,4 +104,23 @@ inline std::string ChoiceAndGrades(const BridgeHand& hand, const BridgeAuction& 
         }
     }
     return text + "]";
+}
+
+// The 52 cards, clubs to spades, each suit from the Two.
+inline std::vector<BridgeCard> FullDeck()
+{
+    std::vector<BridgeCard> deck;
+    for (const char* suit : {"C", "D", "H", "S"})
+        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"})
+            deck.push_back(BridgeCards(std::string(rank) + suit)[0]);
+    return deck;
+}
+
+// The first thirteen cards of a deck as a hand.
+inline BridgeHand FirstThirteen(const std::vector<BridgeCard>& deck)
+{
+    BridgeHand hand;
+    for (int i = 0; i < 13; ++i)
+        hand.AddCard(deck[i]);
+    return hand;
 }
