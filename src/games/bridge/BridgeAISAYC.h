@@ -49,11 +49,13 @@ public:
     using RuleOverride = void (*)(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
     static void SetRuleOverride(RuleOverride pfnRule);
 
-private:
-    // Steps 1 and 2 of a decision: a fresh situation, filled and rated.
+    // A fresh situation on the heap, filled and rated: what every call decision starts with.
+    // The caller deletes it.
     BridgeSAYCPlayerAIAuctionSituation* MakeRatedSituation(const BridgeHand& bhHand,
                                                             const BridgeAuction& baAuctionSituation,
                                                             const BridgeRubber& brRubberSituation,
                                                             BridgePlayerAI& bpaiOpponentUnderstanding);
+
+private:
     void RouteSituation(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
 };

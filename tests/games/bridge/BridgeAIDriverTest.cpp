@@ -3,7 +3,9 @@
 // and the parts of it that card play will fill.
 #include "BridgeAITestSupport.h"
 
+#include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeAIRules.h"
+#include "games/bridge/BridgeLine.h"
 
 namespace {
 
@@ -238,6 +240,35 @@ TEST(BridgeAIDriver, StrengthAndTheCardPlayStandIns)
     EXPECT_FALSE(base.IsSuitShownBySeatEx(auction, BridgeCard::ClubsSuit, BridgeSeat::North));
     EXPECT_EQ(base.IsLeadPlausible(hand.GetUnplayedCard(1), hand, auction, *rubber, player), INCORRECT);
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BridgeAIDriver, ADecisionLaidOpenForTheSimulator)
+{
+    BridgeAssertLog log;
+    const BridgeHand hand = BridgeHandOf("KS QS 2S 7H 6H 4H 3H 2H AD KD 2D KC 2C");
+    const BridgeAuction auction = AuctionOf('N', "P");
+    const auto rubber = RubberOf(false, true, 0, 40);
+    const BridgeAIDecision decision = DecideBridgeAICall(hand, auction, *rubber, 2);
+    EXPECT_EQ(decision.uLineCode, LINE_OPEN);
+    EXPECT_EQ(decision.uOpposingLineCode, LINE_OPEN);
+    EXPECT_EQ(decision.shSeatPosition, 2);
+    EXPECT_EQ(decision.bOwnSideVulnerable, 1);
+    EXPECT_EQ(decision.bOpponentsVulnerable, 0);
+    EXPECT_EQ(decision.nOwnScoreTowardGame, 40);
+    EXPECT_EQ(decision.nHighCardPoints, 15);
+    EXPECT_EQ(std::vector<int>(decision.nSuitLengths, decision.nSuitLengths + 4), (std::vector<int>{2, 3, 5, 3}));
+    EXPECT_EQ(decision.nDistributionPoints, 2);
+    EXPECT_EQ(decision.nQuickTricks, 7);
+    EXPECT_TRUE(decision.bcCall == Call("1NT"));
+    for (int code = 0; code < CALLCODE_COUNT; ++code)
+        EXPECT_EQ(decision.nCallPlausibility[code], RateBridgeAICall(code, hand, auction, *rubber, 2)) << code;
+    EXPECT_EQ(decision.nCallPlausibility[CallCodeNamed("1H")], 2);
+    EXPECT_TRUE(ChooseBridgeAICall(hand, auction, *rubber, 2) == Call("1NT"));
+    EXPECT_TRUE(log.Take().empty());
 }
 
 }  // namespace

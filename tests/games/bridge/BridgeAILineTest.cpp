@@ -2,9 +2,11 @@
 // values, read back by a decoder of their own, and overflowed lines.
 #include "BridgeAITestSupport.h"
 
+#include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeAIRules.h"
 #include "games/bridge/BridgeLine.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -155,10 +157,19 @@ TEST(BridgeAILine, EveryNamedLineReadsBack)
         ASSERT_TRUE(ReadBridgeLine(written.c_str(), value)) << name;
         EXPECT_NE(value, LINE_OVERFLOWED) << name;
         EXPECT_EQ(DecodeLine(value), written) << name << " = 0x" << std::hex << value;
+        EXPECT_EQ(BridgeLineName(value), written) << name;
         const auto [it, fresh] = byValue.emplace(value, name);
         EXPECT_TRUE(fresh) << name << " has the value of " << it->second;
     }
     EXPECT_EQ(count, 860);
+
+    EXPECT_EQ(BridgeLineName(LINE_OVERFLOWED), "overflowed");
+    for (u32 notALine : {0x1Du, 0x10u, 0x1Fu, 0xDEu, 0xDDDDDDD6u, 0xDB1u})
+        EXPECT_EQ(BridgeLineName(notALine), DecodeLine(notALine).empty() ? "0x" + [&] {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%X", notALine);
+            return std::string(hex);
+        }() : DecodeLine(notALine));
 
     u32 value = 0;
     for (const char* bad : {"", "1C1C", "1D1C", "1X", "Pa1", "Xx", "8C", "1C0"})
