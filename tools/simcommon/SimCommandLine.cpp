@@ -27,7 +27,17 @@ SimCommandLine::SimCommandLine(const char* program, NoSkill) : m_program(program
 
 void SimCommandLine::AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage)
 {
-    m_extras.push_back({name, value, std::move(allowed), usage});
+    m_extras.push_back({name, value, std::move(allowed), usage, 0, 0, {}});
+}
+
+void SimCommandLine::AddCount(const char* name, int* value, int low, int high, const char* usage)
+{
+    m_extras.push_back({name, value, {}, usage, low, high, {}});
+}
+
+void SimCommandLine::AddWord(const char* name, int* value, std::vector<std::string> words, const char* usage)
+{
+    m_extras.push_back({name, value, {}, usage, 0, 0, std::move(words)});
 }
 
 bool SimCommandLine::TakeValue(const std::string& name, const char* text)
@@ -48,6 +58,15 @@ bool SimCommandLine::TakeValue(const std::string& name, const char* text)
     for (const Extra& extra : m_extras) {
         if (name != extra.name)
             continue;
+        if (!extra.words.empty()) {
+            const auto word = std::find(extra.words.begin(), extra.words.end(), text);
+            if (word == extra.words.end())
+                return false;
+            *extra.value = static_cast<int>(word - extra.words.begin());
+            return true;
+        }
+        if (extra.allowed.empty())
+            return ParseNumber(text, extra.low, extra.high, &v) && (*extra.value = static_cast<int>(v), true);
         if (!ParseNumber(text, INT_MIN, INT_MAX, &v) ||
             std::find(extra.allowed.begin(), extra.allowed.end(), v) == extra.allowed.end())
             return false;

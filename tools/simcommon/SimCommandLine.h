@@ -27,6 +27,11 @@ public:
 
     // --name V where V is one of the allowed values; usage names it in the usage line.
     void AddOption(const char* name, int* value, std::vector<int> allowed, const char* usage);
+    // --name N where N is a whole number from low to high (a count, or another name for --games
+    // when value is &options.games).
+    void AddCount(const char* name, int* value, int low, int high, const char* usage);
+    // --name WORD where WORD is one of the words; value receives the word's index.
+    void AddWord(const char* name, int* value, std::vector<std::string> words, const char* usage);
 
     // False (after printing the usage line on stderr) when an argument is unknown, lacks its
     // value or has one out of range.
@@ -42,8 +47,10 @@ private:
     struct Extra {
         std::string name;
         int* value;
-        std::vector<int> allowed;
+        std::vector<int> allowed;  // empty: a count from low to high, or a word
         std::string usage;
+        long low = 0, high = 0;
+        std::vector<std::string> words;
     };
     bool TakeValue(const std::string& name, const char* text);
 

@@ -3,3 +3,5 @@
 
 // Every check of the Bridge model reports under the model's own source name.
 #define BRIDGE_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgcore")
+// The state engine and its recorders report under theirs.
+#define BRIDGE_ENGINE_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgsten")

@@ -81,6 +81,47 @@ TEST(SimCommandLine, UsageNamesTheGamesOptions)
               "usage: pitch-sim --games N --seed S --skill K [--target 7|11|21] [--transcript FILE] [--random-seat SEAT]\n");
 }
 
+// Counts and named choices: a count within its range, a word among its words (its index
+// taken), another name for the number of games.
+TEST(SimCommandLine, TakesCountsAndWords)
+{
+    const struct {
+        std::vector<std::string> words;
+        bool taken;
+        int games, deals, scoring;
+    } kCases[] = {
+        {{"--rubbers", "40", "--seed", "1"}, true, 40, 0, 0},
+        {{"--deals", "7", "--scoring", "duplicate"}, true, 1, 7, 2},
+        {{"--games", "3", "--scoring", "chicago"}, true, 3, 0, 1},
+        {{"--deals", "0"}, false, 1, 0, 0},
+        {{"--deals", "1000001"}, false, 1, 0, 0},
+        {{"--rubbers", "many"}, false, 1, 0, 0},
+        {{"--scoring", "Rubber"}, false, 1, 0, 0},
+        {{"--scoring", "1"}, false, 1, 0, 0},
+        {{"--scoring"}, false, 1, 0, 0},
+    };
+    for (auto c : kCases) {
+        SimCommandLine line("bridge-sim", 4);
+        int deals = 0, scoring = 0;
+        line.AddCount("--rubbers", &line.options.games, 1, 1000000, "N");
+        line.AddCount("--deals", &deals, 1, 1000000, "N");
+        line.AddWord("--scoring", &scoring, {"rubber", "chicago", "duplicate"}, "rubber|chicago|duplicate");
+        EXPECT_EQ(ParseLine(line, c.words), c.taken) << c.words[0];
+        if (!c.taken)
+            continue;
+        EXPECT_EQ(line.options.games, c.games);
+        EXPECT_EQ(deals, c.deals);
+        EXPECT_EQ(scoring, c.scoring);
+    }
+    SimCommandLine line("bridge-sim", 4);
+    int scoring = 0;
+    line.AddWord("--scoring", &scoring, {"rubber", "chicago"}, "rubber|chicago");
+    testing::internal::CaptureStderr();
+    line.PrintUsage();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "usage: bridge-sim --games N --seed S --skill K [--scoring rubber|chicago] [--transcript FILE] [--random-seat SEAT]\n");
+}
+
 // A game without choices: no skill and no random seat on the line, and the games and the seed
 // must be given; the defaults of the others stay as they were.
 TEST(SimCommandLine, AGameWithoutChoicesTakesNoSkillAndNeedsGamesAndSeed)

@@ -1,0 +1,587 @@
+#include "BridgeSim.h"
+
+#include "base/RandomNumbers.h"
+#include "games/bridge/BridgeRubberSave.h"
+
+#include <memory>
+
+namespace {
+
+const BridgeSeat* const kSeats[4] = {&BridgeSeat::North, &BridgeSeat::East, &BridgeSeat::South, &BridgeSeat::West};
+const BridgeSide* const kSides[2] = {&BridgeSide::NorthSouth, &BridgeSide::EastWest};
+const BridgeBidOddTricks* const kLevels[7] = {&BridgeBid::OneOddTrick,   &BridgeBid::TwoOddTricks, &BridgeBid::ThreeOddTricks,
+                                              &BridgeBid::FourOddTricks, &BridgeBid::FiveOddTricks, &BridgeBid::SixOddTricks,
+                                              &BridgeBid::SevenOddTricks};
+const BridgeBidDenomination* const kDenominations[5] = {&BridgeBid::ClubsDenomination, &BridgeBid::DiamondsDenomination,
+                                                        &BridgeBid::HeartsDenomination, &BridgeBid::SpadesDenomination,
+                                                        &BridgeBid::NotrumpDenomination};
+constexpr int kMaxNotes = 10;
+constexpr int kRubbersPerMatch = 1000;
+constexpr u16 kDealsPerMatch = 60000;
+
+int SideOf(const BridgeSeat& seat) { return seat.GetSide() == BridgeSide::NorthSouth ? 0 : 1; }
+
+const char* VulText(bool ns, bool ew) { return ns ? (ew ? "both" : "ns") : (ew ? "ew" : "none"); }
+
+BridgeCall BidCall(int level, int denomination) { return BridgeCall(BridgeBid(*kLevels[level - 1], *kDenominations[denomination - 1])); }
+
+// The legal calls: pass, double, redouble and the legal bids of levels low to high.
+std::vector<BridgeCall> LegalCalls(const BridgeAuction& auction, bool pass, int low, int high)
+{
+    std::vector<BridgeCall> calls;
+    if (pass)
+        calls.push_back(BridgeCall(BridgeCall::Pass));
+    for (const BridgeCallType* type : {&BridgeCall::Double, &BridgeCall::Redouble})
+        if (auction.IsCallLegal(BridgeCall(*type)))
+            calls.push_back(BridgeCall(*type));
+    for (int level = low; level <= high && level <= 7; ++level)
+        for (int d = 1; d <= 5; ++d)
+            if (auction.IsCallLegal(BidCall(level, d)))
+                calls.push_back(BidCall(level, d));
+    return calls;
+}
+
+int LowestLegalLevel(const BridgeAuction& auction)
+{
+    for (int level = 1; level <= 7; ++level)
+        for (int d = 1; d <= 5; ++d)
+            if (auction.IsCallLegal(BidCall(level, d)))
+                return level;
+    return 8;
+}
+
+std::vector<BridgeCard> LegalCards(const BridgePlay& play)
+{
+    std::vector<BridgeCard> cards;
+    const BridgeHand hand = play.GetHand(play.GetCurrentPlaySeat());
+    for (i16 i = 1; i <= hand.CountUnplayedCards(); ++i)
+        if (play.IsCardPlayLegal(hand.GetUnplayedCard(i)))
+            cards.push_back(hand.GetUnplayedCard(i));
+    return cards;
+}
+
+// The winner of a finished trick by the laws: the highest trump, else the highest of the suit led.
+int TrickWinnerCode(const BridgePlay& play, i16 trick)
+{
+    const BridgeSeat& leader = play.GetTrickLead(trick);
+    const BridgeCardSuit& led = play.GetCardPlayed(trick, leader).GetSuit();
+    const BridgeBidDenomination& trump = play.GetTrump();
+    int best = -1, bestValue = -1;
+    for (int code = 0; code < 4; ++code) {
+        const BridgeCard card = play.GetCardPlayed(trick, *kSeats[code]);
+        const int rank = 14 - card.GetRank().GetValue();
+        int value = -1;
+        if (trump != BridgeBid::NotrumpDenomination && card.GetSuit().GetDenomination() == trump)
+            value = 100 + rank;
+        else if (card.GetSuit() == led)
+            value = rank;
+        if (value > bestValue) {
+            bestValue = value;
+            best = code;
+        }
+    }
+    return best;
+}
+
+// A scratch rubber that answers the computer's questions about a board: its dealer deals next
+// and the board's vulnerable sides have each won a game.
+void StandForBoard(BridgeRubber& rubber, const BridgeSeat& dealer, bool vulNS, bool vulEW)
+{
+    const u32 games = (vulNS ? 1u : 0u) + (vulEW ? 1u : 0u);
+    rubber.Start(BridgeSeat::FromSeatCode(dealer.GetSeatCode() + 4 - games));
+    const BridgeContract game(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
+    if (vulNS)
+        rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
+    if (vulEW)
+        rubber.RecordDeal(BridgeSide::EastWest, game, 9);
+}
+
+}  // namespace
+
+std::string BridgeSimSeatText(const BridgeSeat& seat) { return std::string(1, "NESW"[seat.GetSeatCode()]); }
+
+std::string BridgeSimCardText(const BridgeCard& card)
+{
+    static const char* const ranks[13] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
+    const int value = card.GetRank().GetValue();
+    const BridgeCardSuit& suit = card.GetSuit();
+    const char* suitText = suit == BridgeCard::ClubsSuit ? "C" : suit == BridgeCard::DiamondsSuit ? "D"
+                           : suit == BridgeCard::HeartsSuit ? "H" : "S";
+    return std::string(value >= 1 && value <= 13 ? ranks[value - 1] : "?") + suitText;
+}
+
+std::string BridgeSimCallText(BridgeCall call)
+{
+    if (call.GetType() == BridgeCall::Pass)
+        return "P";
+    if (call.GetType() == BridgeCall::Double)
+        return "X";
+    if (call.GetType() == BridgeCall::Redouble)
+        return "XX";
+    const BridgeBid bid = call.GetBid();
+    return std::to_string(bid.GetOddTricks().GetLevel()) + "CDHSN"[bid.GetDenomination().ToShort() - 1];
+}
+
+std::string BridgeSimContractText(const BridgeContract& contract)
+{
+    const BridgeContractType& type = contract.GetType();
+    return BridgeSimCallText(BridgeCall(contract.GetBid())) +
+           (type == BridgeContract::Redoubled ? "XX" : type == BridgeContract::Doubled ? "X" : "");
+}
+
+BridgeSim::BridgeSim(const BridgeSimOptions& options, SimTranscript& transcript)
+    : m_options(options), m_transcript(transcript), m_seatRandom(options.seed + 1)
+{
+}
+
+void BridgeSim::Run()
+{
+    static const char* const scorings[3] = {"rubber", "chicago", "duplicate"};
+    m_transcript.Print("# bridge-sim seed %d scoring %s calls %s skill %d random-seat %s\n", m_options.seed,
+                       scorings[m_options.scoring], m_options.calls == CALLS_RANDOM ? "random" : "computer",
+                       m_options.skill, m_options.randomSeat < 0 ? "none" : std::to_string(m_options.randomSeat).c_str());
+    if (m_options.scoring == SCORING_DUPLICATE)
+        RunBoards();
+    else
+        RunRubbers();
+    m_transcript.Print("end deals %ld rubbers %ld\n", m_counts.deals, m_counts.rubbers);
+}
+
+void BridgeSim::Violation(const std::string& what)
+{
+    ++m_counts.violations;
+    if (m_counts.notes.size() < kMaxNotes)
+        m_counts.notes.push_back("deal " + std::to_string(m_counts.deals) + ": " + what);
+}
+
+u32 BridgeSim::DrawDealNumber()
+{
+    const u32 high = static_cast<u32>(RandomBelow(65536));
+    const u32 low = static_cast<u32>(RandomBelow(65536));
+    return high << 16 | low;
+}
+
+bool BridgeSim::IsRandomSeat(const BridgeSeat& seat) const
+{
+    // The random seat counts round the table from South: South, West, North, East.
+    return m_options.randomSeat >= 0 && seat.GetSeatCode() == static_cast<u32>(m_options.randomSeat + 2) % 4;
+}
+
+static bool LimitReached(const BridgeSimOptions& options, long deals) { return options.deals > 0 && deals >= options.deals; }
+
+// ---- decisions
+
+BridgeCall BridgeSim::DecideCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
+                                 const BridgeRubber& rubber, bool& random)
+{
+    random = true;
+    if (IsRandomSeat(seat)) {
+        const std::vector<BridgeCall> calls = LegalCalls(auction, true, 1, 7);
+        return calls[m_seatRandom.GetRandom(static_cast<u32>(calls.size()))];
+    }
+    if (m_options.calls == CALLS_RANDOM) {
+        if (m_seatRandom.GetRandom(2) == 0)
+            return BridgeCall(BridgeCall::Pass);
+        const int low = LowestLegalLevel(auction);
+        const std::vector<BridgeCall> calls = LegalCalls(auction, false, low, low + 1);
+        if (calls.empty())
+            return BridgeCall(BridgeCall::Pass);
+        return calls[m_seatRandom.GetRandom(static_cast<u32>(calls.size()))];
+    }
+    random = false;
+    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    return player->ChooseCall(hand, auction, rubber, *player);
+}
+
+BridgeCard BridgeSim::DecideLead(const BridgeSeat& leader, const BridgeHand& hand, const BridgeAuction& auction,
+                                 const BridgeRubber& rubber)
+{
+    if (IsRandomSeat(leader)) {
+        BridgeHand sorted = hand;
+        sorted.Sort();
+        return sorted.GetUnplayedCard(static_cast<i16>(1 + m_seatRandom.GetRandom(13)));
+    }
+    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    return player->ChooseOpeningLead(hand, auction, rubber, *player);
+}
+
+BridgeCard BridgeSim::DecideCard(const BridgePlay& play, const BridgeAuction& auction, const BridgeRubber& rubber)
+{
+    // The declarer's driver plays the dummy's cards too.
+    const BridgeSeat& declarer = auction.GetDeclarer();
+    const BridgeSeat& seat = play.GetCurrentPlaySeat();
+    const BridgeSeat& driver = seat == declarer.GetPartnerSeat() ? declarer : seat;
+    if (IsRandomSeat(driver)) {
+        const std::vector<BridgeCard> cards = LegalCards(play);
+        return cards[m_seatRandom.GetRandom(static_cast<u32>(cards.size()))];
+    }
+    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    return player->ChooseCardPlay(play, auction, rubber, *player);
+}
+
+// ---- transcript lines shared by both tables
+
+void BridgeSim::PrintHands(const BridgeDeal& deal)
+{
+    static const BridgeCardSuit* const suits[4] = {&BridgeCard::SpadesSuit, &BridgeCard::HeartsSuit,
+                                                   &BridgeCard::DiamondsSuit, &BridgeCard::ClubsSuit};
+    for (const BridgeSeat* seat : kSeats) {
+        const BridgeHand hand = deal.GetHand(*seat);
+        std::string line = "hand " + BridgeSimSeatText(*seat);
+        for (const BridgeCardSuit* suit : suits) {
+            const BridgeRankBunch ranks = hand.GetCardsInSuit(*suit);
+            for (const BridgeCardRank* rank = &BridgeCard::AceRank;; rank = &rank->GetNextLower()) {
+                if (ranks.ContainsRank(*rank))
+                    line += " " + BridgeSimCardText(BridgeCard(*rank, *suit));
+                if (*rank == BridgeCard::TwoRank)
+                    break;
+            }
+        }
+        m_transcript.Print("%s\n", line.c_str());
+    }
+}
+
+void BridgeSim::PrintCall(const BridgeSeat& seat, BridgeCall call, bool random)
+{
+    m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(),
+                       random ? " random" : "");
+}
+
+void BridgeSim::AfterCard(const BridgePlay& play)
+{
+    if (!play.IsFinished() && play.GetPlaysCurrentRound() != 0)
+        return;
+    const i16 trick = play.IsFinished() ? 13 : static_cast<i16>(play.GetCurrentRound() - 1);
+    const BridgeSeat& leader = play.GetTrickLead(trick);
+    std::string line = "trick " + std::to_string(trick);
+    const BridgeSeat* seat = &leader;
+    for (int i = 0; i < 4; ++i, seat = &seat->GetNextSeat())
+        line += " " + BridgeSimSeatText(*seat) + ":" + BridgeSimCardText(play.GetCardPlayed(trick, *seat));
+    const BridgeSeat& winner = play.GetTrickWinner(trick);
+    m_transcript.Print("%s won %s\n", line.c_str(), BridgeSimSeatText(winner).c_str());
+    if (static_cast<int>(winner.GetSeatCode()) != TrickWinnerCode(play, trick))
+        Violation("trick " + std::to_string(trick) + " won by " + BridgeSimSeatText(winner));
+    ++m_trickWins[SideOf(winner)];
+}
+
+// Counts the contract and checks the declarers' tricks; answers them.
+int BridgeSim::CountContract(const BridgeAuction& auction, const BridgePlay& play)
+{
+    const BridgeContract contract = auction.GetContract();
+    const SimContract c = SimContractOf(contract);
+    const BridgeSeat& declarer = auction.GetDeclarer();
+    const int tricks = play.CountTricksWon(declarer) + play.CountTricksWon(declarer.GetPartnerSeat());
+    if (tricks != m_trickWins[SideOf(declarer)] || m_trickWins[0] + m_trickWins[1] != 13)
+        Violation("the declarers' trick count " + std::to_string(tricks));
+    ++m_counts.byLevel[c.level];
+    ++m_counts.byDenomination[c.denomination];
+    ++m_counts.byDoubling[c.doubling];
+    const bool made = tricks >= c.level + 6;
+    ++(made ? m_counts.made : m_counts.defeated);
+    if (c.level >= 6) {
+        ++m_counts.slamsBid[c.level - 6];
+        if (made)
+            ++m_counts.slamsMade[c.level - 6];
+    }
+    m_transcript.Print("result %s tricks %d need %d\n", SideOf(declarer) ? "ew" : "ns", tricks, c.level + 6);
+    return tricks;
+}
+
+void BridgeSim::PrintScores(const BridgeRubber& rubber, u16 from, const std::vector<SimScore>& expected)
+{
+    for (u16 i = from; i < rubber.GetScoreCount(); ++i) {
+        const u32 w = rubber.GetScoreWord(i);
+        const SimScore s{(w & 0x8000u) ? 1 : 0, static_cast<int>((w >> 12) & 7u), static_cast<int>(w >> 16),
+                         static_cast<int>(w & 0x0FFFu)};
+        m_transcript.Print("%s\n", SimScoreText(s).c_str());
+        m_counts.points[s.side] += s.points;
+        const size_t k = static_cast<size_t>(i - from);
+        if (k >= expected.size() || !(expected[k] == s))
+            Violation(SimScoreText(s));
+    }
+    if (static_cast<size_t>(rubber.GetScoreCount() - from) != expected.size())
+        Violation("the deal wrote " + std::to_string(rubber.GetScoreCount() - from) + " records, not " +
+                  std::to_string(expected.size()));
+}
+
+void BridgeSim::PrintTotals(const BridgeRubber& rubber)
+{
+    const BridgeSide& ns = BridgeSide::NorthSouth;
+    const BridgeSide& ew = BridgeSide::EastWest;
+    m_transcript.Print("totals ns %d %d %d ew %d %d %d\n", rubber.GetTotalTrickScore(ns), rubber.GetTotalOverLine(ns),
+                       rubber.GetTotalScore(ns), rubber.GetTotalTrickScore(ew), rubber.GetTotalOverLine(ew),
+                       rubber.GetTotalScore(ew));
+}
+
+// ---- rubbers on the engine
+
+void BridgeSim::RunRubbers()
+{
+    const bool chicago = m_options.scoring == SCORING_CHICAGO;
+    m_engine.Initialize();
+    m_engine.Advance();
+    for (int r = 1; r <= m_options.rubbers && !LimitReached(m_options, m_counts.deals); ++r) {
+        // The recorders count in 16 bits: a new match long before they fill. Random calls make
+        // long rubbers, so the deals recorded are watched too.
+        if (r > 1 && ((r - 1) % kRubbersPerMatch == 0 || m_engine.GetDealsRecorded() > kDealsPerMatch)) {
+            m_engine.Initialize();
+            m_engine.Advance();
+        }
+        const BridgeSeat& first = BridgeSeat::FromSeatCode(static_cast<u32>(RandomBelow(4)));
+        if (chicago)
+            m_engine.MatchChooseSimplifiedFourDeal(&first);
+        else
+            m_engine.MatchChooseSimplifiedRubber(&first);
+        m_transcript.Print("rubber %d firstdealer %s\n", r, BridgeSimSeatText(first).c_str());
+        SimRubberRecount recount(chicago, static_cast<int>(first.GetSeatCode()));
+        m_engine.Advance();
+        bool stopped = false;
+        while (m_engine.GetCurrentState() == BridgeState::DealBegin) {
+            CheckSave();
+            if (LimitReached(m_options, m_counts.deals)) {
+                stopped = true;
+                break;
+            }
+            PlayEngineDeal(recount);
+        }
+        EndRubber(recount, stopped);
+    }
+}
+
+void BridgeSim::EndRubber(const SimRubberRecount& recount, bool stopped)
+{
+    ++m_counts.rubbers;
+    const BridgeRubber& engineRubber = m_engine.GetCurrentRubber();
+    const char* how = "finished";
+    // A rubber stopped by the run's end is closed with its bonuses; a four-deal rubber has none.
+    BridgeRubber closed = engineRubber;
+    if (stopped && m_options.scoring == SCORING_RUBBER) {
+        how = "unfinished";
+        ++m_counts.unfinished;
+        const u16 before = closed.GetScoreCount();
+        closed.EndRubberUnfinished();
+        PrintScores(closed, before, recount.Unfinished());
+        PrintTotals(closed);
+    } else if (stopped) {
+        how = "stopped";
+        ++m_counts.stopped;
+    } else {
+        if (!recount.Ended())
+            Violation("the rubber ended too early");
+        for (int side = 0; side < 2; ++side)
+            if (engineRubber.GetGamesWon(*kSides[side]) == 2 && m_options.scoring == SCORING_RUBBER)
+                ++m_counts.won[side];
+        if (m_options.scoring == SCORING_CHICAGO) {
+            const int ns = engineRubber.GetTotalScore(BridgeSide::NorthSouth);
+            const int ew = engineRubber.GetTotalScore(BridgeSide::EastWest);
+            if (ns != ew)
+                ++m_counts.won[ns > ew ? 0 : 1];
+        }
+    }
+    // Games are the rubber's own (a plain copy would count a four-deal rubber's as a rubber's).
+    const int gamesNS = engineRubber.GetGamesWon(BridgeSide::NorthSouth);
+    const int gamesEW = engineRubber.GetGamesWon(BridgeSide::EastWest);
+    if (gamesNS != recount.Games(0) || gamesEW != recount.Games(1))
+        Violation("games won");
+    m_transcript.Print("rubberend %s games %d %d ns %d ew %d\n", how, gamesNS, gamesEW,
+                       closed.GetTotalScore(BridgeSide::NorthSouth), closed.GetTotalScore(BridgeSide::EastWest));
+    if (!stopped)
+        m_engine.Advance();  // MatchChoose
+}
+
+void BridgeSim::CheckSave()
+{
+    const BridgeRubber& rubber = m_engine.GetCurrentRubber();
+    if (rubber.IsRubberEnded())
+        return;
+    BridgeRubberSave save;
+    m_engine.GetRubberSave(save);
+    u8 bytes[BRIDGE_RUBBER_SAVE_SIZE];
+    if (!WriteBridgeRubberSave(save, bytes, sizeof bytes) || !IsBridgeRubberSaveSound(bytes, sizeof bytes))
+        Violation("a saved record its own check refuses");
+    BridgeRubberSave back;
+    if (m_options.scoring == SCORING_CHICAGO) {
+        BridgeSimplifiedFourDealRubber rebuilt;
+        rebuilt.RestoreSave(save);
+        back = rebuilt.GetSave();
+    } else {
+        BridgeSimplifiedRubber rebuilt;
+        rebuilt.RestoreSave(save);
+        back = rebuilt.GetSave();
+    }
+    if (back != save)
+        Violation("a saved record RestoreSave does not give back");
+}
+
+void BridgeSim::PlayEngineDeal(SimRubberRecount& recount)
+{
+    BridgeStateEngine& e = m_engine;
+    e.Advance();  // DealChoose
+    const u32 number = DrawDealNumber();
+    e.DealChoose(number);
+    ++m_counts.deals;
+    const BridgeRubber& rubber = e.GetCurrentRubber();
+    const bool vulNS = rubber.IsVulnerable(BridgeSide::NorthSouth);
+    const bool vulEW = rubber.IsVulnerable(BridgeSide::EastWest);
+    const int deal = rubber.GetCurrentDealNumber();
+    if (deal != recount.DealNumber() || static_cast<int>(rubber.GetCurrentDealer().GetSeatCode()) != recount.DealerCode() ||
+        vulNS != recount.IsVulnerable(0) || vulEW != recount.IsVulnerable(1))
+        Violation("deal number, dealer or vulnerability");
+    m_transcript.Print("deal %d number %u dealer %s vul %s\n", deal, number,
+                       BridgeSimSeatText(rubber.GetCurrentDealer()).c_str(), VulText(vulNS, vulEW));
+    PrintHands(e.GetCurrentDeal());
+    e.Advance();
+    e.Advance();
+    while (e.GetCurrentState() == BridgeState::AuctionCallChoose) {
+        const BridgeAuction& auction = e.GetCurrentAuction();
+        const BridgeSeat& seat = auction.GetCurrentCallSeat();
+        bool random = false;
+        BridgeCall call = DecideCall(seat, e.GetCurrentDeal().GetHand(seat), auction, rubber, random);
+        if (!auction.IsCallLegal(call)) {
+            Violation("illegal call " + BridgeSimCallText(call));
+            call = BridgeCall(BridgeCall::Pass);
+        }
+        PrintCall(seat, call, random);
+        e.AuctionCallChoose(call);
+        e.Advance();
+    }
+    const u16 before = rubber.GetScoreCount();
+    std::vector<SimScore> expected;
+    if (e.GetCurrentState() == BridgeState::AuctionPassedOut) {
+        m_transcript.Print("passout\n");
+        ++m_counts.passedOut;
+        recount.PassedOut();
+        e.Advance();
+    } else {
+        const BridgeAuction& auction = e.GetCurrentAuction();
+        m_transcript.Print("contract %s declarer %s\n", BridgeSimContractText(auction.GetContract()).c_str(),
+                           BridgeSimSeatText(auction.GetDeclarer()).c_str());
+        m_trickWins[0] = m_trickWins[1] = 0;
+        for (int i = 0; i < 4; ++i)
+            e.Advance();  // to PlayOpeningLeadChoose
+        while (e.IsCallOrCardChoose()) {
+            const BridgePlay& play = e.GetCurrentPlay();
+            BridgeCard card;
+            if (e.GetCurrentState() == BridgeState::PlayOpeningLeadChoose) {
+                const BridgeSeat& leader = play.GetCurrentPlaySeat();
+                card = DecideLead(leader, e.GetCurrentDeal().GetHand(leader), auction, rubber);
+            } else {
+                card = DecideCard(play, auction, rubber);
+            }
+            if (!play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card) || !play.IsCardPlayLegal(card)) {
+                Violation("illegal card " + BridgeSimCardText(card));
+                card = LegalCards(play).front();
+            }
+            e.PlayCardChoose(card);
+            AfterCard(play);
+            // On to the next card, through the ends and beginnings of tricks.
+            while (!e.IsCallOrCardChoose() && e.GetCurrentState() != BridgeState::DealEnd)
+                e.Advance();
+        }
+        const int tricks = CountContract(auction, e.GetCurrentPlay());
+        const BridgeDeal& dealt = e.GetCurrentDeal();
+        const BridgeHand hands[4] = {dealt.GetHand(BridgeSeat::North), dealt.GetHand(BridgeSeat::East),
+                                     dealt.GetHand(BridgeSeat::South), dealt.GetHand(BridgeSeat::West)};
+        const BridgeHand* handList[4] = {&hands[0], &hands[1], &hands[2], &hands[3]};
+        expected = recount.Played(SimContractOf(auction.GetContract()), SideOf(auction.GetDeclarer()), tricks, handList);
+        e.Advance();  // DealBegin or the rubber's end
+    }
+    const BridgeRubber& scored = e.GetCurrentRubber();
+    PrintScores(scored, before, expected);
+    for (int side = 0; side < 2; ++side)
+        if (scored.GetTotalTrickScore(*kSides[side]) != recount.Below(side) ||
+            scored.GetTotalOverLine(*kSides[side]) != recount.Above(side))
+            Violation("totals");
+    PrintTotals(scored);
+    const bool ended = e.GetCurrentState() != BridgeState::DealBegin;
+    if (ended != recount.Ended())
+        Violation(ended ? "the rubber ended too early" : "the rubber went on too long");
+}
+
+// ---- duplicate boards on the model
+
+void BridgeSim::RunBoards()
+{
+    for (int board = 1; board <= m_options.rubbers; ++board) {
+        const u32 number = DrawDealNumber();
+        int ns[2] = {0, 0};
+        if (!PlayBoard(board, 1, number, ns[0]) || !PlayBoard(board, 2, number, ns[1]))
+            break;
+        ++m_counts.rubbers;
+        const int imps = GetIMPs(ns[0], ns[1]);
+        if (imps != SimImps(ns[0] - ns[1]))
+            Violation("imps of board " + std::to_string(board));
+        m_counts.imps += imps;
+        m_transcript.Print("imps %d %d\n", board, imps);
+    }
+}
+
+bool BridgeSim::PlayBoard(int board, int table, u32 number, int& nsScore)
+{
+    if (LimitReached(m_options, m_counts.deals))
+        return false;
+    ++m_counts.deals;
+    // Dealers and vulnerability repeat every 16 boards, which keeps the number within 16 bits.
+    const i16 b = static_cast<i16>((board - 1) % 16 + 1);
+    const BridgeSeat& dealer = GetBoardDealer(b);
+    const bool vulNS = IsBoardVulnerable(b, BridgeSide::NorthSouth);
+    const bool vulEW = IsBoardVulnerable(b, BridgeSide::EastWest);
+    m_transcript.Print("board %d table %d number %u dealer %s vul %s\n", board, table, number,
+                       BridgeSimSeatText(dealer).c_str(), VulText(vulNS, vulEW));
+    BridgeDeal deal;
+    SeedDeal(number);
+    deal.Shuffle();
+    PrintHands(deal);
+    BridgeRubber rubber;
+    StandForBoard(rubber, dealer, vulNS, vulEW);
+    BridgeAuction auction;
+    auction.Reset(dealer);
+    while (auction.IsAuctionInProgress()) {
+        const BridgeSeat& seat = auction.GetCurrentCallSeat();
+        bool random = false;
+        BridgeCall call = DecideCall(seat, deal.GetHand(seat), auction, rubber, random);
+        if (!auction.IsCallLegal(call)) {
+            Violation("illegal call " + BridgeSimCallText(call));
+            call = BridgeCall(BridgeCall::Pass);
+        }
+        PrintCall(seat, call, random);
+        auction.MakeCall(call);
+    }
+    nsScore = 0;
+    const BridgeContract contract = auction.GetContract();
+    if (contract.GetType() == BridgeContract::NoContract) {
+        m_transcript.Print("passout\n");
+        ++m_counts.passedOut;
+    } else {
+        const BridgeSeat& declarer = auction.GetDeclarer();
+        m_transcript.Print("contract %s declarer %s\n", BridgeSimContractText(contract).c_str(),
+                           BridgeSimSeatText(declarer).c_str());
+        BridgePlay play;
+        play.Reset();
+        for (const BridgeSeat* seat : kSeats)
+            play.SetHand(*seat, deal.GetHand(*seat));
+        play.Start(declarer.GetNextSeat(), contract.GetBid().GetDenomination());
+        m_trickWins[0] = m_trickWins[1] = 0;
+        BridgeCard card = DecideLead(declarer.GetNextSeat(), deal.GetHand(declarer.GetNextSeat()), auction, rubber);
+        while (!play.IsFinished()) {
+            if (!play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card) || !play.IsCardPlayLegal(card)) {
+                Violation("illegal card " + BridgeSimCardText(card));
+                card = LegalCards(play).front();
+            }
+            play.PlayCard(card);
+            AfterCard(play);
+            if (!play.IsFinished())
+                card = DecideCard(play, auction, rubber);
+        }
+        const int tricks = CountContract(auction, play);
+        const int side = SideOf(declarer);
+        const bool vulnerable = side == 0 ? vulNS : vulEW;
+        const int score = GetBoardScore(contract, static_cast<i16>(tricks), vulnerable);
+        if (score != SimBoardScore(SimContractOf(contract), tricks, vulnerable))
+            Violation("board score " + std::to_string(score));
+        nsScore = side == 0 ? score : -score;
+    }
+    m_counts.points[nsScore >= 0 ? 0 : 1] += nsScore >= 0 ? nsScore : -nsScore;
+    m_transcript.Print("boardscore %d\n", nsScore);
+    return true;
+}

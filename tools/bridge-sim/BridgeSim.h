@@ -1,0 +1,86 @@
+#pragma once
+// Whole Bridge matches at a table of four computer seats: rubbers and four-deal rubbers on the
+// state engine, duplicate boards on the model at two tables. Every call, card, trick, score and
+// saved record is checked against the simulator's own count.
+#include "BridgeSimRecount.h"
+#include "SimAssertions.h"
+#include "SimTranscript.h"
+#include "games/bridge/BridgeComputerPlayer.h"
+#include "games/bridge/BridgeDeal.h"
+#include "games/bridge/BridgeStateEngine.h"
+#include "veklib/platform/Random.h"
+
+#include <string>
+#include <vector>
+
+enum SimScoring { SCORING_RUBBER, SCORING_CHICAGO, SCORING_DUPLICATE };
+enum SimCalls { CALLS_RANDOM, CALLS_COMPUTER };
+
+struct BridgeSimOptions {
+    int rubbers = 1;
+    int deals = 0;  // 0: no limit
+    i32 seed = 1;
+    int skill = 2;
+    int randomSeat = -1;  // 0 South, 1 West, 2 North, 3 East
+    int scoring = SCORING_RUBBER;
+    int calls = CALLS_RANDOM;
+};
+
+struct BridgeSimCounts {
+    long deals = 0, rubbers = 0, passedOut = 0, made = 0, defeated = 0;
+    long byLevel[8] = {}, byDenomination[6] = {}, byDoubling[3] = {};
+    long slamsBid[2] = {}, slamsMade[2] = {};
+    long long points[2] = {};
+    long won[2] = {}, unfinished = 0, stopped = 0;
+    long long imps = 0;
+    long violations = 0;
+    std::vector<std::string> notes;  // the first few violations
+};
+
+class BridgeSim {
+public:
+    BridgeSim(const BridgeSimOptions& options, SimTranscript& transcript);
+
+    void Run();
+    const BridgeSimCounts& GetCounts() const { return m_counts; }
+
+private:
+    void RunRubbers();
+    // From DealBegin to the next DealBegin or the rubber's end.
+    void PlayEngineDeal(SimRubberRecount& recount);
+    void EndRubber(const SimRubberRecount& recount, bool stopped);
+    void CheckSave();
+    void RunBoards();
+    // One table of a board: its North-South score, or false when the deal limit stopped it.
+    bool PlayBoard(int board, int table, u32 number, int& nsScore);
+
+    BridgeCall DecideCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
+                          const BridgeRubber& rubber, bool& random);
+    BridgeCard DecideLead(const BridgeSeat& leader, const BridgeHand& hand, const BridgeAuction& auction,
+                          const BridgeRubber& rubber);
+    BridgeCard DecideCard(const BridgePlay& play, const BridgeAuction& auction, const BridgeRubber& rubber);
+    // The transcript's lines of a deal begun, a contract, a trick just completed, a result.
+    void PrintHands(const BridgeDeal& deal);
+    void PrintCall(const BridgeSeat& seat, BridgeCall call, bool random);
+    void AfterCard(const BridgePlay& play);
+    int CountContract(const BridgeAuction& auction, const BridgePlay& play);
+    // The records written from index from on, each checked against the count expected.
+    void PrintScores(const BridgeRubber& rubber, u16 from, const std::vector<SimScore>& expected);
+    void PrintTotals(const BridgeRubber& rubber);
+
+    u32 DrawDealNumber();
+    bool IsRandomSeat(const BridgeSeat& seat) const;
+    void Violation(const std::string& what);
+
+    BridgeSimOptions m_options;
+    SimTranscript& m_transcript;
+    Random m_seatRandom;
+    BridgeStateEngine m_engine;
+    BridgeSimCounts m_counts;
+    int m_trickWins[2] = {0, 0};
+};
+
+std::string BridgeSimSeatText(const BridgeSeat& seat);
+std::string BridgeSimCardText(const BridgeCard& card);
+std::string BridgeSimCallText(BridgeCall call);
+std::string BridgeSimContractText(const BridgeContract& contract);

@@ -1,0 +1,85 @@
+// bridge-sim: plays whole Bridge matches with four computer seats and prints a summary (and a
+// transcript). Rubber and chicago play simplified rubbers and four-deal rubbers on the state
+// engine; duplicate plays boards 1, 2, ... at two tables from one deal number each.
+//
+//   bridge-sim --rubbers N | --deals N --seed S [--skill K] [--transcript FILE]
+//              [--random-seat 0..3] [--scoring rubber|chicago|duplicate] [--calls random|computer]
+//
+// --games N is --rubbers N (boards in duplicate). Seats of --random-seat: 0 South, 1 West,
+// 2 North, 3 East; that seat calls and plays uniformly among its legal moves. With --calls
+// random (the default) every other seat passes half the time, else picks among the legal double,
+// redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
+// which plays every card either way. The exit status is 0 when no move was illegal, no score,
+// trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
+// assertion fired.
+#include "BridgeSim.h"
+
+#include "SimCommandLine.h"
+#include "card/HeadlessTable.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    SimCommandLine line("bridge-sim", 4);
+    BridgeSimOptions options;
+    line.AddCount("--rubbers", &line.options.games, 1, 100000000, "N");
+    line.AddCount("--deals", &options.deals, 1, 100000000, "N");
+    line.AddWord("--scoring", &options.scoring, {"rubber", "chicago", "duplicate"}, "rubber|chicago|duplicate");
+    line.AddWord("--calls", &options.calls, {"random", "computer"}, "random|computer");
+    SimTranscript transcript;
+    if (int status = line.Start(argc, argv, transcript))
+        return status;
+    // A run limited by its deals alone plays as many rubbers as they reach.
+    bool rubbersGiven = false;
+    for (int i = 1; i < argc; ++i)
+        rubbersGiven = rubbersGiven || std::string(argv[i]) == "--rubbers" || std::string(argv[i]) == "--games";
+    options.rubbers = options.deals > 0 && !rubbersGiven ? 100000000 : line.options.games;
+    options.seed = line.options.seed;
+    options.skill = line.options.skill;
+    options.randomSeat = line.options.randomSeat;
+    // Assertions are counted and listed in the summary; their debug lines are not wanted here.
+    if (!std::freopen("/dev/null", "w", stderr))
+        return 2;
+
+    // The deal numbers and first dealers come from the program's generator, seeded here.
+    HeadlessTableContext context(0, 0, options.seed);
+    SimAssertions assertions;
+    BridgeSim sim(options, transcript);
+    sim.Run();
+    const bool written = transcript.Close();
+
+    static const char* const scorings[3] = {"rubber", "chicago", "duplicate"};
+    const BridgeSimCounts& c = sim.GetCounts();
+    std::printf("bridge-sim seed %d scoring %s calls %s skill %d random-seat %s\n", options.seed,
+                scorings[options.scoring], options.calls == CALLS_RANDOM ? "random" : "computer", options.skill,
+                options.randomSeat < 0 ? "none" : std::to_string(options.randomSeat).c_str());
+    std::printf("deals %ld %s %ld passed-out %ld\n", c.deals, options.scoring == SCORING_DUPLICATE ? "boards" : "rubbers",
+                c.rubbers, c.passedOut);
+    std::printf("contracts by level");
+    for (int level = 1; level <= 7; ++level)
+        std::printf(" %d:%ld", level, c.byLevel[level]);
+    std::printf("\ncontracts by denomination C:%ld D:%ld H:%ld S:%ld N:%ld\n", c.byDenomination[1], c.byDenomination[2],
+                c.byDenomination[3], c.byDenomination[4], c.byDenomination[5]);
+    std::printf("contracts undoubled %ld doubled %ld redoubled %ld\n", c.byDoubling[0], c.byDoubling[1], c.byDoubling[2]);
+    std::printf("made %ld defeated %ld\n", c.made, c.defeated);
+    std::printf("slams small bid %ld made %ld grand bid %ld made %ld\n", c.slamsBid[0], c.slamsMade[0], c.slamsBid[1],
+                c.slamsMade[1]);
+    const double deals = c.deals ? static_cast<double>(c.deals) : 1.0;
+    std::printf("points per deal ns %.1f ew %.1f\n", static_cast<double>(c.points[0]) / deals,
+                static_cast<double>(c.points[1]) / deals);
+    if (options.scoring == SCORING_DUPLICATE)
+        std::printf("mean imps ns %.3f\n", c.rubbers ? static_cast<double>(c.imps) / static_cast<double>(c.rubbers) : 0.0);
+    else
+        std::printf("rubbers won ns %ld ew %ld unfinished %ld stopped %ld\n", c.won[0], c.won[1], c.unfinished,
+                    c.stopped);
+    std::printf("fallbacks none\n");
+    std::printf("other assertions %ld\n", assertions.other);
+    for (const std::string& text : assertions.otherTexts)
+        std::printf("  %s\n", text.c_str());
+    std::printf("violations %ld\n", c.violations);
+    for (const std::string& note : c.notes)
+        std::printf("  %s\n", note.c_str());
+    return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+}
