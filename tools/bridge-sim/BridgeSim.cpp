@@ -20,6 +20,7 @@ const BridgeBidDenomination* const kDenominations[5] = {&BridgeBid::ClubsDenomin
 constexpr int kMaxNotes = 10;
 constexpr int kRubbersPerMatch = 1000;
 constexpr u16 kDealsPerMatch = 60000;
+constexpr long kDealsPerRubber = 4000;
 
 int SideOf(const BridgeSeat& seat) { return seat.GetSide() == BridgeSide::NorthSouth ? 0 : 1; }
 
@@ -377,15 +378,23 @@ void BridgeSim::RunRubbers()
         SimRubberRecount recount(chicago, static_cast<int>(first.GetSeatCode()));
         m_engine.Advance();
         bool stopped = false;
+        long dealsOfRubber = 0;
         while (m_engine.GetCurrentState() == BridgeState::DealBegin) {
             CheckSave();
-            if (LimitReached(m_options, m_counts.deals)) {
+            // A rubber numbers its deals in 12 bits; one that has not ended by then never will
+            // (four seats that pass every deal).
+            if (LimitReached(m_options, m_counts.deals) || dealsOfRubber == kDealsPerRubber) {
+                if (dealsOfRubber == kDealsPerRubber)
+                    Violation("the rubber has not ended after " + std::to_string(kDealsPerRubber) + " deals");
                 stopped = true;
                 break;
             }
             PlayEngineDeal(recount);
+            ++dealsOfRubber;
         }
         EndRubber(recount, stopped);
+        if (dealsOfRubber == kDealsPerRubber)
+            break;
     }
 }
 
