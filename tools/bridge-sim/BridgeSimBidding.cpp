@@ -18,17 +18,6 @@ const char* const kFallbackTexts[5] = {"0", "AssertCorrectCallCount(bsaycpaias) 
 long fallbackCounts[5] = {};
 std::vector<std::pair<std::string, std::string>> noted;
 
-std::string CodeText(int code)
-{
-    if (code == 0)
-        return "P";
-    if (code == 36)
-        return "X";
-    if (code == 37)
-        return "XX";
-    return std::to_string((code - 1) / 5 + 1) + "CDHSN"[(code - 1) % 5];
-}
-
 }  // namespace
 
 std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction, const BridgeRubber& rubber, int skill)
@@ -37,7 +26,7 @@ std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction
     for (int code = 0; code < 38; ++code) {
         const i32 rating = RateBridgeAICall(code, hand, auction, rubber, skill);
         if (rating == 1 || rating == 2)
-            text += (text.size() > 1 ? " " : "") + CodeText(code) + ":" + std::to_string(rating);
+            text += (text.size() > 1 ? " " : "") + BridgeAICallCodeText(code) + ":" + std::to_string(rating);
     }
     return text + "]";
 }
@@ -72,29 +61,14 @@ void BridgeSimPrintFallbacks(std::FILE* out)
 
 namespace {
 
-const BridgeBidOddTricks* const kLevels[7] = {&BridgeBid::OneOddTrick,   &BridgeBid::TwoOddTricks,
-                                              &BridgeBid::ThreeOddTricks, &BridgeBid::FourOddTricks,
-                                              &BridgeBid::FiveOddTricks,  &BridgeBid::SixOddTricks,
-                                              &BridgeBid::SevenOddTricks};
-const BridgeBidDenomination* const kDenominations[5] = {
-    &BridgeBid::ClubsDenomination, &BridgeBid::DiamondsDenomination, &BridgeBid::HeartsDenomination,
-    &BridgeBid::SpadesDenomination, &BridgeBid::NotrumpDenomination};
-
 bool CallOfText(const std::string& text, BridgeCall& call)
 {
-    if (text == "P") {
-        call = BridgeCall(BridgeCall::Pass);
-    } else if (text == "X") {
-        call = BridgeCall(BridgeCall::Double);
-    } else if (text == "XX") {
-        call = BridgeCall(BridgeCall::Redouble);
-    } else {
-        const char* denominations = "CDHSN";
-        if (text.size() != 2 || text[0] < '1' || text[0] > '7' || !std::strchr(denominations, text[1]))
-            return false;
-        call = BridgeCall(BridgeBid(*kLevels[text[0] - '1'], *kDenominations[std::strchr(denominations, text[1]) - denominations]));
-    }
-    return true;
+    for (int code = 0; code < 38; ++code)
+        if (BridgeAICallCodeText(code) == text) {
+            call = BridgeAICallOfCode(code);
+            return true;
+        }
+    return false;
 }
 
 int Refuse(const std::string& why)
@@ -195,7 +169,7 @@ int BridgeSimDecide(int argc, char** argv)
                 d.nSuitHighCardPoints[3]);
     std::printf("ratings");
     for (int code = 0; code < 38; ++code)
-        std::printf(" %s:%d", CodeText(code).c_str(), d.nCallPlausibility[code]);
+        std::printf(" %s:%d", BridgeAICallCodeText(code).c_str(), d.nCallPlausibility[code]);
     std::printf("\n");
     std::printf("call %s\n", BridgeSimCallText(d.bcCall).c_str());
     const auto reports = BridgeSimTakeAssertions();

@@ -20,6 +20,21 @@ i32 RateBridgeAICall(int nCallCode, const BridgeHand& bhHand, const BridgeAuctio
     return bsaycpai.IsCallPlausible(BridgePlayerAI::GetCallFromCode(nCallCode), bhHand, baAuction, brRubber, bsaycpai);
 }
 
+std::string BridgeAICallCodeText(int nCallCode)
+{
+    if (nCallCode == CALLCODE_PASS)
+        return "P";
+    if (nCallCode == CALLCODE_DOUBLE)
+        return "X";
+    if (nCallCode == CALLCODE_REDOUBLE)
+        return "XX";
+    if (nCallCode < 0 || nCallCode >= CALLCODE_COUNT)
+        return "?";
+    return std::to_string((nCallCode - 1) / 5 + 1) + "CDHSN"[(nCallCode - 1) % 5];
+}
+
+BridgeCall BridgeAICallOfCode(int nCallCode) { return BridgePlayerAI::GetCallFromCode(nCallCode); }
+
 BridgeAIDecision DecideBridgeAICall(const BridgeHand& bhHand, const BridgeAuction& baAuction,
                                     const BridgeRubber& brRubber, i32 nStrength)
 {

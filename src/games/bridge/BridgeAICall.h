@@ -17,6 +17,10 @@ BridgeCall ChooseBridgeAICall(const BridgeHand& bhHand, const BridgeAuction& baA
 i32 RateBridgeAICall(int nCallCode, const BridgeHand& bhHand, const BridgeAuction& baAuction,
                      const BridgeRubber& brRubber, i32 nStrength);
 
+// A call code written "P", "1C" .. "7N", "X", "XX", and the call of a code (Pass for none).
+std::string BridgeAICallCodeText(int nCallCode);
+BridgeCall BridgeAICallOfCode(int nCallCode);
+
 // What one decision saw and rated.
 struct BridgeAIDecision {
     u32 uLineCode;

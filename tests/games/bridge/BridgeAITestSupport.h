@@ -4,6 +4,7 @@
 #include "BridgeAuctionTestSupport.h"
 #include "BridgeTestSupport.h"
 
+#include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeAISAYC.h"
 
 #include <algorithm>
@@ -12,16 +13,7 @@
 #include <string>
 
 // "P", "1C" .. "7N", "X", "XX" by call code.
-inline std::string CallCodeName(int code)
-{
-    if (code == 0)
-        return "P";
-    if (code == 36)
-        return "X";
-    if (code == 37)
-        return "XX";
-    return std::to_string((code - 1) / 5 + 1) + "CDHSN"[(code - 1) % 5];
-}
+inline std::string CallCodeName(int code) { return BridgeAICallCodeText(code); }
 
 inline int CallCodeNamed(const std::string& name)
 {
