@@ -101,6 +101,7 @@ void BridgeStateEngine::RecordNewRubber(u8 ucType)
         pbr = new BridgeRubber;
     }
     if (!BRIDGE_ENGINE_ASSERT(m_usRubbersRecorded < 0xFFFFu)) {
+        // Full: the last rubber makes way, so the new one is still the current rubber.
         delete m_ppbrRubberRecorder[m_usRubbersRecorded - 1];
         --m_usRubbersRecorded;
     }

@@ -26,19 +26,3 @@ const BridgeState BridgeState::PlayOpeningLeadChoose(0xC2);
 const BridgeState BridgeState::PlayCardChoose(0xC3);
 const BridgeState BridgeState::MatchChoose(0xD1);
 const BridgeState BridgeState::DealChoose(0xE1);
-
-const BridgeState* const BridgeState::All[26] = {
-    &Uninitialized,       &Initialized,          &RubberBegin,        &RubberEnd,         &FourDealRubberBegin,
-    &FourDealRubberEnd,   &DealBegin,            &DealChosen,         &AuctionBegin,      &AuctionCallEnd,
-    &AuctionEnd,          &AuctionPassedOut,     &PlayBegin,          &PlayOpeningLeadWait, &PlayOpeningLeadBegin,
-    &PlayOpeningLeadEnd,  &PlayDummyBegin,       &PlayTrickBegin,     &PlayCardEnd,       &PlayTrickEnd,
-    &DealEnd,             &AuctionCallChoose,    &PlayOpeningLeadChoose, &PlayCardChoose, &MatchChoose,
-    &DealChoose};
-
-const BridgeState* BridgeState::FromByte(u8 ucState)
-{
-    for (const BridgeState* pbs : All)
-        if (pbs->m_ucState == ucState)
-            return pbs;
-    return nullptr;
-}

@@ -4,8 +4,6 @@
 // decisions, 0xD_ and 0xE_ the match's decisions.
 #include "base/Types.h"
 
-#include <type_traits>
-
 class BridgeState {
 public:
     constexpr explicit BridgeState(u8 ucState) : m_ucState(ucState) {}
@@ -15,11 +13,6 @@ public:
     bool operator==(const BridgeState& rhs) const { return m_ucState == rhs.m_ucState; }
     bool operator!=(const BridgeState& rhs) const { return m_ucState != rhs.m_ucState; }
     u8 GetByte() const { return m_ucState; }
-
-    // The constant of a byte; null for a byte that is no state.
-    static const BridgeState* FromByte(u8 ucState);
-    // The states in the order of their values, for tests and transcripts.
-    static const BridgeState* const All[26];
 
     static const BridgeState Uninitialized, Initialized;
     static const BridgeState RubberBegin, RubberEnd, FourDealRubberBegin, FourDealRubberEnd;

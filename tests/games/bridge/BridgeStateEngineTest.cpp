@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -255,6 +254,41 @@ TEST(BridgeStateEngine, PassedOutDealsOfEachKindOfRubber)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// A passed-out fourth deal does not end a four-deal rubber: the same dealer deals it again.
+TEST(BridgeStateEngine, APassedOutFourthDealIsDealtAgain)
+{
+    BridgeAssertLog log;
+    BridgeStateEngine bse;
+    BridgeEngineDriver driver(bse, 3);
+    driver.types = {BridgeStateEngine::FOURDEAL};
+    bse.Initialize();
+    while (bse.GetRubbersRecorded() == 0 || bse.GetCurrentState() != BridgeState::DealBegin ||
+           bse.GetCurrentRubber().GetCurrentDealNumber() != 4)
+        driver.Forward();
+    const BridgeSeat& dealer = bse.GetCurrentRubber().GetCurrentDealer();
+    for (int again = 0; again < 2; ++again) {
+        bse.Advance();
+        bse.DealChoose(static_cast<u32>(40 + again));
+        bse.Advance();
+        bse.Advance();
+        for (int i = 0; i < 4; ++i) {
+            bse.AuctionCallChoose(BridgeCall(BridgeCall::Pass));
+            bse.Advance();
+        }
+        EXPECT_EQ(bse.Advance(), BridgeState::DealBegin);
+        EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealNumber(), 4);
+        EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealer(), dealer);
+        EXPECT_FALSE(bse.GetCurrentRubber().IsRubberEnded());
+    }
+    // Back over the second passed-out deal: its auction, not a deal of the rubber, is undone.
+    const u16 usRubberWords = bse.GetCurrentRubber().GetScoreCount();
+    EXPECT_EQ(bse.StepBack(), BridgeState::AuctionPassedOut);
+    EXPECT_EQ(bse.GetCurrentRubber().GetCurrentDealNumber(), 4);
+    EXPECT_EQ(bse.GetCurrentRubber().GetScoreCount(), usRubberWords);
+    EXPECT_EQ(bse.StepBack(), BridgeState::AuctionCallEnd);
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(BridgeStateEngine, RestoreRubberBeginsTheRecordsKind)
 {
     BridgeAssertLog log;
@@ -372,13 +406,12 @@ TEST(BridgeStateEngine, RubberSaveOnlyOfARunningSimplifiedRubber)
 // rebuilds the engine it left, and no walk crosses a simplified rubber's DealBegin.
 TEST(BridgeStateEngine, SoakOfWalksBackAndForth)
 {
-    const long kSoakRubbers = std::getenv("BRIDGE_SOAK") ? std::atol(std::getenv("BRIDGE_SOAK")) : 2000;
     BridgeAssertLog log;
     BridgeStateEngine bse;
     BridgeEngineDriver driver(bse, 2026);
     std::set<u8> visited = {bse.GetCurrentState().GetByte()};
     long walks = 0, refused = 0, crossedDealBegin = 0;
-    while (driver.rubbersChosen < kSoakRubbers) {
+    while (driver.rubbersChosen < 2000) {
         driver.Forward();
         visited.insert(bse.GetCurrentState().GetByte());
         // A new match every 4 rubbers keeps each copy small.
