@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -157,6 +158,8 @@ TEST(BridgeAIEvaluate, AMillionRandomHandsFollowTheExactOdds)
         balanced += situation.m_bhdDistribution.IsBalanced() ? 1 : 0;
         semiBalanced += situation.m_bhdDistribution.IsSemiBalanced() ? 1 : 0;
     }
+    std::printf("of %ld hands: 10 HCP %ld (exact %.1f), balanced %ld, semi-balanced %ld\n", kHands, byPoints[10],
+                odds[10] * kHands, balanced, semiBalanced);
     for (int points = 0; points <= 37; ++points)
         EXPECT_TRUE(WithinFourSigma(byPoints[points], kHands, odds[points]))
             << points << " HCP: " << byPoints[points] << " of " << kHands << ", expected " << odds[points] * kHands;

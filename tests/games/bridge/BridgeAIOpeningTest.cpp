@@ -2,6 +2,7 @@
 // the card-play trials ask, and how often a million dealer hands open each notrump.
 #include "BridgeAITestSupport.h"
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -99,6 +100,8 @@ TEST(BridgeAIOpening, AMillionDealerHandsOpenNotrumpAsOften)
         ASSERT_LT(chosen, CALLCODE_COUNT);
         ++counts[chosen];
     }
+    std::printf("of 1000000 dealer hands: 1N %ld 2N %ld 3N %ld 2C %ld pass %ld\n", counts[CallCodeNamed("1N")],
+                counts[CallCodeNamed("2N")], counts[CallCodeNamed("3N")], counts[CallCodeNamed("2C")], counts[0]);
     EXPECT_NEAR(counts[CallCodeNamed("1N")], 45713, 836);
     EXPECT_NEAR(counts[CallCodeNamed("2N")], 3160, 224);
     EXPECT_NEAR(counts[CallCodeNamed("3N")], 265, 65);
