@@ -1,5 +1,7 @@
 #include "BridgeSim.h"
 
+#include "BridgeSimBidding.h"
+
 #include "base/RandomNumbers.h"
 #include "games/bridge/BridgeRubberSave.h"
 
@@ -138,9 +140,11 @@ BridgeSim::BridgeSim(const BridgeSimOptions& options, SimTranscript& transcript)
 void BridgeSim::Run()
 {
     static const char* const scorings[3] = {"rubber", "chicago", "duplicate"};
-    m_transcript.Print("# bridge-sim seed %d scoring %s calls %s skill %d random-seat %s\n", m_options.seed,
+    static const char* const opponents[5] = {"computer", "random", "randomcalls", "pass", "randomcards"};
+    m_transcript.Print("# bridge-sim seed %d scoring %s calls %s skill %d random-seat %s opponents %s\n", m_options.seed,
                        scorings[m_options.scoring], m_options.calls == CALLS_RANDOM ? "random" : "computer",
-                       m_options.skill, m_options.randomSeat < 0 ? "none" : std::to_string(m_options.randomSeat).c_str());
+                       m_options.skill, m_options.randomSeat < 0 ? "none" : std::to_string(m_options.randomSeat).c_str(),
+                       m_options.opponents < 0 ? "none" : opponents[m_options.opponents]);
     if (m_options.scoring == SCORING_DUPLICATE)
         RunBoards();
     else
@@ -172,15 +176,37 @@ static bool LimitReached(const BridgeSimOptions& options, long deals) { return o
 
 // ---- decisions
 
-BridgeCall BridgeSim::DecideCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
-                                 const BridgeRubber& rubber, bool& random)
+bool BridgeSim::IsComputerSide(const BridgeSeat& seat) const
 {
-    random = true;
+    const int computerSide = m_options.scoring == SCORING_DUPLICATE && m_table == 2 ? 1 : 0;
+    return m_options.opponents == OPPONENTS_NONE || SideOf(seat) == computerSide;
+}
+
+bool BridgeSim::HasRandomCards(const BridgeSeat& seat) const
+{
+    return IsRandomSeat(seat) || (!IsComputerSide(seat) && (m_options.opponents == OPPONENTS_RANDOM ||
+                                                            m_options.opponents == OPPONENTS_RANDOMCARDS));
+}
+
+void BridgeSim::PrintAssertions()
+{
+    for (const auto& [source, expression] : BridgeSimTakeAssertions())
+        m_transcript.Print("# assert %s %s\n", source.c_str(), expression.c_str());
+}
+
+BridgeCall BridgeSim::DecideCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
+                                 const BridgeRubber& rubber, const char*& kind)
+{
+    kind = " random";
+    m_grades.clear();
     if (IsRandomSeat(seat)) {
         const std::vector<BridgeCall> calls = LegalCalls(auction, true, 1, 7);
         return calls[m_seatRandom.GetRandom(static_cast<u32>(calls.size()))];
     }
-    if (m_options.calls == CALLS_RANDOM) {
+    const bool randomCalls = m_options.calls == CALLS_RANDOM ||
+                             (!IsComputerSide(seat) && (m_options.opponents == OPPONENTS_RANDOM ||
+                                                        m_options.opponents == OPPONENTS_RANDOMCALLS));
+    if (randomCalls) {
         if (m_seatRandom.GetRandom(2) == 0)
             return BridgeCall(BridgeCall::Pass);
         const int low = LowestLegalLevel(auction);
@@ -189,21 +215,31 @@ BridgeCall BridgeSim::DecideCall(const BridgeSeat& seat, const BridgeHand& hand,
             return BridgeCall(BridgeCall::Pass);
         return calls[m_seatRandom.GetRandom(static_cast<u32>(calls.size()))];
     }
-    random = false;
+    if (!IsComputerSide(seat) && m_options.opponents == OPPONENTS_PASS) {
+        kind = " pass";
+        return BridgeCall(BridgeCall::Pass);
+    }
+    kind = "";
+    BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
-    return player->ChooseCall(hand, auction, rubber, *player);
+    const BridgeCall call = player->ChooseCall(hand, auction, rubber, *player);
+    m_grades = BridgeSimGrades(hand, auction, rubber, m_options.skill);
+    return call;
 }
 
 BridgeCard BridgeSim::DecideLead(const BridgeSeat& leader, const BridgeHand& hand, const BridgeAuction& auction,
                                  const BridgeRubber& rubber)
 {
-    if (IsRandomSeat(leader)) {
+    if (HasRandomCards(leader)) {
         BridgeHand sorted = hand;
         sorted.Sort();
         return sorted.GetUnplayedCard(static_cast<i16>(1 + m_seatRandom.GetRandom(13)));
     }
+    BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
-    return player->ChooseOpeningLead(hand, auction, rubber, *player);
+    const BridgeCard lead = player->ChooseOpeningLead(hand, auction, rubber, *player);
+    PrintAssertions();
+    return lead;
 }
 
 BridgeCard BridgeSim::DecideCard(const BridgePlay& play, const BridgeAuction& auction, const BridgeRubber& rubber)
@@ -212,12 +248,15 @@ BridgeCard BridgeSim::DecideCard(const BridgePlay& play, const BridgeAuction& au
     const BridgeSeat& declarer = auction.GetDeclarer();
     const BridgeSeat& seat = play.GetCurrentPlaySeat();
     const BridgeSeat& driver = seat == declarer.GetPartnerSeat() ? declarer : seat;
-    if (IsRandomSeat(driver)) {
+    if (HasRandomCards(driver)) {
         const std::vector<BridgeCard> cards = LegalCards(play);
         return cards[m_seatRandom.GetRandom(static_cast<u32>(cards.size()))];
     }
+    BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
-    return player->ChooseCardPlay(play, auction, rubber, *player);
+    const BridgeCard card = player->ChooseCardPlay(play, auction, rubber, *player);
+    PrintAssertions();
+    return card;
 }
 
 // ---- transcript lines shared by both tables
@@ -242,10 +281,12 @@ void BridgeSim::PrintHands(const BridgeDeal& deal)
     }
 }
 
-void BridgeSim::PrintCall(const BridgeSeat& seat, BridgeCall call, bool random)
+void BridgeSim::PrintCall(const BridgeSeat& seat, BridgeCall call, const char* kind)
 {
-    m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(),
-                       random ? " random" : "");
+    m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(), kind);
+    if (kind[0] == 0)
+        m_transcript.Print("# grades %s %s\n", BridgeSimSeatText(seat).c_str(), m_grades.c_str());
+    PrintAssertions();
 }
 
 void BridgeSim::AfterCard(const BridgePlay& play)
@@ -444,13 +485,13 @@ void BridgeSim::PlayEngineDeal(SimRubberRecount& recount)
     while (e.GetCurrentState() == BridgeState::AuctionCallChoose) {
         const BridgeAuction& auction = e.GetCurrentAuction();
         const BridgeSeat& seat = auction.GetCurrentCallSeat();
-        bool random = false;
-        BridgeCall call = DecideCall(seat, e.GetCurrentDeal().GetHand(seat), auction, rubber, random);
+        const char* kind = "";
+        BridgeCall call = DecideCall(seat, e.GetCurrentDeal().GetHand(seat), auction, rubber, kind);
         if (!auction.IsCallLegal(call)) {
             Violation("illegal call " + BridgeSimCallText(call));
             call = BridgeCall(BridgeCall::Pass);
         }
-        PrintCall(seat, call, random);
+        PrintCall(seat, call, kind);
         e.AuctionCallChoose(call);
         e.Advance();
     }
@@ -521,6 +562,7 @@ void BridgeSim::RunBoards()
         if (imps != SimImps(ns[0] - ns[1]))
             Violation("imps of board " + std::to_string(board));
         m_counts.imps += imps;
+        m_counts.impsSquared += static_cast<long long>(imps) * imps;
         m_transcript.Print("imps %d %d\n", board, imps);
     }
 }
@@ -530,6 +572,7 @@ bool BridgeSim::PlayBoard(int board, int table, u32 number, int& nsScore)
     if (LimitReached(m_options, m_counts.deals))
         return false;
     ++m_counts.deals;
+    m_table = table;
     // Dealers and vulnerability repeat every 16 boards, which keeps the number within 16 bits.
     const i16 b = static_cast<i16>((board - 1) % 16 + 1);
     const BridgeSeat& dealer = GetBoardDealer(b);
@@ -547,13 +590,13 @@ bool BridgeSim::PlayBoard(int board, int table, u32 number, int& nsScore)
     auction.Reset(dealer);
     while (auction.IsAuctionInProgress()) {
         const BridgeSeat& seat = auction.GetCurrentCallSeat();
-        bool random = false;
-        BridgeCall call = DecideCall(seat, deal.GetHand(seat), auction, rubber, random);
+        const char* kind = "";
+        BridgeCall call = DecideCall(seat, deal.GetHand(seat), auction, rubber, kind);
         if (!auction.IsCallLegal(call)) {
             Violation("illegal call " + BridgeSimCallText(call));
             call = BridgeCall(BridgeCall::Pass);
         }
-        PrintCall(seat, call, random);
+        PrintCall(seat, call, kind);
         auction.MakeCall(call);
     }
     nsScore = 0;

@@ -15,6 +15,17 @@
 
 enum SimScoring { SCORING_RUBBER, SCORING_CHICAGO, SCORING_DUPLICATE };
 enum SimCalls { CALLS_RANDOM, CALLS_COMPUTER };
+// With the computer's calls: who sits against the computer partnership (North-South, and in
+// duplicate East-West at table 2). Random calls are the random calls of CALLS_RANDOM; random
+// cards are uniform among the legal ones.
+enum SimOpponents {
+    OPPONENTS_NONE = -1,
+    OPPONENTS_COMPUTER,
+    OPPONENTS_RANDOM,
+    OPPONENTS_RANDOMCALLS,
+    OPPONENTS_PASS,
+    OPPONENTS_RANDOMCARDS
+};
 
 struct BridgeSimOptions {
     int rubbers = 1;
@@ -24,6 +35,7 @@ struct BridgeSimOptions {
     int randomSeat = -1;  // 0 South, 1 West, 2 North, 3 East
     int scoring = SCORING_RUBBER;
     int calls = CALLS_RANDOM;
+    int opponents = OPPONENTS_NONE;
 };
 
 struct BridgeSimCounts {
@@ -33,6 +45,7 @@ struct BridgeSimCounts {
     long long points[2] = {};
     long won[2] = {}, unfinished = 0, stopped = 0;
     long long imps = 0;
+    long long impsSquared = 0;
     long violations = 0;
     std::vector<std::string> notes;  // the first few violations
 };
@@ -54,14 +67,20 @@ private:
     // One table of a board: its North-South score, or false when the deal limit stopped it.
     bool PlayBoard(int board, int table, u32 number, int& nsScore);
 
+    // kind: "" for the computer's call, " random" or " pass" for the other kinds of seat.
     BridgeCall DecideCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
-                          const BridgeRubber& rubber, bool& random);
+                          const BridgeRubber& rubber, const char*& kind);
+    // Whether the computer partnership sits there, and whether this seat's cards are random.
+    bool IsComputerSide(const BridgeSeat& seat) const;
+    bool HasRandomCards(const BridgeSeat& seat) const;
+    // "# assert SOURCE EXPRESSION" for each assertion the last decision raised.
+    void PrintAssertions();
     BridgeCard DecideLead(const BridgeSeat& leader, const BridgeHand& hand, const BridgeAuction& auction,
                           const BridgeRubber& rubber);
     BridgeCard DecideCard(const BridgePlay& play, const BridgeAuction& auction, const BridgeRubber& rubber);
     // The transcript's lines of a deal begun, a contract, a trick just completed, a result.
     void PrintHands(const BridgeDeal& deal);
-    void PrintCall(const BridgeSeat& seat, BridgeCall call, bool random);
+    void PrintCall(const BridgeSeat& seat, BridgeCall call, const char* kind);
     void AfterCard(const BridgePlay& play);
     int CountContract(const BridgeAuction& auction, const BridgePlay& play);
     // The records written from index from on, each checked against the count expected.
@@ -78,6 +97,9 @@ private:
     BridgeStateEngine m_engine;
     BridgeSimCounts m_counts;
     int m_trickWins[2] = {0, 0};
+    int m_table = 1;
+    // The grades of the computer call just decided, printed after its call line.
+    std::string m_grades;
 };
 
 std::string BridgeSimSeatText(const BridgeSeat& seat);

@@ -58,6 +58,8 @@ def side_of(seat): return SEATS.index(seat) % 2
 
 lines = open(sys.argv[1]).read().split("\n")
 if lines[-1] == "": lines.pop()
+# Comments after the header ("# grades", "# assert") are the computer's notes, not play.
+lines = lines[:1] + [line for line in lines[1:] if not line.startswith("#")]
 head = lines[0].split()
 if head[:2] != ["#", "bridge-sim"] or head[2] != "seed" or head[4] != "scoring" or head[6] != "calls" or head[8] != "skill" or head[10] != "random-seat":
     fail(1, "header")
@@ -89,7 +91,8 @@ def play_deal(dealer, vulns, number):
         w = take("call ")
         if w[1] != SEATS[seat]: fail(i, "call out of turn")
         c = w[2]
-        if len(w) == 4 and w[3] != "random": fail(i, "call suffix")
+        if len(w) == 4 and w[3] not in ("random", "pass"): fail(i, "call suffix")
+        if len(w) == 4 and w[3] == "pass" and w[2] != "P": fail(i, "a pass-only seat's call")
         if c == "P":
             passes += 1
         elif c == "X":

@@ -4,33 +4,49 @@
 //
 //   bridge-sim --rubbers N | --deals N --seed S [--skill K] [--transcript FILE]
 //              [--random-seat 0..3] [--scoring rubber|chicago|duplicate] [--calls random|computer]
+//              [--opponents computer|random|randomcalls|pass|randomcards]
+//   bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P"
 //
 // --games N is --rubbers N (boards in duplicate). Seats of --random-seat: 0 South, 1 West,
 // 2 North, 3 East; that seat calls and plays uniformly among its legal moves. With --calls
 // random (the default) every other seat passes half the time, else picks among the legal double,
 // redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
-// which plays every card either way. The exit status is 0 when no move was illegal, no score,
+// which plays every card either way. --opponents (with --calls computer) seats the computer
+// North-South (East-West at duplicate's table 2) against the kind named. --decide prints one
+// call decision of the computer laid open. The exit status is 0 when no move was illegal, no score,
 // trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
 // assertion fired.
 #include "BridgeSim.h"
+#include "BridgeSimBidding.h"
 
 #include "SimCommandLine.h"
 #include "card/HeadlessTable.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--decide") {
+        SimAssertions assertions(BridgeSimClassifyAssertion);
+        return BridgeSimDecide(argc, argv);
+    }
     SimCommandLine line("bridge-sim", 4);
     BridgeSimOptions options;
     line.AddCount("--rubbers", &line.options.games, 1, 100000000, "N");
     line.AddCount("--deals", &options.deals, 1, 100000000, "N");
     line.AddWord("--scoring", &options.scoring, {"rubber", "chicago", "duplicate"}, "rubber|chicago|duplicate");
     line.AddWord("--calls", &options.calls, {"random", "computer"}, "random|computer");
+    line.AddWord("--opponents", &options.opponents, {"computer", "random", "randomcalls", "pass", "randomcards"},
+                 "computer|random|randomcalls|pass|randomcards");
     SimTranscript transcript;
     if (int status = line.Start(argc, argv, transcript))
         return status;
+    if (options.opponents != OPPONENTS_NONE && options.calls != CALLS_COMPUTER) {
+        std::fprintf(stderr, "bridge-sim: --opponents seats the computer's calls against them: give --calls computer\n");
+        return 2;
+    }
     // A run limited by its deals alone plays as many rubbers as they reach.
     bool rubbersGiven = false;
     for (int i = 1; i < argc; ++i)
@@ -45,16 +61,18 @@ int main(int argc, char** argv)
 
     // The deal numbers and first dealers come from the program's generator, seeded here.
     HeadlessTableContext context(0, 0, options.seed);
-    SimAssertions assertions;
+    SimAssertions assertions(BridgeSimClassifyAssertion);
     BridgeSim sim(options, transcript);
     sim.Run();
     const bool written = transcript.Close();
 
     static const char* const scorings[3] = {"rubber", "chicago", "duplicate"};
     const BridgeSimCounts& c = sim.GetCounts();
-    std::printf("bridge-sim seed %d scoring %s calls %s skill %d random-seat %s\n", options.seed,
+    static const char* const opponents[5] = {"computer", "random", "randomcalls", "pass", "randomcards"};
+    std::printf("bridge-sim seed %d scoring %s calls %s skill %d random-seat %s opponents %s\n", options.seed,
                 scorings[options.scoring], options.calls == CALLS_RANDOM ? "random" : "computer", options.skill,
-                options.randomSeat < 0 ? "none" : std::to_string(options.randomSeat).c_str());
+                options.randomSeat < 0 ? "none" : std::to_string(options.randomSeat).c_str(),
+                options.opponents < 0 ? "none" : opponents[options.opponents]);
     std::printf("deals %ld %s %ld passed-out %ld\n", c.deals, options.scoring == SCORING_DUPLICATE ? "boards" : "rubbers",
                 c.rubbers, c.passedOut);
     std::printf("contracts by level");
@@ -69,12 +87,24 @@ int main(int argc, char** argv)
     const double deals = c.deals ? static_cast<double>(c.deals) : 1.0;
     std::printf("points per deal ns %.1f ew %.1f\n", static_cast<double>(c.points[0]) / deals,
                 static_cast<double>(c.points[1]) / deals);
-    if (options.scoring == SCORING_DUPLICATE)
-        std::printf("mean imps ns %.3f\n", c.rubbers ? static_cast<double>(c.imps) / static_cast<double>(c.rubbers) : 0.0);
+    if (options.scoring == SCORING_DUPLICATE) {
+        const double boards = c.rubbers ? static_cast<double>(c.rubbers) : 1.0;
+        const double mean = static_cast<double>(c.imps) / boards;
+        std::printf("mean imps ns %.3f\n", mean);
+        if (options.opponents != OPPONENTS_NONE) {
+            // The computer sits North-South at table 1 and East-West at table 2, so the board's
+            // IMPs are its own; the interval is the normal one of the mean.
+            const double variance =
+                c.rubbers > 1 ? (static_cast<double>(c.impsSquared) - boards * mean * mean) / (boards - 1.0) : 0.0;
+            const double error = std::sqrt(variance > 0.0 ? variance : 0.0) / std::sqrt(boards);
+            std::printf("computer imps per board %.3f se %.3f interval99 %.3f %.3f\n", mean, error, mean - 2.5758 * error,
+                        mean + 2.5758 * error);
+        }
+    }
     else
         std::printf("rubbers won ns %ld ew %ld unfinished %ld stopped %ld\n", c.won[0], c.won[1], c.unfinished,
                     c.stopped);
-    std::printf("fallbacks none\n");
+    BridgeSimPrintFallbacks(stdout);
     std::printf("other assertions %ld\n", assertions.other);
     for (const std::string& text : assertions.otherTexts)
         std::printf("  %s\n", text.c_str());

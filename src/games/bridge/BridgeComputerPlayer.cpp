@@ -1,7 +1,7 @@
 #include "games/bridge/BridgeComputerPlayer.h"
 
+#include "games/bridge/BridgeAIComputerPlayer.h"
 #include "games/bridge/BridgeAssert.h"
-#include "games/bridge/BridgeStandInPlayer.h"
 
 namespace {
 
@@ -19,5 +19,5 @@ BridgeComputerPlayer::BridgeComputerPlayer(i32 nStrength) : m_bpasStrength(Stren
 
 std::unique_ptr<BridgeComputerPlayer> MakeBridgeComputerPlayer(i32 nStrength)
 {
-    return std::make_unique<BridgeStandInPlayer>(nStrength);
+    return std::make_unique<BridgeAIComputerPlayer>(nStrength);
 }

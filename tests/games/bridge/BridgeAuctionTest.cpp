@@ -1,5 +1,6 @@
 // The auction: legality, contracts, declarers, the calls by seat, the growing call array,
 // take-backs and the number of complete auctions the rules allow.
+#include "BridgeAuctionTestSupport.h"
 #include "BridgeTestSupport.h"
 
 #include "base/MemoryAllocator.h"
@@ -18,47 +19,6 @@ const BridgeBidOddTricks* const kLevels[] = {&BridgeBid::OneOddTrick,   &BridgeB
 const BridgeBidDenomination* const kDenominations[] = {&BridgeBid::ClubsDenomination, &BridgeBid::DiamondsDenomination,
                                                        &BridgeBid::HeartsDenomination, &BridgeBid::SpadesDenomination,
                                                        &BridgeBid::NotrumpDenomination};
-
-// "P", "X", "XX" or a bid such as "4S", "3NT".
-BridgeCall Call(const std::string& text)
-{
-    if (text == "P")
-        return BridgeCall(BridgeCall::Pass);
-    if (text == "X")
-        return BridgeCall(BridgeCall::Double);
-    if (text == "XX")
-        return BridgeCall(BridgeCall::Redouble);
-    const std::string denominations[] = {"C", "D", "H", "S", "NT"};
-    for (int d = 0; d < 5; ++d)
-        if (text.substr(1) == denominations[d])
-            return BridgeCall(BridgeBid(*kLevels[text[0] - '1'], *kDenominations[d]));
-    ADD_FAILURE() << "no call " << text;
-    return BridgeCall();
-}
-
-void MakeCalls(BridgeAuction& auction, const std::string& calls)
-{
-    std::istringstream words(calls);
-    std::string word;
-    while (words >> word)
-        auction.MakeCall(Call(word));
-}
-
-const char* SeatName(const BridgeSeat& seat)
-{
-    const char* names[] = {"N", "E", "S", "W"};
-    return names[seat.GetSeatCode()];
-}
-
-const BridgeSeat& SeatNamed(char name)
-{
-    switch (name) {
-    case 'N': return BridgeSeat::North;
-    case 'E': return BridgeSeat::East;
-    case 'S': return BridgeSeat::South;
-    default: return BridgeSeat::West;
-    }
-}
 
 struct AuctionCase {
     const char* name;

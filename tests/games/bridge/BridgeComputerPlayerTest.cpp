@@ -85,7 +85,7 @@ TEST(BridgeComputerPlayer, FourStandInsPassEveryDealOut)
             bse.Advance();
             while (bse.GetCurrentState() == BridgeState::AuctionCallChoose) {
                 const BridgeAuction& auction = bse.GetCurrentAuction();
-                std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(3);
+                std::unique_ptr<BridgeComputerPlayer> player = std::make_unique<BridgeStandInPlayer>(3);
                 bse.AuctionCallChoose(player->ChooseCall(bse.GetCurrentDeal().GetHand(auction.GetCurrentCallSeat()),
                                                          auction, bse.GetCurrentRubber(), *player));
                 bse.Advance();

@@ -1,0 +1,76 @@
+#pragma once
+// The Bridge computer player's abstract base: its strength and the questions the table and the
+// card play put to a player. A player object lives for one decision and keeps nothing else.
+#include "games/bridge/BridgeAuction.h"
+#include "games/bridge/BridgeHand.h"
+#include "games/bridge/BridgeRubber.h"
+
+// How plausible a call, a lead or a card is; a decision returns the one rated CORRECT, and the
+// ratings 1 and 2 between are alternatives the card-play trials weigh.
+inline constexpr i32 ILLEGAL = -1;
+inline constexpr i32 INCORRECT = 0;
+inline constexpr i32 CORRECT = 3;
+
+// Pass 0, 1C .. 7N 1 .. 35, Double 36, Redouble 37.
+inline constexpr int CALLCODE_COUNT = 38;
+inline constexpr int CALLCODE_PASS = 0;
+inline constexpr int CALLCODE_DOUBLE = 36;
+inline constexpr int CALLCODE_REDOUBLE = 37;
+
+class BridgePlayerAIStrength {
+public:
+    static constexpr i32 BEGINNER = 1;
+    static constexpr i32 INTERMEDIATE = 2;
+    static constexpr i32 ADVANCED = 3;
+
+    explicit BridgePlayerAIStrength(i32 nStrength) : m_nStrength(nStrength) {}
+    ~BridgePlayerAIStrength() = default;
+
+    // A value outside 1..3 is reported and answered unchanged.
+    i32 GetValue() const;
+
+private:
+    i32 m_nStrength;
+};
+
+struct BridgePlayerAISituation;
+struct BridgeSAYCPlayerAIAuctionSituation;
+
+class BridgePlayerAI {
+public:
+    explicit BridgePlayerAI(BridgePlayerAIStrength bpaisStrength) : m_bpaisStrength(bpaisStrength) {}
+    virtual ~BridgePlayerAI() = default;
+
+    virtual BridgeCall ChooseCall(const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                                  const BridgeRubber& brRubberSituation,
+                                  BridgePlayerAI& bpaiOpponentUnderstanding) = 0;
+    virtual BridgeCard ChooseOpeningLead(const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                                         const BridgeRubber& brRubberSituation,
+                                         BridgePlayerAI& bpaiOpponentUnderstanding) = 0;
+    virtual bool IsSuitShownBySeat(const BridgeAuction& baAuctionSituation, const BridgeCardSuit& bcsSuit,
+                                   const BridgeSeat& bsSeat) = 0;
+    virtual bool IsSuitShownBySeatEx(const BridgeAuction& baAuctionSituation, const BridgeCardSuit& bcsSuit,
+                                     const BridgeSeat& bsSeat) = 0;
+    virtual i32 IsCallPlausible(const BridgeCall& bcCall, const BridgeHand& bhHand,
+                                const BridgeAuction& baAuctionSituation, const BridgeRubber& brRubberSituation,
+                                BridgePlayerAI& bpaiOpponentUnderstanding) = 0;
+    virtual i32 IsLeadPlausible(const BridgeCard& bcLead, const BridgeHand& bhHand,
+                                const BridgeAuction& baAuctionSituation, const BridgeRubber& brRubberSituation,
+                                BridgePlayerAI& bpaiOpponentUnderstanding) = 0;
+
+    const BridgePlayerAIStrength& GetStrength() const { return m_bpaisStrength; }
+
+    // 0 clubs, 1 diamonds, 2 hearts, 3 spades; anything else is reported and gives clubs.
+    static const BridgeCardSuit& GetSuitFromCode(int nSuitCode);
+    static i16 GetCodeFromCall(const BridgeCall& bcCall);
+    // A code outside 0..37 is reported and gives Pass.
+    static BridgeCall GetCallFromCode(int nCallCode);
+
+    // Vulnerability and scores toward game of the seat's side and the other.
+    void FillSituation(BridgePlayerAISituation& bpais);
+    // The seat to call, its position from the dealer, the doubling flags and both line codes.
+    void FillAuctionSituation(BridgeSAYCPlayerAIAuctionSituation& bpaias);
+
+protected:
+    BridgePlayerAIStrength m_bpaisStrength;
+};

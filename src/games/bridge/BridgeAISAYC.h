@@ -1,0 +1,61 @@
+#pragma once
+// The computer player that bids by the Standard American system: the driver rates every call,
+// sends the decision to one bidding rule, repairs what the rule left and applies the trim to
+// game and the slam double. Leads and card play are not built yet (see the lead operations).
+#include "games/bridge/BridgeAISituation.h"
+
+class BridgeSAYCPlayerAI : public BridgePlayerAI {
+public:
+    explicit BridgeSAYCPlayerAI(BridgePlayerAIStrength bpaisStrength) : BridgePlayerAI(bpaisStrength) {}
+    ~BridgeSAYCPlayerAI() override {}
+
+    BridgeCall ChooseCall(const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                          const BridgeRubber& brRubberSituation, BridgePlayerAI& bpaiOpponentUnderstanding) override;
+    BridgeCard ChooseOpeningLead(const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                                 const BridgeRubber& brRubberSituation,
+                                 BridgePlayerAI& bpaiOpponentUnderstanding) override;
+    bool IsSuitShownBySeat(const BridgeAuction& baAuctionSituation, const BridgeCardSuit& bcsSuit,
+                           const BridgeSeat& bsSeat) override;
+    bool IsSuitShownBySeatEx(const BridgeAuction& baAuctionSituation, const BridgeCardSuit& bcsSuit,
+                             const BridgeSeat& bsSeat) override;
+    i32 IsCallPlausible(const BridgeCall& bcCall, const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                        const BridgeRubber& brRubberSituation, BridgePlayerAI& bpaiOpponentUnderstanding) override;
+    i32 IsLeadPlausible(const BridgeCard& bcLead, const BridgeHand& bhHand, const BridgeAuction& baAuctionSituation,
+                        const BridgeRubber& brRubberSituation, BridgePlayerAI& bpaiOpponentUnderstanding) override;
+
+    // Fills the hand's values, after the auction part.
+    void EvaluateHand(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    // Quick tricks in half tricks.
+    static i32 CountQuickTricks(const BridgeHand& bhHand);
+
+    void EvaluateAuctionSituation(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    void TrimRaiseToGame(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    void DoubleOpponentsSlam(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    i16 AssertCorrectCallCount(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+
+    // The first call of the auction.
+    void RateLine_OPEN(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+
+    // The routing to the rules of every other line.
+    void DispatchLine_OPEN(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    void DispatchLine_Pa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    bool DispatchContestedAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    bool DispatchMajorOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    bool DispatchMinorOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    void DispatchNotrumpAndHigherOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+
+    // Tests put a rule of their own in place of the whole routing, to see how the driver
+    // repairs what a rule leaves; null puts the routing back.
+    using RuleOverride = void (*)(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+    static void SetRuleOverride(RuleOverride pfnRule);
+
+    // A fresh situation on the heap, filled and rated: what every call decision starts with.
+    // The caller deletes it.
+    BridgeSAYCPlayerAIAuctionSituation* MakeRatedSituation(const BridgeHand& bhHand,
+                                                            const BridgeAuction& baAuctionSituation,
+                                                            const BridgeRubber& brRubberSituation,
+                                                            BridgePlayerAI& bpaiOpponentUnderstanding);
+
+private:
+    void RouteSituation(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
+};
