@@ -5,17 +5,21 @@
 
 namespace {
 
-BridgePlayerAIStrength StrengthOf(i32 nStrength)
+constexpr i32 BEGINNER = BridgePlayerAIStrength::BEGINNER;
+constexpr i32 INTERMEDIATE = BridgePlayerAIStrength::INTERMEDIATE;
+constexpr i32 ADVANCED = BridgePlayerAIStrength::ADVANCED;
+
+i32 StrengthOf(i32 nStrength)
 {
     BRIDGE_ASSERT(nStrength <= ADVANCED);
     if (nStrength == INTERMEDIATE || nStrength == ADVANCED)
-        return static_cast<BridgePlayerAIStrength>(nStrength);
+        return nStrength;
     return BEGINNER;
 }
 
 }  // namespace
 
-BridgeComputerPlayer::BridgeComputerPlayer(i32 nStrength) : m_bpasStrength(StrengthOf(nStrength)) {}
+BridgeComputerPlayer::BridgeComputerPlayer(i32 nStrength) : m_nStrength(StrengthOf(nStrength)) {}
 
 std::unique_ptr<BridgeComputerPlayer> MakeBridgeComputerPlayer(i32 nStrength)
 {

@@ -3,15 +3,13 @@
 // player is made for one decision at a strength of 1 to 3 and is gone once the decision is in.
 // The bidding and the card play each stand behind this interface; a seat whose reasoning is not
 // there yet is answered by BridgeStandInPlayer.
+#include "games/bridge/BridgeAIPlayer.h"
 #include "games/bridge/BridgeAuction.h"
 #include "games/bridge/BridgeHand.h"
 #include "games/bridge/BridgePlay.h"
 #include "games/bridge/BridgeRubber.h"
 
 #include <memory>
-
-// The strength handed to a computer player.
-enum BridgePlayerAIStrength : i32 { BEGINNER = 1, INTERMEDIATE = 2, ADVANCED = 3 };
 
 class BridgeComputerPlayer {
 public:
@@ -32,10 +30,11 @@ public:
     virtual BridgeCard ChooseCardPlay(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
                                       const BridgeRubber& brRubber, BridgeComputerPlayer& model) = 0;
 
-    BridgePlayerAIStrength GetStrength() const { return m_bpasStrength; }
+    // One of BridgePlayerAIStrength::BEGINNER, INTERMEDIATE and ADVANCED.
+    i32 GetStrength() const { return m_nStrength; }
 
 private:
-    BridgePlayerAIStrength m_bpasStrength;
+    i32 m_nStrength;
 };
 
 // The computer player the table makes for one decision at that strength.

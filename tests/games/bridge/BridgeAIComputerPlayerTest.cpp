@@ -12,8 +12,8 @@ TEST(BridgeAIComputerPlayer, BidsByTheSystemAndLeadsAsTheStandIn)
     BridgeAssertLog log;
     BridgeRubber rubber;
     rubber.Start(BridgeSeat::North);
-    BridgeAIComputerPlayer player(ADVANCED);
-    BridgeStandInPlayer standIn(ADVANCED);
+    BridgeAIComputerPlayer player(BridgePlayerAIStrength::ADVANCED);
+    BridgeStandInPlayer standIn(BridgePlayerAIStrength::ADVANCED);
     const BridgeHand notrump = BridgeHandOf("KS QS 2S 7H 6H 4H 3H 2H AD KD 2D KC 2C");
     BridgeAuction auction;
     auction.Reset(BridgeSeat::North);
@@ -24,7 +24,7 @@ TEST(BridgeAIComputerPlayer, BidsByTheSystemAndLeadsAsTheStandIn)
     EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("P"));
     EXPECT_TRUE(player.ChooseOpeningLead(notrump, auction, rubber, player) ==
                 standIn.ChooseOpeningLead(notrump, auction, rubber, standIn));
-    EXPECT_EQ(player.GetStrength(), ADVANCED);
+    EXPECT_EQ(player.GetStrength(), BridgePlayerAIStrength::ADVANCED);
     EXPECT_TRUE(log.Take().empty());
 }
 

@@ -9,10 +9,13 @@ namespace {
 
 TEST(BridgeComputerPlayer, StrengthIsOneToThree)
 {
+    constexpr i32 BEGINNER = BridgePlayerAIStrength::BEGINNER;
+    constexpr i32 INTERMEDIATE = BridgePlayerAIStrength::INTERMEDIATE;
+    constexpr i32 ADVANCED = BridgePlayerAIStrength::ADVANCED;
     BridgeAssertLog log;
     const struct {
         i32 asked;
-        BridgePlayerAIStrength got;
+        i32 got;
         bool reported;
     } kCases[] = {{1, BEGINNER, false}, {2, INTERMEDIATE, false}, {3, ADVANCED, false},
                   {4, BEGINNER, true},  {0, BEGINNER, false},     {-5, BEGINNER, false}};
