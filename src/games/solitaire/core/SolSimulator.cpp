@@ -483,28 +483,23 @@ void SolSimulator::Deal()
     m_before.clear();
 }
 
-SolSimMove SolSimulator::Choose(std::vector<SolSimMove>& open)
+SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
+                        bool undoOpen, std::mt19937& mover)
 {
-    Solitaire_Game& g = *m_game;
-    const bool undoOpen = static_cast<SolHeadlessTable&>(GetSolTable()).undoEnabled && g.deck->moveCounter > 0 &&
-                          !g.moveInProgress;
-    if (undoOpen && std::uniform_int_distribution<i32>(0, 99)(m_mover) < m_settings.undoPercent) {
-        SolSimMove undo;
-        undo.kind = SolSimMove::Undo;
-        return undo;
-    }
-    if (m_settings.autoMover) {
+    if (undoOpen && std::uniform_int_distribution<i32>(0, 99)(mover) < undoPercent)
+        return SolSimMove::Of(SolSimMove::Undo);
+    if (autoMover) {
         const auto marked = std::find_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.marked; });
         if (marked != open.end())
             return *marked;
         const auto home = std::find_if(open.begin(), open.end(), [&](const SolSimMove& m) {
-            SolHand* to = g.GetHand(m.to);
+            SolHand* to = game.GetHand(m.to);
             return m.kind == SolSimMove::Click && to && to->GetLayout() == SOL_PILE_FOUNDATION;
         });
         if (home != open.end())
             return *home;
     }
-    return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(m_mover)];
+    return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(mover)];
 }
 
 void SolSimulator::PlayDeal()
@@ -523,7 +518,10 @@ void SolSimulator::PlayDeal()
             m_settings.ruleSet.moves(*m_game, open);
         if (open.empty())
             break;
-        const SolSimMove chosen = Choose(open);
+        const bool undoOpen = static_cast<SolHeadlessTable&>(GetSolTable()).undoEnabled &&
+                              m_game->deck->moveCounter > 0 && !m_game->moveInProgress;
+        const SolSimMove chosen =
+            SolSimChoose(*m_game, open, m_settings.autoMover, m_settings.undoPercent, undoOpen, m_mover);
         const Snapshot before = Take();
         const i32 counter = m_game->deck->moveCounter;
         Apply(chosen);

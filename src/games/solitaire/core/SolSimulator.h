@@ -40,6 +40,12 @@ struct SolSimMove {
 // redeal where the game offers one.
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game);
 
+// The mover's decision among the open moves: while undo is open, an undo undoPercent times in a
+// hundred; else auto takes the marked move, then the first click to a foundation, then a uniform
+// pick, and random a uniform pick. open must not be empty.
+SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
+                        bool undoOpen, std::mt19937& mover);
+
 // What a rule set adds to the loop: its buttons and moves of its own (a shown stock-reset button
 // is a Reset move), its run-long counters for the transcript, and the undos it declares may not
 // give back the table exactly.
@@ -114,7 +120,6 @@ private:
     Snapshot Take() const;
     void PlayDeal();
     void Deal();
-    SolSimMove Choose(std::vector<SolSimMove>& open);
     // Runs the room script's steps after a move until the table rests; false when the game ended.
     bool Settle();
     void Apply(const SolSimMove& move);
