@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -124,7 +125,12 @@ int main(int argc, char** argv)
     if (!transcript.Open("solitaire-sim", line.transcript))
         return 1;
     SimStrings strings;
-    SimAssertions assertions;
+    // Every assertion fails the run; the summary counts them by text.
+    std::map<std::string, long> assertionsByText;
+    SimAssertions assertions([&](const char* expression, const char* source, int line) {
+        ++assertionsByText[std::string(expression) + " (" + source + ":" + std::to_string(line) + ")"];
+        return false;
+    });
 
     // The engine's generator deals as the room's would for the seed; the mover draws from its own.
     HeadlessEngine engine(static_cast<i32>(line.seed));
@@ -164,8 +170,8 @@ int main(int argc, char** argv)
                 t.saves);
     std::printf("mean score %.1f\n", t.deals > 0 ? static_cast<double>(t.scoreSum) / t.deals : 0.0);
     std::printf("assertions %ld violations %ld\n", assertions.total, t.violationCount);
-    for (const std::string& text : assertions.otherTexts)
-        std::printf("solitaire-sim: assertion %s\n", text.c_str());
+    for (const auto& [text, count] : assertionsByText)
+        std::printf("solitaire-sim: assertion %ld %s\n", count, text.c_str());
     for (const std::string& text : t.violations)
         std::printf("solitaire-sim: violation %s\n", text.c_str());
     return assertions.total == 0 && t.violationCount == 0 ? 0 : 1;
