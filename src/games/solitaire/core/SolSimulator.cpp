@@ -586,7 +586,8 @@ void SolSimulator::PlayDeal()
     }
     // The next deal: New Game (giving a game in play up), then New Deal.
     g.EndGame(true, true);
-    if (GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)
+    // A game of rounds counts when the game ends, which the standings decide.
+    if (!rounds && GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)
         Violation("the statistics counted " + std::to_string(GetSolGamesPlayed(id) - playedBefore) + " games for a deal");
     WriteEnd(result, moves);
     if (g.newGameDialog)
