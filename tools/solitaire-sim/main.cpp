@@ -1,12 +1,21 @@
-// solitaire-sim: plays deals of each built solitaire rule set headless, through the game's own
-// operations, checking the table after every move, and prints a summary per game.
+// solitaire-sim: plays deals of a built solitaire rule set headless, on the engine without the
+// program at play speed 0, through the game's own operations, checking the table after every
+// move, and prints a summary.
 //   solitaire-sim --game ID --deals N --seed S [--options HEX] [--mover auto|random] [--cap M]
 //                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
 //                 [--transcript FILE]
-// A game whose rule set is not built yet is refused (status 2).
+// --options: the game's option byte (default a new player's); --winnable adds its winnable-deal
+// bit. --cap: moves before a deal is given up (1000). --undo: the percent of choices that undo
+// instead while undo is enabled (2). --save-every: moves between save, restore and save-again
+// checks (25, 0 none). --ticks-per-move: the clock's ticks after each move of an arcade game (30;
+// other games one). --positions: every card of a pile must lie on the table at each rest.
+// A game whose rule set is not built yet is refused (status 2); a run with a violation or an
+// assertion ends with status 1.
 #include "SimAssertions.h"
+#include "SimStrings.h"
 #include "SimTranscript.h"
 
+#include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHeadless.h"
@@ -19,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -114,14 +124,24 @@ int main(int argc, char** argv)
     SimTranscript transcript;
     if (!transcript.Open("solitaire-sim", line.transcript))
         return 1;
-    SimAssertions assertions;
+    SimStrings strings;
+    // Every assertion fails the run; the summary counts them by text.
+    std::map<std::string, long> assertionsByText;
+    SimAssertions assertions([&](const char* expression, const char* source, int line) {
+        ++assertionsByText[std::string(expression) + " (" + source + ":" + std::to_string(line) + ")"];
+        return false;
+    });
 
-    HeadlessTableContext context(SOL_GAME_ID, SOL_SETTINGS_SIZE, static_cast<i32>(line.seed));
+    // The engine's generator deals as the room's would for the seed; the mover draws from its own.
+    HeadlessEngine engine(static_cast<i32>(line.seed));
+    HeadlessTableContext context(SOL_GAME_ID, SOL_SETTINGS_SIZE);
     context.playSpeed = 0;
     InitSolSettings(context.Settings());
     SetSolGameTypeIn(context.Settings(), id);
     if (line.options >= 0)
         context.Settings()[SOL_OFFSET_OPTIONS + id] = static_cast<u8>(line.options);
+    if (line.winnable && SolSimWinnableBit(id) >= 0)
+        SetSolOptionIn(context.Settings(), id, SolSimWinnableBit(id), true);
 
     SolSimSettings settings;
     settings.autoMover = line.autoMover;
@@ -129,7 +149,12 @@ int main(int argc, char** argv)
     settings.undoPercent = static_cast<i32>(line.undo);
     settings.saveEvery = static_cast<i32>(line.saveEvery);
     settings.moverSeed = static_cast<u32>(line.seed);
-    settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
+    settings.ticksPerMove = static_cast<i32>(line.ticksPerMove);
+    settings.winnable = line.winnable;
+    settings.positions = line.positions;
+    settings.tick = [&engine] { engine.Tick(); };
+    if (line.transcript)
+        settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
     transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
     SolSimulator sim([id] { return MakeSolRuleSet(id); }, settings);
     sim.PlayDeals(static_cast<i32>(line.deals));
@@ -139,14 +164,15 @@ int main(int argc, char** argv)
     const SolSimTotals& t = sim.Totals();
     std::printf("solitaire-sim game %d deals %d seed %ld mover %s\n", id, t.deals, line.seed,
                 line.autoMover ? "auto" : "random");
-    std::printf("results won %d stuck %d cap %d\n", t.won, t.stuck, t.capped);
+    std::printf("results won %d stuck %d lost %d cap %d round %d\n", t.won, t.stuck, t.lost, t.capped, t.rounds);
     std::printf("moves mean %.1f max %d\n", t.deals > 0 ? static_cast<double>(t.moves) / t.deals : 0.0, t.maxMoves);
-    std::printf("undos %ld stock %ld saves %ld mean score %.1f\n", t.undos, t.stockClicks, t.saves,
-                t.deals > 0 ? static_cast<double>(t.scoreSum) / t.deals : 0.0);
-    std::printf("assertions %ld violations %zu\n", assertions.total, t.violations.size());
-    for (const std::string& text : assertions.otherTexts)
-        std::printf("solitaire-sim: assertion %s\n", text.c_str());
+    std::printf("undos %ld stock %ld resets %ld redeals %ld saves %ld\n", t.undos, t.stockClicks, t.resets, t.redeals,
+                t.saves);
+    std::printf("mean score %.1f\n", t.deals > 0 ? static_cast<double>(t.scoreSum) / t.deals : 0.0);
+    std::printf("assertions %ld violations %ld\n", assertions.total, t.violationCount);
+    for (const auto& [text, count] : assertionsByText)
+        std::printf("solitaire-sim: assertion %ld %s\n", count, text.c_str());
     for (const std::string& text : t.violations)
         std::printf("solitaire-sim: violation %s\n", text.c_str());
-    return assertions.total == 0 && t.violations.empty() ? 0 : 1;
+    return assertions.total == 0 && t.violationCount == 0 ? 0 : 1;
 }

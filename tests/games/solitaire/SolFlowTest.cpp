@@ -237,6 +237,28 @@ TEST_F(SolFlowTest, ARightClickOnACardOnlyATableauTakesPlaysTheCardSound)
     EXPECT_EQ(eight->hand, game->GetHand(0));
 }
 
+// Only the waste's top card is played: a right click on one under it, though a tableau pile
+// would take it, does nothing, and it is not marked playable.
+TEST_F(SolFlowTest, ARightClickOnACardUnderTheWastesTopDoesNothing)
+{
+    Started();
+    Put(0, 9, kSpades);
+    SolCard* eight = Put(SolTestGame::kWaste, 8, kHearts);
+    SolCard* three = Put(SolTestGame::kWaste, 3, kClubs);
+    table.sounds.clear();
+    EXPECT_FALSE(game->IsPlayable(eight));
+    eight->Press(eight->GetX() + 5, eight->GetY() + 5, true);
+    EXPECT_FALSE(game->moveInProgress);
+    EXPECT_EQ(game->moveTarget, nullptr);
+    EXPECT_TRUE(table.sounds.empty());
+    EXPECT_EQ(eight->hand, game->GetHand(SolTestGame::kWaste));
+    // Once on top it goes.
+    game->Move(three, 3);
+    EXPECT_TRUE(game->IsPlayable(eight));
+    eight->Press(eight->GetX() + 5, eight->GetY() + 5, true);
+    EXPECT_EQ(game->moveTarget, game->GetHand(0));
+}
+
 TEST_F(SolFlowTest, ARunNeverGoesToAFoundation)
 {
     SetSolGameType(34);  // Yukon: any face-up card moves with the cards on it

@@ -103,12 +103,18 @@ TEST_F(SolUndoSaveTest, AStockDealAndAResetComeBackWhole)
     for (i32 i = 0; i < 8; ++i)
         g.stock->DealCards();
     ASSERT_EQ(waste.Size(), 24);
+    std::vector<SolCard*> waste24;
+    for (i32 i = 0; i < waste.Size(); ++i)
+        waste24.push_back(waste.At(i));
     g.stock->Reset();
     ASSERT_EQ(g.stock->Size(), 24);
     ASSERT_EQ(waste.Size(), 0);
     g.Undo();
     EXPECT_EQ(waste.Size(), 24);
     EXPECT_EQ(g.stock->Size(), 0);
+    // The waste comes back in the order it lay, its last-turned card on top.
+    for (i32 i = 0; i < waste.Size() && i < 24; ++i)
+        EXPECT_EQ(waste.At(i), waste24[static_cast<size_t>(i)]) << i;
 }
 
 TEST_F(SolUndoSaveTest, UndoingTheFirstMoveGreysUndoAndAtZeroChangesNothing)

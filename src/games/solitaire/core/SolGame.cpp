@@ -79,7 +79,8 @@ namespace {
 
 i32 FindPileFor(Solitaire_Game& game, SolCard* card, i32 kind)
 {
-    for (i32 i = 0; i < Solitaire_Game::GetNumHands(); ++i) {
+    const i32 piles = Solitaire_Game::GetNumHands();
+    for (i32 i = 0; i < piles; ++i) {
         SolHand* pile = game.GetHand(i);
         if (pile && pile->GetLayout() == kind && pile->CanAccept(card))
             return i;

@@ -154,6 +154,8 @@ public:
     static bool SolGameHasStock(i32 id = -1);
     static void GetStockPlace(i32 id, i32* x, i32* y);
     static i32 GetNumCards(i32 id = -1);
+    // The games that may look for a deal that can be won.
+    static bool SearchesForDeals(i32 id);
     static i32 GameId();
 
     Solitaire_Deck* deck = nullptr;
@@ -205,6 +207,8 @@ public:
     // Eleven Up (the stock raises it on a click).
     i32 arcadeRunValue = 0;
     i32 arcadeStockDeals = 0;
+    // The deals the winnable-deal search tried for this game's order.
+    i32 searchTries = 0;
     // Passes through the stock; -1 not shown.
     i32 passes = -1;
 };

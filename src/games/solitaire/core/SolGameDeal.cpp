@@ -29,19 +29,18 @@ constexpr i32 kArcadeNewGameView = 1022;
 constexpr i32 kDealFromX = 300;
 constexpr i32 kDealFromY = 560;
 
-// The games that may look for a deal that can be won.
-bool SearchesForDeals(i32 id)
+// Undo is not offered in the arcade games, EuchreSol and Clock.
+bool OffersUndo(i32 id) { return !IsArcadeSolGame(id) && id != kEuchreSol && id != kClock; }
+
+}  // namespace
+
+bool Solitaire_Game::SearchesForDeals(i32 id)
 {
     for (i32 searched : {2, 6, 8, 9, 11, 12, 17, 18, 20, 21, 23, 24, 26, 28})
         if (id == searched)
             return true;
     return false;
 }
-
-// Undo is not offered in the arcade games, EuchreSol and Clock.
-bool OffersUndo(i32 id) { return !IsArcadeSolGame(id) && id != kEuchreSol && id != kClock; }
-
-}  // namespace
 
 // The base's undo button and new-game button: what their clicks do belongs to the room.
 class SolUndoButton : public vekButton {};
@@ -79,6 +78,7 @@ void Solitaire_Game::ShuffleDeck(bool skipSearch)
     deck->moveCounter = 0;
     if (!sameDeal) {
         deck->Shuffle();
+        searchTries = 0;
         if (!skipSearch && SearchesForDeals(GameId()))
             FindWinnableDeal();
     }

@@ -29,6 +29,7 @@ constexpr i32 kCanfield = 8;
 constexpr i32 kClock = 9;
 constexpr i32 kCribSquare = 10;
 constexpr i32 kEuchreSol = 14;
+constexpr i32 kFlower = 15;
 constexpr i32 kGaps = 19;
 constexpr i32 kKlondike = 21;
 constexpr i32 kLaBelleLucie = 22;
@@ -44,6 +45,15 @@ constexpr i32 kPassBit = 6;
 i32 PlayDelay() { return GetTableContext().GetPlayDelay(0); }
 
 bool IsTopCard(SolCard* card) { return !card->hand || card->hand->GetTopCard() == card; }
+
+// A card under others in any pile (a waste's as much as a tableau's) moves only as a run; in
+// Flower's reserve every card is free, as its pick-up has it.
+bool IsBuried(SolCard* card)
+{
+    if (IsTopCard(card))
+        return false;
+    return !(Solitaire_Game::GameId() == kFlower && card->hand->GetLayout() == SOL_PILE_RESERVE);
+}
 
 i32 Overlap(i32 left, i32 top, i32 right, i32 bottom, i32 left2, i32 top2, i32 right2, i32 bottom2)
 {
@@ -144,8 +154,7 @@ void Solitaire_Game::CardClicked(SolCard* card, i32 x, i32 y)
     if (!card)
         return;
     const bool run = IsRunMove(card);
-    const bool tableau = card->hand && card->hand->GetLayout() == SOL_PILE_TABLEAU;
-    if (tableau && !IsTopCard(card) && !run)
+    if (IsBuried(card) && !run)
         return;
     if (moveInProgress)
         return;
@@ -288,7 +297,7 @@ bool Solitaire_Game::IsPlayable(SolCard* card)
     if (!card || (!card->IsFaceUp() && GameId() != kCribSquare))
         return false;
     const bool run = IsRunMove(card);
-    if (!run && card->hand && card->hand->GetLayout() == SOL_PILE_TABLEAU && !IsTopCard(card))
+    if (!run && IsBuried(card))
         return false;
     if (!run)
         return CanMoveAnywhere(card);

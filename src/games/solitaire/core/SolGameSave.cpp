@@ -46,8 +46,10 @@ void Solitaire_Game::Undo()
         return;
     undoing = true;
     if (deck->moveCounter != 0) {
+        // From the deck's last card down: the stock turns cards from the top index downwards, so
+        // the cards a reset took from the waste go back in the order they lay there.
         const i32 number = deck->moveCounter - 1;
-        for (i32 i = 0; i < deck->Size(); ++i)
+        for (i32 i = deck->Size() - 1; i >= 0; --i)
             if (deck->At(i)->Newest().moveNumber == number)
                 deck->At(i)->UndoMove();
     }

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr i32 kEuchreSol = 14;
+constexpr i32 kAlhambra = 36;
+
 // Whether the pick-up rules let the card be lifted (with the cards above it), as PickUp judges.
 bool CanLift(SolCard* card)
 {
@@ -33,21 +36,30 @@ bool CanLift(SolCard* card)
     return pile->moveOutRule == 0 || pile->moveOutRule == 1;
 }
 
-// Asks the pile about the card with the cards above it carried, as a drag would, and puts the
-// card back as it was.
-bool TakesWithCarried(SolHand* target, SolCard* card)
-{
-    SolHand* pile = card->hand;
-    vekList* saved = card->carried;
-    vekList carried;
-    for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
-        carried.AddToEnd(pile->At(i));
-    card->carried = carried.Size() > 0 ? &carried : nullptr;
-    const bool takes = target->CanAccept(card);
-    card->carried = saved;
-    carried.Release();
-    return takes;
-}
+// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
+// put back as it was.
+class CarriedForAsking {
+public:
+    explicit CarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
+    {
+        SolHand* pile = card->hand;
+        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
+            m_carried.AddToEnd(pile->At(i));
+        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
+    }
+    ~CarriedForAsking()
+    {
+        m_card->carried = m_saved;
+        m_carried.Release();
+    }
+    CarriedForAsking(const CarriedForAsking&) = delete;
+    CarriedForAsking& operator=(const CarriedForAsking&) = delete;
+
+private:
+    SolCard* m_card;
+    vekList* m_saved;
+    vekList m_carried;
+};
 
 }  // namespace
 
@@ -71,6 +83,16 @@ std::string SolSimHeaderLine(u32 seed, i32 deals, const SolSimSettings& settings
     return line;
 }
 
+i32 SolSimWinnableBit(i32 id)
+{
+    static const i32 kBits[][2] = {{2, 0},  {6, 2},  {8, 2},  {9, 0},  {11, 1}, {12, 2}, {17, 0},
+                                   {18, 0}, {20, 2}, {21, 4}, {23, 1}, {24, 2}, {26, 4}, {28, 0}};
+    for (const auto& [game, bit] : kBits)
+        if (game == id)
+            return bit;
+    return -1;
+}
+
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
 {
     std::vector<SolSimMove> moves;
@@ -82,23 +104,27 @@ std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
             if (!card->IsFaceUp())
                 continue;
             // A card under others is clicked only as the bottom of a run that moves with it.
-            if (game.IsPlayable(card) && (pile->GetTopCard() == card || game.IsRunMove(card))) {
-                i32 to = game.IsRunMove(card) ? -1 : game.FindFoundationFor(card);
+            const bool run = game.IsRunMove(card);
+            if ((pile->GetTopCard() == card || run) && game.IsPlayable(card)) {
+                i32 to = run ? -1 : game.FindFoundationFor(card);
                 if (to == -1)
                     to = game.FindTableauFor(card);
-                moves.push_back({SolSimMove::Click, card, to, false});
+                moves.push_back(SolSimMove::Of(SolSimMove::Click, card, to));
             }
             if (!CanLift(card))
                 continue;
+            const CarriedForAsking lifted(card);
             for (i32 t = 0; t < piles; ++t) {
                 SolHand* target = game.GetHand(t);
-                if (t != p && target && TakesWithCarried(target, card))
-                    moves.push_back({SolSimMove::Drag, card, t, false});
+                if (t != p && target && target->CanAccept(card))
+                    moves.push_back(SolSimMove::Of(SolSimMove::Drag, card, t));
             }
         }
     }
     if (game.stock && game.stock->IsVisible() && game.stock->CanDeal())
-        moves.push_back({SolSimMove::StockDeal, nullptr, -1, false});
+        moves.push_back(SolSimMove::Of(SolSimMove::StockDeal, nullptr, -1));
+    if (!game.dealing && game.IsReDealAvailable())
+        moves.push_back(SolSimMove::Of(SolSimMove::ReDeal, nullptr, -1));
     return moves;
 }
 
@@ -116,10 +142,9 @@ SolSimulator::~SolSimulator()
 
 void SolSimulator::Violation(const std::string& text)
 {
+    ++m_totals.violationCount;
     if (m_totals.violations.size() < 20)
-        m_totals.violations.push_back("deal " + std::to_string(m_totals.deals) + ": " + text);
-    else
-        m_totals.violations.back() = "... and more";
+        m_totals.violations.push_back("deal " + std::to_string(m_totals.deals + 1) + ": " + text);
 }
 
 void SolSimulator::Line(const std::string& text)
@@ -164,6 +189,11 @@ void SolSimulator::WriteDealStart()
                   IsArcadeSolGame(id) ? "arcade" : IsTwoDeckSolGame(id) ? "twodeck" : "classic",
                   settings ? settings[SOL_OFFSET_OPTIONS + id] : 0);
     Line(line);
+    if (m_settings.winnable && Solitaire_Game::SearchesForDeals(id))
+        Line("search tries " + std::to_string(m_game->searchTries));
+    if (m_settings.ruleSet.counters)
+        for (const auto& [name, value] : m_settings.ruleSet.counters(*m_game))
+            Line("counter " + name + " " + std::to_string(value));
     std::string deck = "deck";
     for (i32 i = 0; i < m_game->deck->Size(); ++i)
         deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
@@ -196,53 +226,42 @@ void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot&
     if (!m_settings.transcript)
         return;
     std::string line = "move " + std::to_string(number) + " ";
-    const auto place = [&](SolCard* card, i32* count) {
-        for (size_t p = 0; p < before.piles.size(); ++p)
-            for (size_t k = 0; k < before.piles[p].size(); ++k)
-                if (before.piles[p][k].first == card) {
-                    *count = static_cast<i32>(before.piles[p].size() - k);
-                    return PileName(static_cast<i32>(p)) + ":" + std::to_string(k);
-                }
-        *count = 0;
-        return std::string("?");
-    };
     switch (move.kind) {
     case SolSimMove::Click:
     case SolSimMove::Drag: {
-        i32 count = 0;
-        const std::string from = place(move.card, &count);
+        // Where the card lay before the move, and the cards that went with it (the card and all
+        // above it when nothing moved); a face shown by the move is written as it was before.
+        std::string from = "?", cards;
+        i32 moved = 0;
+        size_t fromPile = before.piles.size();
+        for (size_t p = 0; p < before.piles.size() && fromPile == before.piles.size(); ++p)
+            for (size_t k = 0; k < before.piles[p].size(); ++k)
+                if (before.piles[p][k].first == move.card) {
+                    fromPile = p;
+                    from = PileName(static_cast<i32>(p)) + ":" + std::to_string(k);
+                    const bool left = move.card->hand != m_game->GetHand(static_cast<i32>(p));
+                    for (size_t c = k; c < before.piles[p].size(); ++c) {
+                        SolCard* card = before.piles[p][c].first;
+                        if (left && card->hand != move.card->hand)
+                            continue;
+                        ++moved;
+                        cards += " " + SolSimCardText(card);
+                    }
+                    break;
+                }
         std::string to = "none";
         if (move.kind == SolSimMove::Drag)
             to = PileName(move.to);
         else
             for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
-                if (m_game->GetHand(p) == move.card->hand && from.rfind(PileName(p) + ":", 0) != 0)
+                if (m_game->GetHand(p) == move.card->hand && static_cast<size_t>(p) != fromPile)
                     to = PileName(p);
-        // The cards that went with it (all from it up when none moved); a face shown by the move
-        // is written as it was before.
-        std::string cards;
-        i32 moved = 0;
-        for (size_t p = 0; p < before.piles.size(); ++p)
-            for (size_t k = 0; k < before.piles[p].size(); ++k)
-                if (before.piles[p][k].first == move.card)
-                    for (size_t c = k; c < before.piles[p].size(); ++c) {
-                        SolCard* card = before.piles[p][c].first;
-                        if (to != "none" && card->hand != move.card->hand)
-                            continue;
-                        ++moved;
-                        cards += " " + SolSimCardText(card);
-                    }
-        (void)count;
         line += std::string(move.kind == SolSimMove::Drag ? "drag " : "click ") + from + " " +
                 std::to_string(moved) + " " + to + cards;
         break;
     }
     case SolSimMove::StockDeal: {
         const i32 after = m_game->stock ? m_game->stock->Size() : 0;
-        if (after > before.stock) {
-            line += "reset";
-            break;
-        }
         // The turned cards: the stock's first cards before the click.
         std::string cards;
         size_t at = m_writtenStock.find(' ');
@@ -254,8 +273,17 @@ void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot&
         line += "stock " + std::to_string(before.stock - after) + cards;
         break;
     }
+    case SolSimMove::Reset:
+        line += "reset";
+        break;
+    case SolSimMove::ReDeal:
+        line += "redeal";
+        break;
     case SolSimMove::Undo:
         line += "undo";
+        break;
+    case SolSimMove::RuleSet:
+        line += move.words;
         break;
     }
     Line(line);
@@ -267,16 +295,18 @@ void SolSimulator::WriteEnd(const char* result, i32 moves)
         return;
     const i32 id = Solitaire_Game::GameId();
     char line[160];
-    std::snprintf(line, sizeof line, "end %s moves %d score %d time %d %d stats %d %d", result, moves, m_game->score,
-                  m_game->GetElapsedMinutes(), m_game->GetElapsedSeconds(), GetSolGamesPlayed(id),
-                  GetSolGamesWon(id));
+    std::snprintf(line, sizeof line, "end %s moves %d score %d time %d %d stats %d %d", result, moves,
+                  m_game->GetScore(), m_game->GetElapsedMinutes(), m_game->GetElapsedSeconds(),
+                  GetSolGamesPlayed(id), GetSolGamesWon(id));
     Line(line);
 }
 
 SolSimulator::Snapshot SolSimulator::Take() const
 {
     Snapshot s;
-    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+    const i32 piles = Solitaire_Game::GetNumHands();
+    s.piles.reserve(static_cast<size_t>(piles));
+    for (i32 p = 0; p < piles; ++p) {
         SolHand* pile = m_game->GetHand(p);
         std::vector<std::pair<SolCard*, bool>> cards;
         for (i32 k = 0; pile && k < pile->Size(); ++k)
@@ -284,57 +314,74 @@ SolSimulator::Snapshot SolSimulator::Take() const
         s.piles.push_back(std::move(cards));
     }
     s.stock = m_game->stock ? m_game->stock->Size() : 0;
-    s.score = m_game->score;
+    s.score = m_game->GetScore();
     return s;
 }
 
 void SolSimulator::CheckTable(const char* after)
 {
     Solitaire_Game& g = *m_game;
-    for (i32 i = 0; i < g.deck->Size(); ++i) {
-        SolCard* card = g.deck->At(i);
-        i32 places = 0;
-        for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
-            if (SolHand* pile = g.GetHand(p))
-                places += pile->Contains(card) ? 1 : 0;
-        const bool inStock = places == 0 && !card->inPlay && !card->IsVisible();
-        if (places > 1 || (places == 0 && !inStock))
-            Violation(std::string("a card in ") + (places > 1 ? "two places" : "no place") + " after " + after);
-    }
-    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+    const i32 piles = Solitaire_Game::GetNumHands();
+    // How many piles hold each card of the deck.
+    std::vector<i32> places(static_cast<size_t>(g.deck->Size()), 0);
+    for (i32 p = 0; p < piles; ++p) {
         SolHand* pile = g.GetHand(p);
+        for (i32 k = 0; pile && k < pile->Size(); ++k) {
+            SolCard* card = pile->At(k);
+            const i32 index = g.deck->IndexOf(card);
+            if (index >= 0)
+                ++places[static_cast<size_t>(index)];
+            if (m_settings.positions && (card->GetX() < 0 || card->GetY() < 0 ||
+                                         card->GetX() >= 640 || card->GetY() >= 480))
+                Violation("a card off the table (" + SolSimCardText(card) + " at " + std::to_string(card->GetX()) +
+                          "," + std::to_string(card->GetY()) + ") after " + after);
+        }
         if (pile && pile->capacity > 0 && pile->Size() > pile->capacity)
             Violation("pile " + std::to_string(p) + " over its capacity after " + after);
+    }
+    for (i32 i = 0; i < g.deck->Size(); ++i) {
+        SolCard* card = g.deck->At(i);
+        const i32 n = places[static_cast<size_t>(i)];
+        const bool inStock = n == 0 && !card->inPlay && !card->IsVisible();
+        if (n > 1 || (n == 0 && !inStock))
+            Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
+                      after);
     }
 }
 
 void SolSimulator::CheckSave()
 {
-    Solitaire_Game& g = *m_game;
-    const i32 size = g.GetSaveGameSize();
+    const i32 size = m_game->GetSaveGameSize();
     if (size <= 0)
         return;
     std::vector<u8> first(static_cast<size_t>(size)), second(first.size());
-    g.SaveGame(first.data());
+    m_game->SaveGame(first.data());
     ++m_totals.saves;
     const u8* settings = GetTableContext().GetGameSpecificSettings(SOL_GAME_ID);
     if (!settings || IsSolSavedGameBad(settings, SOL_SETTINGS_SIZE, first.data(), first.size()))
         Violation("a written block refused by the check");
-    auto* table = static_cast<SolHeadlessTable*>(&GetSolTable());
-    const std::deque<i32> pending = table->pending;
+    auto& table = static_cast<SolHeadlessTable&>(GetSolTable());
+    const std::deque<i32> pending = table.pending;
     std::unique_ptr<Solitaire_Game> fresh(m_make());
     solGame = fresh.get();
     fresh->RestoreGame(first.data());
     fresh->SaveGame(second.data());
     solGame = m_game;
-    fresh.reset();
-    table->pending = pending;
+    table.pending = pending;
     const size_t time = first.size() - SOL_COMMON_SIZE + SOL_COMMON_TIME;
     for (size_t i = 0; i < first.size(); ++i) {
         if ((i < time || i >= time + 4) && first[i] != second[i]) {
-            Violation("a second save differs at " + std::to_string(i));
+            Violation("a second save differs at " + std::to_string(i) + " (" + std::to_string(first[i]) + ", then " +
+                      std::to_string(second[i]) + ")");
             break;
         }
+    }
+    // An arcade game has no undo to lose: play goes on with the restored one.
+    if (IsArcadeSolGame(Solitaire_Game::GameId())) {
+        delete m_game;
+        m_game = fresh.release();
+        solGame = m_game;
+        m_before.clear();
     }
 }
 
@@ -368,12 +415,18 @@ void SolSimulator::Apply(const SolSimMove& move)
         move.card->Press(move.card->GetX() + 1, move.card->GetY() + 1, true);
         break;
     case SolSimMove::Drag: {
-        if (!move.card->IsFaceUp())
-            Violation("a face-down card picked up");
         SolHand* target = g.GetHand(move.to);
         const SolCard* top = target->GetTopCard();
         const i32 x = top ? top->GetX() : target->homeX, y = top ? top->GetY() : target->homeY;
         move.card->Press(move.card->GetX() + 1, move.card->GetY() + 1, false);
+        if (!move.card->beingDragged)
+            Violation("a drag the pick-up rules allowed was refused");
+        std::vector<const SolCard*> lifted = {move.card};
+        for (i32 i = 0; move.card->carried && i < move.card->carried->Size(); ++i)
+            lifted.push_back(static_cast<const SolCard*>(move.card->carried->At(i)));
+        for (const SolCard* card : lifted)
+            if (!card->IsFaceUp())
+                Violation("a face-down card picked up (" + SolSimCardText(card) + ")");
         move.card->MoveTo(x + 1, y + 1);
         move.card->Release();
         break;
@@ -382,9 +435,33 @@ void SolSimulator::Apply(const SolSimMove& move)
         ++m_totals.stockClicks;
         g.stock->Click();
         break;
+    case SolSimMove::Reset:
+        // What the stock-reset button does.
+        ++m_totals.resets;
+        if (Solitaire_Game::GameId() == kAlhambra)
+            g.ResetStockHands();
+        if (g.stock)
+            g.stock->Reset();
+        g.OnStockReset();
+        g.AfterMove();
+        g.stockRecycled = true;
+        g.ShowPassCount();
+        break;
+    case SolSimMove::ReDeal:
+        // What the redeal button does.
+        ++m_totals.redeals;
+        if (!g.dealing)
+            g.ReDeal();
+        g.ShowPassCount();
+        g.UpdateHighlights();
+        break;
     case SolSimMove::Undo:
         ++m_totals.undos;
         g.UndoCommand();
+        break;
+    case SolSimMove::RuleSet:
+        if (move.make)
+            move.make();
         break;
     }
 }
@@ -400,74 +477,107 @@ void SolSimulator::Deal()
     for (i32 i = g.GetFirstDealHand(), guard = 0; g.dealing && guard < SOL_MAX_CARDS; i = g.GetNextDealHand(i), ++guard)
         g.DealOneCard(g.GetHand(i), nullptr);
     g.dealing = false;
-    // Without the program's card packs a card has no size, and a drop would overlap no pile.
-    for (i32 i = 0; i < g.deck->Size(); ++i)
-        if (g.deck->At(i)->GetWidth() == 0)
-            g.deck->At(i)->SetSize(54, 77);
     g.OnDealDone();
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();
 }
 
+SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
+                        bool undoOpen, std::mt19937& mover)
+{
+    if (undoOpen && std::uniform_int_distribution<i32>(0, 99)(mover) < undoPercent)
+        return SolSimMove::Of(SolSimMove::Undo);
+    if (autoMover) {
+        const auto marked = std::find_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.marked; });
+        if (marked != open.end())
+            return *marked;
+        const auto home = std::find_if(open.begin(), open.end(), [&](const SolSimMove& m) {
+            SolHand* to = game.GetHand(m.to);
+            return m.kind == SolSimMove::Click && to && to->GetLayout() == SOL_PILE_FOUNDATION;
+        });
+        if (home != open.end())
+            return *home;
+    }
+    return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(mover)];
+}
+
 void SolSimulator::PlayDeal()
 {
-    Solitaire_Game& g = *m_game;
+    const i32 id = Solitaire_Game::GameId();
+    const i32 playedBefore = GetSolGamesPlayed(id);
+    const bool rounds = IsArcadeSolGame(id) || id == kEuchreSol;
     Deal();
     WriteChanges(Take(), true);
     CheckTable("the deal");
     i32 moves = 0;
     bool playing = true;
     while (playing && moves < m_settings.cap) {
-        std::vector<SolSimMove> open = ListSimulatorMoves(g);
-        const bool undoOpen = g.deck->moveCounter > 0 && !g.NoMovesMade();
+        std::vector<SolSimMove> open = ListSimulatorMoves(*m_game);
+        if (m_settings.ruleSet.moves)
+            m_settings.ruleSet.moves(*m_game, open);
         if (open.empty())
             break;
-        SolSimMove chosen;
-        std::uniform_int_distribution<i32> percent(0, 99);
-        if (undoOpen && percent(m_mover) < m_settings.undoPercent) {
-            chosen.kind = SolSimMove::Undo;
-        } else {
-            const auto marked = std::find_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.marked; });
-            const auto home = std::find_if(open.begin(), open.end(), [&](const SolSimMove& m) {
-                SolHand* to = g.GetHand(m.to);
-                return m.kind == SolSimMove::Click && to && to->GetLayout() == SOL_PILE_FOUNDATION;
-            });
-            if (m_settings.autoMover && marked != open.end())
-                chosen = *marked;
-            else if (m_settings.autoMover && home != open.end())
-                chosen = *home;
-            else
-                chosen = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(m_mover)];
-        }
+        const bool undoOpen = static_cast<SolHeadlessTable&>(GetSolTable()).undoEnabled &&
+                              m_game->deck->moveCounter > 0 && !m_game->moveInProgress;
+        const SolSimMove chosen =
+            SolSimChoose(*m_game, open, m_settings.autoMover, m_settings.undoPercent, undoOpen, m_mover);
         const Snapshot before = Take();
-        const i32 counter = g.deck->moveCounter;
+        const i32 counter = m_game->deck->moveCounter;
         Apply(chosen);
         playing = Settle();
         ++moves;
+        if (m_settings.tick)
+            for (i32 t = IsArcadeSolGame(id) ? m_settings.ticksPerMove : 1; t > 0; --t)
+                m_settings.tick();
         WriteMove(moves, chosen, before);
         WriteChanges(before, false);
         if (chosen.kind == SolSimMove::Undo) {
-            if (g.deck->moveCounter < counter && !m_before.empty()) {
-                if (!(Take() == m_before.back()))
-                    Violation("an undo that does not give back the table");
+            if (m_game->deck->moveCounter < counter && !m_before.empty()) {
+                const bool excused = m_settings.ruleSet.undoMayDiffer && m_settings.ruleSet.undoMayDiffer(*m_game);
+                const Snapshot now = Take();
+                const Snapshot& then = m_before.back();
+                std::string differs;
+                for (size_t p = 0; p < now.piles.size() && differs.empty(); ++p)
+                    if (p >= then.piles.size() || now.piles[p] != then.piles[p])
+                        differs = PileName(static_cast<i32>(p));
+                if (differs.empty() && now.stock != then.stock)
+                    differs = "stock";
+                if (differs.empty() && now.score != then.score)
+                    differs = "score";
+                if (!excused && !differs.empty())
+                    Violation("an undo (move " + std::to_string(moves) + ") that does not give back the table (" +
+                              differs + ")");
                 m_before.pop_back();
             }
-        } else if (g.deck->moveCounter > counter) {
+        } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);
         }
-        CheckTable(chosen.kind == SolSimMove::Drag ? "a drag" : chosen.kind == SolSimMove::Click ? "a click" : "a move");
-        if (playing && m_settings.saveEvery > 0 && moves % m_settings.saveEvery == 0)
+        CheckTable(chosen.kind == SolSimMove::Drag    ? "a drag"
+                   : chosen.kind == SolSimMove::Click ? "a click"
+                   : chosen.kind == SolSimMove::Undo  ? "an undo"
+                                                      : "a move");
+        if (playing && GetSolGamesPlayed(id) != playedBefore)
+            Violation("the statistics changed during play");
+        const bool saving = static_cast<SolHeadlessTable&>(GetSolTable()).saveEnabled;
+        if (playing && saving && m_settings.saveEvery > 0 && moves % m_settings.saveEvery == 0)
             CheckSave();
     }
+    Solitaire_Game& g = *m_game;
     ++m_totals.deals;
     m_totals.moves += moves;
     m_totals.maxMoves = std::max(m_totals.maxMoves, moves);
-    m_totals.scoreSum += g.score;
+    m_totals.scoreSum += g.GetScore();
     const char* result = "stuck";
     if (g.gameOver && g.IsWon()) {
         ++m_totals.won;
         result = "won";
+    } else if (rounds && g.gameOver) {
+        ++m_totals.lost;
+        result = "lost";
+    } else if (rounds) {
+        ++m_totals.rounds;
+        result = "round";
     } else if (moves >= m_settings.cap) {
         ++m_totals.capped;
         result = "cap";
@@ -476,6 +586,9 @@ void SolSimulator::PlayDeal()
     }
     // The next deal: New Game (giving a game in play up), then New Deal.
     g.EndGame(true, true);
+    // A game of rounds counts when the game ends, which the standings decide.
+    if (!rounds && GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)
+        Violation("the statistics counted " + std::to_string(GetSolGamesPlayed(id) - playedBefore) + " games for a deal");
     WriteEnd(result, moves);
     if (g.newGameDialog)
         g.newGameDialog->OnButtonClicked(SolNewGameDialog::kNewDeal);

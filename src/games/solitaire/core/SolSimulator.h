@@ -2,35 +2,71 @@
 // The solitaire game played without a player: the moves open at a rest of the table, a mover
 // that picks one, and a run of deals that plays them through the game's real operations and
 // checks the table after each (every card in one place, no face-down card picked up, no pile past
-// its capacity, an undo giving back the table before the move, a saved game restoring whole).
+// its capacity, an undo giving back the table before the move, a saved game restoring whole, the
+// statistics counting each deal once).
 #include "base/Types.h"
 
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SolCard;
 class Solitaire_Game;
 
 struct SolSimMove {
-    enum Kind { Click, Drag, StockDeal, Undo };
+    enum Kind { Click, Drag, StockDeal, Reset, ReDeal, Undo, RuleSet };
     Kind kind = Click;
     SolCard* card = nullptr;
     i32 to = -1;  // the pile a drag goes to, or the one a click sends the card to
     bool marked = false;
+    // A rule set's own move: its transcript words (after "move <m> ") and how it is made.
+    std::string words;
+    std::function<void()> make;
+
+    static SolSimMove Of(Kind kind, SolCard* card = nullptr, i32 to = -1)
+    {
+        SolSimMove move;
+        move.kind = kind;
+        move.card = card;
+        move.to = to;
+        return move;
+    }
 };
 
 // The moves open now: a right click on each card the game finds playable, each drag the pick-up
-// rules allow onto each other pile that takes it, and the stock's click when it can deal.
+// rules allow onto each other pile that takes it, the stock's click when it can deal, and the
+// redeal where the game offers one.
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game);
+
+// The mover's decision among the open moves: while undo is open, an undo undoPercent times in a
+// hundred; else auto takes the marked move, then the first click to a foundation, then a uniform
+// pick, and random a uniform pick. open must not be empty.
+SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
+                        bool undoOpen, std::mt19937& mover);
+
+// What a rule set adds to the loop: its buttons and moves of its own (a shown stock-reset button
+// is a Reset move), its run-long counters for the transcript, and the undos it declares may not
+// give back the table exactly.
+struct SolSimRuleSet {
+    std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> moves;
+    std::function<std::vector<std::pair<std::string, i32>>(Solitaire_Game&)> counters;
+    std::function<bool(Solitaire_Game&)> undoMayDiffer;
+};
 
 struct SolSimSettings {
     bool autoMover = true;
     i32 cap = 1000;        // moves before the game is given up
-    i32 undoPercent = 2;   // of the choices, an undo instead while one is open
+    i32 undoPercent = 2;   // of the choices, an undo instead while one is enabled
     i32 saveEvery = 25;    // moves between save checks; 0 none
+    i32 ticksPerMove = 30; // the clock's ticks after a move of an arcade game (others: one)
+    bool winnable = false; // the games that search were asked for winnable deals
+    bool positions = false;  // every card of a pile must lie on the table at each rest
     u32 moverSeed = 1;
+    SolSimRuleSet ruleSet;
+    // One tick of the engine's cycle, when there is one to step.
+    std::function<void()> tick;
     // Takes each transcript line (without its newline) when set.
     std::function<void(const std::string&)> transcript;
 };
@@ -39,19 +75,26 @@ struct SolSimSettings {
 std::string SolSimCardText(const SolCard* card);
 // The run's first transcript line.
 std::string SolSimHeaderLine(u32 seed, i32 deals, const SolSimSettings& settings);
+// The option bit a game's winnable-deal search is asked with; -1 for a game that does not search.
+i32 SolSimWinnableBit(i32 id);
 
 struct SolSimTotals {
     i32 deals = 0;
     i32 won = 0;
     i32 stuck = 0;
+    i32 lost = 0;
     i32 capped = 0;
+    i32 rounds = 0;
     long moves = 0;
     i32 maxMoves = 0;
     long undos = 0;
     long stockClicks = 0;
+    long resets = 0;
+    long redeals = 0;
     long saves = 0;
     long scoreSum = 0;
-    std::vector<std::string> violations;
+    long violationCount = 0;
+    std::vector<std::string> violations;  // the first ones
 };
 
 // Plays deals of the current game: make() gives a fresh game object of its rule set (for the

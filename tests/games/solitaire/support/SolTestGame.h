@@ -187,10 +187,14 @@ public:
                 const i32 index = static_cast<i8>(bytes[p * kSlots + k]);
                 if (index < 0)
                     break;
+                // The card lies where it lay, shown or covered as it was.
                 SolCard* card = deck->At(index);
                 const i32 x = card->GetX(), y = card->GetY();
+                const bool shown = card->IsVisible();
                 piles[p]->AddCard(card);
                 card->SetPosition(x, y);
+                if (!shown)
+                    card->Hide();
                 if (piles[p]->GetFlag())
                     piles[p]->AddCardOffset();
             }
