@@ -38,7 +38,8 @@ public:
         made->CreateHands();
         if (stockCards > 0) {
             AddStock(-1, stockCards, perDeal);
-            game->stock->Redraw();
+            if (game->stock)
+                game->stock->Redraw();
         }
         table.sounds.clear();
         return *made;
