@@ -66,26 +66,46 @@ public:
     void RemoveCardOffset() override;
 };
 
-class ElevenUpHand : public SolHand {
-public:
-    void Init(i32 index) override;
-    void AddCard(SolCard* card) override;
-    void AddCardOffset() override;
-    void RemoveCardOffset() override;
-    SolPoint GetNextCardPos() override;
-    void LinkCoveredCards(SolCard* card) override;
-    i32 GetCardPriority(SolCard* card) override;
+// The two picture piles that take cards back: pile 0 puts each returning card on the first free
+// slot, drawn at its slot's priority, and the waste keeps only its newest card.
+struct SolSlotPicture {
+    const SolPoint* slots;
+    i32 count;
+    // The next-card place after the n-th card, as the deal fills the slots in order.
+    void (*step)(Hand& pile, i32 n);
 };
 
-class TakeTwoHand : public SolHand {
+class SolSlotPictureHand : public SolHand {
 public:
-    void Init(i32 index) override;
     void AddCard(SolCard* card) override;
     void AddCardOffset() override;
     void RemoveCardOffset() override;
     SolPoint GetNextCardPos() override;
-    void LinkCoveredCards(SolCard* card) override;
     i32 GetCardPriority(SolCard* card) override;
+
+protected:
+    virtual const SolSlotPicture& Picture() const = 0;
+    // The cards of pile 0 lying on the two places get the card as first and as second cover.
+    void LinkAt(SolCard* card, SolPoint first, SolPoint second);
+    i32 SlotOf(SolPoint p) const;
+};
+
+class ElevenUpHand : public SolSlotPictureHand {
+public:
+    void Init(i32 index) override;
+    void LinkCoveredCards(SolCard* card) override;
+
+protected:
+    const SolSlotPicture& Picture() const override;
+};
+
+class TakeTwoHand : public SolSlotPictureHand {
+public:
+    void Init(i32 index) override;
+    void LinkCoveredCards(SolCard* card) override;
+
+protected:
+    const SolSlotPicture& Picture() const override;
 };
 
 class RedBlackHand : public SolHand {

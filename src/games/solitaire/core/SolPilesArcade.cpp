@@ -60,14 +60,6 @@ constexpr Cover kElevenUpCovers[] = {
 
 bool Same(SolPoint a, SolPoint b) { return a.x == b.x && a.y == b.y; }
 
-i32 SlotOf(const SolPoint* slots, i32 count, SolPoint p)
-{
-    for (i32 i = 0; i < count; ++i)
-        if (Same(slots[i], p))
-            return i;
-    return -1;
-}
-
 // A row of the picture: from its first n on, x starts again at firstX and then steps.
 struct SlotRow {
     i32 firstN;
@@ -156,40 +148,6 @@ void SlotStepOrPlain(SolHand& pile, void (*step)(Hand&, i32), bool adding)
     step(pile, pile.Size());
 }
 
-SolPoint FirstFreeSlot(const SolHand& pile, const SolPoint* slots, i32 count)
-{
-    for (i32 s = 0; s < count; ++s) {
-        bool taken = false;
-        for (i32 i = 0; i < pile.Size() && !taken; ++i)
-            if (SolCard* card = pile.At(i))
-                taken = card->GetX() == slots[s].x && card->GetY() == slots[s].y;
-        if (!taken)
-            return slots[s];
-    }
-    return {-1, -1};
-}
-
-void LinkAt(SolHand& pile, i32 count, SolCard* card, SolPoint first, SolPoint second, const SolPoint* slots,
-            i32 slotCount)
-{
-    const bool hasFirst = SlotOf(slots, slotCount, first) >= 0;
-    const bool hasSecond = SlotOf(slots, slotCount, second) >= 0;
-    for (i32 i = 0; i < count && i < pile.Size(); ++i) {
-        SolCard* covered = pile.At(i);
-        if (!covered || covered == card)
-            continue;
-        const SolPoint p{covered->GetX(), covered->GetY()};
-        if (hasFirst && Same(p, first)) {
-            covered->coveringCard1 = card;
-            covered->dealtCoveringCard1 = card;
-        }
-        if (hasSecond && Same(p, second)) {
-            covered->coveringCard2 = card;
-            covered->dealtCoveringCard2 = card;
-        }
-    }
-}
-
 // The waste keeps one card: the one it held goes back to the picture while a slot is free,
 // else under the stock.
 void PassOldWasteCard(SolHand& waste, i32 slotCount)
@@ -231,17 +189,73 @@ void TritowerHand::AddCardOffset() { SlotStepOrPlain(*this, TritowerStep, true);
 
 void TritowerHand::RemoveCardOffset() { SlotStepOrPlain(*this, TritowerStep, false); }
 
-void ElevenUpHand::AddCard(SolCard* card)
+void SolSlotPictureHand::AddCard(SolCard* card)
 {
-    PassOldWasteCard(*this, kElevenUpCount);
+    PassOldWasteCard(*this, Picture().count);
     SolHand::AddCard(card);
 }
 
-void ElevenUpHand::AddCardOffset() { SlotStepOrPlain(*this, ElevenUpStep, true); }
+void SolSlotPictureHand::AddCardOffset() { SlotStepOrPlain(*this, Picture().step, true); }
 
-void ElevenUpHand::RemoveCardOffset() { SlotStepOrPlain(*this, ElevenUpStep, false); }
+void SolSlotPictureHand::RemoveCardOffset() { SlotStepOrPlain(*this, Picture().step, false); }
 
-SolPoint ElevenUpHand::GetNextCardPos() { return FirstFreeSlot(*this, kElevenUpSlots, kElevenUpCount); }
+i32 SolSlotPictureHand::SlotOf(SolPoint p) const
+{
+    for (i32 i = 0; i < Picture().count; ++i)
+        if (Same(Picture().slots[i], p))
+            return i;
+    return -1;
+}
+
+SolPoint SolSlotPictureHand::GetNextCardPos()
+{
+    for (i32 s = 0; s < Picture().count; ++s) {
+        const SolPoint slot = Picture().slots[s];
+        bool taken = false;
+        for (i32 i = 0; i < Size() && !taken; ++i)
+            if (SolCard* card = At(i))
+                taken = card->GetX() == slot.x && card->GetY() == slot.y;
+        if (!taken)
+            return slot;
+    }
+    return {-1, -1};
+}
+
+i32 SolSlotPictureHand::GetCardPriority(SolCard* card)
+{
+    const i32 slot = card ? SlotOf({card->GetX(), card->GetY()}) : -1;
+    if (slot < 0) {
+        VEK_ASSERT(false, kSource);
+        return 0;
+    }
+    return 6 + slot;
+}
+
+void SolSlotPictureHand::LinkAt(SolCard* card, SolPoint first, SolPoint second)
+{
+    const bool hasFirst = SlotOf(first) >= 0;
+    const bool hasSecond = SlotOf(second) >= 0;
+    for (i32 i = 0; i < Picture().count && i < Size(); ++i) {
+        SolCard* covered = At(i);
+        if (!covered || covered == card)
+            continue;
+        const SolPoint p{covered->GetX(), covered->GetY()};
+        if (hasFirst && Same(p, first)) {
+            covered->coveringCard1 = card;
+            covered->dealtCoveringCard1 = card;
+        }
+        if (hasSecond && Same(p, second)) {
+            covered->coveringCard2 = card;
+            covered->dealtCoveringCard2 = card;
+        }
+    }
+}
+
+const SolSlotPicture& ElevenUpHand::Picture() const
+{
+    static constexpr SolSlotPicture kPicture{kElevenUpSlots, kElevenUpCount, ElevenUpStep};
+    return kPicture;
+}
 
 void ElevenUpHand::LinkCoveredCards(SolCard* card)
 {
@@ -250,30 +264,14 @@ void ElevenUpHand::LinkCoveredCards(SolCard* card)
     const SolPoint at{card->GetX(), card->GetY()};
     for (const Cover& cover : kElevenUpCovers)
         if (Same(cover.at, at))
-            LinkAt(*this, kElevenUpCount, card, cover.first, cover.second, kElevenUpSlots, kElevenUpCount);
+            LinkAt(card, cover.first, cover.second);
 }
 
-i32 ElevenUpHand::GetCardPriority(SolCard* card)
+const SolSlotPicture& TakeTwoHand::Picture() const
 {
-    const i32 slot = card ? SlotOf(kElevenUpSlots, kElevenUpCount, {card->GetX(), card->GetY()}) : -1;
-    if (slot < 0) {
-        VEK_ASSERT(false, kSource);
-        return 0;
-    }
-    return 6 + slot;
+    static constexpr SolSlotPicture kPicture{kTakeTwoSlots, kTakeTwoCount, TakeTwoStep};
+    return kPicture;
 }
-
-void TakeTwoHand::AddCard(SolCard* card)
-{
-    PassOldWasteCard(*this, kTakeTwoCount);
-    SolHand::AddCard(card);
-}
-
-void TakeTwoHand::AddCardOffset() { SlotStepOrPlain(*this, TakeTwoStep, true); }
-
-void TakeTwoHand::RemoveCardOffset() { SlotStepOrPlain(*this, TakeTwoStep, false); }
-
-SolPoint TakeTwoHand::GetNextCardPos() { return FirstFreeSlot(*this, kTakeTwoSlots, kTakeTwoCount); }
 
 // Each row lies half a card to the side of the one above, so a card covers the two diagonal
 // neighbours above it.
@@ -282,17 +280,7 @@ void TakeTwoHand::LinkCoveredCards(SolCard* card)
     if (!card)
         return;
     const SolPoint at{card->GetX(), card->GetY()};
-    if (SlotOf(kTakeTwoSlots, kTakeTwoCount, at) < 0 || at.y < 121)
+    if (SlotOf(at) < 0 || at.y < 121)
         return;
-    LinkAt(*this, kTakeTwoCount, card, {at.x + 30, at.y - 30}, {at.x - 30, at.y - 30}, kTakeTwoSlots, kTakeTwoCount);
-}
-
-i32 TakeTwoHand::GetCardPriority(SolCard* card)
-{
-    const i32 slot = card ? SlotOf(kTakeTwoSlots, kTakeTwoCount, {card->GetX(), card->GetY()}) : -1;
-    if (slot < 0) {
-        VEK_ASSERT(false, kSource);
-        return 0;
-    }
-    return 6 + slot;
+    LinkAt(card, {at.x + 30, at.y - 30}, {at.x - 30, at.y - 30});
 }
