@@ -14,16 +14,7 @@ namespace {
 class SolPileTest : public SolCoreTest {
 protected:
     // A loose card of the deck with that rank and suit, out of every pile.
-    SolCard* CardOf(i32 rank, i32 suit, i32 skip = 0)
-    {
-        for (i32 i = 0; i < game->deck->Size(); ++i) {
-            SolCard* card = game->deck->At(i);
-            if (card->GetRank() == rank && card->GetSuit() == suit && !card->hand && skip-- == 0)
-                return card;
-        }
-        ADD_FAILURE() << "no loose card " << rank << "/" << suit;
-        return nullptr;
-    }
+    SolCard* CardOf(i32 rank, i32 suit, i32 skip = 0) { return LooseSolCard(*game->deck, rank, suit, skip); }
     // Puts loose cards on a pile as the deal does.
     void Lay(SolHand& pile, const std::vector<std::pair<i32, i32>>& cards, bool faceUp = true)
     {

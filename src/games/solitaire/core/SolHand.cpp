@@ -406,3 +406,11 @@ void SolHand::TakeCard(SolCard* card)
     if (SolHand* from = solGame->GetHand(card->Newest().fromHand); from && from != this)
         from->RemoveCard(card);
 }
+
+void SolHand::StepNextPlace(i32 down, i32 right)
+{
+    if (GetDirection() == 0)
+        m_nextY += down;
+    else if (GetDirection() == 1)
+        m_nextX += right;
+}

@@ -87,6 +87,9 @@ public:
     // Moves the card here as a move does: this pile's AddCard, then the RemoveCard of the pile
     // its newest record names.
     void TakeCard(SolCard* card);
+    // Moves the next-card place by a step of this pile's own: down for direction 0, right for
+    // direction 1 (negative steps go back); other directions stay.
+    void StepNextPlace(i32 down, i32 right);
 
     vekView* stackView = nullptr;
     vekView* outlineView = nullptr;

@@ -45,6 +45,19 @@ void ClearSelection(Solitaire_Game& game)
         game.selectionFrame->Hide();
 }
 
+// Pile 0 lays the pyramid's rows from its count; the other fanned piles step by sign.
+void StepPyramidPile(PyramidHand& pile, i32 sign)
+{
+    if (!pile.GetFlag())
+        return;
+    if (pile.GetHandNumber() == kPyramidLayout) {
+        pile.PlacePyramidCard();
+        return;
+    }
+    const i32 down = pile.GetLayout() == SOL_PILE_DISCARD ? kPyramidDiscardStep : kPyramidOtherStep;
+    pile.StepNextPlace(sign * down, sign * kRightStep);
+}
+
 }  // namespace
 
 void FlowerHand::Init(i32 index) { InitSolPile(*this, kFlower, index); }
@@ -58,21 +71,9 @@ void FortressHand::AddCard(SolCard* card)
     SolHand::AddCard(card);
 }
 
-void FortressHand::AddCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY += kDownStep;
-    else if (GetDirection() == 1)
-        m_nextX += kFortressRightStep;
-}
+void FortressHand::AddCardOffset() { StepNextPlace(kDownStep, kFortressRightStep); }
 
-void FortressHand::RemoveCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY -= kDownStep;
-    else if (GetDirection() == 1)
-        m_nextX -= kFortressRightStep;
-}
+void FortressHand::RemoveCardOffset() { StepNextPlace(-kDownStep, -kFortressRightStep); }
 
 void FreeCellHand::Init(i32 index) { InitSolPile(*this, kFreeCell, index); }
 
@@ -102,21 +103,9 @@ bool KlonHand::CanAccept(SolCard* card)
 
 void LaBelleHand::Init(i32 index) { InitSolPile(*this, kLaBelleLucie, index); }
 
-void LaBelleHand::AddCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY += kLaBelleDownStep;
-    else if (GetDirection() == 1)
-        m_nextX += kRightStep;
-}
+void LaBelleHand::AddCardOffset() { StepNextPlace(kLaBelleDownStep, kRightStep); }
 
-void LaBelleHand::RemoveCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY -= kLaBelleDownStep;
-    else if (GetDirection() == 1)
-        m_nextX -= kRightStep;
-}
+void LaBelleHand::RemoveCardOffset() { StepNextPlace(-kLaBelleDownStep, -kRightStep); }
 
 void NestorHand::Init(i32 index) { InitSolPile(*this, kNestor, index); }
 
@@ -204,35 +193,9 @@ void PyramidHand::PlacePyramidCard()
     m_nextY = y;
 }
 
-void PyramidHand::AddCardOffset()
-{
-    if (!GetFlag())
-        return;
-    if (GetHandNumber() == kPyramidLayout) {
-        PlacePyramidCard();
-        return;
-    }
-    const i32 down = GetLayout() == SOL_PILE_DISCARD ? kPyramidDiscardStep : kPyramidOtherStep;
-    if (GetDirection() == 0)
-        m_nextY += down;
-    else if (GetDirection() == 1)
-        m_nextX += kRightStep;
-}
+void PyramidHand::AddCardOffset() { StepPyramidPile(*this, 1); }
 
-void PyramidHand::RemoveCardOffset()
-{
-    if (!GetFlag())
-        return;
-    if (GetHandNumber() == kPyramidLayout) {
-        PlacePyramidCard();
-        return;
-    }
-    const i32 down = GetLayout() == SOL_PILE_DISCARD ? kPyramidDiscardStep : kPyramidOtherStep;
-    if (GetDirection() == 0)
-        m_nextY -= down;
-    else if (GetDirection() == 1)
-        m_nextX -= kRightStep;
-}
+void PyramidHand::RemoveCardOffset() { StepPyramidPile(*this, -1); }
 
 bool PyramidHand::IsPairCountEven() const
 {

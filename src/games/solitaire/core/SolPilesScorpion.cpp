@@ -81,21 +81,9 @@ void SlideHand::RemoveCard(SolCard* card)
     TurnNextStockCard(*this, false);
 }
 
-void SlideHand::AddCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY += kDownStep;
-    else if (GetDirection() == 1)
-        m_nextX += kNarrowRightStep;
-}
+void SlideHand::AddCardOffset() { StepNextPlace(kDownStep, kNarrowRightStep); }
 
-void SlideHand::RemoveCardOffset()
-{
-    if (GetDirection() == 0)
-        m_nextY -= kDownStep;
-    else if (GetDirection() == 1)
-        m_nextX -= kNarrowRightStep;
-}
+void SlideHand::RemoveCardOffset() { StepNextPlace(-kDownStep, -kNarrowRightStep); }
 
 // The five foundation rows overlap: each is drawn over the one above it.
 i32 SlideHand::GetTopPriority()

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -126,7 +127,14 @@ TEST_F(SolPileTableTest, EveryPileIsInitialisedAsItsTableSays)
         }
     }
     EXPECT_TRUE(recordedAsserts.empty());
-    std::cout << "piles checked: " << piles << "\n";
+    // With every game built, the tables hold all 688 piles of the fifty games.
+    i32 built = 0;
+    for (i32 id = 0; id < SOL_NUM_GAMES; ++id)
+        built += FindSolPileGame(id) ? 1 : 0;
+    if (built == SOL_NUM_GAMES) {
+        EXPECT_EQ(piles, 688);
+    }
+    std::cout << "piles checked: " << piles << " of " << built << " games\n";
 }
 
 TEST_F(SolPileTableTest, AGameWithoutItsClassMakesNothingAndABadIdIsReported)

@@ -89,17 +89,7 @@ protected:
         game->deck->SetTop(static_cast<i8>(game->deck->Size() - 1));
     }
     SolHand& P(i32 i) { return *game->GetHand(i); }
-    // A card of the deck with that rank and suit lying on no pile; skip passes over the first ones.
-    SolCard* Card(i32 rank, i32 suit, i32 skip = 0)
-    {
-        for (i32 i = 0; i < game->deck->Size(); ++i) {
-            SolCard* card = game->deck->At(i);
-            if (card->GetRank() == rank && card->GetSuit() == suit && !card->hand && skip-- == 0)
-                return card;
-        }
-        ADD_FAILURE() << "no loose card " << rank << "/" << suit;
-        return nullptr;
-    }
+    SolCard* Card(i32 rank, i32 suit, i32 skip = 0) { return LooseSolCard(*game->deck, rank, suit, skip); }
     // Loose cards laid on a pile as the deal lays them, face up, each at the pile's next place.
     void Lay(i32 pile, const std::vector<std::pair<i32, i32>>& cards)
     {

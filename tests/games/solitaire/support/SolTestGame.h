@@ -14,6 +14,18 @@
 
 #include <vector>
 
+// A card of the deck with that rank and suit lying on no pile; skip passes over the first ones.
+inline SolCard* LooseSolCard(const Solitaire_Deck& deck, i32 rank, i32 suit, i32 skip = 0)
+{
+    for (i32 i = 0; i < deck.Size(); ++i) {
+        SolCard* card = deck.At(i);
+        if (card->GetRank() == rank && card->GetSuit() == suit && !card->hand && skip-- == 0)
+            return card;
+    }
+    ADD_FAILURE() << "no loose card " << rank << "/" << suit;
+    return nullptr;
+}
+
 class RecordingSolTable : public SolTable {
 public:
     void SetScriptState(i32 s, i32 ticks) override
