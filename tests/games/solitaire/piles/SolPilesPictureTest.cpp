@@ -2,9 +2,13 @@
 // returning card covers and the priority it is drawn at, and the waste that keeps one card.
 #include "base/Assert.h"
 #include "games/solitaire/support/SolPilesPlayGame.h"
+#include "shell/Player.h"
+#include "veklib/vekFeature.h"
+#include "veklib/vekPlane.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,6 +118,39 @@ TEST_F(SolPilesPictureTest, DealtFromItsOriginThePictureFillsItsSlotsInOrder)
     EXPECT_EQ((Spot{P(0).At(3)->GetX(), P(0).At(3)->GetY()}), (Spot{80, 150}));
     EXPECT_EQ((Spot{P(0).At(9)->GetX(), P(0).At(9)->GetY()}), (Spot{50, 180}));
     EXPECT_EQ((Spot{P(0).At(27)->GetX(), P(0).At(27)->GetY()}), (Spot{560, 210}));
+}
+
+// Each picture dealt, written for review: every card readable where it is not covered, the lower
+// rows drawn over the upper ones.
+TEST_F(SolPilesPictureTest, EachPictureDealtIsWrittenForReview)
+{
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[7] = 0;
+    EnterRoom(7);
+    Ticks(5);
+    // The room's seats and names leave the felt to the picture.
+    const vekList& cast = m_shell->pMainPlane->GetCast();
+    std::vector<vekFeature*> room;
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* feature = static_cast<vekFeature*>(cast.At(i)); feature->GetRect().top < 455)
+            room.push_back(feature);
+    struct Case {
+        i32 game;
+        i32 cards;
+        const char* name;
+    };
+    for (const Case& c : {Case{kTritowers, 28, "tritowers"}, Case{kElevenUp, 22, "elevenup"},
+                          Case{kTakeTwo, 33, "taketwo"}}) {
+        SCOPED_TRACE(c.name);
+        Make(c.game, 8);
+        DealPicture(c.cards);
+        for (i32 i = 1; i < P(0).Size(); ++i)
+            EXPECT_GT(P(0).At(i)->GetPriority(), P(0).At(i - 1)->GetPriority());
+        LayCard(1, Spare());
+        for (vekFeature* feature : room)
+            feature->Hide();
+        Ticks(2);
+        EXPECT_TRUE(WriteFrame(std::string("sol-piles-") + c.name + "-dealt"));
+    }
 }
 
 TEST_F(SolPilesPictureTest, EveryElevenUpCardCoversTheCardsItsSlotOverlaps)
