@@ -123,21 +123,9 @@ void TerraceHand::RemoveCard(SolCard* card)
     }
 }
 
-void TerraceHand::AddCardOffset()
-{
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() + (Size() < 10 ? 16 : 3));
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() + 20);
-}
+void TerraceHand::AddCardOffset() { StepNextPlace(Size() < 10 ? 16 : 3, 20); }
 
-void TerraceHand::RemoveCardOffset()
-{
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() - (Size() < 9 ? 16 : 3));
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() - 20);
-}
+void TerraceHand::RemoveCardOffset() { StepNextPlace(-(Size() < 9 ? 16 : 3), -20); }
 
 bool AcesKingsHand::CanAccept(SolCard* card)
 {
@@ -175,21 +163,9 @@ bool BatsfordHand::CanAccept(SolCard* card)
     return SolHand::CanAccept(card);
 }
 
-void BatsfordHand::AddCardOffset()
-{
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() + 14);
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() + 20);
-}
+void BatsfordHand::AddCardOffset() { StepNextPlace(14, 20); }
 
-void BatsfordHand::RemoveCardOffset()
-{
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() - 14);
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() - 20);
-}
+void BatsfordHand::RemoveCardOffset() { StepNextPlace(-14, -20); }
 
 bool ClockHand::CanAccept(SolCard* card)
 {

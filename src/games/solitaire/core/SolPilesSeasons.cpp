@@ -166,19 +166,13 @@ void MtOlympusHand::RemoveCard(SolCard* card)
 void MtOlympusHand::AddCardOffset()
 {
     const i32 n = Size();
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() + (n < 10 ? 16 : n < 20 ? 4 : 1));
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() + 20);
+    StepNextPlace(n < 10 ? 16 : n < 20 ? 4 : 1, 20);
 }
 
 void MtOlympusHand::RemoveCardOffset()
 {
     const i32 n = Size();
-    if (GetDirection() == 0)
-        SetNextY(GetNextY() - (n < 9 ? 16 : n < 19 ? 4 : 1));
-    else if (GetDirection() == 1)
-        SetNextX(GetNextX() - 20);
+    StepNextPlace(-(n < 9 ? 16 : n < 19 ? 4 : 1), -20);
 }
 
 bool ColoradoHand::CanAccept(SolCard* card)
