@@ -1,6 +1,8 @@
 #pragma once
 // The table a solitaire game plays at without a room: every request of the room script is kept
-// for the caller to step, sounds and commands are counted, the card flights land at once.
+// in order, and Run steps the real room script (and its deal script) through them; sounds and
+// commands are counted, the card flights land at once.
+#include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolTable.h"
 
 #include <deque>
@@ -16,7 +18,7 @@ public:
     i32 GetScriptState() override { return state; }
     void SetScriptNext(i32 s) override { next = s; }
     vekScript* GetRoomScript() override { return nullptr; }
-    void RemoveSubScript() override {}
+    void RemoveSubScript() override { script.SetSubScript(nullptr); }
     void PlaySound(i32) override { ++sounds; }
     void EnableCommand(i32 command, bool enabled) override
     {
@@ -28,13 +30,49 @@ public:
     i32 GetCardFaceSet() override { return 0; }
     vekPlane* GetMainPlane() override { return nullptr; }
 
+    // Runs the room script through every state asked of it, and through the states each one
+    // leads to, the deal card by card included, until it rests (at most steps of them). There is
+    // no clock: a wait ends at once, and the celebration is over as it starts.
+    void Run(i32 steps = 10000)
+    {
+        for (; steps > 0; --steps) {
+            if (vekScript* deal = script.GetSubScript()) {
+                if (!Step(*deal))
+                    break;
+                continue;
+            }
+            if (pending.empty())
+                break;
+            state = pending.front();
+            pending.pop_front();
+            script.SetState(state);
+            script.SetValue(-1);
+            script.ChangeState(state);
+            // A state that named its successor itself: it comes before anything asked meanwhile.
+            if (script.GetValue() >= 0 && !script.GetSubScript())
+                pending.push_front(script.GetValue());
+        }
+    }
+
     // The state the room script is in, and the ones asked of it, oldest first.
     i32 state = SOL_SCRIPT_IDLE;
     i32 next = -1;
     std::deque<i32> pending;
     long sounds = 0;
     bool undoEnabled = false;
+    RoomSolScript script;
 
 private:
+    // One state of a sub-script, the one it named; false when it named none.
+    static bool Step(vekScript& sub)
+    {
+        const i32 value = sub.GetValue();
+        if (value < 0)
+            return false;
+        sub.SetValue(-1);
+        sub.ChangeState(value);
+        return true;
+    }
+
     SolTable* m_previous;
 };

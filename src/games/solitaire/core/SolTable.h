@@ -4,9 +4,9 @@
 // face set, and the plane the table's own marks are drawn on. The room answers on screen; with
 // none installed the answers are those of an empty table.
 #include "base/Types.h"
+#include "veklib/vekScript.h"
 
 class vekPlane;
-class vekScript;
 
 class SolTable {
 public:
@@ -30,6 +30,15 @@ public:
     virtual i32 GetCardFaceSet() = 0;
     // Null without a screen.
     virtual vekPlane* GetMainPlane() = 0;
+    // The getting-started dialog, the first time a room's script asks (when the player's switch
+    // for the game wants it).
+    virtual void ShowGettingStartedOnce() {}
+    // The win celebration; the caller is cued when it ends (without a screen, at once).
+    virtual void PlayWinAnimation(vekScript* caller)
+    {
+        if (caller)
+            caller->Wait(0);
+    }
 };
 
 // The installed table, else one that does nothing.
