@@ -322,7 +322,7 @@ const Entry kGenerators[] = {
     {"choicebuttons", ChoiceButtons}, {"choicebox", ChoiceCheckBox}, {"turningcard", TurningCard},
     {"suit", SuitArt},              {"marker", MarkerArt},
     {"suitbuttons", SuitButtonsArt}, {"suitmarker", SuitMarkerArt}, {"direction", DirectionArt},
-    {"solscore", SolScoreArt},
+    {"solscore", SolScoreArt},      {"solgamebuttons", SolGameButtonsArt}, {"sollobby", SolLobbyArt},
     {"underwater", UnderwaterArt},
     {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
     {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},

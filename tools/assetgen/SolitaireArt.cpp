@@ -1,6 +1,8 @@
 #include "SolitaireArt.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 bool SolScoreArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
@@ -28,5 +30,135 @@ bool SolScoreArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
     }
     out->cels.push_back(canvas.ToImage());
     out->placedByMargins = true;
+    return true;
+}
+
+namespace {
+
+bool Pair(const ResourceSpec& spec, const char* key, double* a, double* b)
+{
+    return std::sscanf(spec.Option(key, "").c_str(), "%lf,%lf", a, b) == 2;
+}
+
+std::vector<std::string> Names(const std::string& list)
+{
+    std::vector<std::string> names;
+    size_t from = 0;
+    while (from <= list.size()) {
+        const size_t bar = list.find('|', from);
+        names.push_back(list.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos)
+            break;
+        from = bar + 1;
+    }
+    return names;
+}
+
+// The width of a text at a size.
+double TextWidth(const Style& style, const std::string& role, double size, const std::string& text)
+{
+    cairo_font_face_t* face = StyleFontFace(style, role);
+    if (!face)
+        return 0;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return extents.x_advance;
+}
+
+void Paint(const Image& image, Canvas* canvas, double x, double y)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(surface);
+    u8* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (i32 row = 0; row < image.height; ++row) {
+        u32* line = reinterpret_cast<u32*>(data + static_cast<size_t>(row) * stride);
+        for (i32 col = 0; col < image.width; ++col) {
+            const u8* p = image.rgba.data() + (static_cast<size_t>(row) * image.width + col) * 4;
+            const u32 a = p[3];
+            auto pre = [a](u32 c) { return (c * a + 127) / 255; };
+            line[col] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_set_source_surface(canvas->Cr(), surface, x, y);
+    cairo_paint(canvas->Cr());
+    cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+bool SolGameButtonsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    double cw = 0, ch = 0, fx = 0, fy = 0, dx = 0, dy = 0;
+    const std::vector<std::string> names = Names(spec.Option("names", ""));
+    const i32 rows = static_cast<i32>(spec.Number("rows", 0));
+    if (!Pair(spec, "cell", &cw, &ch) || !Pair(spec, "first", &fx, &fy) || !Pair(spec, "step", &dx, &dy) || rows <= 0 ||
+        names.empty() || cw <= 0 || ch <= 0) {
+        *error = spec.where + ": names=, cell=W,H, first=X,Y, step=DX,DY and rows=R lay out the buttons";
+        return false;
+    }
+    ResourceSpec plain = spec;
+    plain.width = static_cast<i32>(cw);
+    plain.height = static_cast<i32>(ch);
+    Rendered faces;
+    if (!FindGenerator("button")(plain, style, &faces, error) || faces.cels.size() < 4)
+        return false;
+    const double largest = spec.Number("size", 12);
+    const Colour inks[4] = {style.Palette("ink"), style.Palette("ink"), Mix(style.Palette("ink"), {0.6, 0.6, 0.6}, 0.7),
+                            style.Palette("red")};
+    for (size_t k = 0; k < names.size(); ++k) {
+        const double x = fx + dx * static_cast<double>(k / static_cast<size_t>(rows));
+        const double y = fy + dy * static_cast<double>(k % static_cast<size_t>(rows));
+        if (x < 0 || y < 0 || x + cw > spec.width || y + ch > spec.height) {
+            *error = spec.where + ": button " + std::to_string(k) + " lies outside the picture";
+            return false;
+        }
+        // The largest size up to the given one at which the name fits the plaque.
+        double size = largest;
+        while (size > 7 && TextWidth(style, "label_bold", size, names[k]) > cw - 12)
+            size -= 0.5;
+        for (i32 state = 0; state < 4; ++state) {
+            Canvas canvas(spec.width, spec.height);
+            Paint(faces.cels[static_cast<size_t>(state)], &canvas, x, y);
+            const double shift = state == 1 ? 1 : 0;
+            DrawText(canvas.Cr(), style, "label_bold", size, names[k], x + cw / 2 + shift, y + ch / 2 + size * 0.36 + shift,
+                     inks[state], false);
+            out->cels.push_back(canvas.ToImage());
+        }
+    }
+    out->placedByMargins = true;
+    return true;
+}
+
+bool SolLobbyArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    ResourceSpec table = spec;
+    table.options["surface"] = "felt";
+    table.options["colour"] = spec.Option("colour", "felt");
+    table.options["rail"] = "wood";
+    Rendered felt;
+    if (!FindGenerator("tablesurface")(table, style, &felt, error) || felt.cels.empty())
+        return false;
+    Canvas canvas(spec.width, spec.height);
+    Paint(felt.cels[0], &canvas, 0, 0);
+    cairo_t* cr = canvas.Cr();
+    const double cx = spec.width / 2.0;
+    // A cream plate under the title, ruled in gold.
+    RoundedRect(cr, cx - 170, 44, 340, 92, 10);
+    SetColour(cr, style.Palette("gold"));
+    cairo_fill(cr);
+    RoundedRect(cr, cx - 167, 47, 334, 86, 8);
+    SetVerticalGradient(cr, 47, 86, Lighter(style.Palette("cream"), 0.3), style.Palette("cream"));
+    cairo_fill(cr);
+    DrawText(cr, style, "title", 40, spec.Option("title", ""), cx, 98, style.Palette("red"), false);
+    DrawText(cr, style, "label", 15, spec.Option("subtitle", ""), cx, 123, style.Palette("ink"), false);
+    out->cels.push_back(canvas.ToImage());
     return true;
 }
