@@ -3,6 +3,7 @@
 #include "base/Assert.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolEndDisplay.h"
+#include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
@@ -92,6 +93,15 @@ i32 FindPileFor(Solitaire_Game& game, SolCard* card, i32 kind)
 i32 Solitaire_Game::FindFoundationFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_FOUNDATION); }
 
 i32 Solitaire_Game::FindTableauFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_TABLEAU); }
+
+void Solitaire_Game::RefreshHands()
+{
+    for (i32 i = 0; i < GetNumHands(); ++i)
+        if (SolHand* pile = GetHand(i))
+            pile->Layout(-1);
+    if (NoMovesMade() && !IsArcadeSolGame(GameId()))
+        InitGame();
+}
 
 bool Solitaire_Game::NoMovesMade()
 {

@@ -80,6 +80,9 @@ public:
     virtual void ResetStockHands() {}
     virtual void ClearSelection() {}
     virtual void SetShowScores(bool show) { (void)show; }
+    // After the options changed: every pile laid out again, and a game not yet touched set up
+    // again so that new rules take effect.
+    virtual void RefreshHands();
     virtual bool IsWinnableDealsOn() { return false; }
     virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove();

@@ -14,6 +14,7 @@
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
@@ -447,12 +448,20 @@ i32 RoomSol::GetPlaqueView(bool highlighted)
 
 void RoomSol::BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase)
 {
-    CardRoom::BuildSettingsPage(tab, secondTab, dialog, idBase);
+    (void)tab;
+    (void)secondTab;
+    (void)idBase;
+    BuildSolSettingsPage(dialog);
 }
 
-void RoomSol::ApplySettingsPage(SettingsDialog* dialog, i32 idBase) { CardRoom::ApplySettingsPage(dialog, idBase); }
+void RoomSol::ApplySettingsPage(SettingsDialog* dialog, i32 idBase)
+{
+    (void)idBase;
+    ApplySolSettingsPage(dialog);
+}
 
 bool RoomSol::SettingsRequireNewGame(SettingsDialog* dialog, i32 idBase)
 {
-    return CardRoom::SettingsRequireNewGame(dialog, idBase);
+    (void)idBase;
+    return SolSettingsRequireNewGame(dialog);
 }
