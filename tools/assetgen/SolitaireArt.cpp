@@ -1,5 +1,7 @@
 #include "SolitaireArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -160,5 +162,79 @@ bool SolLobbyArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
     DrawText(cr, style, "title", 40, spec.Option("title", ""), cx, 98, style.Palette("red"), false);
     DrawText(cr, style, "label", 15, spec.Option("subtitle", ""), cx, 123, style.Palette("ink"), false);
     out->cels.push_back(canvas.ToImage());
+    return true;
+}
+
+bool SolLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    const std::vector<std::string> texts = Names(spec.Option("texts", ""));
+    double px = 0, py = 0;
+    const bool placed = !spec.Option("at").empty();
+    if (texts.empty() || (placed && !Pair(spec, "at", &px, &py))) {
+        *error = spec.where + ": texts=\"A|B\" names the cels, at=X,Y places them";
+        return false;
+    }
+    const Colour ink = style.Palette(spec.Option("ink", "gold_light"));
+    const std::string plate = spec.Option("plate");
+    const double size = spec.Number("size", spec.height * 0.8);
+    const double w = spec.width, h = spec.height;
+    for (const std::string& text : texts) {
+        Canvas canvas(static_cast<i32>(w + px), static_cast<i32>(h + py));
+        cairo_t* cr = canvas.Cr();
+        if (!plate.empty()) {
+            RoundedRect(cr, px, py, w, h, 5);
+            SetColour(cr, style.Palette("gold"));
+            cairo_fill(cr);
+            RoundedRect(cr, px + 1.5, py + 1.5, w - 3, h - 3, 4);
+            SetColour(cr, style.Palette(plate));
+            cairo_fill(cr);
+        }
+        DrawText(cr, style, "label_bold", size, text, px + w / 2, py + h / 2 + size * 0.36, ink, false);
+        out->cels.push_back(canvas.ToImage());
+    }
+    out->placedByMargins = placed;
+    return true;
+}
+
+bool SolBoardArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    Canvas canvas(spec.width, spec.height);
+    cairo_t* cr = canvas.Cr();
+    const std::string boxes = spec.Option("boxes", "");
+    size_t from = 0;
+    i32 drawn = 0;
+    while (from < boxes.size()) {
+        const size_t end = std::min(boxes.find(';', from), boxes.size());
+        const std::string box = boxes.substr(from, end - from);
+        from = end + 1;
+        double x = 0, y = 0, w = 0, h = 0;
+        char label[64] = {};
+        if (std::sscanf(box.c_str(), "%lf,%lf,%lf,%lf,%63[^;]", &x, &y, &w, &h, label) < 4 || w <= 0 || h <= 0 ||
+            x + w > spec.width || y + h > spec.height) {
+            *error = spec.where + ": boxes=\"X,Y,W,H,label;...\" inside the picture";
+            return false;
+        }
+        RoundedRect(cr, x, y, w, h, 6);
+        SetColour(cr, style.Palette("gold"));
+        cairo_fill(cr);
+        RoundedRect(cr, x + 2, y + 2, w - 4, h - 4, 5);
+        SetVerticalGradient(cr, y + 2, h - 4, style.Palette("wood_dark"), Darker(style.Palette("wood_dark"), 0.3));
+        cairo_fill(cr);
+        DrawText(cr, style, "small", 9, label, x + w / 2, y + 11, style.Palette("cream"), false);
+        ++drawn;
+    }
+    if (drawn == 0) {
+        *error = spec.where + ": boxes= names at least one plate";
+        return false;
+    }
+    // The point between the seconds and their tenths.
+    double dx = 0, dy = 0;
+    if (Pair(spec, "point", &dx, &dy)) {
+        cairo_arc(cr, dx, dy, 1.6, 0, 2 * M_PI);
+        SetColour(cr, style.Palette("gold_light"));
+        cairo_fill(cr);
+    }
+    out->cels.push_back(canvas.ToImage());
+    out->placedByMargins = true;
     return true;
 }

@@ -12,3 +12,10 @@ bool SolScoreArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
 //   sollobby WxH title="..." subtitle="...": the lobby's table with its title.
 bool SolGameButtonsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool SolLobbyArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+//   sollabels WxH texts="A|B|..." [size=N] [ink=C] [plate=C] [at=X,Y]: one cel a text, drawn
+//       centred (on a rounded plate of that colour when given); with at=X,Y the cels' margins
+//       place them there.
+//   solboard WxH boxes="X,Y,W,H,label;..." [point=X,Y]: dark plates ruled in gold, each with a
+//       small label above its digits, and a decimal point.
+bool SolLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+bool SolBoardArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

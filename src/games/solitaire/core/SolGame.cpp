@@ -1,6 +1,7 @@
 #include "games/solitaire/core/SolGame.h"
 
 #include "base/Assert.h"
+#include "games/solitaire/core/SolArcade.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolGames.h"
@@ -9,6 +10,7 @@
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -56,6 +58,13 @@ Solitaire_Game::~Solitaire_Game()
     for (vekRect* rect : dropTargets)
         delete rect;
     delete scoreDisplay;
+    for (vekView* view : {static_cast<vekView*>(timeDigit1), static_cast<vekView*>(timeDigit2),
+                          static_cast<vekView*>(clockView), roundView, scoreBoard, minusSign})
+        delete view;
+    for (vekProp* digit : scoreDigits)
+        delete digit;
+    if (standingsDialog)
+        standingsDialog->Dispose();
     delete undoButton;
     delete newGameButton;
     delete deck;

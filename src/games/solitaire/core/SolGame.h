@@ -13,6 +13,7 @@ class vekProp;
 class vekRect;
 class vekText;
 class SolNewGameDialog;
+class SolArcadeStandingsDialog;
 class SolScoreDisplay;
 class vekButton;
 class vekScript;
@@ -91,7 +92,8 @@ public:
     virtual void OnStockReset() {}
     virtual void OnUndoToStock() {}
     virtual void OnUndoCard(SolCard* card) { (void)card; }
-    virtual void StartArcadeClock() {}
+    // The arcade round's clock starts at the first move.
+    virtual void StartArcadeClock();
     // The player's moves on a card: a left press on a face-up card, a right press on one, the
     // release of a dragged card, and undo.
     virtual void StartDrag(SolCard* card, i32 x, i32 y);
@@ -210,6 +212,29 @@ public:
     i32 arcadeStockDeals = 0;
     // Passes through the stock; -1 not shown.
     i32 passes = -1;
+
+    // The arcade displays: the score counter (six digits, ones first, and its minus sign), the
+    // seconds left (tens and ones) with the running clock beside them, the round and the board.
+    void CreateArcadeDisplays();
+    void ShowArcadeScore(i32 value);
+    // tick: a second has gone (a ten's roll as the ones wrap to nine).
+    void ShowArcadeTime(bool tick);
+    void ResetArcadeClock();
+    i32 GetTimeBonus();
+    static bool IsArcadeGame();
+    static i32 GetArcadeTimeLimit(i32 id = -1);
+    // The end of an arcade round: the total shown and the standings opened.
+    void ShowArcadeStandings();
+
+    vekView* roundView = nullptr;
+    vekProp* timeDigit1 = nullptr;
+    vekProp* timeDigit2 = nullptr;
+    vekProp* clockView = nullptr;
+    i32 secondsLeft = 0;
+    vekView* scoreBoard = nullptr;
+    vekProp* scoreDigits[6] = {};
+    vekView* minusSign = nullptr;
+    SolArcadeStandingsDialog* standingsDialog = nullptr;
 };
 
 // The game of the solitaire room, while it lives.

@@ -64,6 +64,8 @@ void Solitaire_Game::NewGame(bool skipSearch)
     UpdateHighlights();
     ShowDropTargets(nullptr);
     HideScoreDisplay();
+    if (IsArcadeGame())
+        CreateArcadeDisplays();
 }
 
 void Solitaire_Game::ShuffleDeck(bool skipSearch)
