@@ -14,6 +14,7 @@ class vekRect;
 class vekText;
 class SolNewGameDialog;
 class SolArcadeStandingsDialog;
+class SolitaireSearchState;
 class SolScoreDisplay;
 class vekButton;
 class vekScript;
@@ -85,6 +86,10 @@ public:
     // again so that new rules take effect.
     virtual void RefreshHands();
     virtual bool IsWinnableDealsOn() { return false; }
+    // The search of the games that can promise a winnable deal: its state (the caller owns it),
+    // and the deal it found laid into the deck.
+    virtual SolitaireSearchState* CreateSearchState() { return nullptr; }
+    virtual void ApplyFoundDeal(SolitaireSearchState* state) { (void)state; }
     virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove();
     virtual void UpdateHighlights();
@@ -118,8 +123,9 @@ public:
     virtual bool StockMayHelp();
     virtual void ShowDropTargets(SolCard* card);
     virtual void ShowPassCount();
-    // Looks for a deal that can be won, where the game offers it.
-    virtual void FindWinnableDeal() {}
+    // Looks for a deal that can be won, where the game offers it and its option is on: deals
+    // played out one after another under a dialog that counts them and can cancel.
+    virtual void FindWinnableDeal();
 
     // The set-up of a new deal; the deal script then deals it card by card.
     void NewGame(bool skipSearch);

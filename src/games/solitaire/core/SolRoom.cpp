@@ -19,6 +19,10 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "veklib/ShellLink.h"
+#include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekMenu.h"
@@ -143,6 +147,36 @@ void RoomSolTable::ShowGettingStartedOnce()
 }
 
 void RoomSolTable::PlayWinAnimation(vekScript* caller) { m_room.PlayWinAnimation(caller, 0); }
+
+void (*RoomSolTable::sleep)(u32 milliseconds) = &SleepMs;
+
+bool RoomSolTable::PumpMessages()
+{
+    if (application)
+        application->ProcessMessages();
+    const bool closed = TakeQuitRequestedUnderDialog();
+    return !closed && !(VEKshell && VEKshell->IsQuitting());
+}
+
+void RoomSolTable::PresentChanges()
+{
+    if (VWindow* window = application ? application->GetWindow() : nullptr)
+        window->UpdateDirtyRects();
+}
+
+void RoomSolTable::PresentAll()
+{
+    if (VWindow* window = application ? application->GetWindow() : nullptr)
+        window->UpdateAll();
+}
+
+void RoomSolTable::Pause(i32 milliseconds)
+{
+    if (sleep && milliseconds > 0)
+        sleep(static_cast<u32>(milliseconds));
+}
+
+void RoomSolTable::RequestQuit() { ::RequestQuit(); }
 
 // The room.
 

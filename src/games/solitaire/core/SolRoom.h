@@ -27,6 +27,14 @@ public:
     vekPlane* GetMainPlane() override;
     void ShowGettingStartedOnce() override;
     void PlayWinAnimation(vekScript* caller) override;
+    bool PumpMessages() override;
+    void PresentChanges() override;
+    void PresentAll() override;
+    void Pause(i32 milliseconds) override;
+    void RequestQuit() override;
+
+    // The pause's clock; tests put their own in place.
+    static void (*sleep)(u32 milliseconds);
 
 private:
     RoomSol& m_room;

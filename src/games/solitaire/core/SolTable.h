@@ -39,6 +39,14 @@ public:
         if (caller)
             caller->Wait(0);
     }
+    // A long search on the table: the window's messages once (false when the player asked to
+    // quit meanwhile), the changed parts of the picture or the whole of it shown, a pause, and
+    // the quit asked again once the search is over. Without a screen, nothing.
+    virtual bool PumpMessages() { return true; }
+    virtual void PresentChanges() {}
+    virtual void PresentAll() {}
+    virtual void Pause(i32 milliseconds) { (void)milliseconds; }
+    virtual void RequestQuit() {}
 };
 
 // The installed table, else one that does nothing.
