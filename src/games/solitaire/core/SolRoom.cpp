@@ -332,6 +332,9 @@ bool RoomSol::InitMenu(vekMenu* menu, i32 menuId)
     // The cards take the key itself; the menu only names it.
     if (vekMenuItem* undo = menu ? menu->FindItem(SOL_COMMAND_UNDO) : nullptr)
         undo->SetShortcutText("Ctrl+Z");
+    // A games submenu made after the room's set-up greys the game on the table as it opens.
+    if (vekMenuItem* current = menu ? menu->FindItem(kFirstGameItem + GetSolGameType()) : nullptr)
+        current->SetEnabled(false);
     return done;
 }
 

@@ -83,7 +83,9 @@ protected:
     void Enter(i32 id)
     {
         StartSolGame(id);
-        ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+        // The room changes at the next frame: a room already there is not the new one.
+        Tick();
+        ASSERT_TRUE(RunUntil([this] { return m_shell->GetNewRoomNum() == -1 && roomSol && solGame; }, 200));
     }
     static vekScript* Script() { return roomSol ? roomSol->GetScript() : nullptr; }
     // The table waits for the player: the room script rests, no deal runs, no dialog is open.
