@@ -39,12 +39,14 @@ public:
         return SolTestGame::GetNextDealHand(i);
     }
     void EndRound(bool quit) override { rounds.push_back(quit); }
+    bool IsReDealAvailable() override { return redealAvailable; }
 
     static inline std::vector<i32> setUps;
     static inline std::vector<i32> deals;
     static inline std::vector<bool> rounds;
     static inline bool ownLayout = false;
     static inline i32 nextHands = 0;
+    static inline bool redealAvailable = false;
 };
 
 class SolRoomTable : public TableHarness {
@@ -57,6 +59,7 @@ protected:
         TimedSolGame::rounds.clear();
         TimedSolGame::ownLayout = false;
         TimedSolGame::nextHands = 0;
+        TimedSolGame::redealAvailable = false;
     }
     void TearDown() override
     {
