@@ -73,26 +73,6 @@ double TextWidth(const Style& style, const std::string& role, double size, const
     return extents.x_advance;
 }
 
-void Paint(const Image& image, Canvas* canvas, double x, double y)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-    cairo_surface_flush(surface);
-    u8* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (i32 row = 0; row < image.height; ++row) {
-        u32* line = reinterpret_cast<u32*>(data + static_cast<size_t>(row) * stride);
-        for (i32 col = 0; col < image.width; ++col) {
-            const u8* p = image.rgba.data() + (static_cast<size_t>(row) * image.width + col) * 4;
-            const u32 a = p[3];
-            auto pre = [a](u32 c) { return (c * a + 127) / 255; };
-            line[col] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    cairo_set_source_surface(canvas->Cr(), surface, x, y);
-    cairo_paint(canvas->Cr());
-    cairo_surface_destroy(surface);
-}
 
 }  // namespace
 
@@ -128,7 +108,7 @@ bool SolGameButtonsArt(const ResourceSpec& spec, const Style& style, Rendered* o
             size -= 0.5;
         for (i32 state = 0; state < 4; ++state) {
             Canvas canvas(spec.width, spec.height);
-            Paint(faces.cels[static_cast<size_t>(state)], &canvas, x, y);
+            PaintImage(canvas.Cr(), faces.cels[static_cast<size_t>(state)], x, y);
             const double shift = state == 1 ? 1 : 0;
             DrawText(canvas.Cr(), style, "label_bold", size, names[k], x + cw / 2 + shift, y + ch / 2 + size * 0.36 + shift,
                      inks[state], false);
@@ -149,7 +129,7 @@ bool SolLobbyArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
     if (!FindGenerator("tablesurface")(table, style, &felt, error) || felt.cels.empty())
         return false;
     Canvas canvas(spec.width, spec.height);
-    Paint(felt.cels[0], &canvas, 0, 0);
+    PaintImage(canvas.Cr(), felt.cels[0], 0, 0);
     cairo_t* cr = canvas.Cr();
     const double cx = spec.width / 2.0;
     // A cream plate under the title, ruled in gold.
