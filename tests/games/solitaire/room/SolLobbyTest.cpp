@@ -8,6 +8,7 @@
 #include "games/solitaire/core/SolStock.h"
 #include "veklib/vekButton.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -137,6 +138,38 @@ TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
     Click(Game().newGameDialog->newDeal);
     ASSERT_TRUE(RunUntil(Resting, 400));
     EXPECT_FALSE(Game().gameOver);
+}
+
+}  // namespace
+
+namespace {
+
+i32 Count(i32 sound) { return static_cast<i32>(std::count(tableSounds.begin(), tableSounds.end(), sound)); }
+
+TEST_F(SolRoomTable, AGroupButtonSoundsOnceAsThePointerComesOnAndAgainOnlyAfterLeaving)
+{
+    Start();
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    GameTypeButton* two = room0Sol->groupButtons[1];
+    const i32 x = two->GetLeft() + two->GetWidth() / 2, y = two->GetTop() + two->GetHeight() / 2;
+    tableSounds.clear();
+    for (i32 dx : {0, 5, 10}) {
+        MouseMove(x + dx, y);
+        Tick();
+    }
+    EXPECT_EQ(Count(3101011), 1);
+    MouseMove(20, 20);
+    Tick();
+    MouseMove(x, y);
+    Tick();
+    EXPECT_EQ(Count(3101011), 2);
+    EXPECT_EQ(Count(3101010), 0);
+    Click(x, y);
+    Ticks(2);
+    EXPECT_EQ(Count(8300), 1) << "the press";
+    ASSERT_NE(selectionDialog, nullptr);
+    EXPECT_EQ(selectionDialog->group, 1);
 }
 
 }  // namespace
