@@ -83,6 +83,7 @@ TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
     ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOL_GAME_ID);
     EXPECT_EQ(GetSolGameType(), 21);
+    EXPECT_NE(std::string(Window()->GetTitle()).find(GetText(3101022)), std::string::npos) << Window()->GetTitle();
     ASSERT_TRUE(RunUntil(Resting, 400));
     WriteFrame("sol_dealt");
     EXPECT_EQ(Game().GetHand(6)->Size(), 7);
