@@ -7,6 +7,7 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekRect.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,11 +94,35 @@ TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
     const i32 playedBefore = GetSolGamesPlayed(21);
     i32 moves = 0;
     bool picture = false;
+    bool held = false;
     while (!Game().gameOver && moves < 60) {
         std::vector<SolSimMove> open = ListSimulatorMoves(Game());
         if (open.empty())
             break;
         const SolSimMove& move = open.front();
+        const auto drag = std::find_if(open.begin(), open.end(), [](const SolSimMove& m) {
+            return m.kind == SolSimMove::Drag && m.card->hand && m.card->hand->GetTopCard() == m.card;
+        });
+        if (!held && drag != open.end()) {
+            // A card held up first: the piles that take it light up, and it goes back.
+            held = true;
+            i32 x = 0, y = 0;
+            GrabPoint(drag->card, &x, &y);
+            MouseDown(x, y);
+            for (i32 step = 1; step <= 3; ++step) {
+                MouseMove(x + 6 * step, y + 40 * step);
+                Tick();
+            }
+            Ticks(2);
+            WriteFrame("sol_drop_targets");
+            i32 lit = 0;
+            for (vekRect* rect : Game().dropTargets)
+                lit += rect && rect->IsVisible();
+            EXPECT_GT(lit, 0) << "a pile lit for the held card";
+            MouseUp(x + 18, y + 120);
+            ASSERT_TRUE(RunUntil(Resting, 400));
+            continue;
+        }
         if (move.kind == SolSimMove::Click) {
             RightClickShownCard(move.card);
         } else if (move.kind == SolSimMove::Drag) {
@@ -120,6 +145,7 @@ TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
         }
     }
     EXPECT_GT(moves, 3);
+    EXPECT_TRUE(held) << "a card was held up";
     // No move left: the game ends and its result shows.
     Game().movesLeft = false;
     if (Game().stock)
