@@ -213,6 +213,36 @@ void BM_StillHeartsTable(benchmark::State& state)
 }
 BENCHMARK(BM_StillHeartsTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Solitaire from the main screen: its button (the grid's third column, third row) opens the
+// lobby, where the program waits for the player until a rule set deals a table.
+constexpr int kSolitaireButtonX = 344, kSolitaireButtonY = 280;
+
+void BM_StillSolitaireTable(benchmark::State& state)
+{
+    if (!Display1080().IsUp()) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    ForEachBuild(state, [](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
+        if (!program.WatchUntil([&] { return program.Seen().count > 0; }, 30)) {
+            *error = "no window";
+            return false;
+        }
+        program.Watch(1.5);
+        program.PressReturn();
+        program.Watch(1.5);
+        program.Click(kSolitaireButtonX, kSolitaireButtonY);
+        program.Watch(4);
+        if (!MeasureStill(program, Display1080().Pid(), figures)) {
+            *error = "the program ended";
+            return false;
+        }
+        return true;
+    });
+}
+BENCHMARK(BM_StillSolitaireTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // The tables a still screen and an exit are measured at: one of each kind, entered by its
 // button on the main screen (the centre of the button, in the 640 x 480 picture).
 // A game of several forms asks which first: variantX, variantY is its form's button, else 0.

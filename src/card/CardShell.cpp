@@ -17,7 +17,6 @@ CardRoom* cardRoom = nullptr;
 namespace {
 
 constexpr const char* kSource = "card\\cardshell";
-constexpr i32 kSolitaireLobbyRoom = 19;
 constexpr i32 kTarotRoom = 16;
 constexpr i32 kMainScreenRoom = 1000;
 constexpr i32 kLeaveForMainScreenItem = 3100001;
@@ -100,13 +99,20 @@ bool CardShell::DeleteGameObjects()
 Room* CardShell::CreateRoom(i32 roomNumber)
 {
     cardRoom = nullptr;
-    // The solitaire lobby arrives with the solitaire core; until then the shell makes nothing
-    // for its number.
-    if (roomNumber != kSolitaireLobbyRoom && roomNumber >= 0 && roomNumber < GetNumberOfGames()) {
+    if (roomNumber >= 0 && roomNumber < GetNumberOfGames()) {
         RoomInterface* game = GetRoomInterface(roomNumber);
         if (CardRoom* made = game ? game->CreateRoom() : nullptr) {
             cardRoom = made;
             return made;
+        }
+    } else if (roomNumber >= 0) {
+        // A number no game has may be a game's own room (the solitaire lobby): each game is asked.
+        for (i32 i = 0; i < GetNumberOfGames(); ++i) {
+            RoomInterface* game = gameTable[i].roomInterface;
+            if (CardRoom* made = game ? game->CreateOtherRoom(roomNumber) : nullptr) {
+                cardRoom = made;
+                return made;
+            }
         }
     }
     return Shell::CreateRoom(roomNumber);

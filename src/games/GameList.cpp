@@ -53,13 +53,6 @@ constexpr GameListEntry Built(i32 gameId, i32 textBase, RoomInterface* (*make)()
     return {gameId, textBase, make, {}, true};
 }
 
-// The game's interface without its room: its record, menus and statistics are the player's,
-// and starting it says that it is not available yet.
-constexpr GameListEntry BuiltBeforeItsRoom(i32 gameId, i32 textBase, RoomInterface* (*make)())
-{
-    return {gameId, textBase, make, {}, false};
-}
-
 constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalGame& game)
 {
     return {gameId, textBase, nullptr, game, false};
@@ -82,7 +75,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
     NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
     Built(SKAT_GAME_ID, SKAT_TEXT_BASE, Make<SkatRoomInterface>),
-    BuiltBeforeItsRoom(SOL_GAME_ID, SOL_TEXT_BASE, Make<SolitaireRoomInterface>),
+    Built(SOL_GAME_ID, SOL_TEXT_BASE, Make<SolitaireRoomInterface>),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),
     Built(TAROT_GAME_ID, TAROT_TEXT_BASE, Make<TarotRoomInterface>),
     Built(WAR_GAME_ID, WAR_TEXT_BASE, Make<WarRoomInterface>),

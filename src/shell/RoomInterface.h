@@ -20,6 +20,12 @@ public:
     ~RoomInterface() override = default;
 
     virtual CardRoom* CreateRoom() = 0;
+    // A room of the game's own under a number no game has (a lobby of its games); null: none.
+    virtual CardRoom* CreateOtherRoom(i32 roomNumber)
+    {
+        (void)roomNumber;
+        return nullptr;
+    }
     virtual const char* GetTitle() = 0;
     // False when there is no buffer; at most size - 1 characters, always terminated.
     virtual bool CopyTitle(char* buffer, i32 size) = 0;

@@ -13,6 +13,7 @@ constexpr i32 kExitRoom = 1100;
 constexpr i32 kMovieRoom = 1001;
 
 ShellLink* g_link = nullptr;
+bool quitRequestedUnderDialog = false;
 
 }  // namespace
 
@@ -49,8 +50,12 @@ const char* GetMediaRemovedCaption() { return GetText(500035); }
 
 void RequestQuit()
 {
-    if (!g_link || g_link->HasDialog())
+    if (!g_link)
         return;
+    if (g_link->HasDialog()) {
+        quitRequestedUnderDialog = true;
+        return;
+    }
     if (application && application->GetIniFile())
         confirmQuit = application->GetIniFile()->GetBool("confirmQuit", confirmQuit);
     i32 current = g_link->GetRoomNumber();
@@ -58,6 +63,13 @@ void RequestQuit()
         g_link->Quit(true);
     else
         g_link->Quit(!confirmQuit);
+}
+
+bool TakeQuitRequestedUnderDialog()
+{
+    const bool asked = quitRequestedUnderDialog;
+    quitRequestedUnderDialog = false;
+    return asked;
 }
 
 void QuitNow()

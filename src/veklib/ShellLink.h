@@ -44,6 +44,9 @@ const char* GetMediaRemovedCaption();
 // Quitting. confirmQuit is the last answer read from the setting of that name.
 extern bool confirmQuit;
 void RequestQuit();
+// A quit asked while a dialog was open is not acted on; a long task running its own message loop
+// under a dialog takes it here (true once per request) to stop and ask again afterwards.
+bool TakeQuitRequestedUnderDialog();
 void QuitNow();
 bool IsDialogOpen();
 bool CanToggleFullScreen();

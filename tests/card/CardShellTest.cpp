@@ -112,8 +112,7 @@ TEST_F(CardShellTest, RoomsByNumber)
     EXPECT_EQ(heartsRoom, made);
     EXPECT_EQ(cardRoom, made);
     delete heartsRoom;
-    // The shell's screens are made by the shell; the solitaire lobby is not made yet; none of
-    // them is a game room.
+    // The shell's screens are made by the shell; none of them is a game room.
     for (i32 number : {1000, 1001, 1002, 1100}) {
         Room* screen = m_shell->CreateRoom(number);
         EXPECT_NE(screen, nullptr) << number;
@@ -124,7 +123,12 @@ TEST_F(CardShellTest, RoomsByNumber)
     delete room;
     EXPECT_NE(dynamic_cast<ExitScreenRoom*>(room = m_shell->CreateRoom(1100)), nullptr);
     delete room;
-    for (i32 number : {19, 20, -5}) {
+    // A number no game has is asked of every game: Solitaire makes its lobby for 19.
+    Room* lobby = m_shell->CreateRoom(19);
+    EXPECT_NE(lobby, nullptr);
+    EXPECT_EQ(cardRoom, lobby);
+    delete lobby;
+    for (i32 number : {20, -5}) {
         EXPECT_EQ(m_shell->CreateRoom(number), nullptr) << number;
         EXPECT_EQ(cardRoom, nullptr);
     }

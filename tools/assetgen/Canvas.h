@@ -74,5 +74,7 @@ double DrawText(cairo_t* cr, const Style& style, const std::string& role, double
                 double x, double y, const Colour& colour, bool shadow);
 // The Cairo face of a font role, kept until ReleaseFonts; null when the font cannot be read.
 cairo_font_face_t* StyleFontFace(const Style& style, const std::string& role);
+// An image drawn into a Cairo context at (x, y).
+void PaintImage(cairo_t* cr, const Image& image, double x, double y);
 // Frees the fonts and Cairo's caches at the end of the run.
 void ReleaseFonts();

@@ -576,24 +576,6 @@ void DrawWholePiece(cairo_t* cr, i32 feature, i32 style)
 
 // ---- the dialogs' controls ----------------------------------------------------------------
 
-// An image drawn into a Cairo context at (x, y).
-void PaintImage(cairo_t* cr, const Image& image, double x, double y)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-    u8* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (i32 row = 0; row < image.height; ++row)
-        for (i32 col = 0; col < image.width; ++col) {
-            const u8* p = &image.rgba[(static_cast<size_t>(row) * image.width + col) * 4];
-            const u32 a = p[3];
-            u32* out = reinterpret_cast<u32*>(data + static_cast<size_t>(row) * stride) + col;
-            *out = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
-        }
-    cairo_surface_mark_dirty(surface);
-    cairo_set_source_surface(cr, surface, x, y);
-    cairo_paint(cr);
-    cairo_surface_destroy(surface);
-}
 
 // The size at which a button's label keeps clear of the button's rim: the size asked for, or a
 // smaller one for a label too long for it.

@@ -1,4 +1,5 @@
 // Runs the saved game fuzz target's corpus through the same entry in the ordinary test build.
+#include "games/solitaire/support/SolTestGame.h"
 #include "shell/SavedGame.h"
 #include "support/FuzzCorpus.h"
 #include "support/FuzzShell.h"
@@ -14,6 +15,9 @@ TEST(SavedGameFuzzCorpus, EveryBuiltGameHasASoundSavedFixture)
 {
     const char* root = std::getenv("ZELBO_TEST_DATA");
     ASSERT_NE(root, nullptr);
+    // No solitaire rule set is in the program yet: the tests' one stands in Klondike's row.
+    const SolRuleSetRow klondike =
+        SetSolRuleSetRow(21, {[]() -> Solitaire_Game* { return new SolTestGame; }, &SolTestGame::IsSoundRegion});
     std::set<i32> sound;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "saves")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".sav")
@@ -35,6 +39,7 @@ TEST(SavedGameFuzzCorpus, EveryBuiltGameHasASoundSavedFixture)
             << entry.path();
         sound.insert(game);
     }
+    SetSolRuleSetRow(21, klondike);
     for (const GameListEntry& row : gameList) {
         if (!IsAtTheTable(row))
             continue;

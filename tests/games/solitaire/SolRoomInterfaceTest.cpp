@@ -190,21 +190,25 @@ TEST_F(SolRoomInterfaceTest, ChoosingAGameSetsItsSeatsAndARestoreKeepsThePlayers
     EXPECT_FALSE(face->ResetStatistics(nullptr));
 }
 
-TEST_F(SolRoomInterfaceTest, UntilTheTableExistsStartingAGameSaysSoAndStaysOnTheMainScreen)
+TEST_F(SolRoomInterfaceTest, AGameWithoutItsRulesSaysSoByNameAndTheLobbyOpensInstead)
 {
     Ticks(2);
     const i32 room = m_shell->GetCurrentRoomNum();
+    const i32 chosen = GetSolGameType();
     tableBoxAnswers.clear();
     const size_t before = recordedBoxes.size();
     EXPECT_TRUE(face->DoMenuCommand(3101006 + 21, 3101003));
     ASSERT_EQ(recordedBoxes.size(), before + 1);
-    EXPECT_EQ(recordedBoxes.back().text, "Solitaire is not available yet.\nIt is coming in a later version.");
+    EXPECT_EQ(recordedBoxes.back().text, "Klondike is not available yet.\nIt is coming in a later version.");
     EXPECT_FALSE(face->DoMenuCommand(3101006 + 21, 3101002));  // not that menu's game
-    EXPECT_TRUE(face->ShowVariationDialog());
-    EXPECT_EQ(recordedBoxes.size(), before + 2);
     Ticks(2);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), room);
-    EXPECT_EQ(m_shell->GetNewRoomNum(), -1);
+    EXPECT_EQ(GetSolGameType(), chosen) << "an unbuilt game never becomes the chosen one";
+    // The main screen's Solitaire button: the lobby of the fifty games.
+    EXPECT_TRUE(face->ShowVariationDialog());
+    EXPECT_EQ(recordedBoxes.size(), before + 1);
+    Ticks(2);
+    EXPECT_EQ(m_shell->GetCurrentRoomNum(), 19);
 }
 
 TEST_F(SolRoomInterfaceTest, TheStatisticsPageListsTheClassicGamesByNameOutsideTheRoom)

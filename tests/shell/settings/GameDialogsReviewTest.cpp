@@ -7,6 +7,7 @@
 #include "card/GameTable.h"
 #include "games/GameList.h"
 #include "games/gin/GinSettings.h"
+#include "games/solitaire/support/SolTestGame.h"
 #include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/RoomInterface.h"
@@ -103,6 +104,10 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
     StartShell();
     // Ann has her player file, as after the log-in.
     ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+    // Solitaire's room is reviewed with the tests' rule set playing Klondike.
+    const SolRuleSetRow klondike =
+        SetSolRuleSetRow(21, {[]() -> Solitaire_Game* { return new SolTestGame; }, &SolTestGame::IsSoundRegion});
+    SetSolGameType(21);
     i32 built = 0;
     for (const GameListEntry& entry : gameList) {
         if (!IsAtTheTable(entry))
@@ -135,7 +140,8 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
         CloseStatisticsDialog();
         Tick();
     }
-    EXPECT_EQ(built, 15);
+    SetSolRuleSetRow(21, klondike);
+    EXPECT_EQ(built, 16);
 }
 
 // The bullets of one getting-started dialog, in order.

@@ -1,13 +1,16 @@
 #include "games/solitaire/core/SolGame.h"
 
 #include "base/Assert.h"
+#include "games/solitaire/core/SolArcade.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolEndDisplay.h"
+#include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekProp.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -55,6 +58,13 @@ Solitaire_Game::~Solitaire_Game()
     for (vekRect* rect : dropTargets)
         delete rect;
     delete scoreDisplay;
+    for (vekView* view : {static_cast<vekView*>(timeDigit1), static_cast<vekView*>(timeDigit2),
+                          static_cast<vekView*>(clockView), roundView, scoreBoard, minusSign})
+        delete view;
+    for (vekProp* digit : scoreDigits)
+        delete digit;
+    if (standingsDialog)
+        standingsDialog->Dispose();
     delete undoButton;
     delete newGameButton;
     delete deck;
@@ -93,6 +103,15 @@ i32 FindPileFor(Solitaire_Game& game, SolCard* card, i32 kind)
 i32 Solitaire_Game::FindFoundationFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_FOUNDATION); }
 
 i32 Solitaire_Game::FindTableauFor(SolCard* card) { return FindPileFor(*this, card, SOL_PILE_TABLEAU); }
+
+void Solitaire_Game::RefreshHands()
+{
+    for (i32 i = 0; i < GetNumHands(); ++i)
+        if (SolHand* pile = GetHand(i))
+            pile->Layout(-1);
+    if (NoMovesMade() && !IsArcadeSolGame(GameId()))
+        InitGame();
+}
 
 bool Solitaire_Game::NoMovesMade()
 {

@@ -13,6 +13,8 @@ class vekProp;
 class vekRect;
 class vekText;
 class SolNewGameDialog;
+class SolArcadeStandingsDialog;
+class SolitaireSearchState;
 class SolScoreDisplay;
 class vekButton;
 class vekScript;
@@ -80,7 +82,14 @@ public:
     virtual void ResetStockHands() {}
     virtual void ClearSelection() {}
     virtual void SetShowScores(bool show) { (void)show; }
+    // After the options changed: every pile laid out again, and a game not yet touched set up
+    // again so that new rules take effect.
+    virtual void RefreshHands();
     virtual bool IsWinnableDealsOn() { return false; }
+    // The search of the games that can promise a winnable deal: its state (the caller owns it),
+    // and the deal it found laid into the deck.
+    virtual SolitaireSearchState* CreateSearchState() { return nullptr; }
+    virtual void ApplyFoundDeal(SolitaireSearchState* state) { (void)state; }
     virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove();
     virtual void UpdateHighlights();
@@ -88,7 +97,8 @@ public:
     virtual void OnStockReset() {}
     virtual void OnUndoToStock() {}
     virtual void OnUndoCard(SolCard* card) { (void)card; }
-    virtual void StartArcadeClock() {}
+    // The arcade round's clock starts at the first move.
+    virtual void StartArcadeClock();
     // The player's moves on a card: a left press on a face-up card, a right press on one, the
     // release of a dragged card, and undo.
     virtual void StartDrag(SolCard* card, i32 x, i32 y);
@@ -113,8 +123,9 @@ public:
     virtual bool StockMayHelp();
     virtual void ShowDropTargets(SolCard* card);
     virtual void ShowPassCount();
-    // Looks for a deal that can be won, where the game offers it.
-    virtual void FindWinnableDeal() {}
+    // Looks for a deal that can be won, where the game offers it and its option is on: deals
+    // played out one after another under a dialog that counts them and can cancel.
+    virtual void FindWinnableDeal();
 
     // The set-up of a new deal; the deal script then deals it card by card.
     void NewGame(bool skipSearch);
@@ -211,6 +222,29 @@ public:
     i32 searchTries = 0;
     // Passes through the stock; -1 not shown.
     i32 passes = -1;
+
+    // The arcade displays: the score counter (six digits, ones first, and its minus sign), the
+    // seconds left (tens and ones) with the running clock beside them, the round and the board.
+    void CreateArcadeDisplays();
+    void ShowArcadeScore(i32 value);
+    // tick: a second has gone (a ten's roll as the ones wrap to nine).
+    void ShowArcadeTime(bool tick);
+    void ResetArcadeClock();
+    i32 GetTimeBonus();
+    static bool IsArcadeGame();
+    static i32 GetArcadeTimeLimit(i32 id = -1);
+    // The end of an arcade round: the total shown and the standings opened.
+    void ShowArcadeStandings();
+
+    vekView* roundView = nullptr;
+    vekProp* timeDigit1 = nullptr;
+    vekProp* timeDigit2 = nullptr;
+    vekProp* clockView = nullptr;
+    i32 secondsLeft = 0;
+    vekView* scoreBoard = nullptr;
+    vekProp* scoreDigits[6] = {};
+    vekView* minusSign = nullptr;
+    SolArcadeStandingsDialog* standingsDialog = nullptr;
 };
 
 // The game of the solitaire room, while it lives.

@@ -3,6 +3,7 @@
 // from below the table's bottom edge onto its pile.
 #include "base/Assert.h"
 #include "card/TableContext.h"
+#include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolGames.h"
@@ -42,10 +43,6 @@ bool Solitaire_Game::SearchesForDeals(i32 id)
     return false;
 }
 
-// The base's undo button and new-game button: what their clicks do belongs to the room.
-class SolUndoButton : public vekButton {};
-class SolNewGameButton : public vekButton {};
-
 void Solitaire_Game::NewGame(bool skipSearch)
 {
     InitGame();
@@ -66,6 +63,8 @@ void Solitaire_Game::NewGame(bool skipSearch)
     UpdateHighlights();
     ShowDropTargets(nullptr);
     HideScoreDisplay();
+    if (IsArcadeGame())
+        CreateArcadeDisplays();
 }
 
 void Solitaire_Game::ShuffleDeck(bool skipSearch)

@@ -116,7 +116,7 @@ void Solitaire_Game::EndGame(bool now, bool offerNewGame)
     if (id == kCribSquare)
         ShowScoreDetails();
     if (arcade) {
-        gameOver = true;
+        ShowArcadeStandings();
         return;
     }
     const std::string title = ::GetText(IsWon() ? kWonTitle : kLostTitle);

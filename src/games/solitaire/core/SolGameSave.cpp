@@ -159,4 +159,7 @@ void Solitaire_Game::RestoreGame(const void* block)
     movingCard = nullptr;
     moveTarget = nullptr;
     ShowDropTargets(nullptr);
+    // A restored round's clock starts again from the full time.
+    if (IsArcadeGame())
+        CreateArcadeDisplays();
 }

@@ -4,6 +4,9 @@
 #include "base/MessageTexts.h"
 #include "card/NotBuiltRoomInterface.h"
 #include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/core/SolLobby.h"
+#include "games/solitaire/core/SolRoom.h"
+#include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -129,6 +132,17 @@ bool InSolitaireRoom() { return shell && shell->GetCurrentRoomNum() == SOL_GAME_
 
 }  // namespace
 
+void StartSolGame(i32 id)
+{
+    // A game whose rules are not in the program yet never becomes the chosen one.
+    if (!HasSolRuleSet(id)) {
+        SayGameNotAvailable(GetSolGameName(id));
+        return;
+    }
+    if (shell)
+        shell->StartGame(SOL_GAME_ID, id);
+}
+
 void FormatSolGamesWon(char* text, i32 size, i32 played, i32 won)
 {
     if (played > 0)
@@ -148,11 +162,11 @@ void StatisticsSolitaireGamesListBox::OnSelectionChanged()
         face->ShowSolGameStatistics(m_poDialog, item->gameId);
 }
 
-CardRoom* SolitaireRoomInterface::CreateRoom()
+CardRoom* SolitaireRoomInterface::CreateRoom() { return new RoomSol; }
+
+CardRoom* SolitaireRoomInterface::CreateOtherRoom(i32 roomNumber)
 {
-    // The solitaire room comes with the table; until it does nothing starts a game (see
-    // ShowVariationDialog and DoMenuCommand).
-    return nullptr;
+    return roomNumber == SOL_LOBBY_ROOM ? new Room0Sol : nullptr;
 }
 
 const char* SolitaireRoomInterface::GetTitle() { return GetText(SOL_TEXT_BASE); }
@@ -212,8 +226,8 @@ bool SolitaireRoomInterface::ResetStatistics(u8* block)
 
 bool SolitaireRoomInterface::ShowVariationDialog()
 {
-    // The lobby of the fifty games takes this over once the table exists.
-    SayGameNotAvailable(GetTitle());
+    if (shell)
+        shell->NewRoom(SOL_LOBBY_ROOM);
     return true;
 }
 
@@ -336,8 +350,7 @@ bool SolitaireRoomInterface::DoMenuCommand(i32 commandId, i32 menuId)
     const i32 id = commandId - kFirstGameItem;
     if (!menu || id < menu->firstGame || id > menu->lastGame)
         return false;
-    // The games start from here once the solitaire table exists; until then the player is told.
-    SayGameNotAvailable(GetTitle());
+    StartSolGame(id);
     return true;
 }
 

@@ -43,6 +43,8 @@ public:
     };
 
     CardRoom* CreateRoom() override;
+    // The lobby of the fifty games.
+    CardRoom* CreateOtherRoom(i32 roomNumber) override;
     const char* GetTitle() override;
     bool CopyTitle(char* buffer, i32 size) override;
     const char* GetKeyName() override { return "sol"; }
@@ -80,6 +82,10 @@ public:
 private:
     MenuBarRecord m_bar{};
 };
+
+// Starts a solitaire game by id, from the lobby or a games menu; a game without its rules says so
+// and leaves the player where they are.
+void StartSolGame(i32 id);
 
 // The rows' won figure: the games won with their share of those played, or "0" before any.
 void FormatSolGamesWon(char* text, i32 size, i32 played, i32 won);

@@ -4,9 +4,9 @@
 // face set, and the plane the table's own marks are drawn on. The room answers on screen; with
 // none installed the answers are those of an empty table.
 #include "base/Types.h"
+#include "veklib/vekScript.h"
 
 class vekPlane;
-class vekScript;
 
 class SolTable {
 public:
@@ -30,6 +30,23 @@ public:
     virtual i32 GetCardFaceSet() = 0;
     // Null without a screen.
     virtual vekPlane* GetMainPlane() = 0;
+    // The getting-started dialog, the first time a room's script asks (when the player's switch
+    // for the game wants it).
+    virtual void ShowGettingStartedOnce() {}
+    // The win celebration; the caller is cued when it ends (without a screen, at once).
+    virtual void PlayWinAnimation(vekScript* caller)
+    {
+        if (caller)
+            caller->Wait(0);
+    }
+    // A long search on the table: the window's messages once (false when the player asked to
+    // quit meanwhile), the changed parts of the picture or the whole of it shown, a pause, and
+    // the quit asked again once the search is over. Without a screen, nothing.
+    virtual bool PumpMessages() { return true; }
+    virtual void PresentChanges() {}
+    virtual void PresentAll() {}
+    virtual void Pause(i32 milliseconds) { (void)milliseconds; }
+    virtual void RequestQuit() {}
 };
 
 // The installed table, else one that does nothing.

@@ -1,0 +1,104 @@
+#pragma once
+// The solitaire room at the table: the real card shell headless, the tests' rule set standing in
+// a row of the rule-set table (a built game), entered through the lobby or the games menu.
+#include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolLobby.h"
+#include "games/solitaire/core/SolRoom.h"
+#include "games/solitaire/core/SolRoomInterface.h"
+#include "games/solitaire/core/SolRuleSets.h"
+#include "games/solitaire/core/SolScripts.h"
+#include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/support/SolTestGame.h"
+#include "shell/Player.h"
+#include "shell/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// The tests' rule set noting when it is set up and dealt, by the shell's tick.
+class TimedSolGame : public SolTestGame {
+public:
+    void InitGame() override
+    {
+        setUps.push_back(VEKshell ? VEKshell->GetTime() : 0);
+        SolTestGame::InitGame();
+    }
+    void PrepareDeal() override
+    {
+        deals.push_back(VEKshell ? VEKshell->GetTime() : 0);
+        if (ownLayout) {
+            for (i32 i = 0; i < 7; ++i)
+                Deal(i, true);
+            SkipSolDealToEnd();
+        }
+    }
+    i32 GetNextDealHand(i32 i) override
+    {
+        ++nextHands;
+        return SolTestGame::GetNextDealHand(i);
+    }
+    void EndRound(bool quit) override { rounds.push_back(quit); }
+    bool IsReDealAvailable() override { return redealAvailable; }
+
+    static inline std::vector<i32> setUps;
+    static inline std::vector<i32> deals;
+    static inline std::vector<bool> rounds;
+    static inline bool ownLayout = false;
+    static inline i32 nextHands = 0;
+    static inline bool redealAvailable = false;
+};
+
+class SolRoomTable : public TableHarness {
+protected:
+    void SetUp() override
+    {
+        TableHarness::SetUp();
+        TimedSolGame::setUps.clear();
+        TimedSolGame::deals.clear();
+        TimedSolGame::rounds.clear();
+        TimedSolGame::ownLayout = false;
+        TimedSolGame::nextHands = 0;
+        TimedSolGame::redealAvailable = false;
+    }
+    void TearDown() override
+    {
+        for (const auto& [id, row] : m_rows)
+            SetSolRuleSetRow(id, row);
+        m_rows.clear();
+        TableHarness::TearDown();
+    }
+    // The tests' rule set plays the game of that id.
+    void Build(i32 id)
+    {
+        m_rows.emplace_back(id, SetSolRuleSetRow(id, {[]() -> Solitaire_Game* { return new TimedSolGame; },
+                                                      &SolTestGame::IsSoundRegion}));
+    }
+    void Start(i32 speed = 0)
+    {
+        StartShell();
+        Player* player = m_shell->GetLoggedInPlayer();
+        player->GetGameSettings()->playDelay = static_cast<i8>(speed);
+        player->GetGameSettings()->showGettingStarted[SOL_GAME_ID] = 0;
+        Tick();
+    }
+    // Into the room with that game, as its games-menu item does.
+    void Enter(i32 id)
+    {
+        StartSolGame(id);
+        // The room changes at the next frame: a room already there is not the new one.
+        Tick();
+        ASSERT_TRUE(RunUntil([this] { return m_shell->GetNewRoomNum() == -1 && roomSol && solGame; }, 200));
+    }
+    static vekScript* Script() { return roomSol ? roomSol->GetScript() : nullptr; }
+    // The table waits for the player: the room script rests, no deal runs, no dialog is open.
+    static bool Resting()
+    {
+        return Script() && Script()->GetState() == SOL_SCRIPT_IDLE && !Script()->GetSubScript() &&
+               Script()->GetWakeTick() == 0 && !shell->GetDialog();
+    }
+    static TimedSolGame& Game() { return *static_cast<TimedSolGame*>(solGame); }
+    u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
+
+    std::vector<std::pair<i32, SolRuleSetRow>> m_rows;
+};
