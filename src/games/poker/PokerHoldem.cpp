@@ -95,12 +95,17 @@ void PokerHand::CountHoldemShowdowns(PokerHand phWidow, long* plBetter, long* pl
     unseen.Fill();
     unseen.RemoveHand(*this);
     unseen.RemoveHand(phWidow);
-    // One hand holds the widow and, in turn, each opponent's two cards.
+    // One hand holds the widow and, in turn, each opponent's two cards in the two slots after
+    // it: the unseen cards are never in the widow, so they go in without the duplicate search.
     PokerHand opponent(phWidow);
+    opponent.AddCard(PokerCard(BugRank, BugSuit));
+    opponent.AddCard(PokerCard(BugRank, BugSuit));
+    const i16 board = phWidow.shSize;
     PokerHand pocket;
     PokerCard first;
     while (unseen.DrawLowestCard(first)) {
         SuitBag rest = unseen;
+        opponent.ppcCardsInHand[board] = first;
         PokerCard second;
         while (rest.DrawLowestCard(second)) {
             if (shStrength > 0) {
@@ -110,10 +115,8 @@ void PokerHand::CountHoldemShowdowns(PokerHand phWidow, long* plBetter, long* pl
                 if (pocket.GetHoldemPocketStrength() != shStrength)
                     continue;
             }
-            opponent.AddCard(first);
-            opponent.AddCard(second);
+            opponent.ppcCardsInHand[board + 1] = second;
             const PokerHandValue theirs = PokerStandardHigh(opponent);
-            opponent.shSize = static_cast<i16>(opponent.shSize - 2);
             if (theirs > own)
                 ++*plBetter;
             else if (theirs == own)

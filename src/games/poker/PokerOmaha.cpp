@@ -33,12 +33,15 @@ public:
             for (int i = 0; i < widow.shSize; ++i)
                 all.push_back(i);
             choices.push_back(all);
-            return;
+        } else {
+            Combinations triples(widow.shSize, 3);
+            while (triples.Next())
+                choices.push_back({static_cast<int>(triples.GetIndex(0)), static_cast<int>(triples.GetIndex(1)),
+                                   static_cast<int>(triples.GetIndex(2))});
         }
-        Combinations triples(widow.shSize, 3);
-        while (triples.Next())
-            choices.push_back({static_cast<int>(triples.GetIndex(0)), static_cast<int>(triples.GetIndex(1)),
-                               static_cast<int>(triples.GetIndex(2))});
+        // Every candidate has the same size: its slots are made once and written in place.
+        for (size_t i = 0; i < 2 + choices.front().size(); ++i)
+            candidate.AddCard(PokerCard(BugRank, BugSuit));
     }
 
     // The best candidate of two own cards and one choice; the first among equals stays.
@@ -52,12 +55,11 @@ public:
         while (pairs.Next()) {
             const PokerCard& a = own[static_cast<i32>(pairs.GetIndex(0))];
             const PokerCard& b = own[static_cast<i32>(pairs.GetIndex(1))];
+            candidate.ppcCardsInHand[0] = a;
+            candidate.ppcCardsInHand[1] = b;
             for (const std::vector<int>& choice : choices) {
-                candidate.Clear();
-                candidate.AddCard(a);
-                candidate.AddCard(b);
-                for (int i : choice)
-                    candidate.AddCard(widow[i]);
+                for (size_t i = 0; i < choice.size(); ++i)
+                    candidate.ppcCardsInHand[2 + i] = widow[choice[i]];
                 PokerHandValue value;
                 candidate.Evaluate(value, f.bHighValue, f.bAllowAceHigh, f.bAllowAceLow,
                                    f.bAllowStraightsAndFlushes, f.bAllowFourFlush, f.bAllowTigers, f.bAllowDogs);

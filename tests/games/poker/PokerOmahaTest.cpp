@@ -230,6 +230,19 @@ TEST(PokerOmaha, BoardCompletions)
     EXPECT_EQ(c[2], 6);  // the board pairing its seven or its two
     EXPECT_EQ(c[0], 990 - 50);
 
+    // The low counters: an ace and a two held with three low cards out make a low on every
+    // board; a board of three high cards can never make three low values.
+    PokerHandFrom("AS 2D KD QC").CountOmahaHiLoBoardCompletions(PokerHandFrom("3H 4S 5C"), low, c);
+    EXPECT_EQ(std::vector<long>(low, low + 4), (std::vector<long>{0, 990, 0, 0}));
+    PokerHandFrom("AS 2D KD QC").CountOmahaHiLoBoardCompletions(PokerHandFrom("KH QS JC"), low, c);
+    EXPECT_EQ(std::vector<long>(low, low + 4), (std::vector<long>{990, 0, 0, 0}));
+    // No low cards held: a low on the board is one the hand cannot share.
+    PokerHandFrom("KS QD JH TC").CountOmahaHiLoBoardCompletions(PokerHandFrom("3H 4S 5C 6D"), low, c);
+    EXPECT_EQ(std::vector<long>(low, low + 4), (std::vector<long>{0, 0, 0, 44}));
+    // Held 7-8 against a board of A-2-3-4: the best low, 5-4-3-2-A, needs a five the hand lacks.
+    PokerHandFrom("7S 8D KH QC").CountOmahaHiLoBoardCompletions(PokerHandFrom("AH 2S 3C 4D"), low, c);
+    EXPECT_EQ(std::vector<long>(low, low + 4), (std::vector<long>{0, 0, 44, 0}));
+
     // A five-card board without three of a suit: its one pass is counter 8.
     PokerHandFrom("AS AH KD QC").CountOmahaBoardCompletions(PokerHandFrom("2S 3S 7H 8D 9C"), c);
     EXPECT_EQ(std::vector<long>(c + 7, c + 11), (std::vector<long>{1, 0, 0, 0}));
