@@ -11,11 +11,7 @@
 namespace {
 constexpr const char* kBoardSource = "card\\poker\\pkrboard";
 
-#define BOARD_CHECK(cond)                           \
-    do {                                            \
-        if (!(cond))                                \
-            Assert(#cond, kBoardSource, __LINE__);  \
-    } while (0)
+#define BOARD_CHECK(cond) VEK_ASSERT(cond, kBoardSource)
 
 int DifferentSuits(const PokerHand& hand)
 {
@@ -194,10 +190,8 @@ PokerHandValue LowOfCounts(const int count[15])
 
 void CheckWidow(const PokerHand& widow)
 {
-    if (widow.ContainsCard(PokerCard(BugRank, BugSuit)))
-        Assert("!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))", kBoardSource, __LINE__);
-    if (widow.ContainsCard(PokerCard(WildRank, WildSuit)))
-        Assert("!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))", kBoardSource, __LINE__);
+    PokerReportJokers(widow, "!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))",
+                      "!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))", kBoardSource, __LINE__);
 }
 
 long Choose(int a, int m)

@@ -7,11 +7,7 @@
 namespace {
 constexpr const char* kHoldemSource = "card\\poker\\pkrholdem";
 
-#define HOLDEM_CHECK(cond)                           \
-    do {                                             \
-        if (!(cond))                                 \
-            Assert(#cond, kHoldemSource, __LINE__);  \
-    } while (0)
+#define HOLDEM_CHECK(cond) VEK_ASSERT(cond, kHoldemSource)
 
 // Out of the 1,326 starting hands: 312, 420, 166, 238, 124 and 66.
 constexpr double kStrengthWeights[PokerHand::MAXTEXASHOLDEMHANDSTRENGTH] = {
@@ -22,10 +18,8 @@ void CheckHoleCards(const PokerHand& hand)
 {
     if (!(hand.shSize == 2))
         Assert("shSize == 2", kHoldemSource, __LINE__);
-    if (hand.ContainsCard(PokerCard(BugRank, BugSuit)))
-        Assert("!ContainsCard(PokerCard(BugRank,BugSuit))", kHoldemSource, __LINE__);
-    if (hand.ContainsCard(PokerCard(WildRank, WildSuit)))
-        Assert("!ContainsCard(PokerCard(WildRank,WildSuit))", kHoldemSource, __LINE__);
+    PokerReportJokers(hand, "!ContainsCard(PokerCard(BugRank,BugSuit))", "!ContainsCard(PokerCard(WildRank,WildSuit))",
+                      kHoldemSource, __LINE__);
 }
 
 i16 SuitedClass(int high, int low)
@@ -117,12 +111,7 @@ void PokerHand::CountHoldemShowdowns(PokerHand phWidow, long* plBetter, long* pl
             }
             opponent.ppcCardsInHand[board + 1] = second;
             const PokerHandValue theirs = PokerStandardHigh(opponent);
-            if (theirs > own)
-                ++*plBetter;
-            else if (theirs == own)
-                ++*plTies;
-            else
-                ++*plWorse;
+            PokerTally(theirs > own, theirs == own, plBetter, plTies, plWorse);
         }
     }
 }

@@ -3,6 +3,8 @@
 // make, the lows they build from counts, and the walk over every set of unseen cards of a bag.
 #include "games/poker/PokerHand.h"
 
+#include "base/Assert.h"
+
 // Two to king 2..13, the ace 14; 0 for a joker, which has no number of its own.
 inline int PokerCardNumber(const PokerCard& card)
 {
@@ -25,6 +27,16 @@ inline int PokerSuitIndex(const PokerCard& card)
 
 inline bool PokerIsJoker(const PokerCard& card) { return card.IsBug() || card.IsWild(); }
 
+// Reports a bug and a wild card in a hand that must hold natural cards only.
+inline void PokerReportJokers(const PokerHand& hand, const char* bugText, const char* wildText, const char* source,
+                              int line)
+{
+    if (hand.ContainsCard(PokerCard(BugRank, BugSuit)))
+        Assert(bugText, source, line);
+    if (hand.ContainsCard(PokerCard(WildRank, WildSuit)))
+        Assert(wildText, source, line);
+}
+
 // High hands with straights, flushes and both aces, and nothing else.
 inline PokerHandValue PokerStandardHigh(const PokerHand& hand)
 {
@@ -45,6 +57,12 @@ inline PokerHandValue PokerFiveLow(const int values[5])
     return PokerHandValue(NoPair, PokerCardValue{static_cast<u8>(values[0])}, PokerCardValue{static_cast<u8>(values[1])},
                           PokerCardValue{static_cast<u8>(values[2])}, PokerCardValue{static_cast<u8>(values[3])},
                           PokerCardValue{static_cast<u8>(values[4])});
+}
+
+// One showdown into its counter: the opponent better, tied or worse.
+inline void PokerTally(bool better, bool tie, long* plBetter, long* plTies, long* plWorse)
+{
+    ++*(better ? plBetter : tie ? plTies : plWorse);
 }
 
 // The worst of the second measures (a high spade, a queen of spades, a suit's best card).

@@ -9,11 +9,7 @@
 namespace {
 constexpr const char* kOmahaSource = "card\\poker\\pkromaha";
 
-#define OMAHA_CHECK(cond)                           \
-    do {                                            \
-        if (!(cond))                                \
-            Assert(#cond, kOmahaSource, __LINE__);  \
-    } while (0)
+#define OMAHA_CHECK(cond) VEK_ASSERT(cond, kOmahaSource)
 
 struct EvaluationFlags {
     bool bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush, bAllowTigers,
@@ -103,14 +99,10 @@ int CountPresent(const bool present[15], int from, int to)
 
 void CheckNoJokers(const PokerHand& own, const PokerHand& widow)
 {
-    if (own.ContainsCard(PokerCard(BugRank, BugSuit)))
-        Assert("!ContainsCard(PokerCard(BugRank,BugSuit))", kOmahaSource, __LINE__);
-    if (own.ContainsCard(PokerCard(WildRank, WildSuit)))
-        Assert("!ContainsCard(PokerCard(WildRank,WildSuit))", kOmahaSource, __LINE__);
-    if (widow.ContainsCard(PokerCard(BugRank, BugSuit)))
-        Assert("!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))", kOmahaSource, __LINE__);
-    if (widow.ContainsCard(PokerCard(WildRank, WildSuit)))
-        Assert("!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))", kOmahaSource, __LINE__);
+    PokerReportJokers(own, "!ContainsCard(PokerCard(BugRank,BugSuit))", "!ContainsCard(PokerCard(WildRank,WildSuit))",
+                      kOmahaSource, __LINE__);
+    PokerReportJokers(widow, "!phWidow.ContainsCard(PokerCard(BugRank,BugSuit))",
+                      "!phWidow.ContainsCard(PokerCard(WildRank,WildSuit))", kOmahaSource, __LINE__);
 }
 
 // Rank counts over the values 1..14, the ace at both ends.
@@ -559,20 +551,10 @@ void PokerHand::CountOmahaShowdowns(PokerHand phWidow, long* plBetter, long* plT
             pair.AddCard(second);
             if (bHigh) {
                 const PokerHandValue theirs = choices.Best(pair, kHighFlags, nullptr);
-                if (theirs > own)
-                    ++*plBetter;
-                else if (theirs == own)
-                    ++*plTies;
-                else
-                    ++*plWorse;
+                PokerTally(theirs > own, theirs == own, plBetter, plTies, plWorse);
             } else {
                 const PokerHandValue theirs = CappedLow(pair.GetOmahaEightOrBetterLow(phWidow));
-                if (theirs < own)
-                    ++*plBetter;
-                else if (theirs == own)
-                    ++*plTies;
-                else
-                    ++*plWorse;
+                PokerTally(theirs < own, theirs == own, plBetter, plTies, plWorse);
             }
         }
     }

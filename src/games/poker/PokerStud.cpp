@@ -8,11 +8,7 @@
 namespace {
 constexpr const char* kStudSource = "card\\poker\\pkrstud";
 
-#define STUD_CHECK(cond)                           \
-    do {                                           \
-        if (!(cond))                               \
-            Assert(#cond, kStudSource, __LINE__);  \
-    } while (0)
+#define STUD_CHECK(cond) VEK_ASSERT(cond, kStudSource)
 
 int CategoryCounter(const PokerHandValue& value)
 {
@@ -127,10 +123,8 @@ void StraightWays(const PokerHand& hand, int cardsAfter, long* plWays, i16* pshM
 {
     *plWays = 0;
     *pshMostOfOneSuit = hand.GetMostOfOneSuit();
-    if (hand.ContainsCard(PokerCard(BugRank, BugSuit)))
-        Assert("!ContainsCard(PokerCard(BugRank,BugSuit))", kStudSource, __LINE__);
-    if (hand.ContainsCard(PokerCard(WildRank, WildSuit)))
-        Assert("!ContainsCard(PokerCard(WildRank,WildSuit))", kStudSource, __LINE__);
+    PokerReportJokers(hand, "!ContainsCard(PokerCard(BugRank,BugSuit))", "!ContainsCard(PokerCard(WildRank,WildSuit))",
+                      kStudSource, __LINE__);
     int held[15] = {};
     for (i16 i = 0; i < hand.shSize; ++i) {
         const int number = PokerCardNumber(hand[i]);
