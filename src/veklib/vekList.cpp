@@ -40,6 +40,12 @@ void vekList::AddToEnd(vekObject* item) { InsertAt(m_iCount, item); }
 
 void vekList::AddToFront(vekObject* item) { InsertAt(0, item); }
 
+void vekList::AddAt(i32 index, vekObject* item)
+{
+    if (index >= 0 && index <= m_iCount)
+        InsertAt(index, item);
+}
+
 void vekList::AddAfter(vekObject* existing, vekObject* item)
 {
     i32 index = IndexOf(existing);

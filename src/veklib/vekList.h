@@ -16,6 +16,8 @@ public:
     void AddToEnd(vekObject* item);
     void AddToFront(vekObject* item);
     void AddAfter(vekObject* existing, vekObject* item);
+    // At index 0..Size(); anything else is ignored.
+    void AddAt(i32 index, vekObject* item);
     void Remove(vekObject* item);
     void SetAt(i32 index, vekObject* item);
     void Release();

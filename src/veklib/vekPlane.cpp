@@ -426,17 +426,20 @@ void vekPlane::AddToCast(vekFeature* feature)
 {
     if (m_oCast.Contains(feature))
         return;
+    // The cast stays sorted by falling priority (a priority change resorts its feature), so the
+    // place after every feature of this priority or higher is found by halving: a table of a few
+    // thousand cards would otherwise walk them all for each card it adds.
     const i32 priority = feature->GetPriority();
-    for (i32 i = 0; i < m_oCast.Size(); ++i) {
-        if (static_cast<vekFeature*>(m_oCast.At(i))->GetPriority() < priority) {
-            if (i == 0)
-                m_oCast.AddToFront(feature);
-            else
-                m_oCast.AddAfter(m_oCast.At(i - 1), feature);
-            return;
-        }
+    i32 low = 0;
+    i32 high = m_oCast.Size();
+    while (low < high) {
+        const i32 middle = low + (high - low) / 2;
+        if (static_cast<vekFeature*>(m_oCast.At(middle))->GetPriority() < priority)
+            high = middle;
+        else
+            low = middle + 1;
     }
-    m_oCast.AddToEnd(feature);
+    m_oCast.AddAt(low, feature);
 }
 
 void vekPlane::RemoveFromCast(vekFeature* feature)
