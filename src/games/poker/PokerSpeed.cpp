@@ -54,6 +54,7 @@ struct Tables {
 
     Tables();
 };
+static_assert(sizeof(Tables) <= (1u << 20), "the lookup tables fit in a megabyte");
 
 // A value as its four bytes lie in memory, so that it is written with one store: a reader of the
 // whole value would wait long for two narrower stores to reach the cache.
