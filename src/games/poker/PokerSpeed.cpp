@@ -82,50 +82,61 @@ bool KeyTable<kBucketBits, kSlotBits>::Fill(const std::vector<u64>& keys, const 
 {
     constexpr u32 kBuckets = 1u << kBucketBits;
     constexpr u32 kSlots = 1u << kSlotBits;
+    const u32 n = static_cast<u32>(keys.size());
+    std::vector<u32> bucketOf(n);
+    std::vector<u32> baseOf(n);
+    std::vector<u32> first(kBuckets + 1);  // where each bucket's keys start in byBucket
+    std::vector<u32> byBucket(n);
+    std::vector<u32> order(kBuckets);
+    std::vector<u8> taken(kSlots);
     u64 state = 83;
     // A multiplier fails when two keys of one bucket want the same slot, or when some bucket
     // finds no free displacement; the next one is tried. A handful of tries always succeeds.
     for (int attempt = 0; attempt < 64; ++attempt) {
         multiplier = SplitMix(state) | 1u;
-        std::vector<std::vector<u32>> buckets(kBuckets);  // the keys' indices by bucket
-        for (u32 i = 0; i < keys.size(); ++i)
-            buckets[(keys[i] * multiplier) >> kBucketShift].push_back(i);
-        std::vector<u32> order(kBuckets);
+        std::fill(first.begin(), first.end(), 0);
+        for (u32 i = 0; i < n; ++i) {
+            const u64 h = keys[i] * multiplier;
+            bucketOf[i] = static_cast<u32>(h >> kBucketShift);
+            baseOf[i] = static_cast<u32>(h >> kSlotShift) & kSlotMask;
+            ++first[bucketOf[i] + 1];
+        }
+        for (u32 b = 0; b < kBuckets; ++b)
+            first[b + 1] += first[b];
+        std::vector<u32> next(first.begin(), first.end() - 1);
+        for (u32 i = 0; i < n; ++i)
+            byBucket[next[bucketOf[i]]++] = i;
+        auto size = [&](u32 b) { return first[b + 1] - first[b]; };
         for (u32 b = 0; b < kBuckets; ++b)
             order[b] = b;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](u32 a, u32 b) { return buckets[a].size() > buckets[b].size(); });
-        std::vector<u8> taken(kSlots, 0);
-        std::vector<u32> base;
+        std::stable_sort(order.begin(), order.end(), [&](u32 a, u32 b) { return size(a) > size(b); });
+        std::fill(taken.begin(), taken.end(), 0);
         bool placedAll = true;
         for (u32 b : order) {
-            const std::vector<u32>& bucket = buckets[b];
-            if (bucket.empty())
+            if (size(b) == 0)
                 break;
-            base.clear();
-            for (u32 i : bucket)
-                base.push_back(static_cast<u32>((keys[i] * multiplier) >> kSlotShift) & kSlotMask);
-            std::vector<u32> sorted = base;
-            std::sort(sorted.begin(), sorted.end());
-            if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-                placedAll = false;
+            const u32* bucket = byBucket.data() + first[b];
+            const u32* end = byBucket.data() + first[b + 1];
+            for (const u32* i = bucket; i != end && placedAll; ++i)
+                for (const u32* j = bucket; j != i; ++j)
+                    placedAll = placedAll && baseOf[*i] != baseOf[*j];
+            if (!placedAll)
                 break;
-            }
             u32 d = 0;
             for (; d < kSlots; ++d)
-                if (std::none_of(base.begin(), base.end(), [&](u32 s) { return taken[s ^ d]; }))
+                if (std::none_of(bucket, end, [&](u32 i) { return taken[baseOf[i] ^ d]; }))
                     break;
             if (d == kSlots) {
                 placedAll = false;
                 break;
             }
             displacement[b] = static_cast<u16>(d);
-            for (u32 s : base)
-                taken[s ^ d] = 1;
+            for (const u32* i = bucket; i != end; ++i)
+                taken[baseOf[*i] ^ d] = 1;
         }
         if (!placedAll)
             continue;
-        for (u32 i = 0; i < keys.size(); ++i)
+        for (u32 i = 0; i < n; ++i)
             values[Slot(keys[i])] = packed[i];
         return true;
     }
@@ -146,9 +157,9 @@ Tables::Tables()
     PokerHand hand;
     int counts[kRanks] = {};
     auto visit = [&](auto& self, int rank, int left, int cards) -> void {
+        if (left > 4 * (rank + 1))
+            return;  // the ranks left cannot hold the cards left
         if (rank < 0) {
-            if (left != 0)
-                return;
             hand.Clear();
             int suit = 0;
             u64 key = 0;
