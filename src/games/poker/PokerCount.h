@@ -14,6 +14,6 @@ enum class PokerCountKind {
 
 std::vector<std::string> CountPokerHands(PokerCountKind kind);
 
-// Hands of `cards` cards (5 or 7) whose high value by the lookup tables differs from the value
+// Hands of `cards` cards (5 to 7) whose high value by the lookup tables differs from the value
 // by the full routine; every hand of the deal is tried.
 long CountPokerLookUpMismatches(int cards);

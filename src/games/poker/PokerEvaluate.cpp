@@ -1,6 +1,5 @@
 // The one routine that values every poker hand, high or low, with or without jokers.
 #include "games/poker/PokerHand.h"
-#include "games/poker/PokerSpeed.h"
 
 #include "base/Assert.h"
 
@@ -103,6 +102,8 @@ void Evaluation::Count()
     for (int i = 0; i < shSize; ++i) {
         const u8 card = hand.ppcCardsInHand[i].ucSuitAndRank;
         const u8 rank = card & 0x0Fu;
+        if (rank > WildRank.ucRank)
+            continue;  // an unset card has no value to count
         if (rank == WildRank.ucRank) {
             ++shWildCount;
             continue;
@@ -704,17 +705,6 @@ PokerHand BestFive(const PokerHand& hand, bool high, EvaluateFive evaluate, Poke
     return best;
 }
 }  // namespace
-
-PokerHandValue PokerHand::Evaluate(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh, bool bAllowAceLow,
-                                   bool bAllowStraightsAndFlushes, bool bAllowFourFlush, bool bAllowTigers,
-                                   bool bAllowDogs) const
-{
-    if (bHighValue && bAllowAceHigh && bAllowAceLow && bAllowStraightsAndFlushes && !bAllowFourFlush &&
-        !bAllowTigers && !bAllowDogs && PokerLookUpHighValue(*this, phv))
-        return phv;
-    return EvaluateBySteps(phv, bHighValue, bAllowAceHigh, bAllowAceLow, bAllowStraightsAndFlushes, bAllowFourFlush,
-                           bAllowTigers, bAllowDogs);
-}
 
 PokerHandValue PokerHand::EvaluateBySteps(PokerHandValue& phv, bool bHighValue, bool bAllowAceHigh,
                                           bool bAllowAceLow, bool bAllowStraightsAndFlushes, bool bAllowFourFlush,

@@ -32,7 +32,7 @@ void PokerHand::CopyCards(const PokerHand& other)
     shCapacity = SlotsFor(shSize);
     if (shCapacity == 0)
         return;
-    ppcCardsInHand = new (std::nothrow) PokerCard[shCapacity];
+    ppcCardsInHand = shCapacity == 7 ? pcaOwnSlots : new (std::nothrow) PokerCard[shCapacity];
     if (!ppcCardsInHand) {
         Assert("ppcCardsInHand", kHandSource, __LINE__);
         shSize = 0;
@@ -47,10 +47,9 @@ PokerHand::~PokerHand() { FreeCards(); }
 void PokerHand::FreeCards()
 {
     shSize = 0;
-    if (ppcCardsInHand) {
+    if (ppcCardsInHand && !HoldsOwnSlots())
         delete[] ppcCardsInHand;
-        ppcCardsInHand = nullptr;
-    }
+    ppcCardsInHand = nullptr;
     shCapacity = 0;
 }
 
@@ -62,14 +61,15 @@ void PokerHand::AddCard(const PokerCard& pcAdd)
                kHandSource, __LINE__);
     if (shSize % 7 == 0 && (shSize != 0 || !ppcCardsInHand)) {
         const i16 slots = static_cast<i16>(shSize + 7);
-        PokerCard* ppcNew = new (std::nothrow) PokerCard[slots];
+        PokerCard* ppcNew = slots == 7 ? pcaOwnSlots : new (std::nothrow) PokerCard[slots];
         if (!ppcNew) {
             Assert("ppcNew", kHandSource, __LINE__);
             return;
         }
         if (ppcCardsInHand)
             std::copy(ppcCardsInHand, ppcCardsInHand + shSize, ppcNew);
-        delete[] ppcCardsInHand;
+        if (!HoldsOwnSlots())
+            delete[] ppcCardsInHand;
         ppcCardsInHand = ppcNew;
         shCapacity = slots;
     }

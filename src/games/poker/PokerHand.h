@@ -1,6 +1,7 @@
 #pragma once
 // A set of poker cards to be judged, in the order they were added; removing a card moves the
-// last card into its place (callers name cards by position). Up to seven cards take one array.
+// last card into its place (callers name cards by position). The first seven slots are the
+// hand's own, so a hand of up to seven cards allocates nothing.
 #include "games/poker/PokerCard.h"
 
 inline constexpr i16 DRAWNUMBEROFINDICES = 32;
@@ -144,7 +145,9 @@ public:
 
 private:
     void CopyCards(const PokerHand& other);
+    bool HoldsOwnSlots() const { return ppcCardsInHand == pcaOwnSlots; }
     i16 shCapacity = 0;
+    PokerCard pcaOwnSlots[7];
 };
 
 // The k-element subsets of n objects in ascending lexicographic order.

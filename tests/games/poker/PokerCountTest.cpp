@@ -4,6 +4,8 @@
 #include "games/poker/PokerCount.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <random>
 
 namespace {
 std::vector<std::string> Lines(std::initializer_list<const char*> lines)
@@ -29,6 +31,45 @@ TEST(PokerCount, LookUpMatchesStepsOnFiveCards)
     PokerAssertions asserts;
     EXPECT_EQ(CountPokerLookUpMismatches(5), 0);
     EXPECT_TRUE(asserts.Take().empty());
+}
+
+// Five to seven cards the lookup must leave to the steps or answer as they do: a card held twice
+// (in a flush suit, or the fifth of a rank), jokers, unset and half-paired cards. The values and
+// the assertions reported are the same either way.
+TEST(PokerCount, LookUpMatchesStepsOnOddHands)
+{
+    // Spades two to ten and the four aces: cards drawn from these repeat, make flushes and
+    // five aces; beside them any byte a card can hold that is not a natural card.
+    std::vector<u8> crowded = {0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x4C, 0x3C, 0x2C, 0x1C};
+    const u8 odd[] = {0x5D, 0x6E, 0xFF, 0x4D, 0x1E, 0x5C, 0x0C, 0x4F};
+    std::mt19937 random(83);
+    PokerAssertions asserts;
+    long compared = 0;
+    for (int round = 0; round < 60000; ++round) {
+        PokerHand hand;
+        const int size = 5 + static_cast<int>(random() % 3);
+        for (int i = 0; i < size; ++i) {
+            PokerCard card;
+            if (round % 2 == 0)
+                card.SetSuitAndRank(crowded[random() % crowded.size()]);
+            else if (random() % 12 == 0)
+                card.SetSuitAndRank(odd[random() % std::size(odd)]);
+            else
+                card = PokerCardFrom(std::string(1, "23456789TJQKA"[random() % 13]) + "SHDC"[random() % 4]);
+            hand.AddCard(card);
+        }
+        asserts.Take();
+        PokerHandValue looked;
+        hand.Evaluate(looked, true, true, true, true, false, false, false);
+        const std::vector<std::string> lookedAsserts = asserts.Take();
+        PokerHandValue stepped;
+        hand.EvaluateBySteps(stepped, true, true, true, true, false, false, false);
+        ASSERT_EQ(asserts.Take(), lookedAsserts) << "round " << round;
+        ASSERT_EQ(looked.ucCategoryAndStrength, stepped.ucCategoryAndStrength) << "round " << round;
+        ASSERT_EQ(looked.usKickers, stepped.usKickers) << "round " << round;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 60000);
 }
 
 TEST(PokerCount, FiveCardLowball)
@@ -58,8 +99,9 @@ TEST(PokerCount, DrawIndices)
     EXPECT_TRUE(asserts.Take().empty());
 }
 
-// All 133,784,560 seven-card hands take minutes even in a release build and far longer under
-// the sanitizers: the count runs only when ZELBO_POKER_EXHAUSTIVE is set.
+// All 133,784,560 seven-card hands take minutes even optimised and far longer under the
+// sanitizers: these run only when ZELBO_POKER_EXHAUSTIVE is set, which the test labelled
+// exhaustive of an optimised build does (tests/games/poker/extra.cmake).
 TEST(PokerCount, SevenCardHighExhaustive)
 {
     if (!std::getenv("ZELBO_POKER_EXHAUSTIVE"))
@@ -73,11 +115,13 @@ TEST(PokerCount, SevenCardHighExhaustive)
     EXPECT_TRUE(asserts.Take().empty());
 }
 
-TEST(PokerCount, LookUpMatchesStepsOnSevenCardsExhaustive)
+// The lookup answers exactly as the full routine on every hand of six and of seven cards.
+TEST(PokerCount, LookUpMatchesStepsOnSixAndSevenCardsExhaustive)
 {
     if (!std::getenv("ZELBO_POKER_EXHAUSTIVE"))
-        GTEST_SKIP() << "set ZELBO_POKER_EXHAUSTIVE to compare all seven-card hands";
+        GTEST_SKIP() << "set ZELBO_POKER_EXHAUSTIVE to compare all six- and seven-card hands";
     PokerAssertions asserts;
+    EXPECT_EQ(CountPokerLookUpMismatches(6), 0);
     EXPECT_EQ(CountPokerLookUpMismatches(7), 0);
     EXPECT_TRUE(asserts.Take().empty());
 }

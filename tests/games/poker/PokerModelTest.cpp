@@ -1,6 +1,8 @@
 // The poker cards, the deck, hands and hand values, the subset enumerator and the suit bag.
 #include "PokerTestSupport.h"
 
+#include "base/MemoryAllocator.h"
+
 #include "games/poker/PokerDeck.h"
 
 #include "base/RandomNumbers.h"
@@ -129,6 +131,47 @@ TEST(PokerHand, CapacityOrderAndRemoval)
     const PokerHand difference = sum - b;
     EXPECT_EQ(difference.shSize, 2);
     EXPECT_TRUE(difference.ContainsCard(PokerCardFrom("KS")));
+    EXPECT_TRUE(asserts.Take().empty());
+}
+
+// Up to seven cards lie in the hand itself: copies, assignments and a growing vector of hands
+// allocate nothing, and each copy reads its own cards.
+TEST(PokerHand, SevenCardsAllocateNothing)
+{
+    PokerAssertions asserts;
+    const PokerHand seven = PokerHandFrom("2S 3S 4S 5S 6S 7S 8S");
+    const PokerCard two = PokerCardFrom("2S");
+    const PokerCard eight = PokerCardFrom("8S");
+    const i64 before = allocationCount;
+    PokerHand hand;
+    for (i16 i = 0; i < seven.shSize; ++i)
+        hand.AddCard(seven[i]);
+    PokerHand copy(hand);
+    PokerHand assigned;
+    assigned = hand;
+    const PokerHand& alias = assigned;
+    assigned = alias;
+    hand.RemoveCard(two);
+    EXPECT_EQ(allocationCount, before);
+    ASSERT_EQ(copy.shSize, 7);
+    EXPECT_EQ(copy[0], two);
+    ASSERT_EQ(assigned.shSize, 7);
+    EXPECT_EQ(assigned[0], two);
+    EXPECT_EQ(hand[0], eight);
+
+    std::vector<PokerHand> hands;
+    for (int i = 0; i < 40; ++i)
+        hands.push_back(PokerHandFrom("AS KH QD"));
+    for (const PokerHand& h : hands) {
+        const char* own = reinterpret_cast<const char*>(&h);
+        const char* cards = reinterpret_cast<const char*>(h.ppcCardsInHand);
+        EXPECT_TRUE(cards >= own && cards < own + sizeof h);
+        EXPECT_EQ(h[2], PokerCardFrom("QD"));
+    }
+    const i64 withVector = allocationCount;
+    copy.AddCard(PokerCardFrom("9S"));  // the eighth card moves to an array of 14
+    EXPECT_EQ(allocationCount, withVector + 1);
+    EXPECT_EQ(PokerHand(copy).GetCapacity(), 14);
     EXPECT_TRUE(asserts.Take().empty());
 }
 
