@@ -31,9 +31,6 @@ constexpr PokerPotArea kPotAreas[2][2] = {
 // The spread layout keeps its last three places for the whole run.
 i32 g_lastPileX[3] = {0, 0, 0};
 i32 g_lastPileY[3] = {0, 0, 0};
-
-// The sizes of the chip pictures, which all fit a box of this size.
-constexpr i32 kChipPileSize = 83;
 }  // namespace
 
 // ---- Cards ----
@@ -304,8 +301,10 @@ void PokerGame::AddChipPile(int dollars)
         chipPiles.emplace_back();
     PokerChipPile& pile = chipPiles[static_cast<size_t>(shChipViewCount)];
     pile.view = view;
-    area.xHigh -= kChipPileSize;
-    area.yHigh -= kChipPileSize;
+    i32 width = 0, height = 0;
+    host.GetPictureSize(view, &width, &height);
+    area.xHigh -= width;
+    area.yHigh -= height;
     const i32 rangeX = std::max(area.xHigh - area.xLow, 0);
     const i32 rangeY = std::max(area.yHigh - area.yLow, 0);
     i32 x = 0, y = 0;

@@ -20,6 +20,8 @@ public:
     void RefreshSeat(int) override {}
     void RefreshPot() override {}
     void PlaySound(i32 sound) override { sounds.push_back(sound); }
+    // The chip piles' sizes as the pack draws them.
+    void GetPictureSize(i32 view, i32* width, i32* height) override;
     void ShowDealerMarker(int seat) override { dealerMarkerSeat = seat; }
     void HideDealerMarker() override { dealerMarkerSeat = -1; }
     void OpenAnteDialog() override { anteDialogOpen = true; }

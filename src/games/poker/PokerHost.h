@@ -43,6 +43,8 @@ public:
     virtual void RefreshSeat(int seat) = 0;
     virtual void RefreshPot() = 0;
     virtual void PlaySound(i32 sound) = 0;
+    // The size of a picture the table places by its size (a chip pile); 0 x 0 for none.
+    virtual void GetPictureSize(i32 view, i32* width, i32* height) = 0;
     virtual void ShowDealerMarker(int seat) = 0;
     virtual void HideDealerMarker() = 0;
 

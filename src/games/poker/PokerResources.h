@@ -30,6 +30,12 @@ constexpr i32 POKER_VIEW_LOW_WIN_MARKER = 31020;
 // Chip piles from the smallest (below 5 dollars) to the largest (25000 and more).
 constexpr i32 POKER_VIEW_CHIPS_FIRST = 31026;
 constexpr i32 POKER_VIEW_CHIPS_LAST = 31033;
+// Their sizes, as assets/manifests/poker.txt draws them (each inside 83 x 83).
+struct PokerPictureSize {
+    i32 width, height;
+};
+inline constexpr PokerPictureSize kPokerChipPileSizes[8] = {
+    {20, 14}, {20, 20}, {34, 22}, {34, 28}, {48, 30}, {48, 36}, {62, 40}, {76, 48}};
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

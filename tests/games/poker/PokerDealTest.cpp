@@ -313,8 +313,9 @@ TEST(PokerDeal, PotTotalAndChipPiles)
     for (int i = 0; i < 50; ++i) {
         const PokerChipPile& pile = game.GetChipPiles()[static_cast<size_t>(i)];
         EXPECT_EQ(pile.priority, i + 2);
-        EXPECT_TRUE(pile.x >= 275 && pile.x <= 358 - 83) << pile.x;
-        EXPECT_TRUE(pile.y >= 193 && pile.y <= 276 - 83) << pile.y;
+        const PokerPictureSize size = kPokerChipPileSizes[pile.view - POKER_VIEW_CHIPS_FIRST];
+        EXPECT_TRUE(pile.x >= 275 && pile.x <= 358 - size.width) << pile.x;
+        EXPECT_TRUE(pile.y >= 193 && pile.y <= 276 - size.height) << pile.y;
     }
     game.AddToPot(0);
     EXPECT_EQ(game.GetChipPileCount(), 50);
@@ -339,7 +340,8 @@ TEST(PokerDeal, PotTotalAndChipPiles)
     for (int i = 1; i <= 10; ++i) {
         const PokerChipPile& pile = game.GetChipPiles()[static_cast<size_t>(i)];
         EXPECT_EQ(pile.view, 0);
-        EXPECT_TRUE(pile.x >= 208 && pile.x <= 499 - 83) << pile.x;
+        EXPECT_TRUE(pile.x >= 208 && pile.x <= 499) << pile.x;
+        EXPECT_TRUE(pile.y >= 140 && pile.y <= 313) << pile.y;
     }
 
     game.ShowHints();
