@@ -1,7 +1,7 @@
-// One eight-seat hand of five-card draw dealt headless through the poker game: the shuffle and
-// its log, forty cards dealt one at a time to the front of each hand, the hands sorted and laid
-// out, then every player throws three cards and draws three, the deck running out on the
-// fourth player's draw and the discards reshuffled and dealt on.
+// One eight-seat hand of five-card draw dealt headless through the poker game: forty cards dealt
+// one at a time to the front of each hand, the hands sorted and laid out, then every player
+// throws three cards and draws three, the deck running out on the fourth player's draw and the
+// discards reshuffled and dealt on. Argument 1 adds the shuffle and its log before the deal.
 #include "card/HeadlessTable.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerHeadless.h"
@@ -10,10 +10,13 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void DealOneHand(PokerGame& game)
+void DealOneHand(PokerGame& game, bool bShuffle)
 {
     game.ClearTable(true);
-    game.ShuffleForDeal(true);
+    if (bShuffle)
+        game.ShuffleForDeal(true);
+    else
+        game.ResetDeckPosition();
     const int first = game.GetCurrentPlayer();
     for (int round = 0; round < 5; ++round)
         for (int k = 0; k < 8; ++k)
@@ -30,8 +33,10 @@ void DealOneHand(PokerGame& game)
     game.ArrangeHands(-1, true);
 }
 
+// The deal alone from the deck as it lies, and the deal with the shuffle and its log before it.
 void BM_PokerEightSeatDraw(benchmark::State& state)
 {
+    const bool bShuffle = state.range(0) != 0;
     HeadlessTableContext context(POKER_GAME_ID, static_cast<int>(POKER_SETTINGS_SIZE), 4321);
     context.SeatComputers(8);
     PokerHeadlessHost host;
@@ -40,13 +45,13 @@ void BM_PokerEightSeatDraw(benchmark::State& state)
     game.SetupTable();
     game.StartGame();
     for (auto _ : state) {
-        DealOneHand(game);
+        DealOneHand(game, bShuffle);
         host.sounds.clear();
         benchmark::DoNotOptimize(game.GetDiscardPileCounter());
     }
     state.counters["cards"] = benchmark::Counter(64, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PokerEightSeatDraw);
+BENCHMARK(BM_PokerEightSeatDraw)->Arg(0)->Arg(1);
 }  // namespace
 
 BENCHMARK_MAIN();
