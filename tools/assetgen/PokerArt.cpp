@@ -2,21 +2,12 @@
 
 #include "Canvas.h"
 #include "Style.h"
+#include "TableArt.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-bool PaletteColour(const ResourceSpec& spec, const Style& style, const std::string& key, const std::string& fallback,
-                   Colour* colour, std::string* error)
-{
-    const std::string text = spec.Option(key, fallback);
-    if (style.ParseColour(text, colour))
-        return true;
-    *error = spec.where + ": " + key + "=" + text + " is no colour of the style sheet";
-    return false;
-}
-
 // One chip seen from above at a slant: its face, its rim and three edge marks.
 void DrawChip(cairo_t* cr, double cx, double cy, double rx, double ry, const Colour& face, const Colour& edge,
               const Colour& rim)
@@ -43,8 +34,8 @@ void DrawChip(cairo_t* cr, double cx, double cy, double rx, double ry, const Col
 bool PokerChipsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
     Colour face, edge, rim;
-    if (!PaletteColour(spec, style, "colour", "red", &face, error) ||
-        !PaletteColour(spec, style, "edge", "cream", &edge, error) || !PaletteColour(spec, style, "rim", "shadow", &rim, error))
+    if (!ColourOption(spec, style, "colour", "red", &face, error) ||
+        !ColourOption(spec, style, "edge", "cream", &edge, error) || !ColourOption(spec, style, "rim", "shadow", &rim, error))
         return false;
     const int stacks = std::clamp(static_cast<int>(spec.Number("stacks", 1)), 1, 6);
     const int chips = std::clamp(static_cast<int>(spec.Number("chips", 3)), 1, 12);

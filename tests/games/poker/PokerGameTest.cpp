@@ -256,6 +256,7 @@ TEST(PokerGame, SeatsAndTheStartOfAGame)
 
 TEST(PokerGame, HandsLine)
 {
+    LoadPokerTexts();
     const struct {
         int length, played;
         std::string text;
