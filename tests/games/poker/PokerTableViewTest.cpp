@@ -184,3 +184,34 @@ TEST_F(PokerTableView, EightSeatsStayInTheirPlaces)
     }
     host.display = nullptr;
 }
+
+TEST_F(PokerTableView, StatisticsSurviveThePlayerFile)
+{
+    Enter();
+    PokerHeadlessHost host;
+    PokerGame game(host);
+    game.SetupTable();
+    game.StartGame();
+    Player* ann = m_shell->GetLoggedInPlayer();
+    PokerSettings settings;
+    settings.nGameLength = 2;
+    settings.nGamesPlayed = 7;
+    settings.nGamesWon = 3;
+    settings.lNetWinnings = -12000;
+    WritePokerSettings(settings, ann->GetGameBlock(POKER_GAME_ID), POKER_SETTINGS_SIZE);
+    game.GetPlayer(0)->SetChips(3200);
+    for (int seat = 1; seat < 8; ++seat)
+        game.GetPlayer(seat)->SetChips(0);
+    ASSERT_TRUE(game.CheckGameOver());
+
+    const PokerSettings after = ReadPokerSettings(ann->GetGameBlock(POKER_GAME_ID), POKER_SETTINGS_SIZE);
+    EXPECT_EQ(after.nGamesPlayed, 8);
+    EXPECT_EQ(after.nGamesWon, 4);
+    EXPECT_EQ(after.lNetWinnings, -13800);
+    Player reread;
+    reread.Reset(0, 2);
+    ASSERT_TRUE(reread.Load(ann->GetUserFileName()));
+    ASSERT_EQ(reread.GetGameBlockSize(POKER_GAME_ID), 16);
+    EXPECT_EQ(std::vector<u8>(reread.GetGameBlock(POKER_GAME_ID), reread.GetGameBlock(POKER_GAME_ID) + 16),
+              std::vector<u8>(ann->GetGameBlock(POKER_GAME_ID), ann->GetGameBlock(POKER_GAME_ID) + 16));
+}
