@@ -10,9 +10,12 @@
 #include "games/poker/PokerSeats.h"
 #include "games/poker/PokerSettings.h"
 #include "games/poker/PokerTableDisplay.h"
+#include "card/TableText.h"
+#include "base/MessageTexts.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "support/TableHarness.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -174,6 +177,16 @@ TEST_F(PokerTableView, EightSeatsStayInTheirPlaces)
         EXPECT_EQ(player.nNameX[0], left ? px + 102 : px - 89) << seat;
         EXPECT_EQ(player.nMarkerX[0], left ? px + 90 : px - 5) << seat;
     }
+
+    // The longest texts a seat and the pot show fit their boxes.
+    const Rect window{0, 0, 640, 480};
+    const std::vector<std::string> none;
+    for (const std::string& chips : {std::string(GetText(POKER_TEXT_BROKE)), std::string("$1,777,777"), std::string("???")})
+        EXPECT_EQ(TextOverflow(display.Seat(7).chipsText, chips, window, "chips"), none);
+    EXPECT_EQ(TextOverflow(display.Seat(0).plaqueText[0], "Raise", window, "plaque"), none);
+    EXPECT_EQ(TextOverflow(display.handsText, FormatTableText(GetText(POKER_TEXT_HANDS_OF), {"50", "50"}), window, "hands"),
+              none);
+    EXPECT_EQ(TextOverflow(display.handsText, GetText(POKER_TEXT_HANDS_NO_LIMIT), window, "hands"), none);
 
     // The chip pictures are the sizes the table lays them out by.
     for (int i = 0; i < 8; ++i) {
