@@ -96,6 +96,16 @@ u8* HeadlessTableContext::GetGameSpecificSettings(int game)
     return game == m_game && !settings.empty() ? settings.data() : nullptr;
 }
 
+void HeadlessTableContext::SeatComputers(int n)
+{
+    for (int seat = 0; seat < kSeats; ++seat) {
+        seats[seat] = seat == 0 ? HeadlessSeat::Human : seat < n ? HeadlessSeat::Computer : HeadlessSeat::Empty;
+        if (seat < n && names[seat].empty())
+            names[seat] = "Seat " + std::to_string(seat);
+    }
+    chosenPlayerCount = n;
+}
+
 int HeadlessTableContext::GetPlayDelay(int mode)
 {
     if (playSpeed < 0)

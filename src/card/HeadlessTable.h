@@ -39,6 +39,10 @@ public:
     int GetPlayDelay(int mode) override;
     bool IsReplaying() override;
     bool IsSettingsDialogOpen() override { return settingsDialogOpen; }
+    int GetChosenPlayerCount(int) override { return chosenPlayerCount; }
+    bool GetShowAllHands() override { return showAllHands; }
+    // Seat 0 a human and seats 1 .. n - 1 computers, the rest empty; n is also the chosen count.
+    void SeatComputers(int n);
 
     // Four computer seats named South, West, North and East; the other seats are empty.
     HeadlessSeat seats[kSeats] = {HeadlessSeat::Computer, HeadlessSeat::Computer,
@@ -51,6 +55,8 @@ public:
     // -1: every pause is 0; otherwise the pauses of this play speed, as the shell has them.
     int playSpeed = -1;
     bool settingsDialogOpen = false;
+    int chosenPlayerCount = 4;
+    bool showAllHands = false;
     // The replay flag: the host's when one is set, else this one.
     TableHost* host = nullptr;
     bool replaying = false;

@@ -1,5 +1,6 @@
 #include "card/ShellTableContext.h"
 
+#include "shell/Player.h"
 #include "shell/Shell.h"
 
 bool ShellTableContext::IsPlayerHuman(int seat) { return shell && shell->IsPlayerHuman(seat); }
@@ -19,3 +20,11 @@ void ShellTableContext::SaveLoggedInPlayer()
 int ShellTableContext::GetPlayDelay(int mode) { return shell ? shell->GetPlayDelay(mode) : 0; }
 bool ShellTableContext::IsReplaying() { return shell && shell->IsCurrentRoomReplaying(); }
 bool ShellTableContext::IsSettingsDialogOpen() { return shell && shell->IsSettingsDialogOpen(); }
+int ShellTableContext::GetChosenPlayerCount(int game)
+{
+    Player* loggedIn = shell ? shell->GetLoggedInPlayer() : nullptr;
+    if (!loggedIn || game < 0 || game >= MAX_POSSIBLE_GAMES)
+        return 0;
+    return loggedIn->GetGameSettings()->playerCount[game];
+}
+bool ShellTableContext::GetShowAllHands() { return ::GetShowAllHands(); }

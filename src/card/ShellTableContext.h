@@ -14,4 +14,6 @@ public:
     int GetPlayDelay(int mode) override;
     bool IsReplaying() override;
     bool IsSettingsDialogOpen() override;
+    int GetChosenPlayerCount(int game) override;
+    bool GetShowAllHands() override;
 };

@@ -26,6 +26,14 @@ public:
     // The current room replays a hand from the review of tricks.
     virtual bool IsReplaying() = 0;
     virtual bool IsSettingsDialogOpen() = 0;
+    // The number of players (the human included) the logged-in player chose for the game.
+    virtual int GetChosenPlayerCount(int game)
+    {
+        (void)game;
+        return 0;
+    }
+    // The debug switch that shows the computers' hands face up.
+    virtual bool GetShowAllHands() { return false; }
 };
 
 // The context the table layer answers from: the installed one, else a table of empty seats.

@@ -24,6 +24,7 @@
 #include "UnderwaterArt.h"
 #include "SolitaireArt.h"
 #include "WarArt.h"
+#include "PokerArt.h"
 
 #include <cmath>
 #include <cstring>
@@ -340,6 +341,8 @@ const Entry kGenerators[] = {
     {"skatscore", SkatScoreArt},    {"skatkey", SkatKeyArt},         {"skatbanner", SkatBannerArt},
     {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
     {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
+    {"pokerchips", PokerChipsArt},  {"pokerpanel", PokerPanelArt},   {"pokerplaque", PokerPlaqueArt},
+    {"pokertag", PokerTagArt},
 };
 
 }  // namespace

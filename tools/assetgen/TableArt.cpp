@@ -37,6 +37,8 @@ void PaintImage(const Image& image, Canvas* canvas, i32 dx, i32 dy)
     cairo_surface_mark_dirty(surface);
 }
 
+} // namespace
+
 bool ColourOption(const ResourceSpec& spec, const Style& style, const std::string& key, const std::string& fallback,
                   Colour* colour, std::string* error)
 {
@@ -46,8 +48,6 @@ bool ColourOption(const ResourceSpec& spec, const Style& style, const std::strin
     *error = spec.where + ": " + key + "=" + text + " is no colour of the style sheet";
     return false;
 }
-
-} // namespace
 
 bool LabelButtonArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {

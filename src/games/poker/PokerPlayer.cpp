@@ -107,6 +107,16 @@ void PokerPlayer::DealCard(PokerCard* card, bool bFaceUp, bool bSecondRow)
     places.insert(places.begin(), place);
 }
 
+void PokerPlayer::SetCardPoint(bool bSecondRow, int index, i32 x, i32 y, i16 priority)
+{
+    std::vector<PokerCardPlace>& places = bSecondRow ? secondRowPlaces : handPlaces;
+    if (!PLAYER_ASSERT(index >= 0 && index < static_cast<int>(places.size())))
+        return;
+    places[static_cast<size_t>(index)].x = x;
+    places[static_cast<size_t>(index)].y = y;
+    places[static_cast<size_t>(index)].priority = priority;
+}
+
 void PokerPlayer::RemoveCard(int index)
 {
     if (!PLAYER_ASSERT(index >= 0 && index < static_cast<int>(hand.size())))
@@ -289,9 +299,28 @@ void PokerPlayer::ShowAll()
     bPlaqueShown = true;
 }
 
+void PokerPlayer::SetPlaqueText(const std::string& line1, const std::string& line2)
+{
+    plaqueLines[0] = line1;
+    plaqueLines[1] = line2;
+    bPlaqueTextShown = true;
+    bHandNameShown = false;
+}
+
+void PokerPlayer::SetHandName(const std::string& name, bool bSecond)
+{
+    (bSecond ? secondHandName : handName) = name;
+    (bSecond ? bSecondHandNameShown : bHandNameShown) = true;
+    if (!bSecond)
+        bPlaqueTextShown = false;
+}
+
 void PokerPlayer::HideAll(i16 n)
 {
     HideChips();
+    HidePlaque();
+    HideHandName();
+    HideSecondHandName();
     bPlaqueShown = false;
     HideShowdownMarker();
     HideLowWinMarker();

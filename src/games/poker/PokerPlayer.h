@@ -97,6 +97,8 @@ public:
 
     // Cards. A dealt card goes to the front of its row, shown as it flew in.
     void DealCard(PokerCard* card, bool bFaceUp, bool bSecondRow);
+    // Where a card of a row lies (the deal's flight sets it before the row is laid out).
+    void SetCardPoint(bool bSecondRow, int index, i32 x, i32 y, i16 priority);
     void RemoveCard(int index);
     void ClearCards();
     const std::vector<PokerCard*>& GetHand() const { return hand; }
@@ -120,6 +122,17 @@ public:
     void ShowAll();
     void HideAll(i16 n);
     bool IsPlaqueShown() const { return bPlaqueShown; }
+    // The action plaque's two lines and the hand names, as their texts are chosen.
+    void SetPlaqueText(const std::string& line1, const std::string& line2);
+    void HidePlaque() { bPlaqueTextShown = false; }
+    bool IsPlaqueTextShown() const { return bPlaqueTextShown; }
+    const std::string& GetPlaqueLine(int line) const { return plaqueLines[line == 0 ? 0 : 1]; }
+    void SetHandName(const std::string& name, bool bSecond);
+    void HideHandName() { bHandNameShown = false; }
+    void HideSecondHandName() { bSecondHandNameShown = false; }
+    bool IsHandNameShown() const { return bHandNameShown; }
+    bool IsSecondHandNameShown() const { return bSecondHandNameShown; }
+    const std::string& GetHandName(bool bSecond) const { return bSecond ? secondHandName : handName; }
     void ShowShowdownMarker() { bShowdownMarkerShown = true; }
     void HideShowdownMarker() { bShowdownMarkerShown = false; }
     bool IsShowdownMarkerShown() const { return bShowdownMarkerShown; }
@@ -181,6 +194,12 @@ private:
     std::string chipsText;
     bool bChipsShown = false;
     bool bPlaqueShown = false;
+    std::string plaqueLines[2];
+    bool bPlaqueTextShown = false;
+    std::string handName;
+    std::string secondHandName;
+    bool bHandNameShown = false;
+    bool bSecondHandNameShown = false;
     bool bShowdownMarkerShown = false;
     bool bLowWinMarkerShown = false;
     bool bHighWinMarkerShown = false;

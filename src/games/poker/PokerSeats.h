@@ -11,3 +11,10 @@ inline constexpr i32 kPokerDealerY = 105;
 
 inline i32 GetPokerSeatX(int seat) { return seat >= 0 && seat < 8 ? kPokerSeatX[seat] : kPokerDealerX; }
 inline i32 GetPokerSeatY(int seat) { return seat >= 0 && seat < 8 ? kPokerSeatY[seat] : kPokerDealerY; }
+
+// Where a seat's plaque stands when its character sits at the seat point: the anchor of the
+// seat's cards, texts and markers.
+inline constexpr i32 kPokerPlaqueDX = -2;
+inline constexpr i32 kPokerPlaqueDY = 84;
+inline i32 GetPokerSeatAnchorX(int seat) { return GetPokerSeatX(seat) + kPokerPlaqueDX; }
+inline i32 GetPokerSeatAnchorY(int seat) { return GetPokerSeatY(seat) + kPokerPlaqueDY; }

@@ -1,0 +1,44 @@
+#include "games/poker/PokerHeadless.h"
+
+#include "games/poker/PokerResources.h"
+#include "games/poker/PokerSeats.h"
+
+void PokerHeadlessHost::GetSeatAnchor(int seat, i32* x, i32* y)
+{
+    *x = GetPokerSeatAnchorX(seat);
+    *y = GetPokerSeatAnchorY(seat);
+}
+
+void PokerHeadlessHost::FlyCard(const PokerCardFlight& flight)
+{
+    ++flightCount;
+    if (keepFlights)
+        flights.push_back(flight);
+    ++dealCues;
+}
+
+bool PokerHeadlessHost::CueHandFlowScript()
+{
+    if (!handFlowRunning)
+        return false;
+    ++handFlowCues;
+    return true;
+}
+
+void PokerHeadlessHost::SpeakGameEnd(int seat, bool bIWon, bool bClose)
+{
+    gameEndRemarks.push_back({seat, bIWon, bClose});
+}
+
+std::string PokerHeadlessHost::ReadDebugKey(const char* key)
+{
+    const auto found = debugKeys.find(key);
+    return found == debugKeys.end() ? std::string() : found->second;
+}
+
+void PokerHeadlessHost::GetPictureSize(i32 view, i32* width, i32* height)
+{
+    const bool bPile = view >= POKER_VIEW_CHIPS_FIRST && view <= POKER_VIEW_CHIPS_LAST;
+    *width = bPile ? kPokerChipPileSizes[view - POKER_VIEW_CHIPS_FIRST].width : 0;
+    *height = bPile ? kPokerChipPileSizes[view - POKER_VIEW_CHIPS_FIRST].height : 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "Generators.h"
+
+// The poker table's pictures:
+//   pokerchips WxH stacks=N chips=M colour=NAME: N short stacks of up to M chips each, of that
+//       colour with cream edge marks, gathered in the box's lower middle.
+//   pokerpanel WxH: the cream, gold-ruled panel behind the pot's total and the hands line.
+//   pokerplaque WxH side=left|right: a seat's action plaque, its rounded end away from the table.
+//   pokertag WxH cels=N: a small tab laid over a card, one colour a cel (gold, red, cream).
+bool PokerChipsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+bool PokerPanelArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+bool PokerPlaqueArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+bool PokerTagArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
