@@ -224,6 +224,19 @@ BridgeDisplay::~BridgeDisplay()
         g_pBridgeDisplay = nullptr;
 }
 
+void BridgeDisplay::LayOutSeats()
+{
+    for (i16 sh = 0; sh < 4; ++sh) {
+        Character* pCharacter = SeatCharacter(m_game.GetPlayer(sh).m_shSeat);
+        if (!pCharacter)
+            continue;
+        const TableSeatLayout& seat = kSeats[m_game.GetPlayer(sh).m_shPosition & 3];
+        pCharacter->SetPosition(seat.characterX, seat.characterY);
+        pCharacter->Show(false, 0);
+    }
+    PlaceSeatLabels();
+}
+
 void BridgeDisplay::PlaceSeatLabels()
 {
     for (i16 sh = 0; sh < 4; ++sh) {
@@ -232,8 +245,11 @@ void BridgeDisplay::PlaceSeatLabels()
         pLabel->SetCel(SeatLabelCel(bs));
         Character* pCharacter = SeatCharacter(m_game.GetPlayer(sh).m_shSeat);
         Plaque* pPlaque = pCharacter ? pCharacter->GetPlaque() : nullptr;
-        if (!pPlaque)
+        // The letter stands on the plate; with no plate shown it would stand nowhere.
+        if (!pPlaque || !pPlaque->IsVisible() || pPlaque->GetWidth() == 0) {
+            pLabel->Hide();
             continue;
+        }
         const i32 x = bs == BridgeSeat::East ? pPlaque->GetX() + 2
                                              : pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth();
         pLabel->SetPosition(x, pPlaque->GetY() + 1 - pLabel->GetHeight());

@@ -116,7 +116,8 @@ public:
 
     vekView* GetDummyLabel(i16 shPlayer) const { return m_pDummyLabels[shPlayer]; }
     vekView* GetSeatLabel(i16 shPlayer) const { return m_pSeatLabels[shPlayer]; }
-    // The seat labels against the plaques of the seats' characters.
+    // Each seat's character at its place, and the seat labels against their plaques.
+    void LayOutSeats();
     void PlaceSeatLabels();
     // The card the deal is moving.
     BridgeCardActor* GetDealtCard() const { return m_pDealtCard; }
