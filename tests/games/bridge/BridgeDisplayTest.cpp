@@ -5,6 +5,8 @@
 #include "card/HeadlessTable.h"
 #include "games/bridge/BridgeDealScript.h"
 #include "games/bridge/BridgeDisplay.h"
+#include "base/MessageBox.h"
+#include "base/MessageTexts.h"
 
 #include "BridgeTestSupport.h"
 
@@ -331,6 +333,39 @@ TEST_F(BridgeTableClicks, ARightClickOnALegalCardPlaysItAtOnce)
     EXPECT_EQ(card->GetY(), 215);
     EXPECT_EQ(timed.sounds, std::vector<i32>{BRIDGE_SOUND_HUMAN_CARD});
     EXPECT_EQ(game.m_bHumanCardAwaited, 0);
+}
+
+std::vector<std::string> g_boxes;
+int RecordBox(void*, const char* text, const char* caption, u32)
+{
+    g_boxes.push_back(std::string(caption) + ": " + text);
+    return IDOK;
+}
+
+TEST_F(BridgeTableClicks, AnIllegalCardIsRefusedOnARightClickAndADropOnTheTable)
+{
+    SouthToFollow();
+    BridgeCardActor* card = SouthCard(false);
+    ASSERT_NE(card, nullptr);
+    g_boxes.clear();
+    SetMessageBoxHook(RecordBox);
+    const i32 startX = card->GetX();
+    auto [x, y] = Grab(card);
+    RightDown(x, y);
+    RightUp(x, y);
+    // Dropped on the middle of the table, and then on its edge, outside the play area.
+    LeftDown(x, y);
+    Move(250 + (x - startX), 150 + (y - card->GetY()));
+    LeftUp(250 + (x - startX), 190);
+    auto [x2, y2] = Grab(card);
+    LeftDown(x2, y2);
+    Move(20 + (x2 - startX), 20);
+    LeftUp(20 + (x2 - startX), 20);
+    SetMessageBoxHook(nullptr);
+    const std::string refusal = std::string(GetText(BRIDGE_TEXT_CAPTION)) + ": " + GetText(BRIDGE_TEXT_ILLEGAL_CARD);
+    EXPECT_EQ(g_boxes, (std::vector<std::string>{refusal, refusal}));
+    EXPECT_TRUE(entry.calls.empty());
+    EXPECT_EQ(card->GetX(), startX);
 }
 
 TEST_F(BridgeTableClicks, ADragPlaysOnlyWhenTheCardLiesWhollyInThePlayArea)
