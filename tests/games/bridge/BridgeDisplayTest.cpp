@@ -2,6 +2,7 @@
 // card, the hands as they lie, which hands show their faces, and what a click or a drag on a
 // card does.
 #include "card/CardScene.h"
+#include "card/TimedShell.h"
 #include "card/HeadlessTable.h"
 #include "games/bridge/BridgeDealScript.h"
 #include "games/bridge/BridgeDisplay.h"
@@ -22,20 +23,6 @@ class FlowScript : public vekScript {
 public:
     void HandleState() override { states.push_back(GetState()); }
     std::vector<i32> states;
-};
-
-class TimedShell : public LooksShell {
-public:
-    int GetPlayDelay(int mode) override { return mode == 1 ? (speed > 4 ? 1 : 0) : speed; }
-    i32 PlaySound(i32 number, vekScript* client, i32, i32, i32) override
-    {
-        sounds.push_back(number);
-        if (client)
-            client->Wait(0);
-        return 0;
-    }
-    int speed = 0;
-    std::vector<i32> sounds;
 };
 
 // Sends the flow's states to the room script, as the room will.
@@ -69,6 +56,8 @@ protected:
     void SetUp() override
     {
         CardScene::SetUp();
+        timed.speed = 0;
+        timed.soundTicks = 0;
         BridgeGameSettings().Write(context.Settings());
         flow = new FlowScript;
         scene::SceneTest::shell->SetScript(flow);
