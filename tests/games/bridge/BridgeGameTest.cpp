@@ -454,6 +454,40 @@ TEST(BridgeGameStatistics, TheTotalsDecide)
     }
 }
 
+// A rubber restored at one game all, finished by North-South, with East-West's points above
+// the line making up for the whole difference: equal totals count neither way.
+TEST(BridgeGameStatistics, EqualTotalsCountNeither)
+{
+    i32 difference = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        Table t;
+        t.game.bse.Initialize();
+        t.AdvanceToChoice();
+        BridgeRubberSave save;
+        save.m_nNextDealer = 0;
+        save.m_nGame1[0] = 120;
+        save.m_nGame2[1] = 120;
+        save.m_nPreviousOverLine[1] = difference;
+        t.game.bse.RestoreRubber(save);
+        t.AdvanceToChoice();
+        t.PlayDeal(N, Bid(4, SPADES));
+        t.game.UpdateStatistics(false);
+        const BridgeRubber& br = t.game.bse.GetCurrentRubber();
+        ASSERT_TRUE(br.IsRubberFinished());
+        if (pass == 0) {
+            difference = br.GetTotalScore(BridgeSide::NorthSouth) - br.GetTotalScore(BridgeSide::EastWest);
+            ASSERT_GT(difference, 0);
+            EXPECT_EQ(t.Settings().m_nRubbersWon, 1);
+            continue;
+        }
+        ASSERT_EQ(br.GetTotalScore(BridgeSide::NorthSouth), br.GetTotalScore(BridgeSide::EastWest));
+        EXPECT_EQ(t.Settings().m_nRubbersWon, 0);
+        EXPECT_EQ(t.Settings().m_nRubbersLost, 0);
+        t.game.CelebrateRubber();
+        EXPECT_EQ(t.game.m_nCelebrations, 0);
+    }
+}
+
 TEST(BridgeGameStatistics, AllFourHandsCountsNothingAndCelebratesNothing)
 {
     Table t;
