@@ -355,6 +355,15 @@ void BridgeDisplay::ClearHands()
     }
 }
 
+void BridgeDisplay::ResetForDeal()
+{
+    for (i16 sh = 0; sh < 4; ++sh) {
+        m_hands[sh].m_cards.clear();
+        m_pTrickCards[sh] = nullptr;
+        ShowDummyLabel(sh, false);
+    }
+}
+
 bool BridgeDisplay::IsDealIncomplete() const
 {
     for (const BridgeHandList& hand : m_hands)

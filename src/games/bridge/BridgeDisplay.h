@@ -94,6 +94,9 @@ public:
     void RefreshHandFaces();
     void RefreshHands();
     void ClearHands();
+    // Between deals: every hand empty at its origin (its cards stay where they lie), no trick
+    // card, no dummy label.
+    void ResetForDeal();
     bool IsDealIncomplete() const;
     // The dealer's plaque sends the receiver its next card; the script is cued on arrival.
     void DealCardTo(i16 shDealer, i16 shReceiver, vekScript* pScript);

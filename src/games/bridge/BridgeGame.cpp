@@ -232,7 +232,7 @@ bool BridgeGame::IsCardLegal(BridgeCard bc) const
     return MayPlay(bp, bp.GetCurrentPlaySeat(), bc);
 }
 
-bool BridgeGame::IsHumanCardAwaited() const { return !m_bFlowBusy && m_bHumanCardAwaited; }
+bool BridgeGame::IsHumanCardAwaited() const { return !m_bFlowBusy && !m_bDealing && m_bHumanCardAwaited; }
 
 // ---- decisions
 

@@ -393,8 +393,14 @@ TEST_F(BridgeTableClicks, NoCardAnswersWhenNoHumanCardIsAwaited)
     vekEvent e = RightDown(x, y);
     RightUp(x, y);
     EXPECT_TRUE(entry.calls.empty());
-    // A press on a computer's card is taken and does nothing.
+    // Nor while the deal runs.
     game.m_bHumanCardAwaited = 1;
+    game.m_bDealing = 1;
+    RightDown(x, y);
+    RightUp(x, y);
+    EXPECT_TRUE(entry.calls.empty());
+    game.m_bDealing = 0;
+    // A press on a computer's card is taken and does nothing.
     BridgeCardActor* west = display->GetHandList(1).m_cards.back();
     e = LeftDown(west->GetX() + 5, west->GetY() + 5);
     EXPECT_TRUE(e.claimed);
