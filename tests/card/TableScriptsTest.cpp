@@ -7,6 +7,7 @@
 #include "card/TablePlayCardScript.h"
 #include "card/TableSweepScript.h"
 #include "CardScene.h"
+#include "TimedShell.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,6 @@ class FlowScript : public vekScript {
 public:
     void HandleState() override { steps += GetState() == 1; }
     int steps = 0;
-};
-
-// Sounds take three ticks; the play speed is the test's.
-class TimedShell : public LooksShell {
-public:
-    int GetPlayDelay(int mode) override { return mode == 1 ? (speed > 4 ? 1 : 0) : speed; }
-    i32 PlaySound(i32 number, vekScript* client, i32, i32, i32) override
-    {
-        sounds.push_back(number);
-        if (client)
-            client->Wait(3);
-        return 3;
-    }
-    int speed = 6;
-    std::vector<i32> sounds;
 };
 
 class TableScripts : public CardScene {

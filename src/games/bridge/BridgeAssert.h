@@ -5,3 +5,5 @@
 #define BRIDGE_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgcore")
 // The state engine and its recorders report under theirs.
 #define BRIDGE_ENGINE_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgsten")
+// The table's controller and its card views report under theirs.
+#define BRIDGE_GAME_ASSERT(cond) VEK_ASSERT(cond, "card\\brdggame")
