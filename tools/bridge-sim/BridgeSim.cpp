@@ -237,7 +237,9 @@ BridgeCard BridgeSim::DecideLead(const BridgeSeat& leader, const BridgeHand& han
     }
     BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    BridgeSimDecidingLead(true);
     const BridgeCard lead = player->ChooseOpeningLead(hand, auction, rubber, *player);
+    BridgeSimDecidingLead(false);
     PrintAssertions();
     return lead;
 }

@@ -10,12 +10,26 @@
 
 namespace {
 
-const char* const kFallbackNames[5] = {"nocall", "count", "selfcheck", "trimdoubled", "trimredoubled"};
-const char* const kFallbackTexts[5] = {"0", "AssertCorrectCallCount(bsaycpaias) == 1",
-                                       "IsCallPlausible(GetCallFromCode(shCodeIndex), bhHand, baAuctionSituation, "
-                                       "brRubberSituation, bpaiOpponentUnderstanding) == CORRECT",
-                                       "bDoubled == bsaycpaias.m_bDoubled", "bRedoubled == bsaycpaias.m_bRedoubled"};
-long fallbackCounts[5] = {};
+// The bidding's fallbacks, then the lead's and the card play's.
+constexpr int kFallbackKinds = 9;
+const char* const kFallbackNames[kFallbackKinds] = {"nocall", "count", "selfcheck", "trimdoubled", "trimredoubled",
+                                                    "nolead", "leadcount", "nocard", "playcount"};
+const char* const kFallbackTexts[kFallbackKinds] = {
+    "0",
+    "AssertCorrectCallCount(bsaycpaias) == 1",
+    "IsCallPlausible(GetCallFromCode(shCodeIndex), bhHand, baAuctionSituation, brRubberSituation, "
+    "bpaiOpponentUnderstanding) == CORRECT",
+    "bDoubled == bsaycpaias.m_bDoubled",
+    "bRedoubled == bsaycpaias.m_bRedoubled",
+    "0",
+    "AssertCorrectLeadCount(bsaycpails) == 1",
+    "shCardIndex < pbpaips->m_shTotalCount",
+    "AssertCorrectPlayCount(bpaips) == 1"};
+const char* const kFallbackSources[kFallbackKinds] = {"card\\brdgsaai", "card\\brdgsaai", "card\\brdgsaai",
+                                                      "card\\brdgsaai", "card\\brdgsaai", "card\\brdgsaai",
+                                                      "card\\brdgsaai", "card\\brdgplai", "card\\brdgplai"};
+long fallbackCounts[kFallbackKinds] = {};
+bool decidingLead = false;
 std::vector<std::pair<std::string, std::string>> noted;
 
 }  // namespace
@@ -34,10 +48,10 @@ std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction
 bool BridgeSimClassifyAssertion(const char* expression, const char* source, int)
 {
     noted.emplace_back(source, expression);
-    if (std::strcmp(source, "card\\brdgsaai") != 0)
-        return false;
-    for (int kind = 0; kind < 5; ++kind)
-        if (std::strcmp(expression, kFallbackTexts[kind]) == 0) {
+    // The lead's "0" reads as the bidding's: the decision under way tells them apart.
+    for (int kind = 0; kind < kFallbackKinds; ++kind)
+        if (std::strcmp(source, kFallbackSources[kind]) == 0 && std::strcmp(expression, kFallbackTexts[kind]) == 0 &&
+            (kind != 0 || !decidingLead) && (kind != 5 || decidingLead)) {
             ++fallbackCounts[kind];
             return true;
         }
@@ -51,10 +65,12 @@ std::vector<std::pair<std::string, std::string>> BridgeSimTakeAssertions()
     return taken;
 }
 
+void BridgeSimDecidingLead(bool lead) { decidingLead = lead; }
+
 void BridgeSimPrintFallbacks(std::FILE* out)
 {
     std::fprintf(out, "fallbacks");
-    for (int kind = 0; kind < 5; ++kind)
+    for (int kind = 0; kind < kFallbackKinds; ++kind)
         std::fprintf(out, " %s %ld", kFallbackNames[kind], fallbackCounts[kind]);
     std::fprintf(out, "\n");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What bridge-sim asks of the system's bidding apart from the table's interface: the grades of a
-// computer call, the assertions a decision raised with the bidding's documented fallbacks
-// counted by kind, and one decision laid open (--decide call).
+// computer call, the assertions a decision raised with the documented fallbacks of the bidding,
+// the leads and the card play counted by kind, and one decision laid open (--decide call).
 #include "games/bridge/BridgeAuction.h"
 #include "games/bridge/BridgeHand.h"
 #include "games/bridge/BridgeRubber.h"
@@ -19,7 +19,10 @@ std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction
 bool BridgeSimClassifyAssertion(const char* expression, const char* source, int line);
 // The assertions noted since the last call, as (source, expression).
 std::vector<std::pair<std::string, std::string>> BridgeSimTakeAssertions();
-// "fallbacks nocall N count N selfcheck N trimdoubled N trimredoubled N".
+// Whether the decision under way is an opening lead, whose "0" is a fallback of its own.
+void BridgeSimDecidingLead(bool lead);
+// "fallbacks nocall N count N selfcheck N trimdoubled N trimredoubled N nolead N leadcount N
+// nocard N playcount N".
 void BridgeSimPrintFallbacks(std::FILE* out);
 
 // bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P":
