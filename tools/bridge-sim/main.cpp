@@ -99,6 +99,10 @@ int main(int argc, char** argv)
             const double error = std::sqrt(variance > 0.0 ? variance : 0.0) / std::sqrt(boards);
             std::printf("computer imps per board %.3f se %.3f interval99 %.3f %.3f\n", mean, error, mean - 2.5758 * error,
                         mean + 2.5758 * error);
+            for (int who = 0; who < 2; ++who)
+                std::printf("%s notrump declarer tricks %.2f in %ld\n", who == 0 ? "computer" : "opponents",
+                            c.notrumpDeals[who] ? static_cast<double>(c.notrumpTricks[who]) / c.notrumpDeals[who] : 0.0,
+                            c.notrumpDeals[who]);
         }
     }
     else
