@@ -89,25 +89,42 @@ bool CallOfText(const std::string& text, BridgeCall& call)
 
 int Refuse(const std::string& why)
 {
-    std::fprintf(stderr, "bridge-sim: %s\nusage: bridge-sim --decide call --number N --dealer N|E|S|W "
-                         "--vul none|ns|ew|both --calls \"P 1C P\"\n",
+    std::fprintf(stderr, "bridge-sim: %s\nusage: bridge-sim --decide call|lead|card --number N --dealer N|E|S|W "
+                         "--vul none|ns|ew|both --calls \"P 1C P\" [--cards \"5S KS\"]\n",
                  why.c_str());
     return 2;
+}
+
+// The board's vulnerable sides have each won a game; nobody has a part score.
+void StandForDecision(BridgeRubber& rubber, const BridgeSeat& dealer, const std::string& vul)
+{
+    rubber.Start(dealer);
+    const BridgeContract game(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
+    if (vul == "ns" || vul == "both")
+        rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
+    if (vul == "ew" || vul == "both")
+        rubber.RecordDeal(BridgeSide::EastWest, game, 9);
 }
 
 }  // namespace
 
 int BridgeSimDecide(int argc, char** argv)
 {
-    std::string number, dealer, vul, calls;
+    std::string number, dealer, vul, calls, kind, played;
     bool haveCalls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (i + 1 >= argc)
             return Refuse(name + " lacks its value");
         const std::string value = argv[++i];
-        if (name == "--decide" && value == "call")
+        if (name == "--decide" && (value == "call" || value == "lead" || value == "card")) {
+            kind = value;
             continue;
+        }
+        if (name == "--cards" && kind == "card") {
+            played = value;
+            continue;
+        }
         if (name == "--number")
             number = value;
         else if (name == "--dealer")
@@ -143,22 +160,23 @@ int BridgeSimDecide(int argc, char** argv)
             return Refuse("the call " + word + " may not be made there");
         auction.MakeCall(call);
     }
-    if (!auction.IsAuctionInProgress())
+    if (kind != "call" && (auction.IsAuctionInProgress() || auction.GetContract().GetType() == BridgeContract::NoContract))
+        return Refuse("a lead or a card needs an auction that ended in a contract");
+    if (kind == "call" && !auction.IsAuctionInProgress())
         return Refuse("the auction is over");
 
     SeedDeal(static_cast<u32>(dealNumber));
     BridgeDeal deal;
     deal.Shuffle();
+    if (kind != "call") {
+        BridgeRubber board;
+        StandForDecision(board, auction.GetDealer(), vul);
+        return BridgeSimDecidePlay(kind == "lead", deal, auction, board, played);
+    }
     const BridgeSeat& seat = auction.GetCurrentCallSeat();
     const BridgeHand hand = deal.GetHand(seat);
-    // The board's vulnerable sides have each won a game; nobody has a part score.
     BridgeRubber rubber;
-    rubber.Start(auction.GetDealer());
-    const BridgeContract game(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
-    if (vul == "ns" || vul == "both")
-        rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
-    if (vul == "ew" || vul == "both")
-        rubber.RecordDeal(BridgeSide::EastWest, game, 9);
+    StandForDecision(rubber, auction.GetDealer(), vul);
 
     BridgeSimTakeAssertions();
     const BridgeAIDecision d = DecideBridgeAICall(hand, auction, rubber, 3);

@@ -3,6 +3,7 @@
 // computer call, the assertions a decision raised with the documented fallbacks of the bidding,
 // the leads and the card play counted by kind, and one decision laid open (--decide call).
 #include "games/bridge/BridgeAuction.h"
+#include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgeHand.h"
 #include "games/bridge/BridgeRubber.h"
 
@@ -27,5 +28,10 @@ void BridgeSimPrintFallbacks(std::FILE* out);
 
 // bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P":
 // the seat to call after those calls on deal N, with the board's vulnerability and no part
-// score. Answers the exit status (2 for a line refused).
+// score; --decide lead the opening lead after a finished auction, --decide card the card of
+// the seat to play after the cards of --cards. Answers the exit status (2 for a line refused).
 int BridgeSimDecide(int argc, char** argv);
+// The lead or card decision laid open: the situation, each test play's card, noise and score,
+// the grades and the card chosen.
+int BridgeSimDecidePlay(bool lead, const BridgeDeal& deal, const BridgeAuction& auction, const BridgeRubber& rubber,
+                        const std::string& cards);
