@@ -2,8 +2,10 @@
 #include "games/bridge/BridgeAISituation.h"
 #include "games/bridge/BridgeRandom.h"
 
-BridgeCard BridgePlayerAI::ChooseCardPlay(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
-                                          const BridgeRubber& brRubber, BridgePlayerAI& bpaiOpponentUnderstanding)
+BridgePlayerAIPlaySituation* BridgePlayerAI::MakeFilledPlaySituation(const BridgePlay& bpPlay,
+                                                                     const BridgeAuction& baAuction,
+                                                                     const BridgeRubber& brRubber,
+                                                                     BridgePlayerAI& bpaiOpponentUnderstanding)
 {
     BridgePlayerAIPlaySituation* pbpaips = new BridgePlayerAIPlaySituation();
     pbpaips->m_pbpPlay = &bpPlay;
@@ -12,6 +14,13 @@ BridgeCard BridgePlayerAI::ChooseCardPlay(const BridgePlay& bpPlay, const Bridge
     pbpaips->m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
     FillPlaySituation(*pbpaips);
     FillPlaySuitsShown(*pbpaips);
+    return pbpaips;
+}
+
+BridgeCard BridgePlayerAI::ChooseCardPlay(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
+                                          const BridgeRubber& brRubber, BridgePlayerAI& bpaiOpponentUnderstanding)
+{
+    BridgePlayerAIPlaySituation* pbpaips = MakeFilledPlaySituation(bpPlay, baAuction, brRubber, bpaiOpponentUnderstanding);
     BridgeCard bcPlay;
     if (pbpaips->m_shTotalCount == 1) {
         bcPlay = pbpaips->m_pbhHands[pbpaips->m_nOwnHand]->GetUnplayedCard(1);
@@ -47,13 +56,7 @@ i32 BridgePlayerAI::IsCardPlayPlausible(const BridgeCard& bcCard, const BridgePl
                                         const BridgeRubber& brRubber, BridgePlayerAI& bpaiOpponentUnderstanding,
                                         const BridgePlayerAIPlaySituation* pbpaipsSource)
 {
-    BridgePlayerAIPlaySituation* pbpaips = new BridgePlayerAIPlaySituation();
-    pbpaips->m_pbpPlay = &bpPlay;
-    pbpaips->m_pbaAuction = &baAuction;
-    pbpaips->m_pbrRubber = &brRubber;
-    pbpaips->m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
-    FillPlaySituation(*pbpaips);
-    FillPlaySuitsShown(*pbpaips);
+    BridgePlayerAIPlaySituation* pbpaips = MakeFilledPlaySituation(bpPlay, baAuction, brRubber, bpaiOpponentUnderstanding);
     i32 nPlausibility = ILLEGAL;
     if (pbpaips->m_shTotalCount == 1) {
         nPlausibility = CORRECT;

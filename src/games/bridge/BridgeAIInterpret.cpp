@@ -52,6 +52,14 @@ Reading Shows(std::initializer_list<int> suitCodes)
     return r;
 }
 
+// A call that shows the suit and decides the seat's next call with it.
+Reading ShowsAndPassesOver(int nSuitCode)
+{
+    Reading r = Shows({nSuitCode});
+    r.nSkip = 1;
+    return r;
+}
+
 Reading Nothing(int nSkip = 0)
 {
     Reading r;
@@ -137,16 +145,10 @@ Reading Response(const CallReader& calls, int k, int c, int nPrevious, bool bFla
         if (c == Bid(2, 4)) {
             if (IsPass(calls.At(k + 1)) && calls.At(k + 2) == Bid(3, 1) && IsPass(calls.At(k + 3))) {
                 const int nNext = calls.At(k + 4);
-                if (IsPass(nNext)) {
-                    Reading r = Shows({SUITCODE_CLUBS});
-                    r.nSkip = 1;
-                    return r;
-                }
-                if (nNext == Bid(3, 2)) {
-                    Reading r = Shows({SUITCODE_DIAMONDS});
-                    r.nSkip = 1;
-                    return r;
-                }
+                if (IsPass(nNext))
+                    return ShowsAndPassesOver(SUITCODE_CLUBS);
+                if (nNext == Bid(3, 2))
+                    return ShowsAndPassesOver(SUITCODE_DIAMONDS);
             }
             return Nothing();
         }
@@ -175,16 +177,10 @@ Reading Response(const CallReader& calls, int k, int c, int nPrevious, bool bFla
                 return Nothing();
             // The seat's next bid, after partner's 2N, is read here and passed over.
             const int nNext = calls.At(k + 4);
-            if (nNext == Bid(3, 2)) {
-                Reading r = Shows({SUITCODE_HEARTS});
-                r.nSkip = 1;
-                return r;
-            }
-            if (nNext == Bid(3, 3)) {
-                Reading r = Shows({SUITCODE_SPADES});
-                r.nSkip = 1;
-                return r;
-            }
+            if (nNext == Bid(3, 2))
+                return ShowsAndPassesOver(SUITCODE_HEARTS);
+            if (nNext == Bid(3, 3))
+                return ShowsAndPassesOver(SUITCODE_SPADES);
             if (nNext == Bid(4, 1))
                 return Nothing(FiveClubsFollow(calls, k + 4) ? 2 : 1);
             return Nothing(1);

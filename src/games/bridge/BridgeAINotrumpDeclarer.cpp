@@ -78,6 +78,25 @@ void AddSecondSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, co
     }
 }
 
+// Third seat with the hidden hands' top card below the third from the top: the lowest card
+// that beats the winner and the hidden cards is preferred.
+void AddOverHiddenTerms(double& d, const BridgeCandidateMeasures& m, int valWin, int valMiss1, int valMiss2,
+                        double dUnderDivisor)
+{
+    const int val = m.val, top = m.top;
+    if (val > valWin) {
+        d += top / dUnderDivisor + 0.1;
+        if (m.bLowest)
+            d += 0.1;
+    } else if (val < valMiss1) {
+        d += (13 - top) / 130.0 + 0.5;
+    } else if (val < valMiss2) {
+        d += (13 - top) / 130.0 + 0.4;
+    } else {
+        d += top / 130.0 + 0.25;
+    }
+}
+
 void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, const BridgeCandidateMeasures& m)
 {
     const int valWin = bpaips.m_bcTrickCards[bpaips.m_nWinningTrickCard].GetRank().GetValue();
@@ -93,32 +112,12 @@ void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, con
             else
                 d += top / 65.0 + 0.75;
         } else if (topMiss1 >= 3) {
-            if (val > valWin) {
-                d += top / 130.0 + 0.1;
-                if (m.bLowest)
-                    d += 0.1;
-            } else if (val < valMiss1) {
-                d += (13 - top) / 130.0 + 0.5;
-            } else if (val < valMiss2) {
-                d += (13 - top) / 130.0 + 0.4;
-            } else {
-                d += top / 130.0 + 0.25;
-            }
+            AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 130.0);
         } else {
             d += top / 200.0 + 0.4;
         }
     } else if (topMiss1 >= 3) {
-        if (val > valWin) {
-            d += top / 260.0 + 0.1;
-            if (m.bLowest)
-                d += 0.1;
-        } else if (val < valMiss1) {
-            d += (13 - top) / 130.0 + 0.5;
-        } else if (val < valMiss2) {
-            d += (13 - top) / 130.0 + 0.4;
-        } else {
-            d += top / 130.0 + 0.25;
-        }
+        AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 260.0);
     } else {
         if (val > valWin) {
             d += top / 130.0 + 0.3;

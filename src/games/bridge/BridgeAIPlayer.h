@@ -116,4 +116,11 @@ public:
 
 protected:
     BridgePlayerAIStrength m_bpaisStrength;
+
+private:
+    // A play situation on the heap with the play, the auction and the suits shown filled; the
+    // caller deletes it.
+    BridgePlayerAIPlaySituation* MakeFilledPlaySituation(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
+                                                         const BridgeRubber& brRubber,
+                                                         BridgePlayerAI& bpaiOpponentUnderstanding);
 };

@@ -63,6 +63,8 @@ TEST(BridgeAICardPlay, TheAuctionShowsSuitsBySystem)
         {'N', "1S P 3S P 4N P 5D P 6S P P P", 'N', "S", ""},  // 5D answers the ask
         {'N', "1S P 3S P 4N P 5D P 5H P 6D P P P", 'S', "SD", ""},
         {'N', "1D P 1H P 2D 2S 3S P P P", 'S', "H", ""},    // a bid in the right-hand opponent's suit
+        {'N', "2C P 2D P 2N P 3D P 3H P P P", 'S', "H", ""},   // a transfer after 2C-2D-2N
+        {'N', "2C P 2D P 2N P 3D P 3H P P P", 'N', "", ""},    // its completion shows nothing
         {'N', "1C P P P", 'E', "", ""},
         {'N', "1C P P P", 'W', "", ""},
     };
