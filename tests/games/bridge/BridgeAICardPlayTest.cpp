@@ -350,6 +350,12 @@ TEST(BridgeAICardPlay, OnlyRatedChoicesDrawNoise)
     draws = BridgeRandDrawCount();
     EXPECT_EQ(g.player.ChooseCardPlay(g.play, g.auction, *g.rubber, g.player), BridgeCards("JH")[0]);
     EXPECT_EQ(BridgeRandDrawCount(), draws);
+    // A defender with one legal card among 13 still rates them all: one draw per test play.
+    PlayFixture w("1N P P P", 'W', kNorth, kEast, kSouthOneHeart, kWestSixHearts);
+    w.Play("AH 2H");
+    draws = BridgeRandDrawCount();
+    EXPECT_EQ(w.player.ChooseCardPlay(w.play, w.auction, *w.rubber, w.player), BridgeCards("JH")[0]);
+    EXPECT_EQ(BridgeRandDrawCount() - draws, 13u);
     EXPECT_TRUE(log.Take().empty());
 
     // Ratings without a CORRECT card: reported, and the first legal card answers.
@@ -360,10 +366,13 @@ TEST(BridgeAICardPlay, OnlyRatedChoicesDrawNoise)
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"shCardIndex < pbpaips->m_shTotalCount"}));
 }
 
-// The declaring side's notrump weights, summed as the heuristic adds them.
-double Weight(PlayFixture& f, const char* card)
+// The declaring side's notrump weights, summed as the heuristic adds them, for the seat to play
+// or, on the same position, for the other hand of the declaring side.
+double Weight(PlayFixture& f, const char* card, int ownHand = -1)
 {
     BridgePlayerAIPlaySituation s = f.Situation();
+    if (ownHand >= 0)
+        s.m_nOwnHand = ownHand;
     s.m_dTestPlayScores[0] = 0.0;
     f.player.RateNotrumpDeclarerPlay(s, 0, BridgeCards(card)[0]);
     return s.m_dTestPlayScores[0];
@@ -392,6 +401,16 @@ TEST(BridgeAICardPlay, NotrumpWeightsOfTheDeclaringSide)
     PlayFixture h("1N P P P", 'N', kNorth, kEast, kSouth, kWest);
     h.Play("2H");
     EXPECT_NEAR(Weight(h, "JH"), 4 / 100.0 + 0.45, 1e-12);
+    // The dummy weighs by val where the declarer would by top: the jack under the queen led,
+    // both honours above it gone (val 4, top 1), as the dummy's and as the declarer's card.
+    h.Play("9H 4H AH 3H KH 10H 5H QH");
+    EXPECT_NEAR(Weight(h, "JH"), 4 / 260.0 + 0.25 + 0.1, 1e-12);
+    EXPECT_NEAR(Weight(h, "JH", BRIDGE_DECLARER), 4 / 260.0 + 0.3 + 0.1, 1e-12);
+    // Third seat under partner's ace with every hidden club gone: the shorter hand unblocks,
+    // a higher club scoring more.
+    c.Play("AC 8S");
+    EXPECT_NEAR(Weight(c, "6C"), (13 - 8) / 65.0 + 0.75, 1e-12);
+    EXPECT_NEAR(Weight(c, "2C"), (13 - 12) / 65.0 + 0.75, 1e-12);
     // A discard: top/100 + 0.2, the lowest 0.25 more, and (8 - nOwn - nVis)/100 below zero for
     // the side's ten spades under the ace.
     PlayFixture x("1N P P P", 'N', kNorth, kEast, kSouthNoHearts, kWestSevenHearts);
@@ -401,17 +420,19 @@ TEST(BridgeAICardPlay, NotrumpWeightsOfTheDeclaringSide)
     EXPECT_TRUE(log.Take().empty());
 }
 
-// Every card of many deals: the play situation adds up and the computer's card is legal, with
+// Every card and lead of 10,000 deals: the play situation adds up, the leads grade one card
+// CORRECT and at most three others, and the computer's card is legal, with
 // exactly one card rated CORRECT (a count other than one is reported).
 TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
 {
     BridgeAssertLog log;
-    const char* const contracts[4] = {"1N P P P", "3N P P P", "4S P P P", "2H P P P"};
-    for (u32 number = 1; number <= 120; ++number) {
+    const char* const contracts[8] = {"1N P P P", "3N P P P", "4S P P P", "2H P P P",
+                                      "5D P P P", "3C P P P", "6N P P P", "4H P P P"};
+    for (u32 number = 1; number <= 10000; ++number) {
         SeedDeal(number * 7919u);
         BridgeDeal deal;
         deal.Shuffle();
-        const BridgeAuction auction = AuctionOf("NESW"[number % 4], contracts[number % 4]);
+        const BridgeAuction auction = AuctionOf("NESW"[number % 4], contracts[number % 8]);
         const auto rubber = RubberOf(false, false);
         BridgeSAYCPlayerAI player{BridgePlayerAIStrength(2)};
         BridgePlay play;
@@ -422,6 +443,19 @@ TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
         play.Start(leader, auction.GetContract().GetBid().GetDenomination());
         const BridgeCard lead = player.ChooseOpeningLead(deal.GetHand(leader), auction, *rubber, player);
         ASSERT_TRUE(deal.GetHand(leader).ContainsCard(lead));
+        // One card CORRECT, at most three others graded; a card not held is ILLEGAL.
+        const BridgeHand leaderHand = deal.GetHand(leader);
+        int correct = 0, graded = 0;
+        for (i16 i = 1; i <= 13; ++i) {
+            const i32 n = player.IsLeadPlausible(leaderHand.GetUnplayedCard(i), leaderHand, auction, *rubber, player);
+            correct += n == CORRECT ? 1 : 0;
+            graded += n == 1 || n == 2 ? 1 : 0;
+        }
+        ASSERT_EQ(correct, 1) << number;
+        ASSERT_LE(graded, 3) << number;
+        ASSERT_EQ(player.IsLeadPlausible(lead, leaderHand, auction, *rubber, player), CORRECT);
+        const BridgeHand other = deal.GetHand(leader.GetNextSeat());
+        ASSERT_EQ(player.IsLeadPlausible(other.GetUnplayedCard(1), leaderHand, auction, *rubber, player), ILLEGAL);
         play.PlayCard(lead);
         while (!play.IsFinished()) {
             BridgePlayerAIPlaySituation s{};
