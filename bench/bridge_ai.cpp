@@ -1,12 +1,17 @@
 // The computer player's call: ChooseCall and IsCallPlausible over 10,000 positions of auctions
 // played out the way the simulator plays them (deals by number, the computer's calls for one
-// partnership, random calls for the other), cycled so every kind of line is timed.
+// partnership, random calls for the other), cycled so every kind of line is timed. Its card
+// play: ChooseTrialCardPlay, the one evaluation the trials repeat, over every card of deals the
+// computer played out, and ChooseOpeningLead over their leads.
 #include "games/bridge/BridgeAISAYC.h"
+#include "games/bridge/BridgeAISituation.h"
 #include "games/bridge/BridgeDeal.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +107,114 @@ void BM_BridgeAIIsCallPlausible(benchmark::State& run)
     }
 }
 BENCHMARK(BM_BridgeAIIsCallPlausible);
+
+struct PlayPosition {
+    BridgePlay play;
+    int auction;  // index into the contracts below
+};
+
+const std::vector<BridgeAuction>& Contracts()
+{
+    static const std::vector<BridgeAuction> contracts = [] {
+        std::vector<BridgeAuction> made;
+        const char* const kContracts[4][4] = {{"1N", "P", "P", "P"}, {"3N", "P", "P", "P"}, {"4S", "P", "P", "P"},
+                                              {"2H", "P", "P", "P"}};
+        for (u32 dealer = 0; dealer < 4; ++dealer)
+            for (const auto& calls : kContracts) {
+                BridgeAuction auction;
+                auction.Reset(BridgeSeat::FromSeatCode(dealer));
+                for (const char* call : calls) {
+                    const std::string text = call;
+                    if (text == "P")
+                        auction.MakeCall(BridgeCall(BridgeCall::Pass));
+                    else
+                        for (int code = 1; code <= 35; ++code) {
+                            const BridgeBid bid = BridgePlayerAI::GetCallFromCode(code).GetBid();
+                            if (bid.GetOddTricks().GetLevel() == text[0] - '0' &&
+                                "CDHSN"[bid.GetDenomination().ToShort() - 1] == text[1])
+                                auction.MakeCall(BridgeCall(bid));
+                        }
+                }
+                made.push_back(auction);
+            }
+        return made;
+    }();
+    return contracts;
+}
+
+// Every card position of 400 deals the computer plays out, and the leads' hands.
+struct CardPositions {
+    std::vector<PlayPosition> plays;
+    std::vector<std::pair<BridgeHand, int>> leads;
+};
+
+const CardPositions& Cards()
+{
+    static const CardPositions positions = [] {
+        CardPositions made;
+        BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+        const BridgeSeat* const seats[4] = {&BridgeSeat::North, &BridgeSeat::East, &BridgeSeat::South, &BridgeSeat::West};
+        for (u32 number = 1; number <= 400; ++number) {
+            SeedDeal(number);
+            BridgeDeal deal;
+            deal.Shuffle();
+            const int a = static_cast<int>(number % Contracts().size());
+            const BridgeAuction& auction = Contracts()[a];
+            BridgePlay play;
+            play.Reset();
+            for (const BridgeSeat* seat : seats)
+                play.SetHand(*seat, deal.GetHand(*seat));
+            const BridgeSeat& leader = auction.GetDeclarer().GetNextSeat();
+            play.Start(leader, auction.GetContract().GetBid().GetDenomination());
+            made.leads.push_back({deal.GetHand(leader), a});
+            play.PlayCard(player.ChooseOpeningLead(deal.GetHand(leader), auction, Rubber(), player));
+            while (!play.IsFinished()) {
+                made.plays.push_back({play, a});
+                play.PlayCard(player.ChooseCardPlay(play, auction, Rubber(), player));
+            }
+        }
+        return made;
+    }();
+    return positions;
+}
+
+void BM_BridgeAIChooseTrialCardPlay(benchmark::State& run)
+{
+    const CardPositions& positions = Cards();
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    // The model situations as the real decision fills them, made before the timing.
+    std::vector<BridgePlayerAIPlaySituation> models(positions.plays.size());
+    for (size_t i = 0; i < models.size(); ++i) {
+        BridgePlayerAIPlaySituation& m = models[i];
+        m = BridgePlayerAIPlaySituation();
+        m.m_pbpPlay = &positions.plays[i].play;
+        m.m_pbaAuction = &Contracts()[positions.plays[i].auction];
+        m.m_pbrRubber = &Rubber();
+        m.m_pbpaiOpponentUnderstanding = &player;
+        player.FillPlaySituation(m);
+        player.FillPlaySuitsShown(m);
+        player.FillSituation(m);
+    }
+    size_t next = 0;
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(player.ChooseTrialCardPlay(positions.plays[next].play, models[next]));
+        next = (next + 1) % models.size();
+    }
+}
+BENCHMARK(BM_BridgeAIChooseTrialCardPlay);
+
+void BM_BridgeAIChooseOpeningLead(benchmark::State& run)
+{
+    const CardPositions& positions = Cards();
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    size_t next = 0;
+    for (auto _ : run) {
+        const auto& lead = positions.leads[next];
+        benchmark::DoNotOptimize(player.ChooseOpeningLead(lead.first, Contracts()[lead.second], Rubber(), player));
+        next = (next + 1) % positions.leads.size();
+    }
+}
+BENCHMARK(BM_BridgeAIChooseOpeningLead);
 
 }  // namespace
 

@@ -237,7 +237,9 @@ BridgeCard BridgeSim::DecideLead(const BridgeSeat& leader, const BridgeHand& han
     }
     BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    BridgeSimDecidingLead(true);
     const BridgeCard lead = player->ChooseOpeningLead(hand, auction, rubber, *player);
+    BridgeSimDecidingLead(false);
     PrintAssertions();
     return lead;
 }
@@ -318,6 +320,11 @@ int BridgeSim::CountContract(const BridgeAuction& auction, const BridgePlay& pla
     ++m_counts.byLevel[c.level];
     ++m_counts.byDenomination[c.denomination];
     ++m_counts.byDoubling[c.doubling];
+    if (c.denomination == 5) {
+        const int who = IsComputerSide(declarer) ? 0 : 1;
+        ++m_counts.notrumpDeals[who];
+        m_counts.notrumpTricks[who] += tricks;
+    }
     const bool made = tricks >= c.level + 6;
     ++(made ? m_counts.made : m_counts.defeated);
     if (c.level >= 6) {

@@ -45,6 +45,9 @@ struct BridgeSimCounts {
     long long points[2] = {};
     long won[2] = {}, unfinished = 0, stopped = 0;
     long long imps = 0;
+    // Notrump contracts and the declarers' tricks in them: the computer partnership's [0], its
+    // opponents' [1] (with --opponents).
+    long notrumpDeals[2] = {}, notrumpTricks[2] = {};
     long long impsSquared = 0;
     long violations = 0;
     std::vector<std::string> notes;  // the first few violations

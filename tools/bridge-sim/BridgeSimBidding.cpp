@@ -10,12 +10,26 @@
 
 namespace {
 
-const char* const kFallbackNames[5] = {"nocall", "count", "selfcheck", "trimdoubled", "trimredoubled"};
-const char* const kFallbackTexts[5] = {"0", "AssertCorrectCallCount(bsaycpaias) == 1",
-                                       "IsCallPlausible(GetCallFromCode(shCodeIndex), bhHand, baAuctionSituation, "
-                                       "brRubberSituation, bpaiOpponentUnderstanding) == CORRECT",
-                                       "bDoubled == bsaycpaias.m_bDoubled", "bRedoubled == bsaycpaias.m_bRedoubled"};
-long fallbackCounts[5] = {};
+// The bidding's fallbacks, then the lead's and the card play's.
+constexpr int kFallbackKinds = 9;
+const char* const kFallbackNames[kFallbackKinds] = {"nocall", "count", "selfcheck", "trimdoubled", "trimredoubled",
+                                                    "nolead", "leadcount", "nocard", "playcount"};
+const char* const kFallbackTexts[kFallbackKinds] = {
+    "0",
+    "AssertCorrectCallCount(bsaycpaias) == 1",
+    "IsCallPlausible(GetCallFromCode(shCodeIndex), bhHand, baAuctionSituation, brRubberSituation, "
+    "bpaiOpponentUnderstanding) == CORRECT",
+    "bDoubled == bsaycpaias.m_bDoubled",
+    "bRedoubled == bsaycpaias.m_bRedoubled",
+    "0",
+    "AssertCorrectLeadCount(bsaycpails) == 1",
+    "shCardIndex < pbpaips->m_shTotalCount",
+    "AssertCorrectPlayCount(bpaips) == 1"};
+const char* const kFallbackSources[kFallbackKinds] = {"card\\brdgsaai", "card\\brdgsaai", "card\\brdgsaai",
+                                                      "card\\brdgsaai", "card\\brdgsaai", "card\\brdgsaai",
+                                                      "card\\brdgsaai", "card\\brdgplai", "card\\brdgplai"};
+long fallbackCounts[kFallbackKinds] = {};
+bool decidingLead = false;
 std::vector<std::pair<std::string, std::string>> noted;
 
 }  // namespace
@@ -34,10 +48,10 @@ std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction
 bool BridgeSimClassifyAssertion(const char* expression, const char* source, int)
 {
     noted.emplace_back(source, expression);
-    if (std::strcmp(source, "card\\brdgsaai") != 0)
-        return false;
-    for (int kind = 0; kind < 5; ++kind)
-        if (std::strcmp(expression, kFallbackTexts[kind]) == 0) {
+    // The lead's "0" reads as the bidding's: the decision under way tells them apart.
+    for (int kind = 0; kind < kFallbackKinds; ++kind)
+        if (std::strcmp(source, kFallbackSources[kind]) == 0 && std::strcmp(expression, kFallbackTexts[kind]) == 0 &&
+            (kind != 0 || !decidingLead) && (kind != 5 || decidingLead)) {
             ++fallbackCounts[kind];
             return true;
         }
@@ -51,10 +65,12 @@ std::vector<std::pair<std::string, std::string>> BridgeSimTakeAssertions()
     return taken;
 }
 
+void BridgeSimDecidingLead(bool lead) { decidingLead = lead; }
+
 void BridgeSimPrintFallbacks(std::FILE* out)
 {
     std::fprintf(out, "fallbacks");
-    for (int kind = 0; kind < 5; ++kind)
+    for (int kind = 0; kind < kFallbackKinds; ++kind)
         std::fprintf(out, " %s %ld", kFallbackNames[kind], fallbackCounts[kind]);
     std::fprintf(out, "\n");
 }
@@ -73,25 +89,42 @@ bool CallOfText(const std::string& text, BridgeCall& call)
 
 int Refuse(const std::string& why)
 {
-    std::fprintf(stderr, "bridge-sim: %s\nusage: bridge-sim --decide call --number N --dealer N|E|S|W "
-                         "--vul none|ns|ew|both --calls \"P 1C P\"\n",
+    std::fprintf(stderr, "bridge-sim: %s\nusage: bridge-sim --decide call|lead|card --number N --dealer N|E|S|W "
+                         "--vul none|ns|ew|both --calls \"P 1C P\" [--cards \"5S KS\"]\n",
                  why.c_str());
     return 2;
+}
+
+// The board's vulnerable sides have each won a game; nobody has a part score.
+void StandForDecision(BridgeRubber& rubber, const BridgeSeat& dealer, const std::string& vul)
+{
+    rubber.Start(dealer);
+    const BridgeContract game(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
+    if (vul == "ns" || vul == "both")
+        rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
+    if (vul == "ew" || vul == "both")
+        rubber.RecordDeal(BridgeSide::EastWest, game, 9);
 }
 
 }  // namespace
 
 int BridgeSimDecide(int argc, char** argv)
 {
-    std::string number, dealer, vul, calls;
+    std::string number, dealer, vul, calls, kind, played;
     bool haveCalls = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (i + 1 >= argc)
             return Refuse(name + " lacks its value");
         const std::string value = argv[++i];
-        if (name == "--decide" && value == "call")
+        if (name == "--decide" && (value == "call" || value == "lead" || value == "card")) {
+            kind = value;
             continue;
+        }
+        if (name == "--cards" && kind == "card") {
+            played = value;
+            continue;
+        }
         if (name == "--number")
             number = value;
         else if (name == "--dealer")
@@ -127,22 +160,23 @@ int BridgeSimDecide(int argc, char** argv)
             return Refuse("the call " + word + " may not be made there");
         auction.MakeCall(call);
     }
-    if (!auction.IsAuctionInProgress())
+    if (kind != "call" && (auction.IsAuctionInProgress() || auction.GetContract().GetType() == BridgeContract::NoContract))
+        return Refuse("a lead or a card needs an auction that ended in a contract");
+    if (kind == "call" && !auction.IsAuctionInProgress())
         return Refuse("the auction is over");
 
     SeedDeal(static_cast<u32>(dealNumber));
     BridgeDeal deal;
     deal.Shuffle();
+    if (kind != "call") {
+        BridgeRubber board;
+        StandForDecision(board, auction.GetDealer(), vul);
+        return BridgeSimDecidePlay(kind == "lead", deal, auction, board, played);
+    }
     const BridgeSeat& seat = auction.GetCurrentCallSeat();
     const BridgeHand hand = deal.GetHand(seat);
-    // The board's vulnerable sides have each won a game; nobody has a part score.
     BridgeRubber rubber;
-    rubber.Start(auction.GetDealer());
-    const BridgeContract game(BridgeContract::Undoubled, BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
-    if (vul == "ns" || vul == "both")
-        rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
-    if (vul == "ew" || vul == "both")
-        rubber.RecordDeal(BridgeSide::EastWest, game, 9);
+    StandForDecision(rubber, auction.GetDealer(), vul);
 
     BridgeSimTakeAssertions();
     const BridgeAIDecision d = DecideBridgeAICall(hand, auction, rubber, 3);

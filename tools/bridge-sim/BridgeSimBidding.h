@@ -1,8 +1,9 @@
 #pragma once
 // What bridge-sim asks of the system's bidding apart from the table's interface: the grades of a
-// computer call, the assertions a decision raised with the bidding's documented fallbacks
-// counted by kind, and one decision laid open (--decide call).
+// computer call, the assertions a decision raised with the documented fallbacks of the bidding,
+// the leads and the card play counted by kind, and one decision laid open (--decide call).
 #include "games/bridge/BridgeAuction.h"
+#include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgeHand.h"
 #include "games/bridge/BridgeRubber.h"
 
@@ -19,10 +20,18 @@ std::string BridgeSimGrades(const BridgeHand& hand, const BridgeAuction& auction
 bool BridgeSimClassifyAssertion(const char* expression, const char* source, int line);
 // The assertions noted since the last call, as (source, expression).
 std::vector<std::pair<std::string, std::string>> BridgeSimTakeAssertions();
-// "fallbacks nocall N count N selfcheck N trimdoubled N trimredoubled N".
+// Whether the decision under way is an opening lead, whose "0" is a fallback of its own.
+void BridgeSimDecidingLead(bool lead);
+// "fallbacks nocall N count N selfcheck N trimdoubled N trimredoubled N nolead N leadcount N
+// nocard N playcount N".
 void BridgeSimPrintFallbacks(std::FILE* out);
 
 // bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P":
 // the seat to call after those calls on deal N, with the board's vulnerability and no part
-// score. Answers the exit status (2 for a line refused).
+// score; --decide lead the opening lead after a finished auction, --decide card the card of
+// the seat to play after the cards of --cards. Answers the exit status (2 for a line refused).
 int BridgeSimDecide(int argc, char** argv);
+// The lead or card decision laid open: the situation, each test play's card, noise and score,
+// the grades and the card chosen.
+int BridgeSimDecidePlay(bool lead, const BridgeDeal& deal, const BridgeAuction& auction, const BridgeRubber& rubber,
+                        const std::string& cards);

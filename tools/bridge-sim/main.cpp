@@ -6,6 +6,7 @@
 //              [--random-seat 0..3] [--scoring rubber|chicago|duplicate] [--calls random|computer]
 //              [--opponents computer|random|randomcalls|pass|randomcards]
 //   bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P"
+//   bridge-sim --decide lead|card --number N --dealer SEAT --vul KIND --calls "1N P P P" [--cards "5S KS"]
 //
 // --games N is --rubbers N (boards in duplicate). Seats of --random-seat: 0 South, 1 West,
 // 2 North, 3 East; that seat calls and plays uniformly among its legal moves. With --calls
@@ -13,7 +14,7 @@
 // redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
 // which plays every card either way. --opponents (with --calls computer) seats the computer
 // North-South (East-West at duplicate's table 2) against the kind named. --decide prints one
-// call decision of the computer laid open. The exit status is 0 when no move was illegal, no score,
+// call, lead or card decision of the computer laid open. The exit status is 0 when no move was illegal, no score,
 // trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
 // assertion fired.
 #include "BridgeSim.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv)
             const double error = std::sqrt(variance > 0.0 ? variance : 0.0) / std::sqrt(boards);
             std::printf("computer imps per board %.3f se %.3f interval99 %.3f %.3f\n", mean, error, mean - 2.5758 * error,
                         mean + 2.5758 * error);
+            for (int who = 0; who < 2; ++who)
+                std::printf("%s notrump declarer tricks %.2f in %ld\n", who == 0 ? "computer" : "opponents",
+                            c.notrumpDeals[who] ? static_cast<double>(c.notrumpTricks[who]) / c.notrumpDeals[who] : 0.0,
+                            c.notrumpDeals[who]);
         }
     }
     else

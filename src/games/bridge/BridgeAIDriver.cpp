@@ -229,30 +229,3 @@ i16 BridgeSAYCPlayerAI::AssertCorrectCallCount(const BridgeSAYCPlayerAIAuctionSi
             ++shCount;
     return shCount;
 }
-
-BridgeCard BridgeSAYCPlayerAI::ChooseOpeningLead(const BridgeHand& bhHand, const BridgeAuction&, const BridgeRubber&,
-                                                 BridgePlayerAI&)
-{
-    // Leads are not chosen by this player yet; the table's stand-in leads.
-    BRIDGE_SAAI_ASSERT(0);
-    return bhHand.GetUnplayedCard(1);
-}
-
-bool BridgeSAYCPlayerAI::IsSuitShownBySeat(const BridgeAuction&, const BridgeCardSuit&, const BridgeSeat&)
-{
-    BRIDGE_SAAI_ASSERT(0);
-    return false;
-}
-
-bool BridgeSAYCPlayerAI::IsSuitShownBySeatEx(const BridgeAuction&, const BridgeCardSuit&, const BridgeSeat&)
-{
-    BRIDGE_SAAI_ASSERT(0);
-    return false;
-}
-
-i32 BridgeSAYCPlayerAI::IsLeadPlausible(const BridgeCard&, const BridgeHand&, const BridgeAuction&,
-                                        const BridgeRubber&, BridgePlayerAI&)
-{
-    BRIDGE_SAAI_ASSERT(0);
-    return INCORRECT;
-}

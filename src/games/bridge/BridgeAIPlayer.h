@@ -35,6 +35,9 @@ private:
 
 struct BridgePlayerAISituation;
 struct BridgeSAYCPlayerAIAuctionSituation;
+struct BridgeSAYCPlayerAILeadSituation;
+struct BridgePlayerAIPlaySituation;
+class BridgePlay;
 
 class BridgePlayerAI {
 public:
@@ -66,11 +69,58 @@ public:
     // A code outside 0..37 is reported and gives Pass.
     static BridgeCall GetCallFromCode(int nCallCode);
 
+    // Spades 3, hearts 2, diamonds 1, anything else 0.
+    static i16 GetCodeFromSuit(const BridgeCardSuit& bcsSuit);
+
     // Vulnerability and scores toward game of the seat's side and the other.
     void FillSituation(BridgePlayerAISituation& bpais);
     // The seat to call, its position from the dealer, the doubling flags and both line codes.
     void FillAuctionSituation(BridgeSAYCPlayerAIAuctionSituation& bpaias);
 
+    // The card play. Each decision rates every unplayed card of the seat to play and answers
+    // the one rated CORRECT.
+    BridgeCard ChooseCardPlay(const BridgePlay& bpPlay, const BridgeAuction& baAuction, const BridgeRubber& brRubber,
+                              BridgePlayerAI& bpaiOpponentUnderstanding);
+    // The same choice without trials, on a play the model situation's trials imagined.
+    BridgeCard ChooseTrialCardPlay(const BridgePlay& bpPlay, const BridgePlayerAIPlaySituation& bpaipsModel);
+    i32 IsCardPlayPlausible(const BridgeCard& bcCard, const BridgePlay& bpPlay, const BridgeAuction& baAuction,
+                            const BridgeRubber& brRubber, BridgePlayerAI& bpaiOpponentUnderstanding,
+                            const BridgePlayerAIPlaySituation* pbpaipsSource);
+    void EvaluatePlaySituation(BridgePlayerAIPlaySituation& bpaips, bool bNoTrials);
+    void MarkLegalPlays(BridgePlayerAIPlaySituation& bpaips);
+    void FindLegalPlays(BridgePlayerAIPlaySituation& bpaips);
+    void ApplyPlayHeuristics(BridgePlayerAIPlaySituation& bpaips);
+    void GradeTestPlays(BridgePlayerAIPlaySituation& bpaips);
+    i16 AssertCorrectPlayCount(const BridgePlayerAIPlaySituation& bpaips);
+    // The first unplayed card rated CORRECT; when none is, reported, and the first legal card.
+    BridgeCard GetCorrectCardPlay(const BridgePlayerAIPlaySituation& bpaips);
+
+    void FillLeadSeat(BridgeSAYCPlayerAILeadSituation& bsaycpails);
+    void FillLeadSuitsShown(BridgeSAYCPlayerAILeadSituation& bsaycpails);
+    void CopySituationScores(const BridgePlayerAISituation& bpaisSource, BridgePlayerAISituation& bpaisTarget);
+    void FillPlaySituation(BridgePlayerAIPlaySituation& bpaips);
+    void FillPlaySuitsShown(BridgePlayerAIPlaySituation& bpaips);
+
+    // The trials of imagined deals of the hidden cards; they add nothing yet.
+    void RunVoidTrials(BridgePlayerAIPlaySituation& bpaips);
+    void ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation& bpaips);
+    void FreeVoidTrials(BridgePlayerAIPlaySituation& bpaips);
+
+    // The heuristics: each adds its weights to the score of test play nTestPlay.
+    void RateNotrumpDeclarerPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+    void RateNotrumpLeftDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+    void RateNotrumpRightDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+    void RateTrumpDeclarerPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+    void RateTrumpLeftDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+    void RateTrumpRightDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
+
 protected:
     BridgePlayerAIStrength m_bpaisStrength;
+
+private:
+    // A play situation on the heap with the play, the auction and the suits shown filled; the
+    // caller deletes it.
+    BridgePlayerAIPlaySituation* MakeFilledPlaySituation(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
+                                                         const BridgeRubber& brRubber,
+                                                         BridgePlayerAI& bpaiOpponentUnderstanding);
 };

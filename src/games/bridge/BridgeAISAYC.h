@@ -1,7 +1,8 @@
 #pragma once
 // The computer player that bids by the Standard American system: the driver rates every call,
 // sends the decision to one bidding rule, repairs what the rule left and applies the trim to
-// game and the slam double. Leads and card play are not built yet (see the lead operations).
+// game and the slam double; it reads the auction for the suits each seat showed and chooses
+// opening leads.
 #include "games/bridge/BridgeAISituation.h"
 
 class BridgeSAYCPlayerAI : public BridgePlayerAI {
@@ -33,6 +34,16 @@ public:
     void DoubleOpponentsSlam(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
     i16 AssertCorrectCallCount(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
 
+    // Whether the seat's calls showed the suit; with bCompetitiveOnly only its negative doubles
+    // and direct calls over a right-hand opponent's bid count.
+    bool InterpretAuction(const BridgeAuction& baAuction, const BridgeCardSuit& bcsSuit, const BridgeSeat& bsSeat,
+                          bool bCompetitiveOnly);
+
+    void EvaluateLeadSituation(BridgeSAYCPlayerAILeadSituation& bsaycpails);
+    void EvaluateNotrumpLeads(BridgeSAYCPlayerAILeadSituation& bsaycpails);
+    void EvaluateSuitContractLeads(BridgeSAYCPlayerAILeadSituation& bsaycpails, const BridgeBidDenomination& bbdTrump);
+    i16 AssertCorrectLeadCount(const BridgeSAYCPlayerAILeadSituation& bsaycpails);
+
     // The first call of the auction.
     void RateLine_OPEN(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
 
@@ -57,5 +68,9 @@ public:
                                                             BridgePlayerAI& bpaiOpponentUnderstanding);
 
 private:
+    // A lead situation on the heap, filled and rated; the caller deletes it.
+    BridgeSAYCPlayerAILeadSituation* MakeRatedLeadSituation(const BridgeHand& bhHand, const BridgeAuction& baAuction,
+                                                            const BridgeRubber& brRubber,
+                                                            BridgePlayerAI& bpaiOpponentUnderstanding);
     void RouteSituation(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
 };

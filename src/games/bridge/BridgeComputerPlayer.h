@@ -1,8 +1,7 @@
 #pragma once
 // What the table asks a computer seat: its call, its opening lead and its card in the play. One
 // player is made for one decision at a strength of 1 to 3 and is gone once the decision is in.
-// The bidding and the card play each stand behind this interface; a seat whose reasoning is not
-// there yet is answered by BridgeStandInPlayer.
+// The bidding and the card play each stand behind this interface.
 #include "games/bridge/BridgeAIPlayer.h"
 #include "games/bridge/BridgeAuction.h"
 #include "games/bridge/BridgeHand.h"

@@ -1,19 +1,19 @@
-// The computer seat behind the table's interface: the system's calls, the stand-in's lead.
+// The computer seat behind the table's interface: the system's calls, leads and cards.
 #include "BridgeAuctionTestSupport.h"
 #include "BridgeTestSupport.h"
 
 #include "games/bridge/BridgeAIComputerPlayer.h"
-#include "games/bridge/BridgeStandInPlayer.h"
+#include "games/bridge/BridgeAISAYC.h"
 
 namespace {
 
-TEST(BridgeAIComputerPlayer, BidsByTheSystemAndLeadsAsTheStandIn)
+TEST(BridgeAIComputerPlayer, BidsAndLeadsByTheSystem)
 {
     BridgeAssertLog log;
     BridgeRubber rubber;
     rubber.Start(BridgeSeat::North);
     BridgeAIComputerPlayer player(BridgePlayerAIStrength::ADVANCED);
-    BridgeStandInPlayer standIn(BridgePlayerAIStrength::ADVANCED);
+    BridgeSAYCPlayerAI system{BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED)};
     const BridgeHand notrump = BridgeHandOf("KS QS 2S 7H 6H 4H 3H 2H AD KD 2D KC 2C");
     BridgeAuction auction;
     auction.Reset(BridgeSeat::North);
@@ -23,7 +23,7 @@ TEST(BridgeAIComputerPlayer, BidsByTheSystemAndLeadsAsTheStandIn)
     MakeCalls(auction, "1C");
     EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("P"));
     EXPECT_TRUE(player.ChooseOpeningLead(notrump, auction, rubber, player) ==
-                standIn.ChooseOpeningLead(notrump, auction, rubber, standIn));
+                system.ChooseOpeningLead(notrump, auction, rubber, system));
     EXPECT_EQ(player.GetStrength(), BridgePlayerAIStrength::ADVANCED);
     EXPECT_TRUE(log.Take().empty());
 }

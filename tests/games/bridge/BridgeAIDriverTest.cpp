@@ -218,7 +218,7 @@ TEST(BridgeAIDriver, StandInRoutingPassesEveryLineButTheOpening)
     EXPECT_TRUE(log.Take().empty());
 }
 
-TEST(BridgeAIDriver, StrengthAndTheCardPlayStandIns)
+TEST(BridgeAIDriver, StrengthAndTheLeadQuestions)
 {
     BridgeAssertLog log;
     EXPECT_EQ(BridgePlayerAIStrength(2).GetValue(), 2);
@@ -231,15 +231,15 @@ TEST(BridgeAIDriver, StrengthAndTheCardPlayStandIns)
     BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::BEGINNER));
     BridgePlayerAI& base = player;
     EXPECT_EQ(base.GetStrength().GetValue(), 1);
-    BridgeHand hand = BridgeHandOf(kSpots);
-    hand.PlayCard(hand.GetUnplayedCard(1));
+    const BridgeHand hand = BridgeHandOf(kSpots);
     const BridgeAuction auction = AuctionOf('N', "1C P P P");
     const auto rubber = RubberOf(false, false);
-    EXPECT_TRUE(base.ChooseOpeningLead(hand, auction, *rubber, player) == hand.GetUnplayedCard(1));
-    EXPECT_FALSE(base.IsSuitShownBySeat(auction, BridgeCard::ClubsSuit, BridgeSeat::North));
+    const BridgeCard lead = base.ChooseOpeningLead(hand, auction, *rubber, player);
+    EXPECT_TRUE(hand.ContainsCard(lead));
+    EXPECT_EQ(base.IsLeadPlausible(lead, hand, auction, *rubber, player), CORRECT);
+    EXPECT_TRUE(base.IsSuitShownBySeat(auction, BridgeCard::ClubsSuit, BridgeSeat::North));
     EXPECT_FALSE(base.IsSuitShownBySeatEx(auction, BridgeCard::ClubsSuit, BridgeSeat::North));
-    EXPECT_EQ(base.IsLeadPlausible(hand.GetUnplayedCard(1), hand, auction, *rubber, player), INCORRECT);
-    EXPECT_EQ(log.Take(), (std::vector<std::string>{"0", "0", "0", "0"}));
+    EXPECT_TRUE(log.Take().empty());
 }
 
 }  // namespace

@@ -1,11 +1,30 @@
 #include "BridgeTestSupport.h"
+#include "games/bridge/BridgeComputerPlayer.h"
 #include "games/bridge/BridgeRandom.h"
-#include "games/bridge/BridgeStandInPlayer.h"
 #include "games/bridge/BridgeStateEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A seat that passes every call; it never reaches the play.
+class PassingPlayer : public BridgeComputerPlayer {
+public:
+    PassingPlayer() : BridgeComputerPlayer(3) {}
+    BridgeCall ChooseCall(const BridgeHand&, const BridgeAuction&, const BridgeRubber&, BridgeComputerPlayer&) override
+    {
+        return BridgeCall(BridgeCall::Pass);
+    }
+    BridgeCard ChooseOpeningLead(const BridgeHand&, const BridgeAuction&, const BridgeRubber&,
+                                 BridgeComputerPlayer&) override
+    {
+        return BridgeCard();
+    }
+    BridgeCard ChooseCardPlay(const BridgePlay&, const BridgeAuction&, const BridgeRubber&, BridgeComputerPlayer&) override
+    {
+        return BridgeCard();
+    }
+};
 
 TEST(BridgeComputerPlayer, StrengthIsOneToThree)
 {
@@ -25,46 +44,9 @@ TEST(BridgeComputerPlayer, StrengthIsOneToThree)
     }
 }
 
-// The stand-in passes, leads the first card in display order (diamonds, clubs, hearts, spades,
-// each from the Two) and follows with the first card the rules allow; it draws nothing.
-TEST(BridgeComputerPlayer, StandInPassesAndPlaysTheFirstLegalCard)
-{
-    BridgeAssertLog log;
-    BridgeStandInPlayer player(2);
-    const BridgeHand north = BridgeHandOf("AS KS 2S AH 7H 3H 9D 4D KC QC 8C 5C 2C");
-    const BridgeHand east = BridgeHandOf("QS JS 10S KH QH 2H AD KD QD JD AC 3C 4C");
-    const BridgeHand south = BridgeHandOf("9S 8S 7S 6S JH 10H 9H 10D 8D 7D JC 10C 9C");
-    const BridgeHand west = BridgeHandOf("5S 4S 3S 8H 6H 5H 4H 6D 5D 3D 2D 7C 6C");
-    BridgeAuction auction;
-    auction.Reset(BridgeSeat::North);
-    auction.MakeCall(BridgeCall(BridgeBid(BridgeBid::OneOddTrick, BridgeBid::SpadesDenomination)));
-    BridgeRubber rubber;
-    rubber.Start(BridgeSeat::North);
-    const u64 draws = BridgeRandDrawCount();
-    EXPECT_EQ(player.ChooseCall(east, auction, rubber, player), BridgeCall(BridgeCall::Pass));
-    EXPECT_EQ(player.ChooseOpeningLead(east, auction, rubber, player), BridgeCards("JD")[0]);
-    EXPECT_EQ(player.ChooseOpeningLead(south, auction, rubber, player), BridgeCards("7D")[0]);
-
-    BridgePlay play;
-    play.Reset();
-    play.SetHand(BridgeSeat::North, north);
-    play.SetHand(BridgeSeat::East, east);
-    play.SetHand(BridgeSeat::South, south);
-    play.SetHand(BridgeSeat::West, west);
-    play.Start(BridgeSeat::East, BridgeBid::SpadesDenomination);
-    play.PlayCard(BridgeCards("2H")[0]);
-    EXPECT_EQ(player.ChooseCardPlay(play, auction, rubber, player), BridgeCards("9H")[0]);  // follows suit
-    play.PlayCard(BridgeCards("9H")[0]);
-    EXPECT_EQ(player.ChooseCardPlay(play, auction, rubber, player), BridgeCards("4H")[0]);
-    play.PlayCard(BridgeCards("4H")[0]);
-    EXPECT_EQ(player.ChooseCardPlay(play, auction, rubber, player), BridgeCards("3H")[0]);
-    EXPECT_EQ(BridgeRandDrawCount(), draws);
-    EXPECT_TRUE(log.Take().empty());
-}
-
-// Four stand-ins at the engine: every deal is passed out, the rubber's deal number moves on and
+// Four passing seats at the engine: every deal is passed out, the rubber's deal number moves on and
 // the four-deal rubber's stays, and the deal generator moves by the shuffles alone.
-TEST(BridgeComputerPlayer, FourStandInsPassEveryDealOut)
+TEST(BridgeComputerPlayer, FourPassingSeatsPassEveryDealOut)
 {
     BridgeAssertLog log;
     for (const bool fourDeal : {false, true}) {
@@ -88,7 +70,7 @@ TEST(BridgeComputerPlayer, FourStandInsPassEveryDealOut)
             bse.Advance();
             while (bse.GetCurrentState() == BridgeState::AuctionCallChoose) {
                 const BridgeAuction& auction = bse.GetCurrentAuction();
-                std::unique_ptr<BridgeComputerPlayer> player = std::make_unique<BridgeStandInPlayer>(3);
+                std::unique_ptr<BridgeComputerPlayer> player = std::make_unique<PassingPlayer>();
                 bse.AuctionCallChoose(player->ChooseCall(bse.GetCurrentDeal().GetHand(auction.GetCurrentCallSeat()),
                                                          auction, bse.GetCurrentRubber(), *player));
                 bse.Advance();
