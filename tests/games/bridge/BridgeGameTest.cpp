@@ -3,7 +3,7 @@
 // celebration at the end of a rubber, and the debug presets with their summary.
 #include "card/HeadlessTable.h"
 #include "games/bridge/BridgeGame.h"
-#include "games/bridge/BridgeStandInPlayer.h"
+#include "games/bridge/BridgeComputerPlayer.h"
 
 #include "BridgeTestSupport.h"
 
@@ -29,25 +29,28 @@ struct Decision {
 std::vector<Decision> g_decisions;
 bool g_answerBadly = false;
 
-class RecordingPlayer : public BridgeStandInPlayer {
+// Passes, leads its first card in display order and plays its first legal card, so what the
+// controller does with an answer is all that varies.
+class RecordingPlayer : public BridgeComputerPlayer {
 public:
-    explicit RecordingPlayer(i32 n) : BridgeStandInPlayer(n), m_n(n) {}
-    BridgeCall ChooseCall(const BridgeHand& h, const BridgeAuction& a, const BridgeRubber& r,
-                          BridgeComputerPlayer& m) override
+    explicit RecordingPlayer(i32 n) : BridgeComputerPlayer(n), m_n(n) {}
+    BridgeCall ChooseCall(const BridgeHand&, const BridgeAuction&, const BridgeRubber&, BridgeComputerPlayer&) override
     {
         g_decisions.push_back({"call", m_n});
         if (g_answerBadly)
             return BridgeCall(BridgeCall::Redouble);  // never legal before a double
-        return BridgeStandInPlayer::ChooseCall(h, a, r, m);
+        return BridgeCall(BridgeCall::Pass);
     }
-    BridgeCard ChooseOpeningLead(const BridgeHand& h, const BridgeAuction& a, const BridgeRubber& r,
-                                 BridgeComputerPlayer& m) override
+    BridgeCard ChooseOpeningLead(const BridgeHand& h, const BridgeAuction&, const BridgeRubber&,
+                                 BridgeComputerPlayer&) override
     {
         g_decisions.push_back({"lead", m_n});
-        return BridgeStandInPlayer::ChooseOpeningLead(h, a, r, m);
+        BridgeHand sorted = h;
+        sorted.Sort();
+        return sorted.GetUnplayedCard(1);
     }
-    BridgeCard ChooseCardPlay(const BridgePlay& p, const BridgeAuction& a, const BridgeRubber& r,
-                              BridgeComputerPlayer& m) override
+    BridgeCard ChooseCardPlay(const BridgePlay& p, const BridgeAuction&, const BridgeRubber&,
+                              BridgeComputerPlayer&) override
     {
         g_decisions.push_back({"play", m_n});
         if (g_answerBadly) {
@@ -55,7 +58,11 @@ public:
             const BridgeHand bh = p.GetHand(p.GetCurrentPlaySeat().GetNextSeat());
             return bh.GetUnplayedCard(1);
         }
-        return BridgeStandInPlayer::ChooseCardPlay(p, a, r, m);
+        const BridgeHand bh = p.GetHand(p.GetCurrentPlaySeat());
+        for (i16 sh = 1; sh <= bh.CountUnplayedCards(); ++sh)
+            if (p.IsCardPlayLegal(bh.GetUnplayedCard(sh)))
+                return bh.GetUnplayedCard(sh);
+        return BridgeCard();
     }
 
 private:
