@@ -27,6 +27,23 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The summary's last lines and the exit status: fallbacks, other assertions, violations.
+int PrintVerdict(const SimAssertions& assertions, const BridgeSimCounts& c, bool written)
+{
+    BridgeSimPrintFallbacks(stdout);
+    std::printf("other assertions %ld\n", assertions.other);
+    for (const std::string& text : assertions.otherTexts)
+        std::printf("  %s\n", text.c_str());
+    std::printf("violations %ld\n", c.violations);
+    for (const std::string& note : c.notes)
+        std::printf("  %s\n", note.c_str());
+    return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "--decide") {
@@ -93,14 +110,7 @@ int main(int argc, char** argv)
         const bool written = transcript.Close();
         const BridgeSimCounts& c = sim.GetCounts();
         std::printf("deals %ld\n", c.deals);
-        BridgeSimPrintFallbacks(stdout);
-        std::printf("other assertions %ld\n", assertions.other);
-        for (const std::string& text : assertions.otherTexts)
-            std::printf("  %s\n", text.c_str());
-        std::printf("violations %ld\n", c.violations);
-        for (const std::string& note : c.notes)
-            std::printf("  %s\n", note.c_str());
-        return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+        return PrintVerdict(assertions, c, written);
     }
     sim.Run();
     const bool written = transcript.Close();
@@ -143,12 +153,5 @@ int main(int argc, char** argv)
     else
         std::printf("rubbers won ns %ld ew %ld unfinished %ld stopped %ld\n", c.won[0], c.won[1], c.unfinished,
                     c.stopped);
-    BridgeSimPrintFallbacks(stdout);
-    std::printf("other assertions %ld\n", assertions.other);
-    for (const std::string& text : assertions.otherTexts)
-        std::printf("  %s\n", text.c_str());
-    std::printf("violations %ld\n", c.violations);
-    for (const std::string& note : c.notes)
-        std::printf("  %s\n", note.c_str());
-    return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+    return PrintVerdict(assertions, c, written);
 }

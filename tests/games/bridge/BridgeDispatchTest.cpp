@@ -105,6 +105,18 @@ struct DriverCase {
     const char* reached;  // "" for the dispatcher's own Pass
 };
 
+// Checks the lines and what the recording book saw; answers the call chosen.
+std::string CheckDriverCase(const DriverCase& c)
+{
+    const Routed r = RouteThroughDriver(c.calls);
+    EXPECT_EQ(r.own, c.own) << c.calls;
+    EXPECT_EQ(r.opposing, c.opposing) << c.calls;
+    const std::vector<std::string> expected =
+        c.reached[0] == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.reached};
+    EXPECT_EQ(r.calls, expected) << c.calls;
+    return r.chosen;
+}
+
 TEST(BridgeDispatch, TheDriverReachesEachLinesRoute)
 {
     BridgeAssertLog log;
@@ -133,15 +145,8 @@ TEST(BridgeDispatch, TheDriverReachesEachLinesRoute)
         {"2C P 2D P 2N P 4N P 6N P", 0x625AA, 0xEEEEE, ""},
         {"1C P 1D P 1H P 1S P 1N P 2C P 2D P 2H P 2S P", LINE_OVERFLOWED, LINE_OVERFLOWED, ""},
     };
-    for (const DriverCase& c : cases) {
-        const Routed r = RouteThroughDriver(c.calls);
-        EXPECT_EQ(r.own, c.own) << c.calls;
-        EXPECT_EQ(r.opposing, c.opposing) << c.calls;
-        const std::vector<std::string> expected =
-            c.reached[0] == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.reached};
-        EXPECT_EQ(r.calls, expected) << c.calls;
-        EXPECT_EQ(r.chosen, "P") << c.calls;
-    }
+    for (const DriverCase& c : cases)
+        EXPECT_EQ(CheckDriverCase(c), "P") << c.calls;
     EXPECT_TRUE(log.Take().empty());
 }
 
@@ -303,14 +308,8 @@ TEST(BridgeDispatch, TheLastResortAnswersOnlyPartnersAsk)
         // The player's own 4NT passed back: nothing to answer.
         {"4N X P P", 0xDDAE, 0xBE, ""},
     };
-    for (const DriverCase& c : cases) {
-        const Routed r = RouteThroughDriver(c.calls);
-        EXPECT_EQ(r.own, c.own) << c.calls;
-        EXPECT_EQ(r.opposing, c.opposing) << c.calls;
-        const std::vector<std::string> expected =
-            c.reached[0] == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.reached};
-        EXPECT_EQ(r.calls, expected) << c.calls;
-    }
+    for (const DriverCase& c : cases)
+        CheckDriverCase(c);
     EXPECT_TRUE(log.Take().empty());
 }
 
