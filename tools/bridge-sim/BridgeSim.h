@@ -111,3 +111,5 @@ std::string BridgeSimContractText(const BridgeContract& contract);
 // The routing tables counted by category, their callees no rule has entered, and with keys
 // every key and its callee.
 void BridgeSimCensus(bool keys);
+// One decision's route for two written lines and a hand ("AS KS ... 2C"); 2 for input refused.
+int BridgeSimProbe(const char* szOwn, const char* szOpposing, const char* szHand);

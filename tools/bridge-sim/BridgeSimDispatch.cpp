@@ -12,6 +12,8 @@
 #include "games/bridge/BridgeRuleBook.h"
 
 #include <map>
+#include <memory>
+#include <sstream>
 #include <set>
 
 namespace {
@@ -237,4 +239,115 @@ void BridgeSim::RunBiddingOnly()
     for (const auto& [name, n] : unbuilt)
         std::printf(" %s:%ld", name.c_str(), n);
     std::printf("\nrepaired calls %ld fallbacks %ld\n", repaired, fallbacks);
+}
+
+namespace {
+
+int RefuseProbe(const std::string& why)
+{
+    std::fprintf(stderr, "bridge-sim: %s\nusage: bridge-sim --probe OWN OPP \"HAND\" (lines as 1C1D or OPEN, "
+                         "thirteen cards as in a hand line)\n",
+                 why.c_str());
+    return 2;
+}
+
+// The calls of a written line ("1C1D" gives 1C, 1D).
+std::vector<std::string> CallsOfLine(const std::string& text)
+{
+    std::vector<std::string> calls;
+    if (text == "OPEN")
+        return calls;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string call = text.substr(i, 2);
+        calls.push_back(call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call);
+    }
+    return calls;
+}
+
+}  // namespace
+
+int BridgeSimProbe(const char* szOwn, const char* szOpposing, const char* szHand)
+{
+    u32 own = 0;
+    u32 opposing = 0;
+    if (!ReadBridgeLine(szOwn, own) || own == LINE_OVERFLOWED)
+        return RefuseProbe(std::string("no line ") + szOwn);
+    if (!ReadBridgeLine(szOpposing, opposing) || opposing == LINE_OVERFLOWED)
+        return RefuseProbe(std::string("no line ") + szOpposing);
+    BridgeHand hand;
+    std::istringstream words(szHand);
+    std::string word;
+    int cards = 0;
+    while (words >> word) {
+        bool found = false;
+        for (const BridgeCardSuit* suit : {&BridgeCard::SpadesSuit, &BridgeCard::HeartsSuit, &BridgeCard::DiamondsSuit,
+                                           &BridgeCard::ClubsSuit})
+            for (const BridgeCardRank* rank = &BridgeCard::AceRank; !found; rank = &rank->GetNextLower()) {
+                const BridgeCard card(*rank, *suit);
+                if (BridgeSimCardText(card) == word && !hand.ContainsCard(card)) {
+                    hand.AddCard(card);
+                    found = true;
+                }
+                if (*rank == BridgeCard::TwoRank)
+                    break;
+            }
+        if (!found)
+            return RefuseProbe("no card " + word + " to add");
+        ++cards;
+    }
+    if (cards != 13)
+        return RefuseProbe("a hand holds thirteen cards");
+
+    // The auction the lines tell: at the own side's turn the opponents hold as many calls as
+    // the own side when it bid first, one more when they did.
+    const std::vector<std::string> ownCalls = CallsOfLine(BridgeLineText(own));
+    const std::vector<std::string> oppCalls = CallsOfLine(BridgeLineText(opposing));
+    const bool ownFirst = !ownCalls.empty() && oppCalls.size() == ownCalls.size();
+    if (!ownFirst && oppCalls.size() != ownCalls.size() + 1)
+        return RefuseProbe("no auction gives these two lines");
+    const std::vector<std::string>& first = ownFirst ? ownCalls : oppCalls;
+    const std::vector<std::string>& second = ownFirst ? oppCalls : ownCalls;
+    BridgeAuction auction;
+    auction.Reset(BridgeSeat::FromSeatCode(0));
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        for (const std::string* call : {&first[i], i < second.size() ? &second[i] : nullptr}) {
+            if (call == nullptr)
+                continue;
+            BridgeCall bc(BridgeCall::Pass);
+            bool known = false;
+            for (int code = 0; code < CALLCODE_COUNT; ++code)
+                if (BridgeSimCallText(BridgePlayerAI::GetCallFromCode(code)) == *call ||
+                    BridgeAICallCodeText(code) == *call) {
+                    bc = BridgePlayerAI::GetCallFromCode(code);
+                    known = true;
+                }
+            if (!known || !auction.IsAuctionInProgress() || !auction.IsCallLegal(bc))
+                return RefuseProbe("no auction gives these two lines");
+            auction.MakeCall(bc);
+        }
+    }
+    if (!auction.IsAuctionInProgress())
+        return RefuseProbe("the auction these lines tell is over");
+    BridgeRubber rubber;
+    rubber.Start(auction.GetDealer());
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    watch = DecisionWatch();
+    SetBridgeRouteObserver(OnRoute);
+    BridgeSAYCPlayerAI::SetRoutedObserver(OnRouted);
+    std::unique_ptr<BridgeSAYCPlayerAIAuctionSituation> s(player.MakeRatedSituation(hand, auction, rubber, player));
+    SetBridgeRouteObserver(nullptr);
+    BridgeSAYCPlayerAI::SetRoutedObserver(nullptr);
+    if (s->m_uLineCode != own || s->m_uOpposingLineCode != opposing)
+        return RefuseProbe("no auction gives these two lines");
+    std::printf("own 0x%X %s opp 0x%X %s\n", own, BridgeLineText(own).c_str(), opposing, BridgeLineText(opposing).c_str());
+    for (const BridgeRouteEvent& e : watch.events) {
+        if (e.eKind == BridgeRouteEvent::Routed)
+            std::printf("route %s\n", RouteText(e).c_str());
+        else if (e.eKind == BridgeRouteEvent::StandIn)
+            std::printf("stand-in %s\n", e.szCallee);
+        else
+            std::printf("unbuilt %s\n", e.szTable);
+    }
+    std::printf("marked %s\n", watch.marked >= 0 ? BridgeAICallCodeText(watch.marked).c_str() : "-");
+    return 0;
 }

@@ -66,6 +66,14 @@ int main(int argc, char** argv)
         else
             rest.push_back(argv[i]);
     }
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (std::string(rest[i]) == "--probe") {
+            if (i + 3 >= rest.size()) {
+                std::fprintf(stderr, "bridge-sim: --probe takes the own line, the opposing line and a hand\n");
+                return 2;
+            }
+            return BridgeSimProbe(rest[i + 1], rest[i + 2], rest[i + 3]);
+        }
     if (census) {
         BridgeSimCensus(keys);
         return 0;
