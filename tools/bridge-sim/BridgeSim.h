@@ -58,6 +58,8 @@ public:
     BridgeSim(const BridgeSimOptions& options, SimTranscript& transcript);
 
     void Run();
+    // Bids the deals with the computer's calls and plays none, writing each call's route.
+    void RunBiddingOnly();
     const BridgeSimCounts& GetCounts() const { return m_counts; }
 
 private:
@@ -109,3 +111,8 @@ std::string BridgeSimSeatText(const BridgeSeat& seat);
 std::string BridgeSimCardText(const BridgeCard& card);
 std::string BridgeSimCallText(BridgeCall call);
 std::string BridgeSimContractText(const BridgeContract& contract);
+// The routing tables counted by category, their callees no rule has entered, and with keys
+// every key and its callee.
+void BridgeSimCensus(bool keys);
+// One decision's route for two written lines and a hand ("AS KS ... 2C"); 2 for input refused.
+int BridgeSimProbe(const char* szOwn, const char* szOpposing, const char* szHand);

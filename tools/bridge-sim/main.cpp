@@ -26,6 +26,24 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+namespace {
+
+// The summary's last lines and the exit status: fallbacks, other assertions, violations.
+int PrintVerdict(const SimAssertions& assertions, const BridgeSimCounts& c, bool written)
+{
+    BridgeSimPrintFallbacks(stdout);
+    std::printf("other assertions %ld\n", assertions.other);
+    for (const std::string& text : assertions.otherTexts)
+        std::printf("  %s\n", text.c_str());
+    std::printf("violations %ld\n", c.violations);
+    for (const std::string& note : c.notes)
+        std::printf("  %s\n", note.c_str());
+    return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,6 +51,36 @@ int main(int argc, char** argv)
         SimAssertions assertions(BridgeSimClassifyAssertion);
         return BridgeSimDecide(argc, argv);
     }
+    // --bidding-only bids deals without playing them; --census counts the routing tables.
+    bool biddingOnly = false;
+    bool census = false;
+    bool keys = false;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (i > 0 && word == "--bidding-only")
+            biddingOnly = true;
+        else if (i > 0 && word == "--census")
+            census = true;
+        else if (i > 0 && word == "--keys")
+            keys = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (std::string(rest[i]) == "--probe") {
+            if (i + 3 >= rest.size()) {
+                std::fprintf(stderr, "bridge-sim: --probe takes the own line, the opposing line and a hand\n");
+                return 2;
+            }
+            return BridgeSimProbe(rest[i + 1], rest[i + 2], rest[i + 3]);
+        }
+    if (census) {
+        BridgeSimCensus(keys);
+        return 0;
+    }
+    argc = static_cast<int>(rest.size());
+    argv = rest.data();
     SimCommandLine line("bridge-sim", 4);
     BridgeSimOptions options;
     line.AddCount("--rubbers", &line.options.games, 1, 100000000, "N");
@@ -44,6 +92,8 @@ int main(int argc, char** argv)
     SimTranscript transcript;
     if (int status = line.Start(argc, argv, transcript))
         return status;
+    if (biddingOnly)
+        options.calls = CALLS_COMPUTER;
     if (options.opponents != OPPONENTS_NONE && options.calls != CALLS_COMPUTER) {
         std::fprintf(stderr, "bridge-sim: --opponents seats the computer's calls against them: give --calls computer\n");
         return 2;
@@ -64,6 +114,13 @@ int main(int argc, char** argv)
     HeadlessTableContext context(0, 0, options.seed);
     SimAssertions assertions(BridgeSimClassifyAssertion);
     BridgeSim sim(options, transcript);
+    if (biddingOnly) {
+        sim.RunBiddingOnly();
+        const bool written = transcript.Close();
+        const BridgeSimCounts& c = sim.GetCounts();
+        std::printf("deals %ld\n", c.deals);
+        return PrintVerdict(assertions, c, written);
+    }
     sim.Run();
     const bool written = transcript.Close();
 
@@ -109,12 +166,5 @@ int main(int argc, char** argv)
     else
         std::printf("rubbers won ns %ld ew %ld unfinished %ld stopped %ld\n", c.won[0], c.won[1], c.unfinished,
                     c.stopped);
-    BridgeSimPrintFallbacks(stdout);
-    std::printf("other assertions %ld\n", assertions.other);
-    for (const std::string& text : assertions.otherTexts)
-        std::printf("  %s\n", text.c_str());
-    std::printf("violations %ld\n", c.violations);
-    for (const std::string& note : c.notes)
-        std::printf("  %s\n", note.c_str());
-    return written && c.violations == 0 && assertions.other == 0 ? 0 : 1;
+    return PrintVerdict(assertions, c, written);
 }

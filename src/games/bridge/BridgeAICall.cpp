@@ -67,43 +67,5 @@ BridgeAIDecision DecideBridgeAICall(const BridgeHand& bhHand, const BridgeAuctio
 
 std::string BridgeLineName(u32 uLineCode)
 {
-    if (uLineCode == LINE_OVERFLOWED)
-        return "overflowed";
-    char szHex[16];
-    std::snprintf(szHex, sizeof szHex, "0x%X", uLineCode);
-    if (uLineCode == LINE_OPEN)
-        return "OPEN";
-    // Each bid is the denomination at the cheapest level above the line's last bid, lifted by
-    // the jump digits before it.
-    std::string sName;
-    int nLevel = 0;
-    int nDenomination = 5;
-    int nJumps = 0;
-    for (int nShift = 28; nShift >= 0; nShift -= 4) {
-        const u32 uDigit = (uLineCode >> nShift) & 0xFu;
-        if (sName.empty() && nJumps == 0 && uDigit == 0)
-            continue;
-        if (uDigit == BridgeLineBuilder::JUMP_DIGIT) {
-            ++nJumps;
-        } else if (uDigit >= 1 && uDigit <= 10) {
-            const int nBidDenomination = uDigit > 5 ? static_cast<int>(uDigit) - 5 : static_cast<int>(uDigit);
-            const int nExtra = uDigit > 5 ? nJumps + 1 : nJumps;
-            nLevel = (nBidDenomination > nDenomination ? nLevel : nLevel + 1) + nExtra;
-            nDenomination = nBidDenomination;
-            nJumps = 0;
-            if (nLevel > 7)
-                return szHex;
-            sName += static_cast<char>('0' + nLevel);
-            sName += "CDHSN"[nDenomination - 1];
-        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::PASS_DIGIT) {
-            sName += "Pa";
-        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::DOUBLE_DIGIT) {
-            sName += "Db";
-        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::REDOUBLE_DIGIT) {
-            sName += "Rd";
-        } else {
-            return szHex;
-        }
-    }
-    return nJumps == 0 ? sName : std::string(szHex);
+    return uLineCode == LINE_OVERFLOWED ? std::string("overflowed") : BridgeLineText(uLineCode);
 }

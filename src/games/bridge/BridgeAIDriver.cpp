@@ -6,6 +6,7 @@
 namespace {
 
 BridgeSAYCPlayerAI::RuleOverride ruleOverride = nullptr;
+BridgeSAYCPlayerAI::RuleOverride routedObserver = nullptr;
 
 bool IsBidCode(int nCallCode) { return nCallCode > CALLCODE_PASS && nCallCode < CALLCODE_DOUBLE; }
 int LevelOfCode(int nCallCode) { return (nCallCode - 1) / 5 + 1; }
@@ -14,6 +15,7 @@ int DenominationOfCode(int nCallCode) { return (nCallCode - 1) % 5 + 1; }
 }  // namespace
 
 void BridgeSAYCPlayerAI::SetRuleOverride(RuleOverride pfnRule) { ruleOverride = pfnRule; }
+void BridgeSAYCPlayerAI::SetRoutedObserver(RuleOverride pfnObserver) { routedObserver = pfnObserver; }
 
 BridgeSAYCPlayerAIAuctionSituation* BridgeSAYCPlayerAI::MakeRatedSituation(const BridgeHand& bhHand,
                                                                           const BridgeAuction& baAuctionSituation,
@@ -97,6 +99,8 @@ void BridgeSAYCPlayerAI::EvaluateAuctionSituation(BridgeSAYCPlayerAIAuctionSitua
         bsaycpaias.m_nCallPlausibility[CALLCODE_PASS] = CORRECT;
     else
         RouteSituation(bsaycpaias);
+    if (routedObserver != nullptr)
+        routedObserver(bsaycpaias);
 
     for (int nCode = 0; nCode < CALLCODE_COUNT; ++nCode) {
         if (bLegal[nCode] || bsaycpaias.m_nCallPlausibility[nCode] == ILLEGAL)

@@ -59,6 +59,9 @@ public:
     // repairs what a rule leaves; null puts the routing back.
     using RuleOverride = void (*)(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias);
     static void SetRuleOverride(RuleOverride pfnRule);
+    // Sees every decision's grades as the routing left them, before the driver repairs them
+    // (the simulator reports what the route marked).
+    static void SetRoutedObserver(RuleOverride pfnObserver);
 
     // A fresh situation on the heap, filled and rated: what every call decision starts with.
     // The caller deletes it.

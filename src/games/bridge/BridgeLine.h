@@ -6,6 +6,9 @@
 // (`BridgeLine("1C1D")`) go through the same builder, so the two can never disagree.
 #include "base/Types.h"
 
+#include <cstdio>
+#include <string>
+
 // The partnership has made no call since the first bid, or nobody has bid yet.
 inline constexpr u32 LINE_OPEN = 0;
 // A line that needed more than eight digits.
@@ -114,3 +117,46 @@ consteval u32 BridgeLine(const char* szLine)
 }
 
 inline constexpr u32 LINE_Pa = BridgeLine("Pa");
+
+// A line code written back as its calls ("1C1D", "OPEN" for the empty line); a value no line
+// can have, the overflowed one included, is written in hexadecimal ("0x1D").
+inline std::string BridgeLineText(u32 uLine)
+{
+    char szHex[16];
+    std::snprintf(szHex, sizeof szHex, "0x%X", uLine);
+    if (uLine == LINE_OPEN)
+        return "OPEN";
+    // Each bid is the denomination at the cheapest level above the line's last bid, lifted by
+    // the jump digits before it.
+    std::string sText;
+    int nLevel = 0;
+    int nDenomination = 5;
+    int nJumps = 0;
+    for (int nShift = 28; nShift >= 0; nShift -= 4) {
+        const u32 uDigit = (uLine >> nShift) & 0xFu;
+        if (sText.empty() && nJumps == 0 && uDigit == 0)
+            continue;
+        if (uDigit == BridgeLineBuilder::JUMP_DIGIT) {
+            ++nJumps;
+        } else if (uDigit >= 1 && uDigit <= 10) {
+            const int nBidDenomination = uDigit > 5 ? static_cast<int>(uDigit) - 5 : static_cast<int>(uDigit);
+            const int nExtra = uDigit > 5 ? nJumps + 1 : nJumps;
+            nLevel = (nBidDenomination > nDenomination ? nLevel : nLevel + 1) + nExtra;
+            nDenomination = nBidDenomination;
+            nJumps = 0;
+            if (nLevel > 7)
+                return szHex;
+            sText += static_cast<char>('0' + nLevel);
+            sText += "CDHSN"[nDenomination - 1];
+        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::PASS_DIGIT) {
+            sText += "Pa";
+        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::DOUBLE_DIGIT) {
+            sText += "Db";
+        } else if (nJumps == 0 && uDigit == BridgeLineBuilder::REDOUBLE_DIGIT) {
+            sText += "Rd";
+        } else {
+            return szHex;
+        }
+    }
+    return nJumps == 0 ? sText : std::string(szHex);
+}

@@ -249,6 +249,13 @@ TEST(BridgeAILine, RandomAuctionsMatchTheirSpelledLines)
             player.FillAuctionSituation(situation);
             ASSERT_EQ(situation.m_uLineCode, own) << spelled[0];
             ASSERT_EQ(situation.m_uOpposingLineCode, opposing) << spelled[1];
+            // Each code written back gives its side's calls, an overflowed one its hex value.
+            for (int side = 0; side < 2; ++side) {
+                const u32 code = side == 0 ? own : opposing;
+                const std::string expected =
+                    code == LINE_OVERFLOWED ? "0xFFFFFFFF" : spelled[side].empty() ? "OPEN" : spelled[side];
+                ASSERT_EQ(BridgeLineText(code), expected);
+            }
             if (own == LINE_OVERFLOWED)
                 ++overflowed;
             ++decisions;

@@ -1,0 +1,257 @@
+#pragma once
+// The routing of a bidding decision: tables that map one whole line code to what answers the
+// turn (a rule by name, an ace or king answer, a continuation of an ask with its trump, or Pass),
+// and the one interpreter that carries a route out. Tables are sorted constant arrays searched
+// by halving; nothing is allocated and no route tests legality (the driver repairs that).
+#include "games/bridge/BridgeAISituation.h"
+#include "games/bridge/BridgeLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+class BridgeSAYCPlayerAI;
+
+enum class BridgeRouteKind : u8 {
+    Pass,
+    // The rule or answer named by the route, with the situation alone.
+    Rule,
+    // An answer after the player's own ask: it takes the trump and the denomination of
+    // partner's answer.
+    Continuation,
+};
+
+// How a continuation finds its trump.
+enum class BridgeTrumpRule : u8 {
+    None,
+    Fixed,
+    // The tested suit when the hand holds at least the threshold of it, else notrump.
+    SuitLength,
+    // The first of spades, hearts, diamonds, clubs with six cards and 8 points in it, else notrump.
+    NotrumpOpening,
+};
+
+struct BridgeRoute {
+    BridgeRouteKind eKind;
+    const char* szCallee;
+    BridgeTrumpRule eTrumpRule;
+    // Denominations 1 clubs .. 5 notrump: the fixed trump, or the suit a length test asks about.
+    u8 ucTrump;
+    u8 ucThreshold;
+    // The denomination of the key's last call.
+    u8 ucAnswer;
+};
+
+struct BridgeRouteEntry {
+    u32 uKey;
+    BridgeRoute brRoute;
+};
+
+// What the census counts a route as.
+enum class BridgeRouteCategory : u8 { Rule, Answer, TrumpTest, Pass };
+
+constexpr BridgeRouteCategory BridgeCategoryOf(const BridgeRoute& br)
+{
+    if (br.eKind == BridgeRouteKind::Pass)
+        return BridgeRouteCategory::Pass;
+    if (br.eKind == BridgeRouteKind::Continuation && br.eTrumpRule != BridgeTrumpRule::Fixed)
+        return BridgeRouteCategory::TrumpTest;
+    if (br.eKind == BridgeRouteKind::Rule && br.szCallee[0] == 'R')
+        return BridgeRouteCategory::Rule;
+    return BridgeRouteCategory::Answer;
+}
+
+// One table as the interpreter and the census see it.
+struct BridgeRouteTable {
+    const char* szName;
+    const BridgeRouteEntry* pEntries;
+    std::size_t nCount;
+
+    const BridgeRoute* Find(u32 uKey) const
+    {
+        const BridgeRouteEntry* pEnd = pEntries + nCount;
+        const BridgeRouteEntry* p =
+            std::lower_bound(pEntries, pEnd, uKey, [](const BridgeRouteEntry& e, u32 u) { return e.uKey < u; });
+        return p != pEnd && p->uKey == uKey ? &p->brRoute : nullptr;
+    }
+};
+
+// The tables, in the order the driver tries them.
+const BridgeRouteTable& GetBridgeRoutesOPEN();
+const BridgeRouteTable& GetBridgeRoutesPa();
+const BridgeRouteTable& GetBridgeRoutes1H();
+const BridgeRouteTable& GetBridgeRoutes1C();
+const BridgeRouteTable& GetBridgeRoutes1N();
+const BridgeRouteTable& GetBridgeRoutes2C();
+
+// Carries a route out for the situation; the table name goes to the route observer.
+void BridgeRunRoute(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
+                    const BridgeRoute& br, const char* szTable);
+
+// What a decision's routing did, for the simulator and the tests.
+struct BridgeRouteEvent {
+    enum Kind : u8 {
+        // A table's route was taken (brRoute set); the default's answers are routes too.
+        Routed,
+        // A callee that is not built answered Pass.
+        StandIn,
+        // A table that is not built declined the decision.
+        Unbuilt,
+    };
+    Kind eKind;
+    const char* szTable;
+    const BridgeRoute* pbrRoute;
+    const char* szCallee;
+    u8 ucTrump;
+    u8 ucAnswer;
+};
+using BridgeRouteObserver = void (*)(const BridgeRouteEvent& bre);
+void SetBridgeRouteObserver(BridgeRouteObserver pfnObserver);
+void ReportBridgeRoute(const BridgeRouteEvent& bre);
+
+// ---- building tables while compiling ----
+
+namespace bridge_dispatch_detail {
+inline void KeyTooLong() {}
+
+// The value of prefix + suffix written as one line.
+constexpr u32 JoinedLine(const char* szPrefix, const char* szSuffix)
+{
+    char sz[40] = {};
+    int n = 0;
+    for (const char* p = szPrefix; *p != 0; ++p) {
+        if (n >= 38)
+            KeyTooLong();
+        sz[n++] = *p;
+    }
+    for (const char* p = szSuffix; *p != 0; ++p) {
+        if (n >= 38)
+            KeyTooLong();
+        sz[n++] = *p;
+    }
+    u32 uValue = 0;
+    if (!ReadBridgeLine(sz, uValue))
+        bridge_line_detail::NotALineName();
+    // A table key must fit the line code whole.
+    if (uValue == LINE_OVERFLOWED)
+        bridge_line_detail::NotALineName();
+    return uValue;
+}
+
+constexpr u8 DenominationOf(char c)
+{
+    return static_cast<u8>(c == 'C' ? 1 : c == 'D' ? 2 : c == 'H' ? 3 : c == 'S' ? 4 : 5);
+}
+}  // namespace bridge_dispatch_detail
+
+constexpr BridgeRouteEntry BridgeRuleEntry(u32 uKey, const char* szRule)
+{
+    return {uKey, {BridgeRouteKind::Rule, szRule, BridgeTrumpRule::None, 0, 0, 0}};
+}
+
+constexpr BridgeRouteEntry BridgePassEntry(u32 uKey)
+{
+    return {uKey, {BridgeRouteKind::Pass, "Pass", BridgeTrumpRule::None, 0, 0, 0}};
+}
+
+// A key routed to the rule named after its line.
+#define BRIDGE_RULE(line) BridgeRuleEntry(BridgeLine(line), "RateLine_" line)
+// A key of a table keyed on the opposing line, routed to the rule named after both lines.
+#define BRIDGE_RULE_VS(own, line) BridgeRuleEntry(BridgeLine(line), "RateLine_" own "_Vs_" line)
+#define BRIDGE_PASS(line) BridgePassEntry(BridgeLine(line))
+
+// How a family's continuations find their trump.
+struct BridgeTrump {
+    BridgeTrumpRule eRule;
+    u8 ucTrump;
+    u8 ucThreshold;
+};
+constexpr BridgeTrump BridgeFixedTrump(char cDenomination)
+{
+    return {BridgeTrumpRule::Fixed, bridge_dispatch_detail::DenominationOf(cDenomination), 0};
+}
+constexpr BridgeTrump BridgeLengthTrump(char cSuit, int nThreshold)
+{
+    return {BridgeTrumpRule::SuitLength, bridge_dispatch_detail::DenominationOf(cSuit), static_cast<u8>(nThreshold)};
+}
+constexpr BridgeTrump BridgeNotrumpOpeningTrump() { return {BridgeTrumpRule::NotrumpOpening, 0, 0}; }
+
+// The 25 keys of an ask after a prefix: the ask, partner's four answers to the player's ask,
+// the second ask after each, and partner's sixteen answers to it.
+struct BridgeAskShape {
+    const char* szAsk;            // "4N" or "4C"
+    const char* szSecondAsk;      // "5N" or "5C"
+    const char* szAnswers;        // four denominations answering the first ask
+    const char* szSecondAnswers;  // four denominations answering the second
+    char cFirstLevel;             // level of the answers to the first ask
+    char cSecondLevel;
+    const char* szAnswerAsk;
+    const char* szAfterAnswer;
+    const char* szAnswerSecondAsk;
+    const char* szAfterSecondAnswer;
+};
+inline constexpr BridgeAskShape kBridgeAceAsk = {"4N", "5N", "CDHS", "CDHS", '5', '6', "AnswerAceAsk",
+                                                  "ContinueAfterAceAnswer", "AnswerKingAsk", "ContinueAfterKingAnswer"};
+inline constexpr BridgeAskShape kBridgeFourClubAsk = {
+    "4C", "5C", "DHSN", "DHSN", '4', '5', "AnswerFourClubAceAsk", "ContinueAfterFourClubAceAnswer",
+    "AnswerFiveClubKingAsk", "ContinueAfterFiveClubKingAnswer"};
+
+constexpr std::array<BridgeRouteEntry, 25> BridgeAskFamily(const char* szPrefix, const BridgeAskShape& bas,
+                                                          BridgeTrump bt)
+{
+    using bridge_dispatch_detail::DenominationOf;
+    using bridge_dispatch_detail::JoinedLine;
+    std::array<BridgeRouteEntry, 25> a{};
+    int n = 0;
+    char sz[12] = {};
+    auto put = [&](const char* szSuffix, BridgeRouteKind eKind, const char* szCallee, u8 ucAnswer) {
+        const bool bTrump = eKind == BridgeRouteKind::Continuation;
+        a[n++] = {JoinedLine(szPrefix, szSuffix),
+                  {eKind, szCallee, bTrump ? bt.eRule : BridgeTrumpRule::None, bTrump ? bt.ucTrump : u8{0},
+                   bTrump ? bt.ucThreshold : u8{0}, ucAnswer}};
+    };
+    put(bas.szAsk, BridgeRouteKind::Rule, bas.szAnswerAsk, 0);
+    for (int i = 0; i < 4; ++i) {
+        const char cX = bas.szAnswers[i];
+        // ask, answer
+        sz[0] = bas.szAsk[0]; sz[1] = bas.szAsk[1]; sz[2] = bas.cFirstLevel; sz[3] = cX; sz[4] = 0;
+        put(sz, BridgeRouteKind::Continuation, bas.szAfterAnswer, DenominationOf(cX));
+        sz[4] = bas.szSecondAsk[0]; sz[5] = bas.szSecondAsk[1]; sz[6] = 0;
+        put(sz, BridgeRouteKind::Rule, bas.szAnswerSecondAsk, 0);
+        for (int j = 0; j < 4; ++j) {
+            const char cY = bas.szSecondAnswers[j];
+            sz[6] = bas.cSecondLevel; sz[7] = cY; sz[8] = 0;
+            put(sz, BridgeRouteKind::Continuation, bas.szAfterSecondAnswer, DenominationOf(cY));
+        }
+    }
+    return a;
+}
+
+template <std::size_t... N>
+constexpr auto BridgeJoinRoutes(const std::array<BridgeRouteEntry, N>&... aParts)
+{
+    std::array<BridgeRouteEntry, (N + ...)> a{};
+    std::size_t n = 0;
+    ((std::copy(aParts.begin(), aParts.end(), a.begin() + n), n += aParts.size()), ...);
+    std::sort(a.begin(), a.end(), [](const BridgeRouteEntry& x, const BridgeRouteEntry& y) { return x.uKey < y.uKey; });
+    return a;
+}
+
+template <std::size_t N>
+constexpr bool BridgeKeysUnique(const std::array<BridgeRouteEntry, N>& a)
+{
+    for (std::size_t i = 1; i < N; ++i)
+        if (a[i - 1].uKey == a[i].uKey)
+            return false;
+    return true;
+}
+
+template <std::size_t N>
+constexpr std::size_t BridgeCountRoutes(const std::array<BridgeRouteEntry, N>& a, BridgeRouteCategory eCategory)
+{
+    std::size_t n = 0;
+    for (const BridgeRouteEntry& e : a)
+        if (BridgeCategoryOf(e.brRoute) == eCategory)
+            ++n;
+    return n;
+}
