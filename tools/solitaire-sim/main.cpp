@@ -15,6 +15,7 @@
 #include "SimStrings.h"
 #include "SimTranscript.h"
 
+#include "base/MessageBox.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
 #include "games/solitaire/core/SolGame.h"
@@ -22,6 +23,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
+#include "games/solitaire/rules/Klondike.h"
 
 #include <cerrno>
 #include <climits>
@@ -51,6 +53,26 @@ struct Line {
     bool positions = false;
     const char* transcript = nullptr;
 };
+
+// The rule sets' own parts of the loop: a shown stock-reset button is a move, and the run-long
+// counters go to the transcript.
+SolSimRuleSet RuleSetOf(i32 id)
+{
+    SolSimRuleSet rules;
+    if (id == KLONDIKE_GAME_ID) {
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (static_cast<Klondike&>(g).ResetShown())
+                open.push_back(SolSimMove::Of(SolSimMove::Reset));
+        };
+        rules.counters = [](Solitaire_Game&) {
+            return std::vector<std::pair<std::string, i32>>{{"klondike-row", Klondike::GetRowCounter()}};
+        };
+    }
+    return rules;
+}
+
+// The mover answers every question yes (the offer to finish a game).
+int AnswerYes(void*, const char*, const char*, u32) { return IDYES; }
 
 bool Number(const char* text, long low, long high, long* out, int base = 10)
 {
@@ -153,6 +175,8 @@ int main(int argc, char** argv)
     settings.winnable = line.winnable;
     settings.positions = line.positions;
     settings.tick = [&engine] { engine.Tick(); };
+    settings.ruleSet = RuleSetOf(id);
+    SetMessageBoxHook(&AnswerYes);
     if (line.transcript)
         settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
     transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
