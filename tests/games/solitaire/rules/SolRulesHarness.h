@@ -16,6 +16,7 @@
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/support/SolLayCard.h"
 
 #include <gtest/gtest.h>
 
@@ -182,18 +183,8 @@ public:
     SolCard* Lay(i32 pile, i32 rank, i32 suit, bool faceUp = true)
     {
         SolCard* card = Card(rank, suit);
-        SolHand& p = P(pile);
-        game->dealing = true;
-        p.AddCard(card);
-        game->dealing = false;
-        card->SetPosition(p.GetNextX(), p.GetNextY());
         card->Show();
-        if (faceUp)
-            card->ShowFace();
-        else
-            card->ShowBack();
-        if (p.GetFlag())
-            p.AddCardOffset();
+        LaySolCard(*game, P(pile), card, faceUp);
         return card;
     }
     // A stock of n cards: the deck's cards in no pile, turned from the top index down.
