@@ -19,7 +19,9 @@
 #include "base/MessageBox.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
+#include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +69,24 @@ SolSimRuleSet RuleSetOf(i32 id)
         rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
             if (static_cast<Klondike&>(g).ResetShown())
                 open.push_back(SolSimMove::Of(SolSimMove::Reset));
+            // What a player does first: a move that turns a face-down card up, else a play from
+            // the waste onto a column. The auto mover takes it; the random one ignores it.
+            auto uncovers = [](const SolSimMove& m) {
+                const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+                return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+            };
+            auto fromWaste = [&g](const SolSimMove& m) {
+                return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Klondike::kWaste);
+            };
+            for (auto wanted : {std::function<bool(const SolSimMove&)>(uncovers),
+                                std::function<bool(const SolSimMove&)>(fromWaste)}) {
+                for (SolSimMove& m : open) {
+                    if (wanted(m)) {
+                        m.marked = true;
+                        return;
+                    }
+                }
+            }
         };
         rules.counters = [](Solitaire_Game&) {
             return std::vector<std::pair<std::string, i32>>{{"klondike-row", Klondike::GetRowCounter()}};
