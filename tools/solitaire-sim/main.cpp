@@ -1,10 +1,11 @@
 // solitaire-sim: plays deals of a built solitaire rule set headless, on the engine without the
 // program at play speed 0, through the game's own operations, checking the table after every
 // move, and prints a summary.
-//   solitaire-sim --game ID --deals N --seed S [--options HEX] [--mover auto|random] [--cap M]
+//   solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M]
 //                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
 //                 [--transcript FILE]
-// --options: the game's option byte (default a new player's); --winnable adds its winnable-deal
+// --options: the game's option byte (default a new player's), all: each combination of its rule
+// bits in turn, deal by deal; --winnable adds its winnable-deal
 // bit. --cap: moves before a deal is given up (1000). --undo: the percent of choices that undo
 // instead while undo is enabled (2). --save-every: moves between save, restore and save-again
 // checks (25, 0 none). --ticks-per-move: the clock's ticks after each move of an arcade game (30;
@@ -15,26 +16,32 @@
 #include "SimStrings.h"
 #include "SimTranscript.h"
 
+#include "base/MessageBox.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
+#include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
+#include "games/solitaire/rules/Klondike.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: solitaire-sim --game ID --deals N --seed S [--options HEX] [--mover auto|random] [--cap M] "
+    "usage: solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M] "
     "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE]\n";
 
 struct Line {
@@ -42,6 +49,7 @@ struct Line {
     long deals = -1;
     long seed = -1;
     long options = -1;
+    bool allOptions = false;
     bool autoMover = true;
     long cap = 1000;
     long undo = 2;
@@ -51,6 +59,63 @@ struct Line {
     bool positions = false;
     const char* transcript = nullptr;
 };
+
+// The rule sets' own parts of the loop: a shown stock-reset button is a move, and the run-long
+// counters go to the transcript.
+SolSimRuleSet RuleSetOf(i32 id)
+{
+    SolSimRuleSet rules;
+    if (id == KLONDIKE_GAME_ID) {
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (static_cast<Klondike&>(g).ResetShown())
+                open.push_back(SolSimMove::Of(SolSimMove::Reset));
+            // What a player does first: a move that turns a face-down card up, else a play from
+            // the waste onto a column. The auto mover takes it; the random one ignores it.
+            auto uncovers = [](const SolSimMove& m) {
+                const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+                return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+            };
+            auto fromWaste = [&g](const SolSimMove& m) {
+                return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Klondike::kWaste);
+            };
+            for (auto wanted : {std::function<bool(const SolSimMove&)>(uncovers),
+                                std::function<bool(const SolSimMove&)>(fromWaste)}) {
+                for (SolSimMove& m : open) {
+                    if (wanted(m)) {
+                        m.marked = true;
+                        return;
+                    }
+                }
+            }
+        };
+        rules.counters = [](Solitaire_Game&) {
+            return std::vector<std::pair<std::string, i32>>{{"klondike-row", Klondike::GetRowCounter()}};
+        };
+    }
+    return rules;
+}
+
+// The option bytes of --options all: each combination of the rule bits but the winnable one over
+// the default byte's other bits; Klondike's four bits are one choice, so its four variants.
+std::vector<u8> AllOptions(i32 id, u8 byte)
+{
+    constexpr u8 kRuleBits = 0x1F;
+    std::vector<u8> all;
+    if (id == KLONDIKE_GAME_ID) {
+        for (u8 variant : {0x01, 0x02, 0x04, 0x08})
+            all.push_back(static_cast<u8>((byte & ~kRuleBits) | variant));
+        return all;
+    }
+    const i32 winnable = SolSimWinnableBit(id);
+    const u8 free = static_cast<u8>(kRuleBits & ~(winnable >= 0 ? 1 << winnable : 0));
+    for (u32 bits = 0; bits <= kRuleBits; ++bits)
+        if ((bits & ~free) == 0)
+            all.push_back(static_cast<u8>((byte & ~kRuleBits) | bits));
+    return all;
+}
+
+// The mover answers every question yes (the offer to finish a game).
+int AnswerYes(void*, const char*, const char*, u32) { return IDYES; }
 
 bool Number(const char* text, long low, long high, long* out, int base = 10)
 {
@@ -86,7 +151,7 @@ bool Parse(int argc, char** argv, Line& line)
         else if (name == "--seed")
             ok = Number(value, 0, INT_MAX, &line.seed);
         else if (name == "--options")
-            ok = Number(value, 0, 0xff, &line.options, 16);
+            ok = (line.allOptions = std::strcmp(value, "all") == 0) || Number(value, 0, 0xff, &line.options, 16);
         else if (name == "--mover")
             ok = (line.autoMover = std::strcmp(value, "auto") == 0) || std::strcmp(value, "random") == 0;
         else if (name == "--cap")
@@ -153,11 +218,22 @@ int main(int argc, char** argv)
     settings.winnable = line.winnable;
     settings.positions = line.positions;
     settings.tick = [&engine] { engine.Tick(); };
+    settings.ruleSet = RuleSetOf(id);
+    SetMessageBoxHook(&AnswerYes);
     if (line.transcript)
         settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
     transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
     SolSimulator sim([id] { return MakeSolRuleSet(id); }, settings);
-    sim.PlayDeals(static_cast<i32>(line.deals));
+    if (line.allOptions) {
+        // The combinations in turn, deal by deal.
+        const std::vector<u8> all = AllOptions(id, context.Settings()[SOL_OFFSET_OPTIONS + id]);
+        for (long d = 0; d < line.deals; ++d) {
+            context.Settings()[SOL_OFFSET_OPTIONS + id] = all[static_cast<size_t>(d) % all.size()];
+            sim.PlayDeals(1);
+        }
+    } else {
+        sim.PlayDeals(static_cast<i32>(line.deals));
+    }
     if (!transcript.Close())
         return 1;
 

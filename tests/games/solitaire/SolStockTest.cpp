@@ -303,21 +303,21 @@ namespace {
 
 TEST_F(SolStockTest, ARuleSetRowMakesItsGameAndChecksItsOwnRegion)
 {
-    EXPECT_FALSE(HasSolRuleSet(21));
-    EXPECT_EQ(MakeSolRuleSet(21), nullptr);
+    EXPECT_FALSE(HasSolRuleSet(22));
+    EXPECT_EQ(MakeSolRuleSet(22), nullptr);
     const SolRuleSetRow before = SetSolRuleSetRow(
-        21, {[]() -> Solitaire_Game* { return new SolTestGame; },
-             [](const u8* region, size_t size) { return size == 4 && region[0] == 21; }});
-    Solitaire_Game* made = MakeSolRuleSet(21);
+        22, {[]() -> Solitaire_Game* { return new SolTestGame; },
+             [](const u8* region, size_t size) { return size == 4 && region[0] == 22; }});
+    Solitaire_Game* made = MakeSolRuleSet(22);
     ASSERT_NE(dynamic_cast<SolTestGame*>(made), nullptr);
     delete made;
-    const u8 good[4] = {21, 0, 0, 0};
+    const u8 good[4] = {22, 0, 0, 0};
     const u8 bad[4] = {7, 0, 0, 0};
-    EXPECT_TRUE(IsSoundSolRuleSetRegion(21, good, 4));
-    EXPECT_FALSE(IsSoundSolRuleSetRegion(21, bad, 4));
-    EXPECT_FALSE(IsSoundSolRuleSetRegion(22, good, 4));
-    SetSolRuleSetRow(21, before);
-    EXPECT_FALSE(HasSolRuleSet(21));
+    EXPECT_TRUE(IsSoundSolRuleSetRegion(22, good, 4));
+    EXPECT_FALSE(IsSoundSolRuleSetRegion(22, bad, 4));
+    EXPECT_FALSE(IsSoundSolRuleSetRegion(23, good, 4));
+    SetSolRuleSetRow(22, before);
+    EXPECT_FALSE(HasSolRuleSet(22));
 }
 
 }  // namespace

@@ -2,12 +2,24 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/Klondike.h"
+
+#include <array>
 
 namespace {
 
 constexpr const char* kSource = "card\\solroom";
 
-SolRuleSetRow rows[SOL_NUM_GAMES] = {};
+// The built rule sets' rows; the others stay empty.
+std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
+{
+    static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
+        std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
+        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        return built;
+    }();
+    return rows;
+}
 
 bool IsGameId(i32 id) { return id >= 0 && id < SOL_NUM_GAMES; }
 
@@ -19,15 +31,15 @@ Solitaire_Game* MakeSolRuleSet(i32 id)
         VEK_ASSERT(false, kSource);
         return nullptr;
     }
-    return rows[id].make ? rows[id].make() : nullptr;
+    return Rows()[id].make ? Rows()[id].make() : nullptr;
 }
 
 bool IsSoundSolRuleSetRegion(i32 id, const u8* region, size_t size)
 {
-    return IsGameId(id) && rows[id].isSoundRegion && rows[id].isSoundRegion(region, size);
+    return IsGameId(id) && Rows()[id].isSoundRegion && Rows()[id].isSoundRegion(region, size);
 }
 
-bool HasSolRuleSet(i32 id) { return IsGameId(id) && rows[id].make != nullptr; }
+bool HasSolRuleSet(i32 id) { return IsGameId(id) && Rows()[id].make != nullptr; }
 
 SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
 {
@@ -35,7 +47,7 @@ SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
         VEK_ASSERT(false, kSource);
         return {};
     }
-    const SolRuleSetRow before = rows[id];
-    rows[id] = row;
+    const SolRuleSetRow before = Rows()[id];
+    Rows()[id] = row;
     return before;
 }

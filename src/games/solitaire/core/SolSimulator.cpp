@@ -474,8 +474,14 @@ void SolSimulator::Deal()
     WriteDealStart();
     g.dealing = true;
     g.PrepareDeal();
-    for (i32 i = g.GetFirstDealHand(), guard = 0; g.dealing && guard < SOL_MAX_CARDS; i = g.GetNextDealHand(i), ++guard)
+    // As the deal script: the next pile is asked only while the deal goes on, since a rule set
+    // may count its rows there.
+    for (i32 i = g.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
         g.DealOneCard(g.GetHand(i), nullptr);
+        if (!g.dealing)
+            break;
+        i = g.GetNextDealHand(i);
+    }
     g.dealing = false;
     g.OnDealDone();
     table.pending.clear();

@@ -2,6 +2,7 @@
 // The piles-only game with a stock target chosen by a function (the first empty column, say) and
 // a count of the selections cleared, and the fixture's helpers open to tables of cases.
 #include "games/solitaire/core/SolPileClasses2.h"
+#include "games/solitaire/support/SolLayCard.h"
 #include "games/solitaire/support/SolPilesOnlyGame.h"
 
 #include <functional>
@@ -48,17 +49,7 @@ public:
     // A card laid as the deal lays it, face up or down.
     void LayCard(i32 pile, SolCard* card, bool faceUp = true)
     {
-        SolHand& p = P(pile);
-        game->dealing = true;
-        p.AddCard(card);
-        game->dealing = false;
-        card->SetPosition(p.GetNextX(), p.GetNextY());
-        if (faceUp)
-            card->ShowFace();
-        else
-            card->ShowBack();
-        if (p.GetFlag())
-            p.AddCardOffset();
+        LaySolCard(*game, P(pile), card, faceUp);
     }
     void LayDown(i32 pile, const std::vector<std::pair<i32, i32>>& cards)
     {

@@ -1,0 +1,50 @@
+#include "games/solitaire/rules/SolRuleFrame.h"
+
+#include "card/CardCodes.h"
+#include "card/CardViews.h"
+#include "card/OldCard.h"
+#include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolStock.h"
+
+namespace {
+
+constexpr i32 kResetView = 1030;
+
+}  // namespace
+
+void SolStockResetButton::Click()
+{
+    Solitaire_Game* game = solGame;
+    if (!game || game->dealing || game->moveInProgress)
+        return;
+    if (game->stock)
+        game->stock->Reset();
+    game->OnStockReset();
+    game->AfterMove();
+    game->stockRecycled = true;
+    game->ShowPassCount();
+}
+
+SolStockResetButton* SolStockResetButton::Make(i32 x, i32 y)
+{
+    auto* button = new SolStockResetButton;
+    button->SetView(kResetView);
+    button->Init();
+    button->SetPosition(x, y);
+    button->SetPriority(1);
+    button->Hide();
+    return button;
+}
+
+void LayFoundDeal(Solitaire_Game& game, const u8* codes, i32 count)
+{
+    Solitaire_Deck* deck = game.deck;
+    const i32 top = deck->FullTop();
+    for (i32 k = 0; k < count && k <= top; ++k) {
+        SolCard* card = deck->At(top - k);
+        const i32 rank = codes[k] & 0x0F, suit = codes[k] >> 4;
+        card->SetRank(rank);
+        card->SetSuit(suit);
+        card->SetFaceView(GetCardViewNumber(MakeCard(rank, SuitFromOldSuit(suit)), false));
+    }
+}
