@@ -90,7 +90,7 @@ void Klondike::CreateHands()
 {
     piles.Create(KLONDIKE_GAME_ID);
     if (!resetButton && stock)
-        resetButton = SolStockResetButton::Make(stock->GetX() - 20, stock->GetY() + 40);
+        resetButton = MakeSolStockResetButton(stock->GetX() - 20, stock->GetY() + 40);
     if (resetButton)
         resetButton->Hide();
 }

@@ -64,7 +64,7 @@ public:
 
     u8 savedState[KLONDIKE_BLOCK_SIZE] = {};
     SolPiles<KlonHand, kPiles> piles;
-    SolStockResetButton* resetButton = nullptr;
+    StockResetButton* resetButton = nullptr;
     u8 drawThree = 0;
     u8 drawOneNoRedeal = 0;
     u8 drawOneRedeal = 0;

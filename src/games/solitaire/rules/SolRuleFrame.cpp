@@ -12,22 +12,9 @@ constexpr i32 kResetView = 1030;
 
 }  // namespace
 
-void SolStockResetButton::Click()
+StockResetButton* MakeSolStockResetButton(i32 x, i32 y)
 {
-    Solitaire_Game* game = solGame;
-    if (!game || game->dealing || game->moveInProgress)
-        return;
-    if (game->stock)
-        game->stock->Reset();
-    game->OnStockReset();
-    game->AfterMove();
-    game->stockRecycled = true;
-    game->ShowPassCount();
-}
-
-SolStockResetButton* SolStockResetButton::Make(i32 x, i32 y)
-{
-    auto* button = new SolStockResetButton;
+    auto* button = new StockResetButton;
     button->SetView(kResetView);
     button->Init();
     button->SetPosition(x, y);

@@ -3,6 +3,7 @@
 // object, emptied for each new deal), the stock-reset button of the games that turn the waste
 // back, and the laying of a deal the winnable-deal search found.
 #include "base/Types.h"
+#include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolPileRow.h"
@@ -52,14 +53,9 @@ public:
     Pile* piles[N] = {};
 };
 
-// The button beside an empty stock that turns the waste back into it: one move, then the rule
-// set's count of passes and the end-of-move work, as a click on it does.
-class SolStockResetButton : public vekButton {
-public:
-    void Click() override;
-    // Made once, at (x, y), hidden until the rule set shows it.
-    static SolStockResetButton* Make(i32 x, i32 y);
-};
+// The table's stock-reset button beside an empty stock, made once at (x, y) and hidden until the
+// rule set shows it.
+StockResetButton* MakeSolStockResetButton(i32 x, i32 y);
 
 // Lays a found deal into the deck: the deck card at index top - k takes the rank and suit of the
 // k-th recorded code (rank | suit << 4), so the deal's order follows the record.
