@@ -59,6 +59,8 @@ public:
     // Only the engine's room set-up: the lobby has no menu bar, so neither saving nor help.
     void Init() override;
     bool HasMenuBar() override { return false; }
+    // The lobby holds no game, so leaving it for a table asks nothing.
+    bool CanDiscardGame() override { return true; }
     void OpenSelectionDialog(i32 group);
     void CloseSelectionDialog();
 

@@ -167,6 +167,36 @@ TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
     EXPECT_FALSE(Game().gameOver);
 }
 
+// Klondike's own rules at the table: dealt from the lobby, played by the stock until the
+// stock is empty and its Redeal button shows, with the running score on its panel.
+TEST_F(SolRoomTable, KlondikeIsDealtAtTheTableWithItsScoreAndRedeal)
+{
+    Start();
+    for (i32 bit = 0; bit < 3; ++bit)
+        SetSolOption(21, bit, false);
+    SetSolOption(21, 3, true);  // draw three, scored
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    Click(room0Sol->groupButtons[0]);
+    ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
+    recordedBoxes.clear();
+    Click(selectionDialog->gameButtons[21]);
+    ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+    EXPECT_TRUE(recordedBoxes.empty()) << "the lobby holds no game to leave: " << recordedBoxes.front().text;
+    ASSERT_TRUE(RunUntil(Resting, 400));
+    EXPECT_EQ(solGame->GetHand(6)->Size(), 7);
+    ASSERT_NE(solGame->stock, nullptr);
+    EXPECT_EQ(solGame->stock->Size(), 24);
+    WriteFrame("sol_klondike_dealt");
+    for (i32 click = 0; click < 8 && solGame->stock->Size() > 0; ++click) {
+        Click(solGame->stock);
+        ASSERT_TRUE(RunUntil(Resting, 400)) << click;
+    }
+    EXPECT_EQ(solGame->stock->Size(), 0);
+    Ticks(2);
+    WriteFrame("sol_klondike_stock_empty");
+}
+
 }  // namespace
 
 namespace {
