@@ -1,28 +1,13 @@
 // The piles of games 9, 14, 18, 35-45, 48 and 49: their rows and their classes' makers.
 #include "games/solitaire/core/SolPileClasses2.h"
 #include "games/solitaire/core/SolPileRow.h"
+#include "games/solitaire/core/SolPileRowWords.h"
 
 #include <iterator>
 
 namespace {
 
-constexpr i16 T = SOL_PILE_TABLEAU;
-constexpr i16 F = SOL_PILE_FOUNDATION;
-constexpr i16 D = SOL_PILE_DISCARD;
-constexpr i16 W = SOL_PILE_WASTE;
-constexpr i16 R = SOL_PILE_RESERVE;
-constexpr u8 DOWN = SOL_FAN_DOWN;
-constexpr u8 RIGHT = SOL_FAN_RIGHT;
-constexpr u8 STACKED = SOL_FAN_STACKED;
-constexpr u8 SLOTS = SOL_FAN_SLOTS;
-constexpr bool Y = true;
-constexpr bool N = false;
-
-template <typename... V>
-constexpr SolPlaces E(V... v)
-{
-    return SolEach(v...);
-}
+using namespace SolPileRowWords;
 
 // first, last, kind, x, y, fan, dealt down, up, capacity, build, empty, empty rank, sequence,
 // move-out, wrap, pile image, outline [, rank step, face-down step, capacity step, image option]
