@@ -68,8 +68,49 @@ std::string RouteText(const BridgeRouteEvent& e)
     return text;
 }
 
-const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutes1H(),
-                                           &GetBridgeRoutes1C(),   &GetBridgeRoutes1N(), &GetBridgeRoutes2C()};
+const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutesMajor(),
+                                           &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()};
+
+}  // namespace
+
+namespace {
+
+const BridgeRouteTable* const kUncontested[] = {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(),
+                                                &GetBridgeRoutesHigher()};
+
+// The opening a census counts an uncontested key under; weak twos and higher openings are
+// counted again together as "other".
+std::string OpeningGroup(u32 key)
+{
+    const std::string first = BridgeLineText(key).substr(0, 2);
+    if (first[0] == '3')
+        return "three-level";
+    if (first[0] >= '4')
+        return "four-five-level";
+    return first;
+}
+
+bool IsOtherOpening(const std::string& group)
+{
+    return group == "2D" || group == "2H" || group == "2S" || group == "three-level" || group == "four-five-level";
+}
+
+struct CategoryCounts {
+    long keys = 0;
+    long counts[4] = {};
+    void Add(const BridgeRoute& r)
+    {
+        ++keys;
+        ++counts[static_cast<int>(BridgeCategoryOf(r))];
+    }
+    void Print(const char* kind, const std::string& name) const
+    {
+        std::printf("%s %s keys %ld", kind, name.c_str(), keys);
+        for (int c = 0; c < 4; ++c)
+            std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
+        std::printf("\n");
+    }
+};
 
 }  // namespace
 
@@ -77,20 +118,55 @@ void BridgeSimCensus(bool keys)
 {
     std::set<std::string> unresolved;
     for (const BridgeRouteTable* t : kTables) {
-        long counts[4] = {};
+        CategoryCounts counts;
         for (std::size_t i = 0; i < t->nCount; ++i) {
             const BridgeRoute& r = t->pEntries[i].brRoute;
-            ++counts[static_cast<int>(BridgeCategoryOf(r))];
+            counts.Add(r);
             if (r.eKind != BridgeRouteKind::Pass && !BridgeRuleBook::IsEntered(r.szCallee))
                 unresolved.insert(r.szCallee);
             if (keys)
                 std::printf("key %s %s %s\n", t->szName, BridgeLineText(t->pEntries[i].uKey).c_str(), r.szCallee);
         }
-        std::printf("table %s keys %zu", t->szName, t->nCount);
-        for (int c = 0; c < 4; ++c)
-            std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
-        std::printf("\n");
+        counts.Print("table", t->szName);
     }
+
+    // The uncontested tables by opening; each key in one table only, each rule reached from the
+    // key it is named after and from no other.
+    static const char* const groups[] = {"1C", "1D", "1H", "1S", "1N", "2C", "2N", "2D", "2H", "2S",
+                                         "three-level", "four-five-level"};
+    std::map<std::string, CategoryCounts> byOpening;
+    std::map<u32, int> tablesOfKey;
+    std::map<std::string, int> reachedFrom;
+    long overflowed = 0;
+    long misnamed = 0;
+    long uncontestedKeys = 0;
+    for (const BridgeRouteTable* t : kUncontested)
+        for (std::size_t i = 0; i < t->nCount; ++i) {
+            const BridgeRouteEntry& e = t->pEntries[i];
+            const std::string group = OpeningGroup(e.uKey);
+            byOpening[group].Add(e.brRoute);
+            if (IsOtherOpening(group))
+                byOpening["other"].Add(e.brRoute);
+            ++tablesOfKey[e.uKey];
+            ++uncontestedKeys;
+            overflowed += e.uKey == LINE_OVERFLOWED ? 1 : 0;
+            if (BridgeCategoryOf(e.brRoute) == BridgeRouteCategory::Rule) {
+                ++reachedFrom[e.brRoute.szCallee];
+                if (std::string(e.brRoute.szCallee) != "RateLine_" + BridgeLineText(e.uKey))
+                    ++misnamed;
+            }
+        }
+    for (const char* group : groups)
+        byOpening[group].Print("opening", group);
+    byOpening["other"].Print("opening", "other");
+    long inTwoTables = 0;
+    for (const auto& [key, n] : tablesOfKey)
+        inTwoTables += n > 1 ? 1 : 0;
+    long reachedTwice = 0;
+    for (const auto& [name, n] : reachedFrom)
+        reachedTwice += n > 1 ? 1 : 0;
+    std::printf("uncontested keys %ld in two tables %ld overflowed %ld\n", uncontestedKeys, inTwoTables, overflowed);
+    std::printf("same-named rules %zu misnamed %ld reached twice %ld\n", reachedFrom.size(), misnamed, reachedTwice);
     std::printf("unresolved callees %zu\n", unresolved.size());
 }
 

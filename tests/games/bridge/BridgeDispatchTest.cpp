@@ -218,8 +218,8 @@ TEST(BridgeDispatch, EveryKeyIsReachedThroughTheDriver)
         std::size_t count;
     };
     const Table tables[] = {
-        {GetBridgeRoutesOPEN(), true, 19}, {GetBridgeRoutesPa(), true, 26}, {GetBridgeRoutes1H(), false, 895},
-        {GetBridgeRoutes1C(), false, 759}, {GetBridgeRoutes1N(), false, 206}, {GetBridgeRoutes2C(), false, 1168},
+        {GetBridgeRoutesOPEN(), true, 19}, {GetBridgeRoutesPa(), true, 26}, {GetBridgeRoutesMajor(), false, 1903},
+        {GetBridgeRoutesMinor(), false, 1514}, {GetBridgeRoutesHigher(), false, 1594},
     };
     const auto rubber = RubberOf(false, false);
     const BridgeHand hand = HandOf(kFlatHand);
@@ -279,7 +279,8 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1H2N"});
     EXPECT_TRUE(unbuilt.empty());
 
-    // Tables not built yet are counted as they decline: an interfered auction, a 1S opening.
+    // The contested table, not built yet, is counted as it declines; the 1S table that follows
+    // takes the auction.
     RouteWatcher again;
     const BridgeAuction contested = AuctionOf('N', "1S 2C 2S P");
     FilledSituation second(hand, contested, *rubber);
@@ -289,7 +290,7 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     for (const BridgeRouteEvent& e : RouteWatcher::Events())
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
-    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested", "1S"}));
+    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested"}));
     EXPECT_TRUE(log.Take().empty());
 }
 
