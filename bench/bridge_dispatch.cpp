@@ -54,6 +54,18 @@ BridgeSAYCPlayerAI& Player()
     return player;
 }
 
+// The situation the driver fills for the saved hand and auction.
+void Fill(Saved& s)
+{
+    BridgeSAYCPlayerAIAuctionSituation& sit = s.situation;
+    sit.m_pbhHand = s.hand.get();
+    sit.m_pbaAuction = s.auction.get();
+    sit.m_pbrRubber = &Rubber();
+    sit.m_pbpaiOpponentUnderstanding = &Player();
+    Player().EvaluateHand(sit);
+    Player().FillSituation(sit);
+}
+
 const std::vector<Saved>& Situations()
 {
     static const std::vector<Saved> saved = [] {
@@ -67,13 +79,7 @@ const std::vector<Saved>& Situations()
             while (auction.IsAuctionInProgress() && made.size() < 10000) {
                 const BridgeSeat& seat = auction.GetCurrentCallSeat();
                 Saved s{std::make_unique<BridgeHand>(deal.GetHand(seat)), std::make_unique<BridgeAuction>(auction), {}};
-                BridgeSAYCPlayerAIAuctionSituation& sit = s.situation;
-                sit.m_pbhHand = s.hand.get();
-                sit.m_pbaAuction = s.auction.get();
-                sit.m_pbrRubber = &Rubber();
-                sit.m_pbpaiOpponentUnderstanding = &Player();
-                Player().EvaluateHand(sit);
-                Player().FillSituation(sit);
+                Fill(s);
                 const BridgeCall call = Player().ChooseCall(*s.hand, auction, Rubber(), Player());
                 made.push_back(std::move(s));
                 auction.MakeCall(call);
@@ -105,72 +111,6 @@ int Route(BridgeSAYCPlayerAIAuctionSituation& s)
     return marked;
 }
 
-void BM_BridgeDispatchRoute(benchmark::State& run)
-{
-    const std::vector<Saved>& saved = Situations();
-    MarkingBook book;
-    BridgeRuleBook::Set(&book);
-    std::vector<double> times;
-    times.reserve(saved.size());
-    std::size_t next = 0;
-    for (auto _ : run) {
-        BridgeSAYCPlayerAIAuctionSituation s = saved[next].situation;
-        for (i32& grade : s.m_nCallPlausibility)
-            grade = INCORRECT;
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Route(s));
-        const auto stop = std::chrono::steady_clock::now();
-        if (times.size() < saved.size())
-            times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-        next = (next + 1) % saved.size();
-    }
-    BridgeRuleBook::Set(nullptr);
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        run.counters["median_us"] = times[times.size() / 2];
-        run.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    }
-}
-BENCHMARK(BM_BridgeDispatchRoute)->Iterations(10000);
-
-// An own line bid by North and South with East and West passing, the hand of the seat to call
-// from one deal.
-Saved SituationOfLine(const std::string& line)
-{
-    static const BridgeDeal deal = [] {
-        SeedDeal(1);
-        BridgeDeal made;
-        made.Shuffle();
-        return made;
-    }();
-    auto auction = std::make_unique<BridgeAuction>();
-    auction->Reset(BridgeSeat::North);
-    for (std::size_t i = 0; i + 1 < line.size(); i += 2) {
-        const int code = 5 * (line[i] - '1') + static_cast<int>(std::string("CDHSN").find(line[i + 1])) + 1;
-        auction->MakeCall(BridgePlayerAI::GetCallFromCode(code));
-        auction->MakeCall(BridgeCall(BridgeCall::Pass));
-    }
-    Saved s{std::make_unique<BridgeHand>(deal.GetHand(auction->GetCurrentCallSeat())), std::move(auction), {}};
-    BridgeSAYCPlayerAIAuctionSituation& sit = s.situation;
-    sit.m_pbhHand = s.hand.get();
-    sit.m_pbaAuction = s.auction.get();
-    sit.m_pbrRubber = &Rubber();
-    sit.m_pbpaiOpponentUnderstanding = &Player();
-    Player().EvaluateHand(sit);
-    Player().FillSituation(sit);
-    return s;
-}
-
-std::vector<Saved> SituationsOfTable(const BridgeRouteTable& table, std::initializer_list<const char*> extra)
-{
-    std::vector<Saved> made;
-    for (std::size_t i = 0; i < table.nCount; ++i)
-        made.push_back(SituationOfLine(BridgeLineText(table.pEntries[i].uKey)));
-    for (const char* line : extra)
-        made.push_back(SituationOfLine(line));
-    return made;
-}
-
 void TimeRoutes(benchmark::State& run, const std::vector<Saved>& saved)
 {
     MarkingBook book;
@@ -193,6 +133,41 @@ void TimeRoutes(benchmark::State& run, const std::vector<Saved>& saved)
     std::sort(times.begin(), times.end());
     run.counters["median_us"] = times[times.size() / 2];
     run.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+
+void BM_BridgeDispatchRoute(benchmark::State& run) { TimeRoutes(run, Situations()); }
+BENCHMARK(BM_BridgeDispatchRoute)->Iterations(10000);
+
+// An own line bid by North and South with East and West passing, the hand of the seat to call
+// from one deal.
+Saved SituationOfLine(const std::string& line)
+{
+    static const BridgeDeal deal = [] {
+        SeedDeal(1);
+        BridgeDeal made;
+        made.Shuffle();
+        return made;
+    }();
+    auto auction = std::make_unique<BridgeAuction>();
+    auction->Reset(BridgeSeat::North);
+    for (std::size_t i = 0; i + 1 < line.size(); i += 2) {
+        const int code = 5 * (line[i] - '1') + static_cast<int>(std::string("CDHSN").find(line[i + 1])) + 1;
+        auction->MakeCall(BridgePlayerAI::GetCallFromCode(code));
+        auction->MakeCall(BridgeCall(BridgeCall::Pass));
+    }
+    Saved s{std::make_unique<BridgeHand>(deal.GetHand(auction->GetCurrentCallSeat())), std::move(auction), {}};
+    Fill(s);
+    return s;
+}
+
+std::vector<Saved> SituationsOfTable(const BridgeRouteTable& table, std::initializer_list<const char*> extra)
+{
+    std::vector<Saved> made;
+    for (std::size_t i = 0; i < table.nCount; ++i)
+        made.push_back(SituationOfLine(BridgeLineText(table.pEntries[i].uKey)));
+    for (const char* line : extra)
+        made.push_back(SituationOfLine(line));
+    return made;
 }
 
 void BM_BridgeDispatchMajorTable(benchmark::State& run)

@@ -176,6 +176,11 @@ constexpr BridgeTrump BridgeLengthTrump(char cSuit, int nThreshold)
     return {BridgeTrumpRule::SuitLength, bridge_dispatch_detail::DenominationOf(cSuit), static_cast<u8>(nThreshold)};
 }
 constexpr BridgeTrump BridgeNotrumpOpeningTrump() { return {BridgeTrumpRule::NotrumpOpening, 0, 0}; }
+inline constexpr BridgeTrump kBridgeClubs = BridgeFixedTrump('C');
+inline constexpr BridgeTrump kBridgeDiamonds = BridgeFixedTrump('D');
+inline constexpr BridgeTrump kBridgeHearts = BridgeFixedTrump('H');
+inline constexpr BridgeTrump kBridgeSpades = BridgeFixedTrump('S');
+inline constexpr BridgeTrump kBridgeNotrump = BridgeFixedTrump('N');
 
 // The 25 keys of an ask after a prefix: the ask, partner's four answers to the player's ask,
 // the second ask after each, and partner's sixteen answers to it.

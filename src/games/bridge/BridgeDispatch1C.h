@@ -82,28 +82,24 @@ inline constexpr auto kPasses1C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1C2S3D5C"), BRIDGE_PASS("1C2S3D5D"), BRIDGE_PASS("1C2S3S4S"),
 });
 
-inline constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-inline constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-inline constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-inline constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-inline constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-
 inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1C, kPasses1C,
-    BridgeAskFamily("1C2N", kBridgeAceAsk, kClubs),
+    BridgeAskFamily("1C2N", kBridgeAceAsk, kBridgeClubs),
     BridgeAskFamily("1C3N", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
     BridgeAskFamily("1C2D", kBridgeAceAsk, BridgeLengthTrump('D', 4)),
     // 1C2H's rule may ask with 4N too; the ask is read as after the other jump shifts.
     BridgeAskFamily("1C2H", kBridgeAceAsk, BridgeLengthTrump('H', 4)),
     BridgeAskFamily("1C2S", kBridgeAceAsk, BridgeLengthTrump('S', 4)),
-    BridgeAskFamily("1C1D4D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1C1H3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1C1S3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1C2D3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1C1D3H", kBridgeAceAsk, kHearts), BridgeAskFamily("1C1H4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1C2H3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1C1D3S", kBridgeAceAsk, kSpades), BridgeAskFamily("1C1H3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1C1S4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1C2S3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1C1D2N", kBridgeAceAsk, kNotrump), BridgeAskFamily("1C1H2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("1C1S2N", kBridgeAceAsk, kNotrump));
+    BridgeAskFamily("1C1D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1H3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1S3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C2D3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1D3H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1C1H4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1C2H3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1C1D3S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1C1H3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1C1S4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1C2S3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1C1D2N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("1C1H2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("1C1S2N", kBridgeAceAsk, kBridgeNotrump));
 static_assert(BridgeKeysUnique(kRoutes));
 static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 111);
 static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) +

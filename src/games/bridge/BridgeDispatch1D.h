@@ -74,29 +74,23 @@ inline constexpr auto kPasses1D = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1D2S3D5D"), BRIDGE_PASS("1D2S3S4S"),
 });
 
-inline constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-inline constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-inline constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-inline constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-inline constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-
 inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1D, kPasses1D,
-    BridgeAskFamily("1D2N", kBridgeAceAsk, kDiamonds),
+    BridgeAskFamily("1D2N", kBridgeAceAsk, kBridgeDiamonds),
     // A notrump response over diamonds asks for five of them, one more than over clubs.
     BridgeAskFamily("1D3N", kBridgeAceAsk, BridgeLengthTrump('D', 5)),
     BridgeAskFamily("1D2H", kBridgeAceAsk, BridgeLengthTrump('H', 4)),
     BridgeAskFamily("1D2S", kBridgeAceAsk, BridgeLengthTrump('S', 4)),
     BridgeAskFamily("1D3C", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
-    BridgeAskFamily("1D1H3C", kBridgeAceAsk, kClubs), BridgeAskFamily("1D1S3C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1D2C4C", kBridgeAceAsk, kClubs), BridgeAskFamily("1D3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1D2C4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1D1H4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1D2H3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1D1H3S", kBridgeAceAsk, kSpades), BridgeAskFamily("1D1S4S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1D2S3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1D1H2N", kBridgeAceAsk, kNotrump), BridgeAskFamily("1D1S2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("1D2C3H", kBridgeAceAsk, kNotrump), BridgeAskFamily("1D2C3S", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("1D2C3N", kBridgeAceAsk, kNotrump));
+    BridgeAskFamily("1D1H3C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("1D1S3C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1D2C4C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("1D3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1D2C4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1D1H4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1D2H3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1D1H3S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1D1S4S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1D2S3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1D1H2N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("1D1S2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("1D2C3H", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("1D2C3S", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("1D2C3N", kBridgeAceAsk, kBridgeNotrump));
 static_assert(BridgeKeysUnique(kRoutes));
 static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 101);
 static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) +

@@ -79,23 +79,20 @@ inline constexpr auto kPasses1H = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1H3N4H"), BRIDGE_PASS("1H4H"),
 });
 
-inline constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-inline constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-inline constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-inline constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-
 inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1H, kPasses1H,
-    BridgeAskFamily("1H1S3C", kBridgeAceAsk, kClubs), BridgeAskFamily("1H2D4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1H3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1H1S3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1H2C3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1H3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1H1S4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2C4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2D4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3C", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3D", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3N", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3C3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3D3H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3S3N", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H1S4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1H2S3S", kBridgeAceAsk, kSpades),
+    BridgeAskFamily("1H1S3C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("1H2D4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1H3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1H1S3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H2C3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H1S4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2C4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2D4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3C", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3D", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3N", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3C3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3D3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3S3N", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H1S4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1H2S3S", kBridgeAceAsk, kBridgeSpades),
     BridgeAskFamily("1H3C", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
     BridgeAskFamily("1H3D", kBridgeAceAsk, BridgeLengthTrump('D', 4)),
     BridgeAskFamily("1H2S", kBridgeAceAsk, BridgeLengthTrump('S', 4)),

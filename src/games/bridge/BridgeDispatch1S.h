@@ -86,30 +86,26 @@ inline constexpr auto kPasses1S = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1S3S4S"), BRIDGE_PASS("1S3N4S"), BRIDGE_PASS("1S4S"),
 });
 
-inline constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-inline constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-inline constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-inline constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-inline constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-
 inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1S, kPasses1S,
-    BridgeAskFamily("1S2D4C", kBridgeAceAsk, kClubs), BridgeAskFamily("1S2H4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1S3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1S2C3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1S2H4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1S3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1S2C3H", kBridgeAceAsk, kHearts), BridgeAskFamily("1S2D3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1S2H4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1S3H4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1S2C4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1S2D4S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1S2H4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1S2N3C", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1S2N3D", kBridgeAceAsk, kSpades), BridgeAskFamily("1S2N3H", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1S2N3S", kBridgeAceAsk, kSpades), BridgeAskFamily("1S2N3N", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1S2N3C3S", kBridgeAceAsk, kSpades), BridgeAskFamily("1S2N3D3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1S2N3H3S", kBridgeAceAsk, kSpades),
+    BridgeAskFamily("1S2D4C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("1S2H4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1S3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1S2C3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1S2H4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1S3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1S2C3H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1S2D3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1S2H4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1S3H4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1S2C4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1S2D4S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2H4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1S2N3C", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2N3D", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1S2N3H", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2N3S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1S2N3N", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2N3C3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2N3D3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1S2N3H3S", kBridgeAceAsk, kBridgeSpades),
     // After a notrump rebid over a two-level response the slam goes to notrump, whatever the
     // player holds in spades.
-    BridgeAskFamily("1S2C3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("1S2D3N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("1S2H3N", kBridgeAceAsk, kNotrump),
+    BridgeAskFamily("1S2C3N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("1S2D3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("1S2H3N", kBridgeAceAsk, kBridgeNotrump),
     BridgeAskFamily("1S3C", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
     BridgeAskFamily("1S3D", kBridgeAceAsk, BridgeLengthTrump('D', 4)),
     BridgeAskFamily("1S3H", kBridgeAceAsk, BridgeLengthTrump('H', 4)),

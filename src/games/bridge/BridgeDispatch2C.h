@@ -49,31 +49,28 @@ inline constexpr auto kPasses2C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("2C3D3N5D"), BRIDGE_PASS("2C3D4D5D"),
 });
 
-inline constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-inline constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-inline constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-inline constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-inline constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
 inline constexpr BridgeTrump kClubsTest = BridgeLengthTrump('C', 4);
 inline constexpr BridgeTrump kDiamondsTest = BridgeLengthTrump('D', 4);
 inline constexpr BridgeTrump kHeartsTest = BridgeLengthTrump('H', 4);
 inline constexpr BridgeTrump kSpadesTest = BridgeLengthTrump('S', 4);
 
 inline constexpr auto kRoutes = BridgeJoinRoutes(
-    kRules2C, kPasses2C, BridgeAskFamily("2C2D2N", kBridgeFourClubAsk, kNotrump),
-    BridgeAskFamily("2C", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2D", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D2H3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2D2S3N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2H2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2S2N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C3C3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C3D3N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D3C", kBridgeAceAsk, kClubs), BridgeAskFamily("2C2D3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("2C3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("2C2D3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("2C2D3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("2C3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("2C2D2H", kBridgeAceAsk, kHearts), BridgeAskFamily("2C2D2H4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("2C2H3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("2C2D2S", kBridgeAceAsk, kSpades), BridgeAskFamily("2C2D2S4S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("2C2S3S", kBridgeAceAsk, kSpades),
+    kRules2C, kPasses2C, BridgeAskFamily("2C2D2N", kBridgeFourClubAsk, kBridgeNotrump),
+    BridgeAskFamily("2C", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2D", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D2H3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D2S3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D3N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2H2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2S2N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C3C3N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C3D3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D3C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("2C2D3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("2C3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("2C2D3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C2D3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C2D2H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("2C2D2H4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("2C2H3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("2C2D2S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("2C2D2S4S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("2C2S3S", kBridgeAceAsk, kBridgeSpades),
     BridgeAskFamily("2C2H3C", kBridgeAceAsk, kClubsTest), BridgeAskFamily("2C2S3C", kBridgeAceAsk, kClubsTest),
     BridgeAskFamily("2C2N3C", kBridgeAceAsk, kClubsTest), BridgeAskFamily("2C3C", kBridgeAceAsk, kClubsTest),
     BridgeAskFamily("2C2H3D", kBridgeAceAsk, kDiamondsTest), BridgeAskFamily("2C2S3D", kBridgeAceAsk, kDiamondsTest),
