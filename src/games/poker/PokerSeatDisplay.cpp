@@ -7,13 +7,16 @@
 #include "veklib/vekView.h"
 
 namespace {
+// The plaque's lines stand on its light face; the chip count on the felt takes the bold
+// light face, which the dark one is not readable on.
 constexpr i32 kSeatFont = 31;
+constexpr i32 kChipsFont = 110;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 
-vekText* MakeText(i32 width, i32 height, i32 priority)
+vekText* MakeText(i32 width, i32 height, i32 priority, i32 font = kSeatFont)
 {
     auto* text = new vekText;
-    text->InitText("", kSeatFont, width, height, 0, 0, priority, kCentred, -1);
+    text->InitText("", font, width, height, 0, 0, priority, kCentred, -1);
     text->Hide();
     return text;
 }
@@ -75,7 +78,7 @@ void PokerSeatDisplay::Create(const PokerPlayer& player)
     if (chipsText)
         return;
     const bool bLeft = player.nSeatX <= 320;
-    chipsText = MakeText(96, 20, 1000);
+    chipsText = MakeText(96, 20, 1000, kChipsFont);
     plaqueView = MakeView(bLeft ? POKER_VIEW_PLAQUE_LEFT : POKER_VIEW_PLAQUE_RIGHT, 400);
     plaqueText[0] = MakeText(83, 20, 401);
     plaqueText[1] = MakeText(80, 20, 401);
@@ -102,6 +105,10 @@ void PokerSeatDisplay::Update(const PokerPlayer& player)
               player.nSeatY + kPokerPlaqueDY + 20);
     Place(plaqueView, player.IsPlaqueShown(), bLeft ? nameX : nameX - 5, nameY - 6);
     const bool bLines = player.IsPlaqueShown() && player.IsPlaqueTextShown();
+    if (plaqueText[0] && player.GetPlaqueSerial() != m_plaqueSerial) {
+        m_plaqueSerial = player.GetPlaqueSerial();
+        plaqueText[0]->SetFont(kSeatFont);
+    }
     PlaceText(plaqueText[0], bLines, player.GetPlaqueLine(0), nameX, nameY - 4);
     PlaceText(plaqueText[1], bLines, player.GetPlaqueLine(1), nameX, nameY + 15);
     PlaceText(handNameText, player.IsHandNameShown(), player.GetHandName(false), nameX, nameY - 4);
