@@ -11,7 +11,11 @@
 #include "support/TextFit.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
+#include "card/TableText.h"
+#include "card/TableContext.h"
+#include "base/MessageTexts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,4 +127,132 @@ TEST_F(PokerTableTalk, EveryHookCuesItsCallerOnce)
     // The computer's requests reached its character's lines.
     EXPECT_FALSE(characters.asked.empty());
     SetCharacterHost(nullptr);
+}
+
+namespace {
+// The game-over sheet's rows by the occupied seats less two: name x, chips x, first y, step.
+struct SheetRows {
+    i32 nameX, chipsX, firstY, step;
+};
+constexpr SheetRows kSheetRows[7] = {{12, 188, 45, 40}, {8, 228, 55, 54}, {8, 228, 45, 44}, {8, 228, 43, 35},
+                                     {8, 228, 37, 30},  {8, 228, 37, 25}, {8, 228, 35, 22}};
+constexpr i32 kChips[8] = {0, 9000, 4000, 9000, 1200, 7000, 4000, 300};
+
+// Occupied seats, most chips first and equal chips in seat order.
+std::vector<int> ExpectedOrder(const PokerGame& game)
+{
+    std::vector<int> seats;
+    for (int seat = 0; seat < 8; ++seat)
+        if (game.IsOccupied(seat))
+            seats.push_back(seat);
+    std::stable_sort(seats.begin(), seats.end(),
+                     [&](int a, int b) { return game.GetPlayer(a)->GetChips() > game.GetPlayer(b)->GetChips(); });
+    return seats;
+}
+}  // namespace
+
+TEST_F(PokerTableTalk, GameOverSheetsListTheMoneyInOrder)
+{
+    Enter(8);
+    GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+    for (int players : {2, 3, 5, 8, 1}) {
+        settings->playerCount[POKER_GAME_ID] = static_cast<i8>(players < 2 ? 2 : players);
+        Game table;
+        PokerGame& game = *table.game;
+        if (players == 1)
+            game.GetPlayer(1)->SetPlayerType(PokerPlayer::EMPTYSEAT);
+        for (int seat = 0; seat < 8; ++seat)
+            game.GetPlayer(seat)->SetChips(kChips[seat]);
+        PokerAssertions assertions;
+        PokerTableDialogs dialogs(game);
+        PokerGameOverDialog* sheet = dialogs.ShowGameOver();
+        // Fewer than two players take the two-player sheet.
+        EXPECT_EQ(assertions.Take().size(), players == 1 ? 1u : 0u);
+        const int b = players == 1 ? 0 : players - 2;
+        EXPECT_EQ(sheet->GetBackgroundIndex(), b);
+        EXPECT_EQ(sheet->GetBackgroundViewNumber(), b == 0 ? POKER_VIEW_GAME_OVER_SMALL : POKER_VIEW_GAME_OVER);
+        Ticks(2);
+        const std::string name = "poker_game_over_" + std::to_string(players);
+        ASSERT_TRUE(WriteFrame(name));
+        EXPECT_EQ(textfit::FindOverflows(sheet, name), std::vector<std::string>());
+
+        std::string message;
+        game.IsGameOver(&message, nullptr);
+        EXPECT_EQ(sheet->messageText->GetText(), message);
+        // Every reason a game ends fits the title band.
+        const Rect frame{0, 0, sheet->GetWidth(), sheet->GetHeight()};
+        for (i32 text : {POKER_TEXT_HUMAN_BROKE, POKER_TEXT_HUMAN_WON, POKER_TEXT_GAME_OVER})
+            EXPECT_EQ(TextOverflow(sheet->messageText, GetText(text), frame, name), std::vector<std::string>());
+        const std::vector<int> order = ExpectedOrder(game);
+        ASSERT_EQ(static_cast<int>(order.size()), players);
+        for (int r = 0; r < 8; ++r) {
+            if (r >= players) {
+                EXPECT_EQ(sheet->nameTexts[r], nullptr);
+                continue;
+            }
+            const int seat = order[static_cast<size_t>(r)];
+            vekText* nameText = sheet->nameTexts[r];
+            vekText* chipText = sheet->chipTexts[r];
+            ASSERT_NE(nameText, nullptr);
+            ASSERT_NE(chipText, nullptr);
+            EXPECT_EQ(nameText->GetLeft(), kSheetRows[b].nameX) << name << " row " << r;
+            EXPECT_EQ(nameText->GetTop(), kSheetRows[b].firstY + r * kSheetRows[b].step) << name << " row " << r;
+            EXPECT_EQ(chipText->GetLeft(), kSheetRows[b].chipsX) << name << " row " << r;
+            EXPECT_EQ(chipText->GetTop(), nameText->GetTop());
+            EXPECT_EQ(std::string(chipText->GetText()), FormatTableMoney(kChips[seat])) << name << " row " << r;
+            const std::string player = GetTableContext().GetPlayerName(seat);
+            EXPECT_EQ(player.rfind(nameText->GetText(), 0), 0u) << name << " row " << r;
+        }
+        // The human ran out of money: OK starts the next game with every player's money anew.
+        Click(sheet->okButton);
+        Ticks(2);
+        EXPECT_FALSE(sheet->IsOpen()) << name;
+        for (int seat = 0; seat < 8; ++seat) {
+            if (game.IsOccupied(seat)) {
+                EXPECT_EQ(game.GetPlayer(seat)->GetChips(), PokerGame::STARTING_CHIPS) << name << " seat " << seat;
+            }
+        }
+        EXPECT_FALSE(game.IsGameOver(nullptr, nullptr));
+    }
+}
+
+TEST_F(PokerTableTalk, TheStandingsSheet)
+{
+    Enter(6);
+    Game table;
+    PokerGame& game = *table.game;
+    for (int seat = 0; seat < 6; ++seat)
+        game.GetPlayer(seat)->SetChips(kChips[seat] + 1000000);
+    PokerTableDialogs dialogs(game);
+    PokerStandingsDialog* sheet = dialogs.ShowStandings();
+    Ticks(2);
+    ASSERT_TRUE(WriteFrame("poker_standings"));
+    EXPECT_EQ(textfit::FindOverflows(sheet, "poker_standings"), std::vector<std::string>());
+    EXPECT_EQ(std::string(sheet->infoLines[0]->GetText()), game.HandsLineText());
+    const std::vector<int> order = ExpectedOrder(game);
+    for (int r = 0; r < 8; ++r) {
+        ASSERT_NE(sheet->rows[r], nullptr);
+        const std::string expected =
+            r < 6 ? FormatTableText(GetText(POKER_TEXT_STANDINGS_ROW),
+                                    {GetTableContext().GetPlayerName(order[static_cast<size_t>(r)]),
+                                     FormatTableMoney(kChips[order[static_cast<size_t>(r)]] + 1000000)})
+                  : std::string();
+        EXPECT_EQ(std::string(sheet->rows[r]->GetText()), expected) << r;
+        EXPECT_EQ(sheet->rows[r]->GetFont(), r == 0 ? 31 : 4) << r;
+        EXPECT_EQ(sheet->rows[r]->GetTop(), 125 + 18 * r);
+    }
+    // Its OK puts it away; the game was not over, so it goes on as it stands.
+    Click(sheet->okButton);
+    Ticks(2);
+    EXPECT_EQ(dialogs.GetStandings(), nullptr);
+    EXPECT_EQ(game.GetPlayer(1)->GetChips(), kChips[1] + 1000000);
+
+    // After a lost game the OK starts the next one.
+    game.GetPlayer(0)->SetChips(0);
+    sheet = dialogs.ShowStandings();
+    Ticks(1);
+    Click(sheet->okButton);
+    Ticks(2);
+    EXPECT_EQ(dialogs.GetStandings(), nullptr);
+    EXPECT_EQ(game.GetPlayer(0)->GetChips(), PokerGame::STARTING_CHIPS);
 }
