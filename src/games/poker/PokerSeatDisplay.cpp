@@ -12,6 +12,8 @@ namespace {
 constexpr i32 kSeatFont = 31;
 constexpr i32 kChipsFont = 110;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
+// The plaque's second line, below its point.
+constexpr i32 kSecondLineDY = 15;
 
 vekText* MakeText(i32 width, i32 height, i32 priority, i32 font = kSeatFont)
 {
@@ -110,10 +112,11 @@ void PokerSeatDisplay::Update(const PokerPlayer& player)
         plaqueText[0]->SetFont(kSeatFont);
     }
     PlaceText(plaqueText[0], bLines, player.GetPlaqueLine(0), nameX, nameY - 4);
-    PlaceText(plaqueText[1], bLines, player.GetPlaqueLine(1), nameX, nameY + 15);
+    PlaceText(plaqueText[1], bLines, player.GetPlaqueLine(1), nameX, nameY + kSecondLineDY);
     PlaceText(handNameText, player.IsHandNameShown(), player.GetHandName(false), nameX, nameY - 4);
+    // The second name takes the plaque's second line, clear of the first name above it.
     PlaceText(secondHandNameText, player.IsSecondHandNameShown(), player.GetHandName(true), player.nNameX[1],
-              player.nNameY[1]);
+              player.nNameY[1] + kSecondLineDY);
     const bool shown[3] = {player.IsShowdownMarkerShown(), player.IsLowWinMarkerShown(), player.IsHighWinMarkerShown()};
     if (markers[1] && markers[1]->GetView() != player.GetLowWinMarkerView())
         markers[1]->SetView(player.GetLowWinMarkerView());

@@ -6,6 +6,7 @@
 #include "PokerScreenSupport.h"
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerResources.h"
+#include "games/poker/PokerTableDisplay.h"
 #include "shell/CharacterHost.h"
 #include "support/TableTextFit.h"
 #include "support/TextFit.h"
@@ -255,4 +256,64 @@ TEST_F(PokerTableTalk, TheStandingsSheet)
     Ticks(2);
     EXPECT_EQ(dialogs.GetStandings(), nullptr);
     EXPECT_EQ(game.GetPlayer(0)->GetChips(), PokerGame::STARTING_CHIPS);
+}
+
+TEST_F(PokerTableTalk, PlaquesAndHandNamesFitTheirSeats)
+{
+    Enter(8);
+    PokerScreenHost host;
+    auto game = std::make_unique<PokerGame>(host);
+    PokerTableDisplay display(*game);
+    host.display = &display;
+    game->SetupTable();
+    display.Create();
+    game->StartGame();
+    // A plaque of each kind round the table, two seats naming their hands.
+    const int kCodes[8] = {2, 1, 99, 9, 103, 6, 1009, 5};
+    for (int seat = 0; seat < 8; ++seat) {
+        PokerPlayer& player = *game->GetPlayer(seat);
+        player.SetChips(seat * 250000);
+        player.ShowChips(true);
+        player.SetPlaque(kCodes[seat], 1000000);
+    }
+    game->GetPlayer(4)->ShowHighHandName(StraightFlush);
+    game->GetPlayer(6)->ShowLowHandName(PokerHandValue(NoPair, EightValue, SevenValue, SixValue, FiveValue, FourValue));
+    game->GetPlayer(6)->ShowSecondLowHandName(PokerHandValue(FourOfAKind, KingValue));
+    for (int seat = 0; seat < 8; ++seat)
+        display.RefreshSeat(seat);
+    Ticks(3);
+    ASSERT_TRUE(WriteFrame("poker_plaques"));
+    EXPECT_EQ(std::string(display.Seat(4).handNameText->GetText()), GetText(3110049));
+    EXPECT_FALSE(display.Seat(4).plaqueText[0]->IsVisible());
+    EXPECT_TRUE(display.Seat(6).secondHandNameText->IsVisible());
+    EXPECT_EQ(std::string(display.Seat(0).plaqueText[1]->GetText()), "$1,000,000");
+
+    // Every first line fits 83 pixels, every hand name 94.
+    const Rect window{0, 0, 640, 480};
+    const std::vector<std::string> none;
+    PokerPlayer& probe = *game->GetPlayer(7);
+    std::vector<int> codes = {1, 2, 3, 4, 5, 6, 7, 9, 10, 99, 200, 201};
+    for (int code = 100; code <= 105; ++code)
+        codes.push_back(code);
+    for (int code = 1007; code <= 1022; ++code)
+        codes.push_back(code);
+    PokerSeatDisplay& seat = display.Seat(7);
+    for (int code : codes) {
+        probe.SetPlaque(code, 1000000);
+        EXPECT_EQ(TextOverflow(seat.plaqueText[0], probe.GetPlaqueLine(0), window, "plaque"), none) << code;
+        EXPECT_EQ(TextOverflow(seat.plaqueText[1], probe.GetPlaqueLine(1), window, "plaque"), none) << code;
+    }
+    for (i32 text = 3110038; text <= 3110053; ++text)
+        EXPECT_EQ(TextOverflow(seat.handNameText, GetText(text), window, "hand"), none);
+    for (const char* low : {"Straight Flush", "Tiger Flush", "3 Of A Kind", "K-Q-J-T-9"}) {
+        EXPECT_EQ(TextOverflow(seat.handNameText, low, window, "hand"), none);
+        EXPECT_EQ(TextOverflow(seat.secondHandNameText, low, window, "hand"), none);
+    }
+
+    // A plaque set after the first line took another face has the seat's own one again.
+    seat.plaqueText[0]->SetFont(73);
+    probe.SetPlaque(3, 0);
+    display.RefreshSeat(7);
+    EXPECT_EQ(seat.plaqueText[0]->GetFont(), 31);
+    host.display = nullptr;
 }
