@@ -96,6 +96,14 @@ TEST(PokerTalk, AWinnerWellAheadSaysSoHalfTheTime)
     ExpectShare(tally.Of(1, POKER_SHARED_POSITIVE, -1), 0.25, "positive");
     ExpectShare(tally.Of(1, POKER_I_WIN_HAND, -1), 0.25, "win");
     EXPECT_EQ(tally.counts.size(), 3u);
+
+    // With a computer well behind too, a quarter of the rest is its complaint.
+    SetChips(table, {5000, 20000, 5000, 1000});
+    const Tally both = SayMany(table, 1, POKER_I_WIN_HAND, 1.0);
+    ExpectShare(both.Of(1, POKER_GENERIC_I_AM_AHEAD, -1), 0.5, "ahead");
+    ExpectShare(both.Of(3, -1, POKER_GENERIC_I_AM_BEHIND), 0.125, "behind");
+    ExpectShare(both.Of(1, POKER_SHARED_POSITIVE, -1), 0.1875, "positive");
+    ExpectShare(both.Of(1, POKER_I_WIN_HAND, -1), 0.1875, "win");
 }
 
 TEST(PokerTalk, AWellBehindComputerComplainsOneTimeInFour)
