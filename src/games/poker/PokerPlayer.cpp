@@ -31,6 +31,7 @@ PokerPlayer::PokerPlayer(const PokerGameRules& gameRules) : rules(gameRules) {}
 void PokerPlayer::SetSeatNumber(int seat)
 {
     nSeatNumber = seat;
+    character.SetSeat(seat);
     nSeatX = GetPokerSeatX(seat);
     nSeatY = GetPokerSeatY(seat);
 }

@@ -5,6 +5,7 @@
 // here draws. Eight seats 0..7 and a dealer record with seat -1, which holds cards only.
 #include "base/Types.h"
 #include "games/poker/PokerHand.h"
+#include "games/poker/PokerTalk.h"
 
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ public:
     bool IsPlaqueTextShown() const { return bPlaqueTextShown; }
     const std::string& GetPlaqueLine(int line) const { return plaqueLines[line == 0 ? 0 : 1]; }
     void SetHandName(const std::string& name, bool bSecond);
+    // The plaque of an action by its code (a bet's or raise's amount on the second line): the
+    // hand-name line hidden, and for the codes that name a variant the second one too.
+    void SetPlaque(int code, i32 amount);
+    // Hidden only while it says the player is thinking.
+    void HideThinkingPlaque();
+    int GetPlaqueCode() const { return nPlaqueCode; }
+    i32 GetPlaqueAmount() const { return lPlaqueAmount; }
+    // Counts the plaques set: the seat's first line takes its own font again at each one.
+    u32 GetPlaqueSerial() const { return uPlaqueSerial; }
+    // The names of a shown hand; the first two put the plaque's lines away.
+    void ShowHighHandName(PokerHandCategory category);
+    void ShowLowHandName(const PokerHandValue& value);
+    void ShowSecondLowHandName(const PokerHandValue& value);
+    // The first row's cards as one hand to judge.
+    PokerHand MakePokerHand() const;
+    // The seat's own first row judged high or low and named.
+    void ShowHandValue(bool bLow);
+    static char ValueToChar(PokerCardValue value);
+    static std::string LowHandName(const PokerHandValue& value);
     void HideHandName() { bHandNameShown = false; }
     void HideSecondHandName() { bSecondHandNameShown = false; }
     bool IsHandNameShown() const { return bHandNameShown; }
@@ -168,6 +188,8 @@ public:
     i16 shMedianBetChance[3] = {0, 0, 0};
     i16 shHighishBetChance[3] = {0, 0, 0};
     i16 shMaximumBetChance[3] = {0, 0, 0};
+    // The seat's voice at the table.
+    PokerCharacter character;
 
 private:
     void PlaceRow(std::vector<PokerCardPlace>& places, i32 y) const;
@@ -195,6 +217,9 @@ private:
     bool bChipsShown = false;
     bool bPlaqueShown = false;
     std::string plaqueLines[2];
+    int nPlaqueCode = 0;
+    i32 lPlaqueAmount = 0;
+    u32 uPlaqueSerial = 0;
     bool bPlaqueTextShown = false;
     std::string handName;
     std::string secondHandName;
