@@ -9,6 +9,8 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
+#include "games/solitaire/rules/SolRuleFrame.h"
+#include "games/solitaire/solver/SolSearchStates.h"
 #include "shell/DialogFrame.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/OSHelpers.h"
@@ -72,6 +74,17 @@ void SolSearchDialog::OnButtonClicked(i32 id)
 {
     (void)id;
     m_game.searchCancelled = true;
+}
+
+SolitaireSearchState* Solitaire_Game::CreateSearchState()
+{
+    return SearchesForDeals(GameId()) ? MakeSolSearchState(GameId()) : nullptr;
+}
+
+void Solitaire_Game::ApplyFoundDeal(SolitaireSearchState* state)
+{
+    if (state)
+        LayFoundDeal(*this, state->recordedDeal, 52);
 }
 
 void Solitaire_Game::FindWinnableDeal()
