@@ -310,7 +310,19 @@ TEST_F(KlondikeTest, ASavedGameRestoresOnAFreshObjectAndSavesTheSameBytes)
     auto same = [&](const char* when) -> std::vector<u8> {
         const std::vector<u8> first = Save();
         EXPECT_FALSE(Bad(first)) << when;
+        // The whole table comes back; the undo history (the move counter) starts anew and the
+        // play time in the block moves on.
+        auto tableNow = [this] {
+            std::vector<std::string> lines;
+            for (const std::string& line : Dump())
+                if (line.rfind("moveCounter ", 0) != 0 && line.rfind("block ", 0) != 0)
+                    lines.push_back(line);
+            return lines;
+        };
+        const std::vector<std::string> shown = tableNow();
         Restore(first);
+        const std::vector<std::string> restored = tableNow();
+        EXPECT_EQ(restored, shown) << when;
         EXPECT_FALSE(table->undoEnabled) << when;
         std::vector<u8> second = Save();
         for (size_t i = 0; i < first.size(); ++i) {
