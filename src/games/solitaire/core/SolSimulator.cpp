@@ -28,44 +28,7 @@ constexpr i32 kEuchreSol = 14;
 constexpr i32 kAlhambra = 36;
 
 // Whether the pick-up rules let the card be lifted (with the cards above it), as PickUp judges.
-bool CanLift(SolCard* card)
-{
-    SolHand* pile = card->hand;
-    if (!pile || !card->IsFaceUp())
-        return false;
-    const bool top = pile->GetTopCard() == card;
-    const i32 rule = pile->sequenceRule;
-    if (rule == 0 && !top)
-        return false;
-    if ((rule == 1 || rule == 2) && !top && !pile->IsMovableRun(card))
-        return false;
-    return pile->moveOutRule == 0 || pile->moveOutRule == 1;
-}
-
-// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
-// put back as it was.
-class CarriedForAsking {
-public:
-    explicit CarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
-    {
-        SolHand* pile = card->hand;
-        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
-            m_carried.AddToEnd(pile->At(i));
-        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
-    }
-    ~CarriedForAsking()
-    {
-        m_card->carried = m_saved;
-        m_carried.Release();
-    }
-    CarriedForAsking(const CarriedForAsking&) = delete;
-    CarriedForAsking& operator=(const CarriedForAsking&) = delete;
-
-private:
-    SolCard* m_card;
-    vekList* m_saved;
-    vekList m_carried;
-};
+bool CanLift(SolCard* card) { return card->hand && card->IsFaceUp() && card->CanPickUp(); }
 
 long yesAnswers = 0;
 
@@ -167,7 +130,7 @@ std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
             }
             if (!CanLift(card))
                 continue;
-            const CarriedForAsking lifted(card);
+            const SolCarriedForAsking lifted(card);
             for (i32 t = 0; t < piles; ++t) {
                 SolHand* target = game.GetHand(t);
                 if (t != p && target && target->CanAccept(card))

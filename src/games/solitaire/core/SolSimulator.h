@@ -5,6 +5,9 @@
 // its capacity, an undo giving back the table before the move, a saved game restoring whole, the
 // statistics counting each deal once).
 #include "base/Types.h"
+#include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolHand.h"
+#include "veklib/vekList.h"
 
 #include <functional>
 #include <random>
@@ -12,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-class SolCard;
 class Solitaire_Game;
 
 struct SolSimMove {
@@ -33,6 +35,31 @@ struct SolSimMove {
         move.to = to;
         return move;
     }
+};
+
+// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
+// put back as it was.
+class SolCarriedForAsking {
+public:
+    explicit SolCarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
+    {
+        SolHand* pile = card->hand;
+        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
+            m_carried.AddToEnd(pile->At(i));
+        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
+    }
+    ~SolCarriedForAsking()
+    {
+        m_card->carried = m_saved;
+        m_carried.Release();
+    }
+    SolCarriedForAsking(const SolCarriedForAsking&) = delete;
+    SolCarriedForAsking& operator=(const SolCarriedForAsking&) = delete;
+
+private:
+    SolCard* m_card;
+    vekList* m_saved;
+    vekList m_carried;
 };
 
 // The moves open now: a right click on each card the game finds playable, each drag the pick-up
