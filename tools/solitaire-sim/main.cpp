@@ -42,6 +42,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ struct Line {
 };
 
 // A --deal file: the cards in dealing order, blank-separated (a first word that is no card, as
-// the solver's "dealorder", is passed over); every card of the deck once.
+// the solver's "dealorder", is passed over; of a transcript, its dealorder line); every card of
+// the deck once.
 bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std::string& error)
 {
     std::ifstream in(path);
@@ -80,9 +82,19 @@ bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std:
         error = std::string("cannot read ") + path;
         return false;
     }
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    // A transcript's dealorder line, else every word of the file.
+    std::vector<std::string> words, ordered;
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::vector<std::string> lineWords;
+        for (std::string word; line >> word;)
+            lineWords.push_back(word);
+        if (ordered.empty() && !lineWords.empty() && lineWords[0] == "dealorder")
+            ordered = lineWords;
+        words.insert(words.end(), lineWords.begin(), lineWords.end());
+    }
+    if (!ordered.empty())
+        words = ordered;
     static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static const char kSuits[] = "CDHS";  // the card codes' suits 1 to 4
     std::set<u16> seen;
