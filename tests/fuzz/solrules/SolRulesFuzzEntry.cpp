@@ -14,6 +14,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSimulator.h"
 
 #include <map>
 #include <memory>
@@ -61,15 +62,7 @@ const std::vector<u8>& DealtCommon(i32 id)
     std::unique_ptr<Solitaire_Game> game(MakeSolRuleSet(id));
     solGame = game.get();
     game->NewGame(true);
-    game->dealing = true;
-    game->PrepareDeal();
-    for (i32 i = game->GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
-        game->DealOneCard(game->GetHand(i), nullptr);
-        if (!game->dealing)
-            break;
-        i = game->GetNextDealHand(i);
-    }
-    game->OnDealDone();
+    DealSolCards(*game);
     World().table.pending.clear();
     std::vector<u8> block(static_cast<size_t>(game->GetSaveGameSize()));
     game->SaveGame(block.data());

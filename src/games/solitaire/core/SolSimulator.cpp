@@ -110,6 +110,20 @@ i32 SolSimWinnableBit(i32 id)
     return -1;
 }
 
+void DealSolCards(Solitaire_Game& game)
+{
+    game.dealing = true;
+    game.PrepareDeal();
+    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
+        game.DealOneCard(game.GetHand(i), nullptr);
+        if (!game.dealing)
+            break;
+        i = game.GetNextDealHand(i);
+    }
+    game.dealing = false;
+    game.OnDealDone();
+}
+
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
 {
     std::vector<SolSimMove> moves;
@@ -505,18 +519,7 @@ void SolSimulator::Deal()
             LayFoundDeal(g, m_dealOrder.data(), static_cast<i32>(m_dealOrder.size()));
     }
     WriteDealStart();
-    g.dealing = true;
-    g.PrepareDeal();
-    // As the deal script: the next pile is asked only while the deal goes on, since a rule set
-    // may count its rows there.
-    for (i32 i = g.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
-        g.DealOneCard(g.GetHand(i), nullptr);
-        if (!g.dealing)
-            break;
-        i = g.GetNextDealHand(i);
-    }
-    g.dealing = false;
-    g.OnDealDone();
+    DealSolCards(g);
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();

@@ -62,6 +62,11 @@ private:
     vekList m_carried;
 };
 
+// The deal as the deal script deals it, card by card onto the piles the rule set names, without
+// the flights: the next pile is asked only while the deal goes on, since a rule set may count its
+// rows there.
+void DealSolCards(Solitaire_Game& game);
+
 // The moves open now: a right click on each card the game finds playable, each drag the pick-up
 // rules allow onto each other pile that takes it, the stock's click when it can deal, and the
 // redeal where the game offers one.

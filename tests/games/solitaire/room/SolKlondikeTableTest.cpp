@@ -137,14 +137,6 @@ protected:
             return false;
         return RunUntil(Resting, 400);
     }
-    std::string SavedFile()
-    {
-        std::string file;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
-            if (entry.path().extension() == ".sav")
-                file = entry.path().string();
-        return file;
-    }
 
     void (*m_sleep)(u32) = nullptr;
     SolSearchStateMaker m_maker = nullptr;

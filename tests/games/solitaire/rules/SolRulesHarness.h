@@ -17,6 +17,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/support/SolLayCard.h"
 
@@ -82,15 +83,7 @@ public:
     // The deal of the deck as it now lies (no shuffle).
     void DealLaid()
     {
-        game->dealing = true;
-        game->PrepareDeal();
-        for (i32 i = game->GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
-            game->DealOneCard(game->GetHand(i), nullptr);
-            if (!game->dealing)
-                break;
-            i = game->GetNextDealHand(i);
-        }
-        game->OnDealDone();
+        DealSolCards(*game);
         table->pending.clear();
         game->AfterMove();
         Settle();
