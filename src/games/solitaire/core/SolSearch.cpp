@@ -127,6 +127,8 @@ void Solitaire_Game::FindWinnableDeal()
         }
         table.PresentChanges();
     }
+    // The tries made for this deal: the won one counts, a cancelled one does not.
+    searchTries = !searchCancelled && state ? n : n - 1;
     const u32 end = GetSystemMilliseconds();
     DebugPrintf("iterations: %d, startTicks = %d, endTicks = %d\ntime = %d\n\n", static_cast<int>(n),
                 static_cast<int>(start), static_cast<int>(end), static_cast<int>(end - start));

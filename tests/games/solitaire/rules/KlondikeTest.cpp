@@ -99,6 +99,7 @@ TEST_F(KlondikeTest, ADealCutShortThenAFoundDealLaysEachCodeWhereTheRowOrderPuts
     const SolSearchStateMaker before = SetSolSearchStateMaker(&MakeOrderedDeckState);
     game->NewGame(false);
     SetSolSearchStateMaker(before);
+    EXPECT_EQ(game->searchTries, 1) << "won on the first try";
     DealLaid();
     // The row order: piles 0-6, 1-6, ..., 6, then the stock from its first turn on.
     std::vector<i32> order;
@@ -260,6 +261,27 @@ TEST_F(KlondikeTest, MovesLeftCountsOnlyMovesThatChangeSomething)
         Bare();
         c.lay(*this);
         EXPECT_EQ(game->MovesLeft(), c.left);
+    }
+}
+
+// Per variant, on a table where only the waste's two cards are left to play with: the game goes
+// on while the stock may be gone through again.
+TEST_F(KlondikeTest, AWasteOfTwoCardsKeepsTheGameGoingWhileARedealIsLeft)
+{
+    const struct {
+        i32 options;
+        bool lost;
+    } cases[] = {{kDrawThree, false}, {kDrawOneNoRedeal, true}, {kDrawOneRedeal, false}, {kDrawThreeScored, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        Make(KLONDIKE_GAME_ID, c.options);
+        Bare();
+        game->InitGame();
+        Lay(0, 13, kSpades);
+        Lay(kWaste, 4, kClubs);
+        Lay(kWaste, 9, kClubs);
+        game->AfterMove();
+        EXPECT_EQ(game->gameOver, c.lost);
     }
 }
 
