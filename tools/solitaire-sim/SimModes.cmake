@@ -61,3 +61,12 @@ endforeach()
 if(NOT _rc EQUAL 0 OR _finishes EQUAL 0)
   message(FATAL_ERROR "120 deals gave ${_rc} and ${_finishes} finishes: ${_out}${_err}")
 endif()
+
+# A deal file that is not a deck is refused with status 2 and says why.
+string(REPLACE " KS" " AS" _twice "${_order}")
+file(WRITE ${OUT}-twice.txt "${_twice}\n")
+execute_process(COMMAND ${SIM} --game 21 --deals 1 --seed 3 --deal ${OUT}-twice.txt
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 2 OR NOT _err MATCHES "a card too often: AS")
+  message(FATAL_ERROR "a deal with a card twice gave ${_rc}: ${_err}")
+endif()

@@ -41,7 +41,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,7 +73,7 @@ struct Line {
 
 // A --deal file: the cards in dealing order, blank-separated (a first word that is no card, as
 // the solver's "dealorder", is passed over; of a transcript, its dealorder line); every card of
-// the deck once.
+// the deck as often as it has packs.
 bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std::string& error)
 {
     std::ifstream in(path);
@@ -97,7 +96,9 @@ bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std:
         words = ordered;
     static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static const char kSuits[] = "CDHS";  // the card codes' suits 1 to 4
-    std::set<u16> seen;
+    // Each card once a pack: two packs hold every card twice.
+    const i32 packs = deckSize > 52 ? deckSize / 52 : 1;
+    std::map<u16, i32> seen;
     for (size_t w = 0; w < words.size(); ++w) {
         const std::string text = words[w][0] == '#' ? words[w].substr(1) : words[w];
         i32 rank = 0;
@@ -112,8 +113,8 @@ bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std:
             return false;
         }
         const u16 code = MakeCard(rank, static_cast<i32>(suit - kSuits) + 1);
-        if (!seen.insert(code).second) {
-            error = "a card twice: " + words[w];
+        if (++seen[code] > packs) {
+            error = "a card too often: " + words[w];
             return false;
         }
         codes.push_back(code);
