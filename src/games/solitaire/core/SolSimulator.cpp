@@ -1,5 +1,6 @@
 #include "games/solitaire/core/SolSimulator.h"
 
+#include "base/MessageBox.h"
 #include "card/TableContext.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolDump.h"
@@ -9,12 +10,11 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolSave.h"
+#include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
-#include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/rules/SolRuleFrame.h"
 #include "games/solitaire/solver/SolSearchStates.h"
-#include "base/MessageBox.h"
 #include "veklib/vekList.h"
 
 #include <algorithm>
