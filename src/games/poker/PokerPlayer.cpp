@@ -40,7 +40,13 @@ void PokerPlayer::SetupPlayer(bool bDealer)
     ClearCards();
     if (bDealer)
         return;
+    opponentStats = PokerOpponentStats{};
+    for (i16 seat = 0; seat < MAX_POKER_PLAYERS; ++seat) {
+        ResetDrawSeatStats(seat);
+        ResetLowballSeatStats(seat);
+    }
     lHandsDealt = 0;
+    ChooseStrategies();
 }
 
 // The cards run from the character's side towards the table's middle; the markers stand in a

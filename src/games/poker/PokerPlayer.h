@@ -4,6 +4,7 @@
 // text, plaque, win markers, card tags). The seat's views are drawn from this state; nothing
 // here draws. Eight seats 0..7 and a dealer record with seat -1, which holds cards only.
 #include "base/Types.h"
+#include "games/poker/PokerAIStats.h"
 #include "games/poker/PokerHand.h"
 
 #include <string>
@@ -19,6 +20,17 @@ public:
     virtual i32 GetChipValue() const = 0;
     // 0 no wild cards, 1 threes and nines wild, 2 the queen of spades wild.
     virtual i16 GetWildCardType() const = 0;
+    // A casino tournament and where a seat stands in it (1 the most chips; the gap to the
+    // largest other stack). Outside a tournament the table answers false and nothing.
+    virtual bool IsCasinoTournamentInProgress() const { return false; }
+    virtual void GetTournamentPosition(i16 shSeat, i16* pshPosition, i32* plGap) const
+    {
+        (void)shSeat;
+        *pshPosition = 1;
+        *plGap = 0;
+    }
+    virtual i32 GetTournamentRound() const { return 0; }
+    virtual i32 GetTournamentRounds() const { return 0; }
 };
 
 // Where a card of a row lies and how it shows.
@@ -169,6 +181,132 @@ public:
     i16 shHighishBetChance[3] = {0, 0, 0};
     i16 shMaximumBetChance[3] = {0, 0, 0};
 
+    // ---- Strategy, limit bets and tournament mood ----
+    // One strategy id drawn for every block, given to the initialisers in their order.
+    void ChooseStrategies();
+    void UseStrategy(i16 shStrategyID);
+    void InitLimitBetChances(i16 shStrategyID);
+    void InitDrawStrategy(i16 shStrategyID);
+    void InitLowballStrategy(i16 shStrategyID);
+    void SetLimitBetOrRaiseAggressiveness(i16 shAggressiveness) { shLimitBetOrRaiseAggressiveness = shAggressiveness; }
+    i32 ChooseLimitBetOrRaiseChips(i32 lMin, i32 lMax);
+    i32 GetDesiredLimitBetOrRaiseChips() const;
+    void SetDesiredLimitBetOrRaiseChips(i32 lChipsIn) { lDesiredLimitBetOrRaiseChips = lChipsIn; }
+    void SetTournamentAttitude();
+    // Copies of the first row's cards, front first.
+    PokerHand MakePokerHand() const;
+
+    // ---- Five-card draw block, read bent by the tournament attitude ----
+    i16 GetDrawLooseness() const;
+    double GetDrawUncontestedWinLimit() const;
+    double GetDrawOldBetWeight() const;
+    double GetDrawOldCallWeight() const;
+    double GetDrawCurrentBetWeight() const;
+    double GetDrawCurrentCallWeight() const;
+    double GetDrawStandPatWeight() const;
+    double GetDrawOneCardWeight() const;
+    double GetDrawTwoCardWeight() const;
+    double GetDrawThreeCardWeight() const;
+    i16 GetDrawRaiseChance(i16 shMagnitude) const;
+    i16 GetDrawReraiseChance() const;
+    i16 GetDrawCalmDownChance() const;
+    i16 GetDrawCheckBluffWeight() const;
+    i16 GetDrawBetFear() const;
+    i16 GetDrawBluffiness() const;
+    i16 GetDrawKeepCallingChance() const;
+    i16 GetDrawRaiseThreshold(i16 shMagnitude) const;
+    i16 GetDrawThresholdJitter() const;
+    i16 GetDrawCallNoise() const;
+    i16 GetDrawHandStrength(i16 shHandIndex) const;
+    i16 GetDrawBluffDrawChance() const;
+    i16 GetDrawOpenChance() const;
+    void ResetDrawSeatStats(i16 shSeat);
+    void CountDrawHandDealt(i16 shSeat, i16 shPlayerCount);
+    void CountDrawUncontestedWin(i16 shSeat, i16 shPlayerCount);
+    void CountDrawObservation(i16 shSeat, i16 shPlayerCount);
+    double GetDrawUncontestedWinRate(i16 shSeat, i16 shPlayerCount) const;
+
+    // ---- Lowball block ----
+    i16 GetLowballLooseness() const;
+    double GetLowballUncontestedWinLimit() const;
+    double GetLowballOldBetWeight() const;
+    double GetLowballOldCallWeight() const;
+    double GetLowballCurrentBetWeight() const;
+    double GetLowballCurrentCallWeight() const;
+    double GetLowballStandPatWeight() const;
+    double GetLowballOneCardWeight() const;
+    double GetLowballTwoOrMoreCardWeight() const;
+    i16 GetLowballKeepCallingChance() const;
+    i16 GetLowballRaiseThreshold(i16 shMagnitude) const;
+    i16 GetLowballThresholdJitter() const;
+    i16 GetLowballCallNoise() const;
+    i16 GetLowballRaiseChance(i16 shMagnitude) const;
+    i16 GetLowballReraiseChance() const;
+    i16 GetLowballCalmDownChance() const;
+    i16 GetLowballCheckBluffWeight() const;
+    i16 GetLowballBetFear() const;
+    i16 GetLowballBluffiness() const;
+    i16 GetLowballHandStrength(i16 shHandIndex) const;
+    void ResetLowballSeatStats(i16 shSeat);
+    void CountLowballHandDealt(i16 shSeat, i16 shPlayerCount);
+    void CountLowballUncontestedWin(i16 shSeat, i16 shPlayerCount);
+    void CountLowballObservation(i16 shSeat, i16 shPlayerCount);
+    double GetLowballUncontestedWinRate(i16 shSeat, i16 shPlayerCount) const;
+
+    const PokerOpponentStats& GetOpponentStats() const { return opponentStats; }
+
+    // The five-card draw block, in its order; only InitDrawStrategy writes it.
+    i16 shDrawLooseness = 0;
+    i16 shDrawUncontestedWinPrior = 0;
+    i16 shDrawUncontestedWinLimit = 0;
+    i16 shDrawUncontestedWinWeight = 0;
+    i16 shDrawOldBetWeight = 0;
+    i16 shDrawOldCallWeight = 0;
+    i16 shDrawCurrentBetWeight = 0;
+    i16 shDrawCurrentCallWeight = 0;
+    i16 shDrawStandPatWeight = 0;
+    i16 shDrawOneCardWeight = 0;
+    i16 shDrawTwoCardWeight = 0;
+    i16 shDrawThreeCardWeight = 0;
+    i16 shDrawKeepCallingChance = 0;
+    // Magnitudes 3, 2, 1.
+    i16 shDrawRaiseThreshold[3] = {0, 0, 0};
+    i16 shDrawThresholdJitter = 0;
+    i16 shDrawCallNoise = 0;
+    i16 shDrawRaiseChance[3] = {0, 0, 0};
+    i16 shDrawReraiseChance = 0;
+    i16 shDrawCalmDownChance = 0;
+    i16 shDrawCheckBluffWeight = 0;
+    i16 shDrawBetFear = 0;
+    i16 shDrawBluffiness = 0;
+    i16 shDrawHandStrength[DRAWNUMBEROFINDICES] = {};
+    i16 shDrawBluffDrawChance = 0;
+    i16 shDrawOpenChance = 0;
+
+    // The lowball block, in its order; only InitLowballStrategy writes it.
+    i16 shLowballLooseness = 0;
+    i16 shLowballUncontestedWinPrior = 0;
+    i16 shLowballUncontestedWinLimit = 0;
+    i16 shLowballUncontestedWinWeight = 0;
+    i16 shLowballOldBetWeight = 0;
+    i16 shLowballOldCallWeight = 0;
+    i16 shLowballCurrentBetWeight = 0;
+    i16 shLowballCurrentCallWeight = 0;
+    i16 shLowballStandPatWeight = 0;
+    i16 shLowballOneCardWeight = 0;
+    i16 shLowballTwoOrMoreCardWeight = 0;
+    i16 shLowballKeepCallingChance = 0;
+    i16 shLowballRaiseThreshold[3] = {0, 0, 0};
+    i16 shLowballThresholdJitter = 0;
+    i16 shLowballCallNoise = 0;
+    i16 shLowballRaiseChance[3] = {0, 0, 0};
+    i16 shLowballReraiseChance = 0;
+    i16 shLowballCalmDownChance = 0;
+    i16 shLowballCheckBluffWeight = 0;
+    i16 shLowballBetFear = 0;
+    i16 shLowballBluffiness = 0;
+    i16 shLowballHandStrength[LOWBALLNUMBEROFINDICES] = {};
+
 private:
     void PlaceRow(std::vector<PokerCardPlace>& places, i32 y) const;
     void HideHoleTags();
@@ -181,6 +319,7 @@ private:
     PokerTagPlace cardTags[MAX_TAGS];
     PokerTagPlace cardTags2[MAX_TAGS];
     PokerTagPlace holeTags[MAX_HOLE_TAGS];
+    PokerOpponentStats opponentStats;
 
     i32 lHandsDealt = 0;
     i32 lChips = 5000;
