@@ -1,0 +1,49 @@
+#pragma once
+// The computer player's tests: a generator that answers scripted values first and then a seeded
+// sequence, counting its draws, and table rules with a switch for a casino tournament.
+#include "base/RandomNumbers.h"
+#include "games/poker/PokerPlayer.h"
+
+#include <deque>
+#include <random>
+
+class ScriptedRandom : public RandomGenerator {
+public:
+    explicit ScriptedRandom(unsigned seed = 7) : engine(seed)
+    {
+        current = this;
+        SetRandomGeneratorHook([]() -> RandomGenerator* { return current; });
+    }
+    ~ScriptedRandom()
+    {
+        SetRandomGeneratorHook(nullptr);
+        current = nullptr;
+    }
+    u32 GetRandom(u32 limit) override
+    {
+        ++draws;
+        if (!script.empty()) {
+            const u32 v = script.front();
+            script.pop_front();
+            return limit == 0 ? 0 : v % limit;
+        }
+        return limit == 0 ? 0 : static_cast<u32>(engine() % limit);
+    }
+    void Then(std::initializer_list<u32> values) { script.insert(script.end(), values); }
+
+    std::deque<u32> script;
+    long draws = 0;
+
+private:
+    std::mt19937 engine;
+    static inline ScriptedRandom* current = nullptr;
+};
+
+struct AITestRules : PokerGameRules {
+    bool tournament = false;
+    i32 GetBetAfterDraw() const override { return 500; }
+    i32 GetMultiplier() const override { return 1; }
+    i32 GetChipValue() const override { return 1; }
+    i16 GetWildCardType() const override { return 0; }
+    bool IsCasinoTournamentInProgress() const override { return tournament; }
+};
