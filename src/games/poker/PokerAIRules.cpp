@@ -28,6 +28,95 @@ double AttitudeFraction(i16 v, i16 a, double scale)
     }
 }
 
+double AttitudeFractionPer(i16 v, i16 a, double base)
+{
+    switch (a) {
+    case 0: return v / base;
+    case 1: return v / (base * 0.8);
+    case 2: return v / (base * 1.2);
+    case 3: return v / (base * 1.4);
+    default: ReportAttitude(); return 0.0;
+    }
+}
+
+i16 WideShift10(i16 v, i16 a)
+{
+    switch (a) {
+    case 0: return v;
+    case 1: return AtLeast(v - R(10), 0);
+    case 2: return static_cast<i16>(v + R(10));
+    case 3: return static_cast<i16>(v + R(20));
+    default: ReportAttitude(); return 0;
+    }
+}
+
+i16 NarrowThreshold(i16 v, i16 a)
+{
+    switch (a) {
+    case 0: return v;
+    case 1: {
+        const i16 r1 = R(8);
+        const i16 r2 = R(8);
+        return static_cast<i16>(v + r1 + r2);
+    }
+    case 2: {
+        const i16 r1 = R(3);
+        const i16 r2 = R(3);
+        return AtLeast(v - r1 - r2, 1);
+    }
+    case 3: {
+        const i16 r1 = R(6);
+        const i16 r2 = R(6);
+        return AtLeast(v - r1 - r2, 1);
+    }
+    default: ReportAttitude(); return 100;
+    }
+}
+
+i16 Step(i16 v, i16 a)
+{
+    switch (a) {
+    case 0: return v;
+    case 1: return static_cast<i16>(v - 20);
+    case 2: return static_cast<i16>(v + 15);
+    case 3: return static_cast<i16>(v + 30);
+    default: ReportAttitude(); return 0;
+    }
+}
+
+i16 SmallStep(i16 v, i16 a)
+{
+    switch (a) {
+    case 0: return v;
+    case 1: return static_cast<i16>(v - 20);
+    case 2: return static_cast<i16>(v + 5);
+    case 3: return static_cast<i16>(v + 15);
+    default: ReportAttitude(); return 0;
+    }
+}
+
+double Use(i16 t, i16 a)
+{
+    switch (a) {
+    case 0: return t / 100.0;
+    case 1: {
+        const i32 r1 = R(30);
+        const i32 r2 = R(30);
+        const double u = (t - r1 - r2) / 100.0;
+        return u < 0.0 ? 0.0 : u;
+    }
+    case 2:
+    case 3: {
+        const i32 spread = a == 2 ? 30 : 60;
+        const i32 r1 = R(spread);
+        const i32 r2 = R(spread);
+        const double u = (t + r1 + r2) / 100.0;
+        return u > 1.0 ? 1.0 : u;
+    }
+    default: ReportAttitude(); return 0.0;
+    }
+}
+
 i16 Shift(i16 v, i16 a)
 {
     switch (a) {

@@ -1,6 +1,9 @@
 #include "games/poker/PokerAIStats.h"
 
 #include "base/Assert.h"
+#include "games/poker/PokerHand.h"
+
+#include <utility>
 
 namespace {
 constexpr const char* kStatsSource = "card\\pkrplayr";
@@ -46,8 +49,25 @@ void PokerStatsSection::ResetSeat(i16 shSeat)
         return;
     for (int c = 0; c < COUNTS; ++c) {
         ushHandsDealt[shSeat][c] = 0;
+        ushExtraCounts[shSeat][c] = 0;
         ushUncontestedWins[shSeat][c] = 0;
         ucShowdowns[shSeat][c] = 0;
+        for (int k = 0; k < STRENGTHS; ++k)
+            ucShowdownStrengths[shSeat][k][c] = 0;
+    }
+}
+
+void PokerStatsSection::SwapSeats(i16 shSeat1, i16 shSeat2)
+{
+    if (!CheckSeat(shSeat1) || !CheckSeat(shSeat2))
+        return;
+    for (int c = 0; c < COUNTS; ++c) {
+        std::swap(ushHandsDealt[shSeat1][c], ushHandsDealt[shSeat2][c]);
+        std::swap(ushExtraCounts[shSeat1][c], ushExtraCounts[shSeat2][c]);
+        std::swap(ushUncontestedWins[shSeat1][c], ushUncontestedWins[shSeat2][c]);
+        std::swap(ucShowdowns[shSeat1][c], ucShowdowns[shSeat2][c]);
+        for (int k = 0; k < STRENGTHS; ++k)
+            std::swap(ucShowdownStrengths[shSeat1][k][c], ucShowdownStrengths[shSeat2][k][c]);
     }
 }
 
@@ -56,6 +76,13 @@ void PokerStatsSection::CountHandDealt(i16 shSeat, i16 shPlayerCount)
     if (!CheckSeatAndCount(shSeat, shPlayerCount))
         return;
     ForCountAndNeighbours(shPlayerCount, [&](int c) { AddSaturating(ushHandsDealt[shSeat][c]); });
+}
+
+void PokerStatsSection::CountExtraEvent(i16 shSeat, i16 shPlayerCount)
+{
+    if (!CheckSeatAndCount(shSeat, shPlayerCount))
+        return;
+    ForCountAndNeighbours(shPlayerCount, [&](int c) { AddSaturating(ushExtraCounts[shSeat][c]); });
 }
 
 void PokerStatsSection::CountUncontestedWin(i16 shSeat, i16 shPlayerCount)
@@ -69,13 +96,32 @@ void PokerStatsSection::CountObservation(i16 shSeat, i16 shPlayerCount)
 {
     if (!CheckSeatAndCount(shSeat, shPlayerCount))
         return;
-    ForCountAndNeighbours(shPlayerCount, [&](int c) {
-        if (++ucShowdowns[shSeat][c] < 80)
-            return;
-        ushHandsDealt[shSeat][c] >>= 1;
-        ushUncontestedWins[shSeat][c] >>= 1;
-        ucShowdowns[shSeat][c] >>= 1;
-    });
+    ForCountAndNeighbours(shPlayerCount, [&](int c) { Observe(shSeat, -1, c); });
+}
+
+void PokerStatsSection::CountObservation(i16 shSeat, i16 shHandStrength, i16 shPlayerCount)
+{
+    const bool bCell = CheckSeatAndCount(shSeat, shPlayerCount);
+    const bool bLow = VEK_ASSERT(shHandStrength>0, kStatsSource);
+    const bool bHigh = VEK_ASSERT(shHandStrength<=PokerHand::MAXTEXASHOLDEMHANDSTRENGTH, kStatsSource);
+    if (!bCell || !bLow || !bHigh)
+        return;
+    ForCountAndNeighbours(shPlayerCount, [&](int c) { Observe(shSeat, shHandStrength - 1, c); });
+}
+
+// The 80th showdown of a cell halves the whole cell.
+void PokerStatsSection::Observe(i16 shSeat, int strength, int c)
+{
+    if (strength >= 0)
+        ++ucShowdownStrengths[shSeat][strength][c];
+    if (++ucShowdowns[shSeat][c] < 80)
+        return;
+    ushHandsDealt[shSeat][c] >>= 1;
+    ushExtraCounts[shSeat][c] >>= 1;
+    ushUncontestedWins[shSeat][c] >>= 1;
+    ucShowdowns[shSeat][c] >>= 1;
+    for (int k = 0; k < STRENGTHS; ++k)
+        ucShowdownStrengths[shSeat][k][c] >>= 1;
 }
 
 double PokerStatsSection::GetUncontestedWinRate(i16 shSeat, i16 shPlayerCount, i16 shPrior, i16 shWeight,

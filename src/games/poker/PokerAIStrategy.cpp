@@ -4,10 +4,29 @@
 
 #include "base/Assert.h"
 #include "base/RandomNumbers.h"
+#include "games/poker/PokerAIStrategyTables.h"
 
 namespace {
 constexpr const char* kStrategySource = "card\\pkrplayr";
+PokerSetupTrace setupTrace = nullptr;
 }  // namespace
+
+int StrategyColumn(i16 shStrategyID)
+{
+    if (shStrategyID == 0)
+        shStrategyID = static_cast<i16>(RandomBelow(10) + 1);
+    if (!VEK_ASSERT((shStrategyID > 0) && (shStrategyID <= 10), kStrategySource))
+        return -1;
+    return shStrategyID - 1;
+}
+
+void SetPokerSetupTrace(PokerSetupTrace trace) { setupTrace = trace; }
+
+void TraceSetup(const char* operation)
+{
+    if (setupTrace != nullptr)
+        setupTrace(operation);
+}
 
 #define STRATEGY_ASSERT(cond) VEK_ASSERT(cond, kStrategySource)
 
@@ -16,8 +35,43 @@ void PokerPlayer::ChooseStrategies() { UseStrategy(static_cast<i16>(RandomBelow(
 void PokerPlayer::UseStrategy(i16 shStrategyID)
 {
     InitLimitBetChances(shStrategyID);
+    InitHoldemStrategy(shStrategyID);
+    InitOmahaStrategy(shStrategyID);
+    InitOmahaHiLoStrategy(shStrategyID);
+    InitSevenStudStrategy(shStrategyID);
+    InitSevenStudHiLoStrategy(shStrategyID);
     InitDrawStrategy(shStrategyID);
     InitLowballStrategy(shStrategyID);
+    InitJacksStrategy(shStrategyID);
+    InitFiveStudStrategy(shStrategyID);
+    InitBaseballStrategy(shStrategyID);
+    InitHighChicagoStrategy(shStrategyID);
+}
+
+// Every section of the record, for one seat, in the record's order.
+void PokerPlayer::ResetSeatStats(i16 shSeat)
+{
+    ResetHoldemSeatStats(shSeat);
+    ResetOmahaSeatStats(shSeat);
+    ResetOmahaHiLoSeatStats(shSeat);
+    ResetSevenStudSeatStats(shSeat);
+    ResetJacksSeatStats(shSeat);
+    ResetSevenStudHiLoSeatStats(shSeat);
+    ResetDrawSeatStats(shSeat);
+    ResetLowballSeatStats(shSeat);
+    ResetFiveStudSeatStats(shSeat);
+    ResetBaseballSeatStats(shSeat);
+    ResetHighChicagoSeatStats(shSeat);
+}
+
+void PokerPlayer::SwapSeatStats(i16 shSeat1, i16 shSeat2)
+{
+    const bool b1 = STRATEGY_ASSERT(shSeat1>=0) & STRATEGY_ASSERT(shSeat1<MAX_POKER_PLAYERS);
+    const bool b2 = STRATEGY_ASSERT(shSeat2>=0) & STRATEGY_ASSERT(shSeat2<MAX_POKER_PLAYERS);
+    if (!b1 || !b2)
+        return;
+    for (PokerStatsSection* section : opponentStats.Sections())
+        section->SwapSeats(shSeat1, shSeat2);
 }
 
 i32 PokerPlayer::ChooseLimitBetOrRaiseChips(i32 lMin, i32 lMax)

@@ -1,11 +1,9 @@
 #include "games/poker/PokerPlayer.h"
 
-#include "base/Assert.h"
-#include "base/RandomNumbers.h"
 #include "games/poker/PokerAIRules.h"
+#include "games/poker/PokerAIStrategyTables.h"
 
 namespace {
-constexpr const char* kDrawSource = "card\\pkrplayr";
 constexpr int kStrategies = 10;
 constexpr int kDrawMembers = 28;
 
@@ -81,11 +79,10 @@ constexpr i16 kDrawStrengths[DRAWNUMBEROFINDICES][kStrategies] = {
 
 void PokerPlayer::InitDrawStrategy(i16 shStrategyID)
 {
-    if (shStrategyID == 0)
-        shStrategyID = static_cast<i16>(RandomBelow(10) + 1);
-    if (!VEK_ASSERT((shStrategyID > 0) && (shStrategyID <= 10), kDrawSource))
+    TraceSetup("InitDrawStrategy");
+    const int c = StrategyColumn(shStrategyID);
+    if (c < 0)
         return;
-    const int c = shStrategyID - 1;
     i16* const members[kDrawMembers] = {
         &shDrawLooseness, &shDrawUncontestedWinPrior, &shDrawUncontestedWinLimit, &shDrawUncontestedWinWeight,
         &shDrawOldBetWeight, &shDrawOldCallWeight, &shDrawCurrentBetWeight, &shDrawCurrentCallWeight,
@@ -140,7 +137,11 @@ i16 PokerPlayer::GetDrawOpenChance() const { return pr::WideShift(shDrawOpenChan
 
 // ---- Statistics ----
 
-void PokerPlayer::ResetDrawSeatStats(i16 shSeat) { opponentStats.draw.ResetSeat(shSeat); }
+void PokerPlayer::ResetDrawSeatStats(i16 shSeat)
+{
+    TraceSetup("ResetDrawSeatStats");
+    opponentStats.draw.ResetSeat(shSeat);
+}
 void PokerPlayer::CountDrawHandDealt(i16 shSeat, i16 shPlayerCount) { opponentStats.draw.CountHandDealt(shSeat, shPlayerCount); }
 void PokerPlayer::CountDrawUncontestedWin(i16 shSeat, i16 shPlayerCount)
 {

@@ -1,7 +1,7 @@
 #include "games/poker/PokerPlayer.h"
 
 #include "base/Assert.h"
-#include "base/RandomNumbers.h"
+#include "games/poker/PokerAIStrategyTables.h"
 
 namespace {
 constexpr const char* kChancesSource = "card\\pkrplayr";
@@ -24,11 +24,11 @@ constexpr i16 kLimitBetChances[10][3][5] = {
 
 void PokerPlayer::InitLimitBetChances(i16 shStrategyID)
 {
-    if (shStrategyID == 0)
-        shStrategyID = static_cast<i16>(RandomBelow(10) + 1);
-    if (VEK_ASSERT((shStrategyID > 0) && (shStrategyID <= 10), kChancesSource)) {
+    TraceSetup("InitLimitBetChances");
+    const int c = StrategyColumn(shStrategyID);
+    if (c >= 0) {
         for (int k = 0; k < 3; ++k) {
-            const i16* row = kLimitBetChances[shStrategyID - 1][k];
+            const i16* row = kLimitBetChances[c][k];
             shMinimumBetChance[k] = row[0];
             shLowishBetChance[k] = row[1];
             shMedianBetChance[k] = row[2];

@@ -1,13 +1,11 @@
 #include "games/poker/PokerPlayer.h"
 
-#include "base/Assert.h"
-#include "base/RandomNumbers.h"
 #include "games/poker/PokerAIRules.h"
+#include "games/poker/PokerAIStrategyTables.h"
 
 #include <cstdint>
 
 namespace {
-constexpr const char* kLowballSource = "card\\pkrplayr";
 constexpr int kStrategies = 10;
 constexpr int kLowballMembers = 25;
 constexpr int kPatIndices = 42;
@@ -147,11 +145,10 @@ i16 DrawingStrength(const DrawValues& values, int n, int64_t t)
 
 void PokerPlayer::InitLowballStrategy(i16 shStrategyID)
 {
-    if (shStrategyID == 0)
-        shStrategyID = static_cast<i16>(RandomBelow(10) + 1);
-    if (!VEK_ASSERT((shStrategyID > 0) && (shStrategyID <= 10), kLowballSource))
+    TraceSetup("InitLowballStrategy");
+    const int c = StrategyColumn(shStrategyID);
+    if (c < 0)
         return;
-    const int c = shStrategyID - 1;
     i16* const members[kLowballMembers] = {
         &shLowballLooseness, &shLowballUncontestedWinPrior, &shLowballUncontestedWinLimit,
         &shLowballUncontestedWinWeight, &shLowballOldBetWeight, &shLowballOldCallWeight,
@@ -230,7 +227,11 @@ i16 PokerPlayer::GetLowballHandStrength(i16 shHandIndex) const
 
 // ---- Statistics ----
 
-void PokerPlayer::ResetLowballSeatStats(i16 shSeat) { opponentStats.lowball.ResetSeat(shSeat); }
+void PokerPlayer::ResetLowballSeatStats(i16 shSeat)
+{
+    TraceSetup("ResetLowballSeatStats");
+    opponentStats.lowball.ResetSeat(shSeat);
+}
 void PokerPlayer::CountLowballHandDealt(i16 shSeat, i16 shPlayerCount)
 {
     opponentStats.lowball.CountHandDealt(shSeat, shPlayerCount);

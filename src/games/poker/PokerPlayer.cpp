@@ -41,10 +41,8 @@ void PokerPlayer::SetupPlayer(bool bDealer)
     if (bDealer)
         return;
     opponentStats = PokerOpponentStats{};
-    for (i16 seat = 0; seat < MAX_POKER_PLAYERS; ++seat) {
-        ResetDrawSeatStats(seat);
-        ResetLowballSeatStats(seat);
-    }
+    for (i16 seat = 0; seat < MAX_POKER_PLAYERS; ++seat)
+        ResetSeatStats(seat);
     lHandsDealt = 0;
     ChooseStrategies();
 }
