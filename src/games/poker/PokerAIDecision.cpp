@@ -361,7 +361,10 @@ bool PokerComputerPlayer::ChooseRaisePlan(const Variant& v, int nPlayersInHand)
     return true;
 }
 
-bool PokerComputerPlayer::ChooseDrawRaisePlan(int nPlayersInHand) { return ChooseRaisePlan(*DrawVariant(), nPlayersInHand); }
+bool PokerComputerPlayer::ChooseDrawRaisePlan(int nPlayersInHand)
+{
+    return ChooseRaisePlan(*DrawVariant(), nPlayersInHand);
+}
 
 bool PokerComputerPlayer::ChooseLowballRaisePlan(int nPlayersInHand)
 {

@@ -110,16 +110,66 @@ constexpr i16 kOmahaHiLoValues[30][10] = {
 
 // Percent of each strength class 1..6 played, by player count 2..8; one table per strategy.
 constexpr i16 kHoldemHandUse[10][6][7] = {
-    {{17, 10, 7, 5, 3, 2, 1}, {50, 30, 20, 15, 10, 6, 3}, {100, 80, 75, 60, 50, 33, 30}, {100, 100, 100, 95, 90, 82, 80}, {100, 100, 100, 100, 100, 95, 97}, {100, 100, 100, 100, 100, 100, 100}},
-    {{15, 7, 3, 2, 1, 1, 1}, {30, 15, 8, 5, 3, 2, 2}, {85, 65, 50, 30, 15, 3, 3}, {100, 100, 85, 65, 45, 35, 30}, {100, 100, 100, 100, 100, 100, 97}, {100, 100, 100, 100, 100, 100, 100}},
-    {{75, 50, 30, 23, 18, 15, 7}, {98, 95, 80, 65, 50, 35, 20}, {100, 100, 100, 100, 100, 90, 80}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}},
-    {{32, 16, 8, 5, 3, 2, 1}, {60, 40, 20, 13, 10, 7, 5}, {100, 70, 38, 25, 20, 15, 10}, {100, 100, 85, 70, 60, 50, 40}, {100, 100, 100, 95, 90, 85, 80}, {100, 100, 100, 100, 100, 100, 100}},
-    {{25, 18, 15, 10, 6, 4, 2}, {67, 55, 40, 30, 25, 20, 15}, {90, 90, 80, 60, 55, 50, 45}, {100, 93, 85, 75, 67, 53, 50}, {100, 100, 100, 90, 80, 77, 75}, {100, 100, 100, 100, 100, 100, 100}},
-    {{7, 3, 1, 1, 1, 0, 1}, {17, 8, 3, 2, 2, 1, 1}, {40, 30, 20, 10, 5, 1, 1}, {100, 80, 65, 50, 40, 30, 20}, {100, 100, 98, 94, 89, 84, 80}, {100, 100, 100, 100, 99, 97, 95}},
-    {{14, 8, 5, 4, 3, 2, 1}, {44, 38, 25, 15, 10, 10, 5}, {80, 70, 60, 55, 50, 45, 40}, {100, 100, 100, 100, 99, 97, 95}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}},
-    {{17, 10, 7, 5, 3, 2, 1}, {50, 30, 20, 15, 10, 6, 3}, {100, 80, 75, 60, 50, 33, 30}, {100, 100, 100, 95, 90, 82, 80}, {100, 100, 100, 100, 100, 95, 97}, {100, 100, 100, 100, 100, 100, 100}},
-    {{75, 50, 30, 23, 18, 15, 7}, {98, 95, 80, 65, 50, 35, 20}, {100, 100, 100, 100, 100, 90, 80}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}},
-    {{38, 25, 15, 12, 10, 8, 3}, {60, 50, 40, 32, 35, 20, 10}, {100, 100, 100, 100, 90, 70, 60}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}, {100, 100, 100, 100, 100, 100, 100}},
+    {{17, 10, 7, 5, 3, 2, 1},
+     {50, 30, 20, 15, 10, 6, 3},
+     {100, 80, 75, 60, 50, 33, 30},
+     {100, 100, 100, 95, 90, 82, 80},
+     {100, 100, 100, 100, 100, 95, 97},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{15, 7, 3, 2, 1, 1, 1},
+     {30, 15, 8, 5, 3, 2, 2},
+     {85, 65, 50, 30, 15, 3, 3},
+     {100, 100, 85, 65, 45, 35, 30},
+     {100, 100, 100, 100, 100, 100, 97},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{75, 50, 30, 23, 18, 15, 7},
+     {98, 95, 80, 65, 50, 35, 20},
+     {100, 100, 100, 100, 100, 90, 80},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{32, 16, 8, 5, 3, 2, 1},
+     {60, 40, 20, 13, 10, 7, 5},
+     {100, 70, 38, 25, 20, 15, 10},
+     {100, 100, 85, 70, 60, 50, 40},
+     {100, 100, 100, 95, 90, 85, 80},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{25, 18, 15, 10, 6, 4, 2},
+     {67, 55, 40, 30, 25, 20, 15},
+     {90, 90, 80, 60, 55, 50, 45},
+     {100, 93, 85, 75, 67, 53, 50},
+     {100, 100, 100, 90, 80, 77, 75},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{7, 3, 1, 1, 1, 0, 1},
+     {17, 8, 3, 2, 2, 1, 1},
+     {40, 30, 20, 10, 5, 1, 1},
+     {100, 80, 65, 50, 40, 30, 20},
+     {100, 100, 98, 94, 89, 84, 80},
+     {100, 100, 100, 100, 99, 97, 95}},
+    {{14, 8, 5, 4, 3, 2, 1},
+     {44, 38, 25, 15, 10, 10, 5},
+     {80, 70, 60, 55, 50, 45, 40},
+     {100, 100, 100, 100, 99, 97, 95},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{17, 10, 7, 5, 3, 2, 1},
+     {50, 30, 20, 15, 10, 6, 3},
+     {100, 80, 75, 60, 50, 33, 30},
+     {100, 100, 100, 95, 90, 82, 80},
+     {100, 100, 100, 100, 100, 95, 97},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{75, 50, 30, 23, 18, 15, 7},
+     {98, 95, 80, 65, 50, 35, 20},
+     {100, 100, 100, 100, 100, 90, 80},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100}},
+    {{38, 25, 15, 12, 10, 8, 3},
+     {60, 50, 40, 32, 35, 20, 10},
+     {100, 100, 100, 100, 90, 70, 60},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100},
+     {100, 100, 100, 100, 100, 100, 100}},
 };
 }  // namespace
 
@@ -147,18 +197,39 @@ void PokerPlayer::InitHoldemStrategy(i16 shStrategyID)
 i16 PokerPlayer::GetHoldemLooseness() const { return pr::Shift(shHoldemLooseness, shTournamentAttitude); }
 double PokerPlayer::GetHoldemUncontestedWinLimit() const { return pr::Fraction(shHoldemUncontestedWinLimit); }
 double PokerPlayer::GetHoldemExtraFraction() const { return pr::Fraction(shHoldemExtraFraction); }
-double PokerPlayer::GetHoldemOldBetWeight() const { return pr::AttitudeFraction(shHoldemOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHoldemOldCallWeight() const { return pr::AttitudeFraction(shHoldemOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHoldemCurrentBetWeight() const { return pr::AttitudeFraction(shHoldemCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHoldemCurrentCallWeight() const { return pr::AttitudeFraction(shHoldemCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetHoldemOldBetWeight() const
+{
+    return pr::AttitudeFraction(shHoldemOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHoldemOldCallWeight() const
+{
+    return pr::AttitudeFraction(shHoldemOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHoldemCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shHoldemCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHoldemCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shHoldemCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetHoldemKeepCallingChance() const { return pr::Plain(shHoldemKeepCallingChance); }
-i16 PokerPlayer::GetHoldemRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shHoldemRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetHoldemRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shHoldemRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetHoldemThresholdJitter() const { return pr::Plain(shHoldemThresholdJitter); }
 i16 PokerPlayer::GetHoldemCallNoise() const { return pr::Scale(shHoldemCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetHoldemRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shHoldemRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetHoldemRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shHoldemRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetHoldemReraiseChance() const { return pr::Plain(shHoldemReraiseChance); }
 i16 PokerPlayer::GetHoldemCalmDownChance() const { return pr::Plain(shHoldemCalmDownChance); }
-i16 PokerPlayer::GetHoldemCheckBluffWeight() const { return pr::SmallShift(shHoldemCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetHoldemCheckBluffWeight() const
+{
+    return pr::SmallShift(shHoldemCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetHoldemBetFear() const { return pr::DoubledAtOne(shHoldemBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetHoldemBluffiness() const { return pr::HalvedAtOne(shHoldemBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetHoldemExtra1() const { return pr::Plain(shHoldemExtra1); }
@@ -206,18 +277,39 @@ void PokerPlayer::InitOmahaStrategy(i16 shStrategyID)
 
 i16 PokerPlayer::GetOmahaLooseness() const { return pr::WideShift10(shOmahaLooseness, shTournamentAttitude); }
 double PokerPlayer::GetOmahaUncontestedWinLimit() const { return pr::Fraction(shOmahaUncontestedWinLimit); }
-double PokerPlayer::GetOmahaOldBetWeight() const { return pr::AttitudeFractionPer(shOmahaOldBetWeight, shTournamentAttitude, 1000.0); }
-double PokerPlayer::GetOmahaOldCallWeight() const { return pr::AttitudeFractionPer(shOmahaOldCallWeight, shTournamentAttitude, 1000.0); }
-double PokerPlayer::GetOmahaCurrentBetWeight() const { return pr::AttitudeFractionPer(shOmahaCurrentBetWeight, shTournamentAttitude, 2000.0); }
-double PokerPlayer::GetOmahaCurrentCallWeight() const { return pr::AttitudeFractionPer(shOmahaCurrentCallWeight, shTournamentAttitude, 2000.0); }
+double PokerPlayer::GetOmahaOldBetWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaOldBetWeight, shTournamentAttitude, 1000.0);
+}
+double PokerPlayer::GetOmahaOldCallWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaOldCallWeight, shTournamentAttitude, 1000.0);
+}
+double PokerPlayer::GetOmahaCurrentBetWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaCurrentBetWeight, shTournamentAttitude, 2000.0);
+}
+double PokerPlayer::GetOmahaCurrentCallWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaCurrentCallWeight, shTournamentAttitude, 2000.0);
+}
 i16 PokerPlayer::GetOmahaKeepCallingChance() const { return pr::Plain(shOmahaKeepCallingChance); }
-i16 PokerPlayer::GetOmahaRaiseThreshold(i16 shMagnitude) const { return pr::NarrowThreshold(pr::ByMagnitude(shOmahaRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::NarrowThreshold(pr::ByMagnitude(shOmahaRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaThresholdJitter() const { return pr::Plain(shOmahaThresholdJitter); }
 i16 PokerPlayer::GetOmahaCallNoise() const { return pr::Scale(shOmahaCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetOmahaRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shOmahaRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shOmahaRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaReraiseChance() const { return pr::Plain(shOmahaReraiseChance); }
 i16 PokerPlayer::GetOmahaCalmDownChance() const { return pr::Plain(shOmahaCalmDownChance); }
-i16 PokerPlayer::GetOmahaCheckBluffWeight() const { return pr::SmallShift(shOmahaCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaCheckBluffWeight() const
+{
+    return pr::SmallShift(shOmahaCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaBetFear() const { return pr::DoubledAtOne(shOmahaBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetOmahaBluffiness() const { return pr::HalvedAtOne(shOmahaBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetOmahaExtra1() const { return pr::Plain(shOmahaExtra1); }
@@ -276,18 +368,39 @@ void PokerPlayer::InitOmahaHiLoStrategy(i16 shStrategyID)
 
 i16 PokerPlayer::GetOmahaHiLoLooseness() const { return pr::WideShift10(shOmahaHiLoLooseness, shTournamentAttitude); }
 double PokerPlayer::GetOmahaHiLoUncontestedWinLimit() const { return pr::Fraction(shOmahaHiLoUncontestedWinLimit); }
-double PokerPlayer::GetOmahaHiLoOldBetWeight() const { return pr::AttitudeFractionPer(shOmahaHiLoOldBetWeight, shTournamentAttitude, 1000.0); }
-double PokerPlayer::GetOmahaHiLoOldCallWeight() const { return pr::AttitudeFractionPer(shOmahaHiLoOldCallWeight, shTournamentAttitude, 1000.0); }
-double PokerPlayer::GetOmahaHiLoCurrentBetWeight() const { return pr::AttitudeFractionPer(shOmahaHiLoCurrentBetWeight, shTournamentAttitude, 1000.0); }
-double PokerPlayer::GetOmahaHiLoCurrentCallWeight() const { return pr::AttitudeFractionPer(shOmahaHiLoCurrentCallWeight, shTournamentAttitude, 1000.0); }
+double PokerPlayer::GetOmahaHiLoOldBetWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaHiLoOldBetWeight, shTournamentAttitude, 1000.0);
+}
+double PokerPlayer::GetOmahaHiLoOldCallWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaHiLoOldCallWeight, shTournamentAttitude, 1000.0);
+}
+double PokerPlayer::GetOmahaHiLoCurrentBetWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaHiLoCurrentBetWeight, shTournamentAttitude, 1000.0);
+}
+double PokerPlayer::GetOmahaHiLoCurrentCallWeight() const
+{
+    return pr::AttitudeFractionPer(shOmahaHiLoCurrentCallWeight, shTournamentAttitude, 1000.0);
+}
 i16 PokerPlayer::GetOmahaHiLoKeepCallingChance() const { return pr::Plain(shOmahaHiLoKeepCallingChance); }
-i16 PokerPlayer::GetOmahaHiLoRaiseThreshold(i16 shMagnitude) const { return pr::NarrowThreshold(pr::ByMagnitude(shOmahaHiLoRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaHiLoRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::NarrowThreshold(pr::ByMagnitude(shOmahaHiLoRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaHiLoThresholdJitter() const { return pr::Plain(shOmahaHiLoThresholdJitter); }
 i16 PokerPlayer::GetOmahaHiLoCallNoise() const { return pr::Scale(shOmahaHiLoCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetOmahaHiLoRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shOmahaHiLoRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaHiLoRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shOmahaHiLoRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaHiLoReraiseChance() const { return pr::Plain(shOmahaHiLoReraiseChance); }
 i16 PokerPlayer::GetOmahaHiLoCalmDownChance() const { return pr::Plain(shOmahaHiLoCalmDownChance); }
-i16 PokerPlayer::GetOmahaHiLoCheckBluffWeight() const { return pr::SmallShift(shOmahaHiLoCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetOmahaHiLoCheckBluffWeight() const
+{
+    return pr::SmallShift(shOmahaHiLoCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetOmahaHiLoBetFear() const { return pr::DoubledAtOne(shOmahaHiLoBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetOmahaHiLoBluffiness() const { return pr::HalvedAtOne(shOmahaHiLoBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetOmahaHiLoExtra1() const { return pr::Plain(shOmahaHiLoExtra1); }

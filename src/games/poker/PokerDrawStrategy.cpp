@@ -103,21 +103,48 @@ namespace pr = poker_rules;
 
 i16 PokerPlayer::GetDrawLooseness() const { return pr::Shift(shDrawLooseness, shTournamentAttitude); }
 double PokerPlayer::GetDrawUncontestedWinLimit() const { return pr::Fraction(shDrawUncontestedWinLimit); }
-double PokerPlayer::GetDrawOldBetWeight() const { return pr::AttitudeFraction(shDrawOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawOldCallWeight() const { return pr::AttitudeFraction(shDrawOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawCurrentBetWeight() const { return pr::AttitudeFraction(shDrawCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawCurrentCallWeight() const { return pr::AttitudeFraction(shDrawCurrentCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawStandPatWeight() const { return pr::AttitudeFraction(shDrawStandPatWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawOneCardWeight() const { return pr::AttitudeFraction(shDrawOneCardWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawTwoCardWeight() const { return pr::AttitudeFraction(shDrawTwoCardWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetDrawThreeCardWeight() const { return pr::AttitudeFraction(shDrawThreeCardWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetDrawOldBetWeight() const
+{
+    return pr::AttitudeFraction(shDrawOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawOldCallWeight() const
+{
+    return pr::AttitudeFraction(shDrawOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shDrawCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shDrawCurrentCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawStandPatWeight() const
+{
+    return pr::AttitudeFraction(shDrawStandPatWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawOneCardWeight() const
+{
+    return pr::AttitudeFraction(shDrawOneCardWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawTwoCardWeight() const
+{
+    return pr::AttitudeFraction(shDrawTwoCardWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetDrawThreeCardWeight() const
+{
+    return pr::AttitudeFraction(shDrawThreeCardWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetDrawRaiseChance(i16 shMagnitude) const
 {
     return pr::Chance(pr::ByMagnitude(shDrawRaiseChance, shMagnitude), shTournamentAttitude);
 }
 i16 PokerPlayer::GetDrawReraiseChance() const { return pr::Plain(shDrawReraiseChance); }
 i16 PokerPlayer::GetDrawCalmDownChance() const { return pr::Plain(shDrawCalmDownChance); }
-i16 PokerPlayer::GetDrawCheckBluffWeight() const { return pr::SmallShift(shDrawCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetDrawCheckBluffWeight() const
+{
+    return pr::SmallShift(shDrawCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetDrawBetFear() const { return pr::DoubledAtOne(shDrawBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetDrawBluffiness() const { return pr::HalvedAtOne(shDrawBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetDrawKeepCallingChance() const { return pr::Plain(shDrawKeepCallingChance); }
@@ -142,12 +169,18 @@ void PokerPlayer::ResetDrawSeatStats(i16 shSeat)
     TraceSetup("ResetDrawSeatStats");
     opponentStats.draw.ResetSeat(shSeat);
 }
-void PokerPlayer::CountDrawHandDealt(i16 shSeat, i16 shPlayerCount) { opponentStats.draw.CountHandDealt(shSeat, shPlayerCount); }
+void PokerPlayer::CountDrawHandDealt(i16 shSeat, i16 shPlayerCount)
+{
+    opponentStats.draw.CountHandDealt(shSeat, shPlayerCount);
+}
 void PokerPlayer::CountDrawUncontestedWin(i16 shSeat, i16 shPlayerCount)
 {
     opponentStats.draw.CountUncontestedWin(shSeat, shPlayerCount);
 }
-void PokerPlayer::CountDrawObservation(i16 shSeat, i16 shPlayerCount) { opponentStats.draw.CountObservation(shSeat, shPlayerCount); }
+void PokerPlayer::CountDrawObservation(i16 shSeat, i16 shPlayerCount)
+{
+    opponentStats.draw.CountObservation(shSeat, shPlayerCount);
+}
 double PokerPlayer::GetDrawUncontestedWinRate(i16 shSeat, i16 shPlayerCount) const
 {
     return opponentStats.draw.GetUncontestedWinRate(shSeat, shPlayerCount, shDrawUncontestedWinPrior,

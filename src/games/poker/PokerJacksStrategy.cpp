@@ -54,18 +54,39 @@ void PokerPlayer::InitJacksStrategy(i16 shStrategyID)
 }
 
 double PokerPlayer::GetJacksUncontestedWinLimit() const { return pr::Fraction(shJacksUncontestedWinLimit); }
-double PokerPlayer::GetJacksOldBetWeight() const { return pr::AttitudeFraction(shJacksOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetJacksOldCallWeight() const { return pr::AttitudeFraction(shJacksOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetJacksCurrentBetWeight() const { return pr::AttitudeFraction(shJacksCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetJacksCurrentCallWeight() const { return pr::AttitudeFraction(shJacksCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetJacksOldBetWeight() const
+{
+    return pr::AttitudeFraction(shJacksOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetJacksOldCallWeight() const
+{
+    return pr::AttitudeFraction(shJacksOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetJacksCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shJacksCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetJacksCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shJacksCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetJacksKeepCallingChance() const { return pr::Plain(shJacksKeepCallingChance); }
-i16 PokerPlayer::GetJacksRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shJacksRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetJacksRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shJacksRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetJacksThresholdJitter() const { return pr::Plain(shJacksThresholdJitter); }
 i16 PokerPlayer::GetJacksCallNoise() const { return pr::Scale(shJacksCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetJacksRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shJacksRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetJacksRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shJacksRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetJacksReraiseChance() const { return pr::Plain(shJacksReraiseChance); }
 i16 PokerPlayer::GetJacksCalmDownChance() const { return pr::Plain(shJacksCalmDownChance); }
-i16 PokerPlayer::GetJacksCheckBluffWeight() const { return pr::SmallShift(shJacksCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetJacksCheckBluffWeight() const
+{
+    return pr::SmallShift(shJacksCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetJacksBetFear() const { return pr::DoubledAtOne(shJacksBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetJacksBluffiness() const { return pr::HalvedAtOne(shJacksBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetJacksScaledExtra() const { return pr::Scale(shJacksScaledExtra, shTournamentAttitude, 10); }

@@ -216,9 +216,15 @@ i16 PokerPlayer::GetLowballRaiseChance(i16 shMagnitude) const
 }
 i16 PokerPlayer::GetLowballReraiseChance() const { return pr::Plain(shLowballReraiseChance); }
 i16 PokerPlayer::GetLowballCalmDownChance() const { return pr::Plain(shLowballCalmDownChance); }
-i16 PokerPlayer::GetLowballCheckBluffWeight() const { return pr::SmallShift(shLowballCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetLowballCheckBluffWeight() const
+{
+    return pr::SmallShift(shLowballCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetLowballBetFear() const { return pr::DoubledAtOne(shLowballBetFear, shTournamentAttitude); }
-i16 PokerPlayer::GetLowballBluffiness() const { return pr::HalvedQuarteredAtOne(shLowballBluffiness, shTournamentAttitude); }
+i16 PokerPlayer::GetLowballBluffiness() const
+{
+    return pr::HalvedQuarteredAtOne(shLowballBluffiness, shTournamentAttitude);
+}
 i16 PokerPlayer::GetLowballHandStrength(i16 shHandIndex) const
 {
     return pr::TableEntry(shLowballHandStrength, LOWBALLNUMBEROFINDICES, shHandIndex, "shHandIndex>=0",

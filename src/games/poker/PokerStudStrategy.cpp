@@ -163,18 +163,39 @@ void PokerPlayer::InitSevenStudStrategy(i16 shStrategyID)
 }
 
 double PokerPlayer::GetSevenStudUncontestedWinLimit() const { return pr::Fraction(shSevenStudUncontestedWinLimit); }
-double PokerPlayer::GetSevenStudOldBetWeight() const { return pr::AttitudeFraction(shSevenStudOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudOldCallWeight() const { return pr::AttitudeFraction(shSevenStudOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudCurrentBetWeight() const { return pr::AttitudeFraction(shSevenStudCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudCurrentCallWeight() const { return pr::AttitudeFraction(shSevenStudCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetSevenStudOldBetWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudOldCallWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetSevenStudKeepCallingChance() const { return pr::Plain(shSevenStudKeepCallingChance); }
-i16 PokerPlayer::GetSevenStudRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shSevenStudRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetSevenStudRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shSevenStudRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetSevenStudThresholdJitter() const { return pr::Plain(shSevenStudThresholdJitter); }
 i16 PokerPlayer::GetSevenStudCallNoise() const { return pr::Scale(shSevenStudCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetSevenStudRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shSevenStudRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetSevenStudRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shSevenStudRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetSevenStudReraiseChance() const { return pr::Plain(shSevenStudReraiseChance); }
 i16 PokerPlayer::GetSevenStudCalmDownChance() const { return pr::Plain(shSevenStudCalmDownChance); }
-i16 PokerPlayer::GetSevenStudCheckBluffWeight() const { return pr::SmallShift(shSevenStudCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetSevenStudCheckBluffWeight() const
+{
+    return pr::SmallShift(shSevenStudCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetSevenStudBetFear() const { return pr::DoubledAtOne(shSevenStudBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetSevenStudBluffiness() const { return pr::HalvedAtOne(shSevenStudBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetSevenStudScaledExtra() const { return pr::Scale(shSevenStudScaledExtra, shTournamentAttitude, 10); }
@@ -220,22 +241,58 @@ void PokerPlayer::InitSevenStudHiLoStrategy(i16 shStrategyID)
     StoreColumn(members, kSevenStudHiLoValues, c);
 }
 
-double PokerPlayer::GetSevenStudHiLoUncontestedWinLimit() const { return pr::Fraction(shSevenStudHiLoUncontestedWinLimit); }
-double PokerPlayer::GetSevenStudHiLoOldBetWeight() const { return pr::AttitudeFraction(shSevenStudHiLoOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudHiLoOldCallWeight() const { return pr::AttitudeFraction(shSevenStudHiLoOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudHiLoCurrentBetWeight() const { return pr::AttitudeFraction(shSevenStudHiLoCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetSevenStudHiLoCurrentCallWeight() const { return pr::AttitudeFraction(shSevenStudHiLoCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetSevenStudHiLoUncontestedWinLimit() const
+{
+    return pr::Fraction(shSevenStudHiLoUncontestedWinLimit);
+}
+double PokerPlayer::GetSevenStudHiLoOldBetWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudHiLoOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudHiLoOldCallWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudHiLoOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudHiLoCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudHiLoCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetSevenStudHiLoCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shSevenStudHiLoCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetSevenStudHiLoKeepCallingChance() const { return pr::Plain(shSevenStudHiLoKeepCallingChance); }
-i16 PokerPlayer::GetSevenStudHiLoRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shSevenStudHiLoRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetSevenStudHiLoRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shSevenStudHiLoRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetSevenStudHiLoThresholdJitter() const { return pr::Plain(shSevenStudHiLoThresholdJitter); }
-i16 PokerPlayer::GetSevenStudHiLoCallNoise() const { return pr::Scale(shSevenStudHiLoCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetSevenStudHiLoRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shSevenStudHiLoRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetSevenStudHiLoCallNoise() const
+{
+    return pr::Scale(shSevenStudHiLoCallNoise, shTournamentAttitude, 20);
+}
+i16 PokerPlayer::GetSevenStudHiLoRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shSevenStudHiLoRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetSevenStudHiLoReraiseChance() const { return pr::Plain(shSevenStudHiLoReraiseChance); }
 i16 PokerPlayer::GetSevenStudHiLoCalmDownChance() const { return pr::Plain(shSevenStudHiLoCalmDownChance); }
-i16 PokerPlayer::GetSevenStudHiLoCheckBluffWeight() const { return pr::SmallShift(shSevenStudHiLoCheckBluffWeight, shTournamentAttitude); }
-i16 PokerPlayer::GetSevenStudHiLoBetFear() const { return pr::DoubledAtOne(shSevenStudHiLoBetFear, shTournamentAttitude); }
-i16 PokerPlayer::GetSevenStudHiLoBluffiness() const { return pr::HalvedAtOne(shSevenStudHiLoBluffiness, shTournamentAttitude); }
-i16 PokerPlayer::GetSevenStudHiLoScaledExtra() const { return pr::Scale(shSevenStudHiLoScaledExtra, shTournamentAttitude, 10); }
+i16 PokerPlayer::GetSevenStudHiLoCheckBluffWeight() const
+{
+    return pr::SmallShift(shSevenStudHiLoCheckBluffWeight, shTournamentAttitude);
+}
+i16 PokerPlayer::GetSevenStudHiLoBetFear() const
+{
+    return pr::DoubledAtOne(shSevenStudHiLoBetFear, shTournamentAttitude);
+}
+i16 PokerPlayer::GetSevenStudHiLoBluffiness() const
+{
+    return pr::HalvedAtOne(shSevenStudHiLoBluffiness, shTournamentAttitude);
+}
+i16 PokerPlayer::GetSevenStudHiLoScaledExtra() const
+{
+    return pr::Scale(shSevenStudHiLoScaledExtra, shTournamentAttitude, 10);
+}
 
 void PokerPlayer::ResetSevenStudHiLoSeatStats(i16 shSeat)
 {
@@ -257,7 +314,8 @@ void PokerPlayer::CountSevenStudHiLoObservation(i16 shSeat, i16 shPlayerCount)
 double PokerPlayer::GetSevenStudHiLoUncontestedWinRate(i16 shSeat, i16 shPlayerCount) const
 {
     return opponentStats.sevenStudHiLo.GetUncontestedWinRate(shSeat, shPlayerCount, shSevenStudHiLoUncontestedWinPrior,
-                                               shSevenStudHiLoUncontestedWinWeight, rules.IsCasinoTournamentInProgress());
+                                                      shSevenStudHiLoUncontestedWinWeight,
+                                                      rules.IsCasinoTournamentInProgress());
 }
 
 void PokerPlayer::InitFiveStudStrategy(i16 shStrategyID)
@@ -279,18 +337,39 @@ void PokerPlayer::InitFiveStudStrategy(i16 shStrategyID)
 
 i16 PokerPlayer::GetFiveStudLooseness() const { return pr::Shift(shFiveStudLooseness, shTournamentAttitude); }
 double PokerPlayer::GetFiveStudUncontestedWinLimit() const { return pr::Fraction(shFiveStudUncontestedWinLimit); }
-double PokerPlayer::GetFiveStudOldBetWeight() const { return pr::AttitudeFraction(shFiveStudOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetFiveStudOldCallWeight() const { return pr::AttitudeFraction(shFiveStudOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetFiveStudCurrentBetWeight() const { return pr::AttitudeFraction(shFiveStudCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetFiveStudCurrentCallWeight() const { return pr::AttitudeFraction(shFiveStudCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetFiveStudOldBetWeight() const
+{
+    return pr::AttitudeFraction(shFiveStudOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetFiveStudOldCallWeight() const
+{
+    return pr::AttitudeFraction(shFiveStudOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetFiveStudCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shFiveStudCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetFiveStudCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shFiveStudCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetFiveStudKeepCallingChance() const { return pr::Plain(shFiveStudKeepCallingChance); }
-i16 PokerPlayer::GetFiveStudRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shFiveStudRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetFiveStudRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shFiveStudRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetFiveStudThresholdJitter() const { return pr::Plain(shFiveStudThresholdJitter); }
 i16 PokerPlayer::GetFiveStudCallNoise() const { return pr::Scale(shFiveStudCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetFiveStudRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shFiveStudRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetFiveStudRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shFiveStudRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetFiveStudReraiseChance() const { return pr::Plain(shFiveStudReraiseChance); }
 i16 PokerPlayer::GetFiveStudCalmDownChance() const { return pr::Plain(shFiveStudCalmDownChance); }
-i16 PokerPlayer::GetFiveStudCheckBluffWeight() const { return pr::SmallShift(shFiveStudCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetFiveStudCheckBluffWeight() const
+{
+    return pr::SmallShift(shFiveStudCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetFiveStudBetFear() const { return pr::DoubledAtOne(shFiveStudBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetFiveStudBluffiness() const { return pr::HalvedAtOne(shFiveStudBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetFiveStudStepExtra() const { return pr::Step(shFiveStudStepExtra, shTournamentAttitude); }
@@ -338,22 +417,46 @@ void PokerPlayer::InitBaseballStrategy(i16 shStrategyID)
 
 i16 PokerPlayer::GetBaseballLooseness() const { return pr::Shift(shBaseballLooseness, shTournamentAttitude); }
 double PokerPlayer::GetBaseballUncontestedWinLimit() const { return pr::Fraction(shBaseballUncontestedWinLimit); }
-double PokerPlayer::GetBaseballOldBetWeight() const { return pr::AttitudeFraction(shBaseballOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetBaseballOldCallWeight() const { return pr::AttitudeFraction(shBaseballOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetBaseballCurrentBetWeight() const { return pr::AttitudeFraction(shBaseballCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetBaseballCurrentCallWeight() const { return pr::AttitudeFraction(shBaseballCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetBaseballOldBetWeight() const
+{
+    return pr::AttitudeFraction(shBaseballOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetBaseballOldCallWeight() const
+{
+    return pr::AttitudeFraction(shBaseballOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetBaseballCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shBaseballCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetBaseballCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shBaseballCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetBaseballKeepCallingChance() const { return pr::Plain(shBaseballKeepCallingChance); }
-i16 PokerPlayer::GetBaseballRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shBaseballRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetBaseballRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shBaseballRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetBaseballThresholdJitter() const { return pr::Plain(shBaseballThresholdJitter); }
 i16 PokerPlayer::GetBaseballCallNoise() const { return pr::Scale(shBaseballCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetBaseballRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shBaseballRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetBaseballRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shBaseballRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetBaseballReraiseChance() const { return pr::Plain(shBaseballReraiseChance); }
 i16 PokerPlayer::GetBaseballCalmDownChance() const { return pr::Plain(shBaseballCalmDownChance); }
-i16 PokerPlayer::GetBaseballCheckBluffWeight() const { return pr::SmallShift(shBaseballCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetBaseballCheckBluffWeight() const
+{
+    return pr::SmallShift(shBaseballCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetBaseballBetFear() const { return pr::DoubledAtOne(shBaseballBetFear, shTournamentAttitude); }
 i16 PokerPlayer::GetBaseballBluffiness() const { return pr::HalvedAtOne(shBaseballBluffiness, shTournamentAttitude); }
 i16 PokerPlayer::GetBaseballStepExtra() const { return pr::Step(shBaseballStepExtra, shTournamentAttitude); }
-i16 PokerPlayer::GetBaseballSmallStepExtra() const { return pr::SmallStep(shBaseballSmallStepExtra, shTournamentAttitude); }
+i16 PokerPlayer::GetBaseballSmallStepExtra() const
+{
+    return pr::SmallStep(shBaseballSmallStepExtra, shTournamentAttitude);
+}
 
 void PokerPlayer::ResetBaseballSeatStats(i16 shSeat)
 {
@@ -398,20 +501,44 @@ void PokerPlayer::InitHighChicagoStrategy(i16 shStrategyID)
 
 i16 PokerPlayer::GetHighChicagoLooseness() const { return pr::Shift(shHighChicagoLooseness, shTournamentAttitude); }
 double PokerPlayer::GetHighChicagoUncontestedWinLimit() const { return pr::Fraction(shHighChicagoUncontestedWinLimit); }
-double PokerPlayer::GetHighChicagoOldBetWeight() const { return pr::AttitudeFraction(shHighChicagoOldBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHighChicagoOldCallWeight() const { return pr::AttitudeFraction(shHighChicagoOldCallWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHighChicagoCurrentBetWeight() const { return pr::AttitudeFraction(shHighChicagoCurrentBetWeight, shTournamentAttitude, 1.0); }
-double PokerPlayer::GetHighChicagoCurrentCallWeight() const { return pr::AttitudeFraction(shHighChicagoCurrentCallWeight, shTournamentAttitude, 1.0); }
+double PokerPlayer::GetHighChicagoOldBetWeight() const
+{
+    return pr::AttitudeFraction(shHighChicagoOldBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHighChicagoOldCallWeight() const
+{
+    return pr::AttitudeFraction(shHighChicagoOldCallWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHighChicagoCurrentBetWeight() const
+{
+    return pr::AttitudeFraction(shHighChicagoCurrentBetWeight, shTournamentAttitude, 1.0);
+}
+double PokerPlayer::GetHighChicagoCurrentCallWeight() const
+{
+    return pr::AttitudeFraction(shHighChicagoCurrentCallWeight, shTournamentAttitude, 1.0);
+}
 i16 PokerPlayer::GetHighChicagoKeepCallingChance() const { return pr::Plain(shHighChicagoKeepCallingChance); }
-i16 PokerPlayer::GetHighChicagoRaiseThreshold(i16 shMagnitude) const { return pr::Threshold(pr::ByMagnitude(shHighChicagoRaiseThreshold, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetHighChicagoRaiseThreshold(i16 shMagnitude) const
+{
+    return pr::Threshold(pr::ByMagnitude(shHighChicagoRaiseThreshold, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetHighChicagoThresholdJitter() const { return pr::Plain(shHighChicagoThresholdJitter); }
 i16 PokerPlayer::GetHighChicagoCallNoise() const { return pr::Scale(shHighChicagoCallNoise, shTournamentAttitude, 20); }
-i16 PokerPlayer::GetHighChicagoRaiseChance(i16 shMagnitude) const { return pr::Chance(pr::ByMagnitude(shHighChicagoRaiseChance, shMagnitude), shTournamentAttitude); }
+i16 PokerPlayer::GetHighChicagoRaiseChance(i16 shMagnitude) const
+{
+    return pr::Chance(pr::ByMagnitude(shHighChicagoRaiseChance, shMagnitude), shTournamentAttitude);
+}
 i16 PokerPlayer::GetHighChicagoReraiseChance() const { return pr::Plain(shHighChicagoReraiseChance); }
 i16 PokerPlayer::GetHighChicagoCalmDownChance() const { return pr::Plain(shHighChicagoCalmDownChance); }
-i16 PokerPlayer::GetHighChicagoCheckBluffWeight() const { return pr::SmallShift(shHighChicagoCheckBluffWeight, shTournamentAttitude); }
+i16 PokerPlayer::GetHighChicagoCheckBluffWeight() const
+{
+    return pr::SmallShift(shHighChicagoCheckBluffWeight, shTournamentAttitude);
+}
 i16 PokerPlayer::GetHighChicagoBetFear() const { return pr::DoubledAtOne(shHighChicagoBetFear, shTournamentAttitude); }
-i16 PokerPlayer::GetHighChicagoBluffiness() const { return pr::HalvedAtOne(shHighChicagoBluffiness, shTournamentAttitude); }
+i16 PokerPlayer::GetHighChicagoBluffiness() const
+{
+    return pr::HalvedAtOne(shHighChicagoBluffiness, shTournamentAttitude);
+}
 
 void PokerPlayer::ResetHighChicagoSeatStats(i16 shSeat)
 {
