@@ -151,11 +151,3 @@ void PokerPlayer::SetTournamentAttitude()
     }
     shTournamentAttitude = 0;
 }
-
-PokerHand PokerPlayer::MakePokerHand() const
-{
-    PokerHand ph;
-    for (const PokerCard* card : hand)
-        ph.AddCard(PokerCard(card->GetRank(), card->GetSuit()));
-    return ph;
-}

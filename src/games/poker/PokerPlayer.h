@@ -29,6 +29,9 @@ public:
         *pshPosition = 1;
         *plGap = 0;
     }
+    // The variant's game type (1 stud) and game number.
+    virtual int GetGameType() const { return 0; }
+    virtual int GetGameNumber() const { return 0; }
     virtual i32 GetTournamentRound() const { return 0; }
     virtual i32 GetTournamentRounds() const { return 0; }
 };
@@ -193,8 +196,18 @@ public:
     i32 GetDesiredLimitBetOrRaiseChips() const;
     void SetDesiredLimitBetOrRaiseChips(i32 lChipsIn) { lDesiredLimitBetOrRaiseChips = lChipsIn; }
     void SetTournamentAttitude();
-    // Copies of the first row's cards, front first.
+    // Copies of some of the seat's cards, the game's wild cards converted where the variant has
+    // them: every card of the first row, front first; the cards of a line or of the revealed
+    // row turned so far; both rows with threes and nines wild; the first row with the queen of
+    // spades wild; cards 2 to 5; a stud hand's up cards and its down cards.
     PokerHand MakePokerHand() const;
+    PokerHand MakeLineHand(bool bSecondLine, i16 shCardsToUse) const;
+    PokerHand MakeRevealedHand(i16 shCardsToUse) const;
+    PokerHand MakeWildBothRowsHand() const;
+    PokerHand MakeQueenWildHand() const;
+    PokerHand MakeMiddleCardsHand() const;
+    PokerHand MakeStudUpCardsHand() const;
+    PokerHand MakeStudDownCardsHand() const;
 
     // ---- Five-card draw block, read bent by the tournament attitude ----
     i16 GetDrawLooseness() const;

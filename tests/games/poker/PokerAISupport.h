@@ -41,6 +41,21 @@ private:
 
 struct AITestRules : PokerGameRules {
     bool tournament = false;
+    i16 position = 1;
+    i32 gap = 0;
+    i32 round = 0;
+    i32 rounds = 0;
+    int gameType = 0;
+    int gameNumber = 0;
+    void GetTournamentPosition(i16, i16* pshPosition, i32* plGap) const override
+    {
+        *pshPosition = position;
+        *plGap = gap;
+    }
+    i32 GetTournamentRound() const override { return round; }
+    i32 GetTournamentRounds() const override { return rounds; }
+    int GetGameType() const override { return gameType; }
+    int GetGameNumber() const override { return gameNumber; }
     i32 GetBetAfterDraw() const override { return 500; }
     i32 GetMultiplier() const override { return 1; }
     i32 GetChipValue() const override { return 1; }
