@@ -44,6 +44,8 @@ int PokerComputerPlayer::CurrentSeat() const
     return seat;
 }
 
+DrawAISeatState& PokerComputerPlayer::MyState() { return seats[game.GetCurrentPlayer()]; }
+
 PokerPlayer& PokerComputerPlayer::Me() const { return *game.GetPlayer(game.GetCurrentPlayer()); }
 
 void PokerComputerPlayer::SetAggressiveness(i16 shAggressiveness)
@@ -86,14 +88,16 @@ bool PokerComputerPlayer::HaveAllOthersCheckedOnce() const
     return bAll;
 }
 
-void PokerComputerPlayer::RollDrawHandFactors()
+namespace {
+// A per-hand factor on the win chance, base + four draws of 0..spread - 1 in hundredths, and a
+// factor of 0.25..1.75 on each opponent seat's uncontested-win rate.
+void RollHandFactors(DrawAISeatState& st, i32 base, i32 spread)
 {
-    DrawAISeatState& st = MyState();
-    const i32 c1 = R(21);
-    const i32 c2 = R(21);
-    const i32 c3 = R(21);
-    const i32 c4 = R(21);
-    st.dblChanceFactor = (60 + c1 + c2 + c3 + c4) * 0.01;
+    const i32 c1 = R(spread);
+    const i32 c2 = R(spread);
+    const i32 c3 = R(spread);
+    const i32 c4 = R(spread);
+    st.dblChanceFactor = (base + c1 + c2 + c3 + c4) * 0.01;
     for (double& jitter : st.dblOpponentJitter) {
         const i32 j1 = R(51);
         const i32 j2 = R(51);
@@ -101,21 +105,18 @@ void PokerComputerPlayer::RollDrawHandFactors()
         jitter = (25 + j1 + j2 + j3) * 0.01;
     }
 }
+}  // namespace
+
+void PokerComputerPlayer::RollDrawHandFactors()
+{
+    if (CurrentSeat() >= 0)
+        RollHandFactors(MyState(), 60, 21);
+}
 
 void PokerComputerPlayer::RollLowballHandFactors()
 {
-    DrawAISeatState& st = MyState();
-    const i32 c1 = R(11);
-    const i32 c2 = R(11);
-    const i32 c3 = R(11);
-    const i32 c4 = R(11);
-    st.dblChanceFactor = (80 + c1 + c2 + c3 + c4) * 0.01;
-    for (double& jitter : st.dblOpponentJitter) {
-        const i32 j1 = R(51);
-        const i32 j2 = R(51);
-        const i32 j3 = R(51);
-        jitter = (25 + j1 + j2 + j3) * 0.01;
-    }
+    if (CurrentSeat() >= 0)
+        RollHandFactors(MyState(), 80, 11);
 }
 
 namespace {
@@ -373,6 +374,8 @@ bool PokerComputerPlayer::ChooseLowballRaisePlan(int nPlayersInHand)
 
 i16 PokerComputerPlayer::GetDrawBetChance(bool bBeforeDraw, i16 shMagnitude, int nPlayersInHand)
 {
+    if (CurrentSeat() < 0)
+        return 0;
     const PokerPlayer& me = Me();
     i32 c = me.GetDrawRaiseChance(shMagnitude);
     const i32 k = game.thePot.GetBetsOrRaisesThisRound(PotIndex(me)) + nPlayersInHand - 2;
@@ -399,6 +402,8 @@ i16 PokerComputerPlayer::GetDrawBetChance(bool bBeforeDraw, i16 shMagnitude, int
 
 i16 PokerComputerPlayer::GetLowballBetChance(bool bBeforeDraw, i16 shMagnitude)
 {
+    if (CurrentSeat() < 0)
+        return 0;
     i32 c = Me().GetLowballRaiseChance(shMagnitude);
     if (!bBeforeDraw && game.thePot.IsCheckOrBetPossible())
         c = c + (100 - c) / 2;

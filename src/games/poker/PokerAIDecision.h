@@ -81,10 +81,10 @@ private:
                      int nAnteMultiplier);
     int Decide(const Variant& v, bool bBeforeDraw, int nPlayersDealtIn, int nPlayersInHand, int nAnteMultiplier);
     bool ChooseRaisePlan(const Variant& v, int nPlayersInHand);
-    // The current seat, reported when out of range (then -1).
+    // The current seat, reported when out of range (then -1); the others only after it held.
     int CurrentSeat() const;
     PokerPlayer& Me() const;
-    DrawAISeatState& MyState() { return seats[CurrentSeat()]; }
+    DrawAISeatState& MyState();
     void SetAggressiveness(i16 shAggressiveness);
 
     PokerGame& game;

@@ -270,14 +270,6 @@ std::vector<int> StoredHighChicago(const PokerPlayer& p)
     return v;
 }
 
-
-std::vector<u8> RecordBytes(const PokerPlayer& p)
-{
-    const PokerOpponentStats& stats = p.GetOpponentStats();
-    const u8* bytes = reinterpret_cast<const u8*>(&stats);
-    return std::vector<u8>(bytes, bytes + sizeof stats);
-}
-
 std::vector<std::string> setupCalls;
 }  // namespace
 

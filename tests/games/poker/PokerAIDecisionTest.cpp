@@ -504,3 +504,23 @@ TEST(PokerAIDiscards, LowballSwitchesAWeakPatHandToItsBestDraw)
     EXPECT_TRUE(st.bStandPatBluff);
     EXPECT_TRUE(asserts.Take().empty());
 }
+
+TEST(PokerAIDecision, ASeatOutOfRangeIsReportedAndDecidesNothing)
+{
+    PokerAssertions asserts;
+    AIDeal deal(3);
+    for (int seat : {-1, 8}) {
+        deal.table.game->SetCurrentPlayer(seat);
+        EXPECT_EQ(deal.ai.DrawAIChooseAction(true, 3, 3, 1), PokerComputerPlayer::FOLD);
+        EXPECT_EQ(deal.ai.LowballAIChooseAction(false, 3, 3), PokerComputerPlayer::FOLD);
+        bool marks[5] = {true, false, true, false, true};
+        deal.ai.DrawAIChooseDiscards(marks, 3);
+        deal.ai.LowballAIChooseDiscards(marks, 3);
+        EXPECT_EQ(Marks(marks), "x.x.x");
+        deal.ai.RollDrawHandFactors();
+        EXPECT_EQ(deal.ai.GetDrawBetChance(true, 2, 3), 0);
+        const char* text = seat < 0 ? "pokerGame->GetCurrentPlayer() >= 0"
+                                    : "pokerGame->GetCurrentPlayer() < PokerPlayer::MAX_POKER_PLAYERS";
+        EXPECT_EQ(asserts.Take(), std::vector<std::string>(6, text));
+    }
+}

@@ -104,12 +104,6 @@ std::vector<int> ChanceRows(const PokerPlayer& p)
     return out;
 }
 
-std::vector<u8> StatsBytes(const PokerPlayer& p)
-{
-    const PokerOpponentStats& stats = p.GetOpponentStats();
-    const u8* bytes = reinterpret_cast<const u8*>(&stats);
-    return std::vector<u8>(bytes, bytes + sizeof stats);
-}
 }  // namespace
 
 TEST(PokerAIParams, EveryStrategyStoresItsPrintedTables)
@@ -434,7 +428,7 @@ TEST(PokerAIStats, SeatsAndCountsOutOfRangeAreReportedAndTouchNothing)
     AITestRules rules;
     PokerPlayer p(rules);
     p.CountDrawHandDealt(1, 4);
-    const std::vector<u8> before = StatsBytes(p);
+    const std::vector<u8> before = RecordBytes(p);
     struct Case {
         i16 seat, count;
         const char* text;
@@ -453,7 +447,7 @@ TEST(PokerAIStats, SeatsAndCountsOutOfRangeAreReportedAndTouchNothing)
     p.ResetDrawSeatStats(8);
     p.ResetLowballSeatStats(-1);
     EXPECT_EQ(asserts.Take(), (std::vector<std::string>{"shSeat<MAX_POKER_PLAYERS", "shSeat>=0"}));
-    EXPECT_EQ(StatsBytes(p), before);
+    EXPECT_EQ(RecordBytes(p), before);
     p.ResetDrawSeatStats(1);
     EXPECT_EQ(p.GetOpponentStats().draw.ushHandsDealt[1][2], 0);
 }

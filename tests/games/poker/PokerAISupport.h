@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <random>
+#include <vector>
 
 class ScriptedRandom : public RandomGenerator {
 public:
@@ -62,3 +63,11 @@ struct AITestRules : PokerGameRules {
     i16 GetWildCardType() const override { return 0; }
     bool IsCasinoTournamentInProgress() const override { return tournament; }
 };
+
+// The whole statistics record as bytes, to show what an operation changed.
+inline std::vector<u8> RecordBytes(const PokerPlayer& p)
+{
+    const PokerOpponentStats& stats = p.GetOpponentStats();
+    const u8* bytes = reinterpret_cast<const u8*>(&stats);
+    return std::vector<u8>(bytes, bytes + sizeof stats);
+}
