@@ -4,6 +4,8 @@
 #include "base/RandomNumbers.h"
 #include "games/poker/PokerGame.h"
 
+#include <cstdio>
+
 namespace {
 constexpr const char* kDrawAISource = "card\\pkrdrwai";
 
@@ -45,6 +47,15 @@ int PokerComputerPlayer::CurrentSeat() const
 }
 
 DrawAISeatState& PokerComputerPlayer::MyState() { return seats[game.GetCurrentPlayer()]; }
+
+std::string FormatDecisionRecord(const DrawAIDecisionRecord& record)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "# ai %d round %d index %d drawing %d chance %.4f plan %d action %d aggr %d",
+                  record.seat, record.round, record.handIndex, record.drawing ? 1 : 0, record.winChance, record.plan,
+                  record.action, record.aggressiveness);
+    return line;
+}
 
 PokerPlayer& PokerComputerPlayer::Me() const { return *game.GetPlayer(game.GetCurrentPlayer()); }
 

@@ -6,6 +6,8 @@
 #include "base/Types.h"
 #include "games/poker/PokerHand.h"
 
+#include <string>
+
 class PokerGame;
 class PokerPlayer;
 
@@ -37,6 +39,10 @@ struct DrawAIDecisionRecord {
     int action = 0;
     int aggressiveness = 0;
 };
+
+// The record as the simulator's trace prints it:
+// "# ai <seat> round <1|2> index <i> drawing <0|1> chance <4 decimals> plan <p> action <a> aggr <g>".
+std::string FormatDecisionRecord(const DrawAIDecisionRecord& record);
 
 class PokerComputerPlayer {
 public:

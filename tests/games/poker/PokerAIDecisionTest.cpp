@@ -156,6 +156,22 @@ TEST(PokerAIDecision, AStraightFlushChecksNowAndThenUntilEveryoneHasCheckedThenB
         EXPECT_EQ(deal.ai.SeatState(0).shPlan, 6);
     }
     EXPECT_NEAR(checks / 10000.0, 1.0 / 8, 0.015);
+    // The simulator's trace line of the last decision.
+    const DrawAIDecisionRecord& last = deal.ai.LastDecision();
+    EXPECT_EQ(last.seat, 0);
+    EXPECT_EQ(last.handIndex, 28);
+    EXPECT_EQ(last.plan, 6);
+    EXPECT_EQ(last.aggressiveness, 3);
+    DrawAIDecisionRecord record;
+    record.seat = 3;
+    record.round = 2;
+    record.handIndex = 29;
+    record.drawing = true;
+    record.winChance = 0.19104;
+    record.plan = 9;
+    record.action = 4;
+    record.aggressiveness = 2;
+    EXPECT_EQ(FormatDecisionRecord(record), "# ai 3 round 2 index 29 drawing 1 chance 0.1910 plan 9 action 4 aggr 2");
 
     // The last to act after two checks always bets, aggressively.
     AIDeal checked(3);
