@@ -1,5 +1,5 @@
 // The parameter blocks of the variants the table does not deal: every strategy's stored values
-// against the printed tables, the order of the set-up's calls, the rules these blocks add, and
+// against tables typed apart from the source, the order of the set-up's calls, the rules these blocks add, and
 // the statistics record as a whole (the hold'em strength counts, exchanging two seats).
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
@@ -8,9 +8,9 @@
 #include <iterator>
 
 namespace {
-// Each block as printed, one line per strategy id 1..10, in member order (Hold'em: the
+// Each block, one line per strategy id 1..10, in member order (Hold'em: the
 // hand-use table first, class by class, 2 to 8 players).
-const std::vector<std::vector<int>> kPrintedJacks = {
+const std::vector<std::vector<int>> kExpectedJacks = {
     {80, 100, 50, 10, 3, 30, 8, 20, 40, 25, 10, 30, 5, 75, 50, 25, 70, 40, 3, 3, 30, 4},
     {90, 120, 75, 20, 6, 60, 18, 8, 45, 30, 15, 10, 7, 70, 45, 20, 80, 65, 1, 8, 18, 6},
     {50, 80, 35, 7, 4, 20, 12, 15, 25, 14, 5, 40, 2, 90, 70, 50, 50, 30, 6, 2, 45, 3},
@@ -22,7 +22,7 @@ const std::vector<std::vector<int>> kPrintedJacks = {
     {80, 100, 50, 10, 3, 27, 7, 20, 40, 25, 10, 30, 5, 75, 50, 25, 70, 40, 3, 2, 35, 2},
     {65, 90, 41, 8, 4, 25, 10, 17, 28, 17, 7, 35, 3, 83, 60, 38, 60, 35, 5, 2, 38, 3},
 };
-const std::vector<std::vector<int>> kPrintedHoldem = {
+const std::vector<std::vector<int>> kExpectedHoldem = {
     {17, 10, 7, 5, 3, 2, 1, 50, 30, 20, 15, 10, 6, 3, 100, 80, 75, 60, 50, 33, 30, 100, 100, 100, 95, 90, 82, 80,
      100, 100, 100, 100, 100, 95, 97, 100, 100, 100, 100, 100, 100, 100, 15, 5, 30, 50, 10, 25, 50, 10, 3, 20, 5,
      20, 40, 25, 10, 30, 5, 75, 50, 25, 50, 25, 3, 3, 60, 10, 40},
@@ -54,7 +54,7 @@ const std::vector<std::vector<int>> kPrintedHoldem = {
      100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 11, 7, 25, 40, 6, 18, 60,
      8, 4, 17, 8, 17, 32, 14, 8, 40, 3, 90, 60, 30, 38, 20, 6, 2, 80, 5, 30},
 };
-const std::vector<std::vector<int>> kPrintedOmaha = {
+const std::vector<std::vector<int>> kExpectedOmaha = {
     {20, 30, 50, 12, 50, 10, 300, 150, 20, 35, 22, 10, 30, 5, 80, 65, 50, 70, 40, 4, 3, 60, 50, 1, 1, 1, 10, 50, 20},
     {16, 50, 70, 25, 100, 50, 600, 300, 8, 45, 30, 17, 10, 8, 75, 55, 30, 80, 60, 2, 8, 35, 50, 1, 0, 0, 15, 40, 16},
     {25, 25, 40, 8, 25, 5, 150, 60, 15, 30, 20, 5, 40, 2, 90, 75, 60, 50, 45, 7, 2, 90, 40, 1, 2, 1, 8, 60, 25},
@@ -66,7 +66,7 @@ const std::vector<std::vector<int>> kPrintedOmaha = {
     {26, 30, 50, 12, 50, 10, 300, 150, 20, 35, 22, 8, 30, 5, 80, 65, 40, 70, 40, 4, 3, 60, 50, 2, 2, 2, 10, 50, 20},
     {23, 28, 45, 10, 35, 8, 225, 100, 18, 32, 21, 8, 35, 3, 85, 70, 55, 60, 43, 6, 2, 75, 45, 2, 2, 1, 9, 55, 22},
 };
-const std::vector<std::vector<int>> kPrintedOmahaHiLo = {
+const std::vector<std::vector<int>> kExpectedOmahaHiLo = {
     {20, 20, 40, 12, 50, 10, 300, 150, 20, 35, 22, 10, 30, 5, 80, 65, 50, 70, 40, 4, 3, 60, 50, 1, 1, 1, 2, 5, 50, 20},
     {17, 33, 50, 25, 100, 50, 450, 300, 8, 45, 30, 17, 10, 7, 75, 55, 30, 80, 60, 2, 8, 35, 50, 1, 0, 0, 2, 6, 42, 17},
     {25, 15, 27, 8, 25, 5, 150, 60, 15, 30, 20, 5, 40, 2, 90, 75, 60, 50, 45, 7, 2, 90, 40, 1, 2, 1, 3, 4, 60, 25},
@@ -78,7 +78,7 @@ const std::vector<std::vector<int>> kPrintedOmahaHiLo = {
     {26, 20, 40, 12, 50, 10, 300, 150, 20, 35, 22, 10, 30, 5, 80, 65, 50, 70, 40, 4, 3, 60, 37, 1, 2, 2, 3, 5, 50, 20},
     {23, 17, 33, 10, 33, 7, 225, 105, 18, 32, 21, 8, 35, 3, 85, 70, 55, 60, 43, 5, 2, 75, 45, 2, 1, 1, 2, 4, 55, 23},
 };
-const std::vector<std::vector<int>> kPrintedSevenStud = {
+const std::vector<std::vector<int>> kExpectedSevenStud = {
     {80, 100, 25, 10, 3, 30, 8, 20, 40, 25, 10, 30, 5, 75, 50, 25, 70, 40, 3, 3, 60, 4},
     {90, 120, 37, 20, 6, 60, 18, 8, 45, 30, 15, 10, 7, 70, 45, 20, 80, 65, 1, 8, 35, 6},
     {50, 80, 17, 7, 4, 20, 12, 15, 26, 13, 6, 40, 2, 90, 65, 43, 50, 30, 6, 2, 80, 3},
@@ -90,7 +90,7 @@ const std::vector<std::vector<int>> kPrintedSevenStud = {
     {80, 100, 25, 10, 3, 27, 7, 20, 40, 25, 10, 30, 5, 75, 50, 25, 70, 40, 3, 2, 70, 2},
     {65, 90, 21, 8, 4, 25, 10, 17, 28, 17, 7, 35, 3, 83, 60, 38, 60, 35, 5, 2, 75, 3},
 };
-const std::vector<std::vector<int>> kPrintedSevenStudHiLo = {
+const std::vector<std::vector<int>> kExpectedSevenStudHiLo = {
     {50, 75, 20, 4, 1, 20, 6, 20, 40, 25, 10, 30, 3, 75, 50, 25, 70, 40, 3, 3, 60, 2},
     {75, 100, 30, 8, 3, 30, 14, 8, 50, 30, 15, 10, 5, 70, 45, 20, 80, 65, 1, 8, 35, 3},
     {30, 45, 12, 3, 1, 13, 9, 15, 29, 15, 7, 40, 1, 80, 60, 35, 50, 30, 5, 2, 82, 2},
@@ -102,7 +102,7 @@ const std::vector<std::vector<int>> kPrintedSevenStudHiLo = {
     {50, 75, 20, 5, 2, 20, 6, 25, 47, 25, 10, 30, 3, 75, 50, 25, 70, 40, 3, 3, 70, 1},
     {40, 60, 16, 3, 1, 15, 7, 17, 35, 17, 7, 35, 2, 78, 55, 30, 70, 40, 4, 2, 75, 2},
 };
-const std::vector<std::vector<int>> kPrintedFiveStud = {
+const std::vector<std::vector<int>> kExpectedFiveStud = {
     {5, 30, 50, 25, 20, 6, 40, 10, 20, 40, 20, 5, 30, 5, 75, 50, 25, 70, 60, 6, 30, 30, 75},
     {2, 50, 70, 50, 40, 12, 80, 24, 8, 45, 30, 17, 25, 8, 90, 50, 30, 85, 80, 3, 70, 18, 60},
     {8, 25, 40, 15, 14, 8, 28, 16, 15, 30, 17, 4, 40, 2, 90, 60, 30, 50, 50, 12, 20, 45, 90},
@@ -114,7 +114,7 @@ const std::vector<std::vector<int>> kPrintedFiveStud = {
     {8, 30, 50, 25, 24, 10, 40, 14, 20, 41, 26, 8, 30, 5, 75, 50, 35, 60, 40, 6, 30, 25, 85},
     {7, 25, 40, 18, 16, 8, 34, 16, 17, 32, 21, 5, 40, 3, 90, 60, 30, 50, 60, 10, 20, 40, 80},
 };
-const std::vector<std::vector<int>> kPrintedBaseball = {
+const std::vector<std::vector<int>> kExpectedBaseball = {
     {5, 15, 40, 25, 20, 6, 40, 10, 20, 40, 25, 5, 30, 5, 75, 50, 25, 70, 60, 6, 30, 20, 75, 85},
     {2, 25, 55, 50, 40, 12, 80, 24, 8, 45, 28, 17, 25, 8, 90, 50, 30, 85, 80, 3, 70, 12, 60, 75},
     {8, 10, 33, 15, 14, 8, 28, 16, 15, 30, 20, 4, 40, 2, 90, 60, 30, 50, 50, 12, 20, 30, 90, 95},
@@ -126,7 +126,7 @@ const std::vector<std::vector<int>> kPrintedBaseball = {
     {8, 15, 40, 25, 24, 10, 40, 14, 20, 41, 30, 8, 30, 5, 75, 50, 35, 60, 40, 6, 30, 21, 85, 85},
     {7, 16, 33, 18, 16, 8, 34, 16, 17, 32, 24, 5, 40, 3, 90, 60, 30, 50, 60, 10, 20, 34, 80, 90},
 };
-const std::vector<std::vector<int>> kPrintedHighChicago = {
+const std::vector<std::vector<int>> kExpectedHighChicago = {
     {5, 30, 50, 25, 60, 30, 75, 40, 20, 40, 20, 5, 30, 5, 75, 50, 25, 70, 60, 6, 30, 30},
     {2, 50, 70, 50, 105, 44, 150, 60, 8, 45, 23, 17, 25, 8, 90, 50, 30, 85, 80, 3, 70, 18},
     {8, 25, 40, 15, 45, 18, 60, 28, 15, 30, 15, 4, 40, 2, 90, 60, 30, 50, 50, 12, 20, 45},
@@ -273,7 +273,7 @@ std::vector<int> StoredHighChicago(const PokerPlayer& p)
 std::vector<std::string> setupCalls;
 }  // namespace
 
-TEST(PokerAIBlocks, EveryStrategyStoresItsPrintedBlocks)
+TEST(PokerAIBlocks, EveryStrategyStoresItsBlocks)
 {
     PokerAssertions asserts;
     ScriptedRandom random;
@@ -282,30 +282,30 @@ TEST(PokerAIBlocks, EveryStrategyStoresItsPrintedBlocks)
         SCOPED_TRACE(id);
         PokerPlayer p(rules);
         p.UseStrategy(static_cast<i16>(id));
-        EXPECT_EQ(StoredJacks(p), kPrintedJacks[id - 1]);
-        EXPECT_EQ(StoredHoldem(p), kPrintedHoldem[id - 1]);
-        EXPECT_EQ(StoredOmaha(p), kPrintedOmaha[id - 1]);
-        EXPECT_EQ(StoredOmahaHiLo(p), kPrintedOmahaHiLo[id - 1]);
-        EXPECT_EQ(StoredSevenStud(p), kPrintedSevenStud[id - 1]);
-        EXPECT_EQ(StoredSevenStudHiLo(p), kPrintedSevenStudHiLo[id - 1]);
-        EXPECT_EQ(StoredFiveStud(p), kPrintedFiveStud[id - 1]);
-        EXPECT_EQ(StoredBaseball(p), kPrintedBaseball[id - 1]);
-        EXPECT_EQ(StoredHighChicago(p), kPrintedHighChicago[id - 1]);
+        EXPECT_EQ(StoredJacks(p), kExpectedJacks[id - 1]);
+        EXPECT_EQ(StoredHoldem(p), kExpectedHoldem[id - 1]);
+        EXPECT_EQ(StoredOmaha(p), kExpectedOmaha[id - 1]);
+        EXPECT_EQ(StoredOmahaHiLo(p), kExpectedOmahaHiLo[id - 1]);
+        EXPECT_EQ(StoredSevenStud(p), kExpectedSevenStud[id - 1]);
+        EXPECT_EQ(StoredSevenStudHiLo(p), kExpectedSevenStudHiLo[id - 1]);
+        EXPECT_EQ(StoredFiveStud(p), kExpectedFiveStud[id - 1]);
+        EXPECT_EQ(StoredBaseball(p), kExpectedBaseball[id - 1]);
+        EXPECT_EQ(StoredHighChicago(p), kExpectedHighChicago[id - 1]);
     }
-    EXPECT_EQ(kPrintedHoldem[0].size(), 69u);
-    EXPECT_EQ(kPrintedOmahaHiLo[0].size(), 30u);
-    EXPECT_EQ(kPrintedBaseball[0].size(), 24u);
+    EXPECT_EQ(kExpectedHoldem[0].size(), 69u);
+    EXPECT_EQ(kExpectedOmahaHiLo[0].size(), 30u);
+    EXPECT_EQ(kExpectedBaseball[0].size(), 24u);
     // Id 11 stores nothing; id 0 a drawn column.
     PokerPlayer p(rules);
     p.UseStrategy(2);
     p.InitHoldemStrategy(11);
     p.InitSevenStudStrategy(11);
-    EXPECT_EQ(StoredHoldem(p), kPrintedHoldem[1]);
-    EXPECT_EQ(StoredSevenStud(p), kPrintedSevenStud[1]);
+    EXPECT_EQ(StoredHoldem(p), kExpectedHoldem[1]);
+    EXPECT_EQ(StoredSevenStud(p), kExpectedSevenStud[1]);
     EXPECT_EQ(asserts.Take().size(), 2u);
     random.Then({6});
     p.InitBaseballStrategy(0);
-    EXPECT_EQ(StoredBaseball(p), kPrintedBaseball[6]);
+    EXPECT_EQ(StoredBaseball(p), kExpectedBaseball[6]);
     EXPECT_TRUE(asserts.Take().empty());
 }
 

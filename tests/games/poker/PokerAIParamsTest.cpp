@@ -1,5 +1,5 @@
-// The computer player's parameter blocks: every strategy's stored values against the printed
-// tables, the strengths the draw block derives from the hand counts, the attitude rules with
+// The computer player's parameter blocks: every strategy's stored values against tables typed
+// apart from the source, the strengths the draw block derives from the hand counts, the attitude rules with
 // their bounds and fallbacks, and the opponent statistics with their estimates.
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
@@ -11,9 +11,9 @@
 #include <sstream>
 
 namespace {
-// Each strategy id's draw block as printed, member by member: the 26 members before the hand
+// Each strategy id's draw block typed apart from the source, member by member: the 26 members before the hand
 // strengths, the 32 strengths, then the bluff-draw and open chances.
-const std::vector<std::vector<int>> kPrintedDraw = {
+const std::vector<std::vector<int>> kExpectedDraw = {
     {5, 30, 50, 25, 20, 15, 30, 20, 200, 80, 130, 40, 20, 40, 20, 5, 30, 5, 75, 50, 25, 70, 60, 3, 30, 60, 24, 72, 138, 243, 404, 517, 550, 582, 615, 647, 680, 712, 745, 777, 810, 842, 875, 907, 935, 955, 968, 979, 988, 992, 994, 997, 999, 1000, 1000, 191, 170, 85, 3, 50},
     {2, 50, 70, 50, 35, 22, 50, 30, 280, 100, 180, 55, 8, 45, 30, 17, 25, 8, 90, 50, 30, 85, 80, 1, 70, 35, 24, 72, 138, 243, 404, 507, 540, 572, 605, 637, 670, 702, 735, 767, 800, 832, 865, 897, 915, 935, 948, 969, 978, 982, 984, 987, 994, 1000, 1000, 171, 150, 65, 1, 30},
     {8, 25, 40, 15, 15, 9, 20, 14, 120, 50, 80, 23, 15, 30, 18, 4, 40, 2, 90, 60, 30, 50, 50, 6, 20, 83, 24, 72, 138, 243, 404, 517, 550, 582, 615, 647, 680, 712, 745, 777, 810, 842, 875, 907, 935, 955, 968, 979, 988, 992, 994, 997, 999, 1000, 1000, 211, 190, 105, 5, 70},
@@ -25,8 +25,8 @@ const std::vector<std::vector<int>> kPrintedDraw = {
     {8, 30, 50, 25, 15, 10, 20, 16, 200, 80, 130, 40, 20, 41, 26, 8, 30, 5, 75, 50, 35, 60, 40, 3, 30, 50, 24, 72, 138, 243, 404, 517, 550, 582, 615, 647, 680, 712, 745, 777, 810, 842, 875, 907, 935, 955, 968, 979, 988, 992, 994, 997, 999, 1000, 1000, 226, 205, 85, 3, 65},
     {7, 25, 40, 18, 18, 11, 25, 15, 160, 80, 100, 29, 17, 32, 21, 5, 40, 3, 90, 60, 30, 50, 60, 6, 20, 80, 24, 72, 138, 243, 404, 517, 550, 582, 615, 647, 680, 712, 745, 777, 810, 842, 875, 907, 935, 955, 968, 979, 988, 992, 994, 997, 999, 1000, 1000, 206, 185, 85, 3, 60},
 };
-// Each id's lowball members 1-25, pat strengths 0-41 and drawing strengths 42-68 as printed.
-const std::vector<std::vector<int>> kPrintedLowball = {
+// Each id's lowball members 1-25, pat strengths 0-41 and drawing strengths 42-68.
+const std::vector<std::vector<int>> kExpectedLowball = {
     {5, 30, 50, 25, 60, 30, 75, 40, 50, 20, 10, 20, 40, 20, 5, 30, 5, 75, 50, 25, 70, 60, 6, 30, 30, 15, 51, 80, 97, 114, 132, 152, 172, 193, 216, 240, 265, 348, 439, 463, 533, 615, 633, 682, 746, 769, 796, 832, 853, 864, 870, 872, 889, 914, 928, 934, 936, 948, 963, 971, 974, 980, 988, 991, 994, 997, 1000, 331, 331, 328, 316, 240, 137, 52, 11, 152, 152, 152, 151, 148, 121, 77, 33, 8, 79, 79, 79, 79, 79, 78, 68, 46, 21, 5},
     {2, 50, 70, 50, 105, 44, 150, 60, 70, 25, 10, 8, 45, 30, 17, 25, 8, 90, 50, 30, 85, 80, 3, 70, 18, 15, 51, 80, 97, 114, 132, 152, 172, 193, 216, 240, 265, 248, 339, 363, 533, 515, 533, 582, 646, 669, 746, 782, 803, 814, 820, 822, 889, 914, 928, 934, 936, 948, 963, 971, 974, 980, 988, 991, 994, 997, 1000, 355, 355, 352, 338, 221, 103, 30, 6, 120, 120, 120, 119, 116, 84, 44, 14, 3, 60, 60, 60, 60, 59, 59, 46, 26, 9, 2},
     {8, 25, 40, 15, 45, 18, 60, 28, 35, 16, 7, 15, 30, 18, 4, 40, 2, 90, 60, 30, 50, 50, 11, 20, 43, 15, 51, 80, 97, 114, 132, 152, 172, 193, 216, 240, 265, 348, 439, 463, 533, 615, 633, 682, 746, 769, 796, 832, 853, 864, 870, 872, 889, 914, 928, 934, 936, 948, 963, 971, 974, 980, 988, 991, 994, 997, 1000, 374, 374, 371, 368, 301, 193, 82, 12, 189, 189, 189, 188, 187, 163, 114, 53, 9, 103, 103, 103, 103, 103, 103, 93, 69, 35, 6},
@@ -39,8 +39,8 @@ const std::vector<std::vector<int>> kPrintedLowball = {
     {7, 25, 40, 18, 50, 22, 75, 30, 40, 20, 10, 17, 32, 21, 5, 40, 3, 90, 60, 30, 50, 60, 10, 20, 40, 15, 51, 80, 97, 114, 132, 152, 172, 193, 216, 240, 265, 348, 439, 463, 533, 615, 633, 682, 746, 769, 796, 832, 853, 864, 870, 872, 889, 914, 928, 934, 936, 948, 963, 971, 974, 980, 988, 991, 994, 997, 1000, 387, 387, 384, 371, 329, 198, 58, 13, 189, 189, 189, 188, 185, 170, 112, 37, 9, 92, 92, 92, 92, 92, 91, 85, 60, 22, 6},
 };
 
-// Each id's limit-bet rows as printed, aggressiveness 1 to 3, minimum to maximum.
-const int kPrintedChances[10][15] = {
+// Each id's limit-bet rows, aggressiveness 1 to 3, minimum to maximum.
+const int kExpectedChances[10][15] = {
     {2, 28, 40, 20, 10, 1, 19, 35, 25, 20, 1, 14, 30, 30, 25},
     {10, 30, 30, 20, 10, 10, 10, 35, 30, 15, 2, 18, 25, 35, 20},
     {2, 28, 30, 20, 20, 1, 14, 25, 30, 30, 1, 9, 25, 30, 35},
@@ -106,7 +106,7 @@ std::vector<int> ChanceRows(const PokerPlayer& p)
 
 }  // namespace
 
-TEST(PokerAIParams, EveryStrategyStoresItsPrintedTables)
+TEST(PokerAIParams, EveryStrategyStoresItsTables)
 {
     PokerAssertions asserts;
     ScriptedRandom random;
@@ -115,9 +115,9 @@ TEST(PokerAIParams, EveryStrategyStoresItsPrintedTables)
         SCOPED_TRACE(id);
         PokerPlayer p(rules);
         p.UseStrategy(static_cast<i16>(id));
-        EXPECT_EQ(DrawBlock(p), kPrintedDraw[id - 1]);
-        EXPECT_EQ(LowballBlock(p), kPrintedLowball[id - 1]);
-        EXPECT_EQ(ChanceRows(p), std::vector<int>(kPrintedChances[id - 1], kPrintedChances[id - 1] + 15));
+        EXPECT_EQ(DrawBlock(p), kExpectedDraw[id - 1]);
+        EXPECT_EQ(LowballBlock(p), kExpectedLowball[id - 1]);
+        EXPECT_EQ(ChanceRows(p), std::vector<int>(kExpectedChances[id - 1], kExpectedChances[id - 1] + 15));
         // Lowball's members 1-4, 12-22 and 24 are their draw twins.
         const std::vector<int> draw = DrawBlock(p);
         const std::vector<int> low = LowballBlock(p);
@@ -166,23 +166,23 @@ TEST(PokerAIParams, AnIdOutOfRangeStoresNothingAndZeroDrawsItsOwn)
     fresh.InitLimitBetChances(11);
     EXPECT_EQ(asserts.Take().size(), 4u);
 
-    // Id 0 fills one whole printed column; the chooser draws once for every block.
+    // Id 0 fills one whole column; the chooser draws once for every block.
     for (u32 drawn = 0; drawn < 10; ++drawn) {
         PokerPlayer p(rules);
         random.Then({drawn});
         p.InitDrawStrategy(0);
-        EXPECT_EQ(DrawBlock(p), kPrintedDraw[drawn]);
+        EXPECT_EQ(DrawBlock(p), kExpectedDraw[drawn]);
         random.Then({drawn});
         p.InitLowballStrategy(0);
-        EXPECT_EQ(LowballBlock(p), kPrintedLowball[drawn]);
+        EXPECT_EQ(LowballBlock(p), kExpectedLowball[drawn]);
         const long before = random.draws;
         random.Then({drawn});
         PokerPlayer chosen(rules);
         chosen.ChooseStrategies();
         EXPECT_EQ(random.draws - before, 1);
-        EXPECT_EQ(DrawBlock(chosen), kPrintedDraw[drawn]);
-        EXPECT_EQ(LowballBlock(chosen), kPrintedLowball[drawn]);
-        EXPECT_EQ(ChanceRows(chosen), std::vector<int>(kPrintedChances[drawn], kPrintedChances[drawn] + 15));
+        EXPECT_EQ(DrawBlock(chosen), kExpectedDraw[drawn]);
+        EXPECT_EQ(LowballBlock(chosen), kExpectedLowball[drawn]);
+        EXPECT_EQ(ChanceRows(chosen), std::vector<int>(kExpectedChances[drawn], kExpectedChances[drawn] + 15));
     }
     EXPECT_TRUE(asserts.Take().empty());
 }
