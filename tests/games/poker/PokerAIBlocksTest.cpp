@@ -1,6 +1,7 @@
 // The parameter blocks of the variants the table does not deal: every strategy's stored values
-// against tables typed apart from the source, the order of the set-up's calls, the rules these blocks add, and
-// the statistics record as a whole (the hold'em strength counts, exchanging two seats).
+// against tables typed apart from the source, the order of the set-up's calls, the rules these
+// blocks add, and the statistics record as a whole (the hold'em strength counts, exchanging two
+// seats).
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
 #include "games/poker/PokerAIStrategyTables.h"

@@ -1,6 +1,6 @@
-// The computer player's parameter blocks: every strategy's stored values against tables typed
-// apart from the source, the strengths the draw block derives from the hand counts, the attitude rules with
-// their bounds and fallbacks, and the opponent statistics with their estimates.
+// The computer player's parameter blocks: every strategy's stored values against tables typed apart
+// from the source, the strengths the draw block derives from the hand counts, the attitude rules
+// with their bounds and fallbacks, and the opponent statistics with their estimates.
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
 #include "games/poker/PokerCount.h"
