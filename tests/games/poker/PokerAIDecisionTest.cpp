@@ -540,3 +540,109 @@ TEST(PokerAIDecision, ASeatOutOfRangeIsReportedAndDecidesNothing)
         EXPECT_EQ(asserts.Take(), std::vector<std::string>(6, text));
     }
 }
+
+// Whole hands played by computer players only, draw and lowball by turns: every answer is one the
+// pot allows at that moment, every draw throws at most the cards a plan throws, and nothing is
+// reported along the way.
+TEST(PokerAIDecision, WholeHandsGiveOnlyActionsThePotAllows)
+{
+    PokerAssertions asserts;
+    std::mt19937 shuffle(404);
+    std::map<int, int> actions;
+    for (int h = 0; h < 300; ++h) {
+        const int players = 2 + h % 7;
+        const bool bLowball = h % 2 == 1;
+        AIDeal deal(players, static_cast<unsigned>(900 + h));
+        std::vector<int> deck(52);
+        for (int i = 0; i < 52; ++i)
+            deck[i] = i;
+        std::shuffle(deck.begin(), deck.end(), shuffle);
+        size_t next = 0;
+        auto dealRow = [&](int seat, std::vector<PokerCard> row) {
+            while (row.size() < 5)
+                row.push_back(PokerCardOfIndex(deck[next++]));
+            deal.Seat(seat).ClearCards();
+            for (int i = 4; i >= 0; --i) {
+                deal.cards.push_back(row[static_cast<size_t>(i)]);
+                deal.Seat(seat).DealCard(&deal.cards.back(), true, false);
+            }
+        };
+        for (int s = 0; s < players; ++s)
+            dealRow(s, {});
+        PokerPot& pot = deal.Pot();
+        int inHand = players;
+        bool handOver = false;
+        for (int round = 1; round <= 2 && !handOver; ++round) {
+            if (round == 2) {
+                // The draw, then a new round from the first player still in.
+                for (int s = 0; s < players; ++s) {
+                    if (deal.Seat(s).GetPlayerStatus() != PokerPlayer::ACTIVE)
+                        continue;
+                    deal.table.game->SetCurrentPlayer(s);
+                    bool marks[5] = {};
+                    if (bLowball)
+                        deal.ai.LowballAIChooseDiscards(marks, inHand);
+                    else
+                        deal.ai.DrawAIChooseDiscards(marks, inHand);
+                    std::vector<PokerCard> kept;
+                    const PokerHand hand = deal.Seat(s).MakePokerHand();
+                    for (int i = 0; i < 5; ++i) {
+                        if (!marks[i])
+                            kept.push_back(hand[i]);
+                        else  // thrown cards go under the deck, as the table reshuffles them
+                            deck.push_back(hand[i].GetRank().ucRank * 4 + (hand[i].GetSuit().ucSuit >> 4) - 1);
+                    }
+                    ASSERT_GE(kept.size(), 2u);
+                    deal.Seat(s).lDiscardCount = static_cast<i32>(5 - kept.size());
+                    dealRow(s, kept);
+                }
+                i16 first = 0;
+                while (pot.IsFolded(first))
+                    ++first;
+                pot.StartBettingRound(first, 3);
+            }
+            for (int turn = 0; turn < 60; ++turn) {
+                deal.ToAct();
+                const bool bOpen = pot.IsCheckOrBetPossible();
+                const bool bRaise = pot.IsRaisePossible();
+                const int a = bLowball ? deal.ai.LowballAIChooseAction(round == 1, players, inHand)
+                                       : deal.ai.DrawAIChooseAction(round == 1, players, inHand, 1 + h % 3);
+                ++actions[a];
+                i16 code = 0;
+                switch (a) {
+                case PokerComputerPlayer::CHECK:
+                    ASSERT_TRUE(bOpen);
+                    code = pot.Check();
+                    break;
+                case PokerComputerPlayer::BET:
+                    ASSERT_TRUE(bOpen);
+                    code = pot.Bet(50);
+                    break;
+                case PokerComputerPlayer::CALL:
+                    ASSERT_FALSE(bOpen);
+                    code = pot.Call();
+                    break;
+                case PokerComputerPlayer::RAISE:
+                    ASSERT_TRUE(bRaise);
+                    code = pot.Raise(50);
+                    break;
+                case PokerComputerPlayer::FOLD:
+                    ASSERT_FALSE(bOpen);
+                    deal.Seat(deal.table.game->GetCurrentPlayer()).SetPlayerStatus(PokerPlayer::FOLDED);
+                    --inHand;
+                    code = pot.Fold();
+                    break;
+                default: FAIL() << a;
+                }
+                if (code == PokerPot::ONEPLAYERLEFT)
+                    handOver = true;
+                if (code < 0)
+                    break;
+            }
+        }
+        ASSERT_TRUE(asserts.Take().empty()) << "hand " << h;
+    }
+    // Every kind of answer came up.
+    for (int a = 0; a <= 4; ++a)
+        EXPECT_GT(actions[a], 0) << a;
+}
