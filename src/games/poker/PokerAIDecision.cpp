@@ -142,6 +142,32 @@ void CheckCounts(i32 shCurrentBets, i32 shCurrentCalls, i32 shCurrentChecks, i32
 }
 }  // namespace
 
+namespace {
+// The hand's table strength t, times for each other active seat the factor its threat leaves:
+// 1 - (1 - t) x threat, or t alone when the seat's uncontested-win rate (times its jitter) passes
+// the limit, as his betting is not believed then. A hand played as a draw takes t whatever the
+// others did; the per-hand factor applies last.
+template <typename Rate, typename Threat, typename Beaten>
+double CombineOpponents(const PokerGame& game, int mySeat, const DrawAISeatState& st, double t, double L, Rate rate,
+                        Threat threat, Beaten beaten)
+{
+    double P = 1.0;
+    ForOtherActiveSeats(game, mySeat, [&](int s, const PokerPlayer& opp) {
+        const double u = rate(static_cast<i16>(s)) * st.dblOpponentJitter[s];
+        const double F = u > L ? t : 1 - (1 - t) * threat(opp);
+        P *= F;
+        if (P < 0.0)
+            P = 0.0;
+        if (beaten(opp))
+            P = 0.0;
+        return true;
+    });
+    if (st.bDrawingHand)
+        P = t;
+    return P * st.dblChanceFactor;
+}
+}  // namespace
+
 double PokerComputerPlayer::EstimateDrawWinChance(bool bBeforeDraw, int nPlayers)
 {
     const int mySeat = CurrentSeat();
@@ -151,61 +177,51 @@ double PokerComputerPlayer::EstimateDrawWinChance(bool bBeforeDraw, int nPlayers
     const DrawAISeatState& st = seats[mySeat];
     const PokerPot& pot = game.thePot;
     const double t = me.GetDrawHandStrength(st.shCurrentHandIndex) / 1000.0;
-    double P = 1.0;
     const double L = me.GetDrawUncontestedWinLimit() / nPlayers;
     const bool mine = me.bOpened;
-    ForOtherActiveSeats(game, mySeat, [&](int s, const PokerPlayer& opp) {
-        const double u = me.GetDrawUncontestedWinRate(static_cast<i16>(s), static_cast<i16>(nPlayers)) *
-                         st.dblOpponentJitter[s];
-        double F = t;
-        if (u <= L) {
-            const i16 k = PotIndex(opp);
-            i32 cb, cc, ob, oc;
-            if (bBeforeDraw) {
-                cb = pot.GetTotalBetsOrRaises(k);
-                cc = pot.GetTotalCalls(k);
-                ob = oc = 0;
-            } else {
-                cb = 2 * pot.GetBetsOrRaisesThisRound(k);
-                cc = 2 * pot.GetCallsThisRound(k);
-                ob = pot.GetTotalBetsOrRaises(k) - pot.GetBetsOrRaisesThisRound(k);
-                oc = pot.GetTotalCalls(k) - pot.GetCallsThisRound(k);
-            }
-            if (mine) {
-                cb *= 2;
-                cc *= 2;
-            }
-            const i32 ck = bBeforeDraw && cb == 0 && cc == 0 ? pot.GetTotalChecks(k) : 0;
-            double dw = 0.0;
-            if (!bBeforeDraw) {
-                switch (opp.lDiscardCount) {
-                case 0: dw = me.GetDrawStandPatWeight(); break;
-                case 1: dw = me.GetDrawOneCardWeight(); break;
-                case 2: dw = me.GetDrawTwoCardWeight(); break;
-                case 3: dw = me.GetDrawThreeCardWeight(); break;
-                default: break;
-                }
-            }
-            CheckCounts(cb, cc, ck, ob, oc);
-            double T = 1.0 + ob * me.GetDrawOldBetWeight() + oc * me.GetDrawOldCallWeight() +
-                       cb * me.GetDrawCurrentBetWeight() + cc * me.GetDrawCurrentCallWeight();
-            T -= ck * me.GetDrawLooseness() / 100.0;
-            T += dw;
-            if (opp.bOpened)
-                T += me.GetDrawThreeCardWeight();
-            F = 1 - (1 - t) * T;
+    auto rate = [&](i16 s) { return me.GetDrawUncontestedWinRate(s, static_cast<i16>(nPlayers)); };
+    auto threat = [&](const PokerPlayer& opp) {
+        const i16 k = PotIndex(opp);
+        i32 cb, cc, ob, oc;
+        if (bBeforeDraw) {
+            cb = pot.GetTotalBetsOrRaises(k);
+            cc = pot.GetTotalCalls(k);
+            ob = oc = 0;
+        } else {
+            cb = 2 * pot.GetBetsOrRaisesThisRound(k);
+            cc = 2 * pot.GetCallsThisRound(k);
+            ob = pot.GetTotalBetsOrRaises(k) - pot.GetBetsOrRaisesThisRound(k);
+            oc = pot.GetTotalCalls(k) - pot.GetCallsThisRound(k);
         }
-        P *= F;
-        if (P < 0.0)
-            P = 0.0;
-        // An opener holds at least jacks; a made hand below queens cannot beat him.
-        if (!bBeforeDraw && opp.bOpened && st.shCurrentHandIndex < 15)
-            P = 0.0;
-        return true;
-    });
-    if (st.bDrawingHand)
-        P = t;
-    return P * st.dblChanceFactor;
+        if (mine) {
+            cb *= 2;
+            cc *= 2;
+        }
+        const i32 ck = bBeforeDraw && cb == 0 && cc == 0 ? pot.GetTotalChecks(k) : 0;
+        double dw = 0.0;
+        if (!bBeforeDraw) {
+            switch (opp.lDiscardCount) {
+            case 0: dw = me.GetDrawStandPatWeight(); break;
+            case 1: dw = me.GetDrawOneCardWeight(); break;
+            case 2: dw = me.GetDrawTwoCardWeight(); break;
+            case 3: dw = me.GetDrawThreeCardWeight(); break;
+            default: break;
+            }
+        }
+        CheckCounts(cb, cc, ck, ob, oc);
+        double T = 1.0 + ob * me.GetDrawOldBetWeight() + oc * me.GetDrawOldCallWeight() +
+                   cb * me.GetDrawCurrentBetWeight() + cc * me.GetDrawCurrentCallWeight();
+        T -= ck * me.GetDrawLooseness() / 100.0;
+        T += dw;
+        if (opp.bOpened)
+            T += me.GetDrawThreeCardWeight();
+        return T;
+    };
+    // An opener holds at least jacks; after the draw a made hand below queens cannot beat him.
+    auto beaten = [&](const PokerPlayer& opp) {
+        return !bBeforeDraw && opp.bOpened && st.shCurrentHandIndex < 15;
+    };
+    return CombineOpponents(game, mySeat, st, t, L, rate, threat, beaten);
 }
 
 double PokerComputerPlayer::EstimateLowballWinChance(bool bBeforeDraw, int nPlayers, bool bProjected)
@@ -217,59 +233,48 @@ double PokerComputerPlayer::EstimateLowballWinChance(bool bBeforeDraw, int nPlay
     const DrawAISeatState& st = seats[mySeat];
     const PokerPot& pot = game.thePot;
     const double t = me.GetLowballHandStrength(st.shCurrentHandIndex) / 1000.0;
-    double P = 1.0;
     const double L = me.GetLowballUncontestedWinLimit() / nPlayers;
-    ForOtherActiveSeats(game, mySeat, [&](int s, const PokerPlayer& opp) {
-        const double u = me.GetLowballUncontestedWinRate(static_cast<i16>(s), static_cast<i16>(nPlayers)) *
-                         st.dblOpponentJitter[s];
-        double F = t;
-        if (u <= L) {
-            const i16 k = PotIndex(opp);
-            i32 cb, cc, ob, oc, ck;
-            if (bBeforeDraw) {
-                cb = pot.GetTotalBetsOrRaises(k);
-                cc = pot.GetTotalCalls(k);
-                ob = oc = 0;
-                ck = cb == 0 && cc == 0 ? pot.GetTotalChecks(k) : 0;
-            } else {
-                cb = pot.GetBetsOrRaisesThisRound(k);
-                cc = pot.GetCallsThisRound(k);
-                ob = pot.GetTotalBetsOrRaises(k) - cb;
-                oc = pot.GetTotalCalls(k) - cc;
-                ck = cb == 0 && cc == 0 ? pot.GetChecksThisRound(k) : 0;
-            }
-            double dw = 0.0;
-            if (bProjected) {
-                // The discard choice weighs this round's actions as earlier ones.
-                ob = cb;
-                oc = cc;
-                cb = cc = 0;
-                dw = opp.lDiscardCount == 1   ? me.GetLowballOneCardWeight()
-                     : opp.lDiscardCount >= 2 ? me.GetLowballTwoOrMoreCardWeight()
-                                              : me.GetLowballStandPatWeight();
-            } else if (!bBeforeDraw) {
-                if (opp.lDiscardCount == 0)
-                    dw = me.GetLowballStandPatWeight();
-                else if (opp.lDiscardCount == 1)
-                    dw = me.GetLowballOneCardWeight();
-                else if (opp.lDiscardCount >= 2)
-                    dw = me.GetLowballTwoOrMoreCardWeight();
-            }
-            CheckCounts(cb, cc, ck, ob, oc);
-            double T = 1.0 + ob * me.GetLowballOldBetWeight() + oc * me.GetLowballOldCallWeight() +
-                       cb * me.GetLowballCurrentBetWeight() + cc * me.GetLowballCurrentCallWeight();
-            T -= ck * me.GetLowballLooseness() / 35.0;
-            T += dw;
-            F = 1 - (1 - t) * T;
+    auto rate = [&](i16 s) { return me.GetLowballUncontestedWinRate(s, static_cast<i16>(nPlayers)); };
+    auto threat = [&](const PokerPlayer& opp) {
+        const i16 k = PotIndex(opp);
+        i32 cb, cc, ob, oc, ck;
+        if (bBeforeDraw) {
+            cb = pot.GetTotalBetsOrRaises(k);
+            cc = pot.GetTotalCalls(k);
+            ob = oc = 0;
+            ck = cb == 0 && cc == 0 ? pot.GetTotalChecks(k) : 0;
+        } else {
+            cb = pot.GetBetsOrRaisesThisRound(k);
+            cc = pot.GetCallsThisRound(k);
+            ob = pot.GetTotalBetsOrRaises(k) - cb;
+            oc = pot.GetTotalCalls(k) - cc;
+            ck = cb == 0 && cc == 0 ? pot.GetChecksThisRound(k) : 0;
         }
-        P *= F;
-        if (P < 0.0)
-            P = 0.0;
-        return true;
-    });
-    if (st.bDrawingHand)
-        P = t;
-    return P * st.dblChanceFactor;
+        double dw = 0.0;
+        if (bProjected) {
+            // The discard choice weighs this round's actions as earlier ones.
+            ob = cb;
+            oc = cc;
+            cb = cc = 0;
+            dw = opp.lDiscardCount == 1   ? me.GetLowballOneCardWeight()
+                 : opp.lDiscardCount >= 2 ? me.GetLowballTwoOrMoreCardWeight()
+                                          : me.GetLowballStandPatWeight();
+        } else if (!bBeforeDraw) {
+            if (opp.lDiscardCount == 0)
+                dw = me.GetLowballStandPatWeight();
+            else if (opp.lDiscardCount == 1)
+                dw = me.GetLowballOneCardWeight();
+            else if (opp.lDiscardCount >= 2)
+                dw = me.GetLowballTwoOrMoreCardWeight();
+        }
+        CheckCounts(cb, cc, ck, ob, oc);
+        double T = 1.0 + ob * me.GetLowballOldBetWeight() + oc * me.GetLowballOldCallWeight() +
+                   cb * me.GetLowballCurrentBetWeight() + cc * me.GetLowballCurrentCallWeight();
+        T -= ck * me.GetLowballLooseness() / 35.0;
+        T += dw;
+        return T;
+    };
+    return CombineOpponents(game, mySeat, st, t, L, rate, threat, [](const PokerPlayer&) { return false; });
 }
 
 void PokerComputerPlayer::ChooseDrawHandIndex(bool bBeforeDraw, int nPlayers)
