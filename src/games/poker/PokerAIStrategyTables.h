@@ -4,13 +4,15 @@
 // members in order, and a trace of the set-up calls for the simulator and the tests.
 #include "base/Types.h"
 
+#include <cstddef>
+
 // The column 0..9 of an id, or -1 after reporting one out of range.
 int StrategyColumn(i16 shStrategyID);
 
-template <size_t N>
+template <std::size_t N>
 void StoreColumn(i16* const (&members)[N], const i16 (&values)[N][10], int column)
 {
-    for (size_t m = 0; m < N; ++m)
+    for (std::size_t m = 0; m < N; ++m)
         *members[m] = values[m][column];
 }
 

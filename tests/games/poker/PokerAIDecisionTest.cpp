@@ -32,7 +32,7 @@ struct AIDeal {
         for (int s = 0; s < players; ++s)
             game.thePot.PayAnte();
         game.thePot.StartBettingRound(0, raises);
-        // The headless table's own set-up reports texts it lacks; the tests judge the player.
+        // Run outside the test environment the table misses its texts; that is not the player's doing.
         pokerAssertions.clear();
     }
     PokerPlayer& Seat(int s) { return table.Seat(s); }
