@@ -100,9 +100,9 @@ public:
     void SetGame(int variant);
     int GetGame() const { return nVariant; }
     void SetGameNumber(int n) { nGameNumber = n; }
-    int GetGameNumber() const { return nGameNumber; }
+    int GetGameNumber() const override { return nGameNumber; }
     void SetGameType(int n) { nGameType = n; }
-    int GetGameType() const { return nGameType; }
+    int GetGameType() const override { return nGameType; }
     void SetHighlowType(int n) { nHighLowType = n; }
     int GetHighlowType() const { return nHighLowType; }
     void SetHighLowQualifier(int n) { nHighLowQualifier = n; }
