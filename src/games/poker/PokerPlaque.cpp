@@ -130,15 +130,6 @@ void PokerPlayer::ShowLowHandName(const PokerHandValue& value) { SetHandName(Low
 
 void PokerPlayer::ShowSecondLowHandName(const PokerHandValue& value) { SetHandName(LowHandName(value), true); }
 
-PokerHand PokerPlayer::MakePokerHand() const
-{
-    PokerHand cards;
-    for (const PokerCard* card : hand)
-        if (card)
-            cards.AddCard(*card);
-    return cards;
-}
-
 void PokerPlayer::ShowHandValue(bool bLow)
 {
     const PokerHand cards = MakePokerHand();

@@ -157,8 +157,6 @@ public:
     void ShowHighHandName(PokerHandCategory category);
     void ShowLowHandName(const PokerHandValue& value);
     void ShowSecondLowHandName(const PokerHandValue& value);
-    // The first row's cards as one hand to judge.
-    PokerHand MakePokerHand() const;
     // The seat's own first row judged high or low and named.
     void ShowHandValue(bool bLow);
     static char ValueToChar(PokerCardValue value);
