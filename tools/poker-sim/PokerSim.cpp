@@ -224,6 +224,7 @@ bool PokerSim::PlayHand()
     for (int seat = 0; seat < kSeats; ++seat) {
         chipsAtStart[seat] = game->GetPlayer(seat)->GetChips();
         putIn[seat] = 0;
+        refunded[seat] = 0;
         dealtIn[seat] = folded[seat] = shown[seat] = false;
         shownCards[seat].clear();
     }
@@ -541,11 +542,29 @@ void PokerSim::OnRoundEnd(int round, int how)
                      how == PokerPot::NOMOREBETTING ? " nomorebetting" : how == PokerPot::ONEPLAYERLEFT ? " oneplayerleft" : "");
 }
 
-void PokerSim::OnRefund(int seat, i32 chips)
+// The pot's refund cuts the contributions down to what the players still competing can match;
+// the chips it cut must be the refund.
+void PokerSim::OnRefund(int seat, i32 chips, bool bOwnChips)
 {
     ++counts.refunds;
-    putIn[seat] -= chips;
     transcript.Print("refund %d %d\n", seat, chips);
+    if (bOwnChips) {
+        putIn[seat] -= chips;
+        return;
+    }
+    i32 cut = 0;
+    std::array<i32, 8> after = putIn;
+    for (int s = 0; s < kSeats; ++s) {
+        const int index = game->GetPlayer(s)->GetPotIndex();
+        if (!dealtIn[s] || index < 0)
+            continue;
+        after[s] = game->thePot.GetChipsInPot(static_cast<i16>(index)) * game->GetChipValue();
+        cut += putIn[s] - after[s];
+    }
+    if (cut != chips)
+        Violation("a refund of " + std::to_string(chips) + " for " + std::to_string(cut) + " cut from the contributions");
+    putIn = after;
+    refunded[seat] += chips;
 }
 
 void PokerSim::OnDraw(int seat, const std::vector<PokerCard>& thrown, const std::vector<PokerCard>& got)

@@ -75,7 +75,7 @@ public:
     void OnRoundStart(int round, int firstSeat) override;
     void OnAction(int seat, int action, i32 paid, i32 raise, bool allIn) override;
     void OnRoundEnd(int round, int how) override;
-    void OnRefund(int seat, i32 chips) override;
+    void OnRefund(int seat, i32 chips, bool bOwnChips) override;
     void OnDraw(int seat, const std::vector<PokerCard>& thrown, const std::vector<PokerCard>& got) override;
     void OnReshuffle() override;
     void OnLevel(const std::vector<int>& seats) override;
@@ -111,6 +111,7 @@ private:
     // The hand in progress: chips at its start, what each seat put in, the shown cards.
     std::array<i32, 8> chipsAtStart{};
     std::array<i32, 8> putIn{};
+    std::array<i32, 8> refunded{};
     std::array<bool, 8> dealtIn{};
     std::array<bool, 8> folded{};
     std::array<bool, 8> shown{};

@@ -456,7 +456,7 @@ PokerFlowStep PokerFlow::DealState(int state)
                     r->AddChips(refund * game.GetChipValue());
                     r->ShowChips(false);
                     if (listener)
-                        listener->OnRefund(r->GetSeatNumber(), refund * game.GetChipValue());
+                        listener->OnRefund(r->GetSeatNumber(), refund * game.GetChipValue(), false);
                 }
                 game.ShowPotTotal();
             }
@@ -485,7 +485,7 @@ PokerFlowStep PokerFlow::DealState(int state)
                         p.AddChips(back);
                         p.ShowChips(false);
                         if (listener)
-                            listener->OnRefund(seat, back);
+                            listener->OnRefund(seat, back, true);
                     }
                 }
             pot.ReleaseArrays();
@@ -583,7 +583,7 @@ void PokerFlow::PassHandIn()
         p.AddChips(back);
         p.ShowChips(false);
         if (listener)
-            listener->OnRefund(seat, back);
+            listener->OnRefund(seat, back, true);
     }
     pot.ReleaseArrays();
     game.ShowPotTotal();
@@ -846,7 +846,7 @@ PokerFlowStep PokerFlow::HandState(int state)
                 r->AddChips(refund * v);
                 r->ShowChips(false);
                 if (listener)
-                    listener->OnRefund(r->GetSeatNumber(), refund * v);
+                    listener->OnRefund(r->GetSeatNumber(), refund * v, false);
             }
             game.ShowPotTotal();
         }

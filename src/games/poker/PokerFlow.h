@@ -105,7 +105,9 @@ public:
     }
     // how: 0 the round ended, -2 one player left, -3 no more betting.
     virtual void OnRoundEnd(int round, int how) { (void)round, (void)how; }
-    virtual void OnRefund(int seat, i32 chips) { (void)seat, (void)chips; }
+    // bOwnChips: the player gets back what he put in (a hand started over or passed in);
+    // otherwise the pot's refund of what nobody can match.
+    virtual void OnRefund(int seat, i32 chips, bool bOwnChips) { (void)seat, (void)chips, (void)bOwnChips; }
     virtual void OnDraw(int seat, const std::vector<PokerCard>& thrown, const std::vector<PokerCard>& got)
     {
         (void)seat, (void)thrown, (void)got;
