@@ -701,6 +701,24 @@ void PokerSim::OnWin(int seat, i32 chips, bool uncontested)
     transcript.Print("win %d %d\n", seat, chips);
 }
 
+void PokerSim::OnState(int script, int state)
+{
+    if (!stateTrace)
+        return;
+    std::string& line = script == 0 ? dealStates : flowStates;
+    line += (line.empty() ? (script == 0 ? "deal" : "flow") : "") + (" " + std::to_string(state));
+}
+
+void PokerSim::OnHandEnd()
+{
+    if (!stateTrace)
+        return;
+    stateTrace->push_back(dealStates);
+    stateTrace->push_back(flowStates);
+    dealStates.clear();
+    flowStates.clear();
+}
+
 void PokerSim::OnUnpaid(int potIndex, i32 chips)
 {
     ++counts.unpaid;

@@ -62,6 +62,10 @@ public:
     void Run();
 
     PokerSimCounts counts;
+    // When set, every hand's states: "deal <states>" and "flow <states>", one line each.
+    std::vector<std::string>* stateTrace = nullptr;
+    void OnState(int script, int state) override;
+    void OnHandEnd() override;
     long violations = 0;
     std::vector<std::string> notes;  // the first violations, as texts
 
@@ -124,6 +128,7 @@ private:
     i32 levelPool = 0;
     std::vector<int> levelSeats;
     long lastStalls = 0;
+    std::string dealStates, flowStates;
 };
 
 // The independent ranking the checks use: a larger key is the better hand (lowball keys are

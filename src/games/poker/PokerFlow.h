@@ -188,6 +188,9 @@ public:
     i32 RoundMaximum() const;
     bool PassesBigTest(i32 amount) const;
     bool PassesSmallTest(i32 amount) const;
+    // A tie's winners in the pot's order: the first computer among them talks (code 13), each
+    // later one takes over on a coin; with none there is no remark.
+    void PayTiedTalker(PokerPlayer& winner, bool* bComputerSeen);
 
 private:
     PokerPlayer& Current() const;
@@ -205,7 +208,6 @@ private:
     void PayHighLowLevel();
     void WinWithoutShowdown();
     PokerFlowStep EndOfHandRemark();
-    void PayTiedTalker(PokerPlayer& winner, bool* bComputerSeen);
     void SetSizeTalk(i32 amount, int plainCode);
     bool IsGoodHand(const PokerPlayer& p) const;
     void ChooseComputerDiscards();
