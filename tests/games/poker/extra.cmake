@@ -8,3 +8,8 @@ if(NOT ZELBO_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|Min
   set_tests_properties(poker_exhaustive PROPERTIES
     ENVIRONMENT "${ZELBO_TEST_ENV};ZELBO_POKER_EXHAUSTIVE=1" LABELS exhaustive TIMEOUT 1800)
 endif()
+
+# The simulator's table runs inside the tests too, for the golden trace of the hand's states.
+target_sources(test_games_poker PRIVATE ${CMAKE_SOURCE_DIR}/tools/poker-sim/PokerSim.cpp)
+target_include_directories(test_games_poker PRIVATE ${CMAKE_SOURCE_DIR}/tools/poker-sim)
+target_link_libraries(test_games_poker PRIVATE simcommon)
