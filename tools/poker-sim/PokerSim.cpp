@@ -227,6 +227,7 @@ bool PokerSim::PlayHand()
         refunded[seat] = 0;
         dealtIn[seat] = folded[seat] = shown[seat] = false;
         shownCards[seat].clear();
+        received[seat].clear();
     }
     pendingShows.clear();
     levelAmounts.clear();
@@ -450,13 +451,11 @@ void PokerSim::OnDealt(int seat)
     // The deal lines come whole once the fifth card is down; the draw's cards in its own line.
     if (flow->hs.bAfterDraw)
         return;
+    // A dealt card lands at the front of the row; the row is sorted only before the next card.
     const PokerPlayer& p = *game->GetPlayer(seat);
-    if (p.GetHand().size() == 5) {
-        std::vector<PokerCard> received;
-        for (auto it = p.GetHand().rbegin(); it != p.GetHand().rend(); ++it)
-            received.push_back(**it);
-        transcript.Print("deal %d %s\n", seat, PokerSimCards(received).c_str());
-    }
+    received[seat].push_back(*p.GetHand().front());
+    if (received[seat].size() == 5)
+        transcript.Print("deal %d %s\n", seat, PokerSimCards(received[seat]).c_str());
 }
 
 void PokerSim::OnDecision(int seat)

@@ -120,6 +120,7 @@ private:
     std::array<bool, 8> folded{};
     std::array<bool, 8> shown{};
     std::array<std::vector<PokerCard>, 8> shownCards{};
+    std::array<std::vector<PokerCard>, 8> received{};
     std::vector<std::string> pendingShows;
     std::vector<i32> levelAmounts;
     int levelNumber = 0;

@@ -392,6 +392,8 @@ PokerFlowStep PokerFlow::DealState(int state)
     case 0: {
         game.ClearTable(true);
         hs.bBettingOver = false;
+        // The last hand's draw is over: the cards of this deal are no replacements.
+        hs.bAfterDraw = false;
         hs.nPlayersDealtIn = hs.nPlayersInHand = 0;
         for (int seat = 0; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat) {
             PokerPlayer& p = *game.GetPlayer(seat);
