@@ -39,6 +39,13 @@ PokerHandValue LowValue(const PokerPlayer& p)
 
 const PokerHandValue kJacksToOpen{OnePair, JackValue};
 
+// Asked of a seat only when it holds a human, so that a table of computers asks nothing of a
+// human it does not have.
+bool IsTableHuman(const PokerGame& game, const PokerPlayer& p)
+{
+    return p.GetPlayerType() == PokerPlayer::HUMANPLAYER && game.IsHumanPlayer(&p);
+}
+
 bool InHand(const PokerPlayer& p)
 {
     return p.GetPlayerStatus() != PokerPlayer::NOTPLAYING && p.GetPlayerStatus() != PokerPlayer::FOLDED;
@@ -331,7 +338,7 @@ int PokerFlow::ChooseCurrentPlayerAction()
         return code;
     }
     if (p.GetPlayerType() == PokerPlayer::HUMANPLAYER) {
-        if (!game.IsHumanPlayer(&p))
+        if (!IsTableHuman(game, p))
             return 6;
         if (p.GetPlayerStatus() != PokerPlayer::ACTIVE)
             Report("player->GetPlayerStatus() == ACTIVE", __LINE__);
@@ -349,6 +356,11 @@ void PokerFlow::AnswerAnte(bool bAnte)
     if (PokerPlayer* human = game.GetHumanPlayer())
         human->SetPlayerStatus(bAnte && human->HasEnoughChips() ? PokerPlayer::ACTIVE : PokerPlayer::NOTPLAYING);
     game.SetHandsPlayed(game.GetHandsPlayed() + 1);
+    StartDeal();
+}
+
+void PokerFlow::StartDeal()
+{
     question = PokerQuestion();
     game.AdjustStakes();
     // A fresh deal script, as the table makes one for every hand.
@@ -621,7 +633,7 @@ PokerFlowStep PokerFlow::HandState(int state)
             if (p.GetPlayerType() == PokerPlayer::EMPTYSEAT || p.GetPlayerStatus() == PokerPlayer::NOTPLAYING)
                 continue;
             p.SortCards();
-            if (game.IsHumanPlayer(&p) || game.bShowAllHands)
+            if (IsTableHuman(game, p) || game.bShowAllHands)
                 p.ArrangeCards(true);
         }
         return PokerFlowStep::After(game.GetLimitType() == 0 ? 2 : 3, 4);
@@ -674,7 +686,7 @@ PokerFlowStep PokerFlow::HandState(int state)
         return PokerFlowStep::After(4, 0);
     case 4: {
         nSeatToMove = game.GetCurrentPlayer();
-        const bool bHuman = game.IsHumanPlayer(&Current());
+        const bool bHuman = IsTableHuman(game, Current());
         if (!bHuman)
             Current().SetPlaque(99, 0);
         return PokerFlowStep::After(5, bHuman ? 0 : GetTableContext().GetPlayDelay(2));
@@ -897,7 +909,7 @@ PokerFlowStep PokerFlow::HandState(int state)
         hs.nReplacementsDealt = 0;
         drawThrown.clear();
         drawGot.clear();
-        if (InHand(p) && game.IsHumanPlayer(&p)) {
+        if (InHand(p) && IsTableHuman(game, p)) {
             for (bool& b : hs.bDiscard)
                 b = false;
             question = PokerQuestion();
@@ -981,7 +993,7 @@ PokerFlowStep PokerFlow::HandState(int state)
         game.ArrangeHands(static_cast<i16>(game.GetCurrentPlayer()), true);
         hs.pDrawer = &p;
         p.SortCards();
-        const bool bHuman = game.IsHumanPlayer(&p);
+        const bool bHuman = IsTableHuman(game, p);
         if ((bHuman && (p.GetPlayerStatus() == PokerPlayer::ACTIVE || p.GetPlayerStatus() == PokerPlayer::ALLIN)) ||
             game.bShowAllHands)
             p.ArrangeCards(true);
@@ -1044,7 +1056,7 @@ PokerFlowStep PokerFlow::HandState(int state)
                 computers.push_back(seat);
         bool bSpoke = false;
         if (hs.nTournamentWinner >= 0 && game.GetPlayer(hs.nTournamentWinner) &&
-            game.IsHumanPlayer(game.GetPlayer(hs.nTournamentWinner))) {
+            IsTableHuman(game, *game.GetPlayer(hs.nTournamentWinner))) {
             if (!computers.empty()) {
                 const int seat = computers[static_cast<size_t>(RandomBelow(static_cast<i32>(computers.size())))];
                 if (RandomBelow(2) != 0) {
@@ -1381,7 +1393,7 @@ PokerFlowStep PokerFlow::EndOfHandRemark()
         default: return wait1;
         }
     }
-    if (!game.IsHumanPlayer(&talker))
+    if (!IsTableHuman(game, talker))
         return wait1;
     std::vector<PokerPlayer*> active, any;
     for (int seat = 0; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat) {

@@ -157,6 +157,8 @@ public:
     // ---- The human's answers: each writes the answer and cues the flow ----
     // The ante dialog: ante, or sit the hand out; both start the deal.
     void AnswerAnte(bool bAnte);
+    // A new deal, as the ante dialog's buttons start it (a table without a human starts it so).
+    void StartDeal();
     void AnswerMakePlay(i16 answer);
     // OK with an amount in dollars, or Cancel.
     void AnswerBet(bool bOk, i32 dollars);
