@@ -382,3 +382,24 @@ TEST(PokerFlowShowdown, AllButOneAllInHoldsTheDrawAndPaysTheSideLevels)
 }
 
 }  // namespace
+
+namespace {
+
+// A deal that finds its next receiver out of play starts over; the antes go back first.
+TEST(PokerFlowDeal, StartingTheDealOverGivesTheAntesBack)
+{
+    FlowTable t(3);
+    t.flow.AnswerAnte(true);
+    int state = 0;
+    for (int guard = 0; guard < 20 && state != 6; ++guard)
+        state = t.flow.DealState(state).next;
+    ASSERT_EQ(state, 6);
+    EXPECT_EQ(t.TotalChips(), 3 * 5000 - 300);
+    t.game->GetPlayer(t.game->GetCurrentPlayer())->SetPlayerStatus(PokerPlayer::NOTPLAYING);
+    EXPECT_EQ(t.flow.DealState(6).next, 0);
+    for (int seat = 0; seat < 3; ++seat)
+        EXPECT_EQ(t.Seat(seat).GetChips(), 5000);
+    EXPECT_TRUE(t.rec.Has("refund 0 100"));
+}
+
+}  // namespace
