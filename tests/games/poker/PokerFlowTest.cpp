@@ -73,6 +73,10 @@ struct Recorder : PokerFlowListener {
         events.push_back((uncontested ? "uncontested " : "win ") + std::to_string(seat) + " " + std::to_string(chips));
     }
     void OnPassedIn() override { events.push_back("passedin"); }
+    void OnUnpaid(int potIndex, i32 chips) override
+    {
+        events.push_back("unpaid " + std::to_string(potIndex) + " " + std::to_string(chips));
+    }
     bool Has(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
     size_t IndexOf(const std::string& prefix) const
     {
@@ -400,6 +404,30 @@ TEST(PokerFlowDeal, StartingTheDealOverGivesTheAntesBack)
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_EQ(t.Seat(seat).GetChips(), 5000);
     EXPECT_TRUE(t.rec.Has("refund 0 100"));
+}
+
+}  // namespace
+
+namespace {
+
+// A pot index that belongs to no seat is reported and goes nowhere, never to seat 0.
+TEST(PokerFlowDeal, APotIndexOfNoSeatMovesNobody)
+{
+    FlowTable t(3);
+    t.host.debugKeys["PokerDealer"] = "0";
+    t.flow.AnswerAnte(true);
+    int state = 0;
+    for (int guard = 0; guard < 20 && state != 4; ++guard)
+        state = t.flow.DealState(state).next;
+    ASSERT_EQ(state, 4);
+    const int current = t.game->GetCurrentPlayer();
+    ASSERT_NE(current, 0);
+    PokerAssertions asserts;
+    t.flow.hs.nNextPlayer = 5;
+    EXPECT_EQ(t.flow.DealState(5).next, 4);
+    EXPECT_EQ(t.game->GetCurrentPlayer(), current);
+    EXPECT_TRUE(t.rec.Has("unpaid 5 0"));
+    EXPECT_EQ(asserts.Take(), std::vector<std::string>{"false"});
 }
 
 }  // namespace
