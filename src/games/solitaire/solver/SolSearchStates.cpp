@@ -1,10 +1,26 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
+#include "games/solitaire/solver/KlondikeSearchState.h"
+
+#include <new>
+
 namespace {
 
-SolitaireSearchState* MakeNone(i32) { return nullptr; }
+constexpr i32 kKlondike = 21;
 
-SolSearchStateMaker maker = &MakeNone;
+SolitaireSearchState* MakeBuiltIn(i32 id)
+{
+    // A state is large (its position, history and undo copies): a failed allocation keeps the
+    // game's ordinary deal.
+    switch (id) {
+    case kKlondike:
+        return new (std::nothrow) KlondikeSearchState;
+    default:
+        return nullptr;
+    }
+}
+
+SolSearchStateMaker maker = &MakeBuiltIn;
 
 }  // namespace
 
@@ -13,6 +29,6 @@ SolitaireSearchState* MakeSolSearchState(i32 id) { return maker(id); }
 SolSearchStateMaker SetSolSearchStateMaker(SolSearchStateMaker next)
 {
     const SolSearchStateMaker before = maker;
-    maker = next ? next : &MakeNone;
+    maker = next ? next : &MakeBuiltIn;
     return before;
 }
