@@ -97,6 +97,11 @@ public:
     CardCode lastShuffle[52] = {};
     // The rules read at each play-out; null: the current game's.
     SolSearchRules* rules = nullptr;
+    // A tool's watcher: told {0, 0} once the deal is laid and recorded, then each chosen move
+    // before it is carried out.
+    using Watcher = void (*)(void* context, const SolSearchMove& move);
+    Watcher watcher = nullptr;
+    void* watcherContext = nullptr;
 
 protected:
     bool Flag(i32 n);
@@ -212,6 +217,8 @@ bool SolSearchGame<Game, Pos>::PlayOut(const CardCode* given)
     }
     self().RecordDeal();
     std::memcpy(recordedDeal, state.dealOrder, sizeof recordedDeal);
+    if (watcher)
+        watcher(watcherContext, SolSearchMove{});
     SolSearchMove move;
     i32 moves = 0;
     bool stale = false;
@@ -220,6 +227,8 @@ bool SolSearchGame<Game, Pos>::PlayOut(const CardCode* given)
             stale = true;
             break;
         }
+        if (watcher)
+            watcher(watcherContext, move);
         ApplyMove(move);
         ++moves;
     }
