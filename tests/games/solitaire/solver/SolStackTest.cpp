@@ -1,5 +1,6 @@
 // The solver's piles, history and undo store at their edges.
 #include "SolverSupport.h"
+#include "base/MemoryAllocator.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 
 #include <memory>
@@ -141,6 +142,16 @@ TEST_F(SolStackTest, AStateStaysWithinItsMemoryAndAnAttemptFreesItsDeck)
     auto k = std::make_unique<KlondikeSearchState>();
     EXPECT_LE(sizeof(KlondikeSearchState), 1850000u);
     EXPECT_EQ(k->StateBytes(), sizeof(KlondikeSearchState));
+    FixedRules rules;
+    rules.bits = 0x2;
+    k->rules = &rules;
+    // An attempt makes one deck and frees it; nothing else is allocated.
+    const i64 bytes = bytesInUse;
+    const i64 count = allocationCount;
+    for (i32 i = 0; i < 1000; ++i)
+        k->PlayRandomDeal();
+    EXPECT_EQ(allocationCount, count);
+    EXPECT_EQ(bytesInUse, bytes);
 }
 
 }  // namespace
