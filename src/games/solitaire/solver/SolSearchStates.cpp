@@ -1,11 +1,17 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
+#include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 
 #include <new>
 
 namespace {
 
+constexpr i32 kCanfield = 8;
+constexpr i32 kFreeCell = 17;
+constexpr i32 kGolf = 20;
 constexpr i32 kKlondike = 21;
 
 SolitaireSearchState* MakeBuiltIn(i32 id)
@@ -13,6 +19,12 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
     // A state is large (its position, history and undo copies): a failed allocation keeps the
     // game's ordinary deal.
     switch (id) {
+    case kCanfield:
+        return new (std::nothrow) CanfieldSearchState;
+    case kFreeCell:
+        return new (std::nothrow) FourFreeSearchState;
+    case kGolf:
+        return new (std::nothrow) GolfSearchState;
     case kKlondike:
         return new (std::nothrow) KlondikeSearchState;
     default:

@@ -86,3 +86,58 @@ private:
 };
 
 }  // namespace solver_test
+
+namespace solver_test {
+
+// Lays cards bottom first on a state's pile, the first `down` of them face down.
+template <class State>
+void LayPile(State& s, i32 id, const std::string& cards, i32 down = 0)
+{
+    SolStack& pile = *s.Pile(id);
+    pile.Clear(pile.type);
+    size_t at = 0;
+    for (i32 i = 0; at < cards.size(); ++i) {
+        while (at < cards.size() && cards[at] == ' ')
+            ++at;
+        if (at >= cards.size())
+            break;
+        pile.cards[i] = C(cards.substr(at, 2).c_str());
+        pile.faceUp[i] = i >= down ? 1 : 0;
+        at += 2;
+    }
+}
+
+template <class State>
+std::string PileText(State& s, i32 id)
+{
+    std::string out;
+    const SolStack& pile = *s.Pile(id);
+    for (i32 i = 0; i < pile.Size(); ++i)
+        out += (out.empty() ? "" : " ") + std::string(pile.faceUp[i] ? "" : "#") + Name(pile.cards[i]);
+    return out;
+}
+
+// Every pile of ids first..last emptied.
+template <class State>
+void ClearPiles(State& s, i32 first, i32 last)
+{
+    for (i32 id = first; id <= last; ++id)
+        s.Pile(id)->Clear(s.Pile(id)->type);
+}
+
+// Every card once across the piles.
+template <class State>
+bool HoldsEveryCardOnce(State& s, i32 first, i32 last)
+{
+    i32 seen[5][14] = {};
+    for (i32 id = first; id <= last; ++id)
+        for (i32 i = 0; i < s.Pile(id)->Size(); ++i)
+            ++seen[GetSuit(s.Pile(id)->cards[i])][GetRank(s.Pile(id)->cards[i])];
+    for (i32 suit = 1; suit <= 4; ++suit)
+        for (i32 rank = 1; rank <= 13; ++rank)
+            if (seen[suit][rank] != 1)
+                return false;
+    return true;
+}
+
+}  // namespace solver_test
