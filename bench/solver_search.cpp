@@ -1,8 +1,11 @@
 // The deal solver's greedy players, headless: one play-out per game and option set (mean time
-// and positions a second), and the whole winnable-deal search as the table runs it, 1,000
-// searches with the median and 95th percentile (goal: median under 20 ms, 95th percentile under
-// 250 ms), with the state's bytes.
+// and positions a second), and the whole winnable-deal search as the table runs it for Klondike
+// and FreeCell, 1,000 searches with the median and 95th percentile (goal: median under 20 ms,
+// 95th percentile under 250 ms), with the state's bytes.
 #include "base/RandomNumbers.h"
+#include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 #include "veklib/platform/Random.h"
 
@@ -23,6 +26,7 @@ struct Bits : SolSearchRules {
     bool GetSearchFlag(i32 n) override { return (bits >> n) & 1u; }
 };
 
+template <class S = KlondikeSearchState>
 struct Setup {
     Setup(u32 bits) : random(1)
     {
@@ -35,25 +39,30 @@ struct Setup {
     ~Setup() { SetRandomGeneratorHook(nullptr); }
     Random random;
     Bits rules;
-    std::unique_ptr<KlondikeSearchState> state = std::make_unique<KlondikeSearchState>();
+    std::unique_ptr<S> state = std::make_unique<S>();
 };
 
-void BM_KlondikePlayOut(benchmark::State& st)
+template <class S>
+void BM_PlayOut(benchmark::State& st)
 {
-    Setup s(static_cast<u32>(st.range(0)));
+    Setup<S> s(static_cast<u32>(st.range(0)));
     i64 positions = 0;
     for (auto _ : st) {
         benchmark::DoNotOptimize(s.state->PlayRandomDeal());
         positions += s.state->lastTurns;
     }
     st.counters["positions_per_s"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
-    st.counters["state_bytes"] = static_cast<double>(sizeof(KlondikeSearchState));
+    st.counters["state_bytes"] = static_cast<double>(sizeof(S));
 }
-BENCHMARK(BM_KlondikePlayOut)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<KlondikeSearchState>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<CanfieldSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<FourFreeSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<GolfSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-void BM_KlondikeSearch(benchmark::State& st)
+template <class S>
+void BM_Search(benchmark::State& st)
 {
-    Setup s(static_cast<u32>(st.range(0)));
+    Setup<S> s(static_cast<u32>(st.range(0)));
     std::vector<double> ms;
     for (auto _ : st) {
         ms.clear();
@@ -70,7 +79,8 @@ void BM_KlondikeSearch(benchmark::State& st)
     st.counters["median_ms"] = ms[ms.size() / 2];
     st.counters["p95_ms"] = ms[ms.size() * 95 / 100];
 }
-BENCHMARK(BM_KlondikeSearch)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search<KlondikeSearchState>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search<FourFreeSearchState>)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
