@@ -533,9 +533,14 @@ void BridgeDisplay::ShowDealerMarker(i16 shPlayer)
         pRoom->ShowSeatMarker(m_game.GetPlayer(shPlayer).m_shSeat);
 }
 
-void BridgeDisplay::PlayWinAnimation(i16)
+void BridgeDisplay::PlayWinAnimation(i16 shPlayer)
 {
-    // The room's celebration comes with the room; until then the flow goes on.
+    // The celebration cues the flow, which keeps its next step, when it ends.
+    auto* pRoom = dynamic_cast<CardRoom*>(room);
+    if (pRoom && m_pFlowScript) {
+        pRoom->PlayWinAnimation(m_pFlowScript, m_game.GetPlayer(shPlayer).m_shSeat);
+        return;
+    }
     if (m_pFlowScript)
         m_pFlowScript->Wait(0);
 }
