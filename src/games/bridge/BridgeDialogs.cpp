@@ -103,7 +103,7 @@ void BridgeCallDialog::Build()
                                                               kTableFont, -1, 0));
     for (i32 k = 0; k < 28; ++k) {
         const i32 c = k / 7, r = k % 7;
-        m_apSuitMarks[k] = AddView(nullptr, -1, BRIDGE_VIEW_SUIT_MARK + c, 20 + 39 * c, 32 + 21 * r + 4, 10, 0, 0, false);
+        m_apSuitMarks[k] = AddView(nullptr, -1, BRIDGE_VIEW_SUIT_MARK + c, 20 + 39 * c, 32 + 21 * r + 4, 10, 0, 255, false);
     }
     const i32 labelX[3] = {6, 6, 101}, valueX[3] = {51, 51, 146}, rowY[3] = {182, 202, 192};
     const i32 labels[3] = {kTextOurScore, kTextTheirScore, kTextVulnerable};
@@ -217,7 +217,7 @@ void BridgeRubberScoreDialog::Build()
         m_apFirst[i] = AddText(nullptr, -1, "0", kTableFont, 87, 16, 150, 44 + 16 * i, 3, kAlignHCenter | kAlignVCenter, -1);
         m_apSecond[i] = AddText(nullptr, -1, "0", kTableFont, 87, 16, 240, 44 + 16 * i, 3, kAlignHCenter | kAlignVCenter, -1);
     }
-    m_pStamp = AddView(nullptr, -1, BRIDGE_VIEW_STAMP, 0, 0, 30, 0, 0, false);
+    m_pStamp = AddView(nullptr, -1, BRIDGE_VIEW_STAMP, 0, 0, 30, 0, 255, false);
     for (i32 r = 0; r <= 5; ++r)
         m_apLabels[r]->SetText(::GetText(kTextSheetRows + r));
     for (i32 i = 0; i <= 11; ++i)

@@ -100,6 +100,8 @@ TEST_F(BridgeRoomPlay, DealsFromTheMainScreenToTheScoreSheet)
     for (BridgeCardActor* card : bridgeDisplay->GetHandList(0).m_cards) {
         EXPECT_TRUE(card->IsVisible());
         EXPECT_LE(card->GetRect().bottom, 480);
+        // In front of the human's portrait, which stands over the hand.
+        EXPECT_GT(card->GetPriority(), 111);
     }
     PlayDeal(kThreeNotrump, true);
     EXPECT_TRUE(Sheet()->WillResume());
@@ -186,12 +188,23 @@ TEST_F(BridgeRoomPlay, SaveDuringTheThirdDealAndRestore)
     EXPECT_TRUE(bridgeRoom->IsBadSavedGame(damaged.data(), 76));
     EXPECT_TRUE(bridgeRoom->IsBadSavedGame(saved.data(), 75));
     const i32 before = Engine().GetCurrentRubber().GetTotalScore(BridgeSide::NorthSouth);
-    const i16 dealsBefore = Engine().GetCurrentRubber().GetDealsRecorded();
+    auto sheetTexts = [this] {
+        BridgeRubberScoreDialog* sheet = Host().GetScoreSheet(true, true);
+        sheet->Refresh();
+        std::vector<std::string> texts;
+        for (i32 row = 0; row < BRIDGE_SHEET_ROWS; ++row)
+            for (vekText* text : {sheet->GetLabel(row), sheet->GetValue(0, row), sheet->GetValue(1, row)})
+                texts.push_back(text->GetText());
+        return texts;
+    };
+    const std::vector<std::string> sheetBefore = sheetTexts();
     bridgeRoom->RestoreGame(saved.data(), 76);
     EXPECT_TRUE(bridgeGame->m_bGameChanged);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     EXPECT_EQ(Engine().GetCurrentRubber().GetTotalScore(BridgeSide::NorthSouth), before);
-    EXPECT_EQ(Engine().GetCurrentRubber().GetDealsRecorded(), dealsBefore);
+    EXPECT_EQ(sheetTexts(), sheetBefore);
+    // The deal in progress is not restored: a new one is dealt.
+    EXPECT_EQ(Engine().GetCurrentAuction().GetDealer(), Engine().GetCurrentRubber().GetCurrentDealer());
     BridgeRubberSave after;
     Engine().GetRubberSave(after);
     EXPECT_EQ(std::memcmp(&after, &expected, sizeof after), 0);
