@@ -17,6 +17,14 @@ protected:
     {
     }
 
+    // No assertion anywhere on the way.
+    void TearDown() override
+    {
+        for (const std::string& text : recordedAsserts)
+            ADD_FAILURE() << "assertion: " << text;
+        TableHarness::TearDown();
+    }
+
     void MakeShell(i32 playDelay = 0, i32 scoring = 0, i16 whoPlays = 0, bool claim = false)
     {
         StartShell("Ann");
