@@ -224,3 +224,73 @@ TEST(BridgeFlow, ClaimsAreOfferedOnceAndCertainOnesWinTheRest)
 }
 
 }  // namespace
+
+namespace {
+
+// Advances the engine to its next decision (or the deal's end).
+void ToDecision(BridgeStateEngine& bse)
+{
+    for (int guard = 0; guard < 100 && !bse.IsCallOrCardChoose() && !(bse.GetCurrentState() == BridgeState::DealEnd);
+         ++guard)
+        bse.Advance();
+}
+
+BridgeCard RandomLegalCard(const BridgeStateEngine& bse, std::mt19937& random)
+{
+    const BridgePlay& bp = bse.GetCurrentPlay();
+    BridgeHand bh = bp.GetHand(bp.GetCurrentPlaySeat());
+    std::vector<BridgeCard> legal;
+    for (i16 i = 1; i <= bh.CountUnplayedCards(); ++i)
+        if (bp.IsCardPlayLegal(bh.GetUnplayedCard(i)))
+            legal.push_back(bh.GetUnplayedCard(i));
+    return legal[random() % legal.size()];
+}
+
+TEST(BridgeFlow, EveryCertainClaimWinsTheRest)
+{
+    HeadlessTableContext context(BRIDGE_GAME_ID, static_cast<int>(BRIDGE_SETTINGS_SIZE), 99);
+    BridgeHeadless host;
+    std::mt19937 random(4242);
+    i32 certain = 0;
+    for (i32 position = 0; position < 20000; ++position) {
+        BridgeStateEngine& bse = host.game.bse;
+        bse.Initialize();
+        bse.Advance();
+        bse.MatchChooseSimplifiedRubber(&BridgeSeat::North);
+        while (!bse.IsDealChoose())
+            bse.Advance();
+        bse.DealChoose(static_cast<u32>(position + 1));
+        ToDecision(bse);
+        // One random bid and three passes.
+        BridgeCall bc;
+        BridgeCallFromIndex(3 + static_cast<i32>(random() % 35), bc);
+        bse.AuctionCallChoose(bc);
+        for (int pass = 0; pass < 3; ++pass) {
+            ToDecision(bse);
+            bse.AuctionCallChoose(BridgeCall::Pass);
+        }
+        ToDecision(bse);
+        const i16 trick = static_cast<i16>(2 + random() % 11);
+        while (bse.GetCurrentState() != BridgeState::DealEnd && bse.GetCurrentPlay().GetCurrentRound() < trick) {
+            bse.PlayCardChoose(RandomLegalCard(bse, random));
+            ToDecision(bse);
+        }
+        ASSERT_EQ(bse.GetCurrentPlay().GetPlaysCurrentRound(), 0);
+        if (!host.flow.IsClaimCertain())
+            continue;
+        ++certain;
+        const BridgeSeat& leader = bse.GetCurrentPlay().GetCurrentPlaySeat();
+        for (int run = 0; run < 100; ++run) {
+            BridgeStateEngine copy(bse);
+            while (!(copy.GetCurrentState() == BridgeState::DealEnd)) {
+                copy.PlayCardChoose(RandomLegalCard(copy, random));
+                ToDecision(copy);
+            }
+            for (i16 t = trick; t <= 13; ++t)
+                ASSERT_TRUE(copy.GetCurrentPlay().GetTrickWinner(t) == leader) << position << " trick " << t;
+        }
+    }
+    EXPECT_GT(certain, 0);
+}
+
+}  // namespace
