@@ -35,8 +35,17 @@ public:
     void ShowScoreSheet() override { ++sheetsShown; Resume(0); }
     void RefreshScoreSheets() override {}
     void EnableSave(bool bEnable) override { saveEnabled = bEnable; }
-    bool AskClaim() override { ++claimQuestions; return claimAnswer; }
-    void TellClaim(const char*) override { ++claimNotices; }
+    bool AskClaim() override
+    {
+        ++claimQuestions;
+        NoteClaim();
+        return claimAnswer;
+    }
+    void TellClaim(const char*) override
+    {
+        ++claimNotices;
+        NoteClaim();
+    }
     const char* GetPlayerName(i16) override { return "Computer"; }
     bool CanDiscardGame() override { return !game.m_bGameChanged; }
 
@@ -53,8 +62,20 @@ public:
     i32 claimNotices = 0;
     bool claimAnswer = true;
     bool saveEnabled = false;
+    // Where each claim was offered: the trick, the cards already played to it and the deal.
+    struct ClaimPoint {
+        i16 trick;
+        i16 played;
+        u16 deal;
+    };
+    std::vector<ClaimPoint> claimPoints;
 
 protected:
     void DealHands() override {}
+    void NoteClaim()
+    {
+        const BridgePlay& bp = game.bse.GetCurrentPlay();
+        claimPoints.push_back({bp.GetCurrentRound(), bp.GetPlaysCurrentRound(), game.bse.GetDealsRecorded()});
+    }
     void ApplyPlay(int, CardCode) override {}
 };

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -215,12 +216,93 @@ TEST(BridgeFlow, ClaimsAreOfferedOnceAndCertainOnesWinTheRest)
         ASSERT_TRUE(t.PlayDeals(20));
         offered += t.host->claimQuestions + t.host->claimNotices;
         EXPECT_LE(t.host->claimQuestions + t.host->claimNotices, 20);
+        std::set<u16> deals;
+        for (const BridgeHeadless::ClaimPoint& point : t.host->claimPoints) {
+            EXPECT_GE(point.trick, 2);
+            EXPECT_LE(point.trick, 12);
+            EXPECT_EQ(point.played, 0);
+            EXPECT_TRUE(deals.insert(point.deal).second) << "two claims in deal " << point.deal;
+        }
     }
     EXPECT_GT(offered, 0);
     // With who-plays 2 nobody claims.
     Table all(77, 0, 2, true);
     ASSERT_TRUE(all.PlayDeals(20));
     EXPECT_EQ(all.host->claimQuestions + all.host->claimNotices, 0);
+}
+
+// Thirteen top cards for South, who deals: every remaining card of South's beats every other one.
+std::string LaydownPreset(const char* key)
+{
+    static const std::map<std::string, std::string> preset = {
+        {"BridgeSouthHand", "AS KS QS JS AH KH QH AD KD QD AC KC QC"},
+        {"BridgeWestHand", "10S 9S 8S JH 10H 9H JD 10D 9D JC 10C 9C 8C"},
+        {"BridgeNorthHand", "7S 6S 5S 8H 7H 6H 8D 7D 6D 7C 6C 5C 4C"},
+        {"BridgeEastHand", "4S 3S 2S 5H 4H 3H 2H 5D 4D 3D 2D 3C 2C"},
+        {"BridgeDealer", "0"},
+    };
+    auto it = preset.find(key);
+    return it == preset.end() ? std::string() : it->second;
+}
+
+struct LaydownResult {
+    i32 nsScore = 0;
+    i32 tricks = 0;
+    std::vector<BridgeHeadless::ClaimPoint> claims;
+};
+
+// One deal on the laydown: South opens 3NT and passes after; the cards are random legal ones.
+LaydownResult PlayLaydown(bool answer)
+{
+    SetBridgePresetReader(LaydownPreset);
+    Table t(55, 0, 0, true);
+    t.host->claimAnswer = answer;
+    LaydownResult result;
+    for (int guard = 0; guard < 1000 && t.sheets() == 0; ++guard) {
+        // Step by step, so that the table stops at the end-of-deal sheet.
+        while (t.sheets() == 0 && t.host->Step()) {
+        }
+        if (t.sheets() > 0)
+            break;
+        const i32 state = t.host->flow.GetState();
+        if (state == BRIDGE_STEP_WAIT_CALL) {
+            t.host->game.m_bGameChanged = 1;
+            const bool opening = t.host->game.bse.GetCurrentAuction().GetCallCount() == 0;
+            t.host->game.SubmitEvent(BridgeEventRecord::Call(opening ? BridgeCall(BridgeBid(BridgeBid::ThreeOddTricks,
+                                                                                           BridgeBid::NotrumpDenomination))
+                                                                     : BridgeCall(BridgeCall::Pass)));
+        } else if (state == BRIDGE_STEP_WAIT_LEAD || state == BRIDGE_STEP_WAIT_CARD) {
+            t.host->game.SubmitEvent(BridgeEventRecord::Card(t.RandomCard()));
+        } else {
+            ADD_FAILURE() << "the flow stopped at step " << state;
+            break;
+        }
+    }
+    SetBridgePresetReader(nullptr);
+    EXPECT_EQ(t.sheets(), 1);
+    const BridgeStateEngine& bse = t.host->game.bse;
+    const BridgeRubber& br = bse.GetCurrentRubber();
+    EXPECT_TRUE(bse.GetCurrentAuction().GetDeclarer() == BridgeSeat::South);
+    result.nsScore = br.GetDealScore(1, BridgeSide::NorthSouth);
+    result.tricks = bse.GetCurrentPlay().CountTricksWon(BridgeSeat::South) + bse.GetCurrentPlay().CountTricksWon(BridgeSeat::North);
+    result.claims = t.host->claimPoints;
+    return result;
+}
+
+TEST(BridgeFlow, AClaimOnALaydownIsAskedOnceAndScoresAsThePlay)
+{
+    const LaydownResult yes = PlayLaydown(true);
+    const LaydownResult no = PlayLaydown(false);
+    for (const LaydownResult* r : {&yes, &no}) {
+        // Offered at the start of trick 2, the first trick South leads, and never again.
+        ASSERT_EQ(r->claims.size(), 1u);
+        EXPECT_EQ(r->claims[0].trick, 2);
+        EXPECT_EQ(r->claims[0].played, 0);
+        EXPECT_EQ(r->tricks, 13);
+    }
+    // Played out by the claim or card by card, the deal scores the same.
+    EXPECT_EQ(yes.nsScore, no.nsScore);
+    EXPECT_GT(yes.nsScore, 0);
 }
 
 }  // namespace
