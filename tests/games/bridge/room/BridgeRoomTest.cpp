@@ -37,6 +37,7 @@ protected:
     void PlayDeal(i32 firstCall, bool pictures = false)
     {
         bool called = false;
+        bool trickShown = false;
         i32 cards = 0;
         for (int guard = 0; guard < 200; ++guard) {
             const Turn turn = WaitForHuman();
@@ -71,6 +72,14 @@ protected:
             else
                 DropShownCard(card, 280, 190);
             Tick();
+            // A whole trick on the table, before it is swept to its winner.
+            if (pictures && !trickShown &&
+                RunUntil([] { return bridgeFlow->GetState() == 39 || bridgeGame->IsHumanCardAwaited(); }, 400) &&
+                bridgeFlow->GetState() == 39) {
+                trickShown = true;
+                Tick();
+                EXPECT_TRUE(WriteFrame("bridge_trick"));
+            }
         }
         FAIL() << "the deal did not end";
     }
@@ -87,7 +96,11 @@ protected:
 TEST_F(BridgeRoomPlay, DealsFromTheMainScreenToTheScoreSheet)
 {
     MakeShell();
-    EnterBridge();
+    // The main screen's Bridge entry goes straight to the table.
+    m_shell->ChooseGame(BRIDGE_GAME_ID);
+    Tick();
+    ASSERT_NE(bridgeRoom, nullptr);
+    ASSERT_NE(bridgeGame, nullptr);
     // The games list knows Bridge and its block.
     RoomInterface* face = m_shell->GetRoomInterface(BRIDGE_GAME_ID);
     ASSERT_NE(face, nullptr);
@@ -276,6 +289,22 @@ TEST(BridgeRoomInterface, AnswersAndSettingsBlock)
     i32 limits[7] = {};
     ASSERT_TRUE(face.GetPlayerLimits(limits, -1));
     EXPECT_EQ(limits[1] + limits[2] + limits[3] + limits[4] + limits[5] + limits[6], 16);
+}
+
+TEST_F(BridgeRoomPlay, TheGamesMenuStartsBridgeFromAnotherRoom)
+{
+    MakeShell();
+    EnterRoom(15);
+    ASSERT_EQ(bridgeRoom, nullptr);
+    static_cast<Room*>(room)->DoMenuCommand(3111000, 100011);
+    Tick();
+    ASSERT_NE(bridgeRoom, nullptr);
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    // South calls by Enter in the new room.
+    const i16 calls = Engine().GetCurrentAuction().GetCallCount();
+    Key(13);
+    Ticks(20);
+    EXPECT_GT(Engine().GetCurrentAuction().GetCallCount(), calls);
 }
 
 TEST_F(BridgeRoomPlay, ScoreSheetItemIsNamedInTheBridgeRoomOnly)
