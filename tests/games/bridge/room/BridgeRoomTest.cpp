@@ -5,8 +5,11 @@
 #include "BridgeRoomTestSupport.h"
 
 #include "games/bridge/BridgeRoomInterface.h"
+#include "base/MessageBox.h"
 #include "games/bridge/BridgeRubberSave.h"
 #include "shell/RoomInterface.h"
+#include "shell/SavedGame.h"
+#include "support/SaveChoice.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -221,6 +224,70 @@ TEST_F(BridgeRoomPlay, SaveDuringTheThirdDealAndRestore)
     BridgeRubberSave after;
     Engine().GetRubberSave(after);
     EXPECT_EQ(std::memcmp(&after, &expected, sizeof after), 0);
+}
+
+TEST_F(BridgeRoomPlay, DamagedSavesAreRefusedWithTheFileAndTableKept)
+{
+    MakeShell();
+    EnterBridge();
+    PlayDeal(0);
+    CloseSheet();
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    TestSaveChoice dialog("second deal");
+    ASSERT_TRUE(m_shell->GetGameSaver().Save(dialog, nullptr));
+    dialog.selected = m_shell->GetGameSaver().ListOwnSaves().at(0).file;
+    const std::string path = ResolveWritePath(dialog.selected.c_str());
+    const std::string file = path.substr(m_folder.File("").size());
+    const std::string good = m_folder.Read(file);
+    ASSERT_GE(good.size(), BRIDGE_RUBBER_SAVE_SIZE);
+    const size_t block = good.size() - BRIDGE_RUBBER_SAVE_SIZE;
+    // Fields of the record's 19, each set to a value (a second field too where it takes two).
+    struct Damage {
+        const char* what;
+        size_t field;
+        i32 value;
+        size_t secondField;
+        i32 secondValue;
+    };
+    const Damage damages[] = {
+        {"next dealer 20", 0, 20, 0, 20},
+        {"next dealer -1", 0, -1, 0, -1},
+        {"a score not of tens", 1, 35, 1, 35},
+        {"a negative score", 8, -10, 8, -10},
+        {"a score beyond any rubber", 7, 20000000, 7, 20000000},
+        {"overtricks and undertricks of one side", 9, 50, 11, 50},
+    };
+    BridgeRubberSave before;
+    Engine().GetRubberSave(before);
+    const i32 state = bridgeFlow->GetState();
+    const u16 deals = Engine().GetDealsRecorded();
+    auto put = [&](std::string& bytes, size_t field, i32 value) {
+        for (size_t k = 0; k < 4; ++k)
+            bytes[block + field * 4 + k] = static_cast<char>((static_cast<u32>(value) >> (8 * k)) & 0xFF);
+    };
+    for (const Damage& d : damages) {
+        std::string bytes = good;
+        put(bytes, d.field, d.value);
+        put(bytes, d.secondField, d.secondValue);
+        m_folder.Write(file, bytes);
+        EXPECT_TRUE(bridgeRoom->IsBadSavedGame(reinterpret_cast<const u8*>(bytes.data()) + block, 76)) << d.what;
+        recordedBoxes.clear();
+        tableBoxAnswers.push_back(IDYES);
+        EXPECT_FALSE(m_shell->GetGameSaver().Restore(dialog)) << d.what;
+        ASSERT_FALSE(recordedBoxes.empty()) << d.what;
+        EXPECT_EQ(recordedBoxes.back().text, GetText(500153)) << d.what;
+        EXPECT_EQ(m_folder.Read(file), bytes) << d.what;
+        BridgeRubberSave after;
+        Engine().GetRubberSave(after);
+        EXPECT_TRUE(after == before) << d.what;
+        EXPECT_EQ(bridgeFlow->GetState(), state) << d.what;
+        EXPECT_EQ(Engine().GetDealsRecorded(), deals) << d.what;
+    }
+    // The sound file still restores.
+    m_folder.Write(file, good);
+    tableBoxAnswers.push_back(IDYES);
+    EXPECT_TRUE(m_shell->GetGameSaver().Restore(dialog));
+    EXPECT_TRUE(bridgeGame->m_bGameChanged);
 }
 
 TEST_F(BridgeRoomPlay, ScoreSheetBeforeTheFirstDealAndTheReview)
