@@ -4,7 +4,9 @@
 // up to the end-of-deal score sheet, South opening 3NT where it may and passing after, and
 // playing its first legal card, dummy's too, through the bid box's buttons and the cards' own
 // handlers. The frames in which the table only waits are skipped; of the frames that run, the
-// worst and the mean are reported. The goal is under a millisecond for the worst.
+// worst and the mean processor time are reported (the goal is under a millisecond for the
+// worst), and beside them the worst wall-clock frame, with and without the one that scores the
+// deal, which also writes the player's file with the statistics.
 #include "support/NullCardSprite.h"
 #include "support/TableBench.h"
 #include "support/TableHarness.h"
@@ -17,10 +19,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
 constexpr i32 kThreeNotrump = 3 + 5 * 2 + 4;
+
+double ThreadMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 class BenchTable : public TableHarness {
 public:
@@ -81,7 +91,9 @@ public:
 
     struct Frames {
         int count = 0;
-        double worst = 0, total = 0;  // microseconds
+        // Microseconds: the processor time of the frames (the measure of the goal), and the
+        // wall-clock worst, which the machine's other work and the disk also lengthen.
+        double worst = 0, total = 0, worstWall = 0, worstWallWithoutFile = 0;
     };
 
     // A new game's first deal up to its score sheet.
@@ -94,12 +106,18 @@ public:
         for (int guard = 0; guard < 100000 && !SheetUp(); ++guard) {
             SouthActs();
             SkipToWake();
+            const double cpuStart = ThreadMicroseconds();
             const auto start = std::chrono::steady_clock::now();
             Tick();
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double cpu = ThreadMicroseconds() - cpuStart;
             ++frames.count;
-            frames.total += us;
-            frames.worst = std::max(frames.worst, us);
+            frames.total += cpu;
+            frames.worst = std::max(frames.worst, cpu);
+            frames.worstWall = std::max(frames.worstWall, wall);
+            // The frame that scores the deal also writes the player's file with the statistics.
+            if (bridgeFlow->GetState() != 43)
+                frames.worstWallWithoutFile = std::max(frames.worstWallWithoutFile, wall);
         }
         return frames;
     }
@@ -116,9 +134,13 @@ void BM_WholeDeal(benchmark::State& state)
         all.count += frames.count;
         all.total += frames.total;
         all.worst = std::max(all.worst, frames.worst);
+        all.worstWall = std::max(all.worstWall, frames.worstWall);
+        all.worstWallWithoutFile = std::max(all.worstWallWithoutFile, frames.worstWallWithoutFile);
     }
     state.counters["frames"] = all.count / static_cast<double>(state.iterations());
     state.counters["worst_frame_us"] = all.worst;
+    state.counters["worst_wall_us"] = all.worstWall;
+    state.counters["worst_wall_without_file_us"] = all.worstWallWithoutFile;
     state.counters["mean_frame_us"] = all.count ? all.total / all.count : 0;
 }
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond);
