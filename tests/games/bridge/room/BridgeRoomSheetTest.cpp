@@ -5,11 +5,13 @@
 
 #include "card/GameSettingsHelpText.h"
 #include "games/bridge/BridgeRubberSave.h"
+#include "shell/SettingsDialog.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -205,6 +207,66 @@ TEST_F(BridgeRoomSheet, HandOrderRelaidAndLockedHelp)
     EXPECT_NE(first->GetX(), x);
     EXPECT_FALSE(Box()->IsOpen());
     ASSERT_EQ(WaitForHuman(), Turn::Call);
+}
+
+TEST_F(BridgeRoomSheet, AScoringChangeAsksOnlyOnceADealIsOut)
+{
+    MakeShell();
+    EnterBridge();
+    auto page = [] {
+        auto dialog = std::make_unique<SettingsDialog>();
+        bridgeRoom->BuildSettingsPage(nullptr, nullptr, dialog.get(), 0);
+        return dialog;
+    };
+    auto review = [this] {
+        bridgeRoom->EndGame();
+        BridgeRubberScoreDialog* sheet = Host().GetScoreSheet(true, false);
+        EXPECT_TRUE(sheet && sheet->IsOpen());
+        return sheet;
+    };
+    // Nothing dealt yet: no question.
+    ASSERT_FALSE(bridgeGame->m_bDealLaidOut);
+    std::unique_ptr<SettingsDialog> dialog = page();
+    EXPECT_EQ(dialog->GetSettingsRadioSelection(1), 0);
+    dialog->SetSettingsRadioSelection(1, 1);
+    EXPECT_FALSE(bridgeRoom->SettingsRequireNewGame(dialog.get(), 0));
+    // The deal laid out: the scoring and who plays ask, the skill does not.
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    ASSERT_EQ(Engine().GetCurrentRubberType(), BridgeStateEngine::SIMPLIFIEDRUBBER);
+    dialog = page();
+    EXPECT_FALSE(bridgeRoom->SettingsRequireNewGame(dialog.get(), 0));
+    dialog->SetSettingsRadioSelection(3, 0);
+    EXPECT_FALSE(bridgeRoom->SettingsRequireNewGame(dialog.get(), 0));
+    dialog->SetSettingsRadioSelection(4, 2);
+    EXPECT_TRUE(bridgeRoom->SettingsRequireNewGame(dialog.get(), 0));
+    dialog->SetSettingsRadioSelection(4, 0);
+    dialog->SetSettingsRadioSelection(1, 1);
+    EXPECT_TRUE(bridgeRoom->SettingsRequireNewGame(dialog.get(), 0));
+    // Applied without a new game while no call came from the bid box: the next dispatch starts
+    // a four-deal rubber, whose sheet counts deals 1 to 4 and the total in row 10.
+    BridgeRubberScoreDialog* sheet = review();
+    EXPECT_STREQ(sheet->GetLabel(6)->GetText(), GetText(3111061));
+    EXPECT_FALSE(sheet->GetLabel(10)->IsVisible());
+    sheet->Close();
+    bridgeRoom->ApplySettingsPage(dialog.get(), 0);
+    EXPECT_EQ(ReadBridgeSettings().m_nScoring, 1);
+    EXPECT_EQ(ReadBridgeSettings().m_nComputerSkill, 1);
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    EXPECT_EQ(Engine().GetCurrentRubberType(), BridgeStateEngine::SIMPLIFIEDFOURDEAL);
+    sheet = review();
+    EXPECT_STREQ(sheet->GetLabel(6)->GetText(), GetText(3111065));
+    EXPECT_STREQ(sheet->GetLabel(10)->GetText(), GetText(3111064));
+    EXPECT_TRUE(sheet->GetLabel(10)->IsVisible());
+    EXPECT_STREQ(sheet->GetValue(0, 10)->GetText(), "0");
+    sheet->Close();
+    // After a call from the bid box the change waits for a new game.
+    ClickCall(false, 0);
+    Tick();
+    dialog = page();
+    dialog->SetSettingsRadioSelection(1, 0);
+    bridgeRoom->ApplySettingsPage(dialog.get(), 0);
+    ASSERT_NE(WaitForHuman(), Turn::Timeout);
+    EXPECT_EQ(Engine().GetCurrentRubberType(), BridgeStateEngine::SIMPLIFIEDFOURDEAL);
 }
 
 }  // namespace
