@@ -138,13 +138,18 @@ protected:
 TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
 {
     MakeShell();
+    // The rubber's end is celebrated.
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->animationsOn = 1;
     EnterBridge();
     for (int deal = 0; deal < 6; ++deal) {
+        EXPECT_EQ(bridgeRoom->GetWinAnimation(), nullptr);
         PlayDeal(kThreeNotrump);
         if (Engine().GetCurrentRubber().IsRubberEnded())
             break;
         CloseSheet();
     }
+    EXPECT_NE(bridgeRoom->GetWinAnimation(), nullptr);
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->animationsOn = 0;
     const BridgeRubber& br = Engine().GetCurrentRubber();
     ASSERT_TRUE(br.IsRubberFinished());
     EXPECT_TRUE(Sheet()->IsStampShown());
