@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 
 namespace {
@@ -123,6 +125,51 @@ TEST_F(BridgeRoomRewind, NewGameWithTheSheetUpThenDealAgain)
     EXPECT_FALSE(Sheet()->IsOpen());
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     EXPECT_EQ(Engine().GetCurrentRubber().GetDealsRecorded(), 0);
+    bridgeRoom->OnRedeal();
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    EXPECT_EQ(Block().m_nNetPoints, scored.m_nNetPoints);
+    EXPECT_EQ(Block().m_nRubbersWon, scored.m_nRubbersWon);
+}
+
+TEST_F(BridgeRoomRewind, BetweenRubbersAndAfterARestoreWithTheSheetUp)
+{
+    MakeShell();
+    EnterBridge();
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    std::vector<u8> saved(76);
+    bridgeRoom->SaveGame(saved.data());
+    // The laydown wins the rubber in two deals.
+    for (int deal = 0; deal < 4 && !Engine().GetCurrentRubber().IsRubberEnded(); ++deal) {
+        PlayToSheet(kThreeNotrump);
+        if (!Engine().GetCurrentRubber().IsRubberEnded())
+            Click(Sheet()->GetOkay());
+    }
+    ASSERT_TRUE(Engine().GetCurrentRubber().IsRubberFinished());
+    const BridgeGameSettings won = Block();
+    ASSERT_EQ(won.m_nRubbersWon, 1);
+    // Closed, the sheet lets the next rubber begin: a command given before its first deal is
+    // chosen takes nothing of the last rubber back.
+    Click(Sheet()->GetOkay());
+    const u16 rubbers = Engine().GetRubbersRecorded();
+    ASSERT_TRUE(RunUntil([&] { return Engine().GetRubbersRecorded() > rubbers; }, 200));
+    ASSERT_FALSE(Engine().IsDealChoose() || bridgeGame->m_bDealing);
+    const u16 deals = Engine().GetDealsRecorded();
+    bridgeRoom->OnRedeal();
+    bridgeRoom->OnRebid();
+    bridgeRoom->OnReplay();
+    EXPECT_EQ(Engine().GetDealsRecorded(), deals);
+    EXPECT_TRUE(Engine().GetRecordedRubber(rubbers).IsRubberFinished());
+    EXPECT_EQ(Block().m_nRubbersWon, won.m_nRubbersWon);
+    EXPECT_EQ(Block().m_nNetPoints, won.m_nNetPoints);
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    // A deal scored, then the game saved before it restored with the sheet up, then Deal Again:
+    // the statistics keep the scored deal.
+    PlayToSheet(kThreeNotrump);
+    const BridgeGameSettings scored = Block();
+    ASSERT_GT(scored.m_nNetPoints, won.m_nNetPoints);
+    bridgeRoom->RestoreGame(saved.data(), 76);
+    EXPECT_FALSE(Sheet()->IsOpen());
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
     bridgeRoom->OnRedeal();
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     EXPECT_EQ(Block().m_nNetPoints, scored.m_nNetPoints);
