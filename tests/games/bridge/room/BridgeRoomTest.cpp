@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -181,6 +182,33 @@ TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
     Tick();
     EXPECT_TRUE(WriteFrame("bridge_score_sheet_four_deal_stamp"));
     EXPECT_EQ(BridgeGameSettings::Read(m_shell->GetLoggedInPlayer()->GetGameBlock(BRIDGE_GAME_ID)).m_nRubbersWon, 2);
+}
+
+TEST_F(BridgeRoomLaydown, AClaimAskedOnScreenPlaysTheRestOut)
+{
+    MakeShell(0, 0, 0, true);
+    EnterBridge();
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        recordedBoxes.clear();
+        tableBoxAnswers.push_back(answer);
+        PlayDeal(kThreeNotrump);
+        const std::vector<RecordedBox> boxes = recordedBoxes;
+        const i32 asked = static_cast<i32>(std::count_if(boxes.begin(), boxes.end(), [](const RecordedBox& box) {
+            return box.text == GetText(112) && box.caption == GetText(3111020);
+        }));
+        EXPECT_EQ(asked, 1);
+        const BridgePlay& bp = Engine().GetCurrentPlay();
+        EXPECT_EQ(bp.CountTricksWon(BridgeSeat::South) + bp.CountTricksWon(BridgeSeat::North), 13);
+        // Every hand laid out again whole for the review at the deal's end.
+        i32 cards = 0;
+        for (i16 sh = 0; sh < 4; ++sh)
+            cards += static_cast<i32>(bridgeDisplay->GetHandList(sh).m_cards.size());
+        EXPECT_EQ(cards, 52);
+        if (Engine().GetCurrentRubber().IsRubberEnded())
+            break;
+        CloseSheet();
+    }
 }
 
 TEST_F(BridgeRoomPlay, SaveDuringTheThirdDealAndRestore)
