@@ -104,6 +104,8 @@ public:
     BridgeSettingsHelpText();
     // The scoring and who-plays entries ask for a new game once a deal is out or a call made.
     static bool NeedsNewGame(i32 entry);
+    // Locked as the page asks: once a deal is out, even while nobody has called.
+    bool IsRowLocked(i32 row) const override { return NeedsNewGame(row); }
 };
 
 class BridgeRoom : public GameRoom<bridgeRoom, bridgeGame, bridgeFlow, bridgeComputerPart, bridgeDisplay,

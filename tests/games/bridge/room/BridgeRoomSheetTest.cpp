@@ -193,6 +193,16 @@ TEST_F(BridgeRoomSheet, HandOrderRelaidAndLockedHelp)
         EXPECT_EQ(BridgeSettingsHelpText::NeedsNewGame(entry), entry == 0 || entry == 1 || (entry >= 4 && entry <= 6))
             << entry;
     EXPECT_FALSE(BridgeSettingsHelpText::NeedsNewGame(-1));
+    // The page's help pane shows the notice for them although the game could still be discarded.
+    {
+        SettingsDialog dialog;
+        bridgeRoom->BuildSettingsPage(nullptr, nullptr, &dialog, 0);
+        auto* help = dynamic_cast<BridgeSettingsHelpText*>(dialog.GetText(100 * 100 + 51));
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(bridgeRoom->CanDiscardGame());
+        for (i32 entry = 0; entry < 11; ++entry)
+            EXPECT_EQ(help->IsRowLocked(entry), entry == 0 || entry == 1 || (entry >= 4 && entry <= 6)) << entry;
+    }
     char text[256] = "help";
     EXPECT_EQ(GameSettingsHelpText::AddNewGameNotice(true, false, text, sizeof text), 65);
     EXPECT_EQ(GameSettingsHelpText::AddNewGameNotice(false, false, text, sizeof text), 35);
