@@ -2,9 +2,11 @@
 
 #include "SimTranscript.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
+#include "games/solitaire/solver/SeahavenSearchState.h"
 
 #include <algorithm>
 
@@ -135,6 +137,10 @@ template <>
 i32 StateSim<GolfSearchState>::DrawCount() { return 1; }
 template <>
 i32 StateSim<FourFreeSearchState>::DrawCount() { return 0; }
+template <>
+i32 StateSim<SeahavenSearchState>::DrawCount() { return 0; }
+template <>
+i32 StateSim<EightSearchState>::DrawCount() { return 0; }
 
 // Names by kind letter and hand number, as solitaire-sim writes the table.
 PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve)
@@ -177,6 +183,14 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
                        Run('f', CF::kFirstFoundation, 4, 6)),
                   CF::kStock, CF::kFlip, CF::kReserve),
             11);
+    case 12:
+        // t0-t7, r8-r15 the cells, f16-f19; no stock.
+        return std::make_unique<StateSim<EightSearchState>>(
+            rules,
+            Names(Join(Run('t', EightSearchState::kFirstHand, 8, 0), Run('r', EightSearchState::kFirstCell, 8, 8),
+                       Run('f', EightSearchState::kFirstFoundation, 4, 16)),
+                  0, 0, 0),
+            20);
     case 17:
         // t0-t7, r8-r11 the free cells, f12-f15; no stock.
         return std::make_unique<StateSim<FC>>(
@@ -184,6 +198,14 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
             Names(Join(Run('t', FC::kFirstHand, 8, 0), Run('r', FC::kFirstCell, 4, 8), Run('f', FC::kFirstFoundation, 4, 12)),
                   0, 0, 0),
             16);
+    case 28:
+        // t0-t9, r10-r13 the cells, f14-f17; no stock.
+        return std::make_unique<StateSim<SeahavenSearchState>>(
+            rules,
+            Names(Join(Run('t', SeahavenSearchState::kFirstHand, 10, 0), Run('r', SeahavenSearchState::kFirstCell, 4, 10),
+                       Run('f', SeahavenSearchState::kFirstFoundation, 4, 14)),
+                  0, 0, 0),
+            18);
     case 20:
         // t0-t6, f7.
         return std::make_unique<StateSim<G>>(

@@ -1,18 +1,22 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
+#include "games/solitaire/solver/SeahavenSearchState.h"
 
 #include <new>
 
 namespace {
 
 constexpr i32 kCanfield = 8;
+constexpr i32 kEight = 12;
 constexpr i32 kFreeCell = 17;
 constexpr i32 kGolf = 20;
 constexpr i32 kKlondike = 21;
+constexpr i32 kSeaHaven = 28;
 
 SolitaireSearchState* MakeBuiltIn(i32 id)
 {
@@ -21,12 +25,16 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
     switch (id) {
     case kCanfield:
         return new (std::nothrow) CanfieldSearchState;
+    case kEight:
+        return new (std::nothrow) EightSearchState;
     case kFreeCell:
         return new (std::nothrow) FourFreeSearchState;
     case kGolf:
         return new (std::nothrow) GolfSearchState;
     case kKlondike:
         return new (std::nothrow) KlondikeSearchState;
+    case kSeaHaven:
+        return new (std::nothrow) SeahavenSearchState;
     default:
         return nullptr;
     }

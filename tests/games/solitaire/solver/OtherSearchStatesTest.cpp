@@ -2,8 +2,10 @@
 // seeded decks.
 #include "SolverSupport.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
+#include "games/solitaire/solver/SeahavenSearchState.h"
 #include "games/solitaire/solver/SolSearchStates.h"
 
 #include <memory>
@@ -16,6 +18,8 @@ using SearchStatesTest = SolverTest;
 using CF = CanfieldSearchState;
 using FC = FourFreeSearchState;
 using G = GolfSearchState;
+using SH = SeahavenSearchState;
+using E = EightSearchState;
 
 TEST_F(SearchStatesTest, CanfieldRefillsFromTheReserveFirstAndBuildsRoundTheCorner)
 {
@@ -163,6 +167,75 @@ TEST_F(SearchStatesTest, GolfSixBySixLeavesTheSeventhColumnEmpty)
     EXPECT_LE(k->lastTurns, 52);
 }
 
+TEST_F(SearchStatesTest, SeaHavenTakesOnlyKingsIntoEmptyColumnsAndRecordsItsCellsLast)
+{
+    auto k = std::make_unique<SH>();
+    CardCode order[52];
+    for (i32 i = 0; i < 52; ++i)
+        order[i] = MakeCard(i % 13 + 1, i / 13 + 1);
+    k->PlayDeal(order);
+    // Dealt column by column, recorded row by row, the two cell cards last.
+    EXPECT_EQ(k->recordedDeal[0], order[0]);
+    EXPECT_EQ(k->recordedDeal[1], order[5]);
+    EXPECT_EQ(k->recordedDeal[10], order[1]);
+    EXPECT_EQ(k->recordedDeal[50], order[50]);
+    EXPECT_EQ(k->recordedDeal[51], order[51]);
+    k->Reset();
+    ClearPiles(*k, 1, 18);
+    EXPECT_TRUE(k->CanPlaceOnHand(C("KD"), SH::kFirstHand));
+    EXPECT_FALSE(k->CanPlaceOnHand(C("QD"), SH::kFirstHand));
+    LayPile(*k, SH::kFirstHand, "9D");
+    EXPECT_TRUE(k->CanPlaceOnHand(C("8D"), SH::kFirstHand));
+    EXPECT_FALSE(k->CanPlaceOnHand(C("8S"), SH::kFirstHand)) << "in suit, not by colour";
+    // Four empty cells and a column whose only ace is its bottom card: a cell move of cost 4.
+    LayPile(*k, SH::kFirstHand + 1, "AS 7C 3H JD 5C");
+    for (i32 h = 2; h < 10; ++h)
+        LayPile(*k, SH::kFirstHand + h, "2H");
+    i32 cost = 0;
+    EXPECT_TRUE(k->IsUsefulCellMove(SH::kFirstHand + 1, SH::kFirstCell, &cost));
+    EXPECT_EQ(cost, 4);
+    SolSearchMove m;
+    ASSERT_TRUE(k->ChooseMove(m));
+    EXPECT_EQ(m.from, SH::kFirstHand + 1);
+    EXPECT_EQ(m.to, SH::kFirstCell);
+    EXPECT_EQ(coinsFlipped, 0) << "SeaHaven tosses no coin";
+}
+
+TEST_F(SearchStatesTest, EightDealsByItsOptionsAndKeepsEmptyColumnsForKingsWhenAsked)
+{
+    FixedRules rules;
+    auto k = std::make_unique<E>();
+    k->rules = &rules;
+    for (u32 bits : {0x0u, 0x2u}) {
+        rules.bits = bits;
+        k->PlayRandomDeal();
+        EXPECT_EQ(k->state.sixPerHand, (bits & 0x2) ? 1 : 0);
+        const bool six = bits & 0x2;
+        k->Reset(false, six);
+        i32 held = 0;
+        for (const SolStack& r : k->state.reserves)
+            held += r.Size();
+        EXPECT_EQ(held, six ? 4 : 0) << bits;
+        EXPECT_EQ(k->state.hands[0].Size(), six ? 6 : 7);
+        EXPECT_EQ(k->state.hands[7].Size(), 6);
+    }
+    k->Reset(true, false);
+    ClearPiles(*k, 1, 20);
+    EXPECT_FALSE(k->CanPlaceOnHand(C("QH"), E::kFirstHand));
+    EXPECT_TRUE(k->CanPlaceOnHand(C("KH"), E::kFirstHand));
+    k->Reset(false, false);
+    ClearPiles(*k, 1, 20);
+    EXPECT_TRUE(k->CanPlaceOnHand(C("QH"), E::kFirstHand));
+    // A cell's card enters the lowest column that takes it when nothing else is found.
+    LayPile(*k, E::kFirstCell + 2, "7S");
+    for (i32 h = 0; h < 8; ++h)
+        LayPile(*k, E::kFirstHand + h, h == 3 ? "" : "KD");
+    SolSearchMove m;
+    ASSERT_TRUE(k->ChooseMove(m));
+    EXPECT_EQ(m.from, E::kFirstCell + 2);
+    EXPECT_EQ(m.to, E::kFirstHand + 3);
+}
+
 TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
 {
     SetSolSearchCoin(nullptr);
@@ -174,7 +247,8 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
         i32 high;
     };
     for (const Case c : {Case{8, 0x0, 11, 1, 400}, Case{8, 0x3, 11, 0, 400}, Case{17, 0x0, 16, 1, 100},
-                         Case{20, 0x0, 9, 1, 300}, Case{20, 0x3, 9, 0, 300}}) {
+                         Case{20, 0x0, 9, 1, 300}, Case{20, 0x3, 9, 0, 300}, Case{28, 0x0, 18, 1, 600},
+                         Case{12, 0x0, 20, 1, 900}, Case{12, 0x3, 20, 0, 900}}) {
         FixedRules rules;
         rules.bits = c.bits;
         std::unique_ptr<SolitaireSearchState> made(MakeSolSearchState(c.id));
@@ -193,9 +267,13 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
                 whole = HoldsEveryCardOnce(*f, 1, c.last);
             else if (auto* g = dynamic_cast<G*>(made.get()))
                 whole = HoldsEveryCardOnce(*g, 1, c.last);
+            else if (auto* sh = dynamic_cast<SH*>(made.get()))
+                whole = HoldsEveryCardOnce(*sh, 1, c.last);
+            else if (auto* e = dynamic_cast<E*>(made.get()))
+                whole = HoldsEveryCardOnce(*e, 1, c.last);
             ASSERT_TRUE(whole) << c.id;
-            if (c.id == 17) {
-                EXPECT_NE(made->lastEnd, SolPlayOutEnd::GaveUp) << "FreeCell counts 200 moves as stuck";
+            if (c.id == 17 || c.id == 28 || c.id == 12) {
+                EXPECT_NE(made->lastEnd, SolPlayOutEnd::GaveUp) << "the cell games count 200 moves as stuck";
             }
             if (c.id == 20) {
                 EXPECT_LE(made->lastTurns, 52);
