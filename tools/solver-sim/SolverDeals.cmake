@@ -5,7 +5,8 @@
 foreach(_case "21;1;150;260" "21;2;30;100" "21;4;400;650" "21;8;150;260"
               "8;0;150;400" "8;1;70;250" "8;2;80;300" "8;3;40;200"
               "20;0;30;150" "20;1;5;80" "20;2;10;120" "20;3;0;40" "17;0;5;60"
-              "28;0;20;200" "12;0;250;700" "12;1;250;700" "12;2;200;600" "12;3;200;600")
+              "28;0;20;200" "12;0;250;700" "12;1;250;700" "12;2;200;600" "12;3;200;600"
+              "24;0;350;800" "24;1;300;700" "24;2;250;650" "24;3;200;550")
   list(GET _case 0 _game)
   list(GET _case 1 _options)
   list(GET _case 2 _low)
@@ -19,7 +20,7 @@ foreach(_case "21;1;150;260" "21;2;30;100" "21;4;400;650" "21;8;150;260"
   if(_won LESS _low OR _won GREATER _high)
     message(FATAL_ERROR "game ${_game} options ${_options}: ${_won} of 2000 won, not within ${_low}..${_high}")
   endif()
-  if((_game EQUAL 17 OR _game EQUAL 28 OR _game EQUAL 12) AND _out MATCHES " limit-reached ")
+  if((_game EQUAL 17 OR _game EQUAL 28 OR _game EQUAL 12 OR _game EQUAL 24) AND _out MATCHES " limit-reached ")
     message(FATAL_ERROR "a play-out of game ${_game} stopped at the move limit")
   endif()
   if(_game EQUAL 20 AND _out MATCHES " turns (5[3-9]|[6-9][0-9]|[1-9][0-9][0-9]) ")

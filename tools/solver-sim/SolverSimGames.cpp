@@ -6,6 +6,7 @@
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
+#include "games/solitaire/solver/PenguinSearchState.h"
 #include "games/solitaire/solver/SeahavenSearchState.h"
 
 #include <algorithm>
@@ -141,6 +142,8 @@ template <>
 i32 StateSim<SeahavenSearchState>::DrawCount() { return 0; }
 template <>
 i32 StateSim<EightSearchState>::DrawCount() { return 0; }
+template <>
+i32 StateSim<PenguinSearchState>::DrawCount() { return 0; }
 
 // Names by kind letter and hand number, as solitaire-sim writes the table.
 PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve)
@@ -198,6 +201,14 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
             Names(Join(Run('t', FC::kFirstHand, 8, 0), Run('r', FC::kFirstCell, 4, 8), Run('f', FC::kFirstFoundation, 4, 12)),
                   0, 0, 0),
             16);
+    case 24:
+        // t0-t6, r7-r13 the cells, f14-f17; no stock.
+        return std::make_unique<StateSim<PenguinSearchState>>(
+            rules,
+            Names(Join(Run('t', PenguinSearchState::kFirstHand, 7, 0), Run('r', PenguinSearchState::kFirstCell, 7, 7),
+                       Run('f', PenguinSearchState::kFirstFoundation, 4, 14)),
+                  0, 0, 0),
+            18);
     case 28:
         // t0-t9, r10-r13 the cells, f14-f17; no stock.
         return std::make_unique<StateSim<SeahavenSearchState>>(

@@ -3,7 +3,8 @@
 // only, a move between columns or into a cell made only when it brings a card within four of a
 // foundation, the cheapest such move first, a column move before a cell move of equal cost.
 // Game answers FollowsOnHand (its build rule, 0 an empty column), Lay, RecordDeal, and
-// kFirstCoin (whether a coin opens its choice of foundation moves).
+// kFirstCoin (whether a coin opens its choice of foundation moves); it may answer its own
+// CanPlayOnFoundation, MovableCard and a last-resort FallbackMove with HasFallbackMove.
 #include "games/solitaire/solver/SolSearchState.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ public:
 
     bool IsUsefulHandMove(i32 from, i32 to, i32* cost)
     {
-        const CardCode card = MovableCard(from, to);
+        const CardCode card = Self().MovableCard(from, to);
         if (card == EMPTY_CARD) {
             Assert("false", "card\\solsearch", __LINE__);
             return false;
@@ -94,17 +95,17 @@ public:
     {
         if (Game::kFirstCoin && FlipSolSearchCoin() == 1)
             for (i32 t = kFirstHand; t <= kLastHand; ++t)
-                if (const i32 f = FoundationFor(Pile(t)->Top())) {
+                if (const i32 f = Self().FoundationFor(Pile(t)->Top())) {
                     move = {t, f};
                     return true;
                 }
         for (i32 t = kLastHand; t >= kFirstHand; --t)
-            if (const i32 f = FoundationFor(Pile(t)->Top())) {
+            if (const i32 f = Self().FoundationFor(Pile(t)->Top())) {
                 move = {t, f};
                 return true;
             }
         for (i32 r = kFirstCell; r < kFirstHand; ++r)
-            if (const i32 f = FoundationFor(Pile(r)->Top())) {
+            if (const i32 f = Self().FoundationFor(Pile(r)->Top())) {
                 move = {r, f};
                 return true;
             }
@@ -112,7 +113,7 @@ public:
         for (i32 t = kLastHand; t >= kFirstHand; --t) {
             for (i32 d = kFirstHand; d <= kLastHand; ++d) {
                 i32 cost = 0;
-                if (d != t && MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, &cost))
+                if (d != t && Self().MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, &cost))
                     best = std::min(best, cost);
             }
             if (Pile(t)->Size() == 0)
@@ -127,7 +128,7 @@ public:
             for (i32 t = kLastHand; t >= kFirstHand; --t)
                 for (i32 d = kFirstHand; d <= kLastHand; ++d) {
                     i32 cost = 0;
-                    if (d != t && MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, &cost) && cost == best) {
+                    if (d != t && Self().MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, &cost) && cost == best) {
                         move = {t, d};
                         return true;
                     }
@@ -151,7 +152,7 @@ public:
                     return true;
                 }
         }
-        return false;
+        return Self().FallbackMove(move);
     }
 
     void CarryOut(const SolSearchMove& move)
@@ -167,7 +168,7 @@ public:
                 Assert("move->from != move->to", "card\\solsearch", __LINE__);
                 return;
             }
-            const CardCode card = MovableCard(move.from, move.to);
+            const CardCode card = Self().MovableCard(move.from, move.to);
             if (card == EMPTY_CARD) {
                 Assert("false", "card\\solsearch", __LINE__);
                 return;
@@ -189,14 +190,14 @@ public:
             const CardCode card = Pile(r)->Top();
             if (card == EMPTY_CARD)
                 continue;
-            if (FoundationFor(card))
+            if (Self().FoundationFor(card))
                 return false;
             for (i32 t = kFirstHand; t <= kLastHand; ++t)
                 if (CanPlaceOnHand(card, t))
                     return false;
         }
         for (i32 t = kFirstHand; t <= kLastHand; ++t)
-            if (FoundationFor(Pile(t)->Top()))
+            if (Self().FoundationFor(Pile(t)->Top()))
                 return false;
         for (i32 t = kFirstHand; t <= kLastHand; ++t) {
             if (Pile(t)->Size() == 0)
@@ -207,10 +208,14 @@ public:
         }
         for (i32 t = kFirstHand; t <= kLastHand; ++t)
             for (i32 d = kFirstHand; d <= kLastHand; ++d)
-                if (d != t && MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, nullptr))
+                if (d != t && Self().MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d, nullptr))
                     return false;
-        return true;
+        return !Self().HasFallbackMove();
     }
+
+    // A game's last resort when no other rule finds a move (none here).
+    bool FallbackMove(SolSearchMove&) { return false; }
+    bool HasFallbackMove() { return false; }
 
     bool IsWon()
     {
@@ -226,18 +231,18 @@ public:
         return true;
     }
 
-protected:
-    Game& Self() { return static_cast<Game&>(*this); }
-
     i32 FoundationFor(CardCode card)
     {
         if (card == EMPTY_CARD)
             return 0;
         for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-            if (CanPlayOnFoundation(card, f))
+            if (Self().CanPlayOnFoundation(card, f))
                 return f;
         return 0;
     }
+
+protected:
+    Game& Self() { return static_cast<Game&>(*this); }
 
     // The cost steps both usefulness tests share; extra is 1 when the move itself fills a cell.
     bool IsUsefulFrom(i32 from, CardCode card, i32 extra, i32* cost)
@@ -256,18 +261,18 @@ protected:
                 *cost = c;
             return true;
         };
-        if (i > 0 && FoundationFor(c1))
+        if (i > 0 && Self().FoundationFor(c1))
             return answer(1);
         if (i > 1) {
             if (e < 1 + extra && !CanPlaceOnOtherHand(c1, from))
                 return false;
-            if (FoundationFor(c2))
+            if (Self().FoundationFor(c2))
                 return answer(2);
         }
         if (i > 2 && e + CountPlaceable(from, c1, c2, EMPTY_CARD) > 1 + extra) {
-            if (FoundationFor(c3))
+            if (Self().FoundationFor(c3))
                 return answer(3);
-            if (i > 3 && e + CountPlaceable(from, c1, c2, c3) > 2 + extra && FoundationFor(c4))
+            if (i > 3 && e + CountPlaceable(from, c1, c2, c3) > 2 + extra && Self().FoundationFor(c4))
                 return answer(4);
         }
         return false;

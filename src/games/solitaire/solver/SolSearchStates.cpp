@@ -5,6 +5,7 @@
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
+#include "games/solitaire/solver/PenguinSearchState.h"
 #include "games/solitaire/solver/SeahavenSearchState.h"
 
 #include <new>
@@ -16,6 +17,7 @@ constexpr i32 kEight = 12;
 constexpr i32 kFreeCell = 17;
 constexpr i32 kGolf = 20;
 constexpr i32 kKlondike = 21;
+constexpr i32 kPenguin = 24;
 constexpr i32 kSeaHaven = 28;
 
 SolitaireSearchState* MakeBuiltIn(i32 id)
@@ -33,6 +35,8 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
         return new (std::nothrow) GolfSearchState;
     case kKlondike:
         return new (std::nothrow) KlondikeSearchState;
+    case kPenguin:
+        return new (std::nothrow) PenguinSearchState;
     case kSeaHaven:
         return new (std::nothrow) SeahavenSearchState;
     default:

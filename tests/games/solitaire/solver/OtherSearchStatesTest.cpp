@@ -5,6 +5,7 @@
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
+#include "games/solitaire/solver/PenguinSearchState.h"
 #include "games/solitaire/solver/SeahavenSearchState.h"
 #include "games/solitaire/solver/SolSearchStates.h"
 
@@ -20,6 +21,7 @@ using FC = FourFreeSearchState;
 using G = GolfSearchState;
 using SH = SeahavenSearchState;
 using E = EightSearchState;
+using P = PenguinSearchState;
 
 TEST_F(SearchStatesTest, CanfieldRefillsFromTheReserveFirstAndBuildsRoundTheCorner)
 {
@@ -236,6 +238,42 @@ TEST_F(SearchStatesTest, EightDealsByItsOptionsAndKeepsEmptyColumnsForKingsWhenA
     EXPECT_EQ(m.to, E::kFirstHand + 3);
 }
 
+TEST_F(SearchStatesTest, PenguinStartsThreeFoundationsFromTheBaseRankAndMovesRunsInSuit)
+{
+    auto k = std::make_unique<P>();
+    // The first four cards share a rank: three start foundations, the fourth heads column 0.
+    CardCode order[52];
+    i32 n = 0;
+    for (i32 s = 1; s <= 4; ++s)
+        order[n++] = MakeCard(5, s);
+    for (i32 s = 1; s <= 4; ++s)
+        for (i32 r = 1; r <= 13; ++r)
+            if (r != 5)
+                order[n++] = MakeCard(r, s);
+    k->Reset(false, true, order);
+    EXPECT_EQ(k->state.baseRank, 5);
+    EXPECT_EQ(k->state.foundations[2].Top(), MakeCard(5, 3));
+    EXPECT_EQ(k->state.foundations[3].Size(), 0);
+    EXPECT_EQ(k->state.hands[0].cards[0], MakeCard(5, 4));
+    k->RecordDeal();
+    EXPECT_EQ(k->state.dealOrder[49], MakeCard(5, 1));
+    EXPECT_TRUE(HoldsEveryCardOnce(*k, 1, 18));
+    // Round the corner: 5 .. king, then ace .. 4; a king lies on an ace of its suit.
+    ClearPiles(*k, 1, 18);
+    LayPile(*k, P::kFirstFoundation, "5H 6H 7H 8H 9H TH JH QH KH");
+    EXPECT_TRUE(k->CanPlayOnFoundation(C("AH"), P::kFirstFoundation));
+    EXPECT_TRUE(k->CanPlayOnFoundation(C("5S"), P::kFirstFoundation + 1));
+    EXPECT_FALSE(k->CanPlayOnFoundation(C("AS"), P::kFirstFoundation + 1));
+    LayPile(*k, P::kFirstHand, "3D 2S AS KS");
+    LayPile(*k, P::kFirstHand + 1, "3S");
+    EXPECT_EQ(k->MovableCard(P::kFirstHand, P::kFirstHand + 1), C("2S")) << "the run 2-A-K moves as one";
+    // Without the restriction any card enters an empty column; with it only a four.
+    EXPECT_TRUE(k->CanPlaceOnHand(C("9C"), P::kFirstHand + 2));
+    k->state.restrictEmpty = 1;
+    EXPECT_FALSE(k->CanPlaceOnHand(C("9C"), P::kFirstHand + 2));
+    EXPECT_TRUE(k->CanPlaceOnHand(C("4C"), P::kFirstHand + 2));
+}
+
 TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
 {
     SetSolSearchCoin(nullptr);
@@ -248,7 +286,8 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
     };
     for (const Case c : {Case{8, 0x0, 11, 1, 400}, Case{8, 0x3, 11, 0, 400}, Case{17, 0x0, 16, 1, 100},
                          Case{20, 0x0, 9, 1, 300}, Case{20, 0x3, 9, 0, 300}, Case{28, 0x0, 18, 1, 600},
-                         Case{12, 0x0, 20, 1, 900}, Case{12, 0x3, 20, 0, 900}}) {
+                         Case{12, 0x0, 20, 1, 900}, Case{12, 0x3, 20, 0, 900}, Case{24, 0x0, 18, 1, 900},
+                         Case{24, 0x3, 18, 0, 900}}) {
         FixedRules rules;
         rules.bits = c.bits;
         std::unique_ptr<SolitaireSearchState> made(MakeSolSearchState(c.id));
@@ -271,8 +310,10 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
                 whole = HoldsEveryCardOnce(*sh, 1, c.last);
             else if (auto* e = dynamic_cast<E*>(made.get()))
                 whole = HoldsEveryCardOnce(*e, 1, c.last);
+            else if (auto* p = dynamic_cast<P*>(made.get()))
+                whole = HoldsEveryCardOnce(*p, 1, c.last);
             ASSERT_TRUE(whole) << c.id;
-            if (c.id == 17 || c.id == 28 || c.id == 12) {
+            if (c.id == 17 || c.id == 28 || c.id == 12 || c.id == 24) {
                 EXPECT_NE(made->lastEnd, SolPlayOutEnd::GaveUp) << "the cell games count 200 moves as stuck";
             }
             if (c.id == 20) {
