@@ -2,6 +2,7 @@
 
 #include "SimTranscript.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
@@ -144,6 +145,8 @@ template <>
 i32 StateSim<EightSearchState>::DrawCount() { return 0; }
 template <>
 i32 StateSim<PenguinSearchState>::DrawCount() { return 0; }
+template <>
+i32 StateSim<EagleSearchState>::DrawCount() { return 1; }
 
 // Names by kind letter and hand number, as solitaire-sim writes the table.
 PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve)
@@ -186,6 +189,14 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
                        Run('f', CF::kFirstFoundation, 4, 6)),
                   CF::kStock, CF::kFlip, CF::kReserve),
             11);
+    case 11:
+        // t0-t7 the wings, w8 the flip, r9 the reserve, f10-f13.
+        return std::make_unique<StateSim<EagleSearchState>>(
+            rules,
+            Names(Join(Run('t', EagleSearchState::kFirstHand, 8, 0), Run('w', EagleSearchState::kFlip, 1, 8),
+                       Run('r', EagleSearchState::kReserve, 1, 9), Run('f', EagleSearchState::kFirstFoundation, 4, 10)),
+                  EagleSearchState::kStock, EagleSearchState::kFlip, EagleSearchState::kReserve),
+            15);
     case 12:
         // t0-t7, r8-r15 the cells, f16-f19; no stock.
         return std::make_unique<StateSim<EightSearchState>>(

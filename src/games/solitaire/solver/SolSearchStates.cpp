@@ -1,6 +1,7 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr i32 kCanfield = 8;
+constexpr i32 kEagle = 11;
 constexpr i32 kEight = 12;
 constexpr i32 kFreeCell = 17;
 constexpr i32 kGolf = 20;
@@ -27,6 +29,8 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
     switch (id) {
     case kCanfield:
         return new (std::nothrow) CanfieldSearchState;
+    case kEagle:
+        return new (std::nothrow) EagleSearchState;
     case kEight:
         return new (std::nothrow) EightSearchState;
     case kFreeCell:

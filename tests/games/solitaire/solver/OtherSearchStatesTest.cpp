@@ -2,6 +2,7 @@
 // seeded decks.
 #include "SolverSupport.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
@@ -22,6 +23,7 @@ using G = GolfSearchState;
 using SH = SeahavenSearchState;
 using E = EightSearchState;
 using P = PenguinSearchState;
+using EA = EagleSearchState;
 
 TEST_F(SearchStatesTest, CanfieldRefillsFromTheReserveFirstAndBuildsRoundTheCorner)
 {
@@ -274,6 +276,49 @@ TEST_F(SearchStatesTest, PenguinStartsThreeFoundationsFromTheBaseRankAndMovesRun
     EXPECT_TRUE(k->CanPlaceOnHand(C("4C"), P::kFirstHand + 2));
 }
 
+TEST_F(SearchStatesTest, EagleWingsHoldThreeAndTheStockComesRoundOnce)
+{
+    auto k = std::make_unique<EA>();
+    k->Reset(true);
+    EXPECT_EQ(k->state.reserve.Size(), 17);
+    EXPECT_EQ(k->state.stock.Size(), 26);
+    k->RecordDeal();
+    EXPECT_EQ(k->state.dealOrder[8], k->state.foundations[0].cards[0]);
+    EXPECT_EQ(k->state.dealOrder[9], k->state.reserve.cards[0]);
+    EXPECT_EQ(k->state.dealOrder[26], k->state.stock.Top());
+    ClearPiles(*k, 1, 15);
+    k->state.baseRank = 9;
+    LayPile(*k, EA::kFirstFoundation, "9S TS JS QS KS");
+    EXPECT_TRUE(k->CanPlayOnFoundation(C("AS"), EA::kFirstFoundation));
+    LayPile(*k, EA::kFirstHand, "6H 5H");
+    LayPile(*k, EA::kFirstHand + 1, "7H");
+    LayPile(*k, EA::kFirstHand + 2, "8C 7H");
+    LayPile(*k, EA::kFirstHand + 3, "2D AD KD");
+    EXPECT_EQ(k->MovableCard(EA::kFirstHand, EA::kFirstHand + 1), C("6H")) << "two onto a wing of one";
+    EXPECT_EQ(k->MovableCard(EA::kFirstHand, EA::kFirstHand + 2), EMPTY_CARD) << "no room for two on two";
+    EXPECT_EQ(k->MovableCard(EA::kFirstHand + 1, EA::kFirstHand + 3), EMPTY_CARD) << "a wing of three takes none";
+    EXPECT_TRUE(EA::FollowsOnHand(C("KD"), C("AD")));
+    // A whole wing onto an empty one is never useful; onto a card always.
+    EXPECT_FALSE(k->IsUsefulHandMove(EA::kFirstHand + 1, EA::kFirstHand + 4));
+    EXPECT_TRUE(k->IsUsefulHandMove(EA::kFirstHand, EA::kFirstHand + 1));
+    // The reserve refills an empty wing before anything else.
+    LayPile(*k, EA::kReserve, "9H");
+    SolSearchMove m;
+    ASSERT_TRUE(k->ChooseMove(m));
+    EXPECT_EQ(m.from, EA::kReserve);
+    EXPECT_EQ(m.to, EA::kFirstHand + 4);
+    EXPECT_EQ(coinsFlipped, 0);
+    // The redeal brings the flip's cards up again in the order first turned.
+    ClearPiles(*k, 1, 15);
+    LayPile(*k, EA::kStock, "4C 3C 2C");
+    for (i32 i = 0; i < 3; ++i)
+        k->ApplyMove({EA::kStock, EA::kFlip});
+    k->ApplyMove({EA::kFlip, EA::kStock});
+    EXPECT_EQ(PileText(*k, EA::kStock), "4C 3C 2C");
+    EXPECT_EQ(k->state.numResets, 1);
+    EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
 {
     SetSolSearchCoin(nullptr);
@@ -287,7 +332,7 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
     for (const Case c : {Case{8, 0x0, 11, 1, 400}, Case{8, 0x3, 11, 0, 400}, Case{17, 0x0, 16, 1, 100},
                          Case{20, 0x0, 9, 1, 300}, Case{20, 0x3, 9, 0, 300}, Case{28, 0x0, 18, 1, 600},
                          Case{12, 0x0, 20, 1, 900}, Case{12, 0x3, 20, 0, 900}, Case{24, 0x0, 18, 1, 900},
-                         Case{24, 0x3, 18, 0, 900}}) {
+                         Case{24, 0x3, 18, 0, 900}, Case{11, 0x0, 15, 1, 900}, Case{11, 0x1, 15, 1, 900}}) {
         FixedRules rules;
         rules.bits = c.bits;
         std::unique_ptr<SolitaireSearchState> made(MakeSolSearchState(c.id));
@@ -312,6 +357,8 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
                 whole = HoldsEveryCardOnce(*e, 1, c.last);
             else if (auto* p = dynamic_cast<P*>(made.get()))
                 whole = HoldsEveryCardOnce(*p, 1, c.last);
+            else if (auto* ea = dynamic_cast<EA*>(made.get()))
+                whole = HoldsEveryCardOnce(*ea, 1, c.last);
             ASSERT_TRUE(whole) << c.id;
             if (c.id == 17 || c.id == 28 || c.id == 12 || c.id == 24) {
                 EXPECT_NE(made->lastEnd, SolPlayOutEnd::GaveUp) << "the cell games count 200 moves as stuck";
