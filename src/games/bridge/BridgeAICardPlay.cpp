@@ -203,14 +203,8 @@ i16 BridgePlayerAI::AssertCorrectPlayCount(const BridgePlayerAIPlaySituation& bp
     return shCount;
 }
 
-// The trials of imagined deals and the heuristics of the defenders and of suit contracts are
-// not built yet: they add nothing, so those cards are chosen among the legal ones by the tie
-// noise alone.
+// The trials of imagined deals are not built yet: they add nothing, so the heuristics alone
+// choose.
 void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation&) {}
 void BridgePlayerAI::ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation&) {}
 void BridgePlayerAI::FreeVoidTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::RateNotrumpLeftDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateNotrumpRightDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpDeclarerPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpLeftDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpRightDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
