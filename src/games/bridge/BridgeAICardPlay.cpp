@@ -203,8 +203,3 @@ i16 BridgePlayerAI::AssertCorrectPlayCount(const BridgePlayerAIPlaySituation& bp
     return shCount;
 }
 
-// The trials of imagined deals are not built yet: they add nothing, so the heuristics alone
-// choose.
-void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::FreeVoidTrials(BridgePlayerAIPlaySituation&) {}

@@ -327,35 +327,46 @@ TEST(BridgeAICardPlay, TestPlaysAndGrades)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// The draws of one evaluation without trials of the seat to play: the heuristics' tie noise.
+u64 HeuristicDraws(PlayFixture& f)
+{
+    BridgePlayerAIPlaySituation s = f.Situation();
+    f.player.MarkLegalPlays(s);
+    const u64 draws = BridgeRandDrawCount();
+    f.player.EvaluatePlaySituation(s, true);
+    return BridgeRandDrawCount() - draws;
+}
+
 TEST(BridgeAICardPlay, OnlyRatedChoicesDrawNoise)
 {
     BridgeAssertLog log;
     // East leads a heart against North's 1N: South, the dummy, holds three hearts.
     PlayFixture f("1N P P P", 'N', kNorth, kEast, kSouth, kWest);
     f.Play("2H");
-    u64 draws = BridgeRandDrawCount();
+    EXPECT_EQ(HeuristicDraws(f), 3u);  // the dummy's three legal cards
     BridgeCard card = f.player.ChooseCardPlay(f.play, f.auction, *f.rubber, f.player);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 3u);  // the dummy's three legal cards
     EXPECT_TRUE(f.play.IsCardPlayLegal(card));
     f.Play("9H");
     // West, a defender with four hearts among 13 cards: one draw per test play.
-    draws = BridgeRandDrawCount();
+    EXPECT_EQ(HeuristicDraws(f), 13u);
     card = f.player.ChooseCardPlay(f.play, f.auction, *f.rubber, f.player);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 13u);
+    EXPECT_TRUE(f.play.IsCardPlayLegal(card));
     EXPECT_EQ(f.player.IsCardPlayPlausible(BridgeCards("AS")[0], f.play, f.auction, *f.rubber, f.player, nullptr),
               ILLEGAL);
     // The dummy with one legal card, and a hand with one card left, draw nothing.
     PlayFixture g("1N P P P", 'N', kNorth, kEast, kSouthOneHeart, kWestSixHearts);
     g.Play("2H");
-    draws = BridgeRandDrawCount();
+    u64 draws = BridgeRandDrawCount();
     EXPECT_EQ(g.player.ChooseCardPlay(g.play, g.auction, *g.rubber, g.player), BridgeCards("JH")[0]);
     EXPECT_EQ(BridgeRandDrawCount(), draws);
     // A defender with one legal card among 13 still rates them all: one draw per test play.
     PlayFixture w("1N P P P", 'W', kNorth, kEast, kSouthOneHeart, kWestSixHearts);
     w.Play("AH 2H");
+    EXPECT_EQ(HeuristicDraws(w), 13u);
+    // The real decision plays its candidates out in the trials too, drawing for every card there.
     draws = BridgeRandDrawCount();
     EXPECT_EQ(w.player.ChooseCardPlay(w.play, w.auction, *w.rubber, w.player), BridgeCards("JH")[0]);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 13u);
+    EXPECT_GT(BridgeRandDrawCount() - draws, 13u);
     EXPECT_TRUE(log.Take().empty());
 
     // Ratings without a CORRECT card: reported, and the first legal card answers.
@@ -421,8 +432,8 @@ TEST(BridgeAICardPlay, NotrumpWeightsOfTheDeclaringSide)
 }
 
 // Every card and lead of 10,000 deals: the play situation adds up, the leads grade one card
-// CORRECT and at most three others, and the computer's card is legal, with
-// exactly one card rated CORRECT (a count other than one is reported).
+// CORRECT and at most three others, and the heuristics' card is legal, with exactly one card
+// rated CORRECT (a count other than one is reported).
 TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
 {
     BridgeAssertLog log;
@@ -486,9 +497,47 @@ TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
                 }
                 ASSERT_EQ(s.m_nWinningTrickCard, best) << number;
             }
-            const BridgeCard card = player.ChooseCardPlay(play, auction, *rubber, player);
+            // The heuristics alone, as the trials' play-outs choose; whole decisions with their
+            // trials are played below.
+            s.m_pbrRubber = rubber.get();
+            s.m_pbpaiOpponentUnderstanding = &player;
+            player.FillPlaySuitsShown(s);
+            player.FillSituation(s);
+            const BridgeCard card = player.ChooseTrialCardPlay(play, s);
             ASSERT_TRUE(play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card));
             ASSERT_TRUE(play.IsCardPlayLegal(card));
+            play.PlayCard(card);
+        }
+        int tricks = 0;
+        for (const BridgeSeat* seat : kSeats)
+            tricks += play.CountTricksWon(*seat);
+        ASSERT_EQ(tricks, 13);
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Whole decisions with their trials, at each strength: every card legal, 13 tricks, no report.
+TEST(BridgeAICardPlay, WholeDealsWithTrialsPlayLegally)
+{
+    BridgeAssertLog log;
+    const char* const contracts[4] = {"3N P P P", "4S P P P", "2H P P P", "5D P P P"};
+    for (u32 number = 1; number <= 4; ++number) {
+        SeedDeal(number * 104729u);
+        BridgeDeal deal;
+        deal.Shuffle();
+        const BridgeAuction auction = AuctionOf("NESW"[number % 4], contracts[number % 4]);
+        const auto rubber = RubberOf(false, false);
+        BridgeSAYCPlayerAI player{BridgePlayerAIStrength(number == 4 ? 2 : 1)};
+        BridgePlay play;
+        play.Reset();
+        for (const BridgeSeat* seat : kSeats)
+            play.SetHand(*seat, deal.GetHand(*seat));
+        const BridgeSeat& leader = auction.GetDeclarer().GetNextSeat();
+        play.Start(leader, auction.GetContract().GetBid().GetDenomination());
+        play.PlayCard(player.ChooseOpeningLead(deal.GetHand(leader), auction, *rubber, player));
+        while (!play.IsFinished()) {
+            const BridgeCard card = player.ChooseCardPlay(play, auction, *rubber, player);
+            ASSERT_TRUE(play.IsCardPlayLegal(card)) << number;
             play.PlayCard(card);
         }
         int tricks = 0;
