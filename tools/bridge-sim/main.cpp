@@ -23,6 +23,7 @@
 #include "SimCommandLine.h"
 #include "card/HeadlessTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -145,6 +146,17 @@ int main(int argc, char** argv)
     const double deals = c.deals ? static_cast<double>(c.deals) : 1.0;
     std::printf("points per deal ns %.1f ew %.1f\n", static_cast<double>(c.points[0]) / deals,
                 static_cast<double>(c.points[1]) / deals);
+    std::printf("declarer tricks skill %d mean %.2f in %ld\n", options.skill,
+                c.declarerDeals ? static_cast<double>(c.declarerTricks) / c.declarerDeals : 0.0, c.declarerDeals);
+    std::printf("kept trials by plausibility 3:%ld 2:%ld 1:%ld 0:%ld\n", c.keptTrials[3], c.keptTrials[2],
+                c.keptTrials[1], c.keptTrials[0]);
+    if (!c.cardMicroseconds.empty()) {
+        std::vector<double> times = c.cardMicroseconds;
+        std::sort(times.begin(), times.end());
+        auto at = [&](double q) { return times[static_cast<size_t>(q * static_cast<double>(times.size() - 1))]; };
+        std::printf("card decisions %zu microseconds p50 %.0f p90 %.0f p99 %.0f max %.0f\n", times.size(), at(0.5),
+                    at(0.9), at(0.99), times.back());
+    }
     if (options.scoring == SCORING_DUPLICATE) {
         const double boards = c.rubbers ? static_cast<double>(c.rubbers) : 1.0;
         const double mean = static_cast<double>(c.imps) / boards;

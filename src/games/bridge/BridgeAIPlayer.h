@@ -118,8 +118,13 @@ public:
     i16 PlayOutTrial(const BridgePlayerAIPlaySituation& bpaips, BridgePlay& bpTrial, const BridgeCard& bcCard);
     static double GetTrialWeight(int nPlausibility);
     static double GetTrialWeightScale(int nPlausibility);
+    // Sees the plausibility of each trial a real decision keeps; the simulator counts them.
+    using KeptTrialObserver = void (*)(i32 nPlausibility);
+    static void SetKeptTrialObserver(KeptTrialObserver pfnObserver);
 
-    // The heuristics: each adds its weights to the score of test play nTestPlay.
+    // The heuristics: each adds its weights to the score of test play nTestPlay. RatePlay runs
+    // the one for the contract and the own hand.
+    void RatePlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpDeclarerPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpLeftDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpRightDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);

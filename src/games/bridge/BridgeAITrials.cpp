@@ -9,6 +9,8 @@
 
 namespace {
 
+BridgePlayerAI::KeptTrialObserver keptTrialObserver = nullptr;
+
 // The scales lift the first kept trial's weight to 1.0, 0.9, 0.75 or 0.6.
 const double kScaleOfTwo = 0.9 / 0.75;
 const double kScaleOfOne = 0.75 / 0.3;
@@ -103,7 +105,12 @@ void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation& bpaips)
     }
     // Only trials that were kept are played out.
     bpaips.m_nKeptTrialCount = nKept;
+    if (keptTrialObserver != nullptr)
+        for (int j = 0; j < nKept; ++j)
+            keptTrialObserver(bpaips.m_pnTrialPlausibilities[bpaips.m_pnKeptTrials[j]]);
 }
+
+void BridgePlayerAI::SetKeptTrialObserver(KeptTrialObserver pfnObserver) { keptTrialObserver = pfnObserver; }
 
 void BridgePlayerAI::SetTrialVoids(BridgePlayerAIPlaySituation& bpaips)
 {

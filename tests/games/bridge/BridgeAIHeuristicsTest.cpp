@@ -53,14 +53,7 @@ struct Position {
     double Rate(const char* card)
     {
         s.m_dTestPlayScores[0] = 0.0;
-        const BridgeCard bc = Card(card);
-        const bool notrump = s.m_nTrumpSuitCode < 0;
-        if (s.m_nOwnHand == BRIDGE_DECLARER || s.m_nOwnHand == DUMMY)
-            notrump ? player.RateNotrumpDeclarerPlay(s, 0, bc) : player.RateTrumpDeclarerPlay(s, 0, bc);
-        else if (s.m_nOwnHand == BRIDGE_LEFT_DEFENDER)
-            notrump ? player.RateNotrumpLeftDefenderPlay(s, 0, bc) : player.RateTrumpLeftDefenderPlay(s, 0, bc);
-        else
-            notrump ? player.RateNotrumpRightDefenderPlay(s, 0, bc) : player.RateTrumpRightDefenderPlay(s, 0, bc);
+        player.RatePlay(s, 0, Card(card));
         return s.m_dTestPlayScores[0];
     }
     BridgePlay play;
