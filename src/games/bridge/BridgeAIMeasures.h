@@ -295,3 +295,32 @@ void BridgeAddSuitFourthSeatTerms(const BridgePlayerAIPlaySituation& bpaips, dou
         dScore += top / 100.0 + 0.45;
     }
 }
+
+// The declaring side's third seat under its partner's lead that beats every hidden card: the
+// shorter hand unblocks (a higher card scoring more) when the visible hand is the longer one.
+inline void BridgeAddUnblockTerms(double& dScore, const BridgeCandidateMeasures& m, int topMiss1)
+{
+    if (m.nVis > m.nOwn && topMiss1 > m.nVis)
+        dScore += (13 - m.top) / 65.0 + 0.75;
+    else
+        dScore += m.top / 65.0 + 0.75;
+}
+
+// The declaring side's third seat with the hidden hands' top card below the second from the
+// top: the lowest card that beats the winner and the hidden cards is preferred.
+inline void BridgeAddOverHiddenTerms(double& dScore, const BridgeCandidateMeasures& m, int valWin, int valMiss1,
+                                     int valMiss2, double dUnderDivisor, double dOverDivisor)
+{
+    const int val = m.val, top = m.top;
+    if (val > valWin) {
+        dScore += top / dUnderDivisor + 0.1;
+        if (m.bLowest)
+            dScore += 0.1;
+    } else if (val < valMiss1) {
+        dScore += (13 - top) / dOverDivisor + 0.5;
+    } else if (val < valMiss2) {
+        dScore += (13 - top) / 130.0 + 0.4;
+    } else {
+        dScore += top / 130.0 + 0.25;
+    }
+}

@@ -124,23 +124,6 @@ void AddSecondSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, co
     }
 }
 
-// Third seat with the hidden hands' top card below the second from the top.
-void AddOverHiddenTerms(double& d, const BridgeCandidateMeasures& m, int valWin, int valMiss1, int valMiss2)
-{
-    const int val = m.val, top = m.top;
-    if (val > valWin) {
-        d += top / 260.0 + 0.1;
-        if (m.bLowest)
-            d += 0.1;
-    } else if (val < valMiss1) {
-        d += (13 - top) / 65.0 + 0.5;
-    } else if (val < valMiss2) {
-        d += (13 - top) / 130.0 + 0.4;
-    } else {
-        d += top / 130.0 + 0.25;
-    }
-}
-
 void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, const BridgeCandidateMeasures& m)
 {
     const BridgeCard& bcWin = BridgeWinningCard(bpaips);
@@ -168,12 +151,9 @@ void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, con
     const int topMiss1 = BridgeTopOfNth(bpaips, bpaips.m_bcbMissingCards, m.bcsSuit, 1);
     if (bPartnerWins) {
         if (valWin < valMiss1) {
-            if (m.nVis > m.nOwn && topMiss1 > m.nVis)
-                d += (13 - top) / 65.0 + 0.75;
-            else
-                d += top / 65.0 + 0.75;
+            BridgeAddUnblockTerms(d, m, topMiss1);
         } else if (topMiss1 >= 3) {
-            AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2);
+            BridgeAddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 260.0, 65.0);
         } else {
             d += top / 200.0 + 0.4;
         }
@@ -181,7 +161,7 @@ void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, con
         // The second hand ruffed: nothing of the suit led wins, so the lowest goes.
         d += top / 50.0 + 0.15;
     } else if (topMiss1 >= 3) {
-        AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2);
+        BridgeAddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 260.0, 65.0);
     } else if (val > valWin) {
         d += top / 130.0 + 0.3;
         if (m.bLowest)
