@@ -184,40 +184,6 @@ TEST(BridgeAICardPlay, LeadsAgainstASuit)
     EXPECT_TRUE(log.Take().empty());
 }
 
-// A play of four hands as dealt, the contract's declarer and the cards played so far.
-struct PlayFixture {
-    PlayFixture(const char* calls, char dealer, const char* n, const char* e, const char* s, const char* w)
-        : auction(AuctionOf(dealer, calls)), rubber(RubberOf(false, false))
-    {
-        const char* hands[4] = {n, e, s, w};
-        play.Reset();
-        for (int i = 0; i < 4; ++i)
-            play.SetHand(*kSeats[i], BridgeHandOf(hands[i]));
-        play.Start(auction.GetDeclarer().GetNextSeat(), auction.GetContract().GetBid().GetDenomination());
-    }
-    void Play(const char* cards)
-    {
-        for (const BridgeCard& card : BridgeCards(cards))
-            play.PlayCard(card);
-    }
-    BridgePlayerAIPlaySituation Situation()
-    {
-        BridgePlayerAIPlaySituation s{};
-        s.m_pbpPlay = &play;
-        s.m_pbaAuction = &auction;
-        s.m_pbrRubber = rubber.get();
-        s.m_pbpaiOpponentUnderstanding = &player;
-        player.FillPlaySituation(s);
-        player.FillPlaySuitsShown(s);
-        player.FillSituation(s);
-        return s;
-    }
-    BridgeAuction auction;
-    std::unique_ptr<BridgeRubber> rubber;
-    BridgePlay play;
-    BridgeSAYCPlayerAI player{BridgePlayerAIStrength(2)};
-};
-
 const char* const kNorth = "AS KS 2S AH 7H 3H 9D 4D KC QC 8C 5C 2C";
 const char* const kEast = "QS JS 10S KH QH 2H AD KD QD JD AC 3C 4C";
 const char* const kSouth = "9S 8S 7S 6S JH 10H 9H 10D 8D 7D JC 10C 9C";

@@ -45,39 +45,19 @@ public:
     std::vector<BridgePlayerAI*> leads;
 };
 
-// A deal in play with the auction that gave its contract.
-struct TrialFixture {
+// A deal North dealt, in play, with the seat to play's situation and its test plays found.
+struct TrialFixture : PlayFixture {
     TrialFixture(const char* calls, const char* n, const char* e, const char* s, const char* w)
-        : auction(AuctionOf('N', calls)), rubber(RubberOf(false, false))
+        : PlayFixture(calls, 'N', n, e, s, w)
     {
-        const char* hands[4] = {n, e, s, w};
-        play.Reset();
-        for (int i = 0; i < 4; ++i)
-            play.SetHand(*kSeats[i], BridgeHandOf(hands[i]));
-        play.Start(auction.GetDeclarer().GetNextSeat(), auction.GetContract().GetBid().GetDenomination());
     }
-    void Play(const char* cards)
+    BridgePlayerAIPlaySituation Situation(BridgePlayerAI& filler, BridgePlayerAI& understanding)
     {
-        for (const BridgeCard& card : BridgeCards(cards))
-            play.PlayCard(card);
-    }
-    BridgePlayerAIPlaySituation Situation(BridgePlayerAI& player, BridgePlayerAI& understanding)
-    {
-        BridgePlayerAIPlaySituation s{};
-        s.m_pbpPlay = &play;
-        s.m_pbaAuction = &auction;
-        s.m_pbrRubber = rubber.get();
-        s.m_pbpaiOpponentUnderstanding = &understanding;
-        player.FillPlaySituation(s);
-        player.FillPlaySuitsShown(s);
-        player.FillSituation(s);
-        player.MarkLegalPlays(s);
-        player.FindLegalPlays(s);
+        BridgePlayerAIPlaySituation s = PlayFixture::Situation(filler, understanding);
+        filler.MarkLegalPlays(s);
+        filler.FindLegalPlays(s);
         return s;
     }
-    BridgeAuction auction;
-    std::unique_ptr<BridgeRubber> rubber;
-    BridgePlay play;
 };
 
 const char* const kNorth = "AS KS 2S AH 7H 3H 9D 4D KC QC 8C 5C 2C";
