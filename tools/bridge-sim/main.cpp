@@ -13,8 +13,10 @@
 // random (the default) every other seat passes half the time, else picks among the legal double,
 // redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
 // which plays every card either way. --opponents (with --calls computer) seats the computer
-// North-South (East-West at duplicate's table 2) against the kind named. --decide prints one
-// call, lead or card decision of the computer laid open. The exit status is 0 when no move was illegal, no score,
+// North-South (East-West at duplicate's table 2) against the kind named. --skill K (1 .. 3) is
+// the computer's strength: each card decision deals 75, 150 or 300 trials of the unseen cards
+// and plays its candidates out in the 4, 8 or 15 kept. --decide prints one
+// call, lead or card decision of the computer laid open (a card's trials at strength 3). The exit status is 0 when no move was illegal, no score,
 // trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
 // assertion fired.
 #include "BridgeSim.h"
