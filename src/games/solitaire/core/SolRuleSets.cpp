@@ -15,7 +15,8 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
-        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
+                                   [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
         return built;
     }();
     return rows;
@@ -40,6 +41,11 @@ bool IsSoundSolRuleSetRegion(i32 id, const u8* region, size_t size)
 }
 
 bool HasSolRuleSet(i32 id) { return IsGameId(id) && Rows()[id].make != nullptr; }
+
+SolCounters GetSolRuleSetCounters(i32 id)
+{
+    return IsGameId(id) && Rows()[id].counters ? Rows()[id].counters() : SolCounters{};
+}
 
 SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
 {
