@@ -193,35 +193,75 @@ const char* const kWestSevenHearts = "JH 10H 9H 8H 6H 5H 4H 6D 5D 3D 2D 7C 6C";
 const char* const kSouthOneHeart = "9S 8S 7S 6S 5S 4S 3S JH 10D 8D 7D JC 10C";
 const char* const kWestSixHearts = "10H 9H 8H 6H 5H 4H 6D 5D 3D 2D 7C 6C 9C";
 
+// The known voids of a situation, "2H 3S" for the dummy void in hearts and the right-hand
+// defender in spades.
+std::string KnownVoids(const BridgePlayerAIPlaySituation& s)
+{
+    std::string text;
+    for (int h = 0; h < 4; ++h)
+        for (int suit = 3; suit >= 0; --suit)
+            if (s.m_abKnownVoids[h][suit])
+                text += (text.empty() ? "" : " ") + std::to_string(h) + "CDHS"[suit];
+    return text;
+}
+
+// A deal in which neither South nor West holds a heart, so both can ruff East's heart lead.
+const char* const kRuffNorth = "AS KS 2S AH 8H 7H 6H 5H 4H 3H 9D 4D KC";
+const char* const kRuffEast = "KH QH JH 10H 9H 2H AD KD QD JD AC 3C 4C";
+const char* const kRuffSouth = "9S 8S 7S 6S 10D 8D 7D JC 10C 9C QC 8C 5C";
+const char* const kRuffWest = "QS JS 10S 5S 4S 3S 6D 5D 3D 2D 7C 6C 2C";
+
 TEST(BridgeAICardPlay, ThePlaySituationSeesTheTrick)
 {
     BridgeAssertLog log;
+    const char* const kDeals[3][4] = {{kNorth, kEast, kSouth, kWest},
+                                      {kNorth, kEast, kSouthNoHearts, kWestSevenHearts},
+                                      {kRuffNorth, kRuffEast, kRuffSouth, kRuffWest}};
     const struct {
+        int deal;
         const char* calls;
         const char* played;
         int ownHand, playSeat, winner, led;
+        const char* voids;
     } kCases[] = {
-        // North declares 1N: East leads, South is dummy.
-        {"1N P P P", "", 1, 0, -1, -1},
-        {"1N P P P", "2H", 2, 1, 0, 2},
-        {"1N P P P", "KH 9H", 3, 2, 0, 2},         // the King over a low card
-        {"1N P P P", "2H 9H", 3, 2, 1, 2},         // a higher card of the suit
-        {"1N P P P", "AD 7D 2D", 0, 3, 0, 1},
-        {"1N P P P", "AC 9C 7C", 0, 3, 0, 0},
-        {"1S P P P", "2H 9H 4H", 0, 3, 1, 2},
-        {"1S P P P", "AD 7D 2D 4D", 1, 0, -1, -1},
+        // North declares: East leads, South is dummy.
+        {0, "1N P P P", "", 1, 0, -1, -1, ""},
+        {0, "1N P P P", "2H", 2, 1, 0, 2, ""},              // second hand: the lead wins
+        {0, "1N P P P", "KH 9H", 3, 2, 0, 2, ""},           // the King over a low card
+        {0, "1N P P P", "2H 9H", 3, 2, 1, 2, ""},           // a higher card of the suit
+        {1, "1N P P P", "2H 3S", 3, 2, 0, 2, "2H"},         // a discard never wins
+        {0, "1N P P P", "AD 7D 2D", 0, 3, 0, 1, ""},
+        {0, "1N P P P", "AC 9C 7C", 0, 3, 0, 0, ""},
+        {0, "1S P P P", "2H 9H 4H", 0, 3, 1, 2, ""},
+        {1, "1S P P P", "2H 3S 9H", 0, 3, 1, 2, "2H"},      // the ruff beats the suit led
+        {2, "1S P P P", "2H 6S 10S", 0, 3, 2, 2, "2H 3H"},  // both ruffed: the higher trump
+        {2, "1S P P P", "2H 9S 3S", 0, 3, 1, 2, "2H 3H"},
+        {0, "1S P P P", "10S 9S", 3, 2, 0, 3, ""},          // a trump lead is lowered too
+        {1, "1S P P P", "JS", 2, 1, 0, 3, "2H"},            // West not judged before it plays
+        {1, "1S P P P", "JS 3S 9H", 0, 3, 0, 3, "2H 3S"},   // West's discard shows at once
+        {1, "1S P P P", "JS 3S 9H AS", 0, 0, -1, -1, "2H 3S"},  // a new trick keeps the voids
+        {1, "1S P P P", "", 1, 0, -1, -1, "2H"},            // the dummy's empty suit from trick 1
+        {0, "1S P P P", "AD 7D 2D 4D", 1, 0, -1, -1, ""},
     };
     for (const auto& c : kCases) {
-        PlayFixture f(c.calls, 'N', kNorth, kEast, kSouth, kWest);
+        const char* const* hands = kDeals[c.deal];
+        PlayFixture f(c.calls, 'N', hands[0], hands[1], hands[2], hands[3]);
         f.Play(c.played);
         const BridgePlayerAIPlaySituation s = f.Situation();
         EXPECT_EQ(s.m_nOwnHand, c.ownHand) << c.played;
         EXPECT_EQ(s.m_nPlaySeat, c.playSeat) << c.played;
         EXPECT_EQ(s.m_nWinningTrickCard, c.winner) << c.played;
         EXPECT_EQ(s.m_nLedSuitCode, c.led) << c.played;
+        EXPECT_EQ(KnownVoids(s), c.voids) << c.played;
         EXPECT_EQ(s.m_bcbMissingCards.GetCount() + s.m_bcbPlayedCards.GetCount() + s.m_bcbOwnCards.GetCount() +
                       s.m_bcbDummyOrDeclarerCards.GetCount(),
                   52);
+        // The hidden cards are exactly the unplayed cards of the two hands this seat cannot see.
+        BridgeCardBunch hidden;
+        for (int h = 0; h < 4; ++h)
+            if (h != s.m_nOwnHand && h != (s.m_nOwnHand == DUMMY ? BRIDGE_DECLARER : DUMMY))
+                hidden += s.m_pbhHands[h]->GetUnplayedCards();
+        EXPECT_TRUE(hidden == s.m_bcbMissingCards) << c.played;
     }
     // North declares 1S; South holds no heart. A ruff beats the suit led; a trump lead is
     // lowered too; a hand that ruffed in the current trick is void before the seat to play, and
