@@ -373,6 +373,26 @@ TEST(BridgeAICardPlay, OnlyRatedChoicesDrawNoise)
     draws = BridgeRandDrawCount();
     EXPECT_EQ(w.player.ChooseCardPlay(w.play, w.auction, *w.rubber, w.player), BridgeCards("JH")[0]);
     EXPECT_GT(BridgeRandDrawCount() - draws, 13u);
+    // The last trick: each seat's one card is answered without a draw.
+    PlayFixture last("1N P P P", 'N', kNorth, kEast, kSouth, kWest);
+    while (last.play.GetHandPointer(last.play.GetCurrentPlaySeat())->CountUnplayedCards() > 1) {
+        const BridgeHand& hand = *last.play.GetHandPointer(last.play.GetCurrentPlaySeat());
+        for (i16 i = 1; i <= hand.CountUnplayedCards(); ++i) {
+            const BridgeCard card = hand.GetUnplayedCard(i);
+            if (last.play.IsCardPlayLegal(card)) {
+                last.play.PlayCard(card);
+                break;
+            }
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        draws = BridgeRandDrawCount();
+        const BridgeCard card = last.player.ChooseCardPlay(last.play, last.auction, *last.rubber, last.player);
+        EXPECT_EQ(BridgeRandDrawCount(), draws) << seat;
+        ASSERT_TRUE(last.play.IsCardPlayLegal(card));
+        last.play.PlayCard(card);
+    }
+    EXPECT_TRUE(last.play.IsFinished());
     EXPECT_TRUE(log.Take().empty());
 
     // Ratings without a CORRECT card: reported, and the first legal card answers.
