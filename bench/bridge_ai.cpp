@@ -2,7 +2,9 @@
 // played out the way the simulator plays them (deals by number, the computer's calls for one
 // partnership, random calls for the other), cycled so every kind of line is timed. Its card
 // play: ChooseTrialCardPlay, the one evaluation the trials repeat, over every card of deals the
-// computer played out, and ChooseOpeningLead over their leads.
+// computer played out, and ChooseOpeningLead over their leads; ChooseCardPlay with its trials at
+// the lowest and the highest strength over the same positions, and one whole deal of four
+// computer seats at the lowest.
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeAISituation.h"
 #include "games/bridge/BridgeDeal.h"
@@ -168,9 +170,18 @@ const CardPositions& Cards()
             play.Start(leader, auction.GetContract().GetBid().GetDenomination());
             made.leads.push_back({deal.GetHand(leader), a});
             play.PlayCard(player.ChooseOpeningLead(deal.GetHand(leader), auction, Rubber(), player));
+            // The weights alone choose the cards here, so that recording 400 deals stays quick.
             while (!play.IsFinished()) {
                 made.plays.push_back({play, a});
-                play.PlayCard(player.ChooseCardPlay(play, auction, Rubber(), player));
+                BridgePlayerAIPlaySituation model{};
+                model.m_pbpPlay = &play;
+                model.m_pbaAuction = &auction;
+                model.m_pbrRubber = &Rubber();
+                model.m_pbpaiOpponentUnderstanding = &player;
+                player.FillPlaySituation(model);
+                player.FillPlaySuitsShown(model);
+                player.FillSituation(model);
+                play.PlayCard(player.ChooseTrialCardPlay(play, model));
             }
         }
         return made;
@@ -215,6 +226,52 @@ void BM_BridgeAIChooseOpeningLead(benchmark::State& run)
     }
 }
 BENCHMARK(BM_BridgeAIChooseOpeningLead);
+
+// A real card decision with its trials; positions step by a prime so that each run meets every
+// trick and seat.
+void ChooseCardPlayAt(benchmark::State& run, i32 strength)
+{
+    const CardPositions& positions = Cards();
+    BridgeSAYCPlayerAI player{BridgePlayerAIStrength(strength)};
+    size_t next = 0;
+    for (auto _ : run) {
+        const PlayPosition& p = positions.plays[next];
+        benchmark::DoNotOptimize(player.ChooseCardPlay(p.play, Contracts()[p.auction], Rubber(), player));
+        next = (next + 97) % positions.plays.size();
+    }
+}
+
+void BM_BridgeAIChooseCardPlayBeginner(benchmark::State& run) { ChooseCardPlayAt(run, BridgePlayerAIStrength::BEGINNER); }
+BENCHMARK(BM_BridgeAIChooseCardPlayBeginner)->Unit(benchmark::kMillisecond);
+
+void BM_BridgeAIChooseCardPlayAdvanced(benchmark::State& run) { ChooseCardPlayAt(run, BridgePlayerAIStrength::ADVANCED); }
+BENCHMARK(BM_BridgeAIChooseCardPlayAdvanced)->Unit(benchmark::kMillisecond);
+
+// The lead and the 51 cards after it, every seat the computer at the lowest strength.
+void BM_BridgeAIWholeDealBeginner(benchmark::State& run)
+{
+    BridgeSAYCPlayerAI player{BridgePlayerAIStrength(BridgePlayerAIStrength::BEGINNER)};
+    const BridgeSeat* const seats[4] = {&BridgeSeat::North, &BridgeSeat::East, &BridgeSeat::South, &BridgeSeat::West};
+    u32 number = 1;
+    for (auto _ : run) {
+        SeedDeal(number);
+        BridgeDeal deal;
+        deal.Shuffle();
+        const BridgeAuction& auction = Contracts()[number % Contracts().size()];
+        BridgePlay play;
+        play.Reset();
+        for (const BridgeSeat* seat : seats)
+            play.SetHand(*seat, deal.GetHand(*seat));
+        const BridgeSeat& leader = auction.GetDeclarer().GetNextSeat();
+        play.Start(leader, auction.GetContract().GetBid().GetDenomination());
+        play.PlayCard(player.ChooseOpeningLead(deal.GetHand(leader), auction, Rubber(), player));
+        while (!play.IsFinished())
+            play.PlayCard(player.ChooseCardPlay(play, auction, Rubber(), player));
+        benchmark::DoNotOptimize(play);
+        ++number;
+    }
+}
+BENCHMARK(BM_BridgeAIWholeDealBeginner)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

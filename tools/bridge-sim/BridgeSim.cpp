@@ -7,6 +7,9 @@
 #include "games/bridge/BridgeRubberSave.h"
 #include "games/bridge/BridgeSettings.h"
 
+#include "games/bridge/BridgeAIPlayer.h"
+
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -256,7 +259,17 @@ BridgeCard BridgeSim::DecideCard(const BridgePlay& play, const BridgeAuction& au
     }
     BridgeSimTakeAssertions();
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    static long* keptTrials = nullptr;
+    keptTrials = m_counts.keptTrials;
+    BridgePlayerAI::SetKeptTrialObserver([](i32 plausibility) {
+        if (plausibility >= 0 && plausibility <= 3)
+            ++keptTrials[plausibility];
+    });
+    const auto start = std::chrono::steady_clock::now();
     const BridgeCard card = player->ChooseCardPlay(play, auction, rubber, *player);
+    m_counts.cardMicroseconds.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    BridgePlayerAI::SetKeptTrialObserver(nullptr);
     PrintAssertions();
     return card;
 }
@@ -326,6 +339,8 @@ int BridgeSim::CountContract(const BridgeAuction& auction, const BridgePlay& pla
         ++m_counts.notrumpDeals[who];
         m_counts.notrumpTricks[who] += tricks;
     }
+    ++m_counts.declarerDeals;
+    m_counts.declarerTricks += tricks;
     const bool made = tricks >= c.level + 6;
     ++(made ? m_counts.made : m_counts.defeated);
     if (c.level >= 6) {

@@ -51,6 +51,11 @@ struct BridgeSimCounts {
     // opponents' [1] (with --opponents).
     long notrumpDeals[2] = {}, notrumpTricks[2] = {};
     long long impsSquared = 0;
+    // Every contract's declarers and their tricks; the trials each card decision kept, by
+    // plausibility 0 .. 3; the time of each computer card decision.
+    long declarerDeals = 0, declarerTricks = 0;
+    long keptTrials[4] = {};
+    std::vector<double> cardMicroseconds;
     long violations = 0;
     std::vector<std::string> notes;  // the first few violations
 };

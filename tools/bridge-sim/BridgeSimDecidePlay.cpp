@@ -4,6 +4,7 @@
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeRandom.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -115,12 +116,24 @@ int BridgeSimDecidePlay(bool lead, const BridgeDeal& deal, const BridgeAuction& 
             BridgePlayerAIPlaySituation weights = s;
             weights.m_dTestPlayScores[i] = 0.0;
             const BridgeCard card = own.GetUnplayedCard(static_cast<i16>(s.m_nTestPlays[i] + 1));
-            BridgePlayerAI& base = player;
-            if (s.m_nTrumpSuitCode == -1 && (s.m_nOwnHand == BRIDGE_DECLARER || s.m_nOwnHand == DUMMY))
-                base.RateNotrumpDeclarerPlay(weights, i, card);
+            player.RatePlay(weights, i, card);
             std::printf("testplay %d %s noise %.7f score %.12f\n", i + 1, BridgeSimCardText(card).c_str(),
                         s.m_dTestPlayScores[i] - weights.m_dTestPlayScores[i], s.m_dTestPlayScores[i]);
         }
+        // The trials' play-outs on top of the weights, as the real decision adds them.
+        double before[13];
+        std::copy(s.m_dTestPlayScores, s.m_dTestPlayScores + 13, before);
+        player.RunVoidTrials(s);
+        std::printf("trials dealt %d kept %d plausibilities", s.m_nTrialCount, s.m_nKeptTrialCount);
+        for (int j = 0; j < s.m_nKeptTrialCount; ++j)
+            std::printf(" %d", s.m_pnTrialPlausibilities[s.m_pnKeptTrials[j]]);
+        std::printf("\n");
+        player.ScoreTestPlaysInTrials(s);
+        player.FreeVoidTrials(s);
+        for (int i = 0; i < s.m_shTestPlaySize; ++i)
+            std::printf("trialplay %d %s trials %.12f score %.12f\n", i + 1,
+                        BridgeSimCardText(own.GetUnplayedCard(static_cast<i16>(s.m_nTestPlays[i] + 1))).c_str(),
+                        s.m_dTestPlayScores[i] - before[i], s.m_dTestPlayScores[i]);
         player.GradeTestPlays(s);
     }
     std::printf("grades");

@@ -2,13 +2,14 @@
 # opponent, agree with the opening rule read afresh by check_openings.py; against itself the two
 # tables of every duplicate board agree from the hands to the result.
 file(MAKE_DIRECTORY ${OUT})
-foreach(_run "rubber;--rubbers;20" "chicago;--rubbers;50" "duplicate;--rubbers;100;--opponents;computer"
-             "duplicate;--rubbers;100;--opponents;random" "duplicate;--rubbers;100;--opponents;randomcalls"
-             "duplicate;--rubbers;100;--opponents;pass" "duplicate;--rubbers;100;--opponents;randomcards")
+# A few rubbers and boards at the lowest strength: every card decision plays out its trials.
+foreach(_run "rubber;--rubbers;2" "chicago;--rubbers;3" "duplicate;--rubbers;6;--opponents;computer"
+             "duplicate;--rubbers;6;--opponents;random" "duplicate;--rubbers;6;--opponents;randomcalls"
+             "duplicate;--rubbers;6;--opponents;pass" "duplicate;--rubbers;6;--opponents;randomcards")
   list(GET _run 0 _scoring)
   list(SUBLIST _run 1 -1 _args)
   string(REPLACE ";" "_" _name "${_run}")
-  execute_process(COMMAND ${SIM} ${_args} --seed 6 --calls computer --scoring ${_scoring}
+  execute_process(COMMAND ${SIM} ${_args} --seed 6 --skill 1 --calls computer --scoring ${_scoring}
                           --transcript ${OUT}/${_name}.txt
                   RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT _rc EQUAL 0)
@@ -23,7 +24,7 @@ foreach(_run "rubber;--rubbers;20" "chicago;--rubbers;50" "duplicate;--rubbers;1
 endforeach()
 
 # Against itself: the lines of table 1 and table 2 of each board are the same but for the table.
-file(STRINGS ${OUT}/duplicate_--rubbers_100_--opponents_computer.txt _lines)
+file(STRINGS ${OUT}/duplicate_--rubbers_6_--opponents_computer.txt _lines)
 set(_tables "" "")
 set(_table 0)
 foreach(_line ${_lines})

@@ -1,9 +1,10 @@
 # Deals bid and never played, with a random seat among them, and rubbers played with the
-# computer's calls: the checkers accept 2,000 deals of each, the same seed writes the same
+# computer's calls: the checkers accept 2,000 deals of each bid alone and a few played rubbers at
+# the lowest strength (every card decision plays out its trials), the same seed writes the same
 # transcript, and a transcript whose routing fields were tampered with is refused.
 file(MAKE_DIRECTORY ${OUT})
 foreach(_run "bidding;--bidding-only;--games;2000" "random-seat;--bidding-only;--games;2000;--random-seat;3"
-             "played;--rubbers;500;--scoring;chicago;--calls;computer")
+             "played;--rubbers;5;--scoring;chicago;--calls;computer;--skill;1")
   list(GET _run 0 _name)
   list(SUBLIST _run 1 -1 _args)
   foreach(_copy 1 2)

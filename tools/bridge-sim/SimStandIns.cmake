@@ -3,7 +3,7 @@
 # deal, is shown by the unit tests.
 file(MAKE_DIRECTORY ${OUT})
 foreach(_scoring rubber chicago)
-  execute_process(COMMAND ${SIM} --deals 30 --seed 4 --calls computer --scoring ${_scoring}
+  execute_process(COMMAND ${SIM} --deals 30 --seed 4 --calls computer --skill 1 --scoring ${_scoring}
                           --transcript ${OUT}/${_scoring}.txt
                   RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT _rc EQUAL 0)

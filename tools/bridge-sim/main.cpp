@@ -13,8 +13,10 @@
 // random (the default) every other seat passes half the time, else picks among the legal double,
 // redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
 // which plays every card either way. --opponents (with --calls computer) seats the computer
-// North-South (East-West at duplicate's table 2) against the kind named. --decide prints one
-// call, lead or card decision of the computer laid open. The exit status is 0 when no move was illegal, no score,
+// North-South (East-West at duplicate's table 2) against the kind named. --skill K (1 .. 3) is
+// the computer's strength: each card decision deals 75, 150 or 300 trials of the unseen cards
+// and plays its candidates out in the 4, 8 or 15 kept. --decide prints one
+// call, lead or card decision of the computer laid open (a card's trials at strength 3). The exit status is 0 when no move was illegal, no score,
 // trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
 // assertion fired.
 #include "BridgeSim.h"
@@ -24,6 +26,7 @@
 #include "card/HeadlessTable.h"
 #include "games/bridge/BridgeSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -147,6 +150,17 @@ int main(int argc, char** argv)
     const double deals = c.deals ? static_cast<double>(c.deals) : 1.0;
     std::printf("points per deal ns %.1f ew %.1f\n", static_cast<double>(c.points[0]) / deals,
                 static_cast<double>(c.points[1]) / deals);
+    std::printf("declarer tricks skill %d mean %.2f in %ld\n", options.skill,
+                c.declarerDeals ? static_cast<double>(c.declarerTricks) / c.declarerDeals : 0.0, c.declarerDeals);
+    std::printf("kept trials by plausibility 3:%ld 2:%ld 1:%ld 0:%ld\n", c.keptTrials[3], c.keptTrials[2],
+                c.keptTrials[1], c.keptTrials[0]);
+    if (!c.cardMicroseconds.empty()) {
+        std::vector<double> times = c.cardMicroseconds;
+        std::sort(times.begin(), times.end());
+        auto at = [&](double q) { return times[static_cast<size_t>(q * static_cast<double>(times.size() - 1))]; };
+        std::printf("card decisions %zu microseconds p50 %.0f p90 %.0f p99 %.0f max %.0f\n", times.size(), at(0.5),
+                    at(0.9), at(0.99), times.back());
+    }
     if (options.scoring == SCORING_DUPLICATE) {
         const double boards = c.rubbers ? static_cast<double>(c.rubbers) : 1.0;
         const double mean = static_cast<double>(c.imps) / boards;

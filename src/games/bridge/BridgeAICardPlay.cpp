@@ -156,24 +156,27 @@ void BridgePlayerAI::ApplyPlayHeuristics(BridgePlayerAIPlaySituation& bpaips)
     for (i16 i = 0; i < bpaips.m_shTestPlaySize; ++i)
         bpaips.m_dTestPlayScores[i] = (BridgeRand() % 100) * -1e-07;
     const BridgeHand& bh = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    for (int i = 0; i < bpaips.m_shTestPlaySize; ++i)
+        RatePlay(bpaips, i, bh.GetUnplayedCard(static_cast<i16>(bpaips.m_nTestPlays[i] + 1)));
+}
+
+void BridgePlayerAI::RatePlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard)
+{
     const bool bNotrump = bpaips.m_nTrumpSuitCode == -1;
-    for (int i = 0; i < bpaips.m_shTestPlaySize; ++i) {
-        const BridgeCard bcCard = bh.GetUnplayedCard(static_cast<i16>(bpaips.m_nTestPlays[i] + 1));
-        if (bpaips.m_nOwnHand == BRIDGE_DECLARER || bpaips.m_nOwnHand == DUMMY) {
-            if (bNotrump)
-                RateNotrumpDeclarerPlay(bpaips, i, bcCard);
-            else
-                RateTrumpDeclarerPlay(bpaips, i, bcCard);
-        } else if (bpaips.m_nOwnHand == BRIDGE_LEFT_DEFENDER) {
-            if (bNotrump)
-                RateNotrumpLeftDefenderPlay(bpaips, i, bcCard);
-            else
-                RateTrumpLeftDefenderPlay(bpaips, i, bcCard);
-        } else if (bNotrump) {
-            RateNotrumpRightDefenderPlay(bpaips, i, bcCard);
-        } else {
-            RateTrumpRightDefenderPlay(bpaips, i, bcCard);
-        }
+    if (bpaips.m_nOwnHand == BRIDGE_DECLARER || bpaips.m_nOwnHand == DUMMY) {
+        if (bNotrump)
+            RateNotrumpDeclarerPlay(bpaips, nTestPlay, bcCard);
+        else
+            RateTrumpDeclarerPlay(bpaips, nTestPlay, bcCard);
+    } else if (bpaips.m_nOwnHand == BRIDGE_LEFT_DEFENDER) {
+        if (bNotrump)
+            RateNotrumpLeftDefenderPlay(bpaips, nTestPlay, bcCard);
+        else
+            RateTrumpLeftDefenderPlay(bpaips, nTestPlay, bcCard);
+    } else if (bNotrump) {
+        RateNotrumpRightDefenderPlay(bpaips, nTestPlay, bcCard);
+    } else {
+        RateTrumpRightDefenderPlay(bpaips, nTestPlay, bcCard);
     }
 }
 
@@ -203,14 +206,3 @@ i16 BridgePlayerAI::AssertCorrectPlayCount(const BridgePlayerAIPlaySituation& bp
     return shCount;
 }
 
-// The trials of imagined deals and the heuristics of the defenders and of suit contracts are
-// not built yet: they add nothing, so those cards are chosen among the legal ones by the tie
-// noise alone.
-void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::FreeVoidTrials(BridgePlayerAIPlaySituation&) {}
-void BridgePlayerAI::RateNotrumpLeftDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateNotrumpRightDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpDeclarerPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpLeftDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}
-void BridgePlayerAI::RateTrumpRightDefenderPlay(BridgePlayerAIPlaySituation&, int, const BridgeCard&) {}

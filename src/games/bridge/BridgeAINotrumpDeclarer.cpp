@@ -78,25 +78,6 @@ void AddSecondSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, co
     }
 }
 
-// Third seat with the hidden hands' top card below the third from the top: the lowest card
-// that beats the winner and the hidden cards is preferred.
-void AddOverHiddenTerms(double& d, const BridgeCandidateMeasures& m, int valWin, int valMiss1, int valMiss2,
-                        double dUnderDivisor)
-{
-    const int val = m.val, top = m.top;
-    if (val > valWin) {
-        d += top / dUnderDivisor + 0.1;
-        if (m.bLowest)
-            d += 0.1;
-    } else if (val < valMiss1) {
-        d += (13 - top) / 130.0 + 0.5;
-    } else if (val < valMiss2) {
-        d += (13 - top) / 130.0 + 0.4;
-    } else {
-        d += top / 130.0 + 0.25;
-    }
-}
-
 void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, const BridgeCandidateMeasures& m)
 {
     const int valWin = bpaips.m_bcTrickCards[bpaips.m_nWinningTrickCard].GetRank().GetValue();
@@ -106,18 +87,14 @@ void AddThirdSeatTerms(const BridgePlayerAIPlaySituation& bpaips, double& d, con
     const int val = m.val, top = m.top;
     if (bpaips.m_nWinningTrickCard == 0) {
         if (valWin < valMiss1) {
-            // Unblocking: the shorter hand plays high under its partner's winner.
-            if (m.nVis > m.nOwn && topMiss1 > m.nVis)
-                d += (13 - top) / 65.0 + 0.75;
-            else
-                d += top / 65.0 + 0.75;
+            BridgeAddUnblockTerms(d, m, topMiss1);
         } else if (topMiss1 >= 3) {
-            AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 130.0);
+            BridgeAddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 130.0, 130.0);
         } else {
             d += top / 200.0 + 0.4;
         }
     } else if (topMiss1 >= 3) {
-        AddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 260.0);
+        BridgeAddOverHiddenTerms(d, m, valWin, valMiss1, valMiss2, 260.0, 130.0);
     } else {
         if (val > valWin) {
             d += top / 130.0 + 0.3;

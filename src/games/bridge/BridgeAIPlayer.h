@@ -101,12 +101,30 @@ public:
     void FillPlaySituation(BridgePlayerAIPlaySituation& bpaips);
     void FillPlaySuitsShown(BridgePlayerAIPlaySituation& bpaips);
 
-    // The trials of imagined deals of the hidden cards; they add nothing yet.
+    // The trials: imagined deals of the hidden cards, the most plausible of them kept, and
+    // every test play played out in each kept one.
     void RunVoidTrials(BridgePlayerAIPlaySituation& bpaips);
     void ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation& bpaips);
     void FreeVoidTrials(BridgePlayerAIPlaySituation& bpaips);
+    int GetTrialCount() const;
+    int GetKeptTrialCount() const;
+    void SetTrialVoids(BridgePlayerAIPlaySituation& bpaips);
+    // False when a hidden hand of any trial holds a card of a suit it is known void in.
+    bool AssertCorrectVoidTrials(const BridgePlayerAIPlaySituation& bpaips);
+    // How well trial nTrial explains the auction and the play: the lowest rating of the hidden
+    // seats' calls, lead and cards on its hands.
+    void RateVoidTrial(BridgePlayerAIPlaySituation& bpaips, int nTrial);
+    // Plays the card, then the rest of the deal without trials; answers the declaring side's tricks.
+    i16 PlayOutTrial(const BridgePlayerAIPlaySituation& bpaips, BridgePlay& bpTrial, const BridgeCard& bcCard);
+    static double GetTrialWeight(int nPlausibility);
+    static double GetTrialWeightScale(int nPlausibility);
+    // Sees the plausibility of each trial a real decision keeps; the simulator counts them.
+    using KeptTrialObserver = void (*)(i32 nPlausibility);
+    static void SetKeptTrialObserver(KeptTrialObserver pfnObserver);
 
-    // The heuristics: each adds its weights to the score of test play nTestPlay.
+    // The heuristics: each adds its weights to the score of test play nTestPlay. RatePlay runs
+    // the one for the contract and the own hand.
+    void RatePlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpDeclarerPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpLeftDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);
     void RateNotrumpRightDefenderPlay(BridgePlayerAIPlaySituation& bpaips, int nTestPlay, const BridgeCard& bcCard);

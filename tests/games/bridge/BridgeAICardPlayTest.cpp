@@ -184,40 +184,6 @@ TEST(BridgeAICardPlay, LeadsAgainstASuit)
     EXPECT_TRUE(log.Take().empty());
 }
 
-// A play of four hands as dealt, the contract's declarer and the cards played so far.
-struct PlayFixture {
-    PlayFixture(const char* calls, char dealer, const char* n, const char* e, const char* s, const char* w)
-        : auction(AuctionOf(dealer, calls)), rubber(RubberOf(false, false))
-    {
-        const char* hands[4] = {n, e, s, w};
-        play.Reset();
-        for (int i = 0; i < 4; ++i)
-            play.SetHand(*kSeats[i], BridgeHandOf(hands[i]));
-        play.Start(auction.GetDeclarer().GetNextSeat(), auction.GetContract().GetBid().GetDenomination());
-    }
-    void Play(const char* cards)
-    {
-        for (const BridgeCard& card : BridgeCards(cards))
-            play.PlayCard(card);
-    }
-    BridgePlayerAIPlaySituation Situation()
-    {
-        BridgePlayerAIPlaySituation s{};
-        s.m_pbpPlay = &play;
-        s.m_pbaAuction = &auction;
-        s.m_pbrRubber = rubber.get();
-        s.m_pbpaiOpponentUnderstanding = &player;
-        player.FillPlaySituation(s);
-        player.FillPlaySuitsShown(s);
-        player.FillSituation(s);
-        return s;
-    }
-    BridgeAuction auction;
-    std::unique_ptr<BridgeRubber> rubber;
-    BridgePlay play;
-    BridgeSAYCPlayerAI player{BridgePlayerAIStrength(2)};
-};
-
 const char* const kNorth = "AS KS 2S AH 7H 3H 9D 4D KC QC 8C 5C 2C";
 const char* const kEast = "QS JS 10S KH QH 2H AD KD QD JD AC 3C 4C";
 const char* const kSouth = "9S 8S 7S 6S JH 10H 9H 10D 8D 7D JC 10C 9C";
@@ -227,35 +193,75 @@ const char* const kWestSevenHearts = "JH 10H 9H 8H 6H 5H 4H 6D 5D 3D 2D 7C 6C";
 const char* const kSouthOneHeart = "9S 8S 7S 6S 5S 4S 3S JH 10D 8D 7D JC 10C";
 const char* const kWestSixHearts = "10H 9H 8H 6H 5H 4H 6D 5D 3D 2D 7C 6C 9C";
 
+// The known voids of a situation, "2H 3S" for the dummy void in hearts and the right-hand
+// defender in spades.
+std::string KnownVoids(const BridgePlayerAIPlaySituation& s)
+{
+    std::string text;
+    for (int h = 0; h < 4; ++h)
+        for (int suit = 3; suit >= 0; --suit)
+            if (s.m_abKnownVoids[h][suit])
+                text += (text.empty() ? "" : " ") + std::to_string(h) + "CDHS"[suit];
+    return text;
+}
+
+// A deal in which neither South nor West holds a heart, so both can ruff East's heart lead.
+const char* const kRuffNorth = "AS KS 2S AH 8H 7H 6H 5H 4H 3H 9D 4D KC";
+const char* const kRuffEast = "KH QH JH 10H 9H 2H AD KD QD JD AC 3C 4C";
+const char* const kRuffSouth = "9S 8S 7S 6S 10D 8D 7D JC 10C 9C QC 8C 5C";
+const char* const kRuffWest = "QS JS 10S 5S 4S 3S 6D 5D 3D 2D 7C 6C 2C";
+
 TEST(BridgeAICardPlay, ThePlaySituationSeesTheTrick)
 {
     BridgeAssertLog log;
+    const char* const kDeals[3][4] = {{kNorth, kEast, kSouth, kWest},
+                                      {kNorth, kEast, kSouthNoHearts, kWestSevenHearts},
+                                      {kRuffNorth, kRuffEast, kRuffSouth, kRuffWest}};
     const struct {
+        int deal;
         const char* calls;
         const char* played;
         int ownHand, playSeat, winner, led;
+        const char* voids;
     } kCases[] = {
-        // North declares 1N: East leads, South is dummy.
-        {"1N P P P", "", 1, 0, -1, -1},
-        {"1N P P P", "2H", 2, 1, 0, 2},
-        {"1N P P P", "KH 9H", 3, 2, 0, 2},         // the King over a low card
-        {"1N P P P", "2H 9H", 3, 2, 1, 2},         // a higher card of the suit
-        {"1N P P P", "AD 7D 2D", 0, 3, 0, 1},
-        {"1N P P P", "AC 9C 7C", 0, 3, 0, 0},
-        {"1S P P P", "2H 9H 4H", 0, 3, 1, 2},
-        {"1S P P P", "AD 7D 2D 4D", 1, 0, -1, -1},
+        // North declares: East leads, South is dummy.
+        {0, "1N P P P", "", 1, 0, -1, -1, ""},
+        {0, "1N P P P", "2H", 2, 1, 0, 2, ""},              // second hand: the lead wins
+        {0, "1N P P P", "KH 9H", 3, 2, 0, 2, ""},           // the King over a low card
+        {0, "1N P P P", "2H 9H", 3, 2, 1, 2, ""},           // a higher card of the suit
+        {1, "1N P P P", "2H 3S", 3, 2, 0, 2, "2H"},         // a discard never wins
+        {0, "1N P P P", "AD 7D 2D", 0, 3, 0, 1, ""},
+        {0, "1N P P P", "AC 9C 7C", 0, 3, 0, 0, ""},
+        {0, "1S P P P", "2H 9H 4H", 0, 3, 1, 2, ""},
+        {1, "1S P P P", "2H 3S 9H", 0, 3, 1, 2, "2H"},      // the ruff beats the suit led
+        {2, "1S P P P", "2H 6S 10S", 0, 3, 2, 2, "2H 3H"},  // both ruffed: the higher trump
+        {2, "1S P P P", "2H 9S 3S", 0, 3, 1, 2, "2H 3H"},
+        {0, "1S P P P", "10S 9S", 3, 2, 0, 3, ""},          // a trump lead is lowered too
+        {1, "1S P P P", "JS", 2, 1, 0, 3, "2H"},            // West not judged before it plays
+        {1, "1S P P P", "JS 3S 9H", 0, 3, 0, 3, "2H 3S"},   // West's discard shows at once
+        {1, "1S P P P", "JS 3S 9H AS", 0, 0, -1, -1, "2H 3S"},  // a new trick keeps the voids
+        {1, "1S P P P", "", 1, 0, -1, -1, "2H"},            // the dummy's empty suit from trick 1
+        {0, "1S P P P", "AD 7D 2D 4D", 1, 0, -1, -1, ""},
     };
     for (const auto& c : kCases) {
-        PlayFixture f(c.calls, 'N', kNorth, kEast, kSouth, kWest);
+        const char* const* hands = kDeals[c.deal];
+        PlayFixture f(c.calls, 'N', hands[0], hands[1], hands[2], hands[3]);
         f.Play(c.played);
         const BridgePlayerAIPlaySituation s = f.Situation();
         EXPECT_EQ(s.m_nOwnHand, c.ownHand) << c.played;
         EXPECT_EQ(s.m_nPlaySeat, c.playSeat) << c.played;
         EXPECT_EQ(s.m_nWinningTrickCard, c.winner) << c.played;
         EXPECT_EQ(s.m_nLedSuitCode, c.led) << c.played;
+        EXPECT_EQ(KnownVoids(s), c.voids) << c.played;
         EXPECT_EQ(s.m_bcbMissingCards.GetCount() + s.m_bcbPlayedCards.GetCount() + s.m_bcbOwnCards.GetCount() +
                       s.m_bcbDummyOrDeclarerCards.GetCount(),
                   52);
+        // The hidden cards are exactly the unplayed cards of the two hands this seat cannot see.
+        BridgeCardBunch hidden;
+        for (int h = 0; h < 4; ++h)
+            if (h != s.m_nOwnHand && h != (s.m_nOwnHand == DUMMY ? BRIDGE_DECLARER : DUMMY))
+                hidden += s.m_pbhHands[h]->GetUnplayedCards();
+        EXPECT_TRUE(hidden == s.m_bcbMissingCards) << c.played;
     }
     // North declares 1S; South holds no heart. A ruff beats the suit led; a trump lead is
     // lowered too; a hand that ruffed in the current trick is void before the seat to play, and
@@ -327,35 +333,66 @@ TEST(BridgeAICardPlay, TestPlaysAndGrades)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// The draws of one evaluation without trials of the seat to play: the heuristics' tie noise.
+u64 HeuristicDraws(PlayFixture& f)
+{
+    BridgePlayerAIPlaySituation s = f.Situation();
+    f.player.MarkLegalPlays(s);
+    const u64 draws = BridgeRandDrawCount();
+    f.player.EvaluatePlaySituation(s, true);
+    return BridgeRandDrawCount() - draws;
+}
+
 TEST(BridgeAICardPlay, OnlyRatedChoicesDrawNoise)
 {
     BridgeAssertLog log;
     // East leads a heart against North's 1N: South, the dummy, holds three hearts.
     PlayFixture f("1N P P P", 'N', kNorth, kEast, kSouth, kWest);
     f.Play("2H");
-    u64 draws = BridgeRandDrawCount();
+    EXPECT_EQ(HeuristicDraws(f), 3u);  // the dummy's three legal cards
     BridgeCard card = f.player.ChooseCardPlay(f.play, f.auction, *f.rubber, f.player);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 3u);  // the dummy's three legal cards
     EXPECT_TRUE(f.play.IsCardPlayLegal(card));
     f.Play("9H");
     // West, a defender with four hearts among 13 cards: one draw per test play.
-    draws = BridgeRandDrawCount();
+    EXPECT_EQ(HeuristicDraws(f), 13u);
     card = f.player.ChooseCardPlay(f.play, f.auction, *f.rubber, f.player);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 13u);
+    EXPECT_TRUE(f.play.IsCardPlayLegal(card));
     EXPECT_EQ(f.player.IsCardPlayPlausible(BridgeCards("AS")[0], f.play, f.auction, *f.rubber, f.player, nullptr),
               ILLEGAL);
     // The dummy with one legal card, and a hand with one card left, draw nothing.
     PlayFixture g("1N P P P", 'N', kNorth, kEast, kSouthOneHeart, kWestSixHearts);
     g.Play("2H");
-    draws = BridgeRandDrawCount();
+    u64 draws = BridgeRandDrawCount();
     EXPECT_EQ(g.player.ChooseCardPlay(g.play, g.auction, *g.rubber, g.player), BridgeCards("JH")[0]);
     EXPECT_EQ(BridgeRandDrawCount(), draws);
     // A defender with one legal card among 13 still rates them all: one draw per test play.
     PlayFixture w("1N P P P", 'W', kNorth, kEast, kSouthOneHeart, kWestSixHearts);
     w.Play("AH 2H");
+    EXPECT_EQ(HeuristicDraws(w), 13u);
+    // The real decision plays its candidates out in the trials too, drawing for every card there.
     draws = BridgeRandDrawCount();
     EXPECT_EQ(w.player.ChooseCardPlay(w.play, w.auction, *w.rubber, w.player), BridgeCards("JH")[0]);
-    EXPECT_EQ(BridgeRandDrawCount() - draws, 13u);
+    EXPECT_GT(BridgeRandDrawCount() - draws, 13u);
+    // The last trick: each seat's one card is answered without a draw.
+    PlayFixture last("1N P P P", 'N', kNorth, kEast, kSouth, kWest);
+    while (last.play.GetHandPointer(last.play.GetCurrentPlaySeat())->CountUnplayedCards() > 1) {
+        const BridgeHand& hand = *last.play.GetHandPointer(last.play.GetCurrentPlaySeat());
+        for (i16 i = 1; i <= hand.CountUnplayedCards(); ++i) {
+            const BridgeCard card = hand.GetUnplayedCard(i);
+            if (last.play.IsCardPlayLegal(card)) {
+                last.play.PlayCard(card);
+                break;
+            }
+        }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        draws = BridgeRandDrawCount();
+        const BridgeCard card = last.player.ChooseCardPlay(last.play, last.auction, *last.rubber, last.player);
+        EXPECT_EQ(BridgeRandDrawCount(), draws) << seat;
+        ASSERT_TRUE(last.play.IsCardPlayLegal(card));
+        last.play.PlayCard(card);
+    }
+    EXPECT_TRUE(last.play.IsFinished());
     EXPECT_TRUE(log.Take().empty());
 
     // Ratings without a CORRECT card: reported, and the first legal card answers.
@@ -421,8 +458,8 @@ TEST(BridgeAICardPlay, NotrumpWeightsOfTheDeclaringSide)
 }
 
 // Every card and lead of 10,000 deals: the play situation adds up, the leads grade one card
-// CORRECT and at most three others, and the computer's card is legal, with
-// exactly one card rated CORRECT (a count other than one is reported).
+// CORRECT and at most three others, and the heuristics' card is legal, with exactly one card
+// rated CORRECT (a count other than one is reported).
 TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
 {
     BridgeAssertLog log;
@@ -486,9 +523,47 @@ TEST(BridgeAICardPlay, WholeDealsPlayLegallyAndTheSituationAddsUp)
                 }
                 ASSERT_EQ(s.m_nWinningTrickCard, best) << number;
             }
-            const BridgeCard card = player.ChooseCardPlay(play, auction, *rubber, player);
+            // The heuristics alone, as the trials' play-outs choose; whole decisions with their
+            // trials are played below.
+            s.m_pbrRubber = rubber.get();
+            s.m_pbpaiOpponentUnderstanding = &player;
+            player.FillPlaySuitsShown(s);
+            player.FillSituation(s);
+            const BridgeCard card = player.ChooseTrialCardPlay(play, s);
             ASSERT_TRUE(play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card));
             ASSERT_TRUE(play.IsCardPlayLegal(card));
+            play.PlayCard(card);
+        }
+        int tricks = 0;
+        for (const BridgeSeat* seat : kSeats)
+            tricks += play.CountTricksWon(*seat);
+        ASSERT_EQ(tricks, 13);
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// Whole decisions with their trials, at each strength: every card legal, 13 tricks, no report.
+TEST(BridgeAICardPlay, WholeDealsWithTrialsPlayLegally)
+{
+    BridgeAssertLog log;
+    const char* const contracts[4] = {"3N P P P", "4S P P P", "2H P P P", "5D P P P"};
+    for (u32 number = 1; number <= 4; ++number) {
+        SeedDeal(number * 104729u);
+        BridgeDeal deal;
+        deal.Shuffle();
+        const BridgeAuction auction = AuctionOf("NESW"[number % 4], contracts[number % 4]);
+        const auto rubber = RubberOf(false, false);
+        BridgeSAYCPlayerAI player{BridgePlayerAIStrength(number == 4 ? 2 : 1)};
+        BridgePlay play;
+        play.Reset();
+        for (const BridgeSeat* seat : kSeats)
+            play.SetHand(*seat, deal.GetHand(*seat));
+        const BridgeSeat& leader = auction.GetDeclarer().GetNextSeat();
+        play.Start(leader, auction.GetContract().GetBid().GetDenomination());
+        play.PlayCard(player.ChooseOpeningLead(deal.GetHand(leader), auction, *rubber, player));
+        while (!play.IsFinished()) {
+            const BridgeCard card = player.ChooseCardPlay(play, auction, *rubber, player);
+            ASSERT_TRUE(play.IsCardPlayLegal(card)) << number;
             play.PlayCard(card);
         }
         int tricks = 0;

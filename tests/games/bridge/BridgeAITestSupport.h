@@ -6,6 +6,8 @@
 
 #include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeAISAYC.h"
+#include "games/bridge/BridgeAISituation.h"
+#include "games/bridge/BridgePlay.h"
 
 #include <algorithm>
 #include <memory>
@@ -116,3 +118,42 @@ inline BridgeHand FirstThirteen(const std::vector<BridgeCard>& deck)
         hand.AddCard(deck[i]);
     return hand;
 }
+
+// A play of four hands as dealt (North, East, South, West), the contract's declarer and the
+// cards played so far.
+struct PlayFixture {
+    PlayFixture(const char* calls, char dealer, const char* n, const char* e, const char* s, const char* w)
+        : auction(AuctionOf(dealer, calls)), rubber(RubberOf(false, false))
+    {
+        const BridgeSeat* const seats[4] = {&BridgeSeat::North, &BridgeSeat::East, &BridgeSeat::South,
+                                            &BridgeSeat::West};
+        const char* hands[4] = {n, e, s, w};
+        play.Reset();
+        for (int i = 0; i < 4; ++i)
+            play.SetHand(*seats[i], BridgeHandOf(hands[i]));
+        play.Start(auction.GetDeclarer().GetNextSeat(), auction.GetContract().GetBid().GetDenomination());
+    }
+    void Play(const char* cards)
+    {
+        for (const BridgeCard& card : BridgeCards(cards))
+            play.PlayCard(card);
+    }
+    // The situation of the seat to play as a decision fills it before any rating.
+    BridgePlayerAIPlaySituation Situation(BridgePlayerAI& filler, BridgePlayerAI& understanding)
+    {
+        BridgePlayerAIPlaySituation s{};
+        s.m_pbpPlay = &play;
+        s.m_pbaAuction = &auction;
+        s.m_pbrRubber = rubber.get();
+        s.m_pbpaiOpponentUnderstanding = &understanding;
+        filler.FillPlaySituation(s);
+        filler.FillPlaySuitsShown(s);
+        filler.FillSituation(s);
+        return s;
+    }
+    BridgePlayerAIPlaySituation Situation() { return Situation(player, player); }
+    BridgeAuction auction;
+    std::unique_ptr<BridgeRubber> rubber;
+    BridgePlay play;
+    BridgeSAYCPlayerAI player{BridgePlayerAIStrength(2)};
+};
