@@ -119,6 +119,8 @@ TEST_F(KlondikeTest, ADealCutShortThenAFoundDealLaysEachCodeWhereTheRowOrderPuts
 
 TEST_F(KlondikeTest, WithoutASearchStateTheWinnableDealIsTheOrdinaryShuffle)
 {
+    // No state to be had (as when one cannot be made): the search keeps the shuffle.
+    const SolSearchStateMaker before = SetSolSearchStateMaker([](i32) -> SolitaireSearchState* { return nullptr; });
     for (const bool winnable : {false, true}) {
         Make(KLONDIKE_GAME_ID, kDrawThree | (winnable ? kWinnable : 0));
         engine->App().Seed(5);
@@ -132,6 +134,7 @@ TEST_F(KlondikeTest, WithoutASearchStateTheWinnableDealIsTheOrdinaryShuffle)
         else
             EXPECT_EQ(deck, plain);
     }
+    SetSolSearchStateMaker(before);
 }
 
 TEST_F(KlondikeTest, TheSearchVariantFollowsTheDrawChoice)
