@@ -26,7 +26,11 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
+#include "games/solitaire/rules/AcesUp.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TwoPkSpider.h"
 
 #include <cerrno>
 #include <climits>
@@ -90,6 +94,45 @@ SolSimRuleSet RuleSetOf(i32 id)
         };
         rules.counters = [](Solitaire_Game&) {
             return std::vector<std::pair<std::string, i32>>{{"klondike-row", Klondike::GetRowCounter()}};
+        };
+    }
+    // The Spider family's choice: a move that keeps a run in one suit, else one that turns a
+    // face-down card up; Scorpion's the latter.
+    auto uncovers = [](const SolSimMove& m) {
+        const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+        return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+    };
+    auto inSuit = [](Solitaire_Game& g, const SolSimMove& m) {
+        SolHand* to = m.kind == SolSimMove::Drag ? g.GetHand(m.to) : nullptr;
+        SolCard* top = to ? to->GetTopCard() : nullptr;
+        return top && m.card && top->GetSuit() == m.card->GetSuit();
+    };
+    auto mark = [](std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted) {
+        for (SolSimMove& m : open) {
+            if (wanted(m)) {
+                m.marked = true;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (id == SPIDER_GAME_ID || id == TWOPK_SPIDER_GAME_ID) {
+        rules.moves = [=](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (!mark(open, [&](const SolSimMove& m) { return inSuit(g, m); }))
+                mark(open, uncovers);
+        };
+    } else if (id == SCORPION_GAME_ID) {
+        rules.moves = [=](Solitaire_Game&, std::vector<SolSimMove>& open) { mark(open, uncovers); };
+    }
+    const std::map<i32, std::pair<std::string, i32 (*)()>> turns = {
+        {SPIDER_GAME_ID, {"spider-turn", &Spider::GetTurn}},
+        {TWOPK_SPIDER_GAME_ID, {"twopk-turn", &TwoPkSpider::GetTurn}},
+        {SCORPION_GAME_ID, {"scorpion-turn", &Scorpion::GetTurn}},
+        {ACESUP_GAME_ID, {"acesup-turn", &AcesUp::GetTurn}},
+    };
+    if (const auto turn = turns.find(id); turn != turns.end()) {
+        rules.counters = [name = turn->second.first, get = turn->second.second](Solitaire_Game&) {
+            return std::vector<std::pair<std::string, i32>>{{name, get()}};
         };
     }
     return rules;

@@ -2,7 +2,13 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TwoPkSpider.h"
 
 #include <array>
 
@@ -16,6 +22,12 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[SPIDER_GAME_ID] = {&MakeSpider, &Spider::IsSoundBlock};
+        built[TWOPK_SPIDER_GAME_ID] = {&MakeTwoPkSpider, &TwoPkSpider::IsSoundBlock};
+        built[SCORPION_GAME_ID] = {&MakeScorpion, &Scorpion::IsSoundBlock};
+        built[GOLF_GAME_ID] = {&MakeGolf, &Golf::IsSoundBlock};
+        built[ELIMINATOR_GAME_ID] = {&MakeEliminator, &Eliminator::IsSoundBlock};
+        built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -13,6 +13,8 @@ public:
     virtual ~SolitaireSearchState() = default;
     // Shuffles, deals and plays one deck out; true when it was won (its order is kept).
     virtual bool PlayRandomDeal() = 0;
+    // The 52 card codes (rank | suit << 4) of the deal it won, in dealing order; null before one.
+    virtual const u8* FoundDeal() const { return nullptr; }
 };
 
 constexpr i32 SOL_VIEW_SEARCH_DIALOG = 3100224;

@@ -318,7 +318,7 @@ SolSimulator::Snapshot SolSimulator::Take() const
     return s;
 }
 
-void SolSimulator::CheckTable(const char* after)
+void SolSimulator::CheckTable(const char* after, const Snapshot* grown)
 {
     Solitaire_Game& g = *m_game;
     const i32 piles = Solitaire_Game::GetNumHands();
@@ -336,14 +336,19 @@ void SolSimulator::CheckTable(const char* after)
                 Violation("a card off the table (" + SolSimCardText(card) + " at " + std::to_string(card->GetX()) +
                           "," + std::to_string(card->GetY()) + ") after " + after);
         }
-        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity)
+        // Deals may take a pile past its capacity where the rules allow; a move never may.
+        const bool grew = grown && p < static_cast<i32>(grown->piles.size()) &&
+                          pile && pile->Size() > static_cast<i32>(grown->piles[static_cast<size_t>(p)].size());
+        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity && grew)
             Violation("pile " + std::to_string(p) + " over its capacity after " + after);
     }
     for (i32 i = 0; i < g.deck->Size(); ++i) {
         SolCard* card = g.deck->At(i);
         const i32 n = places[static_cast<size_t>(i)];
         const bool inStock = n == 0 && !card->inPlay && !card->IsVisible();
-        if (n > 1 || (n == 0 && !inStock))
+        // A card of a run that left the table lies hidden in no pile, its move marked so.
+        const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() && card->Newest().chainMark;
+        if (n > 1 || (n == 0 && !inStock && !takenOff))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }
@@ -515,7 +520,7 @@ void SolSimulator::PlayDeal()
     const bool rounds = IsArcadeSolGame(id) || id == kEuchreSol;
     Deal();
     WriteChanges(Take(), true);
-    CheckTable("the deal");
+    CheckTable("the deal", nullptr);
     i32 moves = 0;
     bool playing = true;
     while (playing && moves < m_settings.cap) {
@@ -559,10 +564,12 @@ void SolSimulator::PlayDeal()
         } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);
         }
+        const bool card = chosen.kind == SolSimMove::Drag || chosen.kind == SolSimMove::Click;
         CheckTable(chosen.kind == SolSimMove::Drag    ? "a drag"
                    : chosen.kind == SolSimMove::Click ? "a click"
                    : chosen.kind == SolSimMove::Undo  ? "an undo"
-                                                      : "a move");
+                                                      : "a move",
+                   card ? &before : nullptr);
         if (playing && GetSolGamesPlayed(id) != playedBefore)
             Violation("the statistics changed during play");
         const bool saving = static_cast<SolHeadlessTable&>(GetSolTable()).saveEnabled;

@@ -123,7 +123,9 @@ private:
     // Runs the room script's steps after a move until the table rests; false when the game ended.
     bool Settle();
     void Apply(const SolSimMove& move);
-    void CheckTable(const char* after);
+    // grown: the table before a card move, whose piles may not pass their capacity by it; null
+    // after a deal or the stock's cards.
+    void CheckTable(const char* after, const Snapshot* grown);
     void CheckSave();
     void Violation(const std::string& text);
     // The transcript: the lines of a deal's start, of the piles, stock and score that changed

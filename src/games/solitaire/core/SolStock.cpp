@@ -83,7 +83,9 @@ void Stock::DealCards()
         return;
     const i32 id = GameId();
     SolHand* target = game->GetStockTarget();
-    if (!target || target->Size() >= target->capacity) {
+    // Only a first pile holding exactly its capacity refuses: piles the stock has taken past it
+    // do not stop a deal.
+    if (!target || target->Size() == target->capacity) {
         m_busy = false;
         return;
     }
