@@ -21,13 +21,18 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
-        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
-        built[SPIDER_GAME_ID] = {&MakeSpider, &Spider::IsSoundBlock};
-        built[TWOPK_SPIDER_GAME_ID] = {&MakeTwoPkSpider, &TwoPkSpider::IsSoundBlock};
-        built[SCORPION_GAME_ID] = {&MakeScorpion, &Scorpion::IsSoundBlock};
+        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
+                                   [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
+        built[SPIDER_GAME_ID] = {&MakeSpider, &Spider::IsSoundBlock,
+                                 [] { return SolCounters{{"spider-turn", Spider::GetTurn()}}; }};
+        built[TWOPK_SPIDER_GAME_ID] = {&MakeTwoPkSpider, &TwoPkSpider::IsSoundBlock,
+                                       [] { return SolCounters{{"twopk-turn", TwoPkSpider::GetTurn()}}; }};
+        built[SCORPION_GAME_ID] = {&MakeScorpion, &Scorpion::IsSoundBlock,
+                                   [] { return SolCounters{{"scorpion-turn", Scorpion::GetTurn()}}; }};
         built[GOLF_GAME_ID] = {&MakeGolf, &Golf::IsSoundBlock};
         built[ELIMINATOR_GAME_ID] = {&MakeEliminator, &Eliminator::IsSoundBlock};
-        built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock};
+        built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock,
+                                 [] { return SolCounters{{"acesup-turn", AcesUp::GetTurn()}}; }};
         return built;
     }();
     return rows;
@@ -52,6 +57,11 @@ bool IsSoundSolRuleSetRegion(i32 id, const u8* region, size_t size)
 }
 
 bool HasSolRuleSet(i32 id) { return IsGameId(id) && Rows()[id].make != nullptr; }
+
+SolCounters GetSolRuleSetCounters(i32 id)
+{
+    return IsGameId(id) && Rows()[id].counters ? Rows()[id].counters() : SolCounters{};
+}
 
 SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
 {

@@ -103,10 +103,9 @@ i32 Golf::GetScore()
 
 void Golf::ApplyFoundDeal(SolitaireSearchState* state)
 {
-    const u8* codes = state ? state->FoundDeal() : nullptr;
     deck->Shuffle();
-    if (codes)
-        LayFoundDeal(*this, codes, 52);
+    if (state)
+        LayFoundDeal(*this, state->recordedDeal, 52);
 }
 
 i32 Golf::GetSearchVariant()
