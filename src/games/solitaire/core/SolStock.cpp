@@ -97,11 +97,15 @@ void Stock::DealCards()
     while (dealt < m_numCardsToGet && deck->GetTop() >= 0) {
         auto* card = static_cast<SolCard*>(deck->DealCard());
         if (card && !card->inPlay) {
-            target->AddCard(card);
-            if (++dealt < m_numCardsToGet)
+            // The next pile is asked for only when a card goes to it: a short last deal moves a
+            // turn-keeping game's pointer on by the cards it dealt.
+            if (!target)
                 target = game->GetStockTarget();
             if (!target)
                 break;
+            target->AddCard(card);
+            ++dealt;
+            target = nullptr;
             continue;
         }
         if (++numCardsInPlay == deck->Size()) {
