@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
@@ -95,7 +96,29 @@ SolSimRuleSet SolSimRulesOf(i32 id)
                 mark(open, uncovers);
         };
     } else if (id == SCORPION_GAME_ID) {
-        rules.moves = [=](Solitaire_Game&, std::vector<SolSimMove>& open) { mark(open, uncovers); };
+        // Else a move that leaves something behind: a whole pile carried onto another gains
+        // nothing.
+        auto leavesCards = [](const SolSimMove& m) {
+            return m.kind == SolSimMove::Drag && m.card && m.card->hand && m.card->IndexInHand() > 0;
+        };
+        rules.moves = [=](Solitaire_Game&, std::vector<SolSimMove>& open) {
+            if (!mark(open, uncovers))
+                mark(open, leavesCards);
+        };
+    } else if (id == ELIMINATOR_GAME_ID) {
+        // A card onto a started foundation keeps the empty ones for the bonus and the cell free.
+        auto ontoStarted = [](Solitaire_Game& g, const SolSimMove& m) {
+            SolHand* to = m.kind == SolSimMove::Drag || m.kind == SolSimMove::Click ? g.GetHand(m.to) : nullptr;
+            return to && to->GetLayout() == SOL_PILE_FOUNDATION && to->Size() > 0 && m.card &&
+                   m.card->hand != g.GetHand(Eliminator::kCell);
+        };
+        auto fromCell = [](Solitaire_Game& g, const SolSimMove& m) {
+            return m.card && m.card->hand == g.GetHand(Eliminator::kCell) && m.to >= Eliminator::kFoundation;
+        };
+        rules.moves = [=](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (!mark(open, [&](const SolSimMove& m) { return fromCell(g, m); }))
+                mark(open, [&](const SolSimMove& m) { return ontoStarted(g, m); });
+        };
     }
     return rules;
 }
