@@ -76,10 +76,17 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
         return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
     };
+    // A card already on the next higher card of its suit gains nothing by moving to another: the
+    // mover would carry it back and forth.
     auto inSuit = [](Solitaire_Game& g, const SolSimMove& m) {
         SolHand* to = m.kind == SolSimMove::Drag ? g.GetHand(m.to) : nullptr;
         SolCard* top = to ? to->GetTopCard() : nullptr;
-        return top && m.card && top->GetSuit() == m.card->GetSuit();
+        if (!top || !m.card || !m.card->hand || top->GetSuit() != m.card->GetSuit())
+            return false;
+        const i32 k = m.card->IndexInHand();
+        const SolCard* under = k > 0 ? m.card->hand->At(k - 1) : nullptr;
+        return !under || !under->IsFaceUp() || under->GetSuit() != m.card->GetSuit() ||
+               under->GetRank() != m.card->GetRank() + 1;
     };
     auto mark = [](std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted) {
         for (SolSimMove& m : open) {
