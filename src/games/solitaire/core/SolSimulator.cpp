@@ -337,7 +337,7 @@ SolSimulator::Snapshot SolSimulator::Take() const
     return s;
 }
 
-void SolSimulator::CheckTable(const char* after, const Snapshot* grown)
+void SolSimulator::CheckTable(const char* after, const Snapshot* grown, bool dealt)
 {
     Solitaire_Game& g = *m_game;
     const i32 piles = Solitaire_Game::GetNumHands();
@@ -355,10 +355,12 @@ void SolSimulator::CheckTable(const char* after, const Snapshot* grown)
                 Violation("a card off the table (" + SolSimCardText(card) + " at " + std::to_string(card->GetX()) +
                           "," + std::to_string(card->GetY()) + ") after " + after);
         }
-        // Deals may take a pile past its capacity where the rules allow; a move never may.
+        // The stock may take a pile past its capacity where the rules allow, and some deals do; a
+        // card move never may.
         const bool grew = grown && p < static_cast<i32>(grown->piles.size()) &&
                           pile && pile->Size() > static_cast<i32>(grown->piles[static_cast<size_t>(p)].size());
-        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity && grew)
+        const bool dealChecked = dealt && !(m_settings.ruleSet.dealPastCapacity && m_settings.ruleSet.dealPastCapacity(g));
+        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity && (grew || dealChecked))
             Violation("pile " + std::to_string(p) + " over its capacity after " + after);
     }
     for (i32 i = 0; i < g.deck->Size(); ++i) {
@@ -556,7 +558,7 @@ void SolSimulator::PlayDeal()
     const bool rounds = IsArcadeSolGame(id) || id == kEuchreSol;
     Deal();
     WriteChanges(Take(), true);
-    CheckTable("the deal", nullptr);
+    CheckTable("the deal", nullptr, true);
     CheckResult("the deal");
     i32 moves = 0;
     bool playing = true;
@@ -746,7 +748,7 @@ std::string SolSimulator::PlayScript(const std::vector<std::string>& lines)
     const i32 id = Solitaire_Game::GameId();
     Deal();
     WriteChanges(Take(), true);
-    CheckTable("the deal", nullptr);
+    CheckTable("the deal", nullptr, true);
     CheckResult("the deal");
     i32 moves = 0;
     std::string refused;

@@ -90,6 +90,8 @@ struct SolSimRuleSet {
     std::function<i32(Solitaire_Game&)> score;
     std::function<bool(Solitaire_Game&)> won;
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
+    // Whether the deal itself may leave piles past their capacity (the game's options allow it).
+    std::function<bool(Solitaire_Game&)> dealPastCapacity;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.
@@ -172,8 +174,9 @@ private:
     bool Settle();
     void Apply(const SolSimMove& move);
     // grown: the table before a card move, whose piles may not pass their capacity by it; null
-    // after a deal or the stock's cards.
-    void CheckTable(const char* after, const Snapshot* grown);
+    // after the stock's cards or an undo. After the deal (dealt) no pile may be past it unless
+    // the rule set allows the deal that.
+    void CheckTable(const char* after, const Snapshot* grown, bool dealt = false);
     // The rule set's own tests of the score and of the game's end.
     void CheckResult(const char* after);
     // The move a script line names among the open ones; false when none is.

@@ -6,6 +6,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
@@ -112,6 +113,9 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             if (!mark(open, uncovers))
                 mark(open, leavesCards);
         };
+    } else if (id == GOLF_GAME_ID) {
+        // Six columns deal six cards onto piles of five.
+        rules.dealPastCapacity = [](Solitaire_Game& g) { return g.GetRuleOption(0); };
     } else if (id == ELIMINATOR_GAME_ID) {
         // A card onto a started foundation keeps the empty ones for the bonus and the cell free.
         auto ontoStarted = [](Solitaire_Game& g, const SolSimMove& m) {
