@@ -131,6 +131,7 @@ void PokerGame::ShuffleForDeal(bool bShuffle)
 // it reports, answering 0).
 void PokerGame::ReshuffleDiscards()
 {
+    ++nReshuffles;
     host.PlaySound(POKER_SOUND_SHUFFLE);
     Random* generator = deck->GetGenerator();
     const int size = static_cast<int>(discardPile.size());
@@ -141,6 +142,14 @@ void PokerGame::ReshuffleDiscards()
         }
     }
     nDiscardPileDealtSize = size;
+}
+
+void PokerGame::DiscardFolded(const PokerPlayer& player)
+{
+    const std::vector<PokerCard*>& hand = player.GetHand();
+    for (int i = 4; i >= 0; --i)
+        if (i < static_cast<int>(hand.size()))
+            discardPile.push_back(hand[static_cast<size_t>(i)]);
 }
 
 void PokerGame::ClearDiscardPile()

@@ -160,6 +160,10 @@ public:
     void ReshuffleDiscards();
     void ResetDeckPosition() { nDeckPosition = 0; }
     void ClearDiscardPile();
+    // A thrown card goes to the end of the pile; a fold throws positions 4 down to 0.
+    void DiscardCard(PokerCard* card) { discardPile.push_back(card); }
+    void DiscardFolded(const PokerPlayer& player);
+    int GetReshuffleCount() const { return nReshuffles; }
     PokerDeck* GetDeck() const { return deck.get(); }
     int GetDeckPosition() const { return nDeckPosition; }
     const std::vector<PokerCard*>& GetDiscardPile() const { return discardPile; }
@@ -276,6 +280,7 @@ private:
     i32 nDealOriginY = -40;
     int nDiscardPileCounter = 0;
     int nDiscardPileDealtSize = 0;
+    int nReshuffles = 0;
 
     std::string potText = "$0";
     bool bPotTextShown = false;

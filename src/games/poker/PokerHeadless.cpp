@@ -1,5 +1,6 @@
 #include "games/poker/PokerHeadless.h"
 
+#include "games/poker/PokerFlow.h"
 #include "games/poker/PokerResources.h"
 #include "games/poker/PokerSeats.h"
 #include "games/poker/PokerTalk.h"
@@ -15,7 +16,14 @@ void PokerHeadlessHost::FlyCard(const PokerCardFlight& flight)
     ++flightCount;
     if (keepFlights)
         flights.push_back(flight);
+    CueDealScript();
+}
+
+void PokerHeadlessHost::CueDealScript()
+{
     ++dealCues;
+    if (flow)
+        flow->Cue();
 }
 
 bool PokerHeadlessHost::CueHandFlowScript()
@@ -23,6 +31,8 @@ bool PokerHeadlessHost::CueHandFlowScript()
     if (!handFlowRunning)
         return false;
     ++handFlowCues;
+    if (flow)
+        flow->Cue();
     return true;
 }
 

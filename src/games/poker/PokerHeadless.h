@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+class PokerFlow;
+
 class PokerHeadlessHost : public HeadlessTableHost, public PokerHost {
 public:
     void GetSeatAnchor(int seat, i32* x, i32* y) override;
     void GetPlaquePoint(int seat, i32* x, i32* y) override { GetSeatAnchor(seat, x, y); }
     void FlyCard(const PokerCardFlight& flight) override;
-    void CueDealScript() override { ++dealCues; }
+    void CueDealScript() override;
     bool CueHandFlowScript() override;
     void SetRoomScriptValue(int value) override { roomScriptValue = value; }
     void RefreshSeat(int) override {}
@@ -34,6 +36,8 @@ public:
 
     // The running hand-flow script; without one a cue finds nothing to cue.
     bool handFlowRunning = true;
+    // The flow a card's arrival and a move cue, when one runs on this table.
+    PokerFlow* flow = nullptr;
     int handFlowCues = 0;
     int dealCues = 0;
     int dealScripts = 0;

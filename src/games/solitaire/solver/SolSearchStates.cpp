@@ -1,10 +1,38 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
+#include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/GolfSearchState.h"
+#include "games/solitaire/solver/KlondikeSearchState.h"
+
+#include <new>
+
 namespace {
 
-SolitaireSearchState* MakeNone(i32) { return nullptr; }
+constexpr i32 kCanfield = 8;
+constexpr i32 kFreeCell = 17;
+constexpr i32 kGolf = 20;
+constexpr i32 kKlondike = 21;
 
-SolSearchStateMaker maker = &MakeNone;
+SolitaireSearchState* MakeBuiltIn(i32 id)
+{
+    // A state is large (its position, history and undo copies): a failed allocation keeps the
+    // game's ordinary deal.
+    switch (id) {
+    case kCanfield:
+        return new (std::nothrow) CanfieldSearchState;
+    case kFreeCell:
+        return new (std::nothrow) FourFreeSearchState;
+    case kGolf:
+        return new (std::nothrow) GolfSearchState;
+    case kKlondike:
+        return new (std::nothrow) KlondikeSearchState;
+    default:
+        return nullptr;
+    }
+}
+
+SolSearchStateMaker maker = &MakeBuiltIn;
 
 }  // namespace
 
@@ -13,6 +41,6 @@ SolitaireSearchState* MakeSolSearchState(i32 id) { return maker(id); }
 SolSearchStateMaker SetSolSearchStateMaker(SolSearchStateMaker next)
 {
     const SolSearchStateMaker before = maker;
-    maker = next ? next : &MakeNone;
+    maker = next ? next : &MakeBuiltIn;
     return before;
 }
