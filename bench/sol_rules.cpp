@@ -32,8 +32,8 @@ constexpr Position kPositions[] = {
     {"klondike", KLONDIKE_GAME_ID, 0x01, 3, 30},
     {"klondike-draw-one", KLONDIKE_GAME_ID, 0x02, 5, 80},
     // Long fanned piles with many face-up cards to scan.
-    {"spider", SPIDER_GAME_ID, 0x00, 3, 60},
-    {"twopk-spider", TWOPK_SPIDER_GAME_ID, 0x00, 3, 80},
+    {"spider", SPIDER_GAME_ID, 0x00, 3, 120},
+    {"twopk-spider", TWOPK_SPIDER_GAME_ID, 0x00, 3, 240},
     {"scorpion", SCORPION_GAME_ID, 0x00, 3, 40},
 };
 
