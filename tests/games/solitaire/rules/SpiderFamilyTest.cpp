@@ -474,4 +474,40 @@ TEST_F(SpiderFamilyTest, ScorpionsStuckTestCountsAnyKingForAnEmptyPile)
     EXPECT_TRUE(game->IsWon());
 }
 
+// An option changed before the first move: a deal-shaping one starts the game over (the room
+// script's new-game state, 1), Scorpion's kings-only rule takes effect on the dealt table; after a
+// move neither touches the game.
+TEST_F(SpiderFamilyTest, AnOptionChangedBeforeTheFirstMoveRedealsOrChangesTheRuleAtOnce)
+{
+    const struct {
+        const char* name;
+        i32 id;
+        i32 options;
+        bool moved;
+        bool redealt;
+        i32 emptyRule;  // Scorpion's, -1 not looked at
+    } cases[] = {
+        {"Spider's four cards", SPIDER_GAME_ID, 1, false, true, -1},
+        {"Spider's four cards after a move", SPIDER_GAME_ID, 1, true, false, -1},
+        {"Scorpion's face-down cards", SCORPION_GAME_ID, 1, false, true, -1},
+        {"Scorpion's kings only", SCORPION_GAME_ID, 2, false, false, 2},
+        {"Scorpion's kings only after a move", SCORPION_GAME_ID, 2, true, false, 4},
+    };
+    for (const auto& c : cases) {
+        Make(c.id, 0);
+        Deal(2);
+        if (c.moved) {
+            StockClick();
+            ASSERT_FALSE(game->NoMovesMade()) << c.name;
+        }
+        context->Settings()[SOL_OFFSET_OPTIONS + c.id] = static_cast<u8>(c.options);
+        table->pending.clear();
+        game->RefreshHands();
+        const bool redealt = !table->pending.empty() && table->pending.back() == 1;
+        EXPECT_EQ(redealt, c.redealt) << c.name;
+        for (i32 p = 0; c.emptyRule >= 0 && p < Piles(); ++p)
+            EXPECT_EQ(P(p).emptyRule, c.emptyRule) << c.name << " " << p;
+    }
+}
+
 }  // namespace
