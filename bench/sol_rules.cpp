@@ -6,8 +6,11 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
+#include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TwoPkSpider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,10 @@ struct Position {
 constexpr Position kPositions[] = {
     {"klondike", KLONDIKE_GAME_ID, 0x01, 3, 30},
     {"klondike-draw-one", KLONDIKE_GAME_ID, 0x02, 5, 80},
+    // Long fanned piles with many face-up cards to scan.
+    {"spider", SPIDER_GAME_ID, 0x00, 3, 120},
+    {"twopk-spider", TWOPK_SPIDER_GAME_ID, 0x00, 3, 240},
+    {"scorpion", SCORPION_GAME_ID, 0x00, 3, 40},
 };
 
 class PositionTable : public SolRulesTest {

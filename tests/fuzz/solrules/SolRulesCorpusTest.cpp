@@ -24,7 +24,17 @@ TEST(SolRulesFuzzCorpus, DealtSeedsAreTakenAndDamagedOnesRefused)
     for (const auto& [name, sound] : std::vector<std::pair<const char*, bool>>{
              {"klondike-dealt.bin", true}, {"klondike-passes-7.bin", true}, {"klondike-card-moved-home.bin", true},
              {"klondike-byte-short.bin", false}, {"klondike-index-52.bin", false},
-             {"klondike-card-twice.bin", false}, {"klondike-stock-card-in-waste.bin", false}}) {
+             {"klondike-card-twice.bin", false}, {"klondike-stock-card-in-waste.bin", false},
+             {"acesup-dealt.bin", true}, {"eliminator-dealt.bin", true}, {"golf-dealt.bin", true},
+             {"scorpion-dealt.bin", true}, {"spider-dealt.bin", true},
+             {"twopk-spider-dealt.bin", true},
+             {"acesup-byte-short.bin", false}, {"acesup-card-twice.bin", false},
+             {"eliminator-byte-short.bin", false}, {"eliminator-card-twice.bin", false},
+             {"golf-byte-short.bin", false}, {"golf-card-twice.bin", false},
+             {"golf-packed-count-past-area.bin", false}, {"scorpion-byte-short.bin", false},
+             {"scorpion-card-twice.bin", false}, {"spider-byte-short.bin", false},
+             {"spider-card-twice.bin", false}, {"twopk-spider-byte-short.bin", false},
+             {"twopk-spider-card-twice.bin", false}}) {
         std::ifstream in(std::filesystem::path(root) / "fuzz/solrules" / name, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_GT(data.size(), 1u) << name;

@@ -2,7 +2,13 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TwoPkSpider.h"
 
 #include <array>
 
@@ -17,6 +23,16 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
                                    [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
+        built[SPIDER_GAME_ID] = {&MakeSpider, &Spider::IsSoundBlock,
+                                 [] { return SolCounters{{"spider-turn", Spider::GetTurn()}}; }};
+        built[TWOPK_SPIDER_GAME_ID] = {&MakeTwoPkSpider, &TwoPkSpider::IsSoundBlock,
+                                       [] { return SolCounters{{"twopk-turn", TwoPkSpider::GetTurn()}}; }};
+        built[SCORPION_GAME_ID] = {&MakeScorpion, &Scorpion::IsSoundBlock,
+                                   [] { return SolCounters{{"scorpion-turn", Scorpion::GetTurn()}}; }};
+        built[GOLF_GAME_ID] = {&MakeGolf, &Golf::IsSoundBlock};
+        built[ELIMINATOR_GAME_ID] = {&MakeEliminator, &Eliminator::IsSoundBlock};
+        built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock,
+                                 [] { return SolCounters{{"acesup-turn", AcesUp::GetTurn()}}; }};
         return built;
     }();
     return rows;

@@ -337,7 +337,7 @@ SolSimulator::Snapshot SolSimulator::Take() const
     return s;
 }
 
-void SolSimulator::CheckTable(const char* after)
+void SolSimulator::CheckTable(const char* after, const Snapshot* grown, bool dealt)
 {
     Solitaire_Game& g = *m_game;
     const i32 piles = Solitaire_Game::GetNumHands();
@@ -355,14 +355,21 @@ void SolSimulator::CheckTable(const char* after)
                 Violation("a card off the table (" + SolSimCardText(card) + " at " + std::to_string(card->GetX()) +
                           "," + std::to_string(card->GetY()) + ") after " + after);
         }
-        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity)
+        // The stock may take a pile past its capacity where the rules allow, and some deals do; a
+        // card move never may.
+        const bool grew = grown && p < static_cast<i32>(grown->piles.size()) &&
+                          pile && pile->Size() > static_cast<i32>(grown->piles[static_cast<size_t>(p)].size());
+        const bool dealChecked = dealt && !(m_settings.ruleSet.dealPastCapacity && m_settings.ruleSet.dealPastCapacity(g));
+        if (pile && pile->capacity > 0 && pile->Size() > pile->capacity && (grew || dealChecked))
             Violation("pile " + std::to_string(p) + " over its capacity after " + after);
     }
     for (i32 i = 0; i < g.deck->Size(); ++i) {
         SolCard* card = g.deck->At(i);
         const i32 n = places[static_cast<size_t>(i)];
         const bool inStock = n == 0 && !card->inPlay && !card->IsVisible();
-        if (n > 1 || (n == 0 && !inStock))
+        // A card of a run that left the table lies hidden in no pile, its move marked so.
+        const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() && card->Newest().chainMark;
+        if (n > 1 || (n == 0 && !inStock && !takenOff))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }
@@ -551,7 +558,7 @@ void SolSimulator::PlayDeal()
     const bool rounds = IsArcadeSolGame(id) || id == kEuchreSol;
     Deal();
     WriteChanges(Take(), true);
-    CheckTable("the deal");
+    CheckTable("the deal", nullptr, true);
     CheckResult("the deal");
     i32 moves = 0;
     bool playing = true;
@@ -600,7 +607,8 @@ void SolSimulator::PlayDeal()
                             : chosen.kind == SolSimMove::Click ? "a click"
                             : chosen.kind == SolSimMove::Undo  ? "an undo"
                                                                : "a move";
-        CheckTable(after);
+        const bool card = chosen.kind == SolSimMove::Drag || chosen.kind == SolSimMove::Click;
+        CheckTable(after, card ? &before : nullptr);
         CheckResult(after);
         if (playing && GetSolGamesPlayed(id) != playedBefore)
             Violation("the statistics changed during play");
@@ -740,7 +748,7 @@ std::string SolSimulator::PlayScript(const std::vector<std::string>& lines)
     const i32 id = Solitaire_Game::GameId();
     Deal();
     WriteChanges(Take(), true);
-    CheckTable("the deal");
+    CheckTable("the deal", nullptr, true);
     CheckResult("the deal");
     i32 moves = 0;
     std::string refused;
@@ -776,7 +784,8 @@ std::string SolSimulator::PlayScript(const std::vector<std::string>& lines)
             for (i32 t = IsArcadeSolGame(id) ? m_settings.ticksPerMove : 1; t > 0; --t)
                 m_settings.tick();
         MoveMade(moves, move, before, yes);
-        CheckTable("a scripted move");
+        const bool card = move.kind == SolSimMove::Drag || move.kind == SolSimMove::Click;
+        CheckTable("a scripted move", card ? &before : nullptr);
         CheckResult("a scripted move");
     }
     ++m_totals.deals;

@@ -90,6 +90,8 @@ struct SolSimRuleSet {
     std::function<i32(Solitaire_Game&)> score;
     std::function<bool(Solitaire_Game&)> won;
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
+    // Whether the deal itself may leave piles past their capacity (the game's options allow it).
+    std::function<bool(Solitaire_Game&)> dealPastCapacity;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.
@@ -171,7 +173,10 @@ private:
     // Runs the room script's steps after a move until the table rests; false when the game ended.
     bool Settle();
     void Apply(const SolSimMove& move);
-    void CheckTable(const char* after);
+    // grown: the table before a card move, whose piles may not pass their capacity by it; null
+    // after the stock's cards or an undo. After the deal (dealt) no pile may be past it unless
+    // the rule set allows the deal that.
+    void CheckTable(const char* after, const Snapshot* grown, bool dealt = false);
     // The rule set's own tests of the score and of the game's end.
     void CheckResult(const char* after);
     // The move a script line names among the open ones; false when none is.

@@ -83,7 +83,9 @@ void Stock::DealCards()
         return;
     const i32 id = GameId();
     SolHand* target = game->GetStockTarget();
-    if (!target || target->Size() >= target->capacity) {
+    // Only a first pile holding exactly its capacity refuses: piles the stock has taken past it
+    // do not stop a deal.
+    if (!target || target->Size() == target->capacity) {
         m_busy = false;
         return;
     }
@@ -95,11 +97,15 @@ void Stock::DealCards()
     while (dealt < m_numCardsToGet && deck->GetTop() >= 0) {
         auto* card = static_cast<SolCard*>(deck->DealCard());
         if (card && !card->inPlay) {
-            target->AddCard(card);
-            if (++dealt < m_numCardsToGet)
+            // The next pile is asked for only when a card goes to it: a short last deal moves a
+            // turn-keeping game's pointer on by the cards it dealt.
+            if (!target)
                 target = game->GetStockTarget();
             if (!target)
                 break;
+            target->AddCard(card);
+            ++dealt;
+            target = nullptr;
             continue;
         }
         if (++numCardsInPlay == deck->Size()) {

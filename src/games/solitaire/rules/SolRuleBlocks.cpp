@@ -7,6 +7,7 @@
 #include "games/solitaire/core/SolPileRow.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,10 +29,34 @@ const SolBlockRun* FindSolBlockRun(const SolBlockLayout& layout, i32 pile)
     return nullptr;
 }
 
-void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* block)
+bool HasSolPileOverSlots(const SolBlockLayout& layout, Solitaire_Game& game)
+{
+    for (i32 r = 0; r < layout.numRuns; ++r) {
+        SolHand* pile = game.GetHand(layout.runs[r].pile);
+        if (pile && pile->Size() > layout.runs[r].slots)
+            return true;
+    }
+    return false;
+}
+
+void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* block, bool alwaysPacked)
 {
     std::memset(block, 0, static_cast<size_t>(layout.OwnSize()));
-    for (i32 r = 0; r < layout.numRuns; ++r) {
+    const bool packed = layout.packedFlag >= 0 && (alwaysPacked || HasSolPileOverSlots(layout, game));
+    if (packed) {
+        std::memset(block, kNoCard, static_cast<size_t>(layout.packedFlag));
+        block[layout.packedFlag] = 1;
+        i32 at = 0;
+        for (i32 r = 0; r < layout.numRuns; ++r) {
+            SolHand* pile = game.GetHand(layout.runs[r].pile);
+            const i32 n = pile ? pile->Size() : 0;
+            block[at++] = static_cast<u8>(n);
+            for (i32 k = 0; k < n; ++k)
+                block[at++] = static_cast<u8>(game.deck->IndexOf(pile->At(k)));
+        }
+        block[at] = kNoCard;
+    }
+    for (i32 r = 0; r < layout.numRuns && !packed; ++r) {
         const SolBlockRun& run = layout.runs[r];
         SolHand* pile = game.GetHand(run.pile);
         for (i32 k = 0; k < run.slots; ++k) {
@@ -46,16 +71,63 @@ void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* 
     }
 }
 
+namespace {
+
+// The cards of each pile as the block holds them, by pile number, in either form; false when the
+// pile area is damaged (a count or a list running past the area, no end mark).
+bool ReadSolBlockCards(const SolBlockLayout& layout, const u8* block, std::vector<std::vector<u8>>& cards)
+{
+    cards.assign(static_cast<size_t>(layout.numPiles), {});
+    if (layout.packedFlag >= 0 && block[layout.packedFlag] == 1) {
+        const i32 end = layout.packedFlag;
+        i32 at = 0;
+        for (i32 r = 0; r < layout.numRuns; ++r) {
+            if (at >= end)
+                return false;
+            const i32 n = block[at++];
+            if (at + n > end)
+                return false;
+            for (i32 k = 0; k < n; ++k)
+                cards[static_cast<size_t>(layout.runs[r].pile)].push_back(block[at++]);
+        }
+        return at < end && block[at] == kNoCard;
+    }
+    if (layout.packedFlag >= 0 && block[layout.packedFlag] != 0)
+        return false;
+    for (i32 r = 0; r < layout.numRuns; ++r) {
+        const SolBlockRun& run = layout.runs[r];
+        bool ended = false;
+        for (i32 k = 0; k < run.slots; ++k) {
+            const u8 slot = block[run.offset + k];
+            if (slot == kNoCard) {
+                ended = true;
+                continue;
+            }
+            // A pile's slots are packed from the first.
+            if (ended)
+                return false;
+            cards[static_cast<size_t>(run.pile)].push_back(slot);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, const u8* block)
 {
+    std::vector<std::vector<u8>> cards;
+    ReadSolBlockCards(layout, block, cards);
     game.dealing = true;
     for (i32 r = 0; r < layout.numRuns; ++r) {
         const i32 p = layout.restoreOrder[r];
-        const SolBlockRun* run = FindSolBlockRun(layout, p);
         SolHand* pile = game.GetHand(p);
-        for (i32 k = 0; run && pile && k < run->slots && block[run->offset + k] != kNoCard; ++k) {
+        for (size_t k = 0; pile && k < cards[static_cast<size_t>(p)].size(); ++k) {
+            const u8 index = cards[static_cast<size_t>(p)][k];
+            if (index >= game.deck->Size())
+                break;
             // The card lies where it was saved, shown or hidden as it was.
-            SolCard* card = game.deck->At(block[run->offset + k]);
+            SolCard* card = game.deck->At(index);
             const i32 x = card->GetX(), y = card->GetY();
             const bool shown = card->IsVisible();
             pile->AddCard(card);
@@ -97,25 +169,17 @@ bool IsSoundSolBlock(const SolBlockLayout& layout, const u8* region, size_t size
     if (!region || size != static_cast<size_t>(layout.OwnSize()))
         return false;
     const u8* common = region + size;
+    std::vector<std::vector<u8>> cards;
+    if (!ReadSolBlockCards(layout, region, cards))
+        return false;
     bool inPile[SOL_MAX_CARDS] = {};
-    for (i32 r = 0; r < layout.numRuns; ++r) {
-        const SolBlockRun& run = layout.runs[r];
-        i32 count = 0;
-        bool ended = false;
-        for (i32 k = 0; k < run.slots; ++k) {
-            const u8 slot = region[run.offset + k];
-            if (slot == kNoCard) {
-                ended = true;
-                continue;
-            }
-            if (ended || slot >= layout.deckSize || inPile[slot])
+    for (i32 p = 0; p < layout.numPiles; ++p) {
+        for (const u8 slot : cards[static_cast<size_t>(p)]) {
+            if (slot >= layout.deckSize || inPile[slot] || !common[SOL_COMMON_IN_PLAY + slot])
                 return false;
             inPile[slot] = true;
-            ++count;
-            if (!common[SOL_COMMON_IN_PLAY + slot])
-                return false;
         }
-        if (count > PileCapacity(layout.gameId, run.pile) + overCapacity)
+        if (static_cast<i32>(cards[static_cast<size_t>(p)].size()) > PileCapacity(layout.gameId, p) + overCapacity)
             return false;
     }
     i32 stockCards = 0, takenOff = 0;

@@ -46,6 +46,10 @@ struct SolBlockLayout {
     i16 nextY;
     i32 numFields;
     SolBlockField fields[SOL_BLOCK_MAX_FIELDS];
+    // Where piles may grow past their slots: the byte after the pile area, 1 when the area
+    // holds the piles packed (per pile in run order a count, then its cards bottom first; 0xFF
+    // after the last), 0 when it holds them slot by slot. -1: the slots always hold every pile.
+    i16 packedFlag = -1;
 
     constexpr i32 OwnSize() const { return size - SOL_COMMON_SIZE; }
 };
@@ -81,7 +85,11 @@ constexpr bool IsTiledSolBlock(const SolBlockLayout& b)
         pileRun[pile] = refilled[order] = true;
         if (!take(b.runs[r].offset, b.runs[r].slots))
             return false;
+        if (b.packedFlag >= 0 && b.runs[r].offset + b.runs[r].slots > b.packedFlag)
+            return false;
     }
+    if (b.packedFlag >= 0 && !take(b.packedFlag, 1))
+        return false;
     if (!take(b.nextX, 4 * b.numPiles) || !take(b.nextY, 4 * b.numPiles))
         return false;
     for (i32 f = 0; f < b.numFields; ++f) {
@@ -96,8 +104,11 @@ constexpr bool IsTiledSolBlock(const SolBlockLayout& b)
 const SolBlockRun* FindSolBlockRun(const SolBlockLayout& layout, i32 pile);
 
 // Writes the piles and their places into the own part of block (padding zeroed); the rule set
-// then writes its fields. The common part is not touched.
-void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* block);
+// then writes its fields. The common part is not touched. A layout with a packed flag packs its
+// piles when one holds more cards than its slots, or always with alwaysPacked.
+void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* block, bool alwaysPacked = false);
+// Whether some pile holds more cards than its run has slots.
+bool HasSolPileOverSlots(const SolBlockLayout& layout, Solitaire_Game& game);
 // Refills the piles from the block in the restore order (nothing is recorded: the game is
 // dealing) and puts their next-card places back. The common part must already be restored.
 void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, const u8* block);

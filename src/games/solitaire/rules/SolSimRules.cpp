@@ -5,7 +5,12 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TwoPkSpider.h"
 
 #include <functional>
 
@@ -65,6 +70,66 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         // The stock turns while it holds cards, until a pass through it has brought no card
         // into play.
         rules.stockCouldTurn = [](Solitaire_Game& g) { return g.stock && g.stock->Size() > 0 && !g.stockRecycled; };
+    }
+    // The Spider family's choice: a move that keeps a run in one suit, else one that turns a
+    // face-down card up; Scorpion's the latter.
+    auto uncovers = [](const SolSimMove& m) {
+        const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+        return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+    };
+    // A card already on the next higher card of its suit gains nothing by moving to another: the
+    // mover would carry it back and forth.
+    auto inSuit = [](Solitaire_Game& g, const SolSimMove& m) {
+        SolHand* to = m.kind == SolSimMove::Drag ? g.GetHand(m.to) : nullptr;
+        SolCard* top = to ? to->GetTopCard() : nullptr;
+        if (!top || !m.card || !m.card->hand || top->GetSuit() != m.card->GetSuit())
+            return false;
+        const i32 k = m.card->IndexInHand();
+        const SolCard* under = k > 0 ? m.card->hand->At(k - 1) : nullptr;
+        return !under || !under->IsFaceUp() || under->GetSuit() != m.card->GetSuit() ||
+               under->GetRank() != m.card->GetRank() + 1;
+    };
+    auto mark = [](std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted) {
+        for (SolSimMove& m : open) {
+            if (wanted(m)) {
+                m.marked = true;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (id == SPIDER_GAME_ID || id == TWOPK_SPIDER_GAME_ID) {
+        rules.moves = [=](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (!mark(open, [&](const SolSimMove& m) { return inSuit(g, m); }))
+                mark(open, uncovers);
+        };
+    } else if (id == SCORPION_GAME_ID) {
+        // Else a move that leaves something behind: a whole pile carried onto another gains
+        // nothing.
+        auto leavesCards = [](const SolSimMove& m) {
+            return m.kind == SolSimMove::Drag && m.card && m.card->hand && m.card->IndexInHand() > 0;
+        };
+        rules.moves = [=](Solitaire_Game&, std::vector<SolSimMove>& open) {
+            if (!mark(open, uncovers))
+                mark(open, leavesCards);
+        };
+    } else if (id == GOLF_GAME_ID) {
+        // Six columns deal six cards onto piles of five.
+        rules.dealPastCapacity = [](Solitaire_Game& g) { return g.GetRuleOption(0); };
+    } else if (id == ELIMINATOR_GAME_ID) {
+        // A card onto a started foundation keeps the empty ones for the bonus and the cell free.
+        auto ontoStarted = [](Solitaire_Game& g, const SolSimMove& m) {
+            SolHand* to = m.kind == SolSimMove::Drag || m.kind == SolSimMove::Click ? g.GetHand(m.to) : nullptr;
+            return to && to->GetLayout() == SOL_PILE_FOUNDATION && to->Size() > 0 && m.card &&
+                   m.card->hand != g.GetHand(Eliminator::kCell);
+        };
+        auto fromCell = [](Solitaire_Game& g, const SolSimMove& m) {
+            return m.card && m.card->hand == g.GetHand(Eliminator::kCell) && m.to >= Eliminator::kFoundation;
+        };
+        rules.moves = [=](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (!mark(open, [&](const SolSimMove& m) { return fromCell(g, m); }))
+                mark(open, [&](const SolSimMove& m) { return ontoStarted(g, m); });
+        };
     }
     return rules;
 }
