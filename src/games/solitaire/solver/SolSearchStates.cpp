@@ -1,5 +1,6 @@
 #include "games/solitaire/solver/SolSearchStates.h"
 
+#include "games/solitaire/solver/BristolSearchState.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
 #include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr i32 kBristol = 6;
 constexpr i32 kCanfield = 8;
 constexpr i32 kEagle = 11;
 constexpr i32 kEight = 12;
@@ -27,6 +29,8 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
     // A state is large (its position, history and undo copies): a failed allocation keeps the
     // game's ordinary deal.
     switch (id) {
+    case kBristol:
+        return new (std::nothrow) BristolSearchState;
     case kCanfield:
         return new (std::nothrow) CanfieldSearchState;
     case kEagle:

@@ -1,6 +1,7 @@
 // The Canfield, FreeCell and Golf greedy players on hand-laid positions, and their play-outs over
 // seeded decks.
 #include "SolverSupport.h"
+#include "games/solitaire/solver/BristolSearchState.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
 #include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
@@ -24,6 +25,7 @@ using SH = SeahavenSearchState;
 using E = EightSearchState;
 using P = PenguinSearchState;
 using EA = EagleSearchState;
+using B = BristolSearchState;
 
 TEST_F(SearchStatesTest, CanfieldRefillsFromTheReserveFirstAndBuildsRoundTheCorner)
 {
@@ -319,6 +321,41 @@ TEST_F(SearchStatesTest, EagleWingsHoldThreeAndTheStockComesRoundOnce)
     EXPECT_TRUE(asserts.empty());
 }
 
+TEST_F(SearchStatesTest, BristolPlaysTheLongestRunHomeAndDealsOneCardToEachReserve)
+{
+    auto k = std::make_unique<B>();
+    k->Reset(false, false);
+    ClearPiles(*k, 1, 16);
+    LayPile(*k, B::kFirstFoundation, "AS");
+    LayPile(*k, B::kFirstFoundation + 1, "AH");
+    // Both tops go home; column 2's run of three beats column 7's single card.
+    LayPile(*k, B::kFirstHand + 2, "4C 3D 2S");
+    LayPile(*k, B::kFirstHand + 7, "9C 2H");
+    EXPECT_EQ(k->RunLength(B::kFirstHand + 2), 3);
+    EXPECT_EQ(k->RunLength(B::kFirstHand + 7), 1);
+    coins = {1};
+    SolSearchMove m;
+    ASSERT_TRUE(k->ChooseMove(m));
+    EXPECT_EQ(m.from, B::kFirstHand + 2);
+    EXPECT_EQ(coinsFlipped, 1) << "one coin at every choice";
+    // A column's last card never moves to another column; without kings to empty, an empty
+    // column takes nothing.
+    LayPile(*k, B::kFirstHand, "5D");
+    LayPile(*k, B::kFirstHand + 1, "6S");
+    EXPECT_FALSE(k->IsUsefulHandMove(B::kFirstHand, B::kFirstHand + 1));
+    EXPECT_FALSE(k->CanPlaceOnHand(C("KD"), B::kFirstHand + 3));
+    k->state.kingsToEmpty = 1;
+    EXPECT_TRUE(k->CanPlaceOnHand(C("KD"), B::kFirstHand + 3));
+    EXPECT_FALSE(k->CanPlaceOnHand(C("KD"), B::kFirstHand + 1));
+    // A deal from a stock of two fills the reserves from the first.
+    LayPile(*k, B::kStock, "7H 8H");
+    k->ApplyMove({B::kStock, B::kFirstFlip});
+    EXPECT_EQ(PileText(*k, B::kFirstFlip), "8H");
+    EXPECT_EQ(PileText(*k, B::kFirstFlip + 1), "7H");
+    EXPECT_EQ(k->state.flips[2].Size(), 0);
+    EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
 {
     SetSolSearchCoin(nullptr);
@@ -332,7 +369,8 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
     for (const Case c : {Case{8, 0x0, 11, 1, 400}, Case{8, 0x3, 11, 0, 400}, Case{17, 0x0, 16, 1, 100},
                          Case{20, 0x0, 9, 1, 300}, Case{20, 0x3, 9, 0, 300}, Case{28, 0x0, 18, 1, 600},
                          Case{12, 0x0, 20, 1, 900}, Case{12, 0x3, 20, 0, 900}, Case{24, 0x0, 18, 1, 900},
-                         Case{24, 0x3, 18, 0, 900}, Case{11, 0x0, 15, 1, 900}, Case{11, 0x1, 15, 1, 900}}) {
+                         Case{24, 0x3, 18, 0, 900}, Case{11, 0x0, 15, 1, 900}, Case{11, 0x1, 15, 1, 900},
+                         Case{6, 0x0, 16, 1, 900}, Case{6, 0x3, 16, 0, 900}}) {
         FixedRules rules;
         rules.bits = c.bits;
         std::unique_ptr<SolitaireSearchState> made(MakeSolSearchState(c.id));
@@ -359,6 +397,8 @@ TEST_F(SearchStatesTest, SeededPlayOutsKeepEveryCardAndWinSomeDeals)
                 whole = HoldsEveryCardOnce(*p, 1, c.last);
             else if (auto* ea = dynamic_cast<EA*>(made.get()))
                 whole = HoldsEveryCardOnce(*ea, 1, c.last);
+            else if (auto* b = dynamic_cast<B*>(made.get()))
+                whole = HoldsEveryCardOnce(*b, 1, c.last);
             ASSERT_TRUE(whole) << c.id;
             if (c.id == 17 || c.id == 28 || c.id == 12 || c.id == 24) {
                 EXPECT_NE(made->lastEnd, SolPlayOutEnd::GaveUp) << "the cell games count 200 moves as stuck";
