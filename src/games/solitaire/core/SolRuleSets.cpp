@@ -2,7 +2,10 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Yukon.h"
 
 #include <array>
 
@@ -15,7 +18,10 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
+        built[CANFIELD_GAME_ID] = {&MakeCanfield, &Canfield::IsSoundBlock};
+        built[EAGLE_GAME_ID] = {&MakeEagle, &Eagle::IsSoundBlock};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[YUKON_GAME_ID] = {&MakeYukon, &Yukon::IsSoundBlock};
         return built;
     }();
     return rows;

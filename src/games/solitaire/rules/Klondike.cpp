@@ -265,31 +265,10 @@ bool Klondike::CanAutoFinish()
 
 void Klondike::AutoFinish()
 {
-    auto full = [this] {
-        for (i32 f = kFoundation; f < kWaste; ++f)
-            if (piles[f]->Size() < 13)
-                return false;
-        return true;
-    };
-    while (!full()) {
-        bool moved = false;
-        for (i32 t = kTableau; t < kFoundation; ++t) {
-            SolCard* c = piles[t]->GetTopCard();
-            if (!c)
-                continue;
-            for (i32 f = kFoundation; f < kWaste; ++f) {
-                SolCard* top = piles[f]->GetTopCard();
-                if (top ? SolHand::IsSameSuit(top, c) && OneBelow(top, c) : c->GetRank() == 1) {
-                    piles[f]->TakeCard(c);
-                    moved = true;
-                    break;
-                }
-            }
-        }
-        // A table that is not one ordered run a column would loop for ever; it stops instead.
-        if (!moved)
-            break;
-    }
+    PlaySolTopsHome(*this, kTableau, kFoundation, kFoundation, kWaste, [](SolHand& foundation, SolCard* c) {
+        SolCard* top = foundation.GetTopCard();
+        return top ? SolHand::IsSameSuit(top, c) && OneBelow(top, c) : c->GetRank() == 1;
+    });
 }
 
 i32 Klondike::RunningScore()

@@ -145,3 +145,17 @@ bool IsSoundSolBlock(const SolBlockLayout& layout, const u8* region, size_t size
     }
     return true;
 }
+
+bool SolBlockPilesStartAt(const SolBlockLayout& layout, const u8* region, size_t size, i32 first, i32 last, i32 rank)
+{
+    const u8* common = region + size;
+    for (i32 p = first; p < last; ++p) {
+        const SolBlockRun* run = FindSolBlockRun(layout, p);
+        if (!run)
+            return false;
+        const u8 bottom = region[run->offset];
+        if (bottom != kNoCard && (bottom >= layout.deckSize || (common[SOL_COMMON_VALUES + bottom] & 0x0F) != rank))
+            return false;
+    }
+    return true;
+}

@@ -113,3 +113,6 @@ void WriteSolBlockField(const SolBlockField& field, u8* block, i32 value);
 // fields in their ranges.
 bool IsSoundSolBlock(const SolBlockLayout& layout, const u8* region, size_t size, i32 overCapacity = 0,
                      i32 outOfPiles = 0);
+// Whether every pile of first to last - 1 that holds a card in the block has a card of rank at its
+// bottom (its value read from the common part after region). Asked after IsSoundSolBlock.
+bool SolBlockPilesStartAt(const SolBlockLayout& layout, const u8* region, size_t size, i32 first, i32 last, i32 rank);

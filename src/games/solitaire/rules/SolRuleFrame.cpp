@@ -35,3 +35,53 @@ void LayFoundDeal(Solitaire_Game& game, const u8* codes, i32 count)
         card->SetFaceView(GetCardViewNumber(MakeCard(rank, SuitFromOldSuit(suit)), false));
     }
 }
+
+void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count)
+{
+    for (i32 i = 0; i < count; ++i) {
+        auto* card = static_cast<SolCard*>(game.deck->DealCard());
+        if (!card)
+            break;
+        card->ShowBack();
+        card->Hide();
+        card->SetPosition(reserve.GetNextX(), reserve.GetNextY());
+        reserve.AddCard(card);
+    }
+    if (SolCard* top = reserve.GetTopCard())
+        top->ShowFace();
+    reserve.Layout(-1);
+}
+
+bool IsOneRankAboveWrapping(const SolCard* low, const SolCard* high) { return low->GetRank() % 13 + 1 == high->GetRank(); }
+
+bool GoesOnSolFoundation(Solitaire_Game& game, SolCard* card, i32 first, i32 last)
+{
+    for (i32 f = first; f < last; ++f) {
+        SolHand* pile = game.GetHand(f);
+        SolCard* top = pile->GetTopCard();
+        if (top ? SolHand::IsSameSuit(top, card) && IsOneRankAboveWrapping(top, card) : card->GetRank() == pile->emptyRank)
+            return true;
+    }
+    return false;
+}
+
+bool IsSolRefillUndo(const SolCard* card)
+{
+    const SolHand* from = solGame ? solGame->GetHand(card->Newest().fromHand) : nullptr;
+    return from && from->GetLayout() == SOL_PILE_RESERVE && SolHand::LiesOn(card, SOL_PILE_TABLEAU) &&
+           card->hand->Size() == 1;
+}
+
+i32 GetSolBaseRank(Solitaire_Game& game, i32 first, i32 last)
+{
+    for (i32 f = first; f < last; ++f)
+        if (game.GetHand(f)->emptyRank > 0)
+            return game.GetHand(f)->emptyRank;
+    return 0;
+}
+
+void SetSolBaseRank(Solitaire_Game& game, i32 first, i32 last, i32 rank)
+{
+    for (i32 f = first; f < last; ++f)
+        game.GetHand(f)->emptyRank = rank;
+}
