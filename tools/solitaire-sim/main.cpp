@@ -26,7 +26,10 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Yukon.h"
 
 #include <cerrno>
 #include <climits>
@@ -60,11 +63,47 @@ struct Line {
     const char* transcript = nullptr;
 };
 
+// The first open move the test wants marked for the auto mover.
+void MarkFirst(std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted)
+{
+    for (SolSimMove& m : open) {
+        if (wanted(m)) {
+            m.marked = true;
+            return;
+        }
+    }
+}
+
+// The games whose reserve refills their columns: a shown reset button is a move, and the auto
+// mover plays the reserve's card onto a column first.
+template <class Game>
+void ReserveGameMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    if (static_cast<Game&>(g).ResetShown())
+        open.push_back(SolSimMove::Of(SolSimMove::Reset));
+    MarkFirst(open, [&g](const SolSimMove& m) {
+        return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Game::kReserve);
+    });
+}
+
 // The rule sets' own parts of the loop: a shown stock-reset button is a move, and the run-long
 // counters go to the transcript.
 SolSimRuleSet RuleSetOf(i32 id)
 {
     SolSimRuleSet rules;
+    if (id == CANFIELD_GAME_ID)
+        rules.moves = &ReserveGameMoves<Canfield>;
+    if (id == EAGLE_GAME_ID)
+        rules.moves = &ReserveGameMoves<Eagle>;
+    // Yukon's auto mover turns a face-down card up first.
+    if (id == YUKON_GAME_ID) {
+        rules.moves = [](Solitaire_Game&, std::vector<SolSimMove>& open) {
+            MarkFirst(open, [](const SolSimMove& m) {
+                const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+                return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+            });
+        };
+    }
     if (id == KLONDIKE_GAME_ID) {
         rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
             if (static_cast<Klondike&>(g).ResetShown())

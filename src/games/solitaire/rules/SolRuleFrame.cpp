@@ -42,7 +42,9 @@ void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count)
         auto* card = static_cast<SolCard*>(game.deck->DealCard());
         if (!card)
             break;
-        card->ShowBack();
+        // Face up but hidden: a drag shows the card under the one lifted from a squared pile, and an
+        // undo then leaves the reserve as it lay.
+        card->ShowFace();
         card->Hide();
         card->SetPosition(reserve.GetNextX(), reserve.GetNextY());
         reserve.AddCard(card);

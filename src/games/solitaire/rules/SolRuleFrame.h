@@ -58,7 +58,7 @@ public:
 StockResetButton* MakeSolStockResetButton(i32 x, i32 y);
 
 // The reserve of the games whose emptied columns it refills, laid after the opening deal: count
-// cards from the deck, hidden and face down, with only the top one shown.
+// cards from the deck, hidden, with only the top one shown.
 void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count);
 // Whether high is one rank above low, an ace one above a king.
 bool IsOneRankAboveWrapping(const SolCard* low, const SolCard* high);
