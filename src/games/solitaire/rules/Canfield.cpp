@@ -18,14 +18,6 @@ constexpr i32 kPassesField = 1;
 
 Solitaire_Game* MakeCanfield() { return new Canfield; }
 
-Canfield::~Canfield()
-{
-    if (resetButton) {
-        resetButton->Hide();
-        delete resetButton;
-    }
-}
-
 void Canfield::InitGame()
 {
     bigReserve = GetOption(0);
@@ -46,10 +38,7 @@ void Canfield::CreateHands()
 {
     piles.Create(CANFIELD_GAME_ID);
     SetRunRule();
-    if (!resetButton && stock)
-        resetButton = MakeSolStockResetButton(stock->GetX() - 20, stock->GetY() + 40);
-    if (resetButton)
-        resetButton->Hide();
+    reset.Place(stock);
 }
 
 bool Canfield::IsDealFinished(SolHand* hand) { return hand && hand->GetLayout() == SOL_PILE_FOUNDATION; }
@@ -83,12 +72,7 @@ void Canfield::RestoreGame(const void* block)
     Solitaire_Game::RestoreGame(block);
     RestoreCommon(savedState + kCanfieldBlock.OwnSize());
     RestoreSolBlockPiles(kCanfieldBlock, *this, savedState);
-    if (resetButton) {
-        if (stock && stock->Size() == 0 && piles[kWaste]->Size() > 0)
-            resetButton->Show();
-        else
-            resetButton->Hide();
-    }
+    reset.Show(stock && stock->Size() == 0 && piles[kWaste]->Size() > 0);
     SetSolBaseRank(*this, kFoundation, kPiles, ReadSolBlockField(kCanfieldBlock.fields[kBaseRankField], savedState));
     passes = ReadSolBlockField(kCanfieldBlock.fields[kPassesField], savedState);
     MarkTime(true);
@@ -177,18 +161,15 @@ void Canfield::RefreshHands()
 
 void Canfield::OnUndoCard(SolCard* card) { undoAgain = IsSolRefillUndo(card); }
 
-bool Canfield::ResetShown() const { return resetButton && resetButton->IsVisible(); }
-
 void Canfield::OnStockEmpty()
 {
-    if (resetButton && piles[kWaste] && piles[kWaste]->Size() > 0)
-        resetButton->Show();
+    if (piles[kWaste] && piles[kWaste]->Size() > 0)
+        reset.Show(true);
 }
 
 void Canfield::OnStockReset()
 {
-    if (resetButton)
-        resetButton->Hide();
+    reset.Show(false);
     if (!undoing)
         ++passes;
 }

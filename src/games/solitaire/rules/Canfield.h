@@ -23,7 +23,7 @@ public:
     static constexpr i32 kPiles = 10;
 
     Canfield() = default;
-    ~Canfield() override;
+    ~Canfield() override = default;
 
     void InitGame() override;
     void CreateHands() override;
@@ -46,14 +46,14 @@ public:
 
     // Whether moving the card at index of pile handFrom would change anything.
     bool IsWorthMoving(SolCard* card, i32 handFrom, i32 index);
-    bool ResetShown() const;
+    bool ResetShown() const { return reset.Shown(); }
 
     // The own part's check of a saved block (the common part follows region).
     static bool IsSoundBlock(const u8* region, size_t size);
 
     u8 savedState[CANFIELD_BLOCK_SIZE] = {};
     SolPiles<CanfieldHand, kPiles> piles;
-    StockResetButton* resetButton = nullptr;
+    SolResetButton reset;
     u8 bigReserve = 0;
     u8 wholeRunsOnly = 0;
     u8 winnableDeals = 0;

@@ -19,14 +19,6 @@ constexpr i32 kBaseRankField = 1;
 
 Solitaire_Game* MakeEagle() { return new Eagle; }
 
-Eagle::~Eagle()
-{
-    if (resetButton) {
-        resetButton->Hide();
-        delete resetButton;
-    }
-}
-
 void Eagle::InitGame()
 {
     bigReserve = GetOption(0);
@@ -39,10 +31,7 @@ void Eagle::CreateHands()
 {
     piles.Create(EAGLE_GAME_ID);
     redealt = 0;
-    if (!resetButton && stock)
-        resetButton = MakeSolStockResetButton(stock->GetX() - 20, stock->GetY() + 40);
-    if (resetButton)
-        resetButton->Hide();
+    reset.Place(stock);
 }
 
 bool Eagle::IsDealFinished(SolHand* hand) { return hand && hand->GetLayout() == SOL_PILE_FOUNDATION; }
@@ -88,14 +77,7 @@ void Eagle::RestoreGame(const void* block)
     RestoreCommon(savedState + kEagleBlock.OwnSize());
     redealt = static_cast<u8>(ReadSolBlockField(kEagleBlock.fields[kRedealtField], savedState));
     RestoreSolBlockPiles(kEagleBlock, *this, savedState);
-    if (resetButton) {
-        if (!redealt && stock && stock->Size() == 0 && piles[kWaste]->Size() > 0) {
-            resetButton->Enable();
-            resetButton->Show();
-        } else {
-            resetButton->Hide();
-        }
-    }
+    reset.Show(!redealt && stock && stock->Size() == 0 && piles[kWaste]->Size() > 0);
     SetSolBaseRank(*this, kFoundation, kPiles, ReadSolBlockField(kEagleBlock.fields[kBaseRankField], savedState));
     passes = redealt ? 1 : 0;
     MarkTime(true);
@@ -199,12 +181,10 @@ void Eagle::AutoFinish()
     });
 }
 
-bool Eagle::ResetShown() const { return resetButton && resetButton->IsVisible(); }
-
 void Eagle::OnStockEmpty()
 {
-    if (resetButton && !redealt)
-        resetButton->Show();
+    if (!redealt)
+        reset.Show(true);
 }
 
 void Eagle::OnStockReset()
@@ -213,6 +193,5 @@ void Eagle::OnStockReset()
         redealt = 1;
         passes = 1;
     }
-    if (resetButton)
-        resetButton->Hide();
+    reset.Show(false);
 }

@@ -23,7 +23,7 @@ public:
     static constexpr i32 kPiles = 14;
 
     Eagle() = default;
-    ~Eagle() override;
+    ~Eagle() override = default;
 
     void InitGame() override;
     void CreateHands() override;
@@ -50,7 +50,7 @@ public:
     // Plays the columns' top cards home, one ordinary move each, until the game is won or a sweep
     // over the columns moves nothing.
     void AutoFinish();
-    bool ResetShown() const;
+    bool ResetShown() const { return reset.Shown(); }
 
     // The own part's check of a saved block (the common part follows region).
     static bool IsSoundBlock(const u8* region, size_t size);
@@ -58,7 +58,7 @@ public:
     u8 savedState[EAGLE_BLOCK_SIZE] = {};
     SolPiles<EagleHand, kPiles> piles;
     u8 redealt = 0;
-    StockResetButton* resetButton = nullptr;
+    SolResetButton reset;
     u8 bigReserve = 0;
     u8 winnableDeals = 0;
 

@@ -23,6 +23,33 @@ StockResetButton* MakeSolStockResetButton(i32 x, i32 y)
     return button;
 }
 
+SolResetButton::~SolResetButton()
+{
+    if (button) {
+        button->Hide();
+        delete button;
+    }
+}
+
+void SolResetButton::Place(Stock* stock)
+{
+    if (!button && stock)
+        button = MakeSolStockResetButton(stock->GetX() - 20, stock->GetY() + 40);
+    Show(false);
+}
+
+void SolResetButton::Show(bool shown)
+{
+    if (!button)
+        return;
+    if (shown)
+        button->Show();
+    else
+        button->Hide();
+}
+
+bool SolResetButton::Shown() const { return button && button->IsVisible(); }
+
 void LayFoundDeal(Solitaire_Game& game, const u8* codes, i32 count)
 {
     Solitaire_Deck* deck = game.deck;

@@ -57,6 +57,22 @@ public:
 // rule set shows it.
 StockResetButton* MakeSolStockResetButton(i32 x, i32 y);
 
+// A rule set's own reset button: made by Place once the stock stands (20 to its left, 40 below
+// it) and hidden there; hidden and deleted with the rule object.
+class SolResetButton {
+public:
+    SolResetButton() = default;
+    ~SolResetButton();
+    SolResetButton(const SolResetButton&) = delete;
+    SolResetButton& operator=(const SolResetButton&) = delete;
+
+    void Place(Stock* stock);
+    void Show(bool shown);
+    bool Shown() const;
+
+    StockResetButton* button = nullptr;
+};
+
 // The reserve of the games whose emptied columns it refills, laid after the opening deal: count
 // cards from the deck, hidden, with only the top one shown.
 void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count);

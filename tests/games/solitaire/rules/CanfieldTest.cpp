@@ -140,7 +140,7 @@ TEST_F(CanfieldTest, TheRedealIsOfferedWheneverTheStockEmptiesWithCardsOnTheWast
         EXPECT_EQ(game->stock->Size(), 0);
         ASSERT_TRUE(C().ResetShown()) << round;
         const std::vector<SolCard*> waste = Cards(kWaste);
-        PressReset(C().resetButton);
+        PressReset(C().reset.button);
         EXPECT_EQ(game->passes, round);
         EXPECT_EQ(game->stock->Size(), static_cast<i32>(waste.size()));
         EXPECT_FALSE(C().ResetShown());
@@ -263,7 +263,7 @@ TEST_F(CanfieldTest, ASavedGameRestoresOnAFreshObjectAndSavesTheSameBytes)
         StockClick();
     SameAfterRestore("mid-game");
     EmptyStock();
-    PressReset(C().resetButton);
+    PressReset(C().reset.button);
     const std::vector<u8> redealt = SameAfterRestore("after a redeal");
     EXPECT_EQ(redealt[260], base);
     EXPECT_EQ(redealt[261], 1);

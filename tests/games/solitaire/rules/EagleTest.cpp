@@ -78,7 +78,7 @@ TEST_F(EagleTest, TheStockIsTurnedBackOnceAndUndoingThatOffersItAgain)
     EmptyStock();
     ASSERT_TRUE(E().ResetShown());
     const std::vector<SolCard*> waste = Cards(kWaste);
-    PressReset(E().resetButton);
+    PressReset(E().reset.button);
     EXPECT_EQ(E().redealt, 1);
     EXPECT_EQ(game->passes, 1);
     EXPECT_FALSE(E().ResetShown());
@@ -87,7 +87,7 @@ TEST_F(EagleTest, TheStockIsTurnedBackOnceAndUndoingThatOffersItAgain)
     EXPECT_EQ(E().redealt, 0);
     EXPECT_EQ(game->passes, 1) << "the pass stays counted";
     EXPECT_TRUE(E().ResetShown()) << "the redeal is offered again";
-    PressReset(E().resetButton);
+    PressReset(E().reset.button);
     EmptyStock();
     EXPECT_FALSE(E().ResetShown()) << "no second redeal";
     // Before the redeal the button shows with an empty waste too.
@@ -289,7 +289,7 @@ TEST_F(EagleTest, ASavedGameRestoresOnAFreshObjectAndSavesTheSameBytes)
     ASSERT_TRUE(E().ResetShown());
     Restore(Save());
     EXPECT_TRUE(E().ResetShown()) << "an empty stock before the redeal: the button is back";
-    PressReset(E().resetButton);
+    PressReset(E().reset.button);
     const std::vector<u8> redealt = SameAfterRestore("after the redeal");
     EXPECT_EQ(redealt[260], 1);
     EXPECT_EQ(redealt[261], base);
