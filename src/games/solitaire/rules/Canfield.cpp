@@ -58,8 +58,7 @@ void Canfield::OnDealDone()
 
 void Canfield::SaveGame(void* block)
 {
-    SaveCommon(savedState + kCanfieldBlock.OwnSize());
-    WriteSolBlockPiles(kCanfieldBlock, *this, savedState);
+    WriteSolBlock(kCanfieldBlock, *this, savedState);
     WriteSolBlockField(kCanfieldBlock.fields[kBaseRankField], savedState, GetSolBaseRank(*this, kFoundation, kPiles));
     // Redeals are unlimited; the count a block holds stops where its byte does.
     WriteSolBlockField(kCanfieldBlock.fields[kPassesField], savedState, std::clamp(passes, 0, 127));
@@ -68,15 +67,10 @@ void Canfield::SaveGame(void* block)
 
 void Canfield::RestoreGame(const void* block)
 {
-    std::memcpy(savedState, block, sizeof savedState);
-    Solitaire_Game::RestoreGame(block);
-    RestoreCommon(savedState + kCanfieldBlock.OwnSize());
-    RestoreSolBlockPiles(kCanfieldBlock, *this, savedState);
+    RestoreSolBlock(kCanfieldBlock, *this, savedState, block);
     reset.Show(stock && stock->Size() == 0 && piles[kWaste]->Size() > 0);
     SetSolBaseRank(*this, kFoundation, kPiles, ReadSolBlockField(kCanfieldBlock.fields[kBaseRankField], savedState));
     passes = ReadSolBlockField(kCanfieldBlock.fields[kPassesField], savedState);
-    MarkTime(true);
-    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
 }
 
 bool Canfield::IsSoundBlock(const u8* region, size_t size)

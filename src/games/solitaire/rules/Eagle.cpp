@@ -63,8 +63,7 @@ void Eagle::AfterMove()
 
 void Eagle::SaveGame(void* block)
 {
-    SaveCommon(savedState + kEagleBlock.OwnSize());
-    WriteSolBlockPiles(kEagleBlock, *this, savedState);
+    WriteSolBlock(kEagleBlock, *this, savedState);
     WriteSolBlockField(kEagleBlock.fields[kRedealtField], savedState, redealt);
     WriteSolBlockField(kEagleBlock.fields[kBaseRankField], savedState, GetSolBaseRank(*this, kFoundation, kPiles));
     std::memcpy(block, savedState, sizeof savedState);
@@ -72,16 +71,11 @@ void Eagle::SaveGame(void* block)
 
 void Eagle::RestoreGame(const void* block)
 {
-    std::memcpy(savedState, block, sizeof savedState);
-    Solitaire_Game::RestoreGame(block);
-    RestoreCommon(savedState + kEagleBlock.OwnSize());
+    RestoreSolBlock(kEagleBlock, *this, savedState, block);
     redealt = static_cast<u8>(ReadSolBlockField(kEagleBlock.fields[kRedealtField], savedState));
-    RestoreSolBlockPiles(kEagleBlock, *this, savedState);
     reset.Show(!redealt && stock && stock->Size() == 0 && piles[kWaste]->Size() > 0);
     SetSolBaseRank(*this, kFoundation, kPiles, ReadSolBlockField(kEagleBlock.fields[kBaseRankField], savedState));
     passes = redealt ? 1 : 0;
-    MarkTime(true);
-    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
 }
 
 bool Eagle::IsSoundBlock(const u8* region, size_t size)

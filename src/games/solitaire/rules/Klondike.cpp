@@ -140,18 +140,14 @@ void Klondike::AfterMove()
 
 void Klondike::SaveGame(void* block)
 {
-    SaveCommon(savedState + kKlondikeBlock.OwnSize());
-    WriteSolBlockPiles(kKlondikeBlock, *this, savedState);
+    WriteSolBlock(kKlondikeBlock, *this, savedState);
     WriteSolBlockField(kKlondikeBlock.fields[0], savedState, passes);
     std::memcpy(block, savedState, sizeof savedState);
 }
 
 void Klondike::RestoreGame(const void* block)
 {
-    std::memcpy(savedState, block, sizeof savedState);
-    Solitaire_Game::RestoreGame(block);
-    RestoreCommon(savedState + kKlondikeBlock.OwnSize());
-    RestoreSolBlockPiles(kKlondikeBlock, *this, savedState);
+    RestoreSolBlock(kKlondikeBlock, *this, savedState, block);
     passes = ReadSolBlockField(kKlondikeBlock.fields[0], savedState);
     if (resetButton) {
         if (stock && stock->Size() == 0 && piles[kWaste]->Size() > 0 && RedealAllowed())
@@ -161,8 +157,6 @@ void Klondike::RestoreGame(const void* block)
     }
     if (drawThreeScored)
         ShowRunningScore();
-    MarkTime(true);
-    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
 }
 
 bool Klondike::IsSoundBlock(const u8* region, size_t size) { return IsSoundSolBlock(kKlondikeBlock, region, size); }

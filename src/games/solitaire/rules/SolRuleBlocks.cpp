@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolPileRow.h"
+#include "games/solitaire/core/SolTable.h"
 
 #include <cstring>
 
@@ -73,6 +74,22 @@ void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, co
             pile->Layout(-1);
         }
     }
+}
+
+void WriteSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image)
+{
+    game.SaveCommon(image + layout.OwnSize());
+    WriteSolBlockPiles(layout, game, image);
+}
+
+void RestoreSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image, const void* block)
+{
+    std::memcpy(image, block, static_cast<size_t>(layout.size));
+    game.Solitaire_Game::RestoreGame(block);
+    game.RestoreCommon(image + layout.OwnSize());
+    RestoreSolBlockPiles(layout, game, image);
+    game.MarkTime(true);
+    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
 }
 
 i32 ReadSolBlockField(const SolBlockField& field, const u8* block)

@@ -101,6 +101,13 @@ void WriteSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, u8* 
 // Refills the piles from the block in the restore order (nothing is recorded: the game is
 // dealing) and puts their next-card places back. The common part must already be restored.
 void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, const u8* block);
+// A rule set's save: the common part at the end of image, then its piles and places before it;
+// the rule set writes its own numbers into image after.
+void WriteSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image);
+// A rule set's restore on its fresh object: the block copied into image, the table made anew, the
+// common part and the piles read back, the clock started and the room script sent to its
+// after-move step (which runs once the rule set has read its own numbers from image).
+void RestoreSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image, const void* block);
 i32 ReadSolBlockField(const SolBlockField& field, const u8* block);
 void WriteSolBlockField(const SolBlockField& field, u8* block, i32 value);
 

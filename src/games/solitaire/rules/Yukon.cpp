@@ -59,19 +59,13 @@ i32 Yukon::FindTableauFor(SolCard* card)
 
 void Yukon::SaveGame(void* block)
 {
-    SaveCommon(savedState + kYukonBlock.OwnSize());
-    WriteSolBlockPiles(kYukonBlock, *this, savedState);
+    WriteSolBlock(kYukonBlock, *this, savedState);
     std::memcpy(block, savedState, sizeof savedState);
 }
 
 void Yukon::RestoreGame(const void* block)
 {
-    std::memcpy(savedState, block, sizeof savedState);
-    Solitaire_Game::RestoreGame(block);
-    RestoreCommon(savedState + kYukonBlock.OwnSize());
-    RestoreSolBlockPiles(kYukonBlock, *this, savedState);
-    MarkTime(true);
-    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
+    RestoreSolBlock(kYukonBlock, *this, savedState, block);
 }
 
 bool Yukon::IsSoundBlock(const u8* region, size_t size) { return IsSoundSolBlock(kYukonBlock, region, size); }
