@@ -20,7 +20,8 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
         built[CANFIELD_GAME_ID] = {&MakeCanfield, &Canfield::IsSoundBlock};
         built[EAGLE_GAME_ID] = {&MakeEagle, &Eagle::IsSoundBlock};
-        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
+                                   [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
         built[YUKON_GAME_ID] = {&MakeYukon, &Yukon::IsSoundBlock};
         return built;
     }();
@@ -46,6 +47,11 @@ bool IsSoundSolRuleSetRegion(i32 id, const u8* region, size_t size)
 }
 
 bool HasSolRuleSet(i32 id) { return IsGameId(id) && Rows()[id].make != nullptr; }
+
+SolCounters GetSolRuleSetCounters(i32 id)
+{
+    return IsGameId(id) && Rows()[id].counters ? Rows()[id].counters() : SolCounters{};
+}
 
 SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
 {
