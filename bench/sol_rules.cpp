@@ -5,7 +5,10 @@
 #include "support/TableBench.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -28,6 +31,9 @@ struct Position {
 constexpr Position kPositions[] = {
     {"klondike", KLONDIKE_GAME_ID, 0x01, 3, 30},
     {"klondike-draw-one", KLONDIKE_GAME_ID, 0x02, 5, 80},
+    {"canfield", CANFIELD_GAME_ID, 0x01, 3, 30},
+    {"eagle", EAGLE_GAME_ID, 0x00, 3, 30},
+    {"yukon", YUKON_GAME_ID, 0x00, 3, 20},
 };
 
 class PositionTable : public SolRulesTest {
