@@ -4,6 +4,7 @@
 // refused when damaged.
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/SolRulesSteps.h"
+#include "games/solitaire/rules/SolSimRules.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,47 @@ TEST_F(CanfieldTest, ADamagedBlockIsRefusedBeforeAnythingIsRestored)
     damages.push_back({"a base rank unlike the foundation's card", [](std::vector<u8>& b) { b[260] = b[260] % 13 + 1; }});
     damages.push_back({"passes 128", [](std::vector<u8>& b) { b[261] = 128; }});
     ExpectRefused(good, damages);
+}
+
+// The simulator's own tests: a win is every card home in suit from the base rank round the
+// corner, and the stock turns again while the waste holds two cards or a first pass is not done.
+TEST_F(CanfieldTest, TheSimulatorsWinAndStockTestsFollowTheBaseRankAndTheRedeals)
+{
+    const SolSimRuleSet rules = SolSimRulesOf(CANFIELD_GAME_ID);
+    ASSERT_TRUE(rules.won && rules.score && rules.stockCouldTurn && rules.moves);
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        BareFrom(0, 5);
+        const i32 suits[4] = {kSpades, kClubs, kDiamonds, kHearts};
+        // Swapped: the hearts' last two cards lie the wrong way round.
+        for (i32 f = 0; f < 4; ++f)
+            for (i32 k = 0; k < 13; ++k)
+                Lay(kFoundation + f, (4 + (swapped && f == 3 && k >= 11 ? 23 - k : k)) % 13 + 1, suits[f]);
+        EXPECT_EQ(rules.score(*game), 52);
+        EXPECT_EQ(rules.won(*game), !swapped);
+        EXPECT_FALSE(AreAllSolCardsHome(*game)) << "the foundations do not start with the aces";
+    }
+    const struct {
+        const char* name;
+        i32 waste;
+        i32 stock;
+        bool recycled;
+        bool turns;
+    } cases[] = {
+        {"a waste of two", 2, 0, true, true},
+        {"a waste of one", 1, 0, false, false},
+        {"a stock before a pass that brought nothing", 0, 3, false, true},
+        {"a stock after a pass that brought nothing", 1, 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BareFrom(0, 5);
+        for (i32 k = 0; k < c.waste; ++k)
+            Lay(kWaste, 2 + k, kClubs);
+        game->stock->SetSize(c.stock);
+        game->stockRecycled = c.recycled;
+        EXPECT_EQ(rules.stockCouldTurn(*game), c.turns);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // saved block written, restored and refused when damaged.
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/SolRulesSteps.h"
+#include "games/solitaire/rules/SolSimRules.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,21 @@ TEST_F(EagleTest, ADamagedBlockIsRefusedBeforeAnythingIsRestored)
     damages.push_back({"base rank 14", [](std::vector<u8>& b) { b[261] = 14; }});
     damages.push_back({"a base rank unlike the foundation's card", [](std::vector<u8>& b) { b[261] = b[261] % 13 + 1; }});
     ExpectRefused(good, damages);
+}
+
+// The simulator's own stock test: the stock turns while it holds cards and once more until the
+// redeal is used.
+TEST_F(EagleTest, TheSimulatorsStockTestCountsTheOneRedeal)
+{
+    const SolSimRuleSet rules = SolSimRulesOf(EAGLE_GAME_ID);
+    ASSERT_TRUE(rules.won && rules.score && rules.stockCouldTurn && rules.moves);
+    for (const auto& [stock, redealt, turns] : {std::tuple{3, 1, true}, std::tuple{0, 0, true}, std::tuple{0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << stock << " " << redealt);
+        BareFrom(5);
+        game->stock->SetSize(stock);
+        E().redealt = static_cast<u8>(redealt);
+        EXPECT_EQ(rules.stockCouldTurn(*game), turns);
+    }
 }
 
 }  // namespace
