@@ -5,8 +5,11 @@
 #include "support/TableBench.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/rules/Spider.h"
@@ -35,6 +38,9 @@ constexpr Position kPositions[] = {
     {"spider", SPIDER_GAME_ID, 0x00, 3, 120},
     {"twopk-spider", TWOPK_SPIDER_GAME_ID, 0x00, 3, 240},
     {"scorpion", SCORPION_GAME_ID, 0x00, 3, 40},
+    {"canfield", CANFIELD_GAME_ID, 0x01, 3, 30},
+    {"eagle", EAGLE_GAME_ID, 0x00, 3, 30},
+    {"yukon", YUKON_GAME_ID, 0x00, 3, 20},
 };
 
 class PositionTable : public SolRulesTest {

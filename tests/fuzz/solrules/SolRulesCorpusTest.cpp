@@ -34,7 +34,13 @@ TEST(SolRulesFuzzCorpus, DealtSeedsAreTakenAndDamagedOnesRefused)
              {"golf-packed-count-past-area.bin", false}, {"scorpion-byte-short.bin", false},
              {"scorpion-card-twice.bin", false}, {"spider-byte-short.bin", false},
              {"spider-card-twice.bin", false}, {"twopk-spider-byte-short.bin", false},
-             {"twopk-spider-card-twice.bin", false}}) {
+             {"twopk-spider-card-twice.bin", false},
+             {"canfield-dealt.bin", true}, {"canfield-passes-7.bin", true}, {"canfield-byte-short.bin", false},
+             {"canfield-index-52.bin", false}, {"canfield-card-twice.bin", false},
+             {"canfield-base-rank-14.bin", false}, {"eagle-dealt.bin", true}, {"eagle-redealt-1.bin", true},
+             {"eagle-byte-short.bin", false}, {"eagle-index-52.bin", false}, {"eagle-card-twice.bin", false},
+             {"eagle-redealt-2.bin", false}, {"eagle-base-rank-14.bin", false}, {"yukon-dealt.bin", true},
+             {"yukon-byte-short.bin", false}, {"yukon-index-52.bin", false}, {"yukon-card-twice.bin", false}}) {
         std::ifstream in(std::filesystem::path(root) / "fuzz/solrules" / name, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_GT(data.size(), 1u) << name;
@@ -43,23 +49,25 @@ TEST(SolRulesFuzzCorpus, DealtSeedsAreTakenAndDamagedOnesRefused)
     }
 }
 
-// Single bytes of the dealt part changed at random, a few thousand times: whatever the check
-// takes restores whole.
+// Single bytes of each game's dealt part changed at random, a few thousand times: whatever the
+// check takes restores whole.
 TEST(SolRulesFuzzCorpus, ChangedBytesOfADealtPartRunCleanly)
 {
     const char* root = std::getenv("ZELBO_TEST_DATA");
     ASSERT_NE(root, nullptr);
-    std::ifstream in(std::filesystem::path(root) / "fuzz/solrules/klondike-dealt.bin", std::ios::binary);
-    const std::vector<std::uint8_t> dealt{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_GT(dealt.size(), 1u);
-    std::mt19937 bytes(7);
-    int taken = 0;
-    for (int n = 0; n < 3000; ++n) {
-        std::vector<std::uint8_t> data = dealt;
-        data[1 + bytes() % (data.size() - 1)] = static_cast<std::uint8_t>(bytes());
-        ASSERT_EQ(LLVMFuzzerTestOneInput(data.data(), data.size()), 0);
-        taken += SolRulesFuzzTookLast();
+    for (const char* name : {"klondike-dealt.bin", "canfield-dealt.bin", "eagle-dealt.bin", "yukon-dealt.bin"}) {
+        std::ifstream in(std::filesystem::path(root) / "fuzz/solrules" / name, std::ios::binary);
+        const std::vector<std::uint8_t> dealt{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_GT(dealt.size(), 1u) << name;
+        std::mt19937 bytes(7);
+        int taken = 0;
+        for (int n = 0; n < 3000; ++n) {
+            std::vector<std::uint8_t> data = dealt;
+            data[1 + bytes() % (data.size() - 1)] = static_cast<std::uint8_t>(bytes());
+            ASSERT_EQ(LLVMFuzzerTestOneInput(data.data(), data.size()), 0) << name;
+            taken += SolRulesFuzzTookLast();
+        }
+        EXPECT_GT(taken, 0) << name;
+        EXPECT_LT(taken, 3000) << name;
     }
-    EXPECT_GT(taken, 0);
-    EXPECT_LT(taken, 3000);
 }

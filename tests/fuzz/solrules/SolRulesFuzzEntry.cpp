@@ -1,8 +1,8 @@
 // A built solitaire rule set's own part of the saved block on arbitrary bytes: the first byte
-// names a built rule set (or picks one), the rest is its own part, followed by the sound common
-// part of one of its dealt games. The check accepts only a part of the exact size, and a game restored from an
-// accepted one holds each card in one place at most and saves a block the check accepts in turn,
-// which restores to the same table.
+// picks a built rule set (its id, or any other byte one in turn), the rest is its own part,
+// followed by the sound common part of one of its dealt games. The check accepts only a part of
+// the exact size, and a game restored from an accepted one holds each card in one place at most
+// and saves a block the check accepts in turn, which restores to the same table.
 #include "support/FuzzSupport.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
@@ -59,6 +59,8 @@ const std::vector<u8>& DealtCommon(i32 id)
     auto found = commons.find(id);
     if (found != commons.end())
         return found->second;
+    // The same shuffle whichever id comes first, so that a seed's own part fits the common one.
+    World().engine.App().Seed(1);
     std::unique_ptr<Solitaire_Game> game(MakeSolRuleSet(id));
     solGame = game.get();
     game->NewGame(true);

@@ -272,13 +272,20 @@ TEST_F(SolFlowTest, ARunNeverGoesToAFoundation)
     EXPECT_TRUE(table.sounds.empty());
     EXPECT_EQ(ace->hand, game->GetHand(0));
     EXPECT_FALSE(game->IsPlayable(ace));
-    // With a tableau pile to take it, the run goes there, the cards above lowered a step each.
+    // With a tableau pile to take it, a click takes only a run in order: the seven on the ace is
+    // not, and stays; a run in order goes, the cards above lowered a step each.
     Put(1, 2, kSpades);
     ace->Press(ace->GetX() + 5, ace->GetY() + 5, true);
-    EXPECT_EQ(game->moveTarget, game->GetHand(1));
+    EXPECT_FALSE(game->moveInProgress);
+    EXPECT_EQ(ace->hand, game->GetHand(0));
+    SolCard* three = Put(2, 3, kHearts);
+    Put(2, 2, kClubs);
+    Put(3, 4, kSpades);
+    three->Press(three->GetX() + 5, three->GetY() + 5, true);
+    EXPECT_EQ(game->moveTarget, game->GetHand(3));
     game->CompleteAutoMove();
-    ASSERT_EQ(game->GetHand(1)->Size(), 3);
-    EXPECT_EQ(game->GetHand(0)->Size(), 0);
+    ASSERT_EQ(game->GetHand(3)->Size(), 3);
+    EXPECT_EQ(game->GetHand(2)->Size(), 0);
     EXPECT_EQ(game->deck->moveCounter, 1);
 }
 

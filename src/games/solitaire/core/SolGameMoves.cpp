@@ -156,6 +156,9 @@ void Solitaire_Game::CardClicked(SolCard* card, i32 x, i32 y)
     const bool run = IsRunMove(card);
     if (IsBuried(card) && !run)
         return;
+    // Yukon drags any face-up card with whatever lies on it, but a click moves only an ordered run.
+    if (run && GameId() == kYukon && !card->hand->IsMovableRun(card))
+        return;
     if (moveInProgress)
         return;
     i32 target = run ? -1 : FindFoundationFor(card);

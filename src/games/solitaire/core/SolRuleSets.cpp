@@ -3,12 +3,15 @@
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
+#include "games/solitaire/rules/Yukon.h"
 
 #include <array>
 
@@ -21,6 +24,8 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
+        built[CANFIELD_GAME_ID] = {&MakeCanfield, &Canfield::IsSoundBlock};
+        built[EAGLE_GAME_ID] = {&MakeEagle, &Eagle::IsSoundBlock};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
                                    [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
         built[SPIDER_GAME_ID] = {&MakeSpider, &Spider::IsSoundBlock,
@@ -33,6 +38,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[ELIMINATOR_GAME_ID] = {&MakeEliminator, &Eliminator::IsSoundBlock};
         built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock,
                                  [] { return SolCounters{{"acesup-turn", AcesUp::GetTurn()}}; }};
+        built[YUKON_GAME_ID] = {&MakeYukon, &Yukon::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -140,18 +140,14 @@ void Klondike::AfterMove()
 
 void Klondike::SaveGame(void* block)
 {
-    SaveCommon(savedState + kKlondikeBlock.OwnSize());
-    WriteSolBlockPiles(kKlondikeBlock, *this, savedState);
+    WriteSolBlock(kKlondikeBlock, *this, savedState);
     WriteSolBlockField(kKlondikeBlock.fields[0], savedState, passes);
     std::memcpy(block, savedState, sizeof savedState);
 }
 
 void Klondike::RestoreGame(const void* block)
 {
-    std::memcpy(savedState, block, sizeof savedState);
-    Solitaire_Game::RestoreGame(block);
-    RestoreCommon(savedState + kKlondikeBlock.OwnSize());
-    RestoreSolBlockPiles(kKlondikeBlock, *this, savedState);
+    RestoreSolBlock(kKlondikeBlock, *this, savedState, block);
     passes = ReadSolBlockField(kKlondikeBlock.fields[0], savedState);
     if (resetButton) {
         if (stock && stock->Size() == 0 && piles[kWaste]->Size() > 0 && RedealAllowed())
@@ -161,8 +157,6 @@ void Klondike::RestoreGame(const void* block)
     }
     if (drawThreeScored)
         ShowRunningScore();
-    MarkTime(true);
-    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
 }
 
 bool Klondike::IsSoundBlock(const u8* region, size_t size) { return IsSoundSolBlock(kKlondikeBlock, region, size); }
@@ -265,31 +259,10 @@ bool Klondike::CanAutoFinish()
 
 void Klondike::AutoFinish()
 {
-    auto full = [this] {
-        for (i32 f = kFoundation; f < kWaste; ++f)
-            if (piles[f]->Size() < 13)
-                return false;
-        return true;
-    };
-    while (!full()) {
-        bool moved = false;
-        for (i32 t = kTableau; t < kFoundation; ++t) {
-            SolCard* c = piles[t]->GetTopCard();
-            if (!c)
-                continue;
-            for (i32 f = kFoundation; f < kWaste; ++f) {
-                SolCard* top = piles[f]->GetTopCard();
-                if (top ? SolHand::IsSameSuit(top, c) && OneBelow(top, c) : c->GetRank() == 1) {
-                    piles[f]->TakeCard(c);
-                    moved = true;
-                    break;
-                }
-            }
-        }
-        // A table that is not one ordered run a column would loop for ever; it stops instead.
-        if (!moved)
-            break;
-    }
+    PlaySolTopsHome(*this, kTableau, kFoundation, kFoundation, kWaste, [](SolHand& foundation, SolCard* c) {
+        SolCard* top = foundation.GetTopCard();
+        return top ? SolHand::IsSameSuit(top, c) && OneBelow(top, c) : c->GetRank() == 1;
+    });
 }
 
 i32 Klondike::RunningScore()

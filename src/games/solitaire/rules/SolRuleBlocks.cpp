@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolPileRow.h"
+#include "games/solitaire/core/SolTable.h"
 
 #include <cstring>
 #include <vector>
@@ -147,6 +148,22 @@ void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, co
     }
 }
 
+void WriteSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image)
+{
+    game.SaveCommon(image + layout.OwnSize());
+    WriteSolBlockPiles(layout, game, image);
+}
+
+void RestoreSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image, const void* block)
+{
+    std::memcpy(image, block, static_cast<size_t>(layout.size));
+    game.Solitaire_Game::RestoreGame(block);
+    game.RestoreCommon(image + layout.OwnSize());
+    RestoreSolBlockPiles(layout, game, image);
+    game.MarkTime(true);
+    GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
+}
+
 i32 ReadSolBlockField(const SolBlockField& field, const u8* block)
 {
     LittleEndianReader in(block + field.offset, static_cast<size_t>(field.width));
@@ -205,6 +222,20 @@ bool IsSoundSolBlock(const SolBlockLayout& layout, const u8* region, size_t size
     for (i32 f = 0; f < layout.numFields; ++f) {
         const i32 v = ReadSolBlockField(layout.fields[f], region);
         if (v < layout.fields[f].low || v > layout.fields[f].high)
+            return false;
+    }
+    return true;
+}
+
+bool SolBlockPilesStartAt(const SolBlockLayout& layout, const u8* region, size_t size, i32 first, i32 last, i32 rank)
+{
+    const u8* common = region + size;
+    for (i32 p = first; p < last; ++p) {
+        const SolBlockRun* run = FindSolBlockRun(layout, p);
+        if (!run)
+            return false;
+        const u8 bottom = region[run->offset];
+        if (bottom != kNoCard && (bottom >= layout.deckSize || (common[SOL_COMMON_VALUES + bottom] & 0x0F) != rank))
             return false;
     }
     return true;

@@ -112,6 +112,13 @@ bool HasSolPileOverSlots(const SolBlockLayout& layout, Solitaire_Game& game);
 // Refills the piles from the block in the restore order (nothing is recorded: the game is
 // dealing) and puts their next-card places back. The common part must already be restored.
 void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, const u8* block);
+// A rule set's save: the common part at the end of image, then its piles and places before it;
+// the rule set writes its own numbers into image after.
+void WriteSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image);
+// A rule set's restore on its fresh object: the block copied into image, the table made anew, the
+// common part and the piles read back, the clock started and the room script sent to its
+// after-move step (which runs once the rule set has read its own numbers from image).
+void RestoreSolBlock(const SolBlockLayout& layout, Solitaire_Game& game, u8* image, const void* block);
 i32 ReadSolBlockField(const SolBlockField& field, const u8* block);
 void WriteSolBlockField(const SolBlockField& field, u8* block, i32 value);
 
@@ -124,3 +131,6 @@ void WriteSolBlockField(const SolBlockField& field, u8* block, i32 value);
 // fields in their ranges.
 bool IsSoundSolBlock(const SolBlockLayout& layout, const u8* region, size_t size, i32 overCapacity = 0,
                      i32 outOfPiles = 0);
+// Whether every pile of first to last - 1 that holds a card in the block has a card of rank at its
+// bottom (its value read from the common part after region). Asked after IsSoundSolBlock.
+bool SolBlockPilesStartAt(const SolBlockLayout& layout, const u8* region, size_t size, i32 first, i32 last, i32 rank);

@@ -23,6 +23,33 @@ StockResetButton* MakeSolStockResetButton(i32 x, i32 y)
     return button;
 }
 
+SolResetButton::~SolResetButton()
+{
+    if (button) {
+        button->Hide();
+        delete button;
+    }
+}
+
+void SolResetButton::Place(Stock* stock)
+{
+    if (!button && stock)
+        button = MakeSolStockResetButton(stock->GetX() - 20, stock->GetY() + 40);
+    Show(false);
+}
+
+void SolResetButton::Show(bool shown)
+{
+    if (!button)
+        return;
+    if (shown)
+        button->Show();
+    else
+        button->Hide();
+}
+
+bool SolResetButton::Shown() const { return button && button->IsVisible(); }
+
 void LayFoundDeal(Solitaire_Game& game, const CardCode* codes, i32 count)
 {
     Solitaire_Deck* deck = game.deck;
@@ -34,4 +61,56 @@ void LayFoundDeal(Solitaire_Game& game, const CardCode* codes, i32 count)
         card->SetSuit(OldSuitFromSuit(suit));
         card->SetFaceView(GetCardViewNumber(MakeCard(rank, suit), false));
     }
+}
+
+void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count)
+{
+    for (i32 i = 0; i < count; ++i) {
+        auto* card = static_cast<SolCard*>(game.deck->DealCard());
+        if (!card)
+            break;
+        // Face up but hidden: a drag shows the card under the one lifted from a squared pile, and an
+        // undo then leaves the reserve as it lay.
+        card->ShowFace();
+        card->Hide();
+        card->SetPosition(reserve.GetNextX(), reserve.GetNextY());
+        reserve.AddCard(card);
+    }
+    if (SolCard* top = reserve.GetTopCard())
+        top->ShowFace();
+    reserve.Layout(-1);
+}
+
+bool IsOneRankAboveWrapping(const SolCard* low, const SolCard* high) { return low->GetRank() % 13 + 1 == high->GetRank(); }
+
+bool GoesOnSolFoundation(Solitaire_Game& game, SolCard* card, i32 first, i32 last)
+{
+    for (i32 f = first; f < last; ++f) {
+        SolHand* pile = game.GetHand(f);
+        SolCard* top = pile->GetTopCard();
+        if (top ? SolHand::IsSameSuit(top, card) && IsOneRankAboveWrapping(top, card) : card->GetRank() == pile->emptyRank)
+            return true;
+    }
+    return false;
+}
+
+bool IsSolRefillUndo(const SolCard* card)
+{
+    const SolHand* from = solGame ? solGame->GetHand(card->Newest().fromHand) : nullptr;
+    return from && from->GetLayout() == SOL_PILE_RESERVE && SolHand::LiesOn(card, SOL_PILE_TABLEAU) &&
+           card->hand->Size() == 1;
+}
+
+i32 GetSolBaseRank(Solitaire_Game& game, i32 first, i32 last)
+{
+    for (i32 f = first; f < last; ++f)
+        if (game.GetHand(f)->emptyRank > 0)
+            return game.GetHand(f)->emptyRank;
+    return 0;
+}
+
+void SetSolBaseRank(Solitaire_Game& game, i32 first, i32 last, i32 rank)
+{
+    for (i32 f = first; f < last; ++f)
+        game.GetHand(f)->emptyRank = rank;
 }

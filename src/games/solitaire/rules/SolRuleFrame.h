@@ -58,6 +58,69 @@ public:
 // rule set shows it.
 StockResetButton* MakeSolStockResetButton(i32 x, i32 y);
 
+// A rule set's own reset button: made by Place once the stock stands (20 to its left, 40 below
+// it) and hidden there; hidden and deleted with the rule object.
+class SolResetButton {
+public:
+    SolResetButton() = default;
+    ~SolResetButton();
+    SolResetButton(const SolResetButton&) = delete;
+    SolResetButton& operator=(const SolResetButton&) = delete;
+
+    void Place(Stock* stock);
+    void Show(bool shown);
+    bool Shown() const;
+
+    StockResetButton* button = nullptr;
+};
+
+// The reserve of the games whose emptied columns it refills, laid after the opening deal: count
+// cards from the deck, hidden, with only the top one shown.
+void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count);
+// Whether high is one rank above low, an ace one above a king.
+bool IsOneRankAboveWrapping(const SolCard* low, const SolCard* high);
+// Whether the card goes onto one of the foundations first to last - 1 (built up in suit, wrapping
+// from king to ace): an empty one when it has the foundation's base rank, else onto the top card
+// of its suit one rank below.
+bool GoesOnSolFoundation(Solitaire_Game& game, SolCard* card, i32 first, i32 last);
+// Whether an undone card is a reserve card lying alone on the column it refilled, so that the move
+// that emptied the column is taken back with it.
+bool IsSolRefillUndo(const SolCard* card);
+// The base rank of the first foundation of first to last - 1 that has one, else 0; and the base
+// rank given to all of them.
+i32 GetSolBaseRank(Solitaire_Game& game, i32 first, i32 last);
+void SetSolBaseRank(Solitaire_Game& game, i32 first, i32 last, i32 rank);
+
+// Plays the columns' top cards home, sweep after sweep over the columns in order, one ordinary
+// move each, until every foundation holds 13 cards. takes(foundation, card) says whether a
+// foundation takes the card; a sweep that moves nothing ends it, the cards left to the player (a
+// run built across a foundation's order cannot be played off from its top).
+template <class Takes>
+void PlaySolTopsHome(Solitaire_Game& game, i32 tableau, i32 tableauEnd, i32 foundation, i32 foundationEnd, Takes takes)
+{
+    auto full = [&] {
+        for (i32 f = foundation; f < foundationEnd; ++f)
+            if (game.GetHand(f)->Size() < 13)
+                return false;
+        return true;
+    };
+    while (!full()) {
+        bool moved = false;
+        for (i32 t = tableau; t < tableauEnd; ++t) {
+            SolCard* c = game.GetHand(t)->GetTopCard();
+            for (i32 f = foundation; c && f < foundationEnd; ++f) {
+                if (takes(*game.GetHand(f), c)) {
+                    game.GetHand(f)->TakeCard(c);
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        if (!moved)
+            break;
+    }
+}
+
 // Lays a found deal into the deck: the deck card at index top - k takes the rank and suit of the
 // k-th recorded card code, so the deal's order follows the record.
 void LayFoundDeal(Solitaire_Game& game, const CardCode* codes, i32 count);

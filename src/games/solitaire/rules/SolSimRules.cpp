@@ -4,13 +4,17 @@
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolRuleSets.h"
+#include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
+#include "games/solitaire/rules/Yukon.h"
 
 #include <functional>
 
@@ -37,6 +41,57 @@ bool AreAllSolCardsHome(Solitaire_Game& game)
     }
     return CountSolFoundationCards(game) == game.deck->Size();
 }
+
+bool AreAllSolCardsHomeRound(Solitaire_Game& game)
+{
+    i32 base = 0;
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+        SolHand* pile = game.GetHand(p);
+        if (!pile || pile->GetLayout() != SOL_PILE_FOUNDATION || pile->Size() == 0)
+            continue;
+        if (base == 0)
+            base = pile->At(0)->GetRank();
+        for (i32 k = 0; k < pile->Size(); ++k) {
+            const SolCard* card = pile->At(k);
+            if (card->GetRank() != (base - 1 + k) % 13 + 1 || card->GetSuit() != pile->At(0)->GetSuit())
+                return false;
+        }
+    }
+    return CountSolFoundationCards(game) == game.deck->Size();
+}
+
+namespace {
+
+// The first open move the test wants marked for the auto mover.
+void MarkFirst(std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted)
+{
+    for (SolSimMove& m : open) {
+        if (wanted(m)) {
+            m.marked = true;
+            return;
+        }
+    }
+}
+
+bool Uncovers(const SolSimMove& m)
+{
+    const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
+    return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+}
+
+// The games whose reserve refills their columns: a shown reset button is a move, and the auto
+// mover plays the reserve's card first, as a player works the reserve down.
+template <class Game>
+void ReserveGameMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    if (static_cast<Game&>(g).ResetShown())
+        open.push_back(SolSimMove::Of(SolSimMove::Reset));
+    MarkFirst(open, [&g](const SolSimMove& m) {
+        return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Game::kReserve);
+    });
+}
+
+}  // namespace
 
 SolSimRuleSet SolSimRulesOf(i32 id)
 {
@@ -131,22 +186,50 @@ SolSimRuleSet SolSimRulesOf(i32 id)
                 mark(open, [&](const SolSimMove& m) { return ontoStarted(g, m); });
         };
     }
+    if (id == CANFIELD_GAME_ID) {
+        rules.moves = &ReserveGameMoves<Canfield>;
+        rules.score = &CountSolFoundationCards;
+        rules.won = &AreAllSolCardsHomeRound;
+        // Redeals are unlimited: a waste of two cards or more always turns again, and a stock
+        // with cards turns until a pass through it has brought no card into play.
+        rules.stockCouldTurn = [](Solitaire_Game& g) {
+            return g.GetHand(Canfield::kWaste)->Size() > 1 || (g.stock && g.stock->Size() > 0 && !g.stockRecycled);
+        };
+    }
+    if (id == EAGLE_GAME_ID) {
+        rules.moves = &ReserveGameMoves<Eagle>;
+        rules.score = &CountSolFoundationCards;
+        rules.won = &AreAllSolCardsHomeRound;
+        // The stock turns while it holds cards, and once more until the one redeal is used.
+        rules.stockCouldTurn = [](Solitaire_Game& g) {
+            return (g.stock && g.stock->Size() > 0) || !static_cast<Eagle&>(g).redealt;
+        };
+    }
+    if (id == YUKON_GAME_ID) {
+        // A player turns a face-down card up first.
+        rules.moves = [](Solitaire_Game&, std::vector<SolSimMove>& open) { MarkFirst(open, &Uncovers); };
+        rules.score = &CountSolFoundationCards;
+        rules.won = &AreAllSolCardsHome;
+    }
     return rules;
 }
 
 std::vector<u8> SolSimAllOptions(i32 id, u8 byte)
 {
-    constexpr u8 kRuleBits = 0x1F;
     std::vector<u8> all;
     if (id == KLONDIKE_GAME_ID) {
+        constexpr u8 kKlondikeBits = 0x1F;
         for (u8 variant : {0x01, 0x02, 0x04, 0x08})
-            all.push_back(static_cast<u8>((byte & ~kRuleBits) | variant));
+            all.push_back(static_cast<u8>((byte & ~kKlondikeBits) | variant));
         return all;
     }
+    // The game's own rule bits only: the byte's higher bits are the hints and highlights.
+    const i32 count = GetSolRuleOptionCountOf(id);
+    const u8 ruleBits = static_cast<u8>(count > 0 ? (1 << count) - 1 : 0);
     const i32 winnable = SolSimWinnableBit(id);
-    const u8 free = static_cast<u8>(kRuleBits & ~(winnable >= 0 ? 1 << winnable : 0));
-    for (u32 bits = 0; bits <= kRuleBits; ++bits)
+    const u8 free = static_cast<u8>(ruleBits & ~(winnable >= 0 ? 1 << winnable : 0));
+    for (u32 bits = 0; bits <= ruleBits; ++bits)
         if ((bits & ~free) == 0)
-            all.push_back(static_cast<u8>((byte & ~kRuleBits) | bits));
+            all.push_back(static_cast<u8>((byte & ~ruleBits) | bits));
     return all;
 }

@@ -16,3 +16,6 @@ std::vector<u8> SolSimAllOptions(i32 id, u8 byte);
 i32 CountSolFoundationCards(Solitaire_Game& game);
 // Whether every card of the deck lies on a foundation, each one built up in suit from its ace.
 bool AreAllSolCardsHome(Solitaire_Game& game);
+// The same for foundations that all start from one rank, the first card's, and turn the corner
+// from king to ace.
+bool AreAllSolCardsHomeRound(Solitaire_Game& game);

@@ -1,13 +1,15 @@
 // Klondike played to a win at the table by the mouse: a found deal chosen from the main screen
 // through the lobby, runs dragged, cards right-clicked home, the stock turned and turned back, a
 // move undone, a game saved mid-way and restored to the same table, a damaged save refused with
-// its file kept, and the finish taken.
+// its file kept, and the finish taken. Canfield alike to its first refill, which one undo takes
+// back with the move that emptied the column.
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 #include "games/solitaire/solver/SolSearchStates.h"
@@ -25,17 +27,17 @@ namespace {
 constexpr i32 kCannotRestoreText = 500153;
 constexpr i32 kFinishQuestion = 3101185;
 
-// The won game's deal order and its moves, as the simulator wrote them.
+// A game's deal order and its moves, as the simulator wrote them.
 struct WonGame {
     std::vector<std::string> order;
     std::vector<std::vector<std::string>> moves;  // each line's words; "finish yes" included
 };
 
-WonGame ReadWonGame()
+WonGame ReadWonGame(const char* name = "klondike-won.txt")
 {
     WonGame won;
     const char* root = std::getenv("ZELBO_TEST_DATA");
-    std::ifstream in(std::string(root ? root : ".") + "/sol/klondike-won.txt");
+    std::ifstream in(std::string(root ? root : ".") + "/sol/" + name);
     for (std::string text; std::getline(in, text);) {
         std::istringstream line(text);
         std::vector<std::string> words;
@@ -152,7 +154,8 @@ protected:
         if (kind == "stock")
             Click(solGame->stock);
         else if (kind == "reset")
-            Click(static_cast<Klondike*>(solGame)->resetButton);
+            Click(Solitaire_Game::GameId() == CANFIELD_GAME_ID ? static_cast<Canfield*>(solGame)->reset.button
+                                                               : static_cast<Klondike*>(solGame)->resetButton);
         else
             return false;
         return RunUntil(Resting, 400);
@@ -269,6 +272,111 @@ TEST_F(SolKlondikeTable, AFoundDealIsPlayedByTheMouseThroughSaveUndoAndTheFinish
         EXPECT_EQ(solGame->GetHand(f)->Size(), 13);
     Ticks(5);
     WriteFrame("sol_klondike_won");
+}
+
+// A found Canfield deal by the mouse up to its first refill: the stock turned and turned back,
+// cards right-clicked, a run dragged off the column it empties; the reserve's card refills it,
+// and one undo takes back both moves.
+TEST_F(SolKlondikeTable, ACanfieldDealIsPlayedByTheMouseToItsFirstRefillAndOneUndoTakesBothBack)
+{
+    const WonGame played = ReadWonGame("canfield-refill.txt");
+    ASSERT_EQ(played.order.size(), 52u);
+    ASSERT_FALSE(played.moves.empty());
+    foundOrder = played.order;
+    Start();
+    // Ten cards in the reserve, any run moves, winnable deals on.
+    SetSolOption(CANFIELD_GAME_ID, 0, false);
+    SetSolOption(CANFIELD_GAME_ID, 1, false);
+    SetSolOption(CANFIELD_GAME_ID, 2, true);
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    Click(room0Sol->groupButtons[0]);
+    ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
+    Click(selectionDialog->gameButtons[CANFIELD_GAME_ID]);
+    ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+    ASSERT_TRUE(RunUntil(Resting, 600));
+    ASSERT_EQ(Solitaire_Game::GameId(), CANFIELD_GAME_ID);
+    // The found deal: a card on each column, the base card, then the reserve.
+    ASSERT_EQ(SolSimCardText(solGame->GetHand(0)->GetTopCard()), played.order[0]);
+    ASSERT_EQ(SolSimCardText(solGame->GetHand(Canfield::kFoundation)->GetTopCard()), played.order[4]);
+    ASSERT_EQ(solGame->GetHand(Canfield::kReserve)->Size(), 10);
+    ASSERT_EQ(SolSimCardText(solGame->GetHand(Canfield::kReserve)->GetTopCard()), played.order[14]);
+    Ticks(2);
+    WriteFrame("sol_canfield_found_deal");
+
+    i32 clicks = 0, stocks = 0, resets = 0;
+    bool saved = false;
+    for (size_t m = 0; m + 1 < played.moves.size(); ++m) {
+        const std::vector<std::string>& move = played.moves[m];
+        SCOPED_TRACE(m);
+        ASSERT_GE(move.size(), 3u);
+        ASSERT_TRUE(Play(move)) << move[0] << " " << move[1] << " " << move[2];
+        clicks += move[2] == "click";
+        stocks += move[2] == "stock";
+        resets += move[2] == "reset";
+        if (!saved && resets > 0) {
+            Ticks(2);
+            WriteFrame("sol_canfield_mid_game");
+            TestSaveChoice choice("canfield mid-game");
+            ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
+            const std::string file = SavedFile();
+            ASSERT_FALSE(file.empty());
+            choice.selected =
+                std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
+            const std::vector<std::string> table = Table();
+            // A copy whose base rank is past the king is refused, the table and the file kept.
+            std::ifstream in(file, std::ios::binary);
+            const std::vector<char> good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            in.close();
+            std::vector<char> bad = good;
+            bad[bad.size() - static_cast<size_t>(CANFIELD_BLOCK_SIZE) + 260] = 14;
+            std::ofstream(file, std::ios::binary | std::ios::trunc).write(bad.data(), static_cast<std::streamsize>(bad.size()));
+            const Solitaire_Game* game = solGame;
+            recordedBoxes.clear();
+            EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
+            ASSERT_FALSE(recordedBoxes.empty());
+            EXPECT_EQ(recordedBoxes.back().text, GetText(kCannotRestoreText));
+            EXPECT_EQ(solGame, game);
+            EXPECT_EQ(Table(), table);
+            EXPECT_TRUE(std::filesystem::exists(file)) << "the file is kept";
+            std::ofstream(file, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
+            ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice));
+            ASSERT_TRUE(RunUntil(Resting, 200));
+            EXPECT_NE(solGame, game);
+            EXPECT_EQ(Table(), table);
+            saved = true;
+        }
+    }
+    EXPECT_GT(clicks, 0);
+    EXPECT_GT(stocks, 0);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(saved);
+
+    // The last move drags a run off the column it empties; the reserve's top card refills it.
+    const std::vector<std::string>& last = played.moves.back();
+    ASSERT_EQ(last[2], "drag");
+    ASSERT_EQ(last[3].substr(last[3].find(':')), ":0");
+    ASSERT_GT(std::atoi(last[4].c_str()), 1);
+    SolHand& column = *solGame->GetHand(SolPileFromName(*solGame, last[3].substr(0, last[3].find(':'))));
+    SolHand& reserve = *solGame->GetHand(Canfield::kReserve);
+    const std::vector<std::string> before = Table();
+    const i32 reserveBefore = reserve.Size();
+    const std::string refill = SolSimCardText(reserve.GetTopCard());
+    const i32 counter = solGame->deck->moveCounter;
+    ASSERT_TRUE(Play(last));
+    ASSERT_EQ(column.Size(), 1);
+    EXPECT_EQ(SolSimCardText(column.GetTopCard()), refill);
+    EXPECT_EQ(reserve.Size(), reserveBefore - 1);
+    EXPECT_EQ(solGame->deck->moveCounter, counter + 2) << "the refill is a move of its own";
+    Ticks(2);
+    WriteFrame("sol_canfield_refilled");
+    Click(solGame->undoButton);
+    ASSERT_TRUE(RunUntil(Resting, 400));
+    EXPECT_EQ(Table(), before) << "one undo takes back the refill and the run";
+    EXPECT_EQ(solGame->deck->moveCounter, counter);
+    ASSERT_TRUE(Play(last));
+    EXPECT_EQ(SolSimCardText(column.GetTopCard()), refill);
+    EXPECT_FALSE(solGame->gameOver);
 }
 
 TEST_F(SolKlondikeTable, TheSolverFindsAWinnableDealAndTheTableLaysItCardForCard)

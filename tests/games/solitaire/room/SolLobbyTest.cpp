@@ -198,6 +198,39 @@ TEST_F(SolRoomTable, KlondikeIsDealtAtTheTableWithItsScoreAndRedeal)
     WriteFrame("sol_klondike_stock_empty");
 }
 
+
+// Canfield, Eagle and Yukon at the table: dealt with their reserves or their whole deck, and
+// Canfield's and Eagle's stock turned until its reset button shows.
+TEST_F(SolRoomTable, CanfieldEagleAndYukonAreDealtAtTheTable)
+{
+    Start();
+    const struct {
+        i32 id;
+        const char* name;
+        i32 reserve;
+        i32 reserveSize;
+    } cases[] = {{8, "canfield", 5, 10}, {11, "eagle", 9, 14}, {34, "yukon", -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(c.id);
+        ASSERT_TRUE(RunUntil(Resting, 400));
+        if (c.reserve >= 0)
+            EXPECT_EQ(solGame->GetHand(c.reserve)->Size(), c.reserveSize);
+        else
+            EXPECT_EQ(solGame->GetHand(6)->Size(), 11);
+        WriteFrame(std::string("sol_") + c.name + "_dealt");
+        for (i32 click = 0; solGame->stock && click < 40 && solGame->stock->Size() > 0; ++click) {
+            Click(solGame->stock);
+            ASSERT_TRUE(RunUntil(Resting, 400)) << click;
+        }
+        if (solGame->stock) {
+            EXPECT_EQ(solGame->stock->Size(), 0);
+            Ticks(2);
+            WriteFrame(std::string("sol_") + c.name + "_stock_empty");
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -129,4 +129,53 @@ TEST_F(SolRoomSave, ADamagedBlockIsRefusedAndTheTableAndFileStay)
     EXPECT_TRUE(m_shell->GetGameSaver().Restore(choice));
 }
 
+
+// The built rule sets at the table: a saved game comes back whole, and a block whose own part is
+// damaged (a base rank past the king, a redeal flag of 2, a card index past the deck) is refused
+// with the saver's message, the table and the file left as they were.
+TEST_F(SolRoomSave, EachRuleSetsDamagedOwnPartIsRefusedAndItsGoodBlockRestored)
+{
+    Start();
+    const struct {
+        i32 id;
+        size_t size;
+        size_t at;
+        u8 value;
+    } cases[] = {{8, 1524, 260, 14}, {11, 1524, 260, 2}, {34, 1556, 0, 52}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Enter(c.id);
+        ASSERT_TRUE(RunUntil(Resting, 400));
+        TestSaveChoice choice("own part " + std::to_string(c.id));
+        ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
+        const std::string file = SavedFile();
+        ASSERT_FALSE(file.empty());
+        const Table saved = Take();
+        const std::vector<u8> good = Read(file);
+        if (solGame->stock) {
+            Click(solGame->stock);
+            ASSERT_TRUE(RunUntil(Resting, 200));
+        }
+        const Table later = Take();
+        const Solitaire_Game* game = solGame;
+        choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
+        std::vector<u8> bad = good;
+        bad[good.size() - c.size + c.at] = c.value;
+        Write(file, bad);
+        recordedBoxes.clear();
+        EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
+        ASSERT_FALSE(recordedBoxes.empty());
+        EXPECT_EQ(recordedBoxes.back().text, GetText(kCannotRestoreText));
+        EXPECT_EQ(solGame, game);
+        EXPECT_EQ(Take(), later);
+        EXPECT_TRUE(std::filesystem::exists(file)) << "the file is kept";
+        Write(file, good);
+        ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice));
+        ASSERT_TRUE(RunUntil(Resting, 200));
+        EXPECT_EQ(Take(), saved);
+        EXPECT_EQ(GetSolGameType(), c.id);
+        std::filesystem::remove(file);
+    }
+}
+
 }  // namespace
