@@ -300,9 +300,9 @@ TEST(BridgeRulesRespond, EveryLineReplaysWithRandomHands)
     EXPECT_TRUE(log.Take().empty());
 }
 
-// The trim reads the rule's raise: opener's 2D after 1C-1D at 80 toward game completes the game
-// already, while the responder's raise of 1D is kept by its flag.
-TEST(BridgeRulesRespond, EdgeCasesOfTheFirstResponses)
+// The order of the clauses where it decides: which suit is tested first, where a point range
+// ends, and where the score chooses the level.
+TEST(BridgeRulesRespond, EdgeCasesOfTheClauseOrder)
 {
     BridgeAssertLog log;
     struct Case {
@@ -334,6 +334,31 @@ TEST(BridgeRulesRespond, EdgeCasesOfTheFirstResponses)
         {"1N: 18 HCP and six good spades asks with 4C", "1N P", "AKQ432 AK2 K2 32", false, 0, "4C []"},
         {"1N: long diamonds and 4 HCP transfer to clubs", "1N P", "32 2 KJ65432 432", false, 0, "2S [P:1]"},
         {"1N-2C: five spades and four hearts", "1N P 2C P", "AKJ32 KQ32 32 K2", false, 0, "2S []"},
+        {"1N-2C: four spades and five hearts", "1N P 2C P", "KQ52 AJ732 K4 Q6", false, 0, "2H []"},
+        {"1C-1D: 19 HCP or more and four hearts jumps to 3H", "1C P 1D P", "A2 KQ85 AK2 AJ63", false, 0, "3H []"},
+        {"1D: 12 HCP with four clubs and nothing else to bid", "1D P", "AK2 Q32 432 K432", false, 0, "2C []"},
+        {"1D-1H: 19 HCP and four clubs", "1D P 1H P", "A2 K32 AKJ2 KJ32", false, 0, "3C []"},
+        {"1D-1H-2C-3S: two spades pass at score 10", "1D P 1H P 2C P 3S P", "K2 AQ3 KJ32 Q432", false, 10,
+         "P []"},
+        {"1D-1H-2C-3S: one spade bids 3N", "1D P 1H P 2C P 3S P", "2 AQ32 KJ32 Q432", false, 10, "3N []"},
+        {"1D-1H-2C-3S: three spades and 15 HCP at score 0", "1D P 1H P 2C P 3S P", "K32 AQ3 KJ32 Q32", false, 0,
+         "4S []"},
+        {"1H: 8 HCP, three hearts, three spades", "1H P", "K32 Q32 J432 Q32", false, 0, "2H []"},
+        {"1H: 8 HCP, two hearts", "1H P", "K32 Q2 J5432 Q32", false, 0, "1N []"},
+        {"1H: 8 HCP, three hearts, four spades", "1H P", "K432 Q32 J32 Q32", false, 0, "1S []"},
+        {"1H: vulnerable, 5 HCP, five hearts and a singleton", "1H P", "2 K5432 Q5432 32", true, 0, "P [4H:1]"},
+        {"1H-1S: 17 HCP and four clubs", "1H P 1S P", "A2 AKJ32 K2 Q432", false, 0, "2C []"},
+        {"1H-1S: 18 HCP, no four-card minor, four spades", "1H P 1S P", "KQ32 AKJ32 K2 Q2", false, 0, "3S []"},
+        {"1H-1S-3C: three hearts at score 10", "1H P 1S P 3C P", "KJ432 Q32 32 432", false, 10, "3H []"},
+        {"1H-1S-3C: three hearts at score 0", "1H P 1S P 3C P", "KJ432 Q32 32 432", false, 0, "4H []"},
+        {"1H-1S-3C: six clubs and 15 HCP ask for aces", "1H P 1S P 3C P", "AK32 Q32 - AQ5432", false, 0, "4N []"},
+        {"1S: 18 HCP with five hearts and five clubs", "1S P", "A2 AKJ32 2 KQJ32", false, 0, "3H []"},
+        {"1S-1N-2C-2D: two diamonds pass at score 40", "1S P 1N P 2C P 2D P", "AKJ32 K2 32 KQ32", false, 40,
+         "P []"},
+        {"1S-1N-2C-2D: one diamond goes back to spades", "1S P 1N P 2C P 2D P", "AKJ32 K32 2 KQ32", false, 0,
+         "2S []"},
+        {"1S-1N-3C-4C: six spades and four clubs", "1S P 1N P 3C P 4C P", "AKJ432 2 32 KQ32", false, 0, "4S []"},
+        {"1S-1N-3C-4C: five clubs", "1S P 1N P 3C P 4C P", "AKJ32 2 32 KQ432", false, 0, "5C []"},
     };
     for (const Case& c : cases) {
         const BridgeHand hand = SuitsHand(c.hand);
