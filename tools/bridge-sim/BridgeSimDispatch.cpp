@@ -341,7 +341,9 @@ int ContractClass(const BridgeContract& contract)
 
 bool BridgeSim::OpensAsAsked(const BridgeDeal& deal, const BridgeSeat& dealer, const BridgeRubber& rubber)
 {
-    // The computer's calls up to the first bid, asked apart from the run's counts.
+    // The calls up to the first bid, asked apart from the run's counts; a random seat's
+    // generator is put back so the deal written draws the same calls.
+    const Random seatRandom = m_seatRandom;
     BridgeAuction auction;
     auction.Reset(dealer);
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
@@ -359,6 +361,7 @@ bool BridgeSim::OpensAsAsked(const BridgeDeal& deal, const BridgeSeat& dealer, c
         auction.MakeCall(call);
     }
     BridgeSimTakeAssertions();
+    m_seatRandom = seatRandom;
     return auction.GetContract().GetType() != BridgeContract::NoContract &&
            BridgePlayerAI::GetCodeFromCall(BridgeCall(auction.GetContract().GetBid())) == m_options.opening;
 }

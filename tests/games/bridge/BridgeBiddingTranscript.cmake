@@ -23,6 +23,21 @@ foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
   endif()
 endforeach()
 
+# One opening's deals with a random seat among the callers: each deal written opens as asked.
+execute_process(COMMAND ${SIM} --bidding-only --games 300 --seed 2 --score random --random-seat 1 --opening 1C
+                        --transcript ${OUT}/opening.txt
+                RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/opening-summary.txt ERROR_QUIET)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "bridge-sim --opening 1C: exit ${_rc}")
+endif()
+foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
+  execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/opening.txt ${OUT}/opening-summary.txt RESULT_VARIABLE _rc
+                  OUTPUT_VARIABLE _said)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${_checker} refused the 1C deals: ${_said}")
+  endif()
+endforeach()
+
 function(expect_refused _what _transcript _summary)
   file(WRITE ${OUT}/tampered.txt "${_transcript}")
   file(WRITE ${OUT}/tampered-summary.txt "${_summary}")
