@@ -38,6 +38,11 @@ struct BridgeSimOptions {
     int scoring = SCORING_RUBBER;
     int calls = CALLS_RANDOM;
     int opponents = OPPONENTS_NONE;
+    // Bidding only: each side's score toward game (0 zero, 1 random), the one first bid a deal
+    // must have to be written (0 any, else its call code), and the table of rule hits.
+    int score = 0;
+    int opening = 0;
+    int ruleHits = 0;
 };
 
 struct BridgeSimCounts {
@@ -72,6 +77,18 @@ struct BridgeSimRouting {
     long fallbacks = 0;
     // The routes taken, by table name.
     std::map<std::string, std::set<const BridgeRoute*>> reached;
+};
+
+// What the bidding-only runs count beyond the routing: the driver's fallbacks, the deals the
+// first bid rejected, the final contracts, each callee's hits and the time of each decision.
+struct BridgeSimBidding {
+    long trims = 0, slamDoubles = 0, unfinished = 0, rejected = 0;
+    // Passed out, part score, game, small slam, grand slam.
+    long classes[5] = {};
+    long levels[8] = {};
+    // "rule RateLine_1C", "answer AnswerAceAsk", "router major": the calls each marked.
+    std::map<std::string, std::map<int, long>> hits;
+    std::vector<double> microseconds;
 };
 
 class BridgeSim {
@@ -141,6 +158,16 @@ private:
     std::string m_grades;
     std::string m_callFields;
     BridgeSimRouting m_routing;
+    BridgeSimBidding m_bidding;
+
+    // Whether the deal's first bid, as the seats would call it, is the one --opening asks for.
+    bool OpensAsAsked(const BridgeDeal& deal, const BridgeSeat& dealer, const BridgeRubber& rubber);
+    void PrintBiddingSummary() const;
+
+public:
+    // Whether the last bidding-only run ended clean: every auction finished and no call count
+    // or self-check reported.
+    bool IsBiddingClean() const;
 };
 
 std::string BridgeSimSeatText(const BridgeSeat& seat);

@@ -67,6 +67,14 @@ std::vector<std::pair<std::string, std::string>> BridgeSimTakeAssertions()
 
 void BridgeSimDecidingLead(bool lead) { decidingLead = lead; }
 
+long BridgeSimFallbackCount(const char* name)
+{
+    for (int kind = 0; kind < kFallbackKinds; ++kind)
+        if (std::strcmp(name, kFallbackNames[kind]) == 0)
+            return fallbackCounts[kind];
+    return 0;
+}
+
 void BridgeSimPrintFallbacks(std::FILE* out)
 {
     std::fprintf(out, "fallbacks");

@@ -25,6 +25,8 @@ void BridgeSimDecidingLead(bool lead);
 // "fallbacks nocall N count N selfcheck N trimdoubled N trimredoubled N nolead N leadcount N
 // nocard N playcount N".
 void BridgeSimPrintFallbacks(std::FILE* out);
+// How often the fallback of that name ("count", "selfcheck", ...) was reported.
+long BridgeSimFallbackCount(const char* name);
 
 // bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P":
 // the seat to call after those calls on deal N, with the board's vulnerability and no part

@@ -11,6 +11,9 @@
 #include "games/bridge/BridgeDispatch.h"
 #include "games/bridge/BridgeRuleBook.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -25,6 +28,7 @@ struct DecisionWatch {
     std::vector<std::string> standIns;
     int marked = -1;
     int marks = 0;
+    bool noTrim = false;
 };
 DecisionWatch watch;
 
@@ -42,6 +46,7 @@ void OnRouted(BridgeSAYCPlayerAIAuctionSituation& s)
     if (watch.done)
         return;
     watch.done = true;
+    watch.noTrim = s.m_bNoTrim != 0;
     for (int code = 0; code < CALLCODE_COUNT; ++code)
         if (s.m_nCallPlausibility[code] == CORRECT) {
             if (watch.marked < 0)
@@ -183,7 +188,10 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     lines.m_pbaAuction = &auction;
     filler.FillAuctionSituation(lines);
     std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    const auto started = std::chrono::steady_clock::now();
     const BridgeCall call = player->ChooseCall(hand, auction, rubber, *player);
+    m_bidding.microseconds.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count());
     SetBridgeRouteObserver(nullptr);
     BridgeSAYCPlayerAI::SetRoutedObserver(nullptr);
     const int chosen = BridgePlayerAI::GetCodeFromCall(call);
@@ -226,8 +234,21 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     m_routing.repaired += wasRepaired ? 1 : 0;
     if (afterRepair >= 0 && afterRepair != chosen) {
         extra += lines.m_bOwnSideBidLast != 0 ? " fallback trim" : " fallback slamdouble";
+        ++(lines.m_bOwnSideBidLast != 0 ? m_bidding.trims : m_bidding.slamDoubles);
         ++m_routing.fallbacks;
     }
+    if (watch.noTrim)
+        extra += " notrim";
+    // The hits of the callee that decided and of the router that chose it.
+    for (const BridgeRouteEvent& e : watch.events)
+        if (e.eKind == BridgeRouteEvent::Routed && e.pbrRoute != nullptr && e.pbrRoute->eKind != BridgeRouteKind::Pass) {
+            const char* kind = std::strncmp(e.szCallee, "RateLine_", 9) == 0 ? "rule " : "answer ";
+            ++m_bidding.hits[kind + std::string(e.szCallee)][watch.marked];
+        }
+    if (!table.empty())
+        ++m_bidding.hits["router " + table][watch.marked];
+    else if (opening)
+        ++m_bidding.hits["rule RateLine_OPEN"][watch.marked];
     const BridgeContract contract = auction.GetContract();
     char text[512];
     std::snprintf(text, sizeof text, " own 0x%X %s opp 0x%X %s last %d contract %s via %s route %s marked %s%s",
@@ -277,15 +298,86 @@ void BridgeSim::PrintRouting() const
     }
 }
 
+namespace {
+
+// The most calls a legal auction can hold: three passes, then each of the 35 bids followed by
+// two passes, a double, two passes, a redouble and two passes, and one pass more.
+constexpr int kMostCalls = 319;
+
+// Trick points toward game in multiples of 10 from 20, made of one-level part scores.
+void RecordScoreTowardGame(BridgeRubber& rubber, const BridgeSide& side, int score)
+{
+    const BridgeContract oneClub(BridgeContract::Undoubled, BridgeBid(BridgeBid::OneOddTrick, BridgeBid::ClubsDenomination));
+    const BridgeContract oneHeart(BridgeContract::Undoubled, BridgeBid(BridgeBid::OneOddTrick, BridgeBid::HeartsDenomination));
+    if (score % 20 != 0) {
+        rubber.RecordDeal(side, oneHeart, 7);
+        score -= 30;
+    }
+    for (; score > 0; score -= 20)
+        rubber.RecordDeal(side, oneClub, 7);
+}
+
+int ContractLevel(const BridgeContract& contract)
+{
+    return (BridgePlayerAI::GetCodeFromCall(BridgeCall(contract.GetBid())) - 1) / 5 + 1;
+}
+
+// Passed out, part score, game, small slam, grand slam: by the contract's bid alone.
+int ContractClass(const BridgeContract& contract)
+{
+    if (contract.GetType() == BridgeContract::NoContract)
+        return 0;
+    const int level = ContractLevel(contract);
+    if (level >= 7)
+        return 4;
+    if (level == 6)
+        return 3;
+    const int denomination = BridgePlayerAI::GetCodeFromCall(BridgeCall(contract.GetBid())) - 5 * (level - 1);
+    const int gameLevel = denomination == BRIDGE_NOTRUMP ? 3 : denomination >= BRIDGE_HEARTS ? 4 : 5;
+    return level >= gameLevel ? 2 : 1;
+}
+
+}  // namespace
+
+bool BridgeSim::OpensAsAsked(const BridgeDeal& deal, const BridgeSeat& dealer, const BridgeRubber& rubber)
+{
+    // The calls up to the first bid, asked apart from the run's counts; a random seat's
+    // generator is put back so the deal written draws the same calls.
+    const Random seatRandom = m_seatRandom;
+    BridgeAuction auction;
+    auction.Reset(dealer);
+    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    while (auction.IsAuctionInProgress() && auction.GetContract().GetType() == BridgeContract::NoContract) {
+        const BridgeSeat& seat = auction.GetCurrentCallSeat();
+        BridgeCall call(BridgeCall::Pass);
+        if (IsRandomSeat(seat) || (!IsComputerSide(seat) && m_options.opponents != OPPONENTS_COMPUTER)) {
+            const char* kind = "";
+            call = DecideCall(seat, deal.GetHand(seat), auction, rubber, kind);
+        } else {
+            call = player->ChooseCall(deal.GetHand(seat), auction, rubber, *player);
+        }
+        if (!auction.IsCallLegal(call))
+            call = BridgeCall(BridgeCall::Pass);
+        auction.MakeCall(call);
+    }
+    BridgeSimTakeAssertions();
+    m_seatRandom = seatRandom;
+    return auction.GetContract().GetType() != BridgeContract::NoContract &&
+           BridgePlayerAI::GetCodeFromCall(BridgeCall(auction.GetContract().GetBid())) == m_options.opening;
+}
+
 void BridgeSim::RunBiddingOnly()
 {
     static const char* const opponents[5] = {"computer", "random", "randomcalls", "pass", "randomcards"};
-    m_transcript.Print("# bridge-sim seed %d scoring none calls computer skill %d random-seat %s opponents %s\n",
+    m_transcript.Print("# bridge-sim seed %d scoring none calls computer skill %d random-seat %s opponents %s score %s "
+                       "opening %s\n",
                        m_options.seed, m_options.skill,
                        m_options.randomSeat < 0 ? "none" : std::to_string(m_options.randomSeat).c_str(),
-                       m_options.opponents < 0 ? "computer" : opponents[m_options.opponents]);
+                       m_options.opponents < 0 ? "computer" : opponents[m_options.opponents],
+                       m_options.score == 0 ? "zero" : "random",
+                       m_options.opening == 0 ? "any" : BridgeAICallCodeText(m_options.opening).c_str());
     const long deals = m_options.rubbers;
-    for (long k = 1; k <= deals; ++k) {
+    for (long k = 1; m_counts.deals < deals; ++k) {
         const u32 number = static_cast<u32>(m_options.seed + k);
         const BridgeSeat& dealer = BridgeSeat::FromSeatCode(static_cast<u32>(k % 4));
         // The four-deal rubber: nobody vulnerable, then the dealer's side twice, then both.
@@ -293,6 +385,14 @@ void BridgeSim::RunBiddingOnly()
         const bool dealerNS = dealer.GetSide() == BridgeSide::NorthSouth;
         const bool vulNS = board == 4 || ((board == 2 || board == 3) && dealerNS);
         const bool vulEW = board == 4 || ((board == 2 || board == 3) && !dealerNS);
+        // Each deal's scores come from its own generator, so a deal reads the same scores
+        // whichever deals before it were rejected.
+        int scores[2] = {0, 0};
+        if (m_options.score != 0) {
+            Random scoreRandom(static_cast<i32>(number));
+            for (int& score : scores)
+                score = scoreRandom.GetRandom(2) == 0 ? 0 : 20 + 10 * static_cast<int>(scoreRandom.GetRandom(8));
+        }
         BridgeRubber rubber;
         rubber.Start(dealer);
         const BridgeContract game(BridgeContract::Undoubled,
@@ -301,15 +401,28 @@ void BridgeSim::RunBiddingOnly()
             rubber.RecordDeal(BridgeSide::NorthSouth, game, 9);
         if (vulEW)
             rubber.RecordDeal(BridgeSide::EastWest, game, 9);
+        RecordScoreTowardGame(rubber, BridgeSide::NorthSouth, scores[0]);
+        RecordScoreTowardGame(rubber, BridgeSide::EastWest, scores[1]);
+        if (rubber.GetScoreTowardGame(BridgeSide::NorthSouth) != scores[0] ||
+            rubber.GetScoreTowardGame(BridgeSide::EastWest) != scores[1] ||
+            rubber.IsVulnerable(BridgeSide::NorthSouth) != vulNS || rubber.IsVulnerable(BridgeSide::EastWest) != vulEW)
+            Violation("deal " + std::to_string(k) + ": the rubber is not at the deal's scores and vulnerability");
         SeedDeal(number);
         BridgeDeal deal;
         deal.Shuffle();
+        if (m_options.opening != 0 && !OpensAsAsked(deal, dealer, rubber)) {
+            ++m_bidding.rejected;
+            continue;
+        }
         m_transcript.Print("deal %ld number %u dealer %s vul %s\n", k, number, BridgeSimSeatText(dealer).c_str(),
                           vulNS ? (vulEW ? "both" : "ns") : (vulEW ? "ew" : "none"));
         PrintHands(deal);
+        if (m_options.score != 0)
+            m_transcript.Print("partscore %d %d\n", scores[0], scores[1]);
         BridgeAuction auction;
         auction.Reset(dealer);
-        while (auction.IsAuctionInProgress()) {
+        int calls = 0;
+        while (auction.IsAuctionInProgress() && calls < kMostCalls) {
             const BridgeSeat& seat = auction.GetCurrentCallSeat();
             const BridgeHand& hand = deal.GetHand(seat);
             const char* kind = "";
@@ -325,17 +438,95 @@ void BridgeSim::RunBiddingOnly()
             if (!auction.IsCallLegal(call))
                 call = BridgeCall(BridgeCall::Pass);
             auction.MakeCall(call);
+            ++calls;
         }
         const BridgeContract contract = auction.GetContract();
-        if (contract.GetType() == BridgeContract::NoContract)
+        if (auction.IsAuctionInProgress()) {
+            ++m_bidding.unfinished;
+            m_transcript.Print("unfinished\n");
+        } else if (contract.GetType() == BridgeContract::NoContract) {
             m_transcript.Print("passout\n");
-        else
+        } else {
             m_transcript.Print("contract %s declarer %s\n", BridgeSimContractText(contract).c_str(),
                               BridgeSimSeatText(auction.GetDeclarer()).c_str());
+        }
+        if (!auction.IsAuctionInProgress()) {
+            ++m_bidding.classes[ContractClass(contract)];
+            if (contract.GetType() != BridgeContract::NoContract)
+                ++m_bidding.levels[ContractLevel(contract)];
+        }
         ++m_counts.deals;
     }
     m_transcript.Print("end deals %ld rubbers 0\n", m_counts.deals);
     PrintRouting();
+    PrintBiddingSummary();
+}
+
+bool BridgeSim::IsBiddingClean() const
+{
+    return m_bidding.unfinished == 0 && BridgeSimFallbackCount("count") == 0 && BridgeSimFallbackCount("selfcheck") == 0;
+}
+
+void BridgeSim::PrintBiddingSummary() const
+{
+    std::printf("rejected deals %ld\n", m_bidding.rejected);
+    std::printf("trims %ld slam doubles %ld count reports %ld self-check reports %ld unfinished auctions %ld\n",
+                m_bidding.trims, m_bidding.slamDoubles, BridgeSimFallbackCount("count"),
+                BridgeSimFallbackCount("selfcheck"), m_bidding.unfinished);
+    // Beside the published shares of a million deals bid with natural methods: a sanity figure.
+    static const char* const names[5] = {"passed-out", "part-score", "game", "small-slam", "grand"};
+    static const double published[5] = {1.5, 40.0, 52.0, 5.8, 0.5};
+    long finished = 0;
+    for (long n : m_bidding.classes)
+        finished += n;
+    const double total = finished > 0 ? static_cast<double>(finished) : 1.0;
+    std::printf("contracts");
+    for (int c = 0; c < 5; ++c)
+        std::printf(" %s %ld", names[c], m_bidding.classes[c]);
+    std::printf("\ncontract shares");
+    for (int c = 0; c < 5; ++c)
+        std::printf(" %s %.1f%% (published %.1f%%)", names[c], 100.0 * static_cast<double>(m_bidding.classes[c]) / total,
+                    published[c]);
+    std::printf("\ncontract levels");
+    for (int level = 1; level <= 7; ++level)
+        std::printf(" %d:%.1f%%", level, 100.0 * static_cast<double>(m_bidding.levels[level]) / total);
+    std::printf("\n");
+    std::vector<double> times = m_bidding.microseconds;
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size())))];
+    };
+    std::printf("decision time us median %.1f p99 %.1f worst %.1f over %zu decisions\n", at(0.5), at(0.99),
+                times.empty() ? 0.0 : times.back(), times.size());
+    // Every rule entered in the book that no decision of the run reached, by name.
+    std::set<std::string> entered;
+    for (const BridgeRouteTable* t : kUncontested)
+        for (std::size_t i = 0; i < t->nCount; ++i) {
+            const BridgeRoute& r = t->pEntries[i].brRoute;
+            if (r.eKind == BridgeRouteKind::Rule && std::strncmp(r.szCallee, "RateLine_", 9) == 0 &&
+                BridgeRuleBook::IsEntered(r.szCallee))
+                entered.insert(r.szCallee);
+        }
+    std::vector<std::string> missed;
+    for (const std::string& name : entered)
+        if (m_bidding.hits.count("rule " + name) == 0)
+            missed.push_back(name);
+    std::printf("entered rules %zu never reached %zu", entered.size(), missed.size());
+    for (const std::string& name : missed)
+        std::printf(" %s", name.c_str());
+    std::printf("\n");
+    if (m_options.ruleHits == 0)
+        return;
+    std::printf("rule hits %zu\n", m_bidding.hits.size());
+    for (const auto& [name, marks] : m_bidding.hits) {
+        long hits = 0;
+        for (const auto& [code, n] : marks)
+            hits += n;
+        std::printf("  %s hits %ld marked", name.c_str(), hits);
+        for (const auto& [code, n] : marks)
+            std::printf(" %s:%ld", code >= 0 ? BridgeAICallCodeText(code).c_str() : "-", n);
+        std::printf("\n");
+    }
 }
 
 namespace {

@@ -29,8 +29,8 @@ endforeach()
 
 # Each tampering, made at its first place in the bidding transcript, is refused.
 file(READ ${OUT}/bidding-1.txt _text)
-foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S=|route minor:RateLine_1S="
-                "route major:RateLine_1S=|route major:RateLine_1H=" "last 0 contract 1S|last 1 contract 1S"
+foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S marked|route minor:RateLine_1S marked"
+                "route major:RateLine_1S marked|route major:RateLine_1H marked" "last 0 contract 1S|last 1 contract 1S"
                 "contract 1S via major|contract 2S via major" "opp 0xE Pa last|opp 0xEE PaPa last"
                 "deal 1 number 2 dealer E vul ew|deal 1 number 2 dealer E vul none"
                 "deal 2 number 3 dealer S|deal 2 number 4 dealer S"

@@ -3,7 +3,8 @@
 # card and trick winner by the laws, every score, total and end of a rubber, every board score
 # and its match points; of a computer call, the two lines it saw worked out afresh from the
 # calls before it, and its route against those lines and the call it made. Deals bid and never
-# played (scoring none) are checked up to their contract. Prints "accepted: ..." and exits 0, or
+# played (scoring none) are checked up to their contract, with their part scores when drawn and
+# only the deals of the one opening asked for when one was. Prints "accepted: ..." and exits 0, or
 # names the first line it refuses.
 import sys
 SEATS = "NESW"
@@ -87,7 +88,7 @@ TABLE_DIGITS = {"major": {3, 4}, "minor": {1, 2}, "higher": {5, 6, 7, 8, 9, 10, 
 def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
     """The routing fields of a computer call: call <seat> <call> own <hex> <line> opp <hex> <line>
     last <0|1> contract <contract|-> via <steps> route <route> marked <call> [repaired]
-    [fallback trim|slamdouble]."""
+    [fallback trim|slamdouble] [notrim]."""
     if len(w) < 19 or [w[k] for k in (3, 6, 9, 11, 13, 15, 17)] != ["own", "opp", "last", "contract", "via", "route", "marked"]:
         fail(n, "routing fields")
     first = next((k for k, c in enumerate(calls) if c not in ("P",)), None)
@@ -104,6 +105,8 @@ def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
     if w[12] != contract: fail(n, f"contract {contract}")
     via, route, marked = w[14], w[16], w[18]
     extra = w[19:]
+    # The rule kept its raise from the trim; the trim itself is judged by the bidding checker.
+    if extra and extra[-1] == "notrim": extra = extra[:-1]
     if extra not in ([], ["repaired"], ["fallback", "trim"], ["fallback", "slamdouble"], ["repaired", "fallback", "trim"], ["repaired", "fallback", "slamdouble"]):
         fail(n, "routing suffix")
     standin = route.endswith("=standin")
@@ -155,6 +158,10 @@ head = lines[0].split()
 if head[:2] != ["#", "bridge-sim"] or head[2] != "seed" or head[4] != "scoring" or head[6] != "calls" or head[8] != "skill" or head[10] != "random-seat":
     fail(1, "header")
 scoring = head[5]
+# Bidding only: "score zero|random opening <call|any>" close the header.
+partscores = len(head) > 15 and head[14] == "score" and head[15] == "random"
+opening = head[17] if len(head) > 17 and head[16] == "opening" else "any"
+SCORES = {"0"} | {str(20 + 10 * n) for n in range(8)}
 i = 1
 ndeals = 0; nrubbers = 0
 def take(prefix):
@@ -171,6 +178,10 @@ def play_deal(dealer, vulns, number, play=True):
         w = take("hand " + s)
         if len(w) != 15: fail(i, "hand of 13")
         hands[s] = set(w[2:])
+    if i < len(lines) and lines[i].startswith("partscore "):
+        w = take("partscore ")
+        if not partscores or len(w) != 3 or any(x not in SCORES for x in w[1:]): fail(i, "partscore")
+    elif partscores: fail(i + 1, "expected a partscore line")
     allc = set().union(*hands.values())
     if len(allc) != 52: fail(i, "52 distinct cards")
     dealt = deal_of(number)
@@ -200,13 +211,14 @@ def play_deal(dealer, vulns, number, play=True):
         calls.append(c)
         seat = (seat + 1) % 4
         if (last_bid is None and passes == 4) or (last_bid is not None and passes == 3): break
+    first_bid = next((c for c in calls if c not in ("P", "X", "XX")), None)
     if last_bid is None:
-        take("passout"); return None, hands, None, 0
+        take("passout"); return None, hands, None, 0, first_bid
     w = take("contract ")
     ctext = last_bid + ("X" * dbl)
     decl = SEATS[first_den[(last_bid_seat % 2, last_bid[1])]]
     if w[1] != ctext or w[3] != decl: fail(i, f"contract {ctext} declarer {decl}")
-    if not play: return None, hands, decl, 0
+    if not play: return None, hands, decl, 0, first_bid
     level, den = int(last_bid[0]), last_bid[1]
     remaining = {s: set(hands[s]) for s in SEATS}
     leader = SEATS[(SEATS.index(decl) + 1) % 4]; won = [0, 0]
@@ -229,7 +241,7 @@ def play_deal(dealer, vulns, number, play=True):
     w = take("result ")
     ds = side_of(decl)
     if w[1] != ("ns" if ds == 0 else "ew") or int(w[3]) != won[ds] or int(w[5]) != level + 6: fail(i, "result")
-    return (level, den, dbl), hands, decl, won[ds]
+    return (level, den, dbl), hands, decl, won[ds], first_bid
 
 def expect_scores(ctr, hands, decl, tricks, vul, deal):
     level, den, dbl = ctr; ds = side_of(decl); out = []
@@ -255,19 +267,24 @@ def read_scores():
 if scoring == "none":
     # Deals bid and never played: deal k is number seed + k, dealt by seat k mod 4, with the
     # vulnerability of the four-deal rubber's deal (k mod 4) + 1.
-    seed = int(head[3])
+    seed = int(head[3]); last_k = 0
     while i < len(lines) and lines[i].startswith("deal "):
         w = take("deal ")
         ndeals += 1
         k = int(w[1])
-        if k != ndeals or int(w[3]) != seed + k: fail(i, f"deal {ndeals} number {seed + ndeals}")
+        # A run that writes one opening only skips the other deals, each keeping its number.
+        if opening == "any" and k != ndeals: fail(i, f"deal {ndeals}")
+        if opening != "any" and k <= last_k: fail(i, "deals in order")
+        last_k = k
+        if int(w[3]) != seed + k: fail(i, f"deal {k} number {seed + k}")
         dealer = SEATS[k % 4]
         if w[5] != dealer: fail(i, "dealer")
         b = k % 4 + 1
         vul = [b == 4 or (b in (2, 3) and side_of(dealer) == s) for s in (0, 1)]
         vt = "both" if all(vul) else "ns" if vul[0] else "ew" if vul[1] else "none"
         if w[7] != vt: fail(i, "vulnerability")
-        play_deal(dealer, vul, seed + k, play=False)
+        first_bid = play_deal(dealer, vul, seed + k, play=False)[4]
+        if opening != "any" and first_bid != opening: fail(i, f"the first bid is not {opening}")
 elif scoring in ("rubber", "chicago"):
     four = scoring == "chicago"
     r = 0
@@ -285,7 +302,7 @@ elif scoring in ("rubber", "chicago"):
             vt = "both" if all(vul) else "ns" if vul[0] else "ew" if vul[1] else "none"
             if w[7] != vt: fail(i, "vulnerability")
             ndeals += 1
-            ctr, hands, decl, tricks = play_deal(dealer, vul, int(w[3]))
+            ctr, hands, decl, tricks, _ = play_deal(dealer, vul, int(w[3]))
             exp = []
             if ctr is None:
                 if not four: k += 1
@@ -337,7 +354,7 @@ else:
             vt = "both" if all(vul) else "ns" if vul[0] else "ew" if vul[1] else "none"
             if w[9] != vt: fail(i, "board vulnerability")
             ndeals += 1
-            ctr, hands, decl, tricks = play_deal(dealer, vul, int(number))
+            ctr, hands, decl, tricks, _ = play_deal(dealer, vul, int(number))
             score = 0
             if ctr:
                 level, den, dbl = ctr; ds = side_of(decl); v = vul[ds]; need = level + 6

@@ -5,6 +5,8 @@
 //   bridge-sim --rubbers N | --deals N --seed S [--skill K] [--transcript FILE]
 //              [--random-seat 0..3] [--scoring rubber|chicago|duplicate] [--calls random|computer]
 //              [--opponents computer|random|randomcalls|pass|randomcards]
+//   bridge-sim --bidding-only --games N --seed S [--score zero|random] [--opening 1C..7N]
+//              [--opponents pass] [--rule-hits 1] [--random-seat 0..3] [--transcript FILE]
 //   bridge-sim --decide call --number N --dealer SEAT --vul none|ns|ew|both --calls "P 1C P"
 //   bridge-sim --decide lead|card --number N --dealer SEAT --vul KIND --calls "1N P P P" [--cards "5S KS"]
 //
@@ -12,11 +14,15 @@
 // 2 North, 3 East; that seat calls and plays uniformly among its legal moves. With --calls
 // random (the default) every other seat passes half the time, else picks among the legal double,
 // redouble and bids of the two lowest legal levels; --calls computer asks the computer player,
-// which plays every card either way. --opponents (with --calls computer) seats the computer
-// North-South (East-West at duplicate's table 2) against the kind named. --skill K (1 .. 3) is
-// the computer's strength: each card decision deals 75, 150 or 300 trials of the unseen cards
-// and plays its candidates out in the 4, 8 or 15 kept. --decide prints one
-// call, lead or card decision of the computer laid open (a card's trials at strength 3). The exit status is 0 when no move was illegal, no score,
+// which plays every card either way. --bidding-only bids deals and plays none: --score random
+// gives each side a score toward game drawn for the deal, --opening writes only the deals whose
+// first bid is that call, --rule-hits prints each rule's, answer's and router's hits; such a
+// run also fails on an unfinished auction or a call count or self-check reported. --opponents
+// (with --calls computer) seats the computer North-South (East-West at duplicate's table 2)
+// against the kind named. --skill K (1 .. 3) is the computer's strength: each card decision
+// deals 75, 150 or 300 trials of the unseen cards and plays its candidates out in the 4, 8 or 15
+// kept. --decide prints one call, lead or card decision of the computer laid open (a card's
+// trials at strength 3). The exit status is 0 when no move was illegal, no score,
 // trick, total, saved record or end of a rubber disagreed with the simulator's own count and no
 // assertion fired.
 #include "BridgeSim.h"
@@ -24,6 +30,7 @@
 
 #include "SimCommandLine.h"
 #include "card/HeadlessTable.h"
+#include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeSettings.h"
 
 #include <algorithm>
@@ -93,6 +100,12 @@ int main(int argc, char** argv)
     line.AddWord("--calls", &options.calls, {"random", "computer"}, "random|computer");
     line.AddWord("--opponents", &options.opponents, {"computer", "random", "randomcalls", "pass", "randomcards"},
                  "computer|random|randomcalls|pass|randomcards");
+    line.AddWord("--score", &options.score, {"zero", "random"}, "zero|random");
+    std::vector<std::string> openings = {"any"};
+    for (int code = 1; code <= 35; ++code)
+        openings.push_back(BridgeAICallCodeText(code));
+    line.AddWord("--opening", &options.opening, openings, "1C..7N");
+    line.AddCount("--rule-hits", &options.ruleHits, 0, 1, "0|1");
     SimTranscript transcript;
     if (int status = line.Start(argc, argv, transcript))
         return status;
@@ -124,7 +137,8 @@ int main(int argc, char** argv)
         const bool written = transcript.Close();
         const BridgeSimCounts& c = sim.GetCounts();
         std::printf("deals %ld\n", c.deals);
-        return PrintVerdict(assertions, c, written);
+        const int status = PrintVerdict(assertions, c, written);
+        return status == 0 && sim.IsBiddingClean() ? 0 : 1;
     }
     sim.Run();
     const bool written = transcript.Close();

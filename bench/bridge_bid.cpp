@@ -1,0 +1,168 @@
+// A whole bidding decision, ChooseCall with its routing and its rule's rating, over 100,000
+// decisions of deals bid the way bridge-sim's bidding-only mode bids them with part scores drawn,
+// kept when the uncontested tables route their line to a rule of the case. Prints the median
+// and the worst decision, by the clock and by the thread's processor time.
+#include "games/bridge/BridgeAISAYC.h"
+#include "games/bridge/BridgeDeal.h"
+#include "games/bridge/BridgeDispatch.h"
+#include "games/bridge/BridgeLine.h"
+#include "veklib/platform/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kDecisions = 100000;
+
+struct Decision {
+    std::unique_ptr<BridgeHand> hand;
+    std::unique_ptr<BridgeAuction> auction;
+    const BridgeRubber* rubber;
+};
+
+BridgeSAYCPlayerAI& Player()
+{
+    static BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    return player;
+}
+
+// Rubbers at each vulnerability of the four-deal rubber and each score toward game 0, 20 .. 90
+// of either side.
+const BridgeRubber& RubberAt(bool vulNS, bool vulEW, int scoreNS, int scoreEW)
+{
+    static std::vector<std::unique_ptr<BridgeRubber>> rubbers(4 * 9 * 9);
+    const auto slot = [](int score) { return score == 0 ? 0 : (score - 10) / 10; };
+    std::unique_ptr<BridgeRubber>& r = rubbers[((vulNS ? 2 : 0) + (vulEW ? 1 : 0)) * 81 + slot(scoreNS) * 9 + slot(scoreEW)];
+    if (r == nullptr) {
+        r = std::make_unique<BridgeRubber>();
+        r->Start(BridgeSeat::North);
+        const BridgeContract game(BridgeContract::Undoubled,
+                                  BridgeBid(BridgeBid::ThreeOddTricks, BridgeBid::NotrumpDenomination));
+        const BridgeContract oneClub(BridgeContract::Undoubled,
+                                     BridgeBid(BridgeBid::OneOddTrick, BridgeBid::ClubsDenomination));
+        const BridgeContract oneHeart(BridgeContract::Undoubled,
+                                      BridgeBid(BridgeBid::OneOddTrick, BridgeBid::HeartsDenomination));
+        if (vulNS)
+            r->RecordDeal(BridgeSide::NorthSouth, game, 9);
+        if (vulEW)
+            r->RecordDeal(BridgeSide::EastWest, game, 9);
+        for (const BridgeSide* side : {&BridgeSide::NorthSouth, &BridgeSide::EastWest}) {
+            int score = side == &BridgeSide::NorthSouth ? scoreNS : scoreEW;
+            if (score % 20 != 0) {
+                r->RecordDeal(*side, oneHeart, 7);
+                score -= 30;
+            }
+            for (; score > 0; score -= 20)
+                r->RecordDeal(*side, oneClub, 7);
+        }
+    }
+    return *r;
+}
+
+// The decisions of deals 2, 3, ... whose own line the uncontested tables route to a rule kept.
+std::vector<Decision> Record(const std::function<bool(const std::string&)>& keep)
+{
+    std::vector<Decision> made;
+    for (u32 number = 2; made.size() < kDecisions; ++number) {
+        const BridgeSeat& dealer = BridgeSeat::FromSeatCode((number - 1) % 4);
+        const int board = static_cast<int>((number - 1) % 4) + 1;
+        const bool dealerNS = dealer.GetSide() == BridgeSide::NorthSouth;
+        const bool vulNS = board == 4 || ((board == 2 || board == 3) && dealerNS);
+        const bool vulEW = board == 4 || ((board == 2 || board == 3) && !dealerNS);
+        Random draw(static_cast<i32>(number));
+        int scores[2];
+        for (int& score : scores)
+            score = draw.GetRandom(2) == 0 ? 0 : 20 + 10 * static_cast<int>(draw.GetRandom(8));
+        const BridgeRubber& rubber = RubberAt(vulNS, vulEW, scores[0], scores[1]);
+        SeedDeal(number);
+        BridgeDeal deal;
+        deal.Shuffle();
+        BridgeAuction auction;
+        auction.Reset(dealer);
+        while (auction.IsAuctionInProgress() && made.size() < kDecisions) {
+            const BridgeSeat& seat = auction.GetCurrentCallSeat();
+            BridgeSAYCPlayerAIAuctionSituation lines{};
+            lines.m_pbaAuction = &auction;
+            Player().FillAuctionSituation(lines);
+            bool kept = false;
+            for (const BridgeRouteTable* table :
+                 {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
+                const BridgeRoute* route = table->Find(lines.m_uLineCode);
+                kept = kept || (route != nullptr && route->eKind == BridgeRouteKind::Rule &&
+                                std::string(route->szCallee).rfind("RateLine_", 0) == 0 &&
+                                keep(BridgeLineText(lines.m_uLineCode)));
+            }
+            if (kept)
+                made.push_back({std::make_unique<BridgeHand>(deal.GetHand(seat)),
+                                std::make_unique<BridgeAuction>(auction), &rubber});
+            const BridgeCall call = Player().ChooseCall(deal.GetHand(seat), auction, rubber, Player());
+            auction.MakeCall(auction.IsCallLegal(call) ? call : BridgeCall(BridgeCall::Pass));
+        }
+    }
+    return made;
+}
+
+// The thread's own processor time: a decision's work without the time the machine gave to others.
+double ThreadMicroseconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+void TimeDecisions(benchmark::State& run, const std::vector<Decision>& decisions)
+{
+    std::vector<double> wall;
+    std::vector<double> work;
+    wall.reserve(decisions.size());
+    work.reserve(decisions.size());
+    std::size_t next = 0;
+    for (auto _ : run) {
+        const Decision& d = decisions[next];
+        const double workStart = ThreadMicroseconds();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Player().ChooseCall(*d.hand, *d.auction, *d.rubber, Player()));
+        const auto stop = std::chrono::steady_clock::now();
+        const double workStop = ThreadMicroseconds();
+        if (wall.size() < decisions.size()) {
+            wall.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+            work.push_back(workStop - workStart);
+        }
+        next = (next + 1) % decisions.size();
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(work.begin(), work.end());
+    run.counters["median_us"] = wall[wall.size() / 2];
+    run.counters["worst_us"] = wall.back();
+    run.counters["cpu_median_us"] = work[work.size() / 2];
+    run.counters["cpu_worst_us"] = work.back();
+}
+
+// The first responses to 1C, 1D, 1H, 1S and 1N and the auctions 1C-1D, 1D-1H, 1H-1S, 1S-1N and
+// 1N-2C.
+bool IsOneLevelAnswerLine(const std::string& line)
+{
+    for (const char* answered : {"1C1D", "1D1H", "1H1S", "1S1N", "1N2C"})
+        if (line == std::string(answered, 2) || line.rfind(answered, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidOneLevelAnswers(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(IsOneLevelAnswerLine);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidOneLevelAnswers)->Iterations(kDecisions);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+# 2,000 deals bid with drawn part scores: the same seed writes the same transcript byte for byte,
+# the outside checkers accept it and its summary, and each tampering with what the driver did
+# after the rule marked (a trim dropped, the part score it read, a hand, a class count) is refused.
+file(MAKE_DIRECTORY ${OUT})
+foreach(_copy 1 2)
+  execute_process(COMMAND ${SIM} --bidding-only --games 2000 --seed 3 --score random
+                          --transcript ${OUT}/bidding-${_copy}.txt
+                  RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/summary-${_copy}.txt ERROR_QUIET)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "bridge-sim: exit ${_rc}")
+  endif()
+endforeach()
+file(READ ${OUT}/bidding-1.txt _text)
+file(READ ${OUT}/bidding-2.txt _second)
+if(NOT _text STREQUAL _second)
+  message(FATAL_ERROR "the same seed wrote another transcript")
+endif()
+foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
+  execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/bidding-1.txt ${OUT}/summary-1.txt RESULT_VARIABLE _rc
+                  OUTPUT_VARIABLE _said)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${_checker} refused the transcript: ${_said}")
+  endif()
+endforeach()
+
+# One opening's deals with a random seat among the callers: each deal written opens as asked.
+execute_process(COMMAND ${SIM} --bidding-only --games 300 --seed 2 --score random --random-seat 1 --opening 1C
+                        --transcript ${OUT}/opening.txt
+                RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/opening-summary.txt ERROR_QUIET)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "bridge-sim --opening 1C: exit ${_rc}")
+endif()
+foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
+  execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/opening.txt ${OUT}/opening-summary.txt RESULT_VARIABLE _rc
+                  OUTPUT_VARIABLE _said)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "${_checker} refused the 1C deals: ${_said}")
+  endif()
+endforeach()
+
+function(expect_refused _what _transcript _summary)
+  file(WRITE ${OUT}/tampered.txt "${_transcript}")
+  file(WRITE ${OUT}/tampered-summary.txt "${_summary}")
+  execute_process(COMMAND ${PYTHON} ${BIDDING_CHECKER} ${OUT}/tampered.txt ${OUT}/tampered-summary.txt
+                  RESULT_VARIABLE _rc OUTPUT_QUIET)
+  if(_rc EQUAL 0)
+    message(FATAL_ERROR "the checker accepted ${_what}")
+  endif()
+endfunction()
+
+function(replace_first _text _from _to _out)
+  string(FIND "${_text}" "${_from}" _at)
+  if(_at LESS 0)
+    message(FATAL_ERROR "no \"${_from}\" in the transcript to change")
+  endif()
+  string(SUBSTRING "${_text}" 0 ${_at} _head)
+  string(LENGTH "${_from}" _length)
+  math(EXPR _rest "${_at} + ${_length}")
+  string(SUBSTRING "${_text}" ${_rest} -1 _tail)
+  set(${_out} "${_head}${_to}${_tail}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${OUT}/summary-1.txt _summary)
+replace_first("${_text}" " fallback trim" "" _changed)
+expect_refused("a trim dropped" "${_changed}" "${_summary}")
+replace_first("${_text}" "hand N A" "hand N K" _changed)
+expect_refused("a hand changed" "${_changed}" "${_summary}")
+replace_first("${_summary}" "contracts passed-out " "contracts passed-out 1" _changed)
+expect_refused("a class count changed" "${_text}" "${_changed}")
+# The part score of the first deal trimmed, made zero for both sides: nothing is trimmed then.
+string(FIND "${_text}" " fallback trim" _trim)
+string(SUBSTRING "${_text}" 0 ${_trim} _before)
+string(FIND "${_before}" "partscore " _score REVERSE)
+string(SUBSTRING "${_text}" 0 ${_score} _head)
+string(SUBSTRING "${_text}" ${_score} -1 _tail)
+string(FIND "${_tail}" "\n" _end)
+string(SUBSTRING "${_tail}" ${_end} -1 _tail)
+expect_refused("a part score changed" "${_head}partscore 0 0${_tail}" "${_summary}")
