@@ -2,7 +2,13 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Nestor.h"
+#include "games/solitaire/rules/Pyramid.h"
+#include "games/solitaire/rules/Triplets.h"
 
 #include <array>
 
@@ -15,8 +21,15 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
+        built[BARONESS_GAME_ID] = {&MakeBaroness, &Baroness::IsSoundBlock,
+                                   [] { return SolCounters{{"baroness-cycle", Baroness::GetCycle()}}; }};
+        built[CLOCK_GAME_ID] = {&MakeClock, &Clock::IsSoundBlock};
+        built[GAPS_GAME_ID] = {&MakeGaps, &Gaps::IsSoundBlock};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
                                    [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
+        built[NESTOR_GAME_ID] = {&MakeNestor, &Nestor::IsSoundBlock};
+        built[PYRAMID_GAME_ID] = {&MakePyramid, &Pyramid::IsSoundBlock};
+        built[TRIPLETS_GAME_ID] = {&MakeTriplets, &Triplets::IsSoundBlock};
         return built;
     }();
     return rows;
