@@ -130,6 +130,7 @@ void Pyramid::OnDealDone()
             card->dealtCoveringCard2 = card->coveringCard2;
         }
     }
+    UpdateFaces();
 }
 
 void Pyramid::StartDrag(SolCard* card, i32, i32)
@@ -289,6 +290,14 @@ void Pyramid::UndoOnce()
         for (i32 i = deck->Size() - 1; i >= 0; --i)
             if (deck->At(i)->Newest().moveNumber == number)
                 deck->At(i)->UndoMove();
+        // A card back in the pyramid goes back to its place in the list too.
+        SolHand* pyramid = piles[kPyramid];
+        std::vector<SolCard*> placed;
+        for (i32 k = 0; k < pyramid->Size(); ++k)
+            placed.push_back(pyramid->At(k));
+        std::stable_sort(placed.begin(), placed.end(), Before);
+        for (size_t k = 0; k < placed.size(); ++k)
+            pyramid->SetAt(static_cast<i32>(k), placed[k]);
     }
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
