@@ -362,7 +362,8 @@ void SolSimulator::CheckTable(const char* after)
         SolCard* card = g.deck->At(i);
         const i32 n = places[static_cast<size_t>(i)];
         const bool inStock = n == 0 && !card->inPlay && !card->IsVisible();
-        if (n > 1 || (n == 0 && !inStock))
+        const bool takenOff = n == 0 && m_settings.ruleSet.takesCardsOff && card->inPlay && !card->IsVisible();
+        if (n > 1 || (n == 0 && !inStock && !takenOff))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }

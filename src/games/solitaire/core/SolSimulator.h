@@ -90,6 +90,8 @@ struct SolSimRuleSet {
     std::function<i32(Solitaire_Game&)> score;
     std::function<bool(Solitaire_Game&)> won;
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
+    // Cards leave the table hidden, in no pile (Clock's cards out of play).
+    bool takesCardsOff = false;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.

@@ -373,8 +373,9 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::Drag; }),
                        open.end());
         };
-        rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g) - g.GetHand(Clock::kKings)->Size(); };
-        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) - g.GetHand(Clock::kKings)->Size() == 0; };
+        rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
+        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
+        rules.takesCardsOff = true;
     }
     return rules;
 }
