@@ -314,6 +314,12 @@ void SolSimulator::WriteEnd(const char* result, i32 moves)
 void SolSimulator::MoveMade(i32 number, const SolSimMove& move, const Snapshot& before, long yesBefore)
 {
     WriteMove(number, move, before);
+    if (move.kind == SolSimMove::ReDeal && m_settings.ruleSet.deckAfterReDeal && m_settings.transcript) {
+        std::string deck = "deck";
+        for (i32 i = 0; i < m_game->deck->Size(); ++i)
+            deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
+        Line(deck);
+    }
     // The finish offered on this move and taken.
     if (SolSimYesAnswers() != yesBefore)
         Line("finish yes");

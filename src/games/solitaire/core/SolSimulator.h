@@ -92,6 +92,8 @@ struct SolSimRuleSet {
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
     // Cards leave the table hidden, in no pile (Clock's cards out of play).
     bool takesCardsOff = false;
+    // A re-deal's line is followed by the deck's list as the re-deal leaves it.
+    bool deckAfterReDeal = false;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.

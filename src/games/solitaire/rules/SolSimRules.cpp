@@ -344,6 +344,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
     }
     if (id == GAPS_GAME_ID) {
         rules.moves = &GapsMoves;
+        rules.deckAfterReDeal = true;
         // Each row's run from its 2, counted afresh.
         rules.score = [](Solitaire_Game& g) {
             i32 n = 0;
