@@ -5,7 +5,10 @@
 #include "support/TableBench.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Pyramid.h"
+#include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -23,11 +26,17 @@ struct Position {
     i32 options;
     u32 seed;
     i32 moves;  // the mover's moves from the deal
+    bool chosen = false;  // a game played by choosing cards
 };
 
 constexpr Position kPositions[] = {
     {"klondike", KLONDIKE_GAME_ID, 0x01, 3, 30},
     {"klondike-draw-one", KLONDIKE_GAME_ID, 0x02, 5, 80},
+    {"triplets", TRIPLETS_GAME_ID, 0x00, 3, 3, true},
+    // Played on until no triplet is left: the end test tries every one of the 816.
+    {"triplets-stuck", TRIPLETS_GAME_ID, 0x00, 3, 40, true},
+    {"pyramid", PYRAMID_GAME_ID, 0x00, 3, 8, true},
+    {"gaps", GAPS_GAME_ID, 0x02, 3, 12, true},
 };
 
 class PositionTable : public SolRulesTest {
@@ -45,7 +54,8 @@ public:
         for (i32 n = 0; n < position.moves; ++n) {
             std::vector<SolSimMove> open = Open();
             std::erase_if(open, [](const SolSimMove& m) {
-                return m.kind != SolSimMove::Click && m.kind != SolSimMove::Drag && m.kind != SolSimMove::StockDeal;
+                return m.kind != SolSimMove::Click && m.kind != SolSimMove::Drag && m.kind != SolSimMove::StockDeal &&
+                       m.kind != SolSimMove::RuleSet;
             });
             if (open.empty())
                 break;
@@ -54,6 +64,8 @@ public:
                 Click(move.card);
             else if (move.kind == SolSimMove::Drag)
                 Drag(move.card, move.to);
+            else if (move.kind == SolSimMove::RuleSet)
+                move.make(), Settle();
             else
                 StockClick();
         }
@@ -104,6 +116,25 @@ void MoveLegality(benchmark::State& run, const Position* position)
     run.counters["cards"] = static_cast<double>(faceUp.size());
 }
 
+// In the games played by choosing cards, whether each card on the table may be chosen to some
+// end now: the pair, triplet or gap it would complete.
+void ChoiceLegality(benchmark::State& run, const Position* position)
+{
+    PositionTable& table = At(*position);
+    Solitaire_Game& game = *table.game;
+    std::vector<SolCard*> cards;
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
+        for (i32 k = 0; game.GetHand(p) && k < game.GetHand(p)->Size(); ++k)
+            cards.push_back(game.GetHand(p)->At(k));
+    i32 playable = 0;
+    for (auto _ : run) {
+        for (SolCard* card : cards)
+            playable += game.IsPlayable(card);
+        benchmark::DoNotOptimize(playable);
+    }
+    run.counters["cards"] = static_cast<double>(cards.size());
+}
+
 void MovesLeft(benchmark::State& run, const Position* position)
 {
     PositionTable& table = At(*position);
@@ -138,8 +169,12 @@ int main(int argc, char** argv)
 {
     for (const Position& position : kPositions) {
         const std::string name = position.name;
-        benchmark::RegisterBenchmark(("BM_MoveLegality/" + name).c_str(), &MoveLegality, &position)
-            ->Unit(benchmark::kMicrosecond);
+        if (position.chosen)
+            benchmark::RegisterBenchmark(("BM_ChoiceLegality/" + name).c_str(), &ChoiceLegality, &position)
+                ->Unit(benchmark::kMicrosecond);
+        else
+            benchmark::RegisterBenchmark(("BM_MoveLegality/" + name).c_str(), &MoveLegality, &position)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_MovesLeft/" + name).c_str(), &MovesLeft, &position)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_MoverDecision/" + name).c_str(), &MoverDecision, &position)

@@ -1,8 +1,8 @@
 // A built solitaire rule set's own part of the saved block on arbitrary bytes: the first byte
-// picks a built rule set, the rest is its own part, followed by the sound common part of one of
-// its dealt games. The check accepts only a part of the exact size, and a game restored from an
-// accepted one holds each card in one place at most and saves a block the check accepts in turn,
-// which restores to the same table.
+// picks a built rule set (its id, or any other value among them), the rest is its own part,
+// followed by the sound common part of one of its dealt games. The check accepts only a part of
+// the exact size, and a game restored from an accepted one holds each card in one place at most
+// and saves a block the check accepts in turn, which restores to the same table.
 #include "support/FuzzSupport.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || ids.empty())
         return 0;
     Headless& world = World();
-    const i32 id = ids[data[0] % ids.size()];
+    // A built id names itself, so a seed keeps its game as more rule sets are built.
+    const i32 id = HasSolRuleSet(data[0]) ? data[0] : ids[data[0] % ids.size()];
     SetSolGameTypeIn(world.context.Settings(), id);
     std::vector<u8> block(data + 1, data + size);
     const std::vector<u8>& common = DealtCommon(id);

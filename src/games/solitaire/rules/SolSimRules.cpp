@@ -53,18 +53,12 @@ void ChooseSolCard(SolCard* card)
 
 std::string Named(Solitaire_Game& g, const SolCard* card)
 {
-    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
-        if (g.GetHand(p) == card->hand)
-            return SolPileName(g, p) + " " + SolSimCardText(card);
-    return "? " + SolSimCardText(card);
+    return (card->hand ? SolPileName(g, card->hand->GetHandNumber()) : "?") + " " + SolSimCardText(card);
 }
 
 std::string Place(Solitaire_Game& g, const SolCard* card)
 {
-    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
-        if (g.GetHand(p) == card->hand)
-            return SolPileName(g, p) + ":" + std::to_string(card->IndexInHand());
-    return "?";
+    return card->hand ? SolPileName(g, card->hand->GetHandNumber()) + ":" + std::to_string(card->IndexInHand()) : "?";
 }
 
 // A group of cards chosen in turn, named in the order chosen.
