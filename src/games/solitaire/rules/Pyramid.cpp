@@ -218,12 +218,13 @@ void Pyramid::UpdateFaces()
     }
 }
 
-// The won test comes first: the last pair may leave nothing to pair.
+// The clock starts with the first move; the won test comes first, since the last pair may leave
+// nothing to pair.
 void Pyramid::AfterMove()
 {
     SolTable& table = GetSolTable();
     table.EnableCommand(SOL_COMMAND_SAVE, true);
-    if (startTime == 0)
+    if (startTime == 0 && !NoMovesMade())
         MarkTime(true);
     if (IsWon()) {
         MarkTime(false);
@@ -433,6 +434,15 @@ void Pyramid::RestoreGame(const void* block)
         waste->SetNextX(x);
         waste->SetNextY(y);
         waste->Layout(-1);
+        // The first card was laid out alone, and shown; it lies as it was saved.
+        const u8* visible = savedState + kPyramidBlock.OwnSize() + SOL_COMMON_VISIBLE;
+        for (i32 k = 0; k < waste->Size(); ++k) {
+            SolCard* c = waste->At(k);
+            if (visible[deck->IndexOf(c)])
+                c->Show();
+            else
+                c->Hide();
+        }
     }
     UpdateFaces();
     MarkTime(true);

@@ -213,7 +213,8 @@ void GapsMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
 {
     DropPlainMoves(open);
     auto& gaps = static_cast<Gaps&>(g);
-    bool any = false;
+    i32 best = 0;
+    size_t marked = open.size() + 1000;
     for (i32 gr = 0; gr < Gaps::kRows; ++gr) {
         SolHand* gapRow = g.GetHand(gr);
         for (i32 gc = 0; gc < gapRow->Size(); ++gc) {
@@ -231,14 +232,22 @@ void GapsMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
                         ChooseSolCard(card);
                         ChooseSolCard(gap);
                     };
-                    // A fill that lengthens a row's run from its 2 first.
+                    // A fill that lengthens a row's run from its 2 first, then one that takes no
+                    // card out of a run.
                     const i32 run = gaps.KeptRun(gr);
-                    move.marked = !any && run > 0 && gc == run && gapRow->At(gc - 1)->GetSuit() == card->GetSuit();
-                    any = any || move.marked;
+                    const bool extends = run > 0 && gc == run && gapRow->At(gc - 1)->GetSuit() == card->GetSuit();
+                    const bool keeps = c >= gaps.KeptRun(r);
+                    const i32 value = extends ? 2 : keeps ? 1 : 0;
+                    if (value > best) {
+                        best = value;
+                        marked = open.size();
+                    }
                     open.push_back(std::move(move));
                 }
         }
     }
+    if (marked < open.size())
+        open[marked].marked = true;
     const bool fills = std::any_of(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::RuleSet; });
     // A re-deal only when no card fits a gap.
     if (fills)
