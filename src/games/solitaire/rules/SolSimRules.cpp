@@ -232,12 +232,13 @@ void GapsMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
                         ChooseSolCard(card);
                         ChooseSolCard(gap);
                     };
-                    // A fill that lengthens a row's run from its 2 first, then one that takes no
-                    // card out of a run.
+                    // A fill that lengthens a row's run from its 2 first, then one that moves the
+                    // card standing in the way of a run, which leaves the gap where the run goes on.
                     const i32 run = gaps.KeptRun(gr);
                     const bool extends = run > 0 && gc == run && gapRow->At(gc - 1)->GetSuit() == card->GetSuit();
-                    const bool keeps = c >= gaps.KeptRun(r);
-                    const i32 value = extends ? 2 : keeps ? 1 : 0;
+                    const i32 own = gaps.KeptRun(r);
+                    const bool unblocks = own > 0 && c == own && own < 12;
+                    const i32 value = extends ? 2 : unblocks ? 1 : 0;
                     if (value > best) {
                         best = value;
                         marked = open.size();
