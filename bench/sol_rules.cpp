@@ -7,8 +7,11 @@
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
@@ -29,6 +32,7 @@ struct Position {
     i32 options;
     u32 seed;
     i32 moves;  // the mover's moves from the deal
+    bool chosen = false;  // a game played by choosing cards
 };
 
 constexpr Position kPositions[] = {
@@ -41,6 +45,11 @@ constexpr Position kPositions[] = {
     {"canfield", CANFIELD_GAME_ID, 0x01, 3, 30},
     {"eagle", EAGLE_GAME_ID, 0x00, 3, 30},
     {"yukon", YUKON_GAME_ID, 0x00, 3, 20},
+    {"triplets", TRIPLETS_GAME_ID, 0x00, 3, 3, true},
+    // Played on until no triplet is left: the end test tries every one of the 816.
+    {"triplets-stuck", TRIPLETS_GAME_ID, 0x00, 3, 40, true},
+    {"pyramid", PYRAMID_GAME_ID, 0x00, 3, 8, true},
+    {"gaps", GAPS_GAME_ID, 0x02, 3, 12, true},
 };
 
 class PositionTable : public SolRulesTest {
@@ -58,7 +67,8 @@ public:
         for (i32 n = 0; n < position.moves; ++n) {
             std::vector<SolSimMove> open = Open();
             std::erase_if(open, [](const SolSimMove& m) {
-                return m.kind != SolSimMove::Click && m.kind != SolSimMove::Drag && m.kind != SolSimMove::StockDeal;
+                return m.kind != SolSimMove::Click && m.kind != SolSimMove::Drag && m.kind != SolSimMove::StockDeal &&
+                       m.kind != SolSimMove::RuleSet;
             });
             if (open.empty())
                 break;
@@ -67,6 +77,8 @@ public:
                 Click(move.card);
             else if (move.kind == SolSimMove::Drag)
                 Drag(move.card, move.to);
+            else if (move.kind == SolSimMove::RuleSet)
+                move.make(), Settle();
             else
                 StockClick();
         }
@@ -117,6 +129,25 @@ void MoveLegality(benchmark::State& run, const Position* position)
     run.counters["cards"] = static_cast<double>(faceUp.size());
 }
 
+// In the games played by choosing cards, whether each card on the table may be chosen to some
+// end now: the pair, triplet or gap it would complete.
+void ChoiceLegality(benchmark::State& run, const Position* position)
+{
+    PositionTable& table = At(*position);
+    Solitaire_Game& game = *table.game;
+    std::vector<SolCard*> cards;
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
+        for (i32 k = 0; game.GetHand(p) && k < game.GetHand(p)->Size(); ++k)
+            cards.push_back(game.GetHand(p)->At(k));
+    i32 playable = 0;
+    for (auto _ : run) {
+        for (SolCard* card : cards)
+            playable += game.IsPlayable(card);
+        benchmark::DoNotOptimize(playable);
+    }
+    run.counters["cards"] = static_cast<double>(cards.size());
+}
+
 void MovesLeft(benchmark::State& run, const Position* position)
 {
     PositionTable& table = At(*position);
@@ -151,8 +182,12 @@ int main(int argc, char** argv)
 {
     for (const Position& position : kPositions) {
         const std::string name = position.name;
-        benchmark::RegisterBenchmark(("BM_MoveLegality/" + name).c_str(), &MoveLegality, &position)
-            ->Unit(benchmark::kMicrosecond);
+        if (position.chosen)
+            benchmark::RegisterBenchmark(("BM_ChoiceLegality/" + name).c_str(), &ChoiceLegality, &position)
+                ->Unit(benchmark::kMicrosecond);
+        else
+            benchmark::RegisterBenchmark(("BM_MoveLegality/" + name).c_str(), &MoveLegality, &position)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_MovesLeft/" + name).c_str(), &MovesLeft, &position)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_MoverDecision/" + name).c_str(), &MoverDecision, &position)

@@ -269,7 +269,8 @@ void PyramidHand::AddCard(SolCard* card)
     if (!game->dealing)
         card->PushHistory();
     AddToEnd(card);
-    if (foundation)
+    // Cards laid back by a restore are counted in the saved score already.
+    if (foundation && !game->dealing)
         ++game->score;
     card->SetOwner(GetHandNumber());
     card->hand = this;

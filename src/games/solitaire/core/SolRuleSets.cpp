@@ -3,13 +3,19 @@
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Nestor.h"
+#include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
 
@@ -39,6 +45,13 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[ACESUP_GAME_ID] = {&MakeAcesUp, &AcesUp::IsSoundBlock,
                                  [] { return SolCounters{{"acesup-turn", AcesUp::GetTurn()}}; }};
         built[YUKON_GAME_ID] = {&MakeYukon, &Yukon::IsSoundBlock};
+        built[BARONESS_GAME_ID] = {&MakeBaroness, &Baroness::IsSoundBlock,
+                                   [] { return SolCounters{{"baroness-cycle", Baroness::GetCycle()}}; }};
+        built[CLOCK_GAME_ID] = {&MakeClock, &Clock::IsSoundBlock};
+        built[GAPS_GAME_ID] = {&MakeGaps, &Gaps::IsSoundBlock};
+        built[NESTOR_GAME_ID] = {&MakeNestor, &Nestor::IsSoundBlock};
+        built[PYRAMID_GAME_ID] = {&MakePyramid, &Pyramid::IsSoundBlock};
+        built[TRIPLETS_GAME_ID] = {&MakeTriplets, &Triplets::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -314,6 +314,12 @@ void SolSimulator::WriteEnd(const char* result, i32 moves)
 void SolSimulator::MoveMade(i32 number, const SolSimMove& move, const Snapshot& before, long yesBefore)
 {
     WriteMove(number, move, before);
+    if (move.kind == SolSimMove::ReDeal && m_settings.ruleSet.deckAfterReDeal && m_settings.transcript) {
+        std::string deck = "deck";
+        for (i32 i = 0; i < m_game->deck->Size(); ++i)
+            deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
+        Line(deck);
+    }
     // The finish offered on this move and taken.
     if (SolSimYesAnswers() != yesBefore)
         Line("finish yes");
@@ -367,8 +373,10 @@ void SolSimulator::CheckTable(const char* after, const Snapshot* grown, bool dea
         SolCard* card = g.deck->At(i);
         const i32 n = places[static_cast<size_t>(i)];
         const bool inStock = n == 0 && !card->inPlay && !card->IsVisible();
-        // A card of a run that left the table lies hidden in no pile, its move marked so.
-        const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() && card->Newest().chainMark;
+        // A card lies hidden in no pile when it left the table: a run gone home (its move marked
+        // so) or a card out of play (Clock).
+        const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() &&
+                              (m_settings.ruleSet.takesCardsOff || card->Newest().chainMark);
         if (n > 1 || (n == 0 && !inStock && !takenOff))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);

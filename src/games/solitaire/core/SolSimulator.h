@@ -92,6 +92,10 @@ struct SolSimRuleSet {
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
     // Whether the deal itself may leave piles past their capacity (the game's options allow it).
     std::function<bool(Solitaire_Game&)> dealPastCapacity;
+    // Cards leave the table hidden, in no pile (Clock's cards out of play).
+    bool takesCardsOff = false;
+    // A re-deal's line is followed by the deck's list as the re-deal leaves it.
+    bool deckAfterReDeal = false;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.

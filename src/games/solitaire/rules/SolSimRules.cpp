@@ -1,22 +1,31 @@
 #include "games/solitaire/rules/SolSimRules.h"
 
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Nestor.h"
+#include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 i32 CountSolFoundationCards(Solitaire_Game& game)
 {
@@ -90,6 +99,242 @@ void ReserveGameMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Game::kReserve);
     });
 }
+// A player's choice of a card: the left button pressed and released on it.
+void ChooseSolCard(SolCard* card)
+{
+    card->Press(card->GetX() + 1, card->GetY() + 1, false);
+    card->Release();
+}
+
+std::string Named(Solitaire_Game& g, const SolCard* card)
+{
+    return (card->hand ? SolPileName(g, card->hand->GetHandNumber()) : "?") + " " + SolSimCardText(card);
+}
+
+std::string Place(Solitaire_Game& g, const SolCard* card)
+{
+    return card->hand ? SolPileName(g, card->hand->GetHandNumber()) + ":" + std::to_string(card->IndexInHand()) : "?";
+}
+
+// A group of cards chosen in turn, named in the order chosen.
+SolSimMove Group(Solitaire_Game& g, const char* word, std::vector<SolCard*> cards)
+{
+    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, cards.front());
+    move.words = word;
+    for (SolCard* card : cards)
+        move.words += " " + Named(g, card);
+    move.make = [cards] {
+        for (SolCard* card : cards)
+            ChooseSolCard(card);
+    };
+    return move;
+}
+
+// The games played by choosing cards move nothing by a right click or a drag.
+void DropPlainMoves(std::vector<SolSimMove>& open)
+{
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [](const SolSimMove& m) { return m.kind == SolSimMove::Click || m.kind == SolSimMove::Drag; }),
+               open.end());
+}
+
+// The mover's order: a king, then the group that frees the most cards, then the stock.
+void MarkBest(std::vector<SolSimMove>& open, const std::vector<i32>& freed)
+{
+    i32 best = -1;
+    size_t at = 0;
+    for (size_t i = 0, group = 0; i < open.size(); ++i) {
+        if (open[i].kind != SolSimMove::RuleSet)
+            continue;
+        const i32 value = open[i].words.rfind("king ", 0) == 0 ? 1000 : freed[group];
+        if (value > best) {
+            best = value;
+            at = i;
+        }
+        ++group;
+    }
+    if (best >= 0) {
+        open[at].marked = true;
+        return;
+    }
+    for (SolSimMove& m : open)
+        if (m.kind == SolSimMove::StockDeal) {
+            m.marked = true;
+            return;
+        }
+}
+
+// The cards a pile's top card covers: one freed when it leaves.
+i32 Buried(const SolCard* card) { return card->hand && card->hand->Size() > 1 ? 1 : 0; }
+
+void BaronessMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    std::vector<SolCard*> tops;
+    for (i32 p = 0; p < Baroness::kPiles; ++p)
+        if (SolCard* top = p == Baroness::kDiscard ? nullptr : g.GetHand(p)->GetTopCard())
+            tops.push_back(top);
+    std::vector<i32> freed;
+    for (SolCard* card : tops)
+        if (card->GetRank() == 13) {
+            open.push_back(Group(g, "king", {card}));
+            freed.push_back(0);
+        }
+    for (size_t i = 0; i < tops.size(); ++i)
+        for (size_t j = i + 1; j < tops.size(); ++j)
+            if (tops[i]->GetRank() + tops[j]->GetRank() == 13) {
+                open.push_back(Group(g, "pair", {tops[i], tops[j]}));
+                freed.push_back(Buried(tops[i]) + Buried(tops[j]));
+            }
+    MarkBest(open, freed);
+}
+
+void PyramidMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    auto& py = static_cast<Pyramid&>(g);
+    const std::vector<SolCard*> free = py.Candidates();
+    // The pyramid cards a group uncovers, and a waste card that shows the one under it.
+    auto frees = [&](std::vector<const SolCard*> group) {
+        i32 n = 0;
+        SolHand* pyramid = g.GetHand(Pyramid::kPyramid);
+        for (i32 k = 0; k < pyramid->Size(); ++k) {
+            const SolCard* c = pyramid->At(k);
+            if (!Pyramid::IsCovered(c))
+                continue;
+            auto gone = [&](const SolCard* link) {
+                return !link || std::find(group.begin(), group.end(), link) != group.end();
+            };
+            n += gone(c->coveringCard1) && gone(c->coveringCard2) ? 1 : 0;
+        }
+        for (const SolCard* c : group)
+            n += c->hand != pyramid && c->hand->GetLayout() != SOL_PILE_RESERVE ? Buried(c) : 0;
+        return n;
+    };
+    std::vector<i32> freed;
+    for (SolCard* card : free)
+        if (card->GetRank() == 13) {
+            open.push_back(Group(g, "king", {card}));
+            freed.push_back(0);
+        }
+    for (size_t i = 0; i < free.size(); ++i)
+        for (size_t j = i + 1; j < free.size(); ++j)
+            if (free[i]->GetRank() + free[j]->GetRank() == 13) {
+                open.push_back(Group(g, "pair", {free[i], free[j]}));
+                freed.push_back(frees({free[i], free[j]}));
+            }
+    MarkBest(open, freed);
+}
+
+void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    std::vector<SolCard*> tops;
+    for (i32 p = 0; p < Nestor::kDiscard; ++p)
+        if (SolCard* top = g.GetHand(p)->GetTopCard())
+            tops.push_back(top);
+    std::vector<i32> freed;
+    for (size_t i = 0; i < tops.size(); ++i)
+        for (size_t j = i + 1; j < tops.size(); ++j)
+            if (tops[i]->GetRank() == tops[j]->GetRank()) {
+                open.push_back(Group(g, "pair", {tops[i], tops[j]}));
+                freed.push_back(Buried(tops[i]) + Buried(tops[j]));
+            }
+    MarkBest(open, freed);
+}
+
+void TripletsMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    auto& t = static_cast<Triplets&>(g);
+    std::vector<i32> freed;
+    for (i32 i = 0; i < Triplets::kFans; ++i) {
+        SolCard* a = g.GetHand(i)->GetTopCard();
+        for (i32 j = i + 1; a && j < Triplets::kFans; ++j) {
+            SolCard* b = g.GetHand(j)->GetTopCard();
+            for (i32 k = j + 1; b && k < Triplets::kFans; ++k) {
+                SolCard* c = g.GetHand(k)->GetTopCard();
+                if (t.IsTriplet(a, b, c)) {
+                    open.push_back(Group(g, "triplet", {a, b, c}));
+                    freed.push_back(Buried(a) + Buried(b) + Buried(c));
+                }
+            }
+        }
+    }
+    MarkBest(open, freed);
+}
+
+void GapsMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    auto& gaps = static_cast<Gaps&>(g);
+    i32 best = 0;
+    size_t marked = open.size() + 1000;
+    for (i32 gr = 0; gr < Gaps::kRows; ++gr) {
+        SolHand* gapRow = g.GetHand(gr);
+        for (i32 gc = 0; gc < gapRow->Size(); ++gc) {
+            SolCard* gap = gapRow->At(gc);
+            if (!Gaps::IsGap(gap))
+                continue;
+            for (i32 r = 0; r < Gaps::kRows; ++r)
+                for (i32 c = 0; c < g.GetHand(r)->Size(); ++c) {
+                    SolCard* card = g.GetHand(r)->At(c);
+                    if (!gaps.CanFillGap(card, gap))
+                        continue;
+                    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+                    move.words = "fill " + Place(g, card) + " " + Place(g, gap);
+                    move.make = [card, gap] {
+                        ChooseSolCard(card);
+                        ChooseSolCard(gap);
+                    };
+                    // A fill that lengthens a row's run from its 2 first, then one that moves the
+                    // card standing in the way of a run, which leaves the gap where the run goes on.
+                    const i32 run = gaps.KeptRun(gr);
+                    const bool extends = run > 0 && gc == run && gapRow->At(gc - 1)->GetSuit() == card->GetSuit();
+                    const i32 own = gaps.KeptRun(r);
+                    const bool unblocks = own > 0 && c == own && own < 12;
+                    const i32 value = extends ? 2 : unblocks ? 1 : 0;
+                    if (value > best) {
+                        best = value;
+                        marked = open.size();
+                    }
+                    open.push_back(std::move(move));
+                }
+        }
+    }
+    if (marked < open.size())
+        open[marked].marked = true;
+    const bool fills = std::any_of(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::RuleSet; });
+    // A re-deal only when no card fits a gap.
+    if (fills)
+        open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::ReDeal; }),
+                   open.end());
+    // Stuck with no re-deal left: a card chosen runs the end test.
+    if (open.empty() && !g.gameOver) {
+        for (i32 c = 0; c < g.GetHand(0)->Size(); ++c) {
+            SolCard* card = g.GetHand(0)->At(c);
+            if (Gaps::IsGap(card))
+                continue;
+            SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+            move.words = "click " + Place(g, card) + " 1 none " + SolSimCardText(card);
+            move.make = [card] { ChooseSolCard(card); };
+            open.push_back(std::move(move));
+            break;
+        }
+    }
+}
+
+// The cards on the table: in a pile, or in the stock.
+i32 CardsLeft(Solitaire_Game& g)
+{
+    i32 n = g.stock ? g.stock->Size() : 0;
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
+        if (SolHand* pile = g.GetHand(p); pile && pile->GetLayout() != SOL_PILE_FOUNDATION)
+            n += pile->Size();
+    return n;
+}
+
+bool StockHolds(Solitaire_Game& g) { return g.stock && g.stock->Size() > 0; }
 
 }  // namespace
 
@@ -210,6 +455,71 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.moves = [](Solitaire_Game&, std::vector<SolSimMove>& open) { MarkFirst(open, &Uncovers); };
         rules.score = &CountSolFoundationCards;
         rules.won = &AreAllSolCardsHome;
+    if (id == BARONESS_GAME_ID) {
+        rules.moves = &BaronessMoves;
+        rules.score = &CountSolFoundationCards;
+        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 0; };
+        rules.stockCouldTurn = &StockHolds;
+    }
+    if (id == PYRAMID_GAME_ID) {
+        rules.moves = &PyramidMoves;
+        rules.score = &CountSolFoundationCards;
+        rules.won = [](Solitaire_Game& g) {
+            return CountSolFoundationCards(g) == 52 || (!g.GetRuleOption(1) && g.GetHand(Pyramid::kPyramid)->Size() == 0);
+        };
+        rules.stockCouldTurn = &StockHolds;
+    }
+    if (id == NESTOR_GAME_ID) {
+        rules.moves = &NestorMoves;
+        rules.score = &CountSolFoundationCards;
+        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 0; };
+    }
+    if (id == TRIPLETS_GAME_ID) {
+        rules.moves = &TripletsMoves;
+        rules.score = [](Solitaire_Game& g) {
+            const i32 n = CountSolFoundationCards(g);
+            for (i32 p = 0; n == 51 && p < Triplets::kFans; ++p)
+                if (g.GetHand(p)->Size() == 1 && g.GetHand(p)->At(0)->GetRank() == 13)
+                    return TRIPLETS_KING_BONUS;
+            return n;
+        };
+        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 1; };
+    }
+    if (id == GAPS_GAME_ID) {
+        rules.moves = &GapsMoves;
+        rules.deckAfterReDeal = true;
+        // Each row's run from its 2, counted afresh.
+        rules.score = [](Solitaire_Game& g) {
+            i32 n = 0;
+            for (i32 r = 0; r < Gaps::kRows; ++r) {
+                SolHand* row = g.GetHand(r);
+                if (row->Size() == 0 || row->At(0)->GetRank() != 2)
+                    continue;
+                i32 k = 1;
+                while (k < row->Size() && row->At(k)->GetSuit() == row->At(0)->GetSuit() && row->At(k)->GetRank() == k + 2)
+                    ++k;
+                n += k;
+            }
+            return n;
+        };
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 r = 0; r < Gaps::kRows; ++r)
+                for (i32 k = 0; k < 12; ++k)
+                    if (g.GetHand(r)->At(k)->GetRank() != k + 2 ||
+                        g.GetHand(r)->At(k)->GetSuit() != g.GetHand(r)->At(0)->GetSuit())
+                        return false;
+            return true;
+        };
+    }
+    if (id == CLOCK_GAME_ID) {
+        // One card moves at a time: its right click is the move.
+        rules.moves = [](Solitaire_Game&, std::vector<SolSimMove>& open) {
+            open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::Drag; }),
+                       open.end());
+        };
+        rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
+        rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
+        rules.takesCardsOff = true;
     }
     return rules;
 }
