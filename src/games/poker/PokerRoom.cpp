@@ -14,6 +14,7 @@
 #include "base/MessageTexts.h"
 #include "card/RoomFlow.h"
 #include "card/TableContext.h"
+#include "shell/GameSettings.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Player.h"
 #include "shell/SettingsDialog.h"
@@ -452,7 +453,7 @@ void PokerRoom::OnPlayersChanged(bool restart)
         // The copy takes no figure: the shell's player keeps its own until it is deleted below.
         copy->Assign(*shell->GetPlayer(i));
         if (i == nEmptiedSeat)
-            copy->GetGameSettings()->seatKind = 0;
+            copy->GetGameSettings()->seatKind = SEAT_KIND_EMPTY;
         copies.push_back(copy);
     }
     if (CompactsSeats())
