@@ -4,6 +4,8 @@
 
 #include "veklib/vekScript.h"
 
+#include <set>
+
 namespace {
 
 class PokerRoomGameTest : public PokerRoomTest {};
@@ -60,6 +62,18 @@ TEST_F(PokerRoomGameTest, FiftyHandsAtEightSeatsPlayOnTheTable)
             ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
         }
         ASSERT_TRUE(AnteWaiting()) << "hand " << hands << " did not come back to the ante";
+        // Between hands every dollar is in front of a player, and no card is in two hands.
+        i64 chips = 0;
+        std::set<const PokerCard*> cards;
+        size_t held = 0;
+        for (int seat = 0; seat < 8; ++seat) {
+            chips += G().GetPlayer(seat)->GetChips();
+            for (PokerCard* card : G().GetPlayer(seat)->GetHand())
+                cards.insert(card);
+            held += G().GetPlayer(seat)->GetHand().size();
+        }
+        EXPECT_EQ(chips, 8 * PokerGame::STARTING_CHIPS) << "hand " << hands;
+        EXPECT_EQ(cards.size(), held) << "hand " << hands;
     }
     EXPECT_EQ(F().Stalls(), 0);
     EXPECT_TRUE(dealShot);
@@ -94,6 +108,36 @@ TEST_F(PokerRoomGameTest, TheHumanBrokeEndsTheGameWithItsSheet)
     ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
     EXPECT_EQ(G().GetPlayer(0)->GetChips(), 5000);
     EXPECT_TRUE(pokerRoom->CanDiscardGame());
+}
+
+TEST_F(PokerRoomGameTest, AtAGentleSpeedTheCardsFlyFromTheDealerAndTheHandGoesOnWhenTheyLand)
+{
+    Enter(4, 6);
+    ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
+    pokerRoom->AnswerAnte(true);
+    bool sawFlight = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (pokerRoom->GetHost().FlightsUnderWay() > 0)
+            sawFlight = true;
+        return F().RunningScript() == 1;
+    }, 20000));
+    EXPECT_TRUE(sawFlight);
+    EXPECT_EQ(pokerRoom->GetHost().FlightsFlown(), 20);
+    EXPECT_EQ(pokerRoom->GetHost().FlightsUnderWay(), 0);
+    // Every dealt card came to rest at its place in the row.
+    for (int seat = 0; seat < 4; ++seat) {
+        const PokerPlayer& p = *G().GetPlayer(seat);
+        ASSERT_EQ(p.GetHand().size(), 5u) << seat;
+        for (int i = 0; i < 5; ++i) {
+            PokerCardActor* actor = pokerRoom->GetDisplay()->CardActor(p.GetHand()[static_cast<size_t>(i)]);
+            EXPECT_EQ(actor->GetMotion(), nullptr);
+            EXPECT_EQ(actor->GetX(), p.GetCardPlace(i).x) << seat << " " << i;
+            EXPECT_EQ(actor->GetY(), p.GetCardPlace(i).y) << seat << " " << i;
+        }
+    }
+    EXPECT_TRUE(PlayToAnte(60000));
+    EXPECT_EQ(F().Stalls(), 0);
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
 }
 
 } // namespace
