@@ -62,12 +62,15 @@ TEST_F(PokerRoomGameTest, FiftyHandsAtEightSeatsPlayOnTheTable)
             ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
         }
         ASSERT_TRUE(AnteWaiting()) << "hand " << hands << " did not come back to the ante";
-        // Between hands every dollar is in front of a player, and no card is in two hands.
+        // Between hands every dollar is in front of a player, and no card is in two hands that
+        // stayed in (a folded hand's cards go to the discards, which a short deck deals again).
         i64 chips = 0;
         std::set<const PokerCard*> cards;
         size_t held = 0;
         for (int seat = 0; seat < 8; ++seat) {
             chips += G().GetPlayer(seat)->GetChips();
+            if (G().GetPlayer(seat)->GetPlayerStatus() == PokerPlayer::FOLDED)
+                continue;
             for (PokerCard* card : G().GetPlayer(seat)->GetHand())
                 cards.insert(card);
             held += G().GetPlayer(seat)->GetHand().size();
