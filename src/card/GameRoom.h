@@ -148,6 +148,8 @@ public:
     }
 
 protected:
+    // The host that answers the flow on screen, while the room lives.
+    Host* GetHostPart() { return m_host.get(); }
     // The flow deals a new game.
     virtual void StartGame() = 0;
     // The display drops what it shows of the game before a new one.

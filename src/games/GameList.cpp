@@ -5,6 +5,7 @@
 // its block exists).
 #include "games/GameList.h"
 
+#include "games/bridge/BridgeRoomInterface.h"
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaRoomInterface.h"
 #include "games/crazyeights/CrazyRecord.h"
@@ -63,7 +64,7 @@ constexpr GameListEntry NotBuiltYet(i32 gameId, i32 textBase, const ProvisionalG
 }  // namespace
 
 constexpr GameListEntry gameList[NUM_GAMES] = {
-    NotBuiltYet(0, 3111000, {"brdg", 4, 4, {4, 4, 1, 1, 3, 3}, 0, nullptr}),
+    Built(BRIDGE_GAME_ID, BRIDGE_TEXT_BASE, Make<BridgeRoomInterface>),
     Built(CANASTA_GAME_ID, CANASTA_TEXT_BASE, Make<CanastaRoomInterface>),
     Built(CRAZY_GAME_ID, CRAZY_TEXT_BASE, Make<CrazyEightsRoomInterface>),
     Built(CRIB_GAME_ID, CRIB_TEXT_BASE, Make<CribRoomInterface>),

@@ -206,11 +206,15 @@ bool Dialog(const ResourceSpec& spec, const Style& style, Rendered* out, std::st
     }
     // The sunken edge of the panel and the gold rule just inside it.
     Bevel(cr, frame, frame, w - 2 * frame, h - 2 * frame, inner, 1.5, true);
-    const double rule = frame + 4;
+    // A panel too narrow for the rule (rule=0) keeps its frame alone.
+    const bool withRule = spec.Number("rule", 1) != 0;
+    const double rule = withRule ? frame + 4 : frame;
     SetColour(cr, style.Palette("gold"));
     cairo_set_line_width(cr, 1);
-    RoundedRect(cr, rule + 0.5, rule + 0.5, w - 2 * rule - 1, h - 2 * rule - 1, std::max(0.0, inner - 4));
-    cairo_stroke(cr);
+    if (withRule) {
+        RoundedRect(cr, rule + 0.5, rule + 0.5, w - 2 * rule - 1, h - 2 * rule - 1, std::max(0.0, inner - 4));
+        cairo_stroke(cr);
+    }
     if (band > 0) {
         cairo_move_to(cr, rule, frame + band + 0.5);
         cairo_line_to(cr, w - rule, frame + band + 0.5);

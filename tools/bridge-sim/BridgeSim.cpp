@@ -3,7 +3,9 @@
 #include "BridgeSimBidding.h"
 
 #include "base/RandomNumbers.h"
+#include "games/bridge/BridgeHeadless.h"
 #include "games/bridge/BridgeRubberSave.h"
+#include "games/bridge/BridgeSettings.h"
 
 #include <memory>
 
@@ -361,53 +363,172 @@ void BridgeSim::PrintTotals(const BridgeRubber& rubber)
                        rubber.GetTotalScore(ew));
 }
 
-// ---- rubbers on the engine
+// ---- rubbers on the table's flow
 
 void BridgeSim::RunRubbers()
 {
     const bool chicago = m_options.scoring == SCORING_CHICAGO;
-    m_engine.Initialize();
-    m_engine.Advance();
-    for (int r = 1; r <= m_options.rubbers && !LimitReached(m_options, m_counts.deals); ++r) {
-        // The recorders count in 16 bits: a new match long before they fill. Random calls make
-        // long rubbers, so the deals recorded are watched too.
-        if (r > 1 && ((r - 1) % kRubbersPerMatch == 0 || m_engine.GetDealsRecorded() > kDealsPerMatch)) {
-            m_engine.Initialize();
-            m_engine.Advance();
+    // The human calls and plays for all four seats: the flow waits for every call and card, and
+    // the simulator's seats hand them in.
+    BridgeGameSettings settings;
+    settings.m_shWhoPlays = 2;
+    settings.m_nScoring = chicago ? 1 : 0;
+    WriteBridgeSettings(settings);
+    BridgeHeadless table;
+    BridgeStateEngine& e = table.game.bse;
+    m_pRubberEngine = &e;
+    std::unique_ptr<SimRubberRecount> recount;
+    int rubbers = 0;
+    long dealsOfRubber = 0;
+    bool restarted = false;
+    u16 before = 0;
+    std::vector<SimScore> expected;
+    table.flow.Start();
+    for (;;) {
+        if (!table.pending) {
+            const i32 waiting = table.flow.GetState();
+            if (waiting == BRIDGE_STEP_WAIT_CALL) {
+                const BridgeAuction& auction = e.GetCurrentAuction();
+                const BridgeSeat& seat = auction.GetCurrentCallSeat();
+                const char* kind = "";
+                BridgeCall call = DecideCall(seat, e.GetCurrentDeal().GetHand(seat), auction, e.GetCurrentRubber(), kind);
+                if (!auction.IsCallLegal(call)) {
+                    Violation("illegal call " + BridgeSimCallText(call));
+                    call = BridgeCall(BridgeCall::Pass);
+                }
+                PrintCall(seat, call, kind);
+                table.game.SubmitEvent(BridgeEventRecord::Call(call));
+            } else if (waiting == BRIDGE_STEP_WAIT_LEAD || waiting == BRIDGE_STEP_WAIT_CARD) {
+                const BridgePlay& play = e.GetCurrentPlay();
+                const BridgeAuction& auction = e.GetCurrentAuction();
+                BridgeCard card;
+                if (waiting == BRIDGE_STEP_WAIT_LEAD) {
+                    const BridgeSeat& leader = play.GetCurrentPlaySeat();
+                    card = DecideLead(leader, e.GetCurrentDeal().GetHand(leader), auction, e.GetCurrentRubber());
+                } else {
+                    card = DecideCard(play, auction, e.GetCurrentRubber());
+                }
+                if (!play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card) ||
+                    !play.IsCardPlayLegal(card)) {
+                    Violation("illegal card " + BridgeSimCardText(card));
+                    card = LegalCards(play).front();
+                }
+                table.game.SubmitEvent(BridgeEventRecord::Card(card));
+            } else {
+                Violation("the flow stopped at step " + std::to_string(waiting));
+                break;
+            }
+            if (!table.pending) {
+                Violation("the flow took no call or card at step " + std::to_string(waiting));
+                break;
+            }
+            continue;
         }
-        const BridgeSeat& first = BridgeSeat::FromSeatCode(static_cast<u32>(RandomBelow(4)));
-        if (chicago)
-            m_engine.MatchChooseSimplifiedFourDeal(&first);
-        else
-            m_engine.MatchChooseSimplifiedRubber(&first);
-        m_transcript.Print("rubber %d firstdealer %s\n", r, BridgeSimSeatText(first).c_str());
-        SimRubberRecount recount(chicago, static_cast<int>(first.GetSeatCode()));
-        m_engine.Advance();
-        bool stopped = false;
-        long dealsOfRubber = 0;
-        while (m_engine.GetCurrentState() == BridgeState::DealBegin) {
+        // Before the step the flow is about to take.
+        const i32 next = table.flow.GetValue();
+        if (next == 4) {
+            if (rubbers >= m_options.rubbers || LimitReached(m_options, m_counts.deals))
+                break;
+            // The recorders count in 16 bits: a new match long before they fill. Random calls
+            // make long rubbers, so the deals recorded are watched too.
+            if (rubbers > 0 && !restarted && (rubbers % kRubbersPerMatch == 0 || e.GetDealsRecorded() > kDealsPerMatch)) {
+                restarted = true;
+                table.flow.Continue(BRIDGE_FLOW_NEW_MATCH, 0);
+                continue;
+            }
+            restarted = false;
+        } else if (next == 9) {
             CheckSave();
             // A rubber numbers its deals in 12 bits; one that has not ended by then never will
             // (four seats that pass every deal).
             if (LimitReached(m_options, m_counts.deals) || dealsOfRubber == kDealsPerRubber) {
                 if (dealsOfRubber == kDealsPerRubber)
                     Violation("the rubber has not ended after " + std::to_string(kDealsPerRubber) + " deals");
-                stopped = true;
+                EndRubber(*recount, true);
                 break;
             }
-            PlayEngineDeal(recount);
-            ++dealsOfRubber;
+        } else if (next == 10) {
+            // The simulator's own deal number, dealt as a chosen one is.
+            table.game.m_uDealNumber = DrawDealNumber();
+            table.game.m_bReplayDealNumber = 1;
+        } else if (next == 21) {
+            const BridgeAuction& auction = e.GetCurrentAuction();
+            m_transcript.Print("contract %s declarer %s\n", BridgeSimContractText(auction.GetContract()).c_str(),
+                               BridgeSimSeatText(auction.GetDeclarer()).c_str());
+            m_trickWins[0] = m_trickWins[1] = 0;
+            before = e.GetCurrentRubber().GetScoreCount();
+        } else if (next == 22) {
+            m_transcript.Print("passout\n");
+            ++m_counts.passedOut;
+            recount->PassedOut();
+            before = e.GetCurrentRubber().GetScoreCount();
+            expected.clear();
+        } else if (next == 40) {
+            const BridgeAuction& auction = e.GetCurrentAuction();
+            const int tricks = CountContract(auction, e.GetCurrentPlay());
+            const BridgeDeal& dealt = e.GetCurrentDeal();
+            const BridgeHand hands[4] = {dealt.GetHand(BridgeSeat::North), dealt.GetHand(BridgeSeat::East),
+                                         dealt.GetHand(BridgeSeat::South), dealt.GetHand(BridgeSeat::West)};
+            const BridgeHand* handList[4] = {&hands[0], &hands[1], &hands[2], &hands[3]};
+            expected = recount->Played(SimContractOf(auction.GetContract()), SideOf(auction.GetDeclarer()), tricks, handList);
+        } else if (next == 6 || next == 8) {
+            EndRubber(*recount, false);
         }
-        EndRubber(recount, stopped);
-        if (dealsOfRubber == kDealsPerRubber)
-            break;
+        table.Step();
+        // After it.
+        if (next == 4) {
+            ++rubbers;
+            const BridgeSeat& first = e.GetCurrentRubber().GetCurrentDealer();
+            m_transcript.Print("rubber %d firstdealer %s\n", rubbers, BridgeSimSeatText(first).c_str());
+            recount = std::make_unique<SimRubberRecount>(chicago, static_cast<int>(first.GetSeatCode()));
+            dealsOfRubber = 0;
+        } else if (next == 10) {
+            BeginDeal(*recount, table.game.m_uDealNumber);
+            ++dealsOfRubber;
+        } else if (next == 30 || next == 37) {
+            AfterCard(e.GetCurrentPlay());
+        } else if (next == 22 || next == 44) {
+            ScoreDeal(*recount, before, expected);
+        }
     }
+    m_pRubberEngine = nullptr;
+}
+
+void BridgeSim::BeginDeal(const SimRubberRecount& recount, u32 number)
+{
+    const BridgeStateEngine& e = *m_pRubberEngine;
+    ++m_counts.deals;
+    const BridgeRubber& rubber = e.GetCurrentRubber();
+    const bool vulNS = rubber.IsVulnerable(BridgeSide::NorthSouth);
+    const bool vulEW = rubber.IsVulnerable(BridgeSide::EastWest);
+    const int deal = rubber.GetCurrentDealNumber();
+    if (deal != recount.DealNumber() || static_cast<int>(rubber.GetCurrentDealer().GetSeatCode()) != recount.DealerCode() ||
+        vulNS != recount.IsVulnerable(0) || vulEW != recount.IsVulnerable(1))
+        Violation("deal number, dealer or vulnerability");
+    m_transcript.Print("deal %d number %u dealer %s vul %s\n", deal, number,
+                       BridgeSimSeatText(rubber.GetCurrentDealer()).c_str(), VulText(vulNS, vulEW));
+    PrintHands(e.GetCurrentDeal());
+}
+
+void BridgeSim::ScoreDeal(const SimRubberRecount& recount, u16 before, const std::vector<SimScore>& expected)
+{
+    const BridgeStateEngine& e = *m_pRubberEngine;
+    const BridgeRubber& scored = e.GetCurrentRubber();
+    PrintScores(scored, before, expected);
+    for (int side = 0; side < 2; ++side)
+        if (scored.GetTotalTrickScore(*kSides[side]) != recount.Below(side) ||
+            scored.GetTotalOverLine(*kSides[side]) != recount.Above(side))
+            Violation("totals");
+    PrintTotals(scored);
+    const bool ended = e.GetCurrentState() != BridgeState::DealBegin;
+    if (ended != recount.Ended())
+        Violation(ended ? "the rubber ended too early" : "the rubber went on too long");
 }
 
 void BridgeSim::EndRubber(const SimRubberRecount& recount, bool stopped)
 {
     ++m_counts.rubbers;
-    const BridgeRubber& engineRubber = m_engine.GetCurrentRubber();
+    const BridgeRubber& engineRubber = m_pRubberEngine->GetCurrentRubber();
     const char* how = "finished";
     // A rubber stopped by the run's end is closed with its bonuses; a four-deal rubber has none.
     BridgeRubber closed = engineRubber;
@@ -441,17 +562,15 @@ void BridgeSim::EndRubber(const SimRubberRecount& recount, bool stopped)
         Violation("games won");
     m_transcript.Print("rubberend %s games %d %d ns %d ew %d\n", how, gamesNS, gamesEW,
                        closed.GetTotalScore(BridgeSide::NorthSouth), closed.GetTotalScore(BridgeSide::EastWest));
-    if (!stopped)
-        m_engine.Advance();  // MatchChoose
 }
 
 void BridgeSim::CheckSave()
 {
-    const BridgeRubber& rubber = m_engine.GetCurrentRubber();
+    const BridgeRubber& rubber = m_pRubberEngine->GetCurrentRubber();
     if (rubber.IsRubberEnded())
         return;
     BridgeRubberSave save;
-    m_engine.GetRubberSave(save);
+    m_pRubberEngine->GetRubberSave(save);
     u8 bytes[BRIDGE_RUBBER_SAVE_SIZE];
     if (!WriteBridgeRubberSave(save, bytes, sizeof bytes) || !IsBridgeRubberSaveSound(bytes, sizeof bytes))
         Violation("a saved record its own check refuses");
@@ -467,91 +586,6 @@ void BridgeSim::CheckSave()
     }
     if (back != save)
         Violation("a saved record RestoreSave does not give back");
-}
-
-void BridgeSim::PlayEngineDeal(SimRubberRecount& recount)
-{
-    BridgeStateEngine& e = m_engine;
-    e.Advance();  // DealChoose
-    const u32 number = DrawDealNumber();
-    e.DealChoose(number);
-    ++m_counts.deals;
-    const BridgeRubber& rubber = e.GetCurrentRubber();
-    const bool vulNS = rubber.IsVulnerable(BridgeSide::NorthSouth);
-    const bool vulEW = rubber.IsVulnerable(BridgeSide::EastWest);
-    const int deal = rubber.GetCurrentDealNumber();
-    if (deal != recount.DealNumber() || static_cast<int>(rubber.GetCurrentDealer().GetSeatCode()) != recount.DealerCode() ||
-        vulNS != recount.IsVulnerable(0) || vulEW != recount.IsVulnerable(1))
-        Violation("deal number, dealer or vulnerability");
-    m_transcript.Print("deal %d number %u dealer %s vul %s\n", deal, number,
-                       BridgeSimSeatText(rubber.GetCurrentDealer()).c_str(), VulText(vulNS, vulEW));
-    PrintHands(e.GetCurrentDeal());
-    e.Advance();
-    e.Advance();
-    while (e.GetCurrentState() == BridgeState::AuctionCallChoose) {
-        const BridgeAuction& auction = e.GetCurrentAuction();
-        const BridgeSeat& seat = auction.GetCurrentCallSeat();
-        const char* kind = "";
-        BridgeCall call = DecideCall(seat, e.GetCurrentDeal().GetHand(seat), auction, rubber, kind);
-        if (!auction.IsCallLegal(call)) {
-            Violation("illegal call " + BridgeSimCallText(call));
-            call = BridgeCall(BridgeCall::Pass);
-        }
-        PrintCall(seat, call, kind);
-        e.AuctionCallChoose(call);
-        e.Advance();
-    }
-    const u16 before = rubber.GetScoreCount();
-    std::vector<SimScore> expected;
-    if (e.GetCurrentState() == BridgeState::AuctionPassedOut) {
-        m_transcript.Print("passout\n");
-        ++m_counts.passedOut;
-        recount.PassedOut();
-        e.Advance();
-    } else {
-        const BridgeAuction& auction = e.GetCurrentAuction();
-        m_transcript.Print("contract %s declarer %s\n", BridgeSimContractText(auction.GetContract()).c_str(),
-                           BridgeSimSeatText(auction.GetDeclarer()).c_str());
-        m_trickWins[0] = m_trickWins[1] = 0;
-        for (int i = 0; i < 4; ++i)
-            e.Advance();  // to PlayOpeningLeadChoose
-        while (e.IsCallOrCardChoose()) {
-            const BridgePlay& play = e.GetCurrentPlay();
-            BridgeCard card;
-            if (e.GetCurrentState() == BridgeState::PlayOpeningLeadChoose) {
-                const BridgeSeat& leader = play.GetCurrentPlaySeat();
-                card = DecideLead(leader, e.GetCurrentDeal().GetHand(leader), auction, rubber);
-            } else {
-                card = DecideCard(play, auction, rubber);
-            }
-            if (!play.GetHandPointer(play.GetCurrentPlaySeat())->ContainsUnplayedCard(card) || !play.IsCardPlayLegal(card)) {
-                Violation("illegal card " + BridgeSimCardText(card));
-                card = LegalCards(play).front();
-            }
-            e.PlayCardChoose(card);
-            AfterCard(play);
-            // On to the next card, through the ends and beginnings of tricks.
-            while (!e.IsCallOrCardChoose() && e.GetCurrentState() != BridgeState::DealEnd)
-                e.Advance();
-        }
-        const int tricks = CountContract(auction, e.GetCurrentPlay());
-        const BridgeDeal& dealt = e.GetCurrentDeal();
-        const BridgeHand hands[4] = {dealt.GetHand(BridgeSeat::North), dealt.GetHand(BridgeSeat::East),
-                                     dealt.GetHand(BridgeSeat::South), dealt.GetHand(BridgeSeat::West)};
-        const BridgeHand* handList[4] = {&hands[0], &hands[1], &hands[2], &hands[3]};
-        expected = recount.Played(SimContractOf(auction.GetContract()), SideOf(auction.GetDeclarer()), tricks, handList);
-        e.Advance();  // DealBegin or the rubber's end
-    }
-    const BridgeRubber& scored = e.GetCurrentRubber();
-    PrintScores(scored, before, expected);
-    for (int side = 0; side < 2; ++side)
-        if (scored.GetTotalTrickScore(*kSides[side]) != recount.Below(side) ||
-            scored.GetTotalOverLine(*kSides[side]) != recount.Above(side))
-            Violation("totals");
-    PrintTotals(scored);
-    const bool ended = e.GetCurrentState() != BridgeState::DealBegin;
-    if (ended != recount.Ended())
-        Violation(ended ? "the rubber ended too early" : "the rubber went on too long");
 }
 
 // ---- duplicate boards on the model

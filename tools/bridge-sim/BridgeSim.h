@@ -1,6 +1,6 @@
 #pragma once
 // Whole Bridge matches at a table of four computer seats: rubbers and four-deal rubbers on the
-// state engine, duplicate boards on the model at two tables. Every call, card, trick, score and
+// table's own game flow, duplicate boards on the model at two tables. Every call, card, trick, score and
 // saved record is checked against the simulator's own count.
 #include "BridgeSimRecount.h"
 #include "SimAssertions.h"
@@ -82,9 +82,13 @@ public:
     void PrintRouting() const;
 
 private:
+    // Rubbers and four-deal rubbers on the table's own flow, every seat's call and card handed
+    // in from here as the human's would be.
     void RunRubbers();
-    // From DealBegin to the next DealBegin or the rubber's end.
-    void PlayEngineDeal(SimRubberRecount& recount);
+    // The deal just chosen: its line and hands, checked against the recount.
+    void BeginDeal(const SimRubberRecount& recount, u32 number);
+    // The deal just scored: its records, the totals and whether the rubber ended.
+    void ScoreDeal(const SimRubberRecount& recount, u16 before, const std::vector<SimScore>& expected);
     void EndRubber(const SimRubberRecount& recount, bool stopped);
     void CheckSave();
     void RunBoards();
@@ -123,7 +127,8 @@ private:
     BridgeSimOptions m_options;
     SimTranscript& m_transcript;
     Random m_seatRandom;
-    BridgeStateEngine m_engine;
+    // The engine the rubbers are played on: the table's while its flow runs them.
+    BridgeStateEngine* m_pRubberEngine = nullptr;
     BridgeSimCounts m_counts;
     int m_trickWins[2] = {0, 0};
     int m_table = 1;

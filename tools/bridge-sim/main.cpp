@@ -1,6 +1,6 @@
 // bridge-sim: plays whole Bridge matches with four computer seats and prints a summary (and a
-// transcript). Rubber and chicago play simplified rubbers and four-deal rubbers on the state
-// engine; duplicate plays boards 1, 2, ... at two tables from one deal number each.
+// transcript). Rubber and chicago play simplified rubbers and four-deal rubbers on the table's
+// game flow, without a screen; duplicate plays boards 1, 2, ... at two tables from one deal number each.
 //
 //   bridge-sim --rubbers N | --deals N --seed S [--skill K] [--transcript FILE]
 //              [--random-seat 0..3] [--scoring rubber|chicago|duplicate] [--calls random|computer]
@@ -22,6 +22,7 @@
 
 #include "SimCommandLine.h"
 #include "card/HeadlessTable.h"
+#include "games/bridge/BridgeSettings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,7 +112,8 @@ int main(int argc, char** argv)
         return 2;
 
     // The deal numbers and first dealers come from the program's generator, seeded here.
-    HeadlessTableContext context(0, 0, options.seed);
+    HeadlessTableContext context(BRIDGE_GAME_ID, static_cast<int>(BRIDGE_SETTINGS_SIZE), options.seed);
+    context.seats[0] = HeadlessSeat::Human;
     SimAssertions assertions(BridgeSimClassifyAssertion);
     BridgeSim sim(options, transcript);
     if (biddingOnly) {

@@ -40,6 +40,13 @@ void SimCommandLine::AddWord(const char* name, int* value, std::vector<std::stri
     m_extras.push_back({name, value, {}, usage, 0, 0, std::move(words)});
 }
 
+void SimCommandLine::AddPath(const char* name, std::string* value, const char* usage)
+{
+    Extra extra{name, nullptr, {}, usage, 0, 0, {}};
+    extra.path = value;
+    m_extras.push_back(extra);
+}
+
 bool SimCommandLine::TakeValue(const std::string& name, const char* text)
 {
     long v = 0;
@@ -58,6 +65,10 @@ bool SimCommandLine::TakeValue(const std::string& name, const char* text)
     for (const Extra& extra : m_extras) {
         if (name != extra.name)
             continue;
+        if (extra.path) {
+            *extra.path = text;
+            return !extra.path->empty();
+        }
         if (!extra.words.empty()) {
             const auto word = std::find(extra.words.begin(), extra.words.end(), text);
             if (word == extra.words.end())

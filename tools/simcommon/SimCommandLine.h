@@ -33,6 +33,9 @@ public:
     // --name WORD where WORD is one of the words; value receives the word's index.
     void AddWord(const char* name, int* value, std::vector<std::string> words, const char* usage);
 
+    // --name PATH: a file the run reads.
+    void AddPath(const char* name, std::string* value, const char* usage);
+
     // False (after printing the usage line on stderr) when an argument is unknown, lacks its
     // value or has one out of range.
     bool Parse(int argc, char** argv);
@@ -51,6 +54,7 @@ private:
         std::string usage;
         long low = 0, high = 0;
         std::vector<std::string> words;
+        std::string* path = nullptr;
     };
     bool TakeValue(const std::string& name, const char* text);
 

@@ -7,3 +7,5 @@
 #define BRIDGE_ENGINE_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgsten")
 // The table's controller and its card views report under theirs.
 #define BRIDGE_GAME_ASSERT(cond) VEK_ASSERT(cond, "card\\brdggame")
+// The room and its flow report under theirs.
+#define BRIDGE_ROOM_ASSERT(cond) VEK_ASSERT(cond, "card\\brdgroom")

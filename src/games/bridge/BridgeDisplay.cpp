@@ -31,7 +31,8 @@ const TableSeatLayout kSeats[4] = {
     {530, 155, 500, 125, 0, 370, 165, 0, 5},
 };
 
-constexpr i32 kDummyLabelPriority = 75;
+constexpr i32 kDummyLabelPriority = 175;
+constexpr i32 kHandPriority = 150;
 constexpr i32 kSeatLabelPriority = 200;
 // The label's cel by compass seat: N 0, S 1, E 2, W 3.
 i32 SeatLabelCel(const BridgeSeat& bs)
@@ -167,7 +168,9 @@ void BridgeHandList::Lay(bool bShow, bool bFaceUp)
     for (i32 i = 0; i < count; ++i) {
         BridgeCardActor* pCard = m_cards[static_cast<size_t>(fanned[i].slot)];
         pCard->SetPosition(fanned[i].x, fanned[i].y);
-        pCard->SetPriority(fanned[i].priority);
+        // Above the seats' figures, which stand in front of the hands (South's over its cards),
+        // and below the plaques and a card on its way.
+        pCard->SetPriority(kHandPriority + fanned[i].priority);
         if (bShow) {
             if (bFaceUp)
                 pCard->ShowFace();
@@ -533,9 +536,14 @@ void BridgeDisplay::ShowDealerMarker(i16 shPlayer)
         pRoom->ShowSeatMarker(m_game.GetPlayer(shPlayer).m_shSeat);
 }
 
-void BridgeDisplay::PlayWinAnimation(i16)
+void BridgeDisplay::PlayWinAnimation(i16 shPlayer)
 {
-    // The room's celebration comes with the room; until then the flow goes on.
+    // The celebration cues the flow, which keeps its next step, when it ends.
+    auto* pRoom = dynamic_cast<CardRoom*>(room);
+    if (pRoom && m_pFlowScript) {
+        pRoom->PlayWinAnimation(m_pFlowScript, m_game.GetPlayer(shPlayer).m_shSeat);
+        return;
+    }
     if (m_pFlowScript)
         m_pFlowScript->Wait(0);
 }

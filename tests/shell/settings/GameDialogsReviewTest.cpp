@@ -141,7 +141,7 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
         Tick();
     }
     SetSolRuleSetRow(21, klondike);
-    EXPECT_EQ(built, 16);
+    EXPECT_EQ(built, 17);
 }
 
 // The bullets of one getting-started dialog, in order.

@@ -4,6 +4,7 @@
 // its own layout and rules. While the solitaire room lives the current game is `solGame`.
 #include "base/Types.h"
 #include "veklib/vekObject.h"
+#include "games/solitaire/solver/SolSearchState.h"
 
 class SolCard;
 class SolHand;
@@ -14,7 +15,6 @@ class vekRect;
 class vekText;
 class SolNewGameDialog;
 class SolArcadeStandingsDialog;
-class SolitaireSearchState;
 class SolScoreDisplay;
 class vekButton;
 class vekScript;
@@ -23,7 +23,7 @@ class vekView;
 constexpr i32 SOL_MAX_HANDS = 100;
 constexpr i32 SOL_MAX_CARDS = 104;
 
-class Solitaire_Game : public vekObject {
+class Solitaire_Game : public vekObject, public SolSearchRules {
 public:
     Solitaire_Game();
     ~Solitaire_Game() override;
@@ -89,6 +89,8 @@ public:
     // The search of the games that can promise a winnable deal: its state (the caller owns it;
     // null for a game without one), and the deal it found laid into the deck.
     virtual SolitaireSearchState* CreateSearchState();
+    // The game's copy of rule option n, as its search state reads it.
+    bool GetSearchFlag(i32 n) override { return GetOption(n); }
     virtual void ApplyFoundDeal(SolitaireSearchState* state);
     virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove();

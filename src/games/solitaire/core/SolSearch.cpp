@@ -76,6 +76,8 @@ void SolSearchDialog::OnButtonClicked(i32 id)
     m_game.searchCancelled = true;
 }
 
+SolSearchRules* CurrentSolSearchRules() { return solGame; }
+
 SolitaireSearchState* Solitaire_Game::CreateSearchState()
 {
     return SearchesForDeals(GameId()) ? MakeSolSearchState(GameId()) : nullptr;

@@ -338,3 +338,19 @@ i32 Klondike::GetSearchVariant()
     VEK_ASSERT(false, kSource);
     return 0;
 }
+
+bool Klondike::GetSearchFlag(i32 n)
+{
+    switch (n) {
+    case 0:
+        return drawThree || !(drawOneNoRedeal || drawOneRedeal || drawThreeScored);
+    case 1:
+        return drawOneNoRedeal;
+    case 2:
+        return drawOneRedeal;
+    case 3:
+        return drawThreeScored;
+    default:
+        return Solitaire_Game::GetSearchFlag(n);
+    }
+}

@@ -46,6 +46,8 @@ public:
     void OnStockReset() override;
     bool IsWinnableDealsOn() override { return winnableDeals; }
     i32 GetSearchVariant() override;
+    // The draw choice as the table plays it: draw three when no choice is set.
+    bool GetSearchFlag(i32 n) override;
 
     // Whether moving the card at index of pile handFrom would change anything.
     bool IsWorthMoving(SolCard* card, i32 handFrom, i32 index);

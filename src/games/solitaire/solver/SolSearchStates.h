@@ -1,7 +1,7 @@
 #pragma once
-// The search states of the games that can promise a winnable deal, by game id. No game has one
-// yet: the answer is null and the driver keeps the ordinary shuffle. A test or a tool may put a
-// maker of its own in place.
+// The search states of the games that can promise a winnable deal, by game id; null for a game
+// without one, and the driver keeps the ordinary shuffle. A test or a tool may put a maker of its
+// own in place.
 #include "base/Types.h"
 
 class SolitaireSearchState;

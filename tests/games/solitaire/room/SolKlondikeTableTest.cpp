@@ -9,6 +9,7 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/solver/KlondikeSearchState.h"
 #include "games/solitaire/solver/SolSearchStates.h"
 #include "support/SaveChoice.h"
 #include "veklib/vekButton.h"
@@ -74,6 +75,25 @@ public:
 };
 
 SolitaireSearchState* MakeFoundDealState(i32) { return new FoundDealState; }
+
+// Klondike's own greedy player, remembering the deal it found when the search deletes it.
+CardCode lastFound[52] = {};
+i32 statesMade = 0;
+
+class RememberingKlondikeState : public KlondikeSearchState {
+public:
+    RememberingKlondikeState() { ++statesMade; }
+    ~RememberingKlondikeState() override { std::memcpy(lastFound, recordedDeal, sizeof lastFound); }
+};
+
+SolitaireSearchState* MakeRememberingState(i32 id) { return id == KLONDIKE_GAME_ID ? new RememberingKlondikeState : nullptr; }
+
+std::string TextOf(CardCode card)
+{
+    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    static const char kSuits[] = "?CDHS";
+    return std::string(kRanks[GetRank(card)]) + kSuits[GetSuit(card)];
+}
 
 class SolKlondikeTable : public SolRoomTable {
 protected:
@@ -249,6 +269,42 @@ TEST_F(SolKlondikeTable, AFoundDealIsPlayedByTheMouseThroughSaveUndoAndTheFinish
         EXPECT_EQ(solGame->GetHand(f)->Size(), 13);
     Ticks(5);
     WriteFrame("sol_klondike_won");
+}
+
+TEST_F(SolKlondikeTable, TheSolverFindsAWinnableDealAndTheTableLaysItCardForCard)
+{
+    SetSolSearchStateMaker(&MakeRememberingState);
+    statesMade = 0;
+    Start();
+    // Draw one with one redeal, winnable deals on.
+    for (i32 bit = 0; bit < 4; ++bit)
+        SetSolOption(KLONDIKE_GAME_ID, bit, bit == 2);
+    SetSolOption(KLONDIKE_GAME_ID, 4, true);
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    Click(room0Sol->groupButtons[0]);
+    ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
+    Click(selectionDialog->gameButtons[KLONDIKE_GAME_ID]);
+    ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+    ASSERT_TRUE(RunUntil(Resting, 600));
+    EXPECT_EQ(statesMade, 1);
+    EXPECT_GE(solGame->searchTries, 1);
+    // Dealt row by row from the found order, the rest the stock from its top.
+    i32 n = 0;
+    for (i32 row = 0; row < 7; ++row)
+        for (i32 pile = row; pile < 7; ++pile) {
+            const std::string text = SolSimCardText(solGame->GetHand(pile)->At(row));
+            EXPECT_EQ(text.substr(text[0] == '#' ? 1 : 0), TextOf(lastFound[n++])) << "pile " << pile << " row " << row;
+        }
+    std::istringstream stock(SolStockText(*solGame));
+    i32 size = 0;
+    stock >> size;
+    EXPECT_EQ(size, 24);
+    for (std::string word; stock >> word;)
+        EXPECT_EQ(word, TextOf(lastFound[n++]));
+    EXPECT_EQ(n, 52);
+    Ticks(2);
+    WriteFrame("sol_klondike_solver_deal");
 }
 
 }  // namespace

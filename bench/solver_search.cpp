@@ -1,0 +1,87 @@
+// The deal solver's greedy players, headless: one play-out per game and option set (mean time
+// and positions a second), and the whole winnable-deal search as the table runs it for Klondike
+// and FreeCell, 1,000 searches with the median and 95th percentile (goal: median under 20 ms,
+// 95th percentile under 250 ms), with the state's bytes.
+#include "base/RandomNumbers.h"
+#include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/GolfSearchState.h"
+#include "games/solitaire/solver/KlondikeSearchState.h"
+#include "veklib/platform/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+Random* generator = nullptr;
+
+struct Bits : SolSearchRules {
+    u32 bits = 0;
+    bool GetSearchFlag(i32 n) override { return (bits >> n) & 1u; }
+};
+
+template <class S = KlondikeSearchState>
+struct Setup {
+    Setup(u32 bits) : random(1)
+    {
+        rules.bits = bits;
+        generator = &random;
+        SetRandomGeneratorHook([]() -> RandomGenerator* { return generator; });
+        state->rules = &rules;
+        std::srand(1);
+    }
+    ~Setup() { SetRandomGeneratorHook(nullptr); }
+    Random random;
+    Bits rules;
+    std::unique_ptr<S> state = std::make_unique<S>();
+};
+
+template <class S>
+void BM_PlayOut(benchmark::State& st)
+{
+    Setup<S> s(static_cast<u32>(st.range(0)));
+    i64 positions = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(s.state->PlayRandomDeal());
+        positions += s.state->lastTurns;
+    }
+    st.counters["positions_per_s"] = benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsRate);
+    st.counters["state_bytes"] = static_cast<double>(sizeof(S));
+}
+BENCHMARK(BM_PlayOut<KlondikeSearchState>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<CanfieldSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<FourFreeSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<GolfSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+template <class S>
+void BM_Search(benchmark::State& st)
+{
+    Setup<S> s(static_cast<u32>(st.range(0)));
+    std::vector<double> ms;
+    for (auto _ : st) {
+        ms.clear();
+        for (i32 k = 0; k < 1000; ++k) {
+            s.random.Seed(k + 1);
+            const auto start = std::chrono::steady_clock::now();
+            // As the table's search does, deal after deal until one is won.
+            for (i32 tries = 0; tries < 100000 && !s.state->PlayRandomDeal(); ++tries) {
+            }
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    st.counters["median_ms"] = ms[ms.size() / 2];
+    st.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+}
+BENCHMARK(BM_Search<KlondikeSearchState>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search<FourFreeSearchState>)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

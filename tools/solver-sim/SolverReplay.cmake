@@ -1,0 +1,59 @@
+# Won Klondike deals of the greedy player, laid at solitaire-sim's table from their recorded
+# order and replayed move by move through the rule object, end won (the table's finish playing
+# the last cards home); the same seed gives the same
+# transcript.
+foreach(_run 1 2)
+  execute_process(COMMAND ${SOLVER} --games 300 --seed 1 --options 4 --transcript ${OUT}-${_run}.txt
+                  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "solver-sim gave ${_rc}: ${_out}${_err}")
+  endif()
+endforeach()
+file(READ ${OUT}-1.txt _one)
+file(READ ${OUT}-2.txt _two)
+if(NOT _one STREQUAL _two)
+  message(FATAL_ERROR "the same seed gave two transcripts")
+endif()
+
+file(STRINGS ${OUT}-1.txt _lines)
+set(_deal "")
+set(_moves "")
+set(_replayed 0)
+foreach(_line IN LISTS _lines)
+  if(_line MATCHES "^dealorder ")
+    set(_deal "${_line}")
+    set(_moves "")
+    set(_layout "")
+  elseif(_line MATCHES "^(pile t|stock )")
+    list(APPEND _layout "${_line}")
+  elseif(_line MATCHES "^move ")
+    string(APPEND _moves "${_line}\n")
+  elseif(_line MATCHES "^result won" AND _replayed LESS 8)
+    math(EXPR _replayed "${_replayed} + 1")
+    file(WRITE ${OUT}-deal.txt "${_deal}\n")
+    file(WRITE ${OUT}-script.txt "${_moves}")
+    execute_process(COMMAND ${SIM} --game 21 --seed 1 --options 04 --deal ${OUT}-deal.txt
+                            --script ${OUT}-script.txt --dump --transcript ${OUT}-table.txt
+                    RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+    # The table offers its finish once every card is free and plays the rest home itself: a line
+    # refused only once the game is won (the dump is of the table when it stopped) is one the
+    # finish made needless.
+    if(NOT (_rc EQUAL 0 OR _rc EQUAL 1) OR NOT _out MATCHES "\ngameOver 1\n")
+      message(FATAL_ERROR "a won deal did not replay to the win (${_rc}): ${_deal}\n${_out}${_err}")
+    endif()
+    # The table lays the recorded order into the layout the solver played, card for card.
+    file(READ ${OUT}-table.txt _table)
+    string(FIND "${_table}" "\nmove " _firstMove)
+    string(SUBSTRING "${_table}" 0 ${_firstMove} _dealt)
+    foreach(_pile IN LISTS _layout)
+      string(FIND "${_dealt}\n" "\n${_pile}\n" _at)
+      if(_at LESS 0)
+        message(FATAL_ERROR "the table's deal lacks '${_pile}' of the solver's layout:\n${_dealt}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+if(_replayed EQUAL 0)
+  message(FATAL_ERROR "no deal was won")
+endif()
+message(STATUS "${_replayed} won deals replayed")
