@@ -29,6 +29,8 @@
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/poker/PokerRoomInterface.h"
+#include "games/poker/PokerSettings.h"
 #include "games/skat/SkatRoomInterface.h"
 #include "games/solitaire/core/SolRoomInterface.h"
 #include "games/solitaire/core/SolSettings.h"
@@ -74,7 +76,7 @@ constexpr GameListEntry gameList[NUM_GAMES] = {
     Built(OLDMAID_GAME_ID, OLDMAID_TEXT_BASE, Make<OldMaidRoomInterface>),
     Built(PINOCHLE_GAME_ID, PINOCHLE_TEXT_BASE, Make<PinochleRoomInterface>),
     Built(PITCH_GAME_ID, PITCH_TEXT_BASE, Make<PitchRoomInterface>),
-    NotBuiltYet(12, 3110000, {"poker", 8, 8, {2, 8, 1, 1, 1, 7}, 0, nullptr}),
+    Built(POKER_GAME_ID, POKER_TEXT_BASE, Make<PokerRoomInterface>),
     Built(SKAT_GAME_ID, SKAT_TEXT_BASE, Make<SkatRoomInterface>),
     Built(SOL_GAME_ID, SOL_TEXT_BASE, Make<SolitaireRoomInterface>),
     Built(SPADES_GAME_ID, SPADES_TEXT_BASE, Make<SpadesRoomInterface>),

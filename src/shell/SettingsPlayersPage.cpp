@@ -105,8 +105,9 @@ void SettingsDialog::BuildPlayersPage()
         AddToPlayersPage(AddText(nullptr, seat, "", 31, 105, 15, at.x + 2, at.y + 87, 2, kAlignLeft | kAlignTop, -1));
     }
     if (HasSeatGroups()) {
-        AddToPlayersPage(AddButton(nullptr, kPreviousGroupButton, kPreviousGroupView, 40, 376, 1, "", -1, -1, -1, -1, 0));
-        AddToPlayersPage(AddButton(nullptr, kNextGroupButton, kNextGroupView, 5, 376, 1, "", -1, -1, -1, -1, 0));
+        // Inside the frame, above the dialog's line at 384 and the help line under it.
+        AddToPlayersPage(AddButton(nullptr, kPreviousGroupButton, kPreviousGroupView, 47, 358, 1, "", -1, -1, -1, -1, 0));
+        AddToPlayersPage(AddButton(nullptr, kNextGroupButton, kNextGroupView, 12, 358, 1, "", -1, -1, -1, -1, 0));
         GetButton(kPreviousGroupButton)->Disable();
     }
     auto line = [this](i32 w, i32 h, i32 x, i32 y, i32 priority, const u8* colour) {

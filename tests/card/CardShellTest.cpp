@@ -90,6 +90,7 @@ TEST_F(CardShellTest, TheTrickGamesKeepTheirSettingsBlocks)
     EXPECT_EQ(m_shell->GetGameSettingsSize(7), 32);
     EXPECT_EQ(m_shell->GetGameSettingsSize(11), 28);
     EXPECT_EQ(m_shell->GetGameSettingsSize(15), 44);
+    EXPECT_EQ(m_shell->GetGameSettingsSize(12), 16);
     EXPECT_EQ(m_shell->GetGameSettingsSize(0), 24);
     i32 limits[NUM_PLAYER_LIMITS] = {};
     LogIn("Ann");

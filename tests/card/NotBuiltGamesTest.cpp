@@ -116,8 +116,8 @@ protected:
 TEST_F(NotBuiltGamesTest, AreEveryGameNotYetAtTheTable)
 {
     // Bridge, Canasta, Crazy Eights, Cribbage, Euchre, Gin Rummy, Go Fish, Hearts, Memory Match,
-    // Old Maid, Pinochle, Pitch, Skat, Solitaire, Spades, French Tarot and War.
-    const std::vector<i32> built = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+    // Old Maid, Pinochle, Pitch, Poker, Skat, Solitaire, Spades, French Tarot and War.
+    const std::vector<i32> built = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     std::vector<i32> expected;
     for (i32 game = 0; game < NUM_GAMES; ++game)
         if (std::find(built.begin(), built.end(), game) == built.end())

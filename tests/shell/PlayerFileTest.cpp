@@ -1,6 +1,7 @@
 // Player files: the bytes a save writes, loading them back, a game's block an older version left
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
+#include "games/bridge/BridgeSettings.h"
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazySettings.h"
@@ -14,6 +15,7 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
+#include "games/poker/PokerSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/spades/SpadesRecord.h"
@@ -73,6 +75,7 @@ size_t BlockSizeWordAt(const std::vector<u32>& sizes, i32 game)
 std::vector<u32> ProductBlockSizes()
 {
     std::vector<u32> sizes(NUM_GAMES, 0);
+    sizes[BRIDGE_GAME_ID] = BRIDGE_SETTINGS_SIZE;
     sizes[CANASTA_GAME_ID] = CANASTA_SETTINGS_SIZE;
     sizes[2] = CRAZY_SETTINGS_SIZE;
     sizes[CRIB_GAME_ID] = CRIB_SETTINGS_SIZE;
@@ -84,6 +87,7 @@ std::vector<u32> ProductBlockSizes()
     sizes[OLDMAID_GAME_ID] = OLDMAID_SETTINGS_SIZE;
     sizes[PINOCHLE_GAME_ID] = PINOCHLE_SETTINGS_SIZE;
     sizes[11] = PITCH_SETTINGS_SIZE;
+    sizes[POKER_GAME_ID] = POKER_SETTINGS_SIZE;
     sizes[SKAT_GAME_ID] = SKAT_SETTINGS_SIZE;
     sizes[SOL_GAME_ID] = SOL_SETTINGS_SIZE;
     sizes[15] = SPADES_SETTINGS_SIZE;

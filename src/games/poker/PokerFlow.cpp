@@ -1427,6 +1427,22 @@ PokerFlowStep PokerFlow::EndOfHandRemark()
 
 // ---- The headless driver ----
 
+PokerFlowStep PokerFlow::Step()
+{
+    if (nScript < 0)
+        return PokerFlowStep::End();
+    bCued = false;
+    const PokerFlowStep step = nScript == 0 ? DealState(nState) : HandState(nState);
+    lTicks += step.ticks;
+    if (step.end) {
+        nScript = nScript == 0 ? 1 : -1;
+        nState = 0;
+        return step;
+    }
+    nState = step.next;
+    return step;
+}
+
 bool PokerFlow::Run()
 {
     // Every cue a state raises is answered within it; a cue wait with nothing raised and no

@@ -170,6 +170,14 @@ public:
     // Runs states until the hand is over (true) or the human is asked (false, see Question()).
     // A state that waits on a cue that never comes stops the run too, and counts as a stall.
     bool Run();
+    // ---- The room's driver ----
+    // One state of the running script, for a driver that waits between states on the screen's
+    // clock; the deal's end goes on to the hand's flow as Run does.
+    PokerFlowStep Step();
+    // 0 while the deal runs, 1 the hand's flow, -1 neither.
+    int RunningScript() const { return nScript; }
+    // Whether the state last run has been cued since it began.
+    bool IsCued() const { return bCued; }
     bool IsRunning() const { return nScript >= 0; }
     bool IsWaitingOnHuman() const { return question.kind != 0; }
     const PokerQuestion& Question() const { return question; }

@@ -108,7 +108,8 @@ void PokerTableDisplay::ShowRow(const PokerPlayer& player)
             actor->SetFaceDown(!place.faceUp);
             if (actor->GetPriority() != place.priority)
                 actor->SetPriority(place.priority);
-            if (actor->GetX() != place.x || actor->GetY() != place.y)
+            // A card in flight comes to its place when it lands.
+            if (!actor->GetMotion() && (actor->GetX() != place.x || actor->GetY() != place.y))
                 actor->SetPosition(place.x, place.y);
             if (place.shown)
                 actor->Show();

@@ -141,7 +141,7 @@ TEST_F(GameDialogsReview, EachBuiltGamesGettingStartedSettingsAndStatistics)
         Tick();
     }
     SetSolRuleSetRow(21, klondike);
-    EXPECT_EQ(built, 17);
+    EXPECT_EQ(built, 18);
 }
 
 // The bullets of one getting-started dialog, in order.

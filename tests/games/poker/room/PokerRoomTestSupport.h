@@ -1,0 +1,95 @@
+#pragma once
+// The poker room on the table harness, entered as the games menu enters it: Ann in seat 0 and
+// computer players in the other seats, with helpers that give the human's answers through the
+// room's ante and the flow's answer operations.
+#include "games/poker/PokerDialogs.h"
+#include "games/poker/PokerFlow.h"
+#include "games/poker/PokerGame.h"
+#include "games/poker/PokerRoom.h"
+#include "games/poker/PokerRoomInterface.h"
+#include "games/poker/PokerSettings.h"
+#include "games/poker/PokerTableDisplay.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "support/TableHarness.h"
+
+#include <string>
+#include <vector>
+
+class PokerRoomTest : public TableHarness {
+protected:
+    explicit PokerRoomTest(i32 seed = 2027) : TableHarness("SkipMovie=1\n", seed) {}
+
+    // The shell with Ann in seat 0 (play speed, player count and game length given), then the
+    // room from the games menu.
+    void Enter(int players = 8, i32 playDelay = 0, int length = 0, bool gettingStarted = false)
+    {
+        StartShell();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = static_cast<i8>(playDelay);
+        settings->chattiness = 0;
+        settings->speechOn = 0;
+        settings->showGettingStarted[POKER_GAME_ID] = gettingStarted ? 1 : 0;
+        settings->playerCount[POKER_GAME_ID] = static_cast<i8>(players);
+        m_shell->SaveLoggedInPlayer();
+        SetPokerGameLength(length);
+        Tick();
+        ASSERT_TRUE(m_shell->GetRoomInterface(POKER_GAME_ID)->DoMenuCommand(POKER_TEXT_BASE, 100011));
+        Tick();
+        ASSERT_NE(pokerRoom, nullptr);
+        Tick();
+        recordedAsserts.clear();
+        SetAssertObserver([](const char* expression, const char* source, int line) {
+            recordedAsserts.push_back(std::string(expression) + " " + source + ":" + std::to_string(line));
+        });
+    }
+
+    static PokerGame& G() { return *pokerRoom->GetGame(); }
+    static PokerFlow& F() { return *pokerRoom->GetFlow(); }
+    static bool AnteWaiting() { return bAntePending && pokerRoom->IsAnteShown(); }
+
+    // The human's answer to the question the flow puts: call or check, the smallest bet, keep
+    // every card.
+    static void Answer()
+    {
+        const PokerQuestion q = F().Question();
+        switch (q.kind) {
+        case POKER_DIALOG_MAKEPLAY: F().AnswerMakePlay(POKER_ANSWER_CHECKCALL); break;
+        case POKER_DIALOG_BET: F().AnswerBet(true, q.minimum); break;
+        case POKER_DIALOG_DISCARD: {
+            const bool none[5] = {false, false, false, false, false};
+            F().AnswerDiscards(none);
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // Ticks, answering, until the next ante waits (true) or the limit runs out.
+    bool PlayToAnte(i32 limit = 20000)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (AnteWaiting() && !pokerRoom->IsScriptBusy())
+                return true;
+            if (GameOverOpen())
+                return false;
+            if (F().IsWaitingOnHuman())
+                Answer();
+            Tick();
+        }
+        return false;
+    }
+
+    static bool GameOverOpen()
+    {
+        PokerGameOverDialog* over = pokerRoom->GetTableDialogs() ? pokerRoom->GetTableDialogs()->GetGameOver() : nullptr;
+        return over && over->IsOpen();
+    }
+
+    static std::vector<u8> Saved()
+    {
+        std::vector<u8> block(POKER_SAVED_STATE_SIZE);
+        pokerRoom->SaveGame(block.data());
+        return block;
+    }
+};
