@@ -455,6 +455,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.moves = [](Solitaire_Game&, std::vector<SolSimMove>& open) { MarkFirst(open, &Uncovers); };
         rules.score = &CountSolFoundationCards;
         rules.won = &AreAllSolCardsHome;
+    }
     if (id == BARONESS_GAME_ID) {
         rules.moves = &BaronessMoves;
         rules.score = &CountSolFoundationCards;
