@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -304,4 +306,27 @@ TEST(MessageTextsFile, Dialogs)
     EXPECT_NE(err.find("Dialog Resource file (dialogs.txt) not found.  Unable to run."), std::string::npos);
     FreeDialogs();
     EXPECT_STREQ(GetDialogsText(), "");
+}
+
+// A number written twice in the program's own file hides its second text for good: the first
+// line is the one shown, so a later rewording would never reach the screen.
+TEST(MessageTextsFile, TheProgramsTextsHoldEachNumberOnce)
+{
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/assets/strings.txt");
+    ASSERT_TRUE(in.good());
+    std::map<long, std::string> seen;
+    std::vector<std::string> twice;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] < 'A' || line[0] > 'Z')
+            continue;
+        std::istringstream words(line);
+        std::string name;
+        long number = -1;
+        words >> name >> number;
+        if (!seen.emplace(number, name).second)
+            twice.push_back(std::to_string(number) + " " + seen[number] + " / " + name);
+    }
+    EXPECT_TRUE(twice.empty()) << twice.front();
 }
