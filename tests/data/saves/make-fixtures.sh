@@ -13,7 +13,7 @@ for t in hearts:HeartsSavedFixture pitch:PitchSavedFixture spades_room:SpadesSav
          euchre:EuchreSavedFixture gin_room:GinSavedFixture \
          gofish:GoFishSavedFixture memory_room:MemorySavedFixture \
          pinochle_table:PinochleSavedFixture tarot_room:TarotSavedFixture \
-         skat:SkatSavedFixture bridge_room:BridgeSavedFixture; do
+         skat:SkatSavedFixture bridge_room:BridgeSavedFixture poker_room:PokerSavedFixture; do
     env XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
         ZELBO_TEST_DATA="$source_dir/tests/data" ZELBO_SOURCE_DIR="$source_dir" ZELBO_PROGRAM_DIR="$build" \
         "$build/tests/test_games_${t%%:*}" --gtest_also_run_disabled_tests --gtest_filter="*${t#*:}.DISABLED_MakeFixture*"
