@@ -2,7 +2,14 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/BakersDozen.h"
+#include "games/solitaire/rules/BelCastle.h"
+#include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/Fortress.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/SeaHaven.h"
 
 #include <array>
 
@@ -15,7 +22,14 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
 {
     static std::array<SolRuleSetRow, SOL_NUM_GAMES> rows = [] {
         std::array<SolRuleSetRow, SOL_NUM_GAMES> built{};
+        built[BAKERSDOZEN_GAME_ID] = {&MakeBakersDozen, &BakersDozen::IsSoundBlock};
+        built[BELCASTLE_GAME_ID] = {&MakeBelCastle, &BelCastle::IsSoundBlock};
+        built[EIGHT_GAME_ID] = {&MakeEight, &Eight::IsSoundBlock};
+        built[FORTRESS_GAME_ID] = {&MakeFortress, &Fortress::IsSoundBlock};
+        built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
         built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
+        built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         return built;
     }();
     return rows;
