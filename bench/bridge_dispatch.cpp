@@ -1,9 +1,12 @@
 // Routing one bidding decision: from a filled situation through the driver's entry points to
 // the marked call, with a book whose every rule marks Pass, over 10,000 situations of auctions
-// bid the way bridge-sim's bidding-only mode bids them. Prints the median and 99th percentile.
+// bid the way bridge-sim's bidding-only mode bids them; and over every key of the 1H/1S table
+// and of the table after 1N, 2C and higher openings with lines of its last resort, each bid by
+// silent opponents. Prints the median and 99th percentile.
 #include "games/bridge/BridgeAIRules.h"
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeDeal.h"
+#include "games/bridge/BridgeDispatch.h"
 #include "games/bridge/BridgeLine.h"
 #include "games/bridge/BridgeRuleBook.h"
 
@@ -51,6 +54,18 @@ BridgeSAYCPlayerAI& Player()
     return player;
 }
 
+// The situation the driver fills for the saved hand and auction.
+void Fill(Saved& s)
+{
+    BridgeSAYCPlayerAIAuctionSituation& sit = s.situation;
+    sit.m_pbhHand = s.hand.get();
+    sit.m_pbaAuction = s.auction.get();
+    sit.m_pbrRubber = &Rubber();
+    sit.m_pbpaiOpponentUnderstanding = &Player();
+    Player().EvaluateHand(sit);
+    Player().FillSituation(sit);
+}
+
 const std::vector<Saved>& Situations()
 {
     static const std::vector<Saved> saved = [] {
@@ -64,13 +79,7 @@ const std::vector<Saved>& Situations()
             while (auction.IsAuctionInProgress() && made.size() < 10000) {
                 const BridgeSeat& seat = auction.GetCurrentCallSeat();
                 Saved s{std::make_unique<BridgeHand>(deal.GetHand(seat)), std::make_unique<BridgeAuction>(auction), {}};
-                BridgeSAYCPlayerAIAuctionSituation& sit = s.situation;
-                sit.m_pbhHand = s.hand.get();
-                sit.m_pbaAuction = s.auction.get();
-                sit.m_pbrRubber = &Rubber();
-                sit.m_pbpaiOpponentUnderstanding = &Player();
-                Player().EvaluateHand(sit);
-                Player().FillSituation(sit);
+                Fill(s);
                 const BridgeCall call = Player().ChooseCall(*s.hand, auction, Rubber(), Player());
                 made.push_back(std::move(s));
                 auction.MakeCall(call);
@@ -102,9 +111,8 @@ int Route(BridgeSAYCPlayerAIAuctionSituation& s)
     return marked;
 }
 
-void BM_BridgeDispatchRoute(benchmark::State& run)
+void TimeRoutes(benchmark::State& run, const std::vector<Saved>& saved)
 {
-    const std::vector<Saved>& saved = Situations();
     MarkingBook book;
     BridgeRuleBook::Set(&book);
     std::vector<double> times;
@@ -122,13 +130,63 @@ void BM_BridgeDispatchRoute(benchmark::State& run)
         next = (next + 1) % saved.size();
     }
     BridgeRuleBook::Set(nullptr);
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        run.counters["median_us"] = times[times.size() / 2];
-        run.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    }
+    std::sort(times.begin(), times.end());
+    run.counters["median_us"] = times[times.size() / 2];
+    run.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
 }
+
+void BM_BridgeDispatchRoute(benchmark::State& run) { TimeRoutes(run, Situations()); }
 BENCHMARK(BM_BridgeDispatchRoute)->Iterations(10000);
+
+// An own line bid by North and South with East and West passing, the hand of the seat to call
+// from one deal.
+Saved SituationOfLine(const std::string& line)
+{
+    static const BridgeDeal deal = [] {
+        SeedDeal(1);
+        BridgeDeal made;
+        made.Shuffle();
+        return made;
+    }();
+    auto auction = std::make_unique<BridgeAuction>();
+    auction->Reset(BridgeSeat::North);
+    for (std::size_t i = 0; i + 1 < line.size(); i += 2) {
+        const int code = 5 * (line[i] - '1') + static_cast<int>(std::string("CDHSN").find(line[i + 1])) + 1;
+        auction->MakeCall(BridgePlayerAI::GetCallFromCode(code));
+        auction->MakeCall(BridgeCall(BridgeCall::Pass));
+    }
+    Saved s{std::make_unique<BridgeHand>(deal.GetHand(auction->GetCurrentCallSeat())), std::move(auction), {}};
+    Fill(s);
+    return s;
+}
+
+std::vector<Saved> SituationsOfTable(const BridgeRouteTable& table, std::initializer_list<const char*> extra)
+{
+    std::vector<Saved> made;
+    for (std::size_t i = 0; i < table.nCount; ++i)
+        made.push_back(SituationOfLine(BridgeLineText(table.pEntries[i].uKey)));
+    for (const char* line : extra)
+        made.push_back(SituationOfLine(line));
+    return made;
+}
+
+void BM_BridgeDispatchMajorTable(benchmark::State& run)
+{
+    static const std::vector<Saved> saved = SituationsOfTable(GetBridgeRoutesMajor(), {});
+    TimeRoutes(run, saved);
+}
+BENCHMARK(BM_BridgeDispatchMajorTable)->Iterations(1903);
+
+void BM_BridgeDispatchHigherTable(benchmark::State& run)
+{
+    // Lines no row takes: partner's ace and king asks and the rest the last resort answers.
+    static const std::vector<Saved> saved = SituationsOfTable(
+        GetBridgeRoutesHigher(), {"2D4N", "2H4N", "2S4N", "3N4N", "3N5N", "4C", "4D", "4N", "5N", "2S3S4S", "2N3S",
+                                  "2N4N5C", "3N4C4H4N"});
+    TimeRoutes(run, saved);
+}
+BENCHMARK(BM_BridgeDispatchHigherTable)->Iterations(1607);
+
 
 }  // namespace
 

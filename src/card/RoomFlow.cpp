@@ -11,9 +11,15 @@ void SpeakRoomRemark(CardRoom& room, const SpeechRequest& request, int delayTick
     if (!script)
         return;
     script->SetValue(1);
+    SpeakScriptRemark(script, request, delayTicks);
+}
+
+void SpeakScriptRemark(vekScript* script, const SpeechRequest& request, int delayTicks)
+{
     // A seat without a figure would never cue the script.
     if (!shell || request.seat < 0 || request.seat >= shell->GetNumSeats() || !shell->GetCharacter(request.seat)) {
-        script->Wait(delayTicks);
+        if (script)
+            script->Wait(delayTicks);
         return;
     }
     shell->SpeakLine(&request, script, delayTicks, false);

@@ -9,6 +9,9 @@ class CardRoom;
 class vekScript;
 
 void SpeakRoomRemark(CardRoom& room, const SpeechRequest& request, int delayTicks);
+// The same for any script waiting on the remark (none: nobody is cued); a seat the shell does not
+// know or without a figure cues it after the delay alone.
+void SpeakScriptRemark(vekScript* script, const SpeechRequest& request, int delayTicks);
 void CelebrateOnRoomScript(CardRoom& room, int seat);
 void StopRoomFlow(CardRoom& room);
 // True when a modal dialog is up (statistics, options, a message): a remark or a sound ending

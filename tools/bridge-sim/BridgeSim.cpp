@@ -220,9 +220,7 @@ BridgeCall BridgeSim::DecideCall(const BridgeSeat& seat, const BridgeHand& hand,
         return BridgeCall(BridgeCall::Pass);
     }
     kind = "";
-    BridgeSimTakeAssertions();
-    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
-    const BridgeCall call = player->ChooseCall(hand, auction, rubber, *player);
+    const BridgeCall call = RouteComputerCall(seat, hand, auction, rubber, m_callFields);
     m_grades = BridgeSimGrades(hand, auction, rubber, m_options.skill);
     return call;
 }
@@ -285,7 +283,8 @@ void BridgeSim::PrintHands(const BridgeDeal& deal)
 
 void BridgeSim::PrintCall(const BridgeSeat& seat, BridgeCall call, const char* kind)
 {
-    m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(), kind);
+    m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(),
+                       kind[0] == 0 ? m_callFields.c_str() : kind);
     if (kind[0] == 0)
         m_transcript.Print("# grades %s %s\n", BridgeSimSeatText(seat).c_str(), m_grades.c_str());
     PrintAssertions();

@@ -10,6 +10,8 @@
 #include "games/bridge/BridgeStateEngine.h"
 #include "veklib/platform/Random.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,20 @@ struct BridgeSimCounts {
     std::vector<std::string> notes;  // the first few violations
 };
 
+struct BridgeRoute;
+
+// What the computer's calls were routed through, for the summary.
+struct BridgeSimRouting {
+    std::map<std::string, long> routesByKind;
+    // "<callee> <table>"
+    std::map<std::string, long> standIns;
+    std::map<std::string, long> unbuilt;
+    long repaired = 0;
+    long fallbacks = 0;
+    // The routes taken, by table name.
+    std::map<std::string, std::set<const BridgeRoute*>> reached;
+};
+
 class BridgeSim {
 public:
     BridgeSim(const BridgeSimOptions& options, SimTranscript& transcript);
@@ -61,6 +77,9 @@ public:
     // Bids the deals with the computer's calls and plays none, writing each call's route.
     void RunBiddingOnly();
     const BridgeSimCounts& GetCounts() const { return m_counts; }
+    // The computer's calls by route kind, the stand-ins that answered, repaired calls, and each
+    // uncontested table's share of keys reached with the callees never reached.
+    void PrintRouting() const;
 
 private:
     void RunRubbers();
@@ -92,6 +111,11 @@ private:
     void PrintScores(const BridgeRubber& rubber, u16 from, const std::vector<SimScore>& expected);
     void PrintTotals(const BridgeRubber& rubber);
 
+    // The computer's call, with its line's routing fields (" own 0x38 1H3H opp ... marked P")
+    // checked and counted.
+    BridgeCall RouteComputerCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
+                                 const BridgeRubber& rubber, std::string& fields);
+
     u32 DrawDealNumber();
     bool IsRandomSeat(const BridgeSeat& seat) const;
     void Violation(const std::string& what);
@@ -103,8 +127,10 @@ private:
     BridgeSimCounts m_counts;
     int m_trickWins[2] = {0, 0};
     int m_table = 1;
-    // The grades of the computer call just decided, printed after its call line.
+    // The grades and routing fields of the computer call just decided, printed with its line.
     std::string m_grades;
+    std::string m_callFields;
+    BridgeSimRouting m_routing;
 };
 
 std::string BridgeSimSeatText(const BridgeSeat& seat);

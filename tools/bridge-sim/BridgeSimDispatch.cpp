@@ -68,8 +68,49 @@ std::string RouteText(const BridgeRouteEvent& e)
     return text;
 }
 
-const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutes1H(),
-                                           &GetBridgeRoutes1C(),   &GetBridgeRoutes1N(), &GetBridgeRoutes2C()};
+const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutesMajor(),
+                                           &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()};
+
+}  // namespace
+
+namespace {
+
+const BridgeRouteTable* const kUncontested[] = {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(),
+                                                &GetBridgeRoutesHigher()};
+
+// The opening a census counts an uncontested key under; weak twos and higher openings are
+// counted again together as "other".
+std::string OpeningGroup(u32 key)
+{
+    const std::string first = BridgeLineText(key).substr(0, 2);
+    if (first[0] == '3')
+        return "three-level";
+    if (first[0] >= '4')
+        return "four-five-level";
+    return first;
+}
+
+bool IsOtherOpening(const std::string& group)
+{
+    return group == "2D" || group == "2H" || group == "2S" || group == "three-level" || group == "four-five-level";
+}
+
+struct CategoryCounts {
+    long keys = 0;
+    long counts[4] = {};
+    void Add(const BridgeRoute& r)
+    {
+        ++keys;
+        ++counts[static_cast<int>(BridgeCategoryOf(r))];
+    }
+    void Print(const char* kind, const std::string& name) const
+    {
+        std::printf("%s %s keys %ld", kind, name.c_str(), keys);
+        for (int c = 0; c < 4; ++c)
+            std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
+        std::printf("\n");
+    }
+};
 
 }  // namespace
 
@@ -77,21 +118,163 @@ void BridgeSimCensus(bool keys)
 {
     std::set<std::string> unresolved;
     for (const BridgeRouteTable* t : kTables) {
-        long counts[4] = {};
+        CategoryCounts counts;
         for (std::size_t i = 0; i < t->nCount; ++i) {
             const BridgeRoute& r = t->pEntries[i].brRoute;
-            ++counts[static_cast<int>(BridgeCategoryOf(r))];
+            counts.Add(r);
             if (r.eKind != BridgeRouteKind::Pass && !BridgeRuleBook::IsEntered(r.szCallee))
                 unresolved.insert(r.szCallee);
             if (keys)
                 std::printf("key %s %s %s\n", t->szName, BridgeLineText(t->pEntries[i].uKey).c_str(), r.szCallee);
         }
-        std::printf("table %s keys %zu", t->szName, t->nCount);
-        for (int c = 0; c < 4; ++c)
-            std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
+        counts.Print("table", t->szName);
+    }
+
+    // The uncontested tables by opening; each key in one table only, each rule reached from the
+    // key it is named after and from no other.
+    static const char* const groups[] = {"1C", "1D", "1H", "1S", "1N", "2C", "2N", "2D", "2H", "2S",
+                                         "three-level", "four-five-level"};
+    std::map<std::string, CategoryCounts> byOpening;
+    std::map<u32, int> tablesOfKey;
+    std::map<std::string, int> reachedFrom;
+    long overflowed = 0;
+    long misnamed = 0;
+    long uncontestedKeys = 0;
+    for (const BridgeRouteTable* t : kUncontested)
+        for (std::size_t i = 0; i < t->nCount; ++i) {
+            const BridgeRouteEntry& e = t->pEntries[i];
+            const std::string group = OpeningGroup(e.uKey);
+            byOpening[group].Add(e.brRoute);
+            if (IsOtherOpening(group))
+                byOpening["other"].Add(e.brRoute);
+            ++tablesOfKey[e.uKey];
+            ++uncontestedKeys;
+            overflowed += e.uKey == LINE_OVERFLOWED ? 1 : 0;
+            if (BridgeCategoryOf(e.brRoute) == BridgeRouteCategory::Rule) {
+                ++reachedFrom[e.brRoute.szCallee];
+                if (std::string(e.brRoute.szCallee) != "RateLine_" + BridgeLineText(e.uKey))
+                    ++misnamed;
+            }
+        }
+    for (const char* group : groups)
+        byOpening[group].Print("opening", group);
+    byOpening["other"].Print("opening", "other");
+    long inTwoTables = 0;
+    for (const auto& [key, n] : tablesOfKey)
+        inTwoTables += n > 1 ? 1 : 0;
+    long reachedTwice = 0;
+    for (const auto& [name, n] : reachedFrom)
+        reachedTwice += n > 1 ? 1 : 0;
+    std::printf("uncontested keys %ld in two tables %ld overflowed %ld\n", uncontestedKeys, inTwoTables, overflowed);
+    std::printf("same-named rules %zu misnamed %ld reached twice %ld\n", reachedFrom.size(), misnamed, reachedTwice);
+    std::printf("unresolved callees %zu\n", unresolved.size());
+}
+
+BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand& hand, const BridgeAuction& auction,
+                                        const BridgeRubber& rubber, std::string& fields)
+{
+    (void)seat;
+    watch = DecisionWatch();
+    BridgeSimTakeAssertions();
+    SetBridgeRouteObserver(OnRoute);
+    BridgeSAYCPlayerAI::SetRoutedObserver(OnRouted);
+    BridgeSAYCPlayerAI filler(BridgePlayerAIStrength(m_options.skill));
+    BridgeSAYCPlayerAIAuctionSituation lines{};
+    lines.m_pbaAuction = &auction;
+    filler.FillAuctionSituation(lines);
+    std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
+    const BridgeCall call = player->ChooseCall(hand, auction, rubber, *player);
+    SetBridgeRouteObserver(nullptr);
+    BridgeSAYCPlayerAI::SetRoutedObserver(nullptr);
+    const int chosen = BridgePlayerAI::GetCodeFromCall(call);
+    std::string via;
+    std::string route = "-";
+    std::string table;
+    int routes = 0;
+    for (const BridgeRouteEvent& e : watch.events) {
+        if (e.eKind == BridgeRouteEvent::Unbuilt) {
+            via += (via.empty() ? "" : ">") + std::string("unbuilt:") + e.szTable;
+            ++m_routing.unbuilt[e.szTable];
+        } else if (e.eKind == BridgeRouteEvent::Routed) {
+            via += (via.empty() ? "" : ">") + std::string(e.szTable);
+            route = RouteText(e);
+            table = e.szTable;
+            ++routes;
+            ++m_routing.routesByKind[e.pbrRoute != nullptr ? CategoryText(BridgeCategoryOf(*e.pbrRoute)) : "?"];
+            m_routing.reached[e.szTable].insert(e.pbrRoute);
+        }
+    }
+    const bool opening = lines.m_uLineCode == LINE_OPEN && lines.m_uOpposingLineCode == LINE_OPEN;
+    const bool overflowed = lines.m_uLineCode == LINE_OVERFLOWED;
+    if (opening || overflowed) {
+        via = opening ? "opening" : "overflow";
+        route = opening ? "RateLine_OPEN" : "Pass";
+    } else if (routes != 1) {
+        Violation("not one route: " + BridgeLineText(lines.m_uLineCode) + " " + std::to_string(routes));
+    }
+    for (const std::string& name : watch.standIns) {
+        ++m_routing.standIns[name + " " + table];
+        route += "=standin";
+    }
+    if (!watch.standIns.empty() && watch.marked != CALLCODE_PASS)
+        Violation("a stand-in did not pass: " + watch.standIns.front());
+    if (watch.marks != 1)
+        Violation("not one CORRECT call after routing " + BridgeLineText(lines.m_uLineCode));
+    const bool wasRepaired = watch.marked >= 0 && !auction.IsCallLegal(BridgePlayerAI::GetCallFromCode(watch.marked));
+    const int afterRepair = wasRepaired ? CALLCODE_PASS : watch.marked;
+    std::string extra = wasRepaired ? " repaired" : "";
+    m_routing.repaired += wasRepaired ? 1 : 0;
+    if (afterRepair >= 0 && afterRepair != chosen) {
+        extra += lines.m_bOwnSideBidLast != 0 ? " fallback trim" : " fallback slamdouble";
+        ++m_routing.fallbacks;
+    }
+    const BridgeContract contract = auction.GetContract();
+    char text[512];
+    std::snprintf(text, sizeof text, " own 0x%X %s opp 0x%X %s last %d contract %s via %s route %s marked %s%s",
+                  lines.m_uLineCode, BridgeLineText(lines.m_uLineCode).c_str(), lines.m_uOpposingLineCode,
+                  BridgeLineText(lines.m_uOpposingLineCode).c_str(), lines.m_bOwnSideBidLast,
+                  contract.GetType() == BridgeContract::NoContract ? "-" : BridgeSimContractText(contract).c_str(),
+                  via.c_str(), route.c_str(), watch.marked >= 0 ? BridgeAICallCodeText(watch.marked).c_str() : "-",
+                  extra.c_str());
+    fields = text;
+    return call;
+}
+
+void BridgeSim::PrintRouting() const
+{
+    std::printf("routes");
+    for (const auto& [kind, n] : m_routing.routesByKind)
+        std::printf(" %s %ld", kind.c_str(), n);
+    std::printf("\nstand-ins %zu\n", m_routing.standIns.size());
+    for (const auto& [name, n] : m_routing.standIns)
+        std::printf("  %s %ld\n", name.c_str(), n);
+    std::printf("unbuilt tables");
+    for (const auto& [name, n] : m_routing.unbuilt)
+        std::printf(" %s:%ld", name.c_str(), n);
+    std::printf("\nrepaired calls %ld fallbacks %ld\n", m_routing.repaired, m_routing.fallbacks);
+    // Recorded, not judged: how much of each uncontested table the run reached.
+    for (const BridgeRouteTable* t : kUncontested) {
+        const auto it = m_routing.reached.find(t->szName);
+        std::set<std::string> reachedNames;
+        std::size_t keysReached = 0;
+        for (std::size_t i = 0; i < t->nCount; ++i)
+            if (it != m_routing.reached.end() && it->second.count(&t->pEntries[i].brRoute) != 0) {
+                ++keysReached;
+                reachedNames.insert(t->pEntries[i].brRoute.szCallee);
+            }
+        std::set<std::string> never;
+        for (std::size_t i = 0; i < t->nCount; ++i) {
+            const BridgeRoute& r = t->pEntries[i].brRoute;
+            if (r.eKind != BridgeRouteKind::Pass && reachedNames.count(r.szCallee) == 0)
+                never.insert(r.szCallee);
+        }
+        std::printf("coverage %s keys %zu of %zu (%.1f%%) callees never reached %zu", t->szName, keysReached,
+                    t->nCount, 100.0 * static_cast<double>(keysReached) / static_cast<double>(t->nCount),
+                    never.size());
+        for (const std::string& name : never)
+            std::printf(" %s", name.c_str());
         std::printf("\n");
     }
-    std::printf("unresolved callees %zu\n", unresolved.size());
 }
 
 void BridgeSim::RunBiddingOnly()
@@ -101,13 +284,6 @@ void BridgeSim::RunBiddingOnly()
                        m_options.seed, m_options.skill,
                        m_options.randomSeat < 0 ? "none" : std::to_string(m_options.randomSeat).c_str(),
                        m_options.opponents < 0 ? "computer" : opponents[m_options.opponents]);
-    SetBridgeRouteObserver(OnRoute);
-    BridgeSAYCPlayerAI::SetRoutedObserver(OnRouted);
-    std::map<std::string, long> routesByKind;
-    std::map<std::string, long> standIns;
-    std::map<std::string, long> unbuilt;
-    long repaired = 0;
-    long fallbacks = 0;
     const long deals = m_options.rubbers;
     for (long k = 1; k <= deals; ++k) {
         const u32 number = static_cast<u32>(m_options.seed + k);
@@ -130,91 +306,24 @@ void BridgeSim::RunBiddingOnly()
         deal.Shuffle();
         m_transcript.Print("deal %ld number %u dealer %s vul %s\n", k, number, BridgeSimSeatText(dealer).c_str(),
                           vulNS ? (vulEW ? "both" : "ns") : (vulEW ? "ew" : "none"));
-        for (u32 s = 0; s < 4; ++s) {
-            const BridgeSeat& seat = BridgeSeat::FromSeatCode(s);
-            std::string cards;
-            BridgeHand sorted = deal.GetHand(seat);
-            sorted.Sort();
-            for (i16 i = 1; i <= 13; ++i)
-                cards += " " + BridgeSimCardText(sorted.GetUnplayedCard(i));
-            m_transcript.Print("hand %s%s\n", BridgeSimSeatText(seat).c_str(), cards.c_str());
-        }
+        PrintHands(deal);
         BridgeAuction auction;
         auction.Reset(dealer);
         while (auction.IsAuctionInProgress()) {
             const BridgeSeat& seat = auction.GetCurrentCallSeat();
             const BridgeHand& hand = deal.GetHand(seat);
+            const char* kind = "";
             BridgeCall call(BridgeCall::Pass);
-            if (IsRandomSeat(seat) || (!IsComputerSide(seat) && m_options.opponents != OPPONENTS_COMPUTER)) {
-                const char* kind = "";
+            if (IsRandomSeat(seat) || (!IsComputerSide(seat) && m_options.opponents != OPPONENTS_COMPUTER))
                 call = DecideCall(seat, hand, auction, rubber, kind);
-                m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(), kind);
-            } else {
-                watch = DecisionWatch();
-                BridgeSimTakeAssertions();
-                BridgeSAYCPlayerAI filler(BridgePlayerAIStrength(m_options.skill));
-                BridgeSAYCPlayerAIAuctionSituation lines{};
-                lines.m_pbaAuction = &auction;
-                filler.FillAuctionSituation(lines);
-                std::unique_ptr<BridgeComputerPlayer> player = MakeBridgeComputerPlayer(m_options.skill);
-                call = player->ChooseCall(hand, auction, rubber, *player);
-                const int chosen = BridgePlayerAI::GetCodeFromCall(call);
-                std::string via;
-                std::string route = "-";
-                std::string table;
-                int routes = 0;
-                for (const BridgeRouteEvent& e : watch.events) {
-                    if (e.eKind == BridgeRouteEvent::Unbuilt) {
-                        via += (via.empty() ? "" : ">") + std::string("unbuilt:") + e.szTable;
-                        ++unbuilt[e.szTable];
-                    } else if (e.eKind == BridgeRouteEvent::Routed) {
-                        via += (via.empty() ? "" : ">") + std::string(e.szTable);
-                        route = RouteText(e);
-                        table = e.szTable;
-                        ++routes;
-                        ++routesByKind[e.pbrRoute != nullptr ? CategoryText(BridgeCategoryOf(*e.pbrRoute)) : "?"];
-                    }
-                }
-                const bool opening = lines.m_uLineCode == LINE_OPEN && lines.m_uOpposingLineCode == LINE_OPEN;
-                const bool overflowed = lines.m_uLineCode == LINE_OVERFLOWED;
-                if (opening || overflowed) {
-                    via = opening ? "opening" : "overflow";
-                    route = opening ? "RateLine_OPEN" : "Pass";
-                } else if (routes != 1) {
-                    Violation("not one route: " + BridgeLineText(lines.m_uLineCode) + " " + std::to_string(routes));
-                }
-                for (const std::string& name : watch.standIns) {
-                    ++standIns[name + " " + table];
-                    route += "=standin";
-                }
-                if (!watch.standIns.empty() && watch.marked != CALLCODE_PASS)
-                    Violation("a stand-in did not pass: " + watch.standIns.front());
-                if (watch.marks != 1)
-                    Violation("not one CORRECT call after routing " + BridgeLineText(lines.m_uLineCode));
-                if (!auction.IsCallLegal(call))
-                    Violation("illegal call " + BridgeSimCallText(call));
-                const bool wasRepaired =
-                    watch.marked >= 0 && !auction.IsCallLegal(BridgePlayerAI::GetCallFromCode(watch.marked));
-                const int afterRepair = wasRepaired ? CALLCODE_PASS : watch.marked;
-                std::string extra = wasRepaired ? " repaired" : "";
-                repaired += wasRepaired ? 1 : 0;
-                if (afterRepair >= 0 && afterRepair != chosen) {
-                    extra += lines.m_bOwnSideBidLast != 0 ? " fallback trim" : " fallback slamdouble";
-                    ++fallbacks;
-                }
-                const BridgeContract contract = auction.GetContract();
-                m_transcript.Print(
-                    "call %s %s own 0x%X %s opp 0x%X %s last %d contract %s via %s route %s marked %s%s\n",
-                    BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(), lines.m_uLineCode,
-                    BridgeLineText(lines.m_uLineCode).c_str(), lines.m_uOpposingLineCode,
-                    BridgeLineText(lines.m_uOpposingLineCode).c_str(), lines.m_bOwnSideBidLast,
-                    contract.GetType() == BridgeContract::NoContract ? "-" : BridgeSimContractText(contract).c_str(),
-                    via.c_str(), route.c_str(),
-                    watch.marked >= 0 ? BridgeAICallCodeText(watch.marked).c_str() : "-", extra.c_str());
-            }
-            if (!auction.IsCallLegal(call)) {
+            else
+                call = RouteComputerCall(seat, hand, auction, rubber, m_callFields);
+            if (!auction.IsCallLegal(call))
+                Violation("illegal call " + BridgeSimCallText(call));
+            m_transcript.Print("call %s %s%s\n", BridgeSimSeatText(seat).c_str(), BridgeSimCallText(call).c_str(),
+                               kind[0] == 0 ? m_callFields.c_str() : kind);
+            if (!auction.IsCallLegal(call))
                 call = BridgeCall(BridgeCall::Pass);
-            }
             auction.MakeCall(call);
         }
         const BridgeContract contract = auction.GetContract();
@@ -226,19 +335,7 @@ void BridgeSim::RunBiddingOnly()
         ++m_counts.deals;
     }
     m_transcript.Print("end deals %ld rubbers 0\n", m_counts.deals);
-    SetBridgeRouteObserver(nullptr);
-    BridgeSAYCPlayerAI::SetRoutedObserver(nullptr);
-
-    std::printf("routes");
-    for (const auto& [kind, n] : routesByKind)
-        std::printf(" %s %ld", kind.c_str(), n);
-    std::printf("\nstand-ins %zu\n", standIns.size());
-    for (const auto& [name, n] : standIns)
-        std::printf("  %s %ld\n", name.c_str(), n);
-    std::printf("unbuilt tables");
-    for (const auto& [name, n] : unbuilt)
-        std::printf(" %s:%ld", name.c_str(), n);
-    std::printf("\nrepaired calls %ld fallbacks %ld\n", repaired, fallbacks);
+    PrintRouting();
 }
 
 namespace {

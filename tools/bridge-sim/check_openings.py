@@ -141,6 +141,8 @@ def main():
     hands = {}
     dealer = vul = None
     below = [0, 0]
+    # Deals bid and never played carry no grades.
+    graded = lines[0].split()[4:6] != ["scoring", "none"]
     i = 0
     while i < len(lines):
         w = lines[i].split()
@@ -164,7 +166,8 @@ def main():
                 below = [0, 0]
         elif w[0] == "call":
             seat, call = w[1], w[2]
-            if bidding_open and len(w) == 3:
+            # The computer's calls, bare or with their routing fields.
+            if bidding_open and (len(w) == 3 or w[3] == "own"):
                 side = SEATS.index(seat) % 2
                 own_vul = vul == "both" or vul == ("ns" if side == 0 else "ew")
                 opp_vul = vul == "both" or vul == ("ew" if side == 0 else "ns")
@@ -173,10 +176,10 @@ def main():
                 if call != want:
                     fail(i + 1, f"{seat} opened {call}, the rule opens {want}")
                 nxt = lines[i + 1].split() if i + 1 < len(lines) else []
-                if nxt[:3] != ["#", "grades", seat]:
+                if graded and nxt[:3] != ["#", "grades", seat]:
                     fail(i + 2, "the grades of the call")
                 text = "[" + " ".join(f"{c}:{grades[c]}" for c in sorted(grades, key=call_order)) + "]"
-                if " ".join(nxt[3:]) != text:
+                if graded and " ".join(nxt[3:]) != text:
                     fail(i + 2, f"grades {' '.join(nxt[3:])}, the rule grades {text}")
                 checked += 1
             if call != "P":

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 # Checks a bridge-sim transcript from outside: every hand against its deal number, every call,
 # card and trick winner by the laws, every score, total and end of a rubber, every board score
-# and its match points. Prints "accepted: ..." and exits 0, or names the first line it refuses.
+# and its match points; of a computer call, the two lines it saw worked out afresh from the
+# calls before it, and its route against those lines and the call it made. Deals bid and never
+# played (scoring none) are checked up to their contract. Prints "accepted: ..." and exits 0, or
+# names the first line it refuses.
 import sys
 SEATS = "NESW"
 RANKS = ["2","3","4","5","6","7","8","9","10","J","Q","K","A"]
@@ -56,6 +59,94 @@ def board_vul(b, side):
     return (b % 16) in (ns if side == 0 else ew)
 def side_of(seat): return SEATS.index(seat) % 2
 
+def line_of(calls):
+    """The line code of one partnership's calls, or 0xFFFFFFFF when it needs a ninth digit."""
+    digits = []; lev0, den0 = 0, 5
+    for c in calls:
+        if c == "P": digits.append(0xE)
+        elif c == "X": digits.append(0xB)
+        elif c == "XX": digits.append(0xC)
+        else:
+            lev, den = int(c[0]), DEN.index(c[1]) + 1
+            steps = 0 if lev == lev0 else (lev - lev0 if den > den0 else lev - lev0 - 1)
+            digits += [0xD] * max(0, steps - 1) + [den if steps == 0 else den + 5]
+            lev0, den0 = lev, den
+    if len(digits) > 8: return 0xFFFFFFFF
+    v = 0
+    for d in digits: v = v * 16 + d
+    return v
+def line_text(calls, code):
+    if code == 0xFFFFFFFF: return "0xFFFFFFFF"
+    if not calls: return "OPEN"
+    return "".join({"P": "Pa", "X": "Db", "XX": "Rd"}.get(c, c) for c in calls)
+def leading_digit(code):
+    while code > 0xF: code >>= 4
+    return code
+# The uncontested tables by the first digit of the own line.
+TABLE_DIGITS = {"major": {3, 4}, "minor": {1, 2}, "higher": {5, 6, 7, 8, 9, 10, 13}}
+def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
+    """The routing fields of a computer call: call <seat> <call> own <hex> <line> opp <hex> <line>
+    last <0|1> contract <contract|-> via <steps> route <route> marked <call> [repaired]
+    [fallback trim|slamdouble]."""
+    if len(w) < 19 or [w[k] for k in (3, 6, 9, 11, 13, 15, 17)] != ["own", "opp", "last", "contract", "via", "route", "marked"]:
+        fail(n, "routing fields")
+    first = next((k for k, c in enumerate(calls) if c not in ("P",)), None)
+    own_calls = []; opp_calls = []
+    if first is not None:
+        for k in range(first, len(calls)):
+            ((own_calls if (dealer + k) % 2 == seat % 2 else opp_calls)).append(calls[k])
+    own = line_of(own_calls); opp = line_of(opp_calls)
+    if w[4] != f"0x{own:X}" or w[5] != line_text(own_calls, own): fail(n, f"own line 0x{own:X} {line_text(own_calls, own)}")
+    if w[7] != f"0x{opp:X}" or w[8] != line_text(opp_calls, opp): fail(n, f"opposing line 0x{opp:X} {line_text(opp_calls, opp)}")
+    last = 1 if last_bid is None or last_bid_seat % 2 == seat % 2 else 0
+    if w[10] != str(last): fail(n, f"last {last}")
+    contract = "-" if last_bid is None else last_bid + "X" * dbl
+    if w[12] != contract: fail(n, f"contract {contract}")
+    via, route, marked = w[14], w[16], w[18]
+    extra = w[19:]
+    if extra not in ([], ["repaired"], ["fallback", "trim"], ["fallback", "slamdouble"], ["repaired", "fallback", "trim"], ["repaired", "fallback", "slamdouble"]):
+        fail(n, "routing suffix")
+    standin = route.endswith("=standin")
+    while route.endswith("=standin"): route = route[:-len("=standin")]
+    if own == 0 and opp == 0:
+        if via != "opening" or route != "RateLine_OPEN": fail(n, "an opening is RateLine_OPEN's")
+    elif own == 0xFFFFFFFF:
+        if via != "overflow" or route != "Pass": fail(n, "an overflowed line passes")
+    else:
+        steps = via.split(">")
+        interfered = opp != 0xFFFFFFFF and any(((opp >> (4 * k)) & 0xF) not in (0, 0xE) for k in range(8))
+        if own == 0: want = ["OPEN"]
+        elif own == 0xE: want = ["Pa"]
+        else:
+            want = (["unbuilt:contested"] if interfered else []) + [steps[-1]]
+            if steps[-1] not in ("major", "minor", "higher", "default"): fail(n, f"table {steps[-1]}")
+            if steps[-1] in TABLE_DIGITS and leading_digit(own) not in TABLE_DIGITS[steps[-1]]:
+                fail(n, f"{steps[-1]} routes no line {w[5]}")
+        if steps != want: fail(n, f"via {'>'.join(want)}")
+        table, _, callee = route.partition(":")
+        if table != steps[-1]: fail(n, "route table")
+        trump = None
+        if callee.endswith(")"):
+            callee, _, args = callee[:-1].partition("(")
+            trump = args.split(",")
+            if not callee.startswith("ContinueAfter") or len(trump) != 2 or any(t not in DEN for t in trump): fail(n, "continuation")
+            if trump[1] != own_calls[-1][1]: fail(n, "the answer is partner's last call")
+        elif callee.startswith("ContinueAfter"):
+            fail(n, "a continuation names its trump")
+        if callee.startswith("RateLine_"):
+            name = {"OPEN": "RateLine_OPEN_Vs_" + w[8], "Pa": "RateLine_Pa_Vs_" + w[8]}.get(table, "RateLine_" + w[5])
+            if callee != name: fail(n, f"rule {name}")
+        if table == "default":
+            if callee == "AnswerAceAsk" and not (last == 1 and last_bid == "4N"): fail(n, "the last resort answers 4NT only")
+            if callee == "AnswerKingAsk" and not (last == 1 and last_bid == "5N"): fail(n, "the last resort answers 5NT only")
+            if callee not in ("Pass", "AnswerAceAsk", "AnswerKingAsk"): fail(n, "the last resort")
+        if (standin or callee == "Pass") and marked != "P": fail(n, "a pass route marks P")
+    # What the route marked, the repair of an illegal mark and the driver's fallbacks.
+    repaired = "repaired" in extra
+    if repaired and marked in ("P", "-"): fail(n, "a pass is never repaired")
+    if not extra and marked != w[2]: fail(n, f"marked {marked}, called {w[2]}")
+    if repaired and "fallback" not in extra and w[2] != "P": fail(n, "a repaired call passes")
+
 lines = open(sys.argv[1]).read().split("\n")
 if lines[-1] == "": lines.pop()
 # Comments after the header ("# grades", "# assert") are the computer's notes, not play.
@@ -72,7 +163,7 @@ def take(prefix):
     i += 1
     return lines[i - 1].split()
 
-def play_deal(dealer, vulns, number):
+def play_deal(dealer, vulns, number, play=True):
     """Reads hands, calls, contract, tricks, result. Returns (contract tuple or None, hands, decl, tricks)."""
     global i
     hands = {}
@@ -91,7 +182,8 @@ def play_deal(dealer, vulns, number):
         w = take("call ")
         if w[1] != SEATS[seat]: fail(i, "call out of turn")
         c = w[2]
-        if len(w) == 4 and w[3] not in ("random", "pass"): fail(i, "call suffix")
+        if len(w) > 3 and w[3] == "own": check_route(i, w, seat, SEATS.index(dealer), calls, last_bid, last_bid_seat, dbl)
+        elif len(w) > 4 or (len(w) == 4 and w[3] not in ("random", "pass")): fail(i, "call suffix")
         if len(w) == 4 and w[3] == "pass" and w[2] != "P": fail(i, "a pass-only seat's call")
         if c == "P":
             passes += 1
@@ -114,6 +206,7 @@ def play_deal(dealer, vulns, number):
     ctext = last_bid + ("X" * dbl)
     decl = SEATS[first_den[(last_bid_seat % 2, last_bid[1])]]
     if w[1] != ctext or w[3] != decl: fail(i, f"contract {ctext} declarer {decl}")
+    if not play: return None, hands, decl, 0
     level, den = int(last_bid[0]), last_bid[1]
     remaining = {s: set(hands[s]) for s in SEATS}
     leader = SEATS[(SEATS.index(decl) + 1) % 4]; won = [0, 0]
@@ -159,7 +252,23 @@ def read_scores():
         got.append((0 if w[1] == "ns" else 1, w[2], int(w[3]), int(w[5])))
     return got
 
-if scoring in ("rubber", "chicago"):
+if scoring == "none":
+    # Deals bid and never played: deal k is number seed + k, dealt by seat k mod 4, with the
+    # vulnerability of the four-deal rubber's deal (k mod 4) + 1.
+    seed = int(head[3])
+    while i < len(lines) and lines[i].startswith("deal "):
+        w = take("deal ")
+        ndeals += 1
+        k = int(w[1])
+        if k != ndeals or int(w[3]) != seed + k: fail(i, f"deal {ndeals} number {seed + ndeals}")
+        dealer = SEATS[k % 4]
+        if w[5] != dealer: fail(i, "dealer")
+        b = k % 4 + 1
+        vul = [b == 4 or (b in (2, 3) and side_of(dealer) == s) for s in (0, 1)]
+        vt = "both" if all(vul) else "ns" if vul[0] else "ew" if vul[1] else "none"
+        if w[7] != vt: fail(i, "vulnerability")
+        play_deal(dealer, vul, seed + k, play=False)
+elif scoring in ("rubber", "chicago"):
     four = scoring == "chicago"
     r = 0
     while i < len(lines) and lines[i].startswith("rubber "):

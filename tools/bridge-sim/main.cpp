@@ -166,5 +166,7 @@ int main(int argc, char** argv)
     else
         std::printf("rubbers won ns %ld ew %ld unfinished %ld stopped %ld\n", c.won[0], c.won[1], c.unfinished,
                     c.stopped);
+    if (options.calls == CALLS_COMPUTER)
+        sim.PrintRouting();
     return PrintVerdict(assertions, c, written);
 }

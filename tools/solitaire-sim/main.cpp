@@ -3,13 +3,17 @@
 // move, and prints a summary.
 //   solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M]
 //                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
-//                 [--transcript FILE]
+//                 [--transcript FILE] [--deal FILE] [--script FILE [--dump]]
 // --options: the game's option byte (default a new player's), all: each combination of its rule
 // bits in turn, deal by deal; --winnable adds its winnable-deal
 // bit. --cap: moves before a deal is given up (1000). --undo: the percent of choices that undo
 // instead while undo is enabled (2). --save-every: moves between save, restore and save-again
 // checks (25, 0 none). --ticks-per-move: the clock's ticks after each move of an arcade game (30;
 // other games one). --positions: every card of a pile must lie on the table at each rest.
+// --deal: every deal lays the file's cards in dealing order as a found winnable deal is laid (a
+// game that searches plays with its winnable-deal bit on). --script: one deal, then the file's
+// move lines (a transcript's, or a solver's won line) applied through the rule object; the first
+// one refused is named and ends the run with status 1. --dump: then the table in full.
 // A game whose rule set is not built yet is refused (status 2); a run with a violation or an
 // assertion ends with status 1.
 #include "SimAssertions.h"
@@ -19,22 +23,25 @@
 #include "base/MessageBox.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
+#include "card/CardCodes.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
-#include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/SolSimRules.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +49,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M] "
-    "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE]\n";
+    "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE] "
+    "[--deal FILE] [--script FILE [--dump]]\n";
 
 struct Line {
     long game = -1;
@@ -58,64 +66,65 @@ struct Line {
     long ticksPerMove = 30;
     bool positions = false;
     const char* transcript = nullptr;
+    const char* deal = nullptr;
+    const char* script = nullptr;
+    bool dump = false;
 };
 
-// The rule sets' own parts of the loop: a shown stock-reset button is a move, and the run-long
-// counters go to the transcript.
-SolSimRuleSet RuleSetOf(i32 id)
+// A --deal file: the cards in dealing order, blank-separated (a first word that is no card, as
+// the solver's "dealorder", is passed over; of a transcript, its dealorder line); every card of
+// the deck as often as it has packs.
+bool ReadDealOrder(const char* path, i32 deckSize, std::vector<u16>& codes, std::string& error)
 {
-    SolSimRuleSet rules;
-    if (id == KLONDIKE_GAME_ID) {
-        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
-            if (static_cast<Klondike&>(g).ResetShown())
-                open.push_back(SolSimMove::Of(SolSimMove::Reset));
-            // What a player does first: a move that turns a face-down card up, else a play from
-            // the waste onto a column. The auto mover takes it; the random one ignores it.
-            auto uncovers = [](const SolSimMove& m) {
-                const i32 k = m.card && m.card->hand ? m.card->IndexInHand() : -1;
-                return m.kind == SolSimMove::Drag && k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
-            };
-            auto fromWaste = [&g](const SolSimMove& m) {
-                return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Klondike::kWaste);
-            };
-            for (auto wanted : {std::function<bool(const SolSimMove&)>(uncovers),
-                                std::function<bool(const SolSimMove&)>(fromWaste)}) {
-                for (SolSimMove& m : open) {
-                    if (wanted(m)) {
-                        m.marked = true;
-                        return;
-                    }
-                }
-            }
-        };
-        rules.counters = [](Solitaire_Game&) {
-            return std::vector<std::pair<std::string, i32>>{{"klondike-row", Klondike::GetRowCounter()}};
-        };
+    std::ifstream in(path);
+    if (!in) {
+        error = std::string("cannot read ") + path;
+        return false;
     }
-    return rules;
-}
-
-// The option bytes of --options all: each combination of the rule bits but the winnable one over
-// the default byte's other bits; Klondike's four bits are one choice, so its four variants.
-std::vector<u8> AllOptions(i32 id, u8 byte)
-{
-    constexpr u8 kRuleBits = 0x1F;
-    std::vector<u8> all;
-    if (id == KLONDIKE_GAME_ID) {
-        for (u8 variant : {0x01, 0x02, 0x04, 0x08})
-            all.push_back(static_cast<u8>((byte & ~kRuleBits) | variant));
-        return all;
+    // A transcript's dealorder line, else every word of the file.
+    std::vector<std::string> words, ordered;
+    for (std::string text; std::getline(in, text);) {
+        std::istringstream line(text);
+        std::vector<std::string> lineWords;
+        for (std::string word; line >> word;)
+            lineWords.push_back(word);
+        if (ordered.empty() && !lineWords.empty() && lineWords[0] == "dealorder")
+            ordered = lineWords;
+        words.insert(words.end(), lineWords.begin(), lineWords.end());
     }
-    const i32 winnable = SolSimWinnableBit(id);
-    const u8 free = static_cast<u8>(kRuleBits & ~(winnable >= 0 ? 1 << winnable : 0));
-    for (u32 bits = 0; bits <= kRuleBits; ++bits)
-        if ((bits & ~free) == 0)
-            all.push_back(static_cast<u8>((byte & ~kRuleBits) | bits));
-    return all;
+    if (!ordered.empty())
+        words = ordered;
+    static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    static const char kSuits[] = "CDHS";  // the card codes' suits 1 to 4
+    // Each card once a pack: two packs hold every card twice.
+    const i32 packs = deckSize > 52 ? deckSize / 52 : 1;
+    std::map<u16, i32> seen;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const std::string text = words[w][0] == '#' ? words[w].substr(1) : words[w];
+        i32 rank = 0;
+        for (i32 r = 0; r < 13 && text.size() > 1; ++r)
+            if (text.compare(0, text.size() - 1, kRanks[r]) == 0)
+                rank = r + 1;
+        const char* suit = text.empty() || !text.back() ? nullptr : std::strchr(kSuits, text.back());
+        if (rank == 0 || !suit) {
+            if (w == 0)
+                continue;
+            error = "not a card: " + words[w];
+            return false;
+        }
+        const u16 code = MakeCard(rank, static_cast<i32>(suit - kSuits) + 1);
+        if (++seen[code] > packs) {
+            error = "a card too often: " + words[w];
+            return false;
+        }
+        codes.push_back(code);
+    }
+    if (static_cast<i32>(codes.size()) != deckSize) {
+        error = std::to_string(codes.size()) + " cards where the deck holds " + std::to_string(deckSize);
+        return false;
+    }
+    return true;
 }
-
-// The mover answers every question yes (the offer to finish a game).
-int AnswerYes(void*, const char*, const char*, u32) { return IDYES; }
 
 bool Number(const char* text, long low, long high, long* out, int base = 10)
 {
@@ -138,6 +147,10 @@ bool Parse(int argc, char** argv, Line& line)
         }
         if (name == "--positions") {
             line.positions = true;
+            continue;
+        }
+        if (name == "--dump") {
+            line.dump = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -164,11 +177,20 @@ bool Parse(int argc, char** argv, Line& line)
             ok = Number(value, 1, INT_MAX, &line.ticksPerMove);
         else if (name == "--transcript")
             line.transcript = value;
+        else if (name == "--deal")
+            line.deal = value;
+        else if (name == "--script")
+            line.script = value;
         else
             ok = false;
         if (!ok)
             return false;
     }
+    // A script plays one deal; a dump is of the table a script leaves.
+    if (line.script && line.deals < 0)
+        line.deals = 1;
+    if (line.dump && !line.script)
+        return false;
     return line.game >= 0 && line.deals > 0 && line.seed >= 0;
 }
 
@@ -205,6 +227,25 @@ int main(int argc, char** argv)
     SetSolGameTypeIn(context.Settings(), id);
     if (line.options >= 0)
         context.Settings()[SOL_OFFSET_OPTIONS + id] = static_cast<u8>(line.options);
+    std::vector<u16> dealOrder;
+    if (line.deal) {
+        std::string error;
+        if (!ReadDealOrder(line.deal, Solitaire_Game::GetNumCards(id), dealOrder, error)) {
+            std::fprintf(stderr, "solitaire-sim: --deal %s: %s\n", line.deal, error.c_str());
+            return 2;
+        }
+        line.winnable = line.winnable || Solitaire_Game::SearchesForDeals(id);
+    }
+    std::vector<std::string> script;
+    if (line.script) {
+        std::ifstream in(line.script);
+        if (!in) {
+            std::fprintf(stderr, "solitaire-sim: cannot read --script %s\n", line.script);
+            return 2;
+        }
+        for (std::string text; std::getline(in, text);)
+            script.push_back(text);
+    }
     if (line.winnable && SolSimWinnableBit(id) >= 0)
         SetSolOptionIn(context.Settings(), id, SolSimWinnableBit(id), true);
 
@@ -218,15 +259,22 @@ int main(int argc, char** argv)
     settings.winnable = line.winnable;
     settings.positions = line.positions;
     settings.tick = [&engine] { engine.Tick(); };
-    settings.ruleSet = RuleSetOf(id);
-    SetMessageBoxHook(&AnswerYes);
+    settings.ruleSet = SolSimRulesOf(id);
+    SetMessageBoxHook(&SolSimAnswerYes);
     if (line.transcript)
         settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
     transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
     SolSimulator sim([id] { return MakeSolRuleSet(id); }, settings);
-    if (line.allOptions) {
+    sim.SetDealOrder(dealOrder);
+    std::string refused;
+    std::vector<std::string> dump;
+    if (line.script) {
+        refused = sim.PlayScript(script);
+        if (line.dump)
+            dump = SolDumpLines(*sim.Game(), GetSolRuleSetCounters(id));
+    } else if (line.allOptions) {
         // The combinations in turn, deal by deal.
-        const std::vector<u8> all = AllOptions(id, context.Settings()[SOL_OFFSET_OPTIONS + id]);
+        const std::vector<u8> all = SolSimAllOptions(id, context.Settings()[SOL_OFFSET_OPTIONS + id]);
         for (long d = 0; d < line.deals; ++d) {
             context.Settings()[SOL_OFFSET_OPTIONS + id] = all[static_cast<size_t>(d) % all.size()];
             sim.PlayDeals(1);
@@ -250,5 +298,9 @@ int main(int argc, char** argv)
         std::printf("solitaire-sim: assertion %ld %s\n", count, text.c_str());
     for (const std::string& text : t.violations)
         std::printf("solitaire-sim: violation %s\n", text.c_str());
-    return assertions.total == 0 && t.violationCount == 0 ? 0 : 1;
+    if (!refused.empty())
+        std::printf("solitaire-sim: refused %s\n", refused.c_str());
+    for (const std::string& text : dump)
+        std::printf("%s\n", text.c_str());
+    return assertions.total == 0 && t.violationCount == 0 && refused.empty() ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // The driver's entry points: the first call over an opening, the call after partner's pass,
 // and the four trees of the other own lines, each a table over one line code; the last tree
-// ends in the last-resort answers. Tables not built yet decline and are counted.
+// ends in the last-resort answers. The contested tree is not built yet: it declines and counts.
 #include "games/bridge/BridgeDispatch.h"
 
 #include "base/Assert.h"
@@ -64,33 +64,6 @@ u8 TrumpOf(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const BridgeRou
         return BRIDGE_NOTRUMP;
     default:
         return br.ucTrump;
-    }
-}
-
-// The first call of a line that begins with a bid: its level (0 when it begins otherwise) and
-// denomination.
-void FirstBidOf(u32 uLine, int& nLevel, int& nDenomination)
-{
-    nLevel = 0;
-    nDenomination = 0;
-    int nDigits = 0;
-    while (nDigits < 8 && (uLine >> (4 * nDigits)) != 0)
-        ++nDigits;
-    int nJumps = 0;
-    for (int i = nDigits - 1; i >= 0; --i) {
-        const int nDigit = static_cast<int>((uLine >> (4 * i)) & 0xFu);
-        if (nDigit == 0xD) {
-            ++nJumps;
-            continue;
-        }
-        if (nDigit >= 1 && nDigit <= 5) {
-            nLevel = 1 + nJumps;
-            nDenomination = nDigit;
-        } else if (nDigit >= 6 && nDigit <= 0xA) {
-            nLevel = 2 + nJumps;
-            nDenomination = nDigit - 5;
-        }
-        return;
     }
 }
 
@@ -188,41 +161,19 @@ bool BridgeSAYCPlayerAI::DispatchContestedAuction(BridgeSAYCPlayerAIAuctionSitua
 
 bool BridgeSAYCPlayerAI::DispatchMajorOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
-    if (RouteByTable(*this, bsaycpaias, GetBridgeRoutes1H(), bsaycpaias.m_uLineCode))
-        return true;
-    int nLevel = 0;
-    int nDenomination = 0;
-    FirstBidOf(bsaycpaias.m_uLineCode, nLevel, nDenomination);
-    if (nLevel == 1 && nDenomination == BRIDGE_SPADES)
-        ReportUnbuilt("1S");
-    return false;
+    return RouteByTable(*this, bsaycpaias, GetBridgeRoutesMajor(), bsaycpaias.m_uLineCode);
 }
 
 bool BridgeSAYCPlayerAI::DispatchMinorOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
-    if (RouteByTable(*this, bsaycpaias, GetBridgeRoutes1C(), bsaycpaias.m_uLineCode))
-        return true;
-    int nLevel = 0;
-    int nDenomination = 0;
-    FirstBidOf(bsaycpaias.m_uLineCode, nLevel, nDenomination);
-    if (nLevel == 1 && nDenomination == BRIDGE_DIAMONDS)
-        ReportUnbuilt("1D");
-    return false;
+    return RouteByTable(*this, bsaycpaias, GetBridgeRoutesMinor(), bsaycpaias.m_uLineCode);
 }
 
 void BridgeSAYCPlayerAI::DispatchNotrumpAndHigherOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     const u32 uLine = bsaycpaias.m_uLineCode;
-    if (RouteByTable(*this, bsaycpaias, GetBridgeRoutes1N(), uLine) ||
-        RouteByTable(*this, bsaycpaias, GetBridgeRoutes2C(), uLine))
+    if (RouteByTable(*this, bsaycpaias, GetBridgeRoutesHigher(), uLine))
         return;
-    int nLevel = 0;
-    int nDenomination = 0;
-    FirstBidOf(uLine, nLevel, nDenomination);
-    if (nLevel == 2 && nDenomination == BRIDGE_NOTRUMP)
-        ReportUnbuilt("2N");
-    else if ((nLevel == 2 && nDenomination != BRIDGE_CLUBS) || nLevel > 2)
-        ReportUnbuilt("other openings");
 
     // The last resort answers partner's ace or king ask, doubled or not; after the player's own
     // ask (an odd number of own calls since the line's last bid) it has nothing to answer.

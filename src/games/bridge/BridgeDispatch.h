@@ -79,10 +79,11 @@ struct BridgeRouteTable {
 // The tables, in the order the driver tries them.
 const BridgeRouteTable& GetBridgeRoutesOPEN();
 const BridgeRouteTable& GetBridgeRoutesPa();
-const BridgeRouteTable& GetBridgeRoutes1H();
-const BridgeRouteTable& GetBridgeRoutes1C();
-const BridgeRouteTable& GetBridgeRoutes1N();
-const BridgeRouteTable& GetBridgeRoutes2C();
+// The uncontested tables, one a dispatcher: after 1H and 1S; after 1C and 1D; after 1N, 2C and
+// every higher opening.
+const BridgeRouteTable& GetBridgeRoutesMajor();
+const BridgeRouteTable& GetBridgeRoutesMinor();
+const BridgeRouteTable& GetBridgeRoutesHigher();
 
 // Carries a route out for the situation; the table name goes to the route observer.
 void BridgeRunRoute(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
@@ -175,6 +176,11 @@ constexpr BridgeTrump BridgeLengthTrump(char cSuit, int nThreshold)
     return {BridgeTrumpRule::SuitLength, bridge_dispatch_detail::DenominationOf(cSuit), static_cast<u8>(nThreshold)};
 }
 constexpr BridgeTrump BridgeNotrumpOpeningTrump() { return {BridgeTrumpRule::NotrumpOpening, 0, 0}; }
+inline constexpr BridgeTrump kBridgeClubs = BridgeFixedTrump('C');
+inline constexpr BridgeTrump kBridgeDiamonds = BridgeFixedTrump('D');
+inline constexpr BridgeTrump kBridgeHearts = BridgeFixedTrump('H');
+inline constexpr BridgeTrump kBridgeSpades = BridgeFixedTrump('S');
+inline constexpr BridgeTrump kBridgeNotrump = BridgeFixedTrump('N');
 
 // The 25 keys of an ask after a prefix: the ask, partner's four answers to the player's ask,
 // the second ask after each, and partner's sixteen answers to it.
@@ -254,4 +260,26 @@ constexpr std::size_t BridgeCountRoutes(const std::array<BridgeRouteEntry, N>& a
         if (BridgeCategoryOf(e.brRoute) == eCategory)
             ++n;
     return n;
+}
+
+// The first digit of a line: its first bid's, or 0xD when that bid jumps.
+constexpr u32 BridgeLeadingDigit(u32 uLine)
+{
+    while (uLine > 0xFu)
+        uLine >>= 4;
+    return uLine;
+}
+
+// Whether every key of a table begins with one of the given first digits.
+template <std::size_t N, std::size_t M>
+constexpr bool BridgeKeysBeginWith(const std::array<BridgeRouteEntry, N>& a, const u32 (&auDigits)[M])
+{
+    for (const BridgeRouteEntry& e : a) {
+        bool bFound = false;
+        for (u32 u : auDigits)
+            bFound = bFound || BridgeLeadingDigit(e.uKey) == u;
+        if (!bFound)
+            return false;
+    }
+    return true;
 }

@@ -100,9 +100,9 @@ public:
     void SetGame(int variant);
     int GetGame() const { return nVariant; }
     void SetGameNumber(int n) { nGameNumber = n; }
-    int GetGameNumber() const { return nGameNumber; }
+    int GetGameNumber() const override { return nGameNumber; }
     void SetGameType(int n) { nGameType = n; }
-    int GetGameType() const { return nGameType; }
+    int GetGameType() const override { return nGameType; }
     void SetHighlowType(int n) { nHighLowType = n; }
     int GetHighlowType() const { return nHighLowType; }
     void SetHighLowQualifier(int n) { nHighLowQualifier = n; }
@@ -138,6 +138,8 @@ public:
     void StartHand();
     void ClearTable(bool clearPot);
     void ShowHandsText();
+    // "No hand limit", or the hand under way of the limit.
+    std::string HandsLineText() const;
     void HideHandsText();
     bool IsGameOver(std::string* message, bool* humanWon) const;
     bool CheckGameOver();
@@ -216,6 +218,11 @@ public:
 
     // Dollars as the table writes them.
     static std::string FormatDollars(int amount);
+
+    PokerHost& GetHost() const { return host; }
+    // The seats in the order of their chips, most first (equal chips in seat order), then -1
+    // for each empty seat.
+    void GetStandingsOrder(short out[PokerPlayer::MAX_POKER_PLAYERS]) const;
 
     PokerPot thePot;
     // Read by the hand-flow script only; nothing sets it.

@@ -2,6 +2,7 @@
 
 #include "games/poker/PokerResources.h"
 #include "games/poker/PokerSeats.h"
+#include "games/poker/PokerTalk.h"
 
 void PokerHeadlessHost::GetSeatAnchor(int seat, i32* x, i32* y)
 {
@@ -25,9 +26,10 @@ bool PokerHeadlessHost::CueHandFlowScript()
     return true;
 }
 
-void PokerHeadlessHost::SpeakGameEnd(int seat, bool bIWon, bool bClose)
+void PokerHeadlessHost::SpeakTalk(const SpeechRequest& request, vekScript* caller)
 {
-    gameEndRemarks.push_back({seat, bIWon, bClose});
+    spoken.push_back(request);
+    PokerCharacter::CueAtOnce(caller);
 }
 
 std::string PokerHeadlessHost::ReadDebugKey(const char* key)

@@ -27,7 +27,9 @@ public:
     void OpenAnteDialog() override { anteDialogOpen = true; }
     void CloseDialogs() override { anteDialogOpen = false; }
     void StopAll() override { ++stops; }
-    void SpeakGameEnd(int seat, bool bIWon, bool bClose) override;
+    // Noted with the other remarks; the caller goes on at once.
+    void SpeakTalk(const SpeechRequest& request, vekScript* caller) override;
+    vekScript* GetRoomScript() override { return roomScript; }
     std::string ReadDebugKey(const char* key) override;
 
     // The running hand-flow script; without one a cue finds nothing to cue.
@@ -44,12 +46,7 @@ public:
     int flightCount = 0;
     std::vector<PokerCardFlight> flights;
     std::vector<i32> sounds;
-    struct GameEndRemark {
-        int seat;
-        bool bIWon;
-        bool bClose;
-    };
-    std::vector<GameEndRemark> gameEndRemarks;
+    vekScript* roomScript = nullptr;
     std::map<std::string, std::string> debugKeys;
 
 protected:

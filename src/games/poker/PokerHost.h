@@ -8,6 +8,7 @@
 #include <string>
 
 class PokerCard;
+class vekScript;
 
 // A card on its way from the deal origin to its place in a row.
 struct PokerCardFlight {
@@ -53,9 +54,11 @@ public:
     virtual void CloseDialogs() = 0;
     // The running script removed, every character silent, every card at rest.
     virtual void StopAll() = 0;
-    // The game-end remark of that seat's character: its own win, or the human's; the room
-    // script is cued when it ends (at once for seat -1, when nobody is left to speak).
-    virtual void SpeakGameEnd(int seat, bool bIWon, bool bClose) = 0;
+    // A character's remark; the caller (when there is one) is cued once, when the line ends or
+    // the character says nothing.
+    virtual void SpeakTalk(const SpeechRequest& request, vekScript* caller) = 0;
+    // The script that waits on the game-end remark; null when none runs.
+    virtual vekScript* GetRoomScript() = 0;
 
     // The settings file's value of a debug key, empty when it has none.
     virtual std::string ReadDebugKey(const char* key) = 0;

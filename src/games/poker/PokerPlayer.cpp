@@ -22,6 +22,17 @@ bool IsWildUnder(const PokerCard& card, i16 shWildCardType)
         return rank == QueenRank && card.GetSuit() == SpadesSuit;
     return false;
 }
+
+PokerCard CopyCard(const PokerCard& card) { return PokerCard(card.GetRank(), card.GetSuit()); }
+
+PokerCard ConvertWild(const PokerCard& card, i16 shWildCardType)
+{
+    return IsWildUnder(card, shWildCardType) ? PokerCard(WildRank, WildSuit) : CopyCard(card);
+}
+
+constexpr i16 kThreesNinesWild = 1;
+constexpr i16 kQueenOfSpadesWild = 2;
+constexpr int STUDPOKER = 1;
 }  // namespace
 
 #define PLAYER_ASSERT(cond) VEK_ASSERT(cond, kPlayerSource)
@@ -31,6 +42,7 @@ PokerPlayer::PokerPlayer(const PokerGameRules& gameRules) : rules(gameRules) {}
 void PokerPlayer::SetSeatNumber(int seat)
 {
     nSeatNumber = seat;
+    character.SetSeat(seat);
     nSeatX = GetPokerSeatX(seat);
     nSeatY = GetPokerSeatY(seat);
 }
@@ -40,7 +52,11 @@ void PokerPlayer::SetupPlayer(bool bDealer)
     ClearCards();
     if (bDealer)
         return;
+    opponentStats = PokerOpponentStats{};
+    for (i16 seat = 0; seat < MAX_POKER_PLAYERS; ++seat)
+        ResetSeatStats(seat);
     lHandsDealt = 0;
+    ChooseStrategies();
 }
 
 // The cards run from the character's side towards the table's middle; the markers stand in a
@@ -335,4 +351,96 @@ void PokerPlayer::ShowLowWinMarker(i16 shType)
     PLAYER_ASSERT(shType <= 4);
     nLowWinMarkerView = shType == 0 ? LOW_WIN_MARKER_VIEW : HIGH_WIN_MARKER_VIEW;
     bLowWinMarkerShown = true;
+}
+
+// ---- Hands for the evaluators ----
+
+PokerHand PokerPlayer::MakePokerHand() const
+{
+    PokerHand ph;
+    for (const PokerCard* card : hand)
+        ph.AddCard(CopyCard(*card));
+    return ph;
+}
+
+// The row's cards are turned from the back, card 4 first; a line takes its cards among those.
+PokerHand PokerPlayer::MakeLineHand(bool bSecondLine, i16 shCardsToUse) const
+{
+    PokerHand ph;
+    const bool bRow = PLAYER_ASSERT(hand.size() == 5);
+    const bool bLow = PLAYER_ASSERT(shCardsToUse >= 0);
+    const bool bHigh = PLAYER_ASSERT(shCardsToUse <= 5);
+    if (!bRow || !bLow || !bHigh)
+        return ph;
+    static constexpr int kFirstLine[3] = {0, 2, 4};
+    static constexpr int kSecondLine[3] = {0, 1, 3};
+    for (const int i : bSecondLine ? kSecondLine : kFirstLine)
+        if (i >= 5 - shCardsToUse)
+            ph.AddCard(CopyCard(*hand[static_cast<size_t>(i)]));
+    return ph;
+}
+
+PokerHand PokerPlayer::MakeRevealedHand(i16 shCardsToUse) const
+{
+    PokerHand ph;
+    const bool bRow = PLAYER_ASSERT(hand.size() == 4);
+    const bool bLow = PLAYER_ASSERT(shCardsToUse >= 0);
+    const bool bHigh = PLAYER_ASSERT(shCardsToUse <= 4);
+    if (!bRow || !bLow || !bHigh)
+        return ph;
+    for (int i = 4 - shCardsToUse; i < 4; ++i)
+        ph.AddCard(CopyCard(*hand[static_cast<size_t>(i)]));
+    return ph;
+}
+
+PokerHand PokerPlayer::MakeWildBothRowsHand() const
+{
+    PokerHand ph;
+    for (const PokerCard* card : hand)
+        ph.AddCard(ConvertWild(*card, kThreesNinesWild));
+    for (const PokerCard* card : handSecondRow)
+        ph.AddCard(ConvertWild(*card, kThreesNinesWild));
+    return ph;
+}
+
+PokerHand PokerPlayer::MakeQueenWildHand() const
+{
+    PokerHand ph;
+    for (const PokerCard* card : hand)
+        ph.AddCard(ConvertWild(*card, kQueenOfSpadesWild));
+    return ph;
+}
+
+PokerHand PokerPlayer::MakeMiddleCardsHand() const
+{
+    PokerHand ph;
+    for (size_t i = 2; i <= 5 && i < hand.size(); ++i)
+        ph.AddCard(CopyCard(*hand[i]));
+    return ph;
+}
+
+// A row holds its newest card first: from the last card back is the order of the deal.
+PokerHand PokerPlayer::MakeStudUpCardsHand() const
+{
+    PokerHand ph;
+    if (rules.GetGameType() != STUDPOKER)
+        Assert("pokerGame->GetGameType() == STUDPOKER", kPlayerSource, __LINE__);
+    const int n = static_cast<int>(hand.size());
+    for (int place = 2; place <= 5 && place < n; ++place)
+        ph.AddCard(ConvertWild(*hand[static_cast<size_t>(n - 1 - place)], kThreesNinesWild));
+    for (int i = static_cast<int>(handSecondRow.size()) - 1; i >= 0; --i)
+        ph.AddCard(ConvertWild(*handSecondRow[static_cast<size_t>(i)], kThreesNinesWild));
+    return ph;
+}
+
+PokerHand PokerPlayer::MakeStudDownCardsHand() const
+{
+    PokerHand ph;
+    if (rules.GetGameType() != STUDPOKER)
+        Assert("pokerGame->GetGameType() == STUDPOKER", kPlayerSource, __LINE__);
+    const int n = static_cast<int>(hand.size());
+    for (int place = 0; place < n; ++place)
+        if (place == 0 || (place == 1 && rules.GetGameNumber() != 2) || place >= 6)
+            ph.AddCard(CopyCard(*hand[static_cast<size_t>(n - 1 - place)]));
+    return ph;
 }

@@ -14,6 +14,32 @@ constexpr i32 POKER_TEXT_STAKES_AFTER_DRAW = 3110030;
 constexpr i32 POKER_TEXT_HANDS_NO_LIMIT = 3110031;
 constexpr i32 POKER_TEXT_HANDS_OF = 3110032;
 constexpr i32 POKER_TEXT_BROKE = 3110037;
+// The plaque's first lines and the hand names.
+constexpr i32 POKER_TEXT_PLAQUE_201 = 3110012;
+constexpr i32 POKER_TEXT_PLAQUE_CHECK = 3110015;
+constexpr i32 POKER_TEXT_PLAQUE_CALL = 3110016;
+constexpr i32 POKER_TEXT_PLAQUE_FOLD = 3110019;
+constexpr i32 POKER_TEXT_VARIANT_DRAW = 3110023;
+constexpr i32 POKER_TEXT_HAND_NO_PAIR = 3110038;
+constexpr i32 POKER_TEXT_PLAQUE_THINKING = 3110054;
+constexpr i32 POKER_TEXT_PLAQUE_BET = 3110055;
+constexpr i32 POKER_TEXT_PLAQUE_RAISE = 3110056;
+constexpr i32 POKER_TEXT_PLAQUE_FIRST_FORCED = 3110057;
+constexpr i32 POKER_TEXT_PLAQUE_SECOND_FORCED = 3110058;
+constexpr i32 POKER_TEXT_PLAQUE_ALL_IN = 3110059;
+constexpr i32 POKER_TEXT_PLAQUE_10 = 3110060;
+// Then one a number of cards exchanged, 0 to 5.
+constexpr i32 POKER_TEXT_PLAQUE_DRAWS_0 = 3110061;
+constexpr i32 POKER_TEXT_PLAQUE_200 = 3110067;
+// The standings.
+constexpr i32 POKER_TEXT_STANDINGS_MINIMUM = 3110033;
+constexpr i32 POKER_TEXT_STANDINGS_BEFORE_DRAW = 3110034;
+constexpr i32 POKER_TEXT_STANDINGS_AFTER_DRAW = 3110035;
+constexpr i32 POKER_TEXT_STANDINGS_ROW = 3110036;
+constexpr i32 POKER_TEXT_STANDINGS_TITLE = 87;
+// The shell's.
+constexpr i32 POKER_TEXT_OK = 5;
+constexpr i32 POKER_TEXT_PLAYERS = 88;
 // The shell's game-over text, for a game the hand limit ends without the human ahead.
 constexpr i32 POKER_TEXT_GAME_OVER = 18;
 
@@ -36,6 +62,14 @@ struct PokerPictureSize {
 };
 inline constexpr PokerPictureSize kPokerChipPileSizes[8] = {
     {20, 14}, {20, 20}, {34, 22}, {34, 28}, {48, 30}, {48, 36}, {62, 40}, {76, 48}};
+
+// The dialogs: the shell's game-over frames (two players, more) and OK button, and the
+// standings sheet and its button.
+constexpr i32 POKER_VIEW_GAME_OVER_SMALL = 3100243;
+constexpr i32 POKER_VIEW_GAME_OVER = 3100242;
+constexpr i32 POKER_VIEW_GAME_OVER_OK = 3300229;
+constexpr i32 POKER_VIEW_STANDINGS = 25200;
+constexpr i32 POKER_VIEW_STANDINGS_OK = 25009;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

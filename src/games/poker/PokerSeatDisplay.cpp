@@ -7,13 +7,18 @@
 #include "veklib/vekView.h"
 
 namespace {
+// The plaque's lines stand on its light face; the chip count on the felt takes the bold
+// light face, which the dark one is not readable on.
 constexpr i32 kSeatFont = 31;
+constexpr i32 kChipsFont = 110;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
+// The plaque's second line, below its point.
+constexpr i32 kSecondLineDY = 15;
 
-vekText* MakeText(i32 width, i32 height, i32 priority)
+vekText* MakeText(i32 width, i32 height, i32 priority, i32 font = kSeatFont)
 {
     auto* text = new vekText;
-    text->InitText("", kSeatFont, width, height, 0, 0, priority, kCentred, -1);
+    text->InitText("", font, width, height, 0, 0, priority, kCentred, -1);
     text->Hide();
     return text;
 }
@@ -75,7 +80,7 @@ void PokerSeatDisplay::Create(const PokerPlayer& player)
     if (chipsText)
         return;
     const bool bLeft = player.nSeatX <= 320;
-    chipsText = MakeText(96, 20, 1000);
+    chipsText = MakeText(96, 20, 1000, kChipsFont);
     plaqueView = MakeView(bLeft ? POKER_VIEW_PLAQUE_LEFT : POKER_VIEW_PLAQUE_RIGHT, 400);
     plaqueText[0] = MakeText(83, 20, 401);
     plaqueText[1] = MakeText(80, 20, 401);
@@ -102,11 +107,16 @@ void PokerSeatDisplay::Update(const PokerPlayer& player)
               player.nSeatY + kPokerPlaqueDY + 20);
     Place(plaqueView, player.IsPlaqueShown(), bLeft ? nameX : nameX - 5, nameY - 6);
     const bool bLines = player.IsPlaqueShown() && player.IsPlaqueTextShown();
+    if (plaqueText[0] && player.GetPlaqueSerial() != m_plaqueSerial) {
+        m_plaqueSerial = player.GetPlaqueSerial();
+        plaqueText[0]->SetFont(kSeatFont);
+    }
     PlaceText(plaqueText[0], bLines, player.GetPlaqueLine(0), nameX, nameY - 4);
-    PlaceText(plaqueText[1], bLines, player.GetPlaqueLine(1), nameX, nameY + 15);
+    PlaceText(plaqueText[1], bLines, player.GetPlaqueLine(1), nameX, nameY + kSecondLineDY);
     PlaceText(handNameText, player.IsHandNameShown(), player.GetHandName(false), nameX, nameY - 4);
+    // The second name takes the plaque's second line, clear of the first name above it.
     PlaceText(secondHandNameText, player.IsSecondHandNameShown(), player.GetHandName(true), player.nNameX[1],
-              player.nNameY[1]);
+              player.nNameY[1] + kSecondLineDY);
     const bool shown[3] = {player.IsShowdownMarkerShown(), player.IsLowWinMarkerShown(), player.IsHighWinMarkerShown()};
     if (markers[1] && markers[1]->GetView() != player.GetLowWinMarkerView())
         markers[1]->SetView(player.GetLowWinMarkerView());

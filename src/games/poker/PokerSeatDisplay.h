@@ -29,4 +29,8 @@ public:
     vekView* cardTags[2] = {nullptr, nullptr};
     vekView* cardTags2[2] = {nullptr, nullptr};
     vekView* holeTags[3] = {nullptr, nullptr, nullptr};
+
+private:
+    // The plaque last drawn: a new one puts its first line back in the seat's own font.
+    u32 m_plaqueSerial = 0;
 };

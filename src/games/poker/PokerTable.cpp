@@ -114,13 +114,17 @@ void PokerGame::ClearTable(bool clearPot)
     host.Refresh();
 }
 
-void PokerGame::ShowHandsText()
+std::string PokerGame::HandsLineText() const
 {
     if (GetGameLength() == 0)
-        handsText = GetText(POKER_TEXT_HANDS_NO_LIMIT);
-    else
-        handsText = FormatTableText(GetText(POKER_TEXT_HANDS_OF),
-                                    {std::to_string(std::max(nHandsPlayed, 1)), std::to_string(GetHandLimit())});
+        return GetText(POKER_TEXT_HANDS_NO_LIMIT);
+    return FormatTableText(GetText(POKER_TEXT_HANDS_OF),
+                           {std::to_string(std::max(nHandsPlayed, 1)), std::to_string(GetHandLimit())});
+}
+
+void PokerGame::ShowHandsText()
+{
+    handsText = HandsLineText();
     bHandsTextShown = true;
     bPotPanelShown = true;
     host.RefreshPot();
@@ -188,8 +192,11 @@ void PokerGame::RecordGameStatistics(bool humanWon)
     context.SaveLoggedInPlayer();
 }
 
+// The richest seat's character speaks of its win; when the human is richest, a computer seat
+// found from a random start speaks of the human's.
 void PokerGame::TalkAtGameEnd()
 {
+    vekScript* caller = host.GetRoomScript();
     int leader = -1;
     int occupied = 0;
     for (int seat = 0; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat) {
@@ -200,7 +207,7 @@ void PokerGame::TalkAtGameEnd()
             leader = seat;
     }
     if (leader < 0) {
-        host.SpeakGameEnd(-1, false, false);
+        PokerCharacter::CueAtOnce(caller);
         return;
     }
     const i32 top = players[leader]->GetChips();
@@ -210,12 +217,31 @@ void PokerGame::TalkAtGameEnd()
         if (IsOccupied(seat) && players[seat]->GetChips() != top && players[seat]->GetChips() > top - margin)
             bClose = true;
     if (leader != 0) {
-        host.SpeakGameEnd(leader, true, bClose);
+        players[leader]->character.TalkIWonGame(caller, bClose);
         return;
     }
     int seat = RandomBelow(8);
     for (int step = 0; step < 8 && (seat == 0 || !IsOccupied(seat)); ++step)
         seat = NextSeat(seat);
-    const bool bFound = seat != 0 && IsOccupied(seat);
-    host.SpeakGameEnd(bFound ? seat : -1, false, bClose);
+    if (seat != 0 && IsOccupied(seat))
+        players[seat]->character.TalkYouWonGame(caller, bClose);
+    else
+        PokerCharacter::CueAtOnce(caller);
+}
+
+void PokerGame::GetStandingsOrder(short out[PokerPlayer::MAX_POKER_PLAYERS]) const
+{
+    for (int seat = 0; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat)
+        out[seat] = static_cast<short>(IsOccupied(seat) ? seat : -1);
+    for (int pass = 0; pass < PokerPlayer::MAX_POKER_PLAYERS; ++pass) {
+        for (int j = 0; j + 1 < PokerPlayer::MAX_POKER_PLAYERS; ++j) {
+            if (out[j + 1] == -1)
+                continue;
+            if (out[j] == -1 || players[out[j]]->GetChips() < players[out[j + 1]]->GetChips()) {
+                const short swap = out[j];
+                out[j] = out[j + 1];
+                out[j + 1] = swap;
+            }
+        }
+    }
 }

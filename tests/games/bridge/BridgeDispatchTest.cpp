@@ -75,6 +75,13 @@ BridgeHand HandOf(const std::string& suits)
 
 const char* const kFlatHand = "K432 Q32 J32 432";
 
+u32 ReadLineForTest(const char* line)
+{
+    u32 value = 0;
+    EXPECT_TRUE(ReadBridgeLine(line, value)) << line;
+    return value;
+}
+
 struct Routed {
     u32 own;
     u32 opposing;
@@ -218,8 +225,8 @@ TEST(BridgeDispatch, EveryKeyIsReachedThroughTheDriver)
         std::size_t count;
     };
     const Table tables[] = {
-        {GetBridgeRoutesOPEN(), true, 19}, {GetBridgeRoutesPa(), true, 26}, {GetBridgeRoutes1H(), false, 895},
-        {GetBridgeRoutes1C(), false, 759}, {GetBridgeRoutes1N(), false, 206}, {GetBridgeRoutes2C(), false, 1168},
+        {GetBridgeRoutesOPEN(), true, 19}, {GetBridgeRoutesPa(), true, 26}, {GetBridgeRoutesMajor(), false, 1903},
+        {GetBridgeRoutesMinor(), false, 1514}, {GetBridgeRoutesHigher(), false, 1594},
     };
     const auto rubber = RubberOf(false, false);
     const BridgeHand hand = HandOf(kFlatHand);
@@ -255,6 +262,154 @@ TEST(BridgeDispatch, EveryKeyIsReachedThroughTheDriver)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// Which table answered and how: "major RateLine_1S2S", "default Pass", "higher
+// ContinueAfterFourClubAceAnswer (N, H)".
+struct RouteCase {
+    const char* calls;
+    u32 own;
+    const char* route;
+    const char* hand;
+};
+
+std::string RouteOf(const char* calls, const char* hand, u32& own)
+{
+    RouteWatcher watcher;
+    const Routed r = RouteThroughDriver(calls, hand);
+    own = r.own;
+    const std::vector<BridgeRouteEvent> routed = watcher.Routed();
+    if (routed.size() != 1)
+        return "routes " + std::to_string(routed.size());
+    std::string text = std::string(routed[0].szTable) + " ";
+    text += r.calls.empty() ? std::string("Pass") : r.calls[0];
+    return text;
+}
+
+void CheckRouteCases(const std::vector<RouteCase>& cases)
+{
+    for (const RouteCase& c : cases) {
+        u32 own = 0;
+        EXPECT_EQ(RouteOf(c.calls, c.hand == nullptr ? kFlatHand : c.hand, own), c.route) << c.calls;
+        if (c.own != 0) {
+            EXPECT_EQ(own, c.own) << c.calls;
+        }
+    }
+}
+
+TEST(BridgeDispatch, TheLaterOpeningsReachTheirRoutes)
+{
+    BridgeAssertLog log;
+    CheckRouteCases({
+        {"1S P 2S P", 0x44, "major RateLine_1S2S", nullptr},
+        {"1S P 2S P 3S P", 0, "major RateLine_1S2S3S", nullptr},
+        {"1S P 2S P 4S P", 0x449, "major Pass", nullptr},
+        {"1S P 2S P 3C P", 0x441, "default Pass", nullptr},
+        {"1S P 2S P 2N P", 0, "default Pass", nullptr},
+        {"1S P 3S P 4N P", 0x49A, "default AnswerAceAsk", nullptr},
+        {"1S P 4S P", 0, "major Pass", nullptr},
+        {"1D P", 0x2, "minor RateLine_1D", nullptr},
+        {"1D P 5D P", 0, "minor Pass", nullptr},
+        {"1D P 2C P 3N P", 0, "minor RateLine_1D2C3N", nullptr},
+        {"1D P 2C P 3N P 4N P", 0x21A5, "minor AnswerAceAsk", nullptr},
+        {"1D P 2C P 3N P 5D P", 0, "minor Pass", nullptr},
+        {"1D P 3D P 5C P", 0x276, "minor Pass", nullptr},
+        {"1D P 3D P 5D P", 0x277, "default Pass", nullptr},
+        {"2N P", 0, "higher RateLine_2N", nullptr},
+        {"2N P 4C P", 0, "higher AnswerFourClubAceAsk", nullptr},
+        {"2N P 4C P 4H P", 0xA63, "higher ContinueAfterFourClubAceAnswer (N, H)", nullptr},
+        {"2N P 4C P 4S P 5C P", 0, "higher AnswerFiveClubKingAsk", nullptr},
+        {"2N P 4N P", 0, "higher RateLine_2N4N", nullptr},
+        {"2N P 4N P 6N P", 0, "higher Pass", nullptr},
+        {"2N P 3N P", 0, "higher Pass", nullptr},
+        {"2N P 3C P 3N P", 0, "default Pass", nullptr},
+        {"2N P 3S P", 0xA4, "default Pass", nullptr},
+        {"2N P 4N P 5C P", 0xAA1, "default Pass", nullptr},
+        {"3N P 4C P 4D P 4N P", 0xDA125, "higher Pass", nullptr},
+        {"3N P 4C P 4H P 4N P", 0xDA135, "default AnswerAceAsk", nullptr},
+        {"3N P 4C P 4N P", 0, "default AnswerAceAsk", nullptr},
+        {"3N P 5N P", 0xDAA, "default AnswerKingAsk", nullptr},
+        {"3N P 6N P", 0, "higher Pass", nullptr},
+        {"2D P 4N P", 0x7DA, "default AnswerAceAsk", nullptr},
+        {"2D P 2N P 3C P", 0, "higher RateLine_2D2N3C", nullptr},
+        {"4C P", 0xDD6, "default Pass", nullptr},
+        {"4N P", 0xDDA, "default AnswerAceAsk", nullptr},
+        {"4H P", 0, "higher Pass", nullptr},
+        {"5D P", 0, "higher Pass", nullptr},
+        {"2S P 3S P 4S P", 0x944, "default Pass", nullptr},
+        {"2S P 3H P 4H P", 0x933, "higher Pass", nullptr},
+        {"3C P", 0, "higher RateLine_3C", nullptr},
+        {"P 1S P 2C P", 0, "major RateLine_1S2C", nullptr},
+    });
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeDispatch, LaterAsksTakeTheirTrumpFromTheKey)
+{
+    BridgeAssertLog log;
+    CheckRouteCases({
+        {"1S P 3C P 4N P 5C P", 0x46A1, "major ContinueAfterAceAnswer (N, C)", "K432 Q32 J32 432"},
+        {"1S P 3C P 4N P 5C P", 0x46A1, "major ContinueAfterAceAnswer (C, C)", "K43 Q32 J32 5432"},
+        {"1S P 3N P 4N P 5H P", 0x4DA53, "major ContinueAfterAceAnswer (N, H)", "K5432 Q32 J32 43"},
+        {"1S P 3N P 4N P 5H P", 0x4DA53, "major ContinueAfterAceAnswer (S, H)", "K65432 Q32 J2 43"},
+        {"1S P 2H P 3N P 4N P 5D P", 0x43A52, "major ContinueAfterAceAnswer (N, D)", "K2 Q65432 J32 43"},
+        {"1S P 2N P 3N P 4N P 5D P", 0, "major ContinueAfterAceAnswer (S, D)", "K2 Q65432 J32 43"},
+        {"1S P 2D P 3H P 4N P 5C P", 0, "major ContinueAfterAceAnswer (H, C)", nullptr},
+        {"1S P 2H P 4C P 4N P 5S P", 0, "major ContinueAfterAceAnswer (C, S)", nullptr},
+        {"1S P 2C P 3H P 4N P 5D P 5N P", 0, "major AnswerKingAsk", nullptr},
+        {"1S P 3C P 4N P", 0, "major AnswerAceAsk", "K43 Q32 J32 5432"},
+        {"1S P 3C P 4N P 5D P 5N P", 0, "major AnswerKingAsk", "K43 Q32 J32 5432"},
+        {"1S P 3C P 4N P 5D P 5N P 6H P", 0, "major ContinueAfterKingAnswer (C, H)", "K43 Q32 J32 5432"},
+        {"1D P 3N P 4N P 5C P", 0x2DA51, "minor ContinueAfterAceAnswer (N, C)", "K43 Q32 J432 432"},
+        {"1D P 3N P 4N P 5C P", 0x2DA51, "minor ContinueAfterAceAnswer (D, C)", "K43 Q3 J5432 432"},
+        {"1D P 2N P 4N P 5H P", 0x2AA3, "minor ContinueAfterAceAnswer (D, H)", nullptr},
+        {"1D P 2C P 3N P 4N P 5H P", 0, "minor ContinueAfterAceAnswer (N, H)", "K43 Q3 J5432 432"},
+        {"1D P 2S P 4N P 5D P 5N P 6C P", 0, "minor ContinueAfterKingAnswer (N, C)", "K43 Q432 J32 432"},
+        {"1D P 2S P 4N P 5D P 5N P 6C P", 0, "minor ContinueAfterKingAnswer (S, C)", "K432 Q32 J32 432"},
+        // The first suit of six with 8 points in it: spades fall short of the points.
+        {"2N P 4C P 4D P 5C P 5H P", 0, "higher ContinueAfterFiveClubKingAnswer (H, H)", "AK5432 AKJ432 2 -"},
+        {"2N P 4C P 4D P 5C P 5H P", 0, "higher ContinueAfterFiveClubKingAnswer (S, H)", "AKJ432 AKQJ432 - -"},
+        {"2N P 4C P 4D P 5C P 5H P", 0, "higher ContinueAfterFiveClubKingAnswer (N, H)", "AKQJ2 5432 32 32"},
+    });
+    // The hand is asked at the continuation keys only.
+    for (const char* line : {"1S3C4N", "1S3C4N5D5N"})
+        EXPECT_EQ(GetBridgeRoutesMajor().Find(ReadLineForTest(line))->eTrumpRule, BridgeTrumpRule::None) << line;
+    for (const char* line : {"1S3C4N5D", "1S3C4N5D5N6H"})
+        EXPECT_EQ(GetBridgeRoutesMajor().Find(ReadLineForTest(line))->eTrumpRule, BridgeTrumpRule::SuitLength) << line;
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeDispatch, KeysThatLookAlikeRouteApart)
+{
+    BridgeAssertLog log;
+    CheckRouteCases({
+        {"1S P 3C P 4C P 6C P", 0, "major Pass", nullptr},
+        {"1S P 3C P 4C P 5C P", 0, "default Pass", nullptr},
+        {"1S P 2C P 4C P 5C P", 0, "major Pass", nullptr},
+        {"1S P 2C P 4C P 5S P", 0, "major Pass", nullptr},
+        {"1S P 2N P 3N P 4S P", 0, "default Pass", nullptr},
+        {"1S P 3C P 4N P 5C P 5N P 6C P 7C P", 0, "default Pass", nullptr},
+        {"1D P 1N P 3D P", 0, "minor Pass", nullptr},
+        {"1D P 1N P 3C P", 0, "minor RateLine_1D1N3C", nullptr},
+        {"1D P 1N P 3H P", 0, "minor RateLine_1D1N3H", nullptr},
+        {"1D P 2D P 3N P", 0, "minor Pass", nullptr},
+        {"1D P 2H P 3N P", 0, "default Pass", nullptr},
+    });
+    // Lines that begin with a pass, or hold one after the opening, are no keys of these tables.
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand hand = HandOf(kFlatHand);
+    const BridgeAuction auction = AuctionOf('N', "1S P 2C P");
+    for (const char* line : {"Pa1S", "Pa1D2C", "1S2CPa", "PaPa1S"}) {
+        RecordingBook book;
+        FilledSituation filled(hand, auction, *rubber);
+        filled.situation.m_uLineCode = ReadLineForTest(line);
+        EXPECT_FALSE(filled.player.DispatchMajorOpeningAuction(filled.situation)) << line;
+        EXPECT_FALSE(filled.player.DispatchMinorOpeningAuction(filled.situation)) << line;
+        for (i32 grade : filled.situation.m_nCallPlausibility)
+            EXPECT_NE(grade, CORRECT) << line;
+        EXPECT_TRUE(book.calls.empty()) << line;
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
 TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
 {
     BridgeAssertLog log;
@@ -279,7 +434,8 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1H2N"});
     EXPECT_TRUE(unbuilt.empty());
 
-    // Tables not built yet are counted as they decline: an interfered auction, a 1S opening.
+    // The contested table, not built yet, is counted as it declines; the 1S table that follows
+    // takes the auction.
     RouteWatcher again;
     const BridgeAuction contested = AuctionOf('N', "1S 2C 2S P");
     FilledSituation second(hand, contested, *rubber);
@@ -289,7 +445,7 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     for (const BridgeRouteEvent& e : RouteWatcher::Events())
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
-    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested", "1S"}));
+    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested"}));
     EXPECT_TRUE(log.Take().empty());
 }
 

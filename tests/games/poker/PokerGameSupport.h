@@ -7,6 +7,9 @@
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerHeadless.h"
 #include "games/poker/PokerSettings.h"
+#include "games/poker/PokerTalk.h"
+#include "shell/SpeechRequest.h"
+#include "veklib/vekScript.h"
 
 #include <cstdlib>
 #include <memory>
@@ -23,6 +26,19 @@ inline void LoadPokerTexts()
     }();
     (void)loaded;
 }
+
+// A script that waits on a remark: counts the cues it gets.
+class CountingScript : public vekScript {
+public:
+    void Wait(i32 ticks) override
+    {
+        ++cues;
+        lastWait = ticks;
+        vekScript::Wait(ticks);
+    }
+    int cues = 0;
+    int lastWait = -1;
+};
 
 struct PokerTable {
     explicit PokerTable(int players = 8, i32 seed = 1234, int gameLength = 0)

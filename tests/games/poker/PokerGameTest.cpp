@@ -354,16 +354,46 @@ TEST(PokerGame, RemarkAtTheEndOfAGame)
     };
     for (const auto& row : kRemarks) {
         PokerTable table(4, 11);
+        CountingScript roomScript;
+        table.host.roomScript = &roomScript;
         for (int seat = 0; seat < 4; ++seat)
             table.Seat(seat).SetChips(row.chips[seat]);
         table.game->TalkAtGameEnd();
-        ASSERT_EQ(table.host.gameEndRemarks.size(), 1u);
-        const auto& remark = table.host.gameEndRemarks[0];
+        ASSERT_EQ(table.host.spoken.size(), 1u);
+        const SpeechRequest& remark = table.host.spoken[0];
         if (row.speaker >= 0)
             EXPECT_EQ(remark.seat, row.speaker);
         else
             EXPECT_TRUE(remark.seat >= 1 && remark.seat <= 3) << remark.seat;
-        EXPECT_EQ(remark.bIWon, row.iWon);
-        EXPECT_EQ(remark.bClose, row.close) << row.chips[0] << " " << row.chips[1];
+        const int expected = row.iWon ? (row.close ? POKER_I_WIN_CLOSE_GAME : POKER_GENERIC_I_WON)
+                                      : (row.close ? POKER_YOU_WIN_CLOSE_GAME : POKER_GENERIC_YOU_WON);
+        EXPECT_EQ(remark.situation, expected) << row.chips[0] << " " << row.chips[1];
+        EXPECT_EQ(remark.alternative, -1);
+        EXPECT_EQ(remark.importance, 1.0);
+        EXPECT_EQ(roomScript.cues, 1);
     }
+    // Two players: 900 against 400 is close (the margin is 600), against 200 it is not.
+    for (const auto& [other, close] : {std::pair<i32, bool>{400, true}, {200, false}}) {
+        PokerTable table(2, 5);
+        table.Seat(0).SetChips(other);
+        table.Seat(1).SetChips(900);
+        table.game->TalkAtGameEnd();
+        ASSERT_EQ(table.host.spoken.size(), 1u);
+        EXPECT_EQ(table.host.spoken[0].seat, 1);
+        EXPECT_EQ(table.host.spoken[0].situation, close ? POKER_I_WIN_CLOSE_GAME : POKER_GENERIC_I_WON) << other;
+    }
+}
+
+TEST(PokerGame, GameEndWithoutAComputerCuesTheRoomScriptAtOnce)
+{
+    PokerTable table(3, 8);
+    CountingScript roomScript;
+    table.host.roomScript = &roomScript;
+    table.Seat(0).SetChips(15000);
+    for (int seat = 1; seat < 8; ++seat)
+        table.Seat(seat).SetPlayerType(PokerPlayer::EMPTYSEAT);
+    table.game->TalkAtGameEnd();
+    EXPECT_TRUE(table.host.spoken.empty());
+    EXPECT_EQ(roomScript.cues, 1);
+    EXPECT_EQ(roomScript.lastWait, 0);
 }

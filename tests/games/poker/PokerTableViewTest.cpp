@@ -2,60 +2,19 @@
 // two-line plaques, the three markers and five cards each, the dealer marker, thirty chip piles
 // and the pot panel. Each seat's views stay inside the window and clear of every other seat's
 // and of the pot; the picture is written for review.
-#include "PokerTestSupport.h"
-#include "card/CardRoom.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
+#include "PokerScreenSupport.h"
 #include "games/poker/PokerResources.h"
 #include "games/poker/PokerSeats.h"
-#include "games/poker/PokerSettings.h"
-#include "games/poker/PokerTableDisplay.h"
 #include "card/TableText.h"
 #include "base/MessageTexts.h"
-#include "shell/GameSettings.h"
-#include "shell/Player.h"
-#include "support/TableHarness.h"
 #include "support/TableTextFit.h"
 #include "veklib/vekText.h"
-#include "veklib/vekView.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-class PokerTestRoom : public CardRoom {};
-
-// The headless answers, with the table drawn from the game as it changes.
-class PokerScreenHost : public PokerHeadlessHost {
-public:
-    void RefreshSeat(int seat) override
-    {
-        if (display)
-            display->RefreshSeat(seat);
-    }
-    void RefreshPot() override
-    {
-        if (display)
-            display->RefreshPot();
-    }
-    void ShowDealerMarker(int seat) override
-    {
-        PokerHeadlessHost::ShowDealerMarker(seat);
-        if (cardRoom)
-            cardRoom->ShowSeatMarker(seat);
-    }
-    void GetPictureSize(i32 view, i32* width, i32* height) override
-    {
-        vekView probe;
-        probe.SetView(view);
-        probe.InitAt(0, 0, 0, 0);
-        *width = view ? probe.GetWidth() : 0;
-        *height = view ? probe.GetHeight() : 0;
-    }
-    PokerTableDisplay* display = nullptr;
-};
-
 bool Overlap(const Rect& a, const Rect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -64,27 +23,7 @@ bool Overlap(const Rect& a, const Rect& b)
 bool Inside(const Rect& r) { return r.left >= 0 && r.top >= 0 && r.right <= 640 && r.bottom <= 480; }
 }  // namespace
 
-class PokerTableView : public TableHarness {
-protected:
-    PokerTableView() : m_interface(ProvisionalGame{"poker", 2, 8, {2, 8, 1, 1, 1, 7}, 16, nullptr}, POKER_TEXT_BASE)
-    {
-        m_interface.makeRoom = [] { return new PokerTestRoom; };
-    }
-    void Enter()
-    {
-        StartShell();
-        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
-        settings->showGettingStarted[POKER_GAME_ID] = 0;
-        settings->speechOn = 0;
-        settings->playerCount[POKER_GAME_ID] = 8;
-        m_shell->replaced[POKER_GAME_ID] = &m_interface;
-        // The block as this interface sizes it, as the player's file holds it once Poker is built.
-        m_shell->GetLoggedInPlayer()->SetDefaultGameSettings(POKER_GAME_ID);
-        EnterRoom(POKER_GAME_ID);
-        ASSERT_NE(cardRoom, nullptr);
-    }
-    TestRoomInterface m_interface;
-};
+using PokerTableView = PokerScreenTest;
 
 TEST_F(PokerTableView, EightSeatsStayInTheirPlaces)
 {

@@ -138,6 +138,23 @@ void SolCard::RelinkCovers()
     }
 }
 
+bool SolCard::CanPickUp()
+{
+    if (!hand)
+        return true;
+    // Flower's reserve gives its cards up one at a time from anywhere in the fan.
+    const bool isTop = hand->GetTopCard() == this ||
+                       (Solitaire_Game::GameId() == kFlower && hand->GetLayout() == SOL_PILE_RESERVE);
+    if (!IsFaceUp() && !isTop)
+        return false;
+    const i32 rule = hand->sequenceRule;
+    if (rule == 0 && !isTop)
+        return false;
+    if ((rule == 1 || rule == 2) && !isTop && !hand->IsMovableRun(this))
+        return false;
+    return hand->moveOutRule == 0 || hand->moveOutRule == 1;
+}
+
 bool SolCard::PickUp(i32 x, i32 y)
 {
     Solitaire_Game* game = solGame;
@@ -149,18 +166,8 @@ bool SolCard::PickUp(i32 x, i32 y)
         return true;
     if (Solitaire_Game::GameId() == kFlower && hand && hand->GetLayout() == SOL_PILE_RESERVE)
         index = top;
-    const bool isTop = index == top;
-    if (hand) {
-        if (!IsFaceUp() && !isTop)
-            return false;
-        const i32 rule = hand->sequenceRule;
-        if (rule == 0 && !isTop)
-            return false;
-        if ((rule == 1 || rule == 2) && !isTop && !hand->IsMovableRun(this))
-            return false;
-        if (hand->moveOutRule != 0 && hand->moveOutRule != 1)
-            return false;
-    }
+    if (!CanPickUp())
+        return false;
     SavePriority();
     SetPriority(kDragPriority);
     SavePosition();

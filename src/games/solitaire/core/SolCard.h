@@ -45,6 +45,9 @@ public:
     void UndoMove();
     // The start of a drag, with the cards above; false when the pile's rules keep the card.
     bool PickUp(i32 x, i32 y);
+    // Whether the pile's rules let the card be lifted with the cards above it (a face-down card
+    // only as its pile's top card).
+    bool CanPickUp();
     // Pyramid: the card is back in the layout, under the cards dealt over it that lie there.
     void RelinkCovers();
     // 1 black (spades, clubs), 2 red.

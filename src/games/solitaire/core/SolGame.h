@@ -86,10 +86,10 @@ public:
     // again so that new rules take effect.
     virtual void RefreshHands();
     virtual bool IsWinnableDealsOn() { return false; }
-    // The search of the games that can promise a winnable deal: its state (the caller owns it),
-    // and the deal it found laid into the deck.
-    virtual SolitaireSearchState* CreateSearchState() { return nullptr; }
-    virtual void ApplyFoundDeal(SolitaireSearchState* state) { (void)state; }
+    // The search of the games that can promise a winnable deal: its state (the caller owns it;
+    // null for a game without one), and the deal it found laid into the deck.
+    virtual SolitaireSearchState* CreateSearchState();
+    virtual void ApplyFoundDeal(SolitaireSearchState* state);
     virtual i32 GetSearchVariant() { return 4; }
     virtual void AfterMove();
     virtual void UpdateHighlights();

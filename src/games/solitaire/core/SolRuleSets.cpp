@@ -27,7 +27,8 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[EIGHT_GAME_ID] = {&MakeEight, &Eight::IsSoundBlock};
         built[FORTRESS_GAME_ID] = {&MakeFortress, &Fortress::IsSoundBlock};
         built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
-        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock};
+        built[KLONDIKE_GAME_ID] = {&MakeKlondike, &Klondike::IsSoundBlock,
+                                   [] { return SolCounters{{"klondike-row", Klondike::GetRowCounter()}}; }};
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         return built;
@@ -54,6 +55,11 @@ bool IsSoundSolRuleSetRegion(i32 id, const u8* region, size_t size)
 }
 
 bool HasSolRuleSet(i32 id) { return IsGameId(id) && Rows()[id].make != nullptr; }
+
+SolCounters GetSolRuleSetCounters(i32 id)
+{
+    return IsGameId(id) && Rows()[id].counters ? Rows()[id].counters() : SolCounters{};
+}
 
 SolRuleSetRow SetSolRuleSetRow(i32 id, SolRuleSetRow row)
 {

@@ -9,6 +9,8 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
+#include "games/solitaire/rules/SolRuleFrame.h"
+#include "games/solitaire/solver/SolSearchStates.h"
 #include "shell/DialogFrame.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/OSHelpers.h"
@@ -74,6 +76,17 @@ void SolSearchDialog::OnButtonClicked(i32 id)
     m_game.searchCancelled = true;
 }
 
+SolitaireSearchState* Solitaire_Game::CreateSearchState()
+{
+    return SearchesForDeals(GameId()) ? MakeSolSearchState(GameId()) : nullptr;
+}
+
+void Solitaire_Game::ApplyFoundDeal(SolitaireSearchState* state)
+{
+    if (state)
+        LayFoundDeal(*this, state->recordedDeal, 52);
+}
+
 void Solitaire_Game::FindWinnableDeal()
 {
     SolTable& table = GetSolTable();
@@ -114,6 +127,8 @@ void Solitaire_Game::FindWinnableDeal()
         }
         table.PresentChanges();
     }
+    // The tries made for this deal: the won one counts, a cancelled one does not.
+    searchTries = !searchCancelled && state ? n : n - 1;
     const u32 end = GetSystemMilliseconds();
     DebugPrintf("iterations: %d, startTicks = %d, endTicks = %d\ntime = %d\n\n", static_cast<int>(n),
                 static_cast<int>(start), static_cast<int>(end), static_cast<int>(end - start));

@@ -2,6 +2,7 @@
 // The search for a deal that can be won: a game's search state plays shuffled decks out one at a
 // time, and the dialog counts the deals tried while it runs and offers Cancel.
 #include "base/Types.h"
+#include "card/CardCodes.h"
 #include "veklib/vekDialogBox.h"
 
 class Solitaire_Game;
@@ -13,6 +14,10 @@ public:
     virtual ~SolitaireSearchState() = default;
     // Shuffles, deals and plays one deck out; true when it was won (its order is kept).
     virtual bool PlayRandomDeal() = 0;
+
+    // The won try's deck in dealing order: code i is the (i+1)-th card the deal and the stock
+    // hand out (rank in the low byte, suit 1 clubs to 4 spades in the high byte).
+    CardCode recordedDeal[52] = {};
 };
 
 constexpr i32 SOL_VIEW_SEARCH_DIALOG = 3100224;

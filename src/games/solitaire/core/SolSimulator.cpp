@@ -1,18 +1,24 @@
 #include "games/solitaire/core/SolSimulator.h"
 
+#include "base/MessageBox.h"
 #include "card/TableContext.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolSave.h"
+#include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/SolRuleFrame.h"
+#include "games/solitaire/solver/SolSearchStates.h"
 #include "veklib/vekList.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 
@@ -22,46 +28,57 @@ constexpr i32 kEuchreSol = 14;
 constexpr i32 kAlhambra = 36;
 
 // Whether the pick-up rules let the card be lifted (with the cards above it), as PickUp judges.
-bool CanLift(SolCard* card)
-{
-    SolHand* pile = card->hand;
-    if (!pile || !card->IsFaceUp())
-        return false;
-    const bool top = pile->GetTopCard() == card;
-    const i32 rule = pile->sequenceRule;
-    if (rule == 0 && !top)
-        return false;
-    if ((rule == 1 || rule == 2) && !top && !pile->IsMovableRun(card))
-        return false;
-    return pile->moveOutRule == 0 || pile->moveOutRule == 1;
-}
+bool CanLift(SolCard* card) { return card->hand && card->IsFaceUp() && card->CanPickUp(); }
 
-// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
-// put back as it was.
-class CarriedForAsking {
+long yesAnswers = 0;
+
+// The search state of a laid deal order: its first try is won with that order.
+std::vector<u16> laidOrder;
+bool laidBySearch = false;
+
+class LaidOrderState : public SolitaireSearchState {
 public:
-    explicit CarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
+    LaidOrderState()
     {
-        SolHand* pile = card->hand;
-        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
-            m_carried.AddToEnd(pile->At(i));
-        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
+        for (size_t i = 0; i < laidOrder.size() && i < 52; ++i)
+            recordedDeal[i] = laidOrder[i];
     }
-    ~CarriedForAsking()
+    bool PlayRandomDeal() override
     {
-        m_card->carried = m_saved;
-        m_carried.Release();
+        laidBySearch = true;
+        return true;
     }
-    CarriedForAsking(const CarriedForAsking&) = delete;
-    CarriedForAsking& operator=(const CarriedForAsking&) = delete;
-
-private:
-    SolCard* m_card;
-    vekList* m_saved;
-    vekList m_carried;
 };
 
+SolitaireSearchState* MakeLaidOrderState(i32) { return new LaidOrderState; }
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string::npos)
+            break;
+        const size_t end = line.find_first_of(" \t\r", start);
+        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        at = end == std::string::npos ? line.size() : end;
+    }
+    return words;
+}
+
+// A card's text as a move line names it: the face mark does not count.
+std::string Face(const std::string& text) { return !text.empty() && text[0] == '#' ? text.substr(1) : text; }
+
 }  // namespace
+
+int SolSimAnswerYes(void*, const char*, const char*, u32)
+{
+    ++yesAnswers;
+    return IDYES;
+}
+
+long SolSimYesAnswers() { return yesAnswers; }
 
 std::string SolSimCardText(const SolCard* card)
 {
@@ -93,6 +110,20 @@ i32 SolSimWinnableBit(i32 id)
     return -1;
 }
 
+void DealSolCards(Solitaire_Game& game)
+{
+    game.dealing = true;
+    game.PrepareDeal();
+    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
+        game.DealOneCard(game.GetHand(i), nullptr);
+        if (!game.dealing)
+            break;
+        i = game.GetNextDealHand(i);
+    }
+    game.dealing = false;
+    game.OnDealDone();
+}
+
 std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
 {
     std::vector<SolSimMove> moves;
@@ -113,7 +144,7 @@ std::vector<SolSimMove> ListSimulatorMoves(Solitaire_Game& game)
             }
             if (!CanLift(card))
                 continue;
-            const CarriedForAsking lifted(card);
+            const SolCarriedForAsking lifted(card);
             for (i32 t = 0; t < piles; ++t) {
                 SolHand* target = game.GetHand(t);
                 if (t != p && target && target->CanAccept(card))
@@ -153,30 +184,9 @@ void SolSimulator::Line(const std::string& text)
         m_settings.transcript(text);
 }
 
-std::string SolSimulator::PileName(i32 p) const
-{
-    static const char kKinds[] = "tfdwr";
-    SolHand* pile = m_game->GetHand(p);
-    const i32 kind = pile ? pile->GetLayout() : -1;
-    return std::string(1, kind >= 0 && kind <= SOL_PILE_RESERVE ? kKinds[kind] : '?') + std::to_string(p);
-}
+std::string SolSimulator::PileName(i32 p) const { return SolPileName(*m_game, p); }
 
-std::string SolSimulator::StockText() const
-{
-    // The undealt cards stay in the deck, and a click turns them from its top down.
-    Solitaire_Deck* deck = m_game->deck;
-    std::string text = std::to_string(m_game->stock ? m_game->stock->Size() : 0);
-    if (!m_game->stock)
-        return text;
-    for (i32 i = deck->GetTop(); i >= 0; --i) {
-        SolCard* card = deck->At(i);
-        if (!card->inPlay) {
-            text += ' ';
-            text += SolSimCardText(card).substr(card->IsFaceUp() ? 0 : 1);
-        }
-    }
-    return text;
-}
+std::string SolSimulator::StockText() const { return SolStockText(*m_game); }
 
 void SolSimulator::WriteDealStart()
 {
@@ -301,6 +311,15 @@ void SolSimulator::WriteEnd(const char* result, i32 moves)
     Line(line);
 }
 
+void SolSimulator::MoveMade(i32 number, const SolSimMove& move, const Snapshot& before, long yesBefore)
+{
+    WriteMove(number, move, before);
+    // The finish offered on this move and taken.
+    if (SolSimYesAnswers() != yesBefore)
+        Line("finish yes");
+    WriteChanges(before, false);
+}
+
 SolSimulator::Snapshot SolSimulator::Take() const
 {
     Snapshot s;
@@ -347,6 +366,22 @@ void SolSimulator::CheckTable(const char* after)
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }
+}
+
+void SolSimulator::CheckResult(const char* after)
+{
+    Solitaire_Game& g = *m_game;
+    const SolSimRuleSet& rules = m_settings.ruleSet;
+    if (rules.score) {
+        const i32 counted = rules.score(g);
+        if (g.GetScore() != counted)
+            Violation("a score of " + std::to_string(g.GetScore()) + " where the table counts " +
+                      std::to_string(counted) + " after " + after);
+    }
+    if (g.gameOver && g.IsWon() && rules.won && !rules.won(g))
+        Violation(std::string("a win the table does not hold after ") + after);
+    if (g.gameOver && !g.IsWon() && rules.stockCouldTurn && rules.stockCouldTurn(g))
+        Violation(std::string("a loss while the stock could still turn after ") + after);
 }
 
 void SolSimulator::CheckSave()
@@ -470,20 +505,21 @@ void SolSimulator::Deal()
 {
     Solitaire_Game& g = *m_game;
     auto& table = static_cast<SolHeadlessTable&>(GetSolTable());
-    g.NewGame(false);
-    WriteDealStart();
-    g.dealing = true;
-    g.PrepareDeal();
-    // As the deal script: the next pile is asked only while the deal goes on, since a rule set
-    // may count its rows there.
-    for (i32 i = g.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
-        g.DealOneCard(g.GetHand(i), nullptr);
-        if (!g.dealing)
-            break;
-        i = g.GetNextDealHand(i);
+    if (m_dealOrder.empty()) {
+        g.NewGame(false);
+    } else {
+        // A searching game finds the order as its one winning try; any other has it laid as
+        // the search would lay it.
+        laidOrder = m_dealOrder;
+        laidBySearch = false;
+        const SolSearchStateMaker before = SetSolSearchStateMaker(&MakeLaidOrderState);
+        g.NewGame(false);
+        SetSolSearchStateMaker(before);
+        if (!laidBySearch)
+            LayFoundDeal(g, m_dealOrder.data(), static_cast<i32>(m_dealOrder.size()));
     }
-    g.dealing = false;
-    g.OnDealDone();
+    WriteDealStart();
+    DealSolCards(g);
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();
@@ -516,6 +552,7 @@ void SolSimulator::PlayDeal()
     Deal();
     WriteChanges(Take(), true);
     CheckTable("the deal");
+    CheckResult("the deal");
     i32 moves = 0;
     bool playing = true;
     while (playing && moves < m_settings.cap) {
@@ -530,14 +567,14 @@ void SolSimulator::PlayDeal()
             SolSimChoose(*m_game, open, m_settings.autoMover, m_settings.undoPercent, undoOpen, m_mover);
         const Snapshot before = Take();
         const i32 counter = m_game->deck->moveCounter;
+        const long yes = SolSimYesAnswers();
         Apply(chosen);
         playing = Settle();
         ++moves;
         if (m_settings.tick)
             for (i32 t = IsArcadeSolGame(id) ? m_settings.ticksPerMove : 1; t > 0; --t)
                 m_settings.tick();
-        WriteMove(moves, chosen, before);
-        WriteChanges(before, false);
+        MoveMade(moves, chosen, before, yes);
         if (chosen.kind == SolSimMove::Undo) {
             if (m_game->deck->moveCounter < counter && !m_before.empty()) {
                 const bool excused = m_settings.ruleSet.undoMayDiffer && m_settings.ruleSet.undoMayDiffer(*m_game);
@@ -559,10 +596,12 @@ void SolSimulator::PlayDeal()
         } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);
         }
-        CheckTable(chosen.kind == SolSimMove::Drag    ? "a drag"
-                   : chosen.kind == SolSimMove::Click ? "a click"
-                   : chosen.kind == SolSimMove::Undo  ? "an undo"
-                                                      : "a move");
+        const char* after = chosen.kind == SolSimMove::Drag    ? "a drag"
+                            : chosen.kind == SolSimMove::Click ? "a click"
+                            : chosen.kind == SolSimMove::Undo  ? "an undo"
+                                                               : "a move";
+        CheckTable(after);
+        CheckResult(after);
         if (playing && GetSolGamesPlayed(id) != playedBefore)
             Violation("the statistics changed during play");
         const bool saving = static_cast<SolHeadlessTable&>(GetSolTable()).saveEnabled;
@@ -611,4 +650,142 @@ void SolSimulator::PlayDeals(i32 n)
     }
     for (i32 i = 0; i < n; ++i)
         PlayDeal();
+}
+
+bool SolSimulator::FindScriptMove(const std::vector<std::string>& words, const std::vector<SolSimMove>& open,
+                                  SolSimMove* move)
+{
+    const std::string& kind = words[2];
+    auto take = [&](auto wanted) {
+        const auto found = std::find_if(open.begin(), open.end(), wanted);
+        if (found == open.end())
+            return false;
+        *move = *found;
+        return true;
+    };
+    if (kind == "drag" || kind == "click") {
+        if (words.size() < 6)
+            return false;
+        // The pile with the index of the card, or the pile alone: the card n below its top.
+        const size_t colon = words[3].find(':');
+        const i32 p = SolPileFromName(*m_game, words[3].substr(0, colon));
+        SolHand* pile = m_game->GetHand(p);
+        const i32 n = std::atoi(words[4].c_str());
+        if (!pile || n < 1 || n > pile->Size())
+            return false;
+        const i32 k = colon == std::string::npos ? pile->Size() - n : std::atoi(words[3].c_str() + colon + 1);
+        if (k < 0 || k >= pile->Size())
+            return false;
+        for (size_t c = 6; c < words.size() && k + static_cast<i32>(c - 6) < pile->Size(); ++c)
+            if (Face(words[c]) != Face(SolSimCardText(pile->At(k + static_cast<i32>(c - 6)))))
+                return false;
+        SolCard* card = pile->At(k);
+        const i32 to = words[5] == "none" ? -1 : SolPileFromName(*m_game, words[5]);
+        if (kind == "drag")
+            return to >= 0 && take([&](const SolSimMove& m) {
+                       return m.kind == SolSimMove::Drag && m.card == card && m.to == to;
+                   });
+        return take([&](const SolSimMove& m) {
+            return m.kind == SolSimMove::Click && m.card == card && (m.to < 0 || to < 0 || m.to == to);
+        });
+    }
+    if (kind == "stock") {
+        // The cards named are the stock's next ones.
+        const std::vector<std::string> stock = Words(SolStockText(*m_game));
+        for (size_t c = 4; c < words.size(); ++c)
+            if (c - 3 >= stock.size() || Face(words[c]) != stock[c - 3])
+                return false;
+        return take([](const SolSimMove& m) { return m.kind == SolSimMove::StockDeal; });
+    }
+    if (kind == "reset")
+        return take([](const SolSimMove& m) { return m.kind == SolSimMove::Reset; });
+    if (kind == "redeal")
+        return take([](const SolSimMove& m) { return m.kind == SolSimMove::ReDeal; });
+    if (kind == "undo") {
+        if (!static_cast<SolHeadlessTable&>(GetSolTable()).undoEnabled || m_game->deck->moveCounter <= 0)
+            return false;
+        *move = SolSimMove::Of(SolSimMove::Undo);
+        return true;
+    }
+    std::string rest;
+    for (size_t w = 2; w < words.size(); ++w)
+        rest += (w > 2 ? " " : "") + words[w];
+    return take([&](const SolSimMove& m) { return m.kind == SolSimMove::RuleSet && m.words == rest; });
+}
+
+bool SolSimulator::CheckRefill(const std::vector<std::string>& words)
+{
+    // refill <from> <to> <card>: the card now heads the pile it went to.
+    if (words.size() < 6)
+        return false;
+    const i32 from = SolPileFromName(*m_game, words[3]), to = SolPileFromName(*m_game, words[4]);
+    SolHand* pile = m_game->GetHand(to);
+    SolCard* top = pile ? pile->GetTopCard() : nullptr;
+    if (from < 0 || !top || Face(SolSimCardText(top)) != Face(words[5]))
+        return false;
+    for (i32 k = 0; k < m_game->GetHand(from)->Size(); ++k)
+        if (m_game->GetHand(from)->At(k) == top)
+            return false;
+    return true;
+}
+
+std::string SolSimulator::PlayScript(const std::vector<std::string>& lines)
+{
+    SolHeadlessTable table;
+    if (!m_game) {
+        m_game = m_make();
+        solGame = m_game;
+        m_game->NewGame(true);
+    }
+    const i32 id = Solitaire_Game::GameId();
+    Deal();
+    WriteChanges(Take(), true);
+    CheckTable("the deal");
+    CheckResult("the deal");
+    i32 moves = 0;
+    std::string refused;
+    for (const std::string& line : lines) {
+        std::vector<std::string> words = Words(line);
+        if (words.size() < 3 || words[0] != "move")
+            continue;
+        // The coins a solver tossed for the move are its own affair.
+        words.erase(std::find(words.begin(), words.end(), "coins"), words.end());
+        if (words.size() < 3)
+            continue;
+        if (words[2] == "refill") {
+            if (!CheckRefill(words)) {
+                refused = line;
+                break;
+            }
+            continue;
+        }
+        std::vector<SolSimMove> open = ListSimulatorMoves(*m_game);
+        if (m_settings.ruleSet.moves)
+            m_settings.ruleSet.moves(*m_game, open);
+        SolSimMove move;
+        if (!FindScriptMove(words, open, &move)) {
+            refused = line;
+            break;
+        }
+        const Snapshot before = Take();
+        const long yes = SolSimYesAnswers();
+        Apply(move);
+        Settle();
+        ++moves;
+        if (m_settings.tick)
+            for (i32 t = IsArcadeSolGame(id) ? m_settings.ticksPerMove : 1; t > 0; --t)
+                m_settings.tick();
+        MoveMade(moves, move, before, yes);
+        CheckTable("a scripted move");
+        CheckResult("a scripted move");
+    }
+    ++m_totals.deals;
+    m_totals.moves += moves;
+    m_totals.maxMoves = std::max(m_totals.maxMoves, moves);
+    m_totals.scoreSum += m_game->GetScore();
+    if (m_game->gameOver && m_game->IsWon())
+        ++m_totals.won;
+    else
+        ++m_totals.stuck;
+    return refused;
 }

@@ -5,6 +5,9 @@
 // its capacity, an undo giving back the table before the move, a saved game restoring whole, the
 // statistics counting each deal once).
 #include "base/Types.h"
+#include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolHand.h"
+#include "veklib/vekList.h"
 
 #include <functional>
 #include <random>
@@ -12,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-class SolCard;
 class Solitaire_Game;
 
 struct SolSimMove {
@@ -35,6 +37,36 @@ struct SolSimMove {
     }
 };
 
+// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
+// put back as it was.
+class SolCarriedForAsking {
+public:
+    explicit SolCarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
+    {
+        SolHand* pile = card->hand;
+        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
+            m_carried.AddToEnd(pile->At(i));
+        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
+    }
+    ~SolCarriedForAsking()
+    {
+        m_card->carried = m_saved;
+        m_carried.Release();
+    }
+    SolCarriedForAsking(const SolCarriedForAsking&) = delete;
+    SolCarriedForAsking& operator=(const SolCarriedForAsking&) = delete;
+
+private:
+    SolCard* m_card;
+    vekList* m_saved;
+    vekList m_carried;
+};
+
+// The deal as the deal script deals it, card by card onto the piles the rule set names, without
+// the flights: the next pile is asked only while the deal goes on, since a rule set may count its
+// rows there.
+void DealSolCards(Solitaire_Game& game);
+
 // The moves open now: a right click on each card the game finds playable, each drag the pick-up
 // rules allow onto each other pile that takes it, the stock's click when it can deal, and the
 // redeal where the game offers one.
@@ -47,13 +79,22 @@ SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& ope
                         bool undoOpen, std::mt19937& mover);
 
 // What a rule set adds to the loop: its buttons and moves of its own (a shown stock-reset button
-// is a Reset move), its run-long counters for the transcript, and the undos it declares may not
-// give back the table exactly.
+// is a Reset move), its run-long counters for the transcript, the undos it declares may not give
+// back the table exactly, and the tests it makes of the table on its own, apart from the rule
+// object: the score counted afresh, whether the table is a win, and whether the stock could
+// still turn (no game may be lost then).
 struct SolSimRuleSet {
     std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> moves;
     std::function<std::vector<std::pair<std::string, i32>>(Solitaire_Game&)> counters;
     std::function<bool(Solitaire_Game&)> undoMayDiffer;
+    std::function<i32(Solitaire_Game&)> score;
+    std::function<bool(Solitaire_Game&)> won;
+    std::function<bool(Solitaire_Game&)> stockCouldTurn;
 };
+
+// The message box hook of a run without a player: every question is answered yes, and counted.
+int SolSimAnswerYes(void* owner, const char* text, const char* caption, u32 flags);
+long SolSimYesAnswers();
 
 struct SolSimSettings {
     bool autoMover = true;
@@ -107,6 +148,13 @@ public:
     SolSimulator& operator=(const SolSimulator&) = delete;
 
     void PlayDeals(i32 n);
+    // Every deal from now on lays these cards in dealing order (code i the (i+1)-th card the
+    // deal and the stock hand out), as a found winnable deal is laid; empty: the shuffle.
+    void SetDealOrder(const std::vector<u16>& codes) { m_dealOrder = codes; }
+    // One deal, then the script's move lines applied in turn through the rule object (the
+    // other lines, and the coins a line ends with, are ignored). A move the table does not
+    // offer, or a refill it did not make, stops the script: its line is answered, else "".
+    std::string PlayScript(const std::vector<std::string>& lines);
     const SolSimTotals& Totals() const { return m_totals; }
     Solitaire_Game* Game() const { return m_game; }
 
@@ -124,6 +172,14 @@ private:
     bool Settle();
     void Apply(const SolSimMove& move);
     void CheckTable(const char* after);
+    // The rule set's own tests of the score and of the game's end.
+    void CheckResult(const char* after);
+    // The move a script line names among the open ones; false when none is.
+    bool FindScriptMove(const std::vector<std::string>& words, const std::vector<SolSimMove>& open,
+                        SolSimMove* move);
+    // A refill the table made itself; false when it did not.
+    bool CheckRefill(const std::vector<std::string>& words);
+    void MoveMade(i32 number, const SolSimMove& move, const Snapshot& before, long yesBefore);
     void CheckSave();
     void Violation(const std::string& text);
     // The transcript: the lines of a deal's start, of the piles, stock and score that changed
@@ -143,4 +199,5 @@ private:
     std::vector<Snapshot> m_before;
     std::string m_writtenStock;
     SolSimTotals m_totals;
+    std::vector<u16> m_dealOrder;
 };

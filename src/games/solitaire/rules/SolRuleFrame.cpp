@@ -23,15 +23,15 @@ StockResetButton* MakeSolStockResetButton(i32 x, i32 y)
     return button;
 }
 
-void LayFoundDeal(Solitaire_Game& game, const u8* codes, i32 count)
+void LayFoundDeal(Solitaire_Game& game, const CardCode* codes, i32 count)
 {
     Solitaire_Deck* deck = game.deck;
     const i32 top = deck->FullTop();
     for (i32 k = 0; k < count && k <= top; ++k) {
         SolCard* card = deck->At(top - k);
-        const i32 rank = codes[k] & 0x0F, suit = codes[k] >> 4;
+        const i32 rank = GetRank(codes[k]), suit = GetSuit(codes[k]);
         card->SetRank(rank);
-        card->SetSuit(suit);
-        card->SetFaceView(GetCardViewNumber(MakeCard(rank, SuitFromOldSuit(suit)), false));
+        card->SetSuit(OldSuitFromSuit(suit));
+        card->SetFaceView(GetCardViewNumber(MakeCard(rank, suit), false));
     }
 }

@@ -3,6 +3,7 @@
 // object, emptied for each new deal), the stock-reset button of the games that turn the waste
 // back, and the laying of a deal the winnable-deal search found.
 #include "base/Types.h"
+#include "card/CardCodes.h"
 #include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
@@ -58,5 +59,5 @@ public:
 StockResetButton* MakeSolStockResetButton(i32 x, i32 y);
 
 // Lays a found deal into the deck: the deck card at index top - k takes the rank and suit of the
-// k-th recorded code (rank | suit << 4), so the deal's order follows the record.
-void LayFoundDeal(Solitaire_Game& game, const u8* codes, i32 count);
+// k-th recorded card code, so the deal's order follows the record.
+void LayFoundDeal(Solitaire_Game& game, const CardCode* codes, i32 count);

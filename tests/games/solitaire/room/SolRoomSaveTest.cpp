@@ -43,14 +43,6 @@ protected:
             ASSERT_TRUE(RunUntil(Resting, 200));
         }
     }
-    std::string SavedFile()
-    {
-        std::string file;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
-            if (entry.path().extension() == ".sav")
-                file = entry.path().string();
-        return file;
-    }
     static std::vector<u8> Read(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);

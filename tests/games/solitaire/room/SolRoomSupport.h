@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 // The tests' rule set noting when it is set up and dealt, by the shell's tick.
@@ -99,6 +101,15 @@ protected:
     }
     static TimedSolGame& Game() { return *static_cast<TimedSolGame*>(solGame); }
     u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
+    // The saved game's file in the user's folder; "" before one is saved.
+    std::string SavedFile()
+    {
+        std::string file;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
+            if (entry.path().extension() == ".sav")
+                file = entry.path().string();
+        return file;
+    }
 
     std::vector<std::pair<i32, SolRuleSetRow>> m_rows;
 };

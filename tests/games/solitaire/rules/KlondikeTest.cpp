@@ -5,6 +5,10 @@
 #include "games/solitaire/rules/SolRulesHarness.h"
 
 #include "base/LittleEndian.h"
+#include "card/CardCodes.h"
+#include "card/OldCard.h"
+#include "games/solitaire/core/SolSearch.h"
+#include "games/solitaire/solver/SolSearchStates.h"
 #include "veklib/vekText.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@ namespace {
 
 constexpr i32 kSpades = 0, kClubs = 1, kDiamonds = 2, kHearts = 3;
 constexpr i32 kDrawThree = 0x01, kDrawOneNoRedeal = 0x02, kDrawOneRedeal = 0x04, kDrawThreeScored = 0x08;
+constexpr i32 kWinnable = 0x10;
 constexpr i32 kWaste = Klondike::kWaste;
 
 class KlondikeTest : public SolRulesTest {
@@ -65,19 +70,38 @@ TEST_F(KlondikeTest, ThreeSeedsInOneRunDealEachColumnRowByRowWithTwentyFourLeft)
     }
 }
 
-TEST_F(KlondikeTest, ADealCutShortLeavesTheNextDealAndAFoundDealOnTheirPiles)
+// A search state that wins its first try with the deck of codes 0..51 in dealing order.
+class OrderedDeckState : public SolitaireSearchState {
+public:
+    OrderedDeckState()
+    {
+        for (i32 i = 0; i < 52; ++i)
+            recordedDeal[i] = MakeCard(i % 13 + 1, i / 13 + 1);
+    }
+    bool PlayRandomDeal() override { return true; }
+};
+
+SolitaireSearchState* MakeOrderedDeckState(i32) { return new OrderedDeckState; }
+
+TEST_F(KlondikeTest, ADealCutShortThenAFoundDealLaysEachCodeWhereTheRowOrderPutsIt)
 {
-    Make(KLONDIKE_GAME_ID);
-    // A deal cut short mid-row.
-    Klondike::SetRowCounter(3);
-    // The found deal: code i is the i-th card of the record.
-    u8 codes[52];
-    for (i32 i = 0; i < 52; ++i)
-        codes[i] = static_cast<u8>((i % 13 + 1) | (i / 13) << 4);
+    Make(KLONDIKE_GAME_ID, kDrawThree | kWinnable);
+    // Ten cards of a deal, then New Game before the first row is done.
+    engine->App().Seed(1);
     game->NewGame(true);
-    LayFoundDeal(*game, codes, 52);
+    game->dealing = true;
+    game->PrepareDeal();
+    for (i32 i = game->GetFirstDealHand(), n = 0; n < 10; ++n) {
+        game->DealOneCard(game->GetHand(i), nullptr);
+        i = game->GetNextDealHand(i);
+    }
+    ASSERT_NE(Klondike::GetRowCounter(), 0) << "the deal stopped mid-row";
+    const SolSearchStateMaker before = SetSolSearchStateMaker(&MakeOrderedDeckState);
+    game->NewGame(false);
+    SetSolSearchStateMaker(before);
+    EXPECT_EQ(game->searchTries, 1) << "won on the first try";
     DealLaid();
-    // The row order: piles 0-6, 1-6, ..., 6.
+    // The row order: piles 0-6, 1-6, ..., 6, then the stock from its first turn on.
     std::vector<i32> order;
     for (i32 row = 0; row < 7; ++row)
         for (i32 p = row; p < 7; ++p)
@@ -86,12 +110,28 @@ TEST_F(KlondikeTest, ADealCutShortLeavesTheNextDealAndAFoundDealOnTheirPiles)
     for (size_t i = 0; i < order.size(); ++i) {
         SolCard* card = P(order[i]).At(taken[static_cast<size_t>(order[i])]++);
         EXPECT_EQ(card->GetRank(), static_cast<i32>(i % 13 + 1)) << i;
-        EXPECT_EQ(card->GetSuit(), static_cast<i32>(i / 13)) << i;
+        EXPECT_EQ(SuitFromOldSuit(card->GetSuit()), static_cast<i32>(i / 13 + 1)) << i;
     }
-    // The stock turns the record's next cards.
     StockClick();
-    EXPECT_EQ(Top(kWaste)->GetRank(), 30 % 13 + 1);
-    EXPECT_EQ(Top(kWaste)->GetSuit(), 30 / 13);
+    EXPECT_EQ(Top(kWaste)->GetRank(), 30 % 13 + 1) << "the third card turned is code 30";
+    EXPECT_EQ(SuitFromOldSuit(Top(kWaste)->GetSuit()), 30 / 13 + 1);
+}
+
+TEST_F(KlondikeTest, WithoutASearchStateTheWinnableDealIsTheOrdinaryShuffle)
+{
+    for (const bool winnable : {false, true}) {
+        Make(KLONDIKE_GAME_ID, kDrawThree | (winnable ? kWinnable : 0));
+        engine->App().Seed(5);
+        game->NewGame(false);
+        std::vector<i32> deck;
+        for (i32 i = 0; i < 52; ++i)
+            deck.push_back(game->deck->At(i)->GetRank() * 4 + game->deck->At(i)->GetSuit());
+        static std::vector<i32> plain;
+        if (!winnable)
+            plain = deck;
+        else
+            EXPECT_EQ(deck, plain);
+    }
 }
 
 TEST_F(KlondikeTest, TheSearchVariantFollowsTheDrawChoice)
@@ -224,6 +264,27 @@ TEST_F(KlondikeTest, MovesLeftCountsOnlyMovesThatChangeSomething)
     }
 }
 
+// Per variant, on a table where only the waste's two cards are left to play with: the game goes
+// on while the stock may be gone through again.
+TEST_F(KlondikeTest, AWasteOfTwoCardsKeepsTheGameGoingWhileARedealIsLeft)
+{
+    const struct {
+        i32 options;
+        bool lost;
+    } cases[] = {{kDrawThree, false}, {kDrawOneNoRedeal, true}, {kDrawOneRedeal, false}, {kDrawThreeScored, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        Make(KLONDIKE_GAME_ID, c.options);
+        Bare();
+        game->InitGame();
+        Lay(0, 13, kSpades);
+        Lay(kWaste, 4, kClubs);
+        Lay(kWaste, 9, kClubs);
+        game->AfterMove();
+        EXPECT_EQ(game->gameOver, c.lost);
+    }
+}
+
 TEST_F(KlondikeTest, AStockWithCardsIsNeverLostWhateverTheTableHolds)
 {
     Make(KLONDIKE_GAME_ID, kDrawOneNoRedeal);
@@ -271,7 +332,19 @@ TEST_F(KlondikeTest, ASavedGameRestoresOnAFreshObjectAndSavesTheSameBytes)
     auto same = [&](const char* when) -> std::vector<u8> {
         const std::vector<u8> first = Save();
         EXPECT_FALSE(Bad(first)) << when;
+        // The whole table comes back; the undo history (the move counter) starts anew and the
+        // play time in the block moves on.
+        auto tableNow = [this] {
+            std::vector<std::string> lines;
+            for (const std::string& line : Dump())
+                if (line.rfind("moveCounter ", 0) != 0 && line.rfind("block ", 0) != 0)
+                    lines.push_back(line);
+            return lines;
+        };
+        const std::vector<std::string> shown = tableNow();
         Restore(first);
+        const std::vector<std::string> restored = tableNow();
+        EXPECT_EQ(restored, shown) << when;
         EXPECT_FALSE(table->undoEnabled) << when;
         std::vector<u8> second = Save();
         for (size_t i = 0; i < first.size(); ++i) {

@@ -2,19 +2,22 @@
 // A rule set played headless: the engine without the program at play speed 0, a new player's
 // record with the game chosen, the table that keeps the room script's requests for the test to
 // step, and the questions a rule set asks answered from a queue. The tests deal, move, undo,
-// save and restore through the rule object's own operations, as the room does.
+// save and restore through the rule object's own operations, as the room does, and dump the
+// table as the simulator does.
 #include "base/Assert.h"
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "card/HeadlessEngine.h"
 #include "card/HeadlessTable.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/support/SolLayCard.h"
 
@@ -80,15 +83,7 @@ public:
     // The deal of the deck as it now lies (no shuffle).
     void DealLaid()
     {
-        game->dealing = true;
-        game->PrepareDeal();
-        for (i32 i = game->GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
-            game->DealOneCard(game->GetHand(i), nullptr);
-            if (!game->dealing)
-                break;
-            i = game->GetNextDealHand(i);
-        }
-        game->OnDealDone();
+        DealSolCards(*game);
         table->pending.clear();
         game->AfterMove();
         Settle();
@@ -157,6 +152,8 @@ public:
         table->pending.clear();
         return *game;
     }
+    // The table as the simulator's dump writes it, the rule set's counters included.
+    std::vector<std::string> Dump() { return SolDumpLines(*game, GetSolRuleSetCounters(Solitaire_Game::GameId())); }
     bool Bad(const std::vector<u8>& block)
     {
         return IsSolSavedGameBad(context->Settings(), SOL_SETTINGS_SIZE, block.data(), block.size());

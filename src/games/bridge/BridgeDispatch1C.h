@@ -1,9 +1,10 @@
 // Uncontested auctions after a one-club opening.
+#pragma once
 #include "games/bridge/BridgeDispatch.h"
 
-namespace {
+namespace bridge_routes_1C {
 
-constexpr auto kRules1C = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kRules1C = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1C"), BRIDGE_RULE("1C1D"), BRIDGE_RULE("1C1H"), BRIDGE_RULE("1C1S"), BRIDGE_RULE("1C1N"),
     BRIDGE_RULE("1C2C"), BRIDGE_RULE("1C2D"), BRIDGE_RULE("1C2H"), BRIDGE_RULE("1C2S"), BRIDGE_RULE("1C2N"),
     BRIDGE_RULE("1C3C"), BRIDGE_RULE("1C3N"), BRIDGE_RULE("1C1D1H"), BRIDGE_RULE("1C1D1H1S"),
@@ -34,7 +35,7 @@ constexpr auto kRules1C = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1C2S3S"),
 });
 
-constexpr auto kPasses1C = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kPasses1C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1C5C"), BRIDGE_PASS("1C2N3N"), BRIDGE_PASS("1C2N5C"), BRIDGE_PASS("1C3C3N"),
     BRIDGE_PASS("1C3C5C"), BRIDGE_PASS("1C3N5C"), BRIDGE_PASS("1C1D1H1S1N"), BRIDGE_PASS("1C1D1H2D"),
     BRIDGE_PASS("1C1D1H2H4H"), BRIDGE_PASS("1C1D1H2S2N"), BRIDGE_PASS("1C1D1H2S3S4S"),
@@ -81,36 +82,28 @@ constexpr auto kPasses1C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1C2S3D5C"), BRIDGE_PASS("1C2S3D5D"), BRIDGE_PASS("1C2S3S4S"),
 });
 
-constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-
-constexpr auto kRoutes1C = BridgeJoinRoutes(
+inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1C, kPasses1C,
-    BridgeAskFamily("1C2N", kBridgeAceAsk, kClubs),
+    BridgeAskFamily("1C2N", kBridgeAceAsk, kBridgeClubs),
     BridgeAskFamily("1C3N", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
     BridgeAskFamily("1C2D", kBridgeAceAsk, BridgeLengthTrump('D', 4)),
     // 1C2H's rule may ask with 4N too; the ask is read as after the other jump shifts.
     BridgeAskFamily("1C2H", kBridgeAceAsk, BridgeLengthTrump('H', 4)),
     BridgeAskFamily("1C2S", kBridgeAceAsk, BridgeLengthTrump('S', 4)),
-    BridgeAskFamily("1C1D4D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1C1H3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1C1S3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1C2D3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1C1D3H", kBridgeAceAsk, kHearts), BridgeAskFamily("1C1H4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1C2H3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1C1D3S", kBridgeAceAsk, kSpades), BridgeAskFamily("1C1H3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1C1S4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1C2S3S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("1C1D2N", kBridgeAceAsk, kNotrump), BridgeAskFamily("1C1H2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("1C1S2N", kBridgeAceAsk, kNotrump));
-static_assert(BridgeKeysUnique(kRoutes1C));
-static_assert(BridgeCountRoutes(kRoutes1C, BridgeRouteCategory::Rule) == 111);
-static_assert(BridgeCountRoutes(kRoutes1C, BridgeRouteCategory::Answer) +
-                  BridgeCountRoutes(kRoutes1C, BridgeRouteCategory::TrumpTest) == 475);
-static_assert(BridgeCountRoutes(kRoutes1C, BridgeRouteCategory::Pass) == 173);
+    BridgeAskFamily("1C1D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1H3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1S3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C2D3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1C1D3H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1C1H4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1C2H3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1C1D3S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1C1H3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1C1S4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1C2S3S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("1C1D2N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("1C1H2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("1C1S2N", kBridgeAceAsk, kBridgeNotrump));
+static_assert(BridgeKeysUnique(kRoutes));
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 111);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) +
+                  BridgeCountRoutes(kRoutes, BridgeRouteCategory::TrumpTest) == 475);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Pass) == 173);
 
-constexpr BridgeRouteTable kTable1C = {"1C", kRoutes1C.data(), kRoutes1C.size()};
-
-}  // namespace
-
-const BridgeRouteTable& GetBridgeRoutes1C() { return kTable1C; }
+}  // namespace bridge_routes_1C

@@ -1,9 +1,10 @@
 // Uncontested auctions after a one-notrump opening.
+#pragma once
 #include "games/bridge/BridgeDispatch.h"
 
-namespace {
+namespace bridge_routes_1N {
 
-constexpr auto kRules1N = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kRules1N = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1N"), BRIDGE_RULE("1N2C"), BRIDGE_RULE("1N2C2D"), BRIDGE_RULE("1N2C2D2H"),
     BRIDGE_RULE("1N2C2D2S"), BRIDGE_RULE("1N2C2D2N"), BRIDGE_RULE("1N2C2D3C"), BRIDGE_RULE("1N2C2D3D"),
     BRIDGE_RULE("1N2C2D3H"), BRIDGE_RULE("1N2C2D3S"), BRIDGE_RULE("1N2C2H"), BRIDGE_RULE("1N2C2H2N"),
@@ -18,7 +19,7 @@ constexpr auto kRules1N = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1N3S"), BRIDGE_RULE("1N4N"),
 });
 
-constexpr auto kPasses1N = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kPasses1N = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1N2C2D2H2N"), BRIDGE_PASS("1N2C2D2H3N"), BRIDGE_PASS("1N2C2D2H4H"),
     BRIDGE_PASS("1N2C2D2S2N"), BRIDGE_PASS("1N2C2D2S3N"), BRIDGE_PASS("1N2C2D2S4S"),
     BRIDGE_PASS("1N2C2D2N3N"), BRIDGE_PASS("1N2C2D3C3N"), BRIDGE_PASS("1N2C2D3C5C"),
@@ -46,18 +47,14 @@ constexpr auto kPasses1N = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1N4N6N"), BRIDGE_PASS("1N6N"), BRIDGE_PASS("1N7N"),
 });
 
-constexpr auto kRoutes1N = BridgeJoinRoutes(
+inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1N, kPasses1N, BridgeAskFamily("1N", kBridgeFourClubAsk, BridgeNotrumpOpeningTrump()),
     BridgeAskFamily("1N2C2D3C", kBridgeAceAsk, BridgeFixedTrump('C')),
     BridgeAskFamily("1N2C2D3D", kBridgeAceAsk, BridgeFixedTrump('D')));
-static_assert(BridgeKeysUnique(kRoutes1N));
-static_assert(BridgeCountRoutes(kRoutes1N, BridgeRouteCategory::Rule) == 47);
-static_assert(BridgeCountRoutes(kRoutes1N, BridgeRouteCategory::Answer) == 55);
-static_assert(BridgeCountRoutes(kRoutes1N, BridgeRouteCategory::TrumpTest) == 20);
-static_assert(BridgeCountRoutes(kRoutes1N, BridgeRouteCategory::Pass) == 84);
+static_assert(BridgeKeysUnique(kRoutes));
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 47);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) == 55);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::TrumpTest) == 20);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Pass) == 84);
 
-constexpr BridgeRouteTable kTable1N = {"1N", kRoutes1N.data(), kRoutes1N.size()};
-
-}  // namespace
-
-const BridgeRouteTable& GetBridgeRoutes1N() { return kTable1N; }
+}  // namespace bridge_routes_1N

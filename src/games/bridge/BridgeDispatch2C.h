@@ -1,9 +1,10 @@
 // Uncontested auctions after a strong two-club opening.
+#pragma once
 #include "games/bridge/BridgeDispatch.h"
 
-namespace {
+namespace bridge_routes_2C {
 
-constexpr auto kRules2C = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kRules2C = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("2C"), BRIDGE_RULE("2C2D"), BRIDGE_RULE("2C2D2H"), BRIDGE_RULE("2C2D2H2S"),
     BRIDGE_RULE("2C2D2H2N"), BRIDGE_RULE("2C2D2H3H"), BRIDGE_RULE("2C2D2H3N"), BRIDGE_RULE("2C2D2H4H"),
     BRIDGE_RULE("2C2D2S"), BRIDGE_RULE("2C2D2S2N"), BRIDGE_RULE("2C2D2S3S"), BRIDGE_RULE("2C2D2S3N"),
@@ -23,7 +24,7 @@ constexpr auto kRules2C = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("2C3D3H"), BRIDGE_RULE("2C3D3S"), BRIDGE_RULE("2C3D3N"), BRIDGE_RULE("2C3D4D"),
 });
 
-constexpr auto kPasses2C = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kPasses2C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("2C2D2H2S3N"), BRIDGE_PASS("2C2D2H2S4S"), BRIDGE_PASS("2C2D2H2N3H"),
     BRIDGE_PASS("2C2D2H2N3N"), BRIDGE_PASS("2C2D2H3H4H"), BRIDGE_PASS("2C2D2S2N3S"),
     BRIDGE_PASS("2C2D2S2N3N"), BRIDGE_PASS("2C2D2S3S4S"), BRIDGE_PASS("2C2D2N3C3D3H3N"),
@@ -48,31 +49,28 @@ constexpr auto kPasses2C = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("2C3D3N5D"), BRIDGE_PASS("2C3D4D5D"),
 });
 
-constexpr BridgeTrump kNotrump = BridgeFixedTrump('N');
-constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-constexpr BridgeTrump kClubsTest = BridgeLengthTrump('C', 4);
-constexpr BridgeTrump kDiamondsTest = BridgeLengthTrump('D', 4);
-constexpr BridgeTrump kHeartsTest = BridgeLengthTrump('H', 4);
-constexpr BridgeTrump kSpadesTest = BridgeLengthTrump('S', 4);
+inline constexpr BridgeTrump kClubsTest = BridgeLengthTrump('C', 4);
+inline constexpr BridgeTrump kDiamondsTest = BridgeLengthTrump('D', 4);
+inline constexpr BridgeTrump kHeartsTest = BridgeLengthTrump('H', 4);
+inline constexpr BridgeTrump kSpadesTest = BridgeLengthTrump('S', 4);
 
-constexpr auto kRoutes2C = BridgeJoinRoutes(
-    kRules2C, kPasses2C, BridgeAskFamily("2C2D2N", kBridgeFourClubAsk, kNotrump),
-    BridgeAskFamily("2C", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2D", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D2H3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2D2S3N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2H2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2S2N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C2N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C3C3N", kBridgeAceAsk, kNotrump), BridgeAskFamily("2C3D3N", kBridgeAceAsk, kNotrump),
-    BridgeAskFamily("2C2D3C", kBridgeAceAsk, kClubs), BridgeAskFamily("2C2D3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("2C3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("2C2D3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("2C2D3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("2C3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("2C2D2H", kBridgeAceAsk, kHearts), BridgeAskFamily("2C2D2H4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("2C2H3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("2C2D2S", kBridgeAceAsk, kSpades), BridgeAskFamily("2C2D2S4S", kBridgeAceAsk, kSpades),
-    BridgeAskFamily("2C2S3S", kBridgeAceAsk, kSpades),
+inline constexpr auto kRoutes = BridgeJoinRoutes(
+    kRules2C, kPasses2C, BridgeAskFamily("2C2D2N", kBridgeFourClubAsk, kBridgeNotrump),
+    BridgeAskFamily("2C", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2D", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D2H3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D2S3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D3N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2H2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2S2N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C2N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C3C3N", kBridgeAceAsk, kBridgeNotrump), BridgeAskFamily("2C3D3N", kBridgeAceAsk, kBridgeNotrump),
+    BridgeAskFamily("2C2D3C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("2C2D3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("2C3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("2C2D3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C2D3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("2C2D2H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("2C2D2H4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("2C2H3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("2C2D2S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("2C2D2S4S", kBridgeAceAsk, kBridgeSpades),
+    BridgeAskFamily("2C2S3S", kBridgeAceAsk, kBridgeSpades),
     BridgeAskFamily("2C2H3C", kBridgeAceAsk, kClubsTest), BridgeAskFamily("2C2S3C", kBridgeAceAsk, kClubsTest),
     BridgeAskFamily("2C2N3C", kBridgeAceAsk, kClubsTest), BridgeAskFamily("2C3C", kBridgeAceAsk, kClubsTest),
     BridgeAskFamily("2C2H3D", kBridgeAceAsk, kDiamondsTest), BridgeAskFamily("2C2S3D", kBridgeAceAsk, kDiamondsTest),
@@ -83,14 +81,10 @@ constexpr auto kRoutes2C = BridgeJoinRoutes(
     BridgeAskFamily("2C2H2S", kBridgeAceAsk, kSpadesTest), BridgeAskFamily("2C2S", kBridgeAceAsk, kSpadesTest),
     BridgeAskFamily("2C2N3S", kBridgeAceAsk, kSpadesTest), BridgeAskFamily("2C3C3S", kBridgeAceAsk, kSpadesTest),
     BridgeAskFamily("2C3D3S", kBridgeAceAsk, kSpadesTest));
-static_assert(BridgeKeysUnique(kRoutes2C));
-static_assert(BridgeCountRoutes(kRoutes2C, BridgeRouteCategory::Rule) == 66);
-static_assert(BridgeCountRoutes(kRoutes2C, BridgeRouteCategory::Answer) == 665);
-static_assert(BridgeCountRoutes(kRoutes2C, BridgeRouteCategory::TrumpTest) == 360);
-static_assert(BridgeCountRoutes(kRoutes2C, BridgeRouteCategory::Pass) == 77);
+static_assert(BridgeKeysUnique(kRoutes));
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 66);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) == 665);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::TrumpTest) == 360);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Pass) == 77);
 
-constexpr BridgeRouteTable kTable2C = {"2C", kRoutes2C.data(), kRoutes2C.size()};
-
-}  // namespace
-
-const BridgeRouteTable& GetBridgeRoutes2C() { return kTable2C; }
+}  // namespace bridge_routes_2C

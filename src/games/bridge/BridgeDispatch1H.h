@@ -1,9 +1,10 @@
 // Uncontested auctions after partner's or the player's one-heart opening.
+#pragma once
 #include "games/bridge/BridgeDispatch.h"
 
-namespace {
+namespace bridge_routes_1H {
 
-constexpr auto kRules1H = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kRules1H = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1H"), BRIDGE_RULE("1H1S"), BRIDGE_RULE("1H1S1N"), BRIDGE_RULE("1H1S1N2N"),
     BRIDGE_RULE("1H1S1N3S"), BRIDGE_RULE("1H1S2C"), BRIDGE_RULE("1H1S2C2N"), BRIDGE_RULE("1H1S2C3C"),
     BRIDGE_RULE("1H1S2C3S"), BRIDGE_RULE("1H1S2D"), BRIDGE_RULE("1H1S2D2N"), BRIDGE_RULE("1H1S2D3D"),
@@ -32,7 +33,7 @@ constexpr auto kRules1H = std::to_array<BridgeRouteEntry>({
     BRIDGE_RULE("1H3H"), BRIDGE_RULE("1H3N"),
 });
 
-constexpr auto kPasses1H = std::to_array<BridgeRouteEntry>({
+inline constexpr auto kPasses1H = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1H1S1N2S"), BRIDGE_PASS("1H1S1N2N3N"), BRIDGE_PASS("1H1S1N3S4S"), BRIDGE_PASS("1H1S2C2H"),
     BRIDGE_PASS("1H1S2C2S"), BRIDGE_PASS("1H1S2C2N3N"), BRIDGE_PASS("1H1S2C3C3N"), BRIDGE_PASS("1H1S2C3C5C"),
     BRIDGE_PASS("1H1S2C3S3N"), BRIDGE_PASS("1H1S2C3S4S"), BRIDGE_PASS("1H1S2C3N"), BRIDGE_PASS("1H1S2D2H"),
@@ -78,23 +79,20 @@ constexpr auto kPasses1H = std::to_array<BridgeRouteEntry>({
     BRIDGE_PASS("1H3N4H"), BRIDGE_PASS("1H4H"),
 });
 
-constexpr BridgeTrump kClubs = BridgeFixedTrump('C');
-constexpr BridgeTrump kDiamonds = BridgeFixedTrump('D');
-constexpr BridgeTrump kHearts = BridgeFixedTrump('H');
-constexpr BridgeTrump kSpades = BridgeFixedTrump('S');
-
-constexpr auto kRoutes1H = BridgeJoinRoutes(
+inline constexpr auto kRoutes = BridgeJoinRoutes(
     kRules1H, kPasses1H,
-    BridgeAskFamily("1H1S3C", kBridgeAceAsk, kClubs), BridgeAskFamily("1H2D4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1H3C4C", kBridgeAceAsk, kClubs),
-    BridgeAskFamily("1H1S3D", kBridgeAceAsk, kDiamonds), BridgeAskFamily("1H2C3D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1H3D4D", kBridgeAceAsk, kDiamonds),
-    BridgeAskFamily("1H1S4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2C4H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2D4H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3C", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3D", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3N", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3C3H", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H2N3D3H", kBridgeAceAsk, kHearts), BridgeAskFamily("1H2N3S3N", kBridgeAceAsk, kHearts),
-    BridgeAskFamily("1H1S4S", kBridgeAceAsk, kSpades), BridgeAskFamily("1H2S3S", kBridgeAceAsk, kSpades),
+    BridgeAskFamily("1H1S3C", kBridgeAceAsk, kBridgeClubs), BridgeAskFamily("1H2D4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1H3C4C", kBridgeAceAsk, kBridgeClubs),
+    BridgeAskFamily("1H1S3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H2C3D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H3D4D", kBridgeAceAsk, kBridgeDiamonds),
+    BridgeAskFamily("1H1S4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2C4H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2D4H", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3C", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3D", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3N", kBridgeAceAsk, kBridgeHearts), BridgeAskFamily("1H2N3C3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3D3H", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H2N3S3N", kBridgeAceAsk, kBridgeHearts),
+    BridgeAskFamily("1H1S4S", kBridgeAceAsk, kBridgeSpades), BridgeAskFamily("1H2S3S", kBridgeAceAsk, kBridgeSpades),
     BridgeAskFamily("1H3C", kBridgeAceAsk, BridgeLengthTrump('C', 4)),
     BridgeAskFamily("1H3D", kBridgeAceAsk, BridgeLengthTrump('D', 4)),
     BridgeAskFamily("1H2S", kBridgeAceAsk, BridgeLengthTrump('S', 4)),
@@ -102,14 +100,10 @@ constexpr auto kRoutes1H = BridgeJoinRoutes(
     BridgeAskFamily("1H2C3N", kBridgeAceAsk, BridgeLengthTrump('H', 4)),
     BridgeAskFamily("1H2D3N", kBridgeAceAsk, BridgeLengthTrump('H', 4)),
     BridgeAskFamily("1H3N", kBridgeAceAsk, BridgeLengthTrump('H', 6)));
-static_assert(BridgeKeysUnique(kRoutes1H));
-static_assert(BridgeCountRoutes(kRoutes1H, BridgeRouteCategory::Rule) == 102);
-static_assert(BridgeCountRoutes(kRoutes1H, BridgeRouteCategory::Answer) +
-                  BridgeCountRoutes(kRoutes1H, BridgeRouteCategory::TrumpTest) == 625);
-static_assert(BridgeCountRoutes(kRoutes1H, BridgeRouteCategory::Pass) == 168);
+static_assert(BridgeKeysUnique(kRoutes));
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Rule) == 102);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Answer) +
+                  BridgeCountRoutes(kRoutes, BridgeRouteCategory::TrumpTest) == 625);
+static_assert(BridgeCountRoutes(kRoutes, BridgeRouteCategory::Pass) == 168);
 
-constexpr BridgeRouteTable kTable1H = {"1H", kRoutes1H.data(), kRoutes1H.size()};
-
-}  // namespace
-
-const BridgeRouteTable& GetBridgeRoutes1H() { return kTable1H; }
+}  // namespace bridge_routes_1H

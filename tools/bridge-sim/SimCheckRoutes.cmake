@@ -1,0 +1,54 @@
+# Deals bid and never played, with a random seat among them, and rubbers played with the
+# computer's calls: the checkers accept 2,000 deals of each, the same seed writes the same
+# transcript, and a transcript whose routing fields were tampered with is refused.
+file(MAKE_DIRECTORY ${OUT})
+foreach(_run "bidding;--bidding-only;--games;2000" "random-seat;--bidding-only;--games;2000;--random-seat;3"
+             "played;--rubbers;500;--scoring;chicago;--calls;computer")
+  list(GET _run 0 _name)
+  list(SUBLIST _run 1 -1 _args)
+  foreach(_copy 1 2)
+    execute_process(COMMAND ${SIM} ${_args} --seed 1 --transcript ${OUT}/${_name}-${_copy}.txt
+                    RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "${_name}: exit ${_rc}")
+    endif()
+  endforeach()
+  file(READ ${OUT}/${_name}-1.txt _first)
+  file(READ ${OUT}/${_name}-2.txt _second)
+  if(NOT _first STREQUAL _second)
+    message(FATAL_ERROR "${_name}: the same seed wrote another transcript")
+  endif()
+  foreach(_checker ${CHECKER} ${OPENINGS})
+    execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/${_name}-1.txt RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "${_name}: ${_checker} refused the transcript: ${_said}")
+    endif()
+  endforeach()
+endforeach()
+
+# Each tampering, made at its first place in the bidding transcript, is refused.
+file(READ ${OUT}/bidding-1.txt _text)
+foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S=|route minor:RateLine_1S="
+                "route major:RateLine_1S=|route major:RateLine_1H=" "last 0 contract 1S|last 1 contract 1S"
+                "contract 1S via major|contract 2S via major" "opp 0xE Pa last|opp 0xEE PaPa last"
+                "deal 1 number 2 dealer E vul ew|deal 1 number 2 dealer E vul none"
+                "deal 2 number 3 dealer S|deal 2 number 4 dealer S"
+                "via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked P|via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked 1N")
+  string(FIND "${_change}" "|" _bar)
+  string(SUBSTRING "${_change}" 0 ${_bar} _from)
+  math(EXPR _after "${_bar} + 1")
+  string(SUBSTRING "${_change}" ${_after} -1 _to)
+  string(FIND "${_text}" "${_from}" _at)
+  if(_at LESS 0)
+    message(FATAL_ERROR "no \"${_from}\" in the transcript to change")
+  endif()
+  string(SUBSTRING "${_text}" 0 ${_at} _head)
+  string(LENGTH "${_from}" _length)
+  math(EXPR _rest "${_at} + ${_length}")
+  string(SUBSTRING "${_text}" ${_rest} -1 _tail)
+  file(WRITE ${OUT}/tampered.txt "${_head}${_to}${_tail}")
+  execute_process(COMMAND ${PYTHON} ${CHECKER} ${OUT}/tampered.txt RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+  if(_rc EQUAL 0)
+    message(FATAL_ERROR "the checker accepted \"${_to}\" for \"${_from}\"")
+  endif()
+endforeach()
