@@ -37,7 +37,9 @@ void BakersDozen::OnDealDone()
 }
 
 // Walking up, each move shifts only the cards below the king met, so every face-up king is met
-// once and the upper of two ends lowest.
+// once and the upper of two ends lowest. Two face-up kings over two face-down cards would leave a
+// face-down card on top, which could neither be picked up nor be built on fairly: it turns up,
+// as a top card does once the card above it leaves.
 void BakersDozen::KingsToBottom()
 {
     for (i32 c = kColumn; c < kFoundation; ++c) {
@@ -53,6 +55,8 @@ void BakersDozen::KingsToBottom()
                 column->At(j)->SetPriority(j + 5);
             }
         }
+        if (SolCard* top = column->GetTopCard(); top && !top->IsFaceUp())
+            top->ShowFace();
     }
 }
 

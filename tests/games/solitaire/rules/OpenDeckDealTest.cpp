@@ -105,6 +105,23 @@ TEST_F(OpenDeckTest, BakersDozenPutsTheUpperOfTwoKingsLowestAndLeavesAFaceDownKi
     EXPECT_FALSE(down->IsFaceUp());
 }
 
+// Two face-up kings dealt over two face-down cards: the kings go under them, and the one left on
+// top shows its face, so that it can be played and nothing is built on a hidden card.
+TEST_F(OpenDeckTest, BakersDozenTurnsUpAFaceDownCardTheKingsLeaveOnTop)
+{
+    Table(BAKERSDOZEN_GAME_ID, 1, {});
+    SolCard* first = Lay(0, 7, kClubs, false);
+    SolCard* second = Lay(0, 4, kDiamonds, false);
+    Lay(0, 13, kHearts);
+    Lay(0, 13, kSpades);
+    static_cast<BakersDozen&>(*game).KingsToBottom();
+    ASSERT_EQ(P(0).GetTopCard(), second);
+    EXPECT_TRUE(second->IsFaceUp());
+    EXPECT_FALSE(first->IsFaceUp());
+    EXPECT_EQ(P(0).At(0)->GetRank(), 13);
+    EXPECT_EQ(P(0).At(1)->GetRank(), 13);
+}
+
 TEST_F(OpenDeckTest, PenguinLaysTheBaseCardsAndScoresThree)
 {
     for (i32 options : {0, 2}) {
