@@ -24,7 +24,12 @@ TEST(SolRulesFuzzCorpus, DealtSeedsAreTakenAndDamagedOnesRefused)
     for (const auto& [name, sound] : std::vector<std::pair<const char*, bool>>{
              {"klondike-dealt.bin", true}, {"klondike-passes-7.bin", true}, {"klondike-card-moved-home.bin", true},
              {"klondike-byte-short.bin", false}, {"klondike-index-52.bin", false},
-             {"klondike-card-twice.bin", false}, {"klondike-stock-card-in-waste.bin", false}}) {
+             {"klondike-card-twice.bin", false}, {"klondike-stock-card-in-waste.bin", false},
+             {"freecell-dealt.bin", true}, {"seahaven-dealt.bin", true}, {"bakersdozen-dealt.bin", true},
+             {"penguin-dealt.bin", true}, {"eight-dealt.bin", true}, {"belcastle-dealt.bin", true},
+             {"fortress-dealt.bin", true}, {"freecell-cell-slot-60.bin", false},
+             {"penguin-base-rank-unlike-foundations.bin", false}, {"belcastle-foundation-without-ace.bin", false},
+             {"fortress-base-rank-14.bin", false}}) {
         std::ifstream in(std::filesystem::path(root) / "fuzz/solrules" / name, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_GT(data.size(), 1u) << name;

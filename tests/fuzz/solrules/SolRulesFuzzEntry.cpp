@@ -1,5 +1,6 @@
 // A built solitaire rule set's own part of the saved block on arbitrary bytes: the first byte
-// picks a built rule set, the rest is its own part, followed by the sound common part of one of
+// is the game's id (modulo the fifty; a game without its rule set is passed over, so that a seed
+// keeps its game as more are built), the rest is its own part, followed by the sound common part of one of
 // its dealt games. The check accepts only a part of the exact size, and a game restored from an
 // accepted one holds each card in one place at most and saves a block the check accepts in turn,
 // which restores to the same table.
@@ -41,15 +42,6 @@ Headless& World()
         return new Headless;
     }();
     return *world;
-}
-
-std::vector<i32> BuiltIds()
-{
-    std::vector<i32> ids;
-    for (i32 id = 0; id < SOL_NUM_GAMES; ++id)
-        if (HasSolRuleSet(id))
-            ids.push_back(id);
-    return ids;
 }
 
 // The common part of the id's first game, dealt.
@@ -115,12 +107,11 @@ bool SolRulesFuzzTookLast() { return tookLast; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::vector<i32> ids = BuiltIds();
     tookLast = false;
-    if (size < 1 || ids.empty())
+    if (size < 1 || !HasSolRuleSet(data[0] % SOL_NUM_GAMES))
         return 0;
     Headless& world = World();
-    const i32 id = ids[data[0] % ids.size()];
+    const i32 id = data[0] % SOL_NUM_GAMES;
     SetSolGameTypeIn(world.context.Settings(), id);
     std::vector<u8> block(data + 1, data + size);
     const std::vector<u8>& common = DealtCommon(id);
