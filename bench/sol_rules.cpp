@@ -5,7 +5,10 @@
 #include "support/TableBench.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/BakersDozen.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -28,6 +31,9 @@ struct Position {
 constexpr Position kPositions[] = {
     {"klondike", KLONDIKE_GAME_ID, 0x01, 3, 30},
     {"klondike-draw-one", KLONDIKE_GAME_ID, 0x02, 5, 80},
+    {"freecell", FREECELL_GAME_ID, 0x00, 3, 40},
+    {"penguin", PENGUIN_GAME_ID, 0x00, 3, 12},
+    {"bakersdozen", BAKERSDOZEN_GAME_ID, 0x00, 3, 30},
 };
 
 class PositionTable : public SolRulesTest {
