@@ -141,7 +141,7 @@ protected:
     }
     // The open moves with the simulator's first choice marked; the wanted one when there is
     // one, else the mover's.
-    static bool Next(i32 id, const std::function<bool(const SolSimMove&)>& wanted, std::mt19937& mover, SolSimMove* next)
+    bool Next(i32 id, const std::function<bool(const SolSimMove&)>& wanted, std::mt19937& mover, SolSimMove* next)
     {
         std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
         open.erase(std::remove_if(open.begin(), open.end(),
@@ -149,7 +149,10 @@ protected:
                    open.end());
         if (open.empty())
             return false;
-        SolSimRulesOf(id).moves(*solGame, open);
+        // One rule set for the whole game: the free-cell mover keeps the line it found.
+        if (!m_rules.moves)
+            m_rules = SolSimRulesOf(id);
+        m_rules.moves(*solGame, open);
         const auto found = std::find_if(open.begin(), open.end(), wanted);
         *next = found != open.end() ? *found : SolSimChoose(*solGame, open, true, 0, false, mover);
         return true;
@@ -157,6 +160,7 @@ protected:
 
     void (*m_sleep)(u32) = nullptr;
     SolSearchStateMaker m_maker = nullptr;
+    SolSimRuleSet m_rules;
 };
 
 bool ToLayout(const SolSimMove& m, i32 layout)
