@@ -78,8 +78,9 @@ bool AreAllCardsHomeFromBase(Solitaire_Game& game, bool fromAce, bool inSuit)
 
 // What a player of an open deck does first: a card home, a card out of a free cell onto a
 // column's card, else a card onto a column's card that does not already lie on a card it builds
-// on. The random mover ignores the mark.
-void MarkOpenDeckMove(Solitaire_Game& g, std::vector<SolSimMove>& open)
+// on; with uncoverHome, before that last one, a move that uncovers a card that can go home, then
+// one that turns a face-down card up. The random mover ignores the mark.
+void MarkOpenDeckMove(Solitaire_Game& g, std::vector<SolSimMove>& open, bool uncoverHome)
 {
     auto ontoCard = [&g](const SolSimMove& m) {
         SolHand* to = m.kind == SolSimMove::Drag && m.card && m.card->hand ? g.GetHand(m.to) : nullptr;
@@ -96,9 +97,30 @@ void MarkOpenDeckMove(Solitaire_Game& g, std::vector<SolSimMove>& open)
         SolHand* to = g.GetHand(m.to);
         return m.kind == SolSimMove::Click && to && to->GetLayout() == SOL_PILE_FOUNDATION;
     };
-    for (i32 pass = 0; pass < 3; ++pass) {
+    auto uncovers = [&g](const SolSimMove& m) {
+        const i32 k = m.card->IndexInHand();
+        SolCard* below = k >= 1 ? m.card->hand->At(k - 1) : nullptr;
+        for (i32 p = 0; below && p < Solitaire_Game::GetNumHands(); ++p) {
+            SolHand* pile = g.GetHand(p);
+            if (pile && pile->GetLayout() == SOL_PILE_FOUNDATION &&
+                (pile->Size() > 0 ? pile->FitsBuildRule(pile->GetTopCard(), below) : below->GetRank() == 1))
+                return true;
+        }
+        return false;
+    };
+    auto turnsUp = [](const SolSimMove& m) {
+        const i32 k = m.card->IndexInHand();
+        return k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+    };
+    for (i32 pass = 0; pass < 5; ++pass) {
+        if ((pass == 2 || pass == 3) && !uncoverHome)
+            continue;
         for (SolSimMove& m : open) {
-            if (pass == 0 ? home(m) : ontoCard(m) && (pass == 1 ? fromCell(m) : !fromCell(m) && !settled(m))) {
+            if (pass == 0   ? home(m)
+                : pass == 1 ? ontoCard(m) && fromCell(m)
+                : pass == 2 ? ontoCard(m) && !fromCell(m) && uncovers(m)
+                : pass == 3 ? ontoCard(m) && turnsUp(m)
+                            : ontoCard(m) && !fromCell(m) && !settled(m)) {
                 m.marked = true;
                 return;
             }
@@ -135,7 +157,7 @@ public:
                 if (!m_gaveUp)
                     m_gaveUpAt = key;
                 m_gaveUp = true;
-                return MarkOpenDeckMove(g, open);
+                return MarkOpenDeckMove(g, open, false);
             }
             at = 0;
         }
@@ -158,7 +180,7 @@ public:
         }
         // Off the line after all: the next rest searches again.
         m_line.clear();
-        MarkOpenDeckMove(g, open);
+        MarkOpenDeckMove(g, open, false);
     }
 
 private:
@@ -409,7 +431,9 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.stockCouldTurn = [](Solitaire_Game& g) { return g.stock && g.stock->Size() > 0 && !g.stockRecycled; };
     }
     if (IsOpenDeckGame(id)) {
-        rules.moves = &MarkOpenDeckMove;
+        rules.moves = [id](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            MarkOpenDeckMove(g, open, id == BAKERSDOZEN_GAME_ID);
+        };
         if (id == FREECELL_GAME_ID || id == SEAHAVEN_GAME_ID || id == EIGHT_GAME_ID) {
             // One planner a game object's run; Eight Off's empty-column rule may change deal by deal.
             struct Planners {
