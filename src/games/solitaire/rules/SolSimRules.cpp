@@ -432,8 +432,12 @@ SolSimRuleSet SolSimRulesOf(i32 id)
     }
     if (IsOpenDeckGame(id)) {
         rules.moves = [id](Solitaire_Game& g, std::vector<SolSimMove>& open) {
-            MarkOpenDeckMove(g, open, id == BAKERSDOZEN_GAME_ID);
+            MarkOpenDeckMove(g, open, id == BAKERSDOZEN_GAME_ID || id == BELCASTLE_GAME_ID);
         };
+        // Fortress's rows build both ways, so a card laid on a fitting one proves little: its mover
+        // sends cards home first and otherwise picks at random.
+        if (id == FORTRESS_GAME_ID)
+            rules.moves = nullptr;
         if (id == FREECELL_GAME_ID || id == SEAHAVEN_GAME_ID || id == EIGHT_GAME_ID) {
             // One planner a game object's run; Eight Off's empty-column rule may change deal by deal.
             struct Planners {
