@@ -5,10 +5,13 @@
 #include "support/TableBench.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Triplets.h"
@@ -50,6 +53,9 @@ constexpr Position kPositions[] = {
     {"triplets-stuck", TRIPLETS_GAME_ID, 0x00, 3, 40, true},
     {"pyramid", PYRAMID_GAME_ID, 0x00, 3, 8, true},
     {"gaps", GAPS_GAME_ID, 0x02, 3, 12, true},
+    {"freecell", FREECELL_GAME_ID, 0x00, 3, 40},
+    {"penguin", PENGUIN_GAME_ID, 0x00, 3, 12},
+    {"bakersdozen", BAKERSDOZEN_GAME_ID, 0x00, 3, 30},
 };
 
 class PositionTable : public SolRulesTest {

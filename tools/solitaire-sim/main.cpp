@@ -3,7 +3,7 @@
 // move, and prints a summary.
 //   solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M]
 //                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
-//                 [--transcript FILE] [--deal FILE] [--script FILE [--dump]]
+//                 [--transcript FILE] [--deal FILE] [--script FILE [--dump]] [--fc-board FILE]
 // --options: the game's option byte (default a new player's), all: each combination of its rule
 // bits in turn, deal by deal; --winnable adds its winnable-deal
 // bit. --cap: moves before a deal is given up (1000). --undo: the percent of choices that undo
@@ -14,6 +14,8 @@
 // game that searches plays with its winnable-deal bit on). --script: one deal, then the file's
 // move lines (a transcript's, or a solver's won line) applied through the rule object; the first
 // one refused is named and ends the run with status 1. --dump: then the table in full.
+// --fc-board: each FreeCell, Sea Haven and Eight Off deal as a board for freecell-solver, each
+// after a line "# game N".
 // A game whose rule set is not built yet is refused (status 2); a run with a violation or an
 // assertion ends with status 1.
 #include "SimAssertions.h"
@@ -32,6 +34,9 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolSimulator.h"
+#include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
 #include <cerrno>
@@ -50,7 +55,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M] "
     "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE] "
-    "[--deal FILE] [--script FILE [--dump]]\n";
+    "[--deal FILE] [--script FILE [--dump]] [--fc-board FILE]\n";
 
 struct Line {
     long game = -1;
@@ -69,7 +74,53 @@ struct Line {
     const char* deal = nullptr;
     const char* script = nullptr;
     bool dump = false;
+    const char* fcBoard = nullptr;
 };
+
+// The free-cell games' piles: columns from 0, then the cells.
+struct BoardPiles {
+    i32 columns;
+    i32 firstCell;
+    i32 cells;
+};
+
+bool BoardPilesOf(i32 id, BoardPiles* piles)
+{
+    if (id == FREECELL_GAME_ID)
+        *piles = {8, FreeCell::kCell, 4};
+    else if (id == SEAHAVEN_GAME_ID)
+        *piles = {10, SeaHaven::kCell, 4};
+    else if (id == EIGHT_GAME_ID)
+        *piles = {8, Eight::kCell, 8};
+    else
+        return false;
+    return true;
+}
+
+// The table in freecell-solver's notation: a line a column from its bottom card, and the cells
+// on an "FC:" line when the deal put cards there.
+std::string FreeCellBoard(Solitaire_Game& g, const BoardPiles& piles)
+{
+    auto text = [](const SolCard* card) {
+        return std::string(1, "A23456789TJQK"[card->GetRank() - 1]) + "SCDH"[card->GetSuit() & 3];
+    };
+    std::string board, cells = "FC:";
+    bool anyCell = false;
+    for (i32 c = piles.firstCell; c < piles.firstCell + piles.cells; ++c) {
+        const SolCard* card = g.GetHand(c)->GetTopCard();
+        anyCell = anyCell || card;
+        cells += " " + (card ? text(card) : std::string("-"));
+    }
+    if (anyCell)
+        board += cells + "\n";
+    for (i32 c = 0; c < piles.columns; ++c) {
+        SolHand* column = g.GetHand(c);
+        for (i32 k = 0; k < column->Size(); ++k)
+            board += (k ? " " : "") + text(column->At(k));
+        board += "\n";
+    }
+    return board;
+}
 
 // A --deal file: the cards in dealing order, blank-separated (a first word that is no card, as
 // the solver's "dealorder", is passed over; of a transcript, its dealorder line); every card of
@@ -181,6 +232,8 @@ bool Parse(int argc, char** argv, Line& line)
             line.deal = value;
         else if (name == "--script")
             line.script = value;
+        else if (name == "--fc-board")
+            line.fcBoard = value;
         else
             ok = false;
         if (!ok)
@@ -264,7 +317,30 @@ int main(int argc, char** argv)
     if (line.transcript)
         settings.transcript = [&](const std::string& text) { transcript.Print("%s\n", text.c_str()); };
     transcript.Print("%s\n", SolSimHeaderLine(static_cast<u32>(line.seed), static_cast<i32>(line.deals), settings).c_str());
+    // The board of each deal, written at its first rest.
+    FILE* boards = nullptr;
+    BoardPiles boardPiles{};
+    const SolSimulator* running = nullptr;
+    i32 boardsWritten = 0;
+    if (line.fcBoard && BoardPilesOf(id, &boardPiles)) {
+        boards = std::fopen(line.fcBoard, "w");
+        if (!boards) {
+            std::fprintf(stderr, "solitaire-sim: cannot write %s\n", line.fcBoard);
+            return 1;
+        }
+        auto moves = settings.ruleSet.moves;
+        settings.ruleSet.moves = [&, moves](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (moves)
+                moves(g, open);
+            const i32 deal = running->Totals().deals + 1;
+            if (deal <= boardsWritten || g.deck->moveCounter != 0)
+                return;
+            std::fprintf(boards, "# game %d\n%s", deal, FreeCellBoard(g, boardPiles).c_str());
+            boardsWritten = deal;
+        };
+    }
     SolSimulator sim([id] { return MakeSolRuleSet(id); }, settings);
+    running = &sim;
     sim.SetDealOrder(dealOrder);
     std::string refused;
     std::vector<std::string> dump;
@@ -282,7 +358,8 @@ int main(int argc, char** argv)
     } else {
         sim.PlayDeals(static_cast<i32>(line.deals));
     }
-    if (!transcript.Close())
+    const bool boardsClosed = !boards || std::fclose(boards) == 0;
+    if (!transcript.Close() || !boardsClosed)
         return 1;
 
     const SolSimTotals& t = sim.Totals();

@@ -40,7 +40,12 @@ TEST(SolRulesFuzzCorpus, DealtSeedsAreTakenAndDamagedOnesRefused)
              {"canfield-base-rank-14.bin", false}, {"eagle-dealt.bin", true}, {"eagle-redealt-1.bin", true},
              {"eagle-byte-short.bin", false}, {"eagle-index-52.bin", false}, {"eagle-card-twice.bin", false},
              {"eagle-redealt-2.bin", false}, {"eagle-base-rank-14.bin", false}, {"yukon-dealt.bin", true},
-             {"yukon-byte-short.bin", false}, {"yukon-index-52.bin", false}, {"yukon-card-twice.bin", false}}) {
+             {"yukon-byte-short.bin", false}, {"yukon-index-52.bin", false}, {"yukon-card-twice.bin", false},
+             {"freecell-dealt.bin", true}, {"seahaven-dealt.bin", true}, {"bakersdozen-dealt.bin", true},
+             {"penguin-dealt.bin", true}, {"eight-dealt.bin", true}, {"belcastle-dealt.bin", true},
+             {"fortress-dealt.bin", true}, {"freecell-cell-slot-60.bin", false},
+             {"penguin-base-rank-unlike-foundations.bin", false}, {"belcastle-foundation-without-ace.bin", false},
+             {"fortress-base-rank-14.bin", false}}) {
         std::ifstream in(std::filesystem::path(root) / "fuzz/solrules" / name, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_GT(data.size(), 1u) << name;

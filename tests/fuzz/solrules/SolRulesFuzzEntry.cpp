@@ -43,15 +43,6 @@ Headless& World()
     return *world;
 }
 
-std::vector<i32> BuiltIds()
-{
-    std::vector<i32> ids;
-    for (i32 id = 0; id < SOL_NUM_GAMES; ++id)
-        if (HasSolRuleSet(id))
-            ids.push_back(id);
-    return ids;
-}
-
 // The common part of the id's first game, dealt.
 const std::vector<u8>& DealtCommon(i32 id)
 {
@@ -117,9 +108,8 @@ bool SolRulesFuzzTookLast() { return tookLast; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::vector<i32> ids = BuiltIds();
     tookLast = false;
-    if (size < 1 || ids.empty())
+    if (size < 1 || !HasSolRuleSet(data[0] % SOL_NUM_GAMES))
         return 0;
     Headless& world = World();
     // A built id names itself, so a seed keeps its game as more rule sets are built; any other

@@ -3,17 +3,24 @@
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Fortress.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
+#include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -52,6 +59,13 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[NESTOR_GAME_ID] = {&MakeNestor, &Nestor::IsSoundBlock};
         built[PYRAMID_GAME_ID] = {&MakePyramid, &Pyramid::IsSoundBlock};
         built[TRIPLETS_GAME_ID] = {&MakeTriplets, &Triplets::IsSoundBlock};
+        built[BAKERSDOZEN_GAME_ID] = {&MakeBakersDozen, &BakersDozen::IsSoundBlock};
+        built[BELCASTLE_GAME_ID] = {&MakeBelCastle, &BelCastle::IsSoundBlock};
+        built[EIGHT_GAME_ID] = {&MakeEight, &Eight::IsSoundBlock};
+        built[FORTRESS_GAME_ID] = {&MakeFortress, &Fortress::IsSoundBlock};
+        built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
+        built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
+        built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         return built;
     }();
     return rows;

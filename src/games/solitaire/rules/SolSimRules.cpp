@@ -7,17 +7,24 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Fortress.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
+#include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -25,7 +32,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <queue>
 #include <string>
+#include <unordered_set>
 
 i32 CountSolFoundationCards(Solitaire_Game& game)
 {
@@ -338,6 +348,358 @@ bool StockHolds(Solitaire_Game& g) { return g.stock && g.stock->Size() > 0; }
 
 }  // namespace
 
+namespace {
+
+bool IsOpenDeckGame(i32 id)
+{
+    for (i32 open : {BAKERSDOZEN_GAME_ID, BELCASTLE_GAME_ID, EIGHT_GAME_ID, FORTRESS_GAME_ID, FREECELL_GAME_ID,
+                     PENGUIN_GAME_ID, SEAHAVEN_GAME_ID})
+        if (open == id)
+            return true;
+    return false;
+}
+
+// Every card home, each foundation climbing by one rank from its bottom card: from an ace unless
+// the game turns the corner from king to ace, in suit unless the game builds regardless of it.
+bool AreAllCardsHomeFromBase(Solitaire_Game& game, bool fromAce, bool inSuit)
+{
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+        SolHand* pile = game.GetHand(p);
+        if (!pile || pile->GetLayout() != SOL_PILE_FOUNDATION || pile->Size() == 0)
+            continue;
+        const SolCard* bottom = pile->At(0);
+        if (fromAce && bottom->GetRank() != 1)
+            return false;
+        for (i32 k = 1; k < pile->Size(); ++k) {
+            const SolCard* card = pile->At(k);
+            if (card->GetRank() != (bottom->GetRank() - 1 + k) % 13 + 1 || (inSuit && card->GetSuit() != bottom->GetSuit()))
+                return false;
+        }
+    }
+    return CountSolFoundationCards(game) == game.deck->Size();
+}
+
+// What a player of an open deck does first: a card home, a card out of a free cell onto a
+// column's card, else a card onto a column's card that does not already lie on a card it builds
+// on; with uncoverHome, before that last one, a move that uncovers a card that can go home, then
+// one that turns a face-down card up. The random mover ignores the mark.
+void MarkOpenDeckMove(Solitaire_Game& g, std::vector<SolSimMove>& open, bool uncoverHome)
+{
+    auto ontoCard = [&g](const SolSimMove& m) {
+        SolHand* to = m.kind == SolSimMove::Drag && m.card && m.card->hand ? g.GetHand(m.to) : nullptr;
+        return to && to->GetLayout() == SOL_PILE_TABLEAU && to->Size() > 0;
+    };
+    auto fromCell = [](const SolSimMove& m) { return m.card->hand->GetLayout() == SOL_PILE_RESERVE; };
+    auto settled = [](const SolSimMove& m) {
+        SolHand* from = m.card->hand;
+        const i32 k = m.card->IndexInHand();
+        return from->GetLayout() == SOL_PILE_TABLEAU && k >= 1 && from->At(k - 1)->IsFaceUp() &&
+               from->FitsBuildRule(from->At(k - 1), m.card);
+    };
+    auto home = [&g](const SolSimMove& m) {
+        SolHand* to = g.GetHand(m.to);
+        return m.kind == SolSimMove::Click && to && to->GetLayout() == SOL_PILE_FOUNDATION;
+    };
+    auto uncovers = [&g](const SolSimMove& m) {
+        const i32 k = m.card->IndexInHand();
+        SolCard* below = k >= 1 ? m.card->hand->At(k - 1) : nullptr;
+        for (i32 p = 0; below && p < Solitaire_Game::GetNumHands(); ++p) {
+            SolHand* pile = g.GetHand(p);
+            if (pile && pile->GetLayout() == SOL_PILE_FOUNDATION &&
+                (pile->Size() > 0 ? pile->FitsBuildRule(pile->GetTopCard(), below) : below->GetRank() == 1))
+                return true;
+        }
+        return false;
+    };
+    auto turnsUp = [](const SolSimMove& m) {
+        const i32 k = m.card->IndexInHand();
+        return k >= 1 && !m.card->hand->At(k - 1)->IsFaceUp();
+    };
+    for (i32 pass = 0; pass < 5; ++pass) {
+        if ((pass == 2 || pass == 3) && !uncoverHome)
+            continue;
+        for (SolSimMove& m : open) {
+            if (pass == 0   ? home(m)
+                : pass == 1 ? ontoCard(m) && fromCell(m)
+                : pass == 2 ? ontoCard(m) && !fromCell(m) && uncovers(m)
+                : pass == 3 ? ontoCard(m) && turnsUp(m)
+                            : ontoCard(m) && !fromCell(m) && !settled(m)) {
+                m.marked = true;
+                return;
+            }
+        }
+    }
+}
+
+// The free-cell games' mover looks ahead: a depth-first search over the table, one card at a
+// time, finds a line to the win, and the mover plays it while the table stays on it (an undo or a
+// random choice puts it off the line: it searches again). A deal the search gives up on is played
+// by the first choices above.
+class FreeCellPlanner {
+public:
+    struct Rules {
+        bool alternate;   // columns build down in alternate colours, else in suit
+        bool kingsOnly;   // an empty column takes only a king
+        i32 capacity;     // cards a column holds
+    };
+    explicit FreeCellPlanner(Rules rules) : m_rules(rules) {}
+
+    void Mark(Solitaire_Game& g, std::vector<SolSimMove>& open)
+    {
+        const State now = Read(g);
+        const std::string key = Key(now);
+        size_t at = 0;
+        while (at < m_line.size() && m_line[at].first != key)
+            ++at;
+        if (at == m_line.size()) {
+            // A new deal is searched; a deal given up on stays so to its end.
+            if (g.deck->moveCounter == 0 && key != m_gaveUpAt)
+                m_gaveUp = false;
+            const bool planned = !m_gaveUp && Plan(now);
+            if (!planned) {
+                if (!m_gaveUp)
+                    m_gaveUpAt = key;
+                m_gaveUp = true;
+                return MarkOpenDeckMove(g, open, false);
+            }
+            at = 0;
+        }
+        const Step& step = m_line[at].second;
+        for (SolSimMove& m : open) {
+            SolHand* to = g.GetHand(m.to);
+            if (!m.card || !to || (m.kind != SolSimMove::Click && m.kind != SolSimMove::Drag) ||
+                Code(m.card) != step.card)
+                continue;
+            const i32 layout = to->GetLayout();
+            const bool fits = step.kind == Step::Home    ? layout == SOL_PILE_FOUNDATION
+                              : step.kind == Step::Cell  ? m.kind == SolSimMove::Drag && layout == SOL_PILE_RESERVE
+                              : step.kind == Step::Empty ? m.kind == SolSimMove::Drag && layout == SOL_PILE_TABLEAU &&
+                                                               to->Size() == 0
+                                                         : m.kind == SolSimMove::Drag && m.to == step.column;
+            if (fits) {
+                m.marked = true;
+                return;
+            }
+        }
+        // Off the line after all: the next rest searches again.
+        m_line.clear();
+        MarkOpenDeckMove(g, open, false);
+    }
+
+private:
+    // A card as suit * 16 + rank, 0 for none.
+    struct State {
+        std::vector<std::string> columns;
+        std::string cells;
+        u8 home[4] = {};
+    };
+    struct Step {
+        enum Kind { Home, Cell, Empty, Column } kind;
+        u8 card;
+        i32 column;
+    };
+    static u8 Code(const SolCard* card) { return static_cast<u8>((card->GetSuit() & 3) * 16 + card->GetRank()); }
+    static i32 Rank(u8 c) { return c & 15; }
+    static i32 Suit(u8 c) { return c >> 4; }
+    static bool Red(u8 c) { return Suit(c) >= 2; }
+
+    static State Read(Solitaire_Game& g)
+    {
+        State state;
+        for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+            SolHand* pile = g.GetHand(p);
+            if (!pile)
+                continue;
+            if (pile->GetLayout() == SOL_PILE_TABLEAU) {
+                std::string column;
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    column += static_cast<char>(Code(pile->At(k)));
+                state.columns.push_back(column);
+            } else if (pile->GetLayout() == SOL_PILE_RESERVE) {
+                state.cells += static_cast<char>(pile->Size() > 0 ? Code(pile->GetTopCard()) : 0);
+            } else if (pile->GetLayout() == SOL_PILE_FOUNDATION && pile->Size() > 0) {
+                const u8 top = Code(pile->GetTopCard());
+                state.home[Suit(top)] = static_cast<u8>(Rank(top));
+            }
+        }
+        return state;
+    }
+    // The same table whichever columns and cells the cards lie in.
+    static std::string Key(const State& state)
+    {
+        std::string cells = state.cells;
+        std::sort(cells.begin(), cells.end());
+        std::vector<std::string> columns = state.columns;
+        std::sort(columns.begin(), columns.end());
+        std::string key(reinterpret_cast<const char*>(state.home), 4);
+        key += cells;
+        for (const std::string& column : columns)
+            key += '|' + column;
+        return key;
+    }
+    bool Builds(u8 card, u8 onto) const
+    {
+        return Rank(onto) == Rank(card) + 1 && (m_rules.alternate ? Red(onto) != Red(card) : Suit(onto) == Suit(card));
+    }
+    bool Won(const State& state) const
+    {
+        return state.home[0] == 13 && state.home[1] == 13 && state.home[2] == 13 && state.home[3] == 13;
+    }
+    // The moves worth trying, the likeliest first.
+    std::vector<Step> Steps(const State& state) const
+    {
+        std::vector<Step> steps;
+        auto home = [&](u8 c) { return state.home[Suit(c)] == Rank(c) - 1; };
+        for (u8 c : state.cells)
+            if (c && home(c))
+                steps.push_back({Step::Home, c, -1});
+        for (const std::string& column : state.columns)
+            if (!column.empty() && home(static_cast<u8>(column.back())))
+                steps.push_back({Step::Home, static_cast<u8>(column.back()), -1});
+        const bool cellFree = state.cells.find('\0') != std::string::npos;
+        bool anyEmpty = false;
+        for (const std::string& column : state.columns)
+            anyEmpty = anyEmpty || column.empty();
+        for (u8 c : state.cells)
+            for (size_t j = 0; c && j < state.columns.size(); ++j)
+                if (!state.columns[j].empty() && static_cast<i32>(state.columns[j].size()) < m_rules.capacity &&
+                    Builds(c, static_cast<u8>(state.columns[j].back())))
+                    steps.push_back({Step::Column, c, static_cast<i32>(j)});
+        for (size_t i = 0; i < state.columns.size(); ++i) {
+            const std::string& from = state.columns[i];
+            if (from.empty())
+                continue;
+            const u8 c = static_cast<u8>(from.back());
+            const bool settled = from.size() >= 2 && Builds(c, static_cast<u8>(from[from.size() - 2]));
+            for (size_t j = 0; !settled && j < state.columns.size(); ++j)
+                if (j != i && !state.columns[j].empty() &&
+                    static_cast<i32>(state.columns[j].size()) < m_rules.capacity &&
+                    Builds(c, static_cast<u8>(state.columns[j].back())))
+                    steps.push_back({Step::Column, c, static_cast<i32>(j)});
+        }
+        if (anyEmpty) {
+            for (u8 c : state.cells)
+                if (c && (!m_rules.kingsOnly || Rank(c) == 13))
+                    steps.push_back({Step::Empty, c, -1});
+            for (const std::string& from : state.columns)
+                if (from.size() >= 2 && (!m_rules.kingsOnly || Rank(static_cast<u8>(from.back())) == 13))
+                    steps.push_back({Step::Empty, static_cast<u8>(from.back()), -1});
+        }
+        if (cellFree)
+            for (const std::string& from : state.columns)
+                if (!from.empty())
+                    steps.push_back({Step::Cell, static_cast<u8>(from.back()), -1});
+        return steps;
+    }
+    static State After(const State& state, const Step& step)
+    {
+        State next = state;
+        const char card = static_cast<char>(step.card);
+        const size_t cell = next.cells.find(card);
+        if (cell != std::string::npos) {
+            next.cells[cell] = '\0';
+        } else {
+            for (std::string& column : next.columns)
+                if (!column.empty() && column.back() == card) {
+                    column.pop_back();
+                    break;
+                }
+        }
+        if (step.kind == Step::Home) {
+            next.home[Suit(step.card)] = static_cast<u8>(Rank(step.card));
+        } else if (step.kind == Step::Cell) {
+            next.cells[next.cells.find('\0')] = card;
+        } else if (step.kind == Step::Column) {
+            next.columns[static_cast<size_t>(step.column)] += card;
+        } else {
+            for (std::string& column : next.columns)
+                if (column.empty()) {
+                    column += card;
+                    break;
+                }
+        }
+        return next;
+    }
+    // A card that no card still out could want to be built on: in suit every one, in alternate
+    // colours one whose lower cards of the other colour are home.
+    bool Safe(const State& state, u8 c) const
+    {
+        if (!m_rules.alternate || Rank(c) <= 2)
+            return true;
+        for (i32 suit = 0; suit < 4; ++suit)
+            if ((suit >= 2) != Red(c) && state.home[suit] < Rank(c) - 1)
+                return false;
+        return true;
+    }
+    // Higher is nearer the win: cards home, free cells and empty columns, fewer cards lying on
+    // cards they do not build on.
+    i32 Worth(const State& state) const
+    {
+        i32 worth = 0;
+        for (u8 h : state.home)
+            worth += 40 * h;
+        for (char c : state.cells)
+            worth += c ? 0 : 6;
+        for (const std::string& column : state.columns) {
+            if (column.empty())
+                worth += 10;
+            for (size_t k = 1; k < column.size(); ++k)
+                if (!Builds(static_cast<u8>(column[k]), static_cast<u8>(column[k - 1])))
+                    worth -= 4;
+        }
+        return worth;
+    }
+    // Best first over the tables met, from the likeliest; a safe card home is the only step tried.
+    bool Plan(const State& start)
+    {
+        struct Node {
+            State state;
+            i32 parent;
+            Step step;
+        };
+        std::vector<Node> nodes{{start, -1, {Step::Home, 0, -1}}};
+        std::unordered_set<std::string> seen{Key(start)};
+        std::priority_queue<std::pair<i32, i32>> open;
+        open.emplace(Worth(start), 0);
+        m_line.clear();
+        while (!open.empty() && nodes.size() < kSearchLimit) {
+            const i32 at = open.top().second;
+            open.pop();
+            if (Won(nodes[static_cast<size_t>(at)].state)) {
+                for (i32 n = at; nodes[static_cast<size_t>(n)].parent >= 0; n = nodes[static_cast<size_t>(n)].parent) {
+                    const Node& node = nodes[static_cast<size_t>(n)];
+                    m_line.emplace_back(Key(nodes[static_cast<size_t>(node.parent)].state), node.step);
+                }
+                std::reverse(m_line.begin(), m_line.end());
+                return true;
+            }
+            std::vector<Step> steps = Steps(nodes[static_cast<size_t>(at)].state);
+            for (const Step& step : steps)
+                if (step.kind == Step::Home && Safe(nodes[static_cast<size_t>(at)].state, step.card)) {
+                    steps = {step};
+                    break;
+                }
+            for (const Step& step : steps) {
+                State next = After(nodes[static_cast<size_t>(at)].state, step);
+                if (!seen.insert(Key(next)).second)
+                    continue;
+                const i32 worth = Worth(next);
+                nodes.push_back({std::move(next), at, step});
+                open.emplace(worth, static_cast<i32>(nodes.size()) - 1);
+            }
+        }
+        return false;
+    }
+
+    static constexpr size_t kSearchLimit = 30000;
+    Rules m_rules;
+    std::vector<std::pair<std::string, Step>> m_line;  // the table before each step
+    bool m_gaveUp = false;
+    std::string m_gaveUpAt;  // the deal's first table
+};
+
+}  // namespace
+
 SolSimRuleSet SolSimRulesOf(i32 id)
 {
     SolSimRuleSet rules;
@@ -521,6 +883,38 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (IsOpenDeckGame(id)) {
+        rules.moves = [id](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            MarkOpenDeckMove(g, open, id == BAKERSDOZEN_GAME_ID || id == BELCASTLE_GAME_ID);
+        };
+        // Fortress's rows build both ways, so a card laid on a fitting one proves little: its mover
+        // sends cards home first and otherwise picks at random.
+        if (id == FORTRESS_GAME_ID)
+            rules.moves = nullptr;
+        if (id == FREECELL_GAME_ID || id == SEAHAVEN_GAME_ID || id == EIGHT_GAME_ID) {
+            // One planner a game object's run; Eight Off's empty-column rule may change deal by deal.
+            struct Planners {
+                std::unique_ptr<FreeCellPlanner> byRule[2];
+            };
+            auto planners = std::make_shared<Planners>();
+            rules.moves = [id, planners](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+                const bool kingsOnly = id == SEAHAVEN_GAME_ID || (id == EIGHT_GAME_ID && g.GetOption(0));
+                auto& planner = planners->byRule[kingsOnly ? 1 : 0];
+                if (!planner)
+                    planner = std::make_unique<FreeCellPlanner>(
+                        FreeCellPlanner::Rules{id == FREECELL_GAME_ID, kingsOnly, id == EIGHT_GAME_ID ? 11 : 18});
+                planner->Mark(g, open);
+            };
+        }
+        rules.score = &CountSolFoundationCards;
+        const bool wraps = id == PENGUIN_GAME_ID || id == FORTRESS_GAME_ID;
+        if (id == BELCASTLE_GAME_ID)
+            rules.won = [](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, true, g.GetOption(0)); };
+        else if (id == FORTRESS_GAME_ID)
+            rules.won = [](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, g.GetOption(0), true); };
+        else
+            rules.won = [wraps](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, !wraps, true); };
     }
     return rules;
 }
