@@ -1,5 +1,5 @@
 // A built solitaire rule set's own part of the saved block on arbitrary bytes: the first byte
-// picks a built rule set (its id, or any other byte one in turn), the rest is its own part,
+// names a built rule set by its id (modulo the fifty games; a byte naming no built one is passed over), the rest is its own part,
 // followed by the sound common part of one of its dealt games. The check accepts only a part of
 // the exact size, and a game restored from an accepted one holds each card in one place at most
 // and saves a block the check accepts in turn, which restores to the same table.
@@ -112,9 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || !HasSolRuleSet(data[0] % SOL_NUM_GAMES))
         return 0;
     Headless& world = World();
-    // A built id names itself, so a seed keeps its game as more rule sets are built; any other
-    // byte picks one of them.
-    const i32 id = data[0] < SOL_NUM_GAMES && HasSolRuleSet(data[0]) ? data[0] : ids[data[0] % ids.size()];
+    // The first byte names the game, so a seed keeps its game as more rule sets are built.
+    const i32 id = data[0] % SOL_NUM_GAMES;
     SetSolGameTypeIn(world.context.Settings(), id);
     std::vector<u8> block(data + 1, data + size);
     const std::vector<u8>& common = DealtCommon(id);
