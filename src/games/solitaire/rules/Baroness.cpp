@@ -60,8 +60,12 @@ SolHand* Baroness::GetStockTarget()
     --stockCountdown;
     if (stockCountdown == 2)
         return piles[kLast];
-    if (stockCountdown == 1)
+    if (stockCountdown == 1) {
+        // The stock's last card: the click's third ask, which the stock makes no more once it is
+        // out of cards, would lower the countdown to 0, set it back to 1 and move the cycle on.
+        cycle = cycle == 4 ? 0 : cycle + 1;
         return piles[kLast + 1];
+    }
     if (stockCountdown <= 0)
         stockCountdown = 1;
     SolHand* pile = piles[cycle];
