@@ -1,0 +1,35 @@
+# Every FreeCell deal the greedy player wins in 2,000, laid at solitaire-sim's table from its
+# recorded order and written as a board, is one freecell-solver solves too: an independent check
+# that the player's wins are real. A board freecell-solver gives up on fails the run.
+execute_process(COMMAND ${SOLVER} --game 17 --games 2000 --seed 1 --options 0 --transcript ${OUT}.txt
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "solver-sim gave ${_rc}: ${_out}")
+endif()
+file(STRINGS ${OUT}.txt _lines REGEX "^(dealorder |result )")
+set(_deal "")
+set(_checked 0)
+foreach(_line IN LISTS _lines)
+  if(_line MATCHES "^dealorder ")
+    set(_deal "${_line}")
+  elseif(_line MATCHES "^result won")
+    math(EXPR _checked "${_checked} + 1")
+    file(WRITE ${OUT}-deal.txt "${_deal}\n")
+    execute_process(COMMAND ${SIM} --game 17 --deals 1 --seed 1 --options 01 --deal ${OUT}-deal.txt
+                            --fc-board ${OUT}.board
+                    RESULT_VARIABLE _rc OUTPUT_VARIABLE _simout ERROR_VARIABLE _err)
+    file(READ ${OUT}.board _boards)
+    if(NOT _boards MATCHES "# game 1\n([^#]*)")
+      message(FATAL_ERROR "no board for ${_deal}: ${_simout}${_err}")
+    endif()
+    file(WRITE ${OUT}-one.board "${CMAKE_MATCH_1}")
+    execute_process(COMMAND ${FCSOLVE} ${OUT}-one.board RESULT_VARIABLE _rc OUTPUT_VARIABLE _solved ERROR_VARIABLE _err)
+    if(NOT _solved MATCHES "This game is solveable")
+      message(FATAL_ERROR "freecell-solver does not solve a deal the player won:\n${CMAKE_MATCH_1}${_solved}${_err}")
+    endif()
+  endif()
+endforeach()
+if(_checked EQUAL 0)
+  message(FATAL_ERROR "the player won no FreeCell deal")
+endif()
+message(STATUS "freecell-solver solves all ${_checked} deals the player won")
