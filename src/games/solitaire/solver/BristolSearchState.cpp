@@ -73,12 +73,7 @@ bool BristolSearchState::CanPlayOnFoundation(CardCode card, i32 foundation)
 
 i32 BristolSearchState::FoundationFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-        if (CanPlayOnFoundation(card, f))
-            return f;
-    return 0;
+    return FirstSolPileTaking(card, kFirstFoundation, 4, [this](CardCode c, i32 f) { return CanPlayOnFoundation(c, f); });
 }
 
 bool BristolSearchState::FollowsOnHand(CardCode card, CardCode onto) const
@@ -238,16 +233,10 @@ bool BristolSearchState::IsStuck()
 
 bool BristolSearchState::IsWon()
 {
-    for (const SolStack& f : state.foundations)
-        if (f.Size() < 13)
-            return false;
-    if (state.stock.Size() != 0)
-        Assert("state.stock.Size() == 0", kSource, __LINE__);
-    for (const SolStack& f : state.flips)
-        if (f.Size() != 0)
-            Assert("state.flips[i].Size() == 0", kSource, __LINE__);
-    for (const SolStack& h : state.hands)
-        if (h.Size() != 0)
-            Assert("state.hands[i].Size() == 0", kSource, __LINE__);
+    if (!SolFoundationsFull(state.foundations, 4))
+        return false;
+    AssertSolPilesEmpty(&state.stock, 1, "state.stock.Size() == 0");
+    AssertSolPilesEmpty(state.flips, 3, "state.flips[i].Size() == 0");
+    AssertSolPilesEmpty(state.hands, 8, "state.hands[i].Size() == 0");
     return true;
 }

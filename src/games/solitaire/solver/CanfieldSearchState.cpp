@@ -93,22 +93,12 @@ bool CanfieldSearchState::CanPlayOnFoundation(CardCode card, i32 foundation)
 
 i32 CanfieldSearchState::FoundationFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-        if (CanPlayOnFoundation(card, f))
-            return f;
-    return 0;
+    return FirstSolPileTaking(card, kFirstFoundation, 4, [this](CardCode c, i32 f) { return CanPlayOnFoundation(c, f); });
 }
 
 i32 CanfieldSearchState::HandFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 h = kFirstHand; h < kFirstHand + 4; ++h)
-        if (CanPlaceOnHand(card, h))
-            return h;
-    return 0;
+    return FirstSolPileTaking(card, kFirstHand, 4, [this](CardCode c, i32 h) { return CanPlaceOnHand(c, h); });
 }
 
 CardCode CanfieldSearchState::MovableCard(i32 from, i32 to)
@@ -129,16 +119,10 @@ CardCode CanfieldSearchState::MovableCard(i32 from, i32 to)
 bool CanfieldSearchState::IsUsefulHandMove(i32 from, i32 to)
 {
     const CardCode card = MovableCard(from, to);
-    if (card == EMPTY_CARD) {
-        Assert("false", kSource, __LINE__);
-        return false;
-    }
     const SolStack& pile = *Pile(from);
-    const i32 i = pile.Find(card);
-    if (i < 0) {
-        Assert("false", kSource, __LINE__);
+    const i32 i = SolMovingIndex(pile, card);
+    if (i < 0)
         return false;
-    }
     return i == 0 || FoundationFor(pile.cards[i - 1]) != 0;
 }
 
@@ -160,27 +144,17 @@ bool CanfieldSearchState::ChooseMove(SolSearchMove& move)
         move = {kFlip, kStock};
         return true;
     }
-    if (const i32 f = FoundationFor(state.reserve.Top())) {
-        move = {kReserve, f};
+    if (TakeSolMove(move, kReserve, FoundationFor(state.reserve.Top())))
         return true;
-    }
-    if (const i32 f = FoundationFor(state.flip.Top())) {
-        move = {kFlip, f};
+    if (TakeSolMove(move, kFlip, FoundationFor(state.flip.Top())))
         return true;
-    }
     for (i32 t = kFirstHand + 3; t >= kFirstHand; --t)
-        if (const i32 f = FoundationFor(Pile(t)->Top())) {
-            move = {t, f};
+        if (TakeSolMove(move, t, FoundationFor(Pile(t)->Top())))
             return true;
-        }
-    if (const i32 h = HandFor(state.reserve.Top())) {
-        move = {kReserve, h};
+    if (TakeSolMove(move, kReserve, HandFor(state.reserve.Top())))
         return true;
-    }
-    if (const i32 h = HandFor(state.flip.Top())) {
-        move = {kFlip, h};
+    if (TakeSolMove(move, kFlip, HandFor(state.flip.Top())))
         return true;
-    }
     for (i32 t = kFirstHand + 3; t >= kFirstHand; --t)
         for (i32 d = kFirstHand; d < kFirstHand + 4; ++d)
             if (d != t && MovableCard(t, d) != EMPTY_CARD && IsUsefulHandMove(t, d)) {
@@ -275,17 +249,11 @@ bool CanfieldSearchState::IsStuck()
 
 bool CanfieldSearchState::IsWon()
 {
-    for (const SolStack& f : state.foundations)
-        if (f.Size() < 13)
-            return false;
-    if (state.stock.Size() != 0)
-        Assert("state.stock.Size() == 0", kSource, __LINE__);
-    if (state.flip.Size() != 0)
-        Assert("state.flip.Size() == 0", kSource, __LINE__);
-    if (state.reserve.Size() != 0)
-        Assert("state.reserve.Size() == 0", kSource, __LINE__);
-    for (const SolStack& h : state.hands)
-        if (h.Size() != 0)
-            Assert("state.hands[i].Size() == 0", kSource, __LINE__);
+    if (!SolFoundationsFull(state.foundations, 4))
+        return false;
+    AssertSolPilesEmpty(&state.stock, 1, "state.stock.Size() == 0");
+    AssertSolPilesEmpty(&state.flip, 1, "state.flip.Size() == 0");
+    AssertSolPilesEmpty(&state.reserve, 1, "state.reserve.Size() == 0");
+    AssertSolPilesEmpty(state.hands, 4, "state.hands[i].Size() == 0");
     return true;
 }

@@ -100,22 +100,12 @@ bool EagleSearchState::CanPlayOnFoundation(CardCode card, i32 foundation)
 
 i32 EagleSearchState::FoundationFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-        if (CanPlayOnFoundation(card, f))
-            return f;
-    return 0;
+    return FirstSolPileTaking(card, kFirstFoundation, 4, [this](CardCode c, i32 f) { return CanPlayOnFoundation(c, f); });
 }
 
 i32 EagleSearchState::HandFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 h = kFirstHand; h < kFirstHand + 8; ++h)
-        if (CanPlaceOnHand(card, h))
-            return h;
-    return 0;
+    return FirstSolPileTaking(card, kFirstHand, 8, [this](CardCode c, i32 h) { return CanPlaceOnHand(c, h); });
 }
 
 CardCode EagleSearchState::MovableCard(i32 from, i32 to)
@@ -136,16 +126,10 @@ CardCode EagleSearchState::MovableCard(i32 from, i32 to)
 bool EagleSearchState::IsUsefulHandMove(i32 from, i32 to)
 {
     const CardCode card = MovableCard(from, to);
-    if (card == EMPTY_CARD) {
-        Assert("false", kSource, __LINE__);
-        return false;
-    }
     const SolStack& source = *Pile(from);
-    const i32 i = source.Find(card);
-    if (i < 0) {
-        Assert("false", kSource, __LINE__);
+    const i32 i = SolMovingIndex(source, card);
+    if (i < 0)
         return false;
-    }
     if (i == 0)
         return Pile(to)->Size() > 0;
     return FoundationFor(source.cards[i - 1]) != 0;
@@ -178,27 +162,17 @@ bool EagleSearchState::ChooseMove(SolSearchMove& move)
         move = {kStock, kFlip};
         return true;
     }
-    if (const i32 f = FoundationFor(state.reserve.Top())) {
-        move = {kReserve, f};
+    if (TakeSolMove(move, kReserve, FoundationFor(state.reserve.Top())))
         return true;
-    }
-    if (const i32 f = FoundationFor(state.flip.Top())) {
-        move = {kFlip, f};
+    if (TakeSolMove(move, kFlip, FoundationFor(state.flip.Top())))
         return true;
-    }
     for (i32 h = kFirstHand + 7; h >= kFirstHand; --h)
-        if (const i32 f = FoundationFor(Pile(h)->Top())) {
-            move = {h, f};
+        if (TakeSolMove(move, h, FoundationFor(Pile(h)->Top())))
             return true;
-        }
-    if (const i32 h = HandFor(state.reserve.Top())) {
-        move = {kReserve, h};
+    if (TakeSolMove(move, kReserve, HandFor(state.reserve.Top())))
         return true;
-    }
-    if (const i32 h = HandFor(state.flip.Top())) {
-        move = {kFlip, h};
+    if (TakeSolMove(move, kFlip, HandFor(state.flip.Top())))
         return true;
-    }
     if (FlipSolSearchCoin() == 1 && WingMove(true, move))
         return true;
     if (WingMove(false, move))
@@ -276,17 +250,11 @@ bool EagleSearchState::IsStuck()
 
 bool EagleSearchState::IsWon()
 {
-    for (const SolStack& f : state.foundations)
-        if (f.Size() < 13)
-            return false;
-    if (state.stock.Size() != 0)
-        Assert("state.stock.Size() == 0", kSource, __LINE__);
-    if (state.flip.Size() != 0)
-        Assert("state.flip.Size() == 0", kSource, __LINE__);
-    if (state.reserve.Size() != 0)
-        Assert("state.reserve.Size() == 0", kSource, __LINE__);
-    for (const SolStack& h : state.hands)
-        if (h.Size() != 0)
-            Assert("state.hands[i].Size() == 0", kSource, __LINE__);
+    if (!SolFoundationsFull(state.foundations, 4))
+        return false;
+    AssertSolPilesEmpty(&state.stock, 1, "state.stock.Size() == 0");
+    AssertSolPilesEmpty(&state.flip, 1, "state.flip.Size() == 0");
+    AssertSolPilesEmpty(&state.reserve, 1, "state.reserve.Size() == 0");
+    AssertSolPilesEmpty(state.hands, 8, "state.hands[i].Size() == 0");
     return true;
 }

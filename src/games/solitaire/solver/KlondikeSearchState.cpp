@@ -101,12 +101,7 @@ bool KlondikeSearchState::CanPlayOnFoundation(CardCode card, i32 foundation)
 
 i32 KlondikeSearchState::FoundationFor(CardCode card)
 {
-    if (card == EMPTY_CARD)
-        return 0;
-    for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-        if (CanPlayOnFoundation(card, f))
-            return f;
-    return 0;
+    return FirstSolPileTaking(card, kFirstFoundation, 4, [this](CardCode c, i32 f) { return CanPlayOnFoundation(c, f); });
 }
 
 CardCode KlondikeSearchState::MovableCard(i32 from, i32 to)
@@ -124,16 +119,10 @@ CardCode KlondikeSearchState::MovableCard(i32 from, i32 to)
 bool KlondikeSearchState::IsUsefulHandMove(i32 from, i32 to)
 {
     const CardCode card = MovableCard(from, to);
-    if (card == EMPTY_CARD) {
-        Assert("false", kSource, __LINE__);
-        return false;
-    }
     const SolStack& pile = *Pile(from);
-    const i32 i = pile.Find(card);
-    if (i < 0) {
-        Assert("false", kSource, __LINE__);
+    const i32 i = SolMovingIndex(pile, card);
+    if (i < 0)
         return false;
-    }
     if (GetRank(card) == KING && i == 0)
         return false;
     if (i == 0 || !pile.faceUp[i - 1])
@@ -279,15 +268,10 @@ bool KlondikeSearchState::IsStuck()
 
 bool KlondikeSearchState::IsWon()
 {
-    for (const SolStack& f : state.foundations)
-        if (f.Size() < 13)
-            return false;
-    if (state.stock.Size() != 0)
-        Assert("state.stock.Size() == 0", kSource, __LINE__);
-    if (state.waste.Size() != 0)
-        Assert("state.waste.Size() == 0", kSource, __LINE__);
-    for (const SolStack& h : state.hands)
-        if (h.Size() != 0)
-            Assert("state.hands[i].Size() == 0", kSource, __LINE__);
+    if (!SolFoundationsFull(state.foundations, 4))
+        return false;
+    AssertSolPilesEmpty(&state.stock, 1, "state.stock.Size() == 0");
+    AssertSolPilesEmpty(&state.waste, 1, "state.waste.Size() == 0");
+    AssertSolPilesEmpty(state.hands, 7, "state.hands[i].Size() == 0");
     return true;
 }

@@ -219,26 +219,18 @@ public:
 
     bool IsWon()
     {
-        for (const SolStack& f : this->state.foundations)
-            if (f.Size() < 13)
-                return false;
-        for (const SolStack& h : this->state.hands)
-            if (h.Size() != 0)
-                Assert("state.hands[i].Size() == 0", "card\\solsearch", __LINE__);
-        for (const SolStack& r : this->state.reserves)
-            if (r.Size() != 0)
-                Assert("state.reserves[i].Size() == 0", "card\\solsearch", __LINE__);
+        if (!SolFoundationsFull(this->state.foundations, 4))
+            return false;
+        AssertSolPilesEmpty(this->state.hands, Columns, "state.hands[i].Size() == 0");
+        AssertSolPilesEmpty(this->state.reserves, Cells, "state.reserves[i].Size() == 0");
         return true;
     }
 
+
     i32 FoundationFor(CardCode card)
     {
-        if (card == EMPTY_CARD)
-            return 0;
-        for (i32 f = kFirstFoundation; f < kFirstFoundation + 4; ++f)
-            if (Self().CanPlayOnFoundation(card, f))
-                return f;
-        return 0;
+        return FirstSolPileTaking(card, kFirstFoundation, 4,
+                                  [this](CardCode c, i32 f) { return Self().CanPlayOnFoundation(c, f); });
     }
 
 protected:

@@ -186,6 +186,29 @@ CardCode SolSearchDeck::Deal()
 
 bool SolSearchDeck::IsEmpty() const { return m_given ? m_next >= 52 : m_deck->IsEmpty(); }
 
+i32 SolMovingIndex(const SolStack& pile, CardCode card)
+{
+    const i32 i = card == EMPTY_CARD ? -1 : pile.Find(card);
+    if (i < 0)
+        Assert("false", kSource, __LINE__);
+    return i;
+}
+
+bool SolFoundationsFull(const SolStack* foundations, i32 count)
+{
+    for (i32 i = 0; i < count; ++i)
+        if (foundations[i].Size() < 13)
+            return false;
+    return true;
+}
+
+void AssertSolPilesEmpty(const SolStack* piles, i32 count, const char* expression)
+{
+    for (i32 i = 0; i < count; ++i)
+        if (piles[i].Size() != 0)
+            Assert(expression, kSource, __LINE__);
+}
+
 bool SolSearchNoUndoLeft()
 {
     ShowMessageBox("No more undos avaialable.", "SolSearch", MB_OK);

@@ -75,6 +75,34 @@ struct SolSearchMove {
     i32 to = 0;
 };
 
+// The first pile of ids first .. first + count - 1 that takes the card, or 0 (also for no card).
+template <class Takes>
+i32 FirstSolPileTaking(CardCode card, i32 first, i32 count, Takes takes)
+{
+    if (card == EMPTY_CARD)
+        return 0;
+    for (i32 id = first; id < first + count; ++id)
+        if (takes(card, id))
+            return id;
+    return 0;
+}
+
+// The index of the moving card in its pile; -1, reported, when no card moves or it is not there.
+i32 SolMovingIndex(const SolStack& pile, CardCode card);
+// Takes the move when it has a target (0: none); the choosers' one step.
+inline bool TakeSolMove(SolSearchMove& move, i32 from, i32 to)
+{
+    if (to == 0)
+        return false;
+    move = {from, to};
+    return true;
+}
+
+// Whether every foundation holds its thirteen cards.
+bool SolFoundationsFull(const SolStack* foundations, i32 count);
+// The won position's check that the piles are empty, the text reported for each that is not.
+void AssertSolPilesEmpty(const SolStack* piles, i32 count, const char* expression);
+
 // How a play-out ended.
 enum class SolPlayOutEnd { Won, Lost, GaveUp, NoMove };
 

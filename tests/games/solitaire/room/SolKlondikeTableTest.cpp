@@ -10,7 +10,9 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 #include "games/solitaire/solver/SolSearchStates.h"
 #include "support/SaveChoice.h"
@@ -78,17 +80,25 @@ public:
 
 SolitaireSearchState* MakeFoundDealState(i32) { return new FoundDealState; }
 
-// Klondike's own greedy player, remembering the deal it found when the search deletes it.
+// A game's own greedy player, remembering the deal it found when the search deletes it.
 CardCode lastFound[52] = {};
 i32 statesMade = 0;
 
-class RememberingKlondikeState : public KlondikeSearchState {
+template <class State>
+class Remembering : public State {
 public:
-    RememberingKlondikeState() { ++statesMade; }
-    ~RememberingKlondikeState() override { std::memcpy(lastFound, recordedDeal, sizeof lastFound); }
+    Remembering() { ++statesMade; }
+    ~Remembering() override { std::memcpy(lastFound, this->recordedDeal, sizeof lastFound); }
 };
 
-SolitaireSearchState* MakeRememberingState(i32 id) { return id == KLONDIKE_GAME_ID ? new RememberingKlondikeState : nullptr; }
+SolitaireSearchState* MakeRememberingState(i32 id)
+{
+    if (id == KLONDIKE_GAME_ID)
+        return new Remembering<KlondikeSearchState>;
+    if (id == FREECELL_GAME_ID)
+        return new Remembering<FourFreeSearchState>;
+    return nullptr;
+}
 
 std::string TextOf(CardCode card)
 {
@@ -413,6 +423,34 @@ TEST_F(SolKlondikeTable, TheSolverFindsAWinnableDealAndTheTableLaysItCardForCard
     EXPECT_EQ(n, 52);
     Ticks(2);
     WriteFrame("sol_klondike_solver_deal");
+}
+
+TEST_F(SolKlondikeTable, TheSolverFindsAWinnableFreeCellDealAndTheTableLaysItCardForCard)
+{
+    SetSolSearchStateMaker(&MakeRememberingState);
+    statesMade = 0;
+    Start();
+    SetSolOption(FREECELL_GAME_ID, 0, true);
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    Click(room0Sol->groupButtons[0]);
+    ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
+    Click(selectionDialog->gameButtons[FREECELL_GAME_ID]);
+    ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+    ASSERT_TRUE(RunUntil(Resting, 3000));
+    EXPECT_EQ(statesMade, 1);
+    EXPECT_GE(solGame->searchTries, 1);
+    // Dealt row by row across the eight columns from the found order.
+    i32 n = 0;
+    for (i32 row = 0; row < 7; ++row)
+        for (i32 column = 0; column < 8 && n < 52; ++column)
+            if (row < solGame->GetHand(column)->Size()) {
+                EXPECT_EQ(SolSimCardText(solGame->GetHand(column)->At(row)), TextOf(lastFound[n++]))
+                    << "column " << column << " row " << row;
+            }
+    EXPECT_EQ(n, 52);
+    Ticks(2);
+    WriteFrame("sol_freecell_solver_deal");
 }
 
 }  // namespace
