@@ -107,6 +107,9 @@ public:
     void ScoreTestPlaysInTrials(BridgePlayerAIPlaySituation& bpaips);
     void FreeVoidTrials(BridgePlayerAIPlaySituation& bpaips);
     int GetTrialCount() const;
+    // Caps every player's trials and kept trials for the run (0, 0: the strength's own counts);
+    // for tests that play many whole deals headless.
+    static void CapTrials(int nTrials, int nKept);
     int GetKeptTrialCount() const;
     void SetTrialVoids(BridgePlayerAIPlaySituation& bpaips);
     // False when a hidden hand of any trial holds a card of a suit it is known void in.

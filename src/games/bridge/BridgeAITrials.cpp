@@ -44,20 +44,36 @@ const BridgeSeat& SeatOfHand(const BridgePlayerAIPlaySituation& bpaips, int nHan
 
 }  // namespace
 
+namespace {
+
+// A headless test of the table's flow plays hundreds of deals: it may cap the trials (0: none).
+int trialCap = 0;
+int keptTrialCap = 0;
+
+}  // namespace
+
+void BridgePlayerAI::CapTrials(int nTrials, int nKept)
+{
+    trialCap = nTrials;
+    keptTrialCap = nKept;
+}
+
 int BridgePlayerAI::GetTrialCount() const
 {
     const i32 nStrength = m_bpaisStrength.GetValue();
-    return nStrength == BridgePlayerAIStrength::BEGINNER       ? 75
-           : nStrength == BridgePlayerAIStrength::INTERMEDIATE ? 150
-                                                               : 300;
+    const int n = nStrength == BridgePlayerAIStrength::BEGINNER       ? 75
+                  : nStrength == BridgePlayerAIStrength::INTERMEDIATE ? 150
+                                                                      : 300;
+    return trialCap > 0 && trialCap < n ? trialCap : n;
 }
 
 int BridgePlayerAI::GetKeptTrialCount() const
 {
     const i32 nStrength = m_bpaisStrength.GetValue();
-    return nStrength == BridgePlayerAIStrength::BEGINNER       ? 4
-           : nStrength == BridgePlayerAIStrength::INTERMEDIATE ? 8
-                                                               : 15;
+    const int n = nStrength == BridgePlayerAIStrength::BEGINNER       ? 4
+                  : nStrength == BridgePlayerAIStrength::INTERMEDIATE ? 8
+                                                                      : 15;
+    return keptTrialCap > 0 && keptTrialCap < n ? keptTrialCap : n;
 }
 
 double BridgePlayerAI::GetTrialWeight(int nPlausibility)

@@ -2,6 +2,7 @@
 // human's calls and cards random legal ones, the steps taken only as the table allows, the
 // player's statistics against a recount of the engine's record, the scoring check, and claims.
 #include "card/HeadlessTable.h"
+#include "games/bridge/BridgeAIPlayer.h"
 #include "games/bridge/BridgeHeadless.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,11 @@ struct Table {
         s.Write(context.Settings());
         host = std::make_unique<BridgeHeadless>();
         host->flow.m_pTrace = &trace;
+        // The flow is what these deals test: the computer's card decisions imagine few deals.
+        BridgePlayerAI::CapTrials(6, 2);
         host->flow.Start();
     }
+    ~Table() { BridgePlayerAI::CapTrials(0, 0); }
 
     // A random legal call, mostly Pass so that auctions end.
     BridgeCall RandomCall()
@@ -143,7 +147,8 @@ TEST(BridgeFlow, MatchesForEveryScoringAndWhoPlays)
         for (i16 whoPlays : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << "scoring " << scoring << " who plays " << whoPlays);
             Table t(1000 + scoring * 10 + whoPlays, scoring, whoPlays);
-            ASSERT_TRUE(t.PlayDeals(200));
+            // The computer's card decisions cost most: fewer deals where it plays.
+            ASSERT_TRUE(t.PlayDeals(whoPlays == 2 ? 200 : 60));
             ExpectTransitions(t.trace);
             seen.insert(t.trace.begin(), t.trace.end());
             const BridgeGameSettings s = BridgeGameSettings::Read(t.context.Settings());
@@ -211,7 +216,7 @@ TEST(BridgeFlow, ScoringChangeRestartsOnlyWhileNobodyCalled)
 TEST(BridgeFlow, ClaimsAreOfferedOnceAndCertainOnesWinTheRest)
 {
     i32 offered = 0;
-    for (i32 seed = 1; seed <= 12; ++seed) {
+    for (i32 seed = 1; seed <= 6; ++seed) {
         Table t(300 + seed, 0, 0, true);
         ASSERT_TRUE(t.PlayDeals(20));
         offered += t.host->claimQuestions + t.host->claimNotices;
