@@ -346,7 +346,7 @@ const Entry kGenerators[] = {
     {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
     {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
     {"pokerchips", PokerChipsArt},  {"pokerpanel", PokerPanelArt},   {"pokerplaque", PokerPlaqueArt},
-    {"pokertag", PokerTagArt},
+    {"pokertag", PokerTagArt},      {"pokerchipbutton", PokerChipButtonArt},
 };
 
 }  // namespace

@@ -9,8 +9,13 @@
 
 #include <memory>
 
+class AnteDialog;
+class BetDialog;
+class DiscardDialog;
+class MakePlayDialog;
 class PokerComputerPlayer;
 class PokerFlow;
+struct PokerQuestion;
 class PokerGame;
 class PokerTableDialogs;
 class PokerTableDisplay;
@@ -86,16 +91,23 @@ public:
     Character* GetCharacterToMove() override;
 
     // ---- The game's and the dialogs' requests ----
-    // Kinds 1 to 4: make-play, bet, discard, ante.
+    // Kinds 1 to 4: make-play, bet, discard, ante. Each is made on first use and kept.
     void PrepareDialog(i16 kind);
+    // Every question's dialog closed, nothing answered.
     void CloseDialogs();
+    // The dialog of the question the hand's flow has put to the human, opened.
+    void AskHuman(const PokerQuestion& question);
     void SetSeatToMove(int seat);
     void CreateGame();
     void ShowGameOver();
     // The ante dialog's two answers: ante (true) or sit the hand out; the deal starts.
     void AnswerAnte(bool bAnte);
     // Whether the ante is on the table now (it waits behind the getting-started dialog).
-    bool IsAnteShown() const { return m_anteShown; }
+    bool IsAnteShown() const;
+    AnteDialog* GetAnteDialog() const { return m_anteDialog; }
+    MakePlayDialog* GetMakePlayDialog() const { return m_makePlayDialog; }
+    BetDialog* GetBetDialog() const { return m_betDialog; }
+    DiscardDialog* GetDiscardDialog() const { return m_discardDialog; }
     // The hand script's part is over: the deal ended (the room goes to the hand) or the hand.
     void OnHandScriptEnded();
 
@@ -119,5 +131,8 @@ private:
     std::unique_ptr<PokerTableDialogs> m_dialogs;
     int nSeatToMove = -1;
     int nEmptiedSeat = -1;
-    bool m_anteShown = false;
+    AnteDialog* m_anteDialog = nullptr;
+    MakePlayDialog* m_makePlayDialog = nullptr;
+    BetDialog* m_betDialog = nullptr;
+    DiscardDialog* m_discardDialog = nullptr;
 };
