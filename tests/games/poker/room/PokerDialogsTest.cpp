@@ -312,6 +312,36 @@ TEST_F(PokerDialogsTest, MakePlayLaysOutAndEnablesByTheBettingSituation)
     EXPECT_TRUE(d.IsOpen());
 }
 
+TEST_F(PokerDialogsTest, RaiseAndOpenKeysAnswerOnlyWhileTheButtonIsLive)
+{
+    EnterAtAnte(2);
+    Key('a');
+    ASSERT_TRUE(RunUntil([] { return F().IsWaitingOnHuman() && F().Question().kind == POKER_DIALOG_MAKEPLAY; }, 20000));
+    MakePlayDialog& d = *pokerRoom->GetMakePlayDialog();
+    ASSERT_TRUE(d.IsOpen());
+    // The same question with the raise disabled (a hand that may not open).
+    const PokerQuestion q = F().Question();
+    d.Open(q.chips, q.toCall, q.raisePossible, q.checkOrBetPossible, q.raiseLimit, false, true, 0);
+    Tick();
+    ASSERT_FALSE(d.raiseOpenButton->IsEnabled());
+    for (char key : {'r', 'o', 'R', 'O', '$', '4'}) {
+        Key(static_cast<u8>(key));
+        Tick();
+        EXPECT_TRUE(d.IsOpen()) << key;
+        EXPECT_EQ(Answer(POKER_DIALOG_MAKEPLAY), 0) << key;
+    }
+    // Upper case is the same key; it answers once and the flow goes on.
+    Key('F');
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(Answer(POKER_DIALOG_MAKEPLAY), POKER_ANSWER_FOLD);
+    EXPECT_EQ(F().shDialogAnswer[POKER_DIALOG_MAKEPLAY], POKER_ANSWER_FOLD);
+    EXPECT_FALSE(F().IsWaitingOnHuman());
+    // A second press finds no dialog.
+    Key('F');
+    EXPECT_TRUE(RunUntil([] { return G().GetPlayer(0)->GetPlayerStatus() == PokerPlayer::FOLDED; }, 200));
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+}
+
 // ---- Discard ----
 
 TEST_F(PokerDialogsTest, DiscardMarksUpToTheLimitByClickKeyAndRightPress)
