@@ -143,12 +143,16 @@ void PokerRoomScript::HandleState()
         PokerGame* game = room->GetGame();
         if (!game)
             return;
+        bool humanWon = false;
+        const bool over = game->IsGameOver(nullptr, &humanWon);
         if (!game->CheckGameOver()) {
             room->PrepareDialog(POKER_DIALOG_ANTE);
             bAntePending = true;
             SetValue(1);
             break;
         }
+        if (over)
+            room->OnGameOver(humanWon);
         SetValue(3);
         game->TalkAtGameEnd();
         break;
@@ -220,6 +224,7 @@ PokerRoom::~PokerRoom()
 {
     // The scripts go first: they drive the flow and the cards.
     SetScript(nullptr);
+    m_transcript.reset();
     // The game closes the dialogs as it goes: they go after it.
     m_dialogs.reset();
     m_display.reset();
@@ -271,6 +276,11 @@ bool PokerRoom::CanDiscardGame() { return m_game && m_game->GetHandsPlayed() == 
 
 void PokerRoom::NewGame(bool)
 {
+    // A game given up before its end ends its transcript unfinished.
+    if (m_transcript && m_transcriptGameWritten && m_game && !m_game->IsGameOver(nullptr, nullptr)) {
+        m_transcript->WriteStopped();
+        m_transcriptGameWritten = false;
+    }
     if (m_game)
         m_game->NewGame();
 }
@@ -285,6 +295,7 @@ void PokerRoom::CreateGame()
     m_game->bShowAllHands = GetTableContext().GetShowAllHands();
     m_game->SetupTable();
     m_display->Create();
+    MakeTranscript();
     m_game->StartGame();
     m_display->Refresh();
 }
@@ -397,13 +408,53 @@ void PokerRoom::AnswerAnte(bool bAnte)
         m_anteDialog->Close();
     shDialogAnswer[POKER_DIALOG_ANTE] = bAnte ? 1 : 2;
     EnableSaveCommand(false);
+    if (m_transcript) {
+        if (!m_transcriptGameWritten) {
+            ++m_transcriptCounts.games;
+            int players = 0;
+            for (int seat = 0; seat < 8; ++seat)
+                players += m_game->IsOccupied(seat);
+            m_transcript->WriteGame(m_game->GetGameChoice(), players, GetPokerGameLength(), "room", nullptr);
+            m_transcriptGameWritten = true;
+        }
+        m_transcript->BeginHand(++m_transcriptCounts.hands);
+    }
     m_flow->AnswerAnte(bAnte);
     if (vekScript* script = GetScript())
         script->SetSubScript(new PokerHandScript);
 }
 
+void PokerRoom::SetTranscript(PokerTranscriptWriter::Sink sink)
+{
+    m_transcriptSink = std::move(sink);
+    m_transcriptCounts = PokerTranscriptCounts();
+    m_transcriptGameWritten = false;
+    MakeTranscript();
+}
+
+void PokerRoom::MakeTranscript()
+{
+    if (m_flow)
+        m_flow->listener = nullptr;
+    m_transcript.reset();
+    if (!m_transcriptSink || !m_game || !m_flow)
+        return;
+    m_transcript = std::make_unique<PokerTranscriptWriter>(*m_game, *m_flow, m_transcriptSink, m_transcriptCounts);
+    m_flow->listener = m_transcript.get();
+}
+
+void PokerRoom::OnGameOver(bool humanWon)
+{
+    if (!m_transcript || !m_transcriptGameWritten)
+        return;
+    m_transcript->WriteGameOver(humanWon, ReadPokerSettings(LoggedInBlock(), POKER_SETTINGS_SIZE));
+    m_transcriptGameWritten = false;
+}
+
 void PokerRoom::OnHandScriptEnded()
 {
+    if (m_transcript && m_flow && !m_flow->IsRunning())
+        m_transcript->EndHand();
     vekScript* script = GetScript();
     if (!script)
         return;

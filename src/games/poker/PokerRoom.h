@@ -5,6 +5,7 @@
 // saves and restores a game between hands, and builds the Poker page of the settings dialog.
 #include "card/CardRoom.h"
 #include "games/poker/PokerRoomHost.h"
+#include "games/poker/PokerTranscript.h"
 #include "veklib/vekScript.h"
 
 #include <memory>
@@ -108,8 +109,15 @@ public:
     MakePlayDialog* GetMakePlayDialog() const { return m_makePlayDialog; }
     BetDialog* GetBetDialog() const { return m_betDialog; }
     DiscardDialog* GetDiscardDialog() const { return m_discardDialog; }
+    // The game has ended (the human won or not): its last line in the transcript.
+    void OnGameOver(bool humanWon);
     // The hand script's part is over: the deal ended (the room goes to the hand) or the hand.
     void OnHandScriptEnded();
+
+    // The hands played here written as the simulator writes them, line by line to the sink (an
+    // empty one writes none). Its checks' findings are the writer's.
+    void SetTranscript(PokerTranscriptWriter::Sink sink);
+    PokerTranscriptWriter* GetTranscript() const { return m_transcript.get(); }
 
     PokerGame* GetGame() const { return m_game.get(); }
     PokerFlow* GetFlow() const { return m_flow.get(); }
@@ -131,6 +139,11 @@ private:
     std::unique_ptr<PokerTableDialogs> m_dialogs;
     int nSeatToMove = -1;
     int nEmptiedSeat = -1;
+    void MakeTranscript();
+    PokerTranscriptWriter::Sink m_transcriptSink;
+    PokerTranscriptCounts m_transcriptCounts;
+    std::unique_ptr<PokerTranscriptWriter> m_transcript;
+    bool m_transcriptGameWritten = false;
     AnteDialog* m_anteDialog = nullptr;
     MakePlayDialog* m_makePlayDialog = nullptr;
     BetDialog* m_betDialog = nullptr;

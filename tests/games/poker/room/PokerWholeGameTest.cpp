@@ -6,6 +6,7 @@
 #include "games/poker/PokerBetDialog.h"
 #include "games/poker/PokerHandDialogs.h"
 #include "shell/MainScreenRoom.h"
+#include "support/PokerTranscriptCheck.h"
 #include "support/TextFit.h"
 
 #include <map>
@@ -171,6 +172,9 @@ TEST_F(PokerWholeGameTest, AGameOfTwentyFiveHandsFromTheMainScreenThroughTheDial
     Tick();
     Click(entry);
     ASSERT_TRUE(RunUntil([] { return pokerRoom && AnteWaiting(); }, 300));
+    // The room's transcript, as the simulator writes it.
+    std::vector<std::string> transcript;
+    pokerRoom->SetTranscript([&](const std::string& line) { transcript.push_back(line); });
     recordedAsserts.clear();
     SetAssertObserver([](const char* expression, const char* source, int line) {
         recordedAsserts.push_back(std::string(expression) + " " + source + ":" + std::to_string(line));
@@ -222,6 +226,21 @@ TEST_F(PokerWholeGameTest, AGameOfTwentyFiveHandsFromTheMainScreenThroughTheDial
     EXPECT_EQ(s.nGameLength, 1);
     EXPECT_EQ(s.nGamesPlayed, 1);
     EXPECT_EQ(s.lNetWinnings, G().GetPlayer(0)->GetChips() - PokerGame::STARTING_CHIPS);
+    // The transcript passes the simulator's checks.
+    ASSERT_NE(pokerRoom->GetTranscript(), nullptr);
+    EXPECT_EQ(pokerRoom->GetTranscript()->violations, 0);
+    for (const std::string& note : pokerRoom->GetTranscript()->notes)
+        ADD_FAILURE() << note;
+    const TranscriptFormat::Reading reading = pokertranscript::PokerFormat().Read(transcript);
+    EXPECT_EQ(reading.mismatchCount, 0);
+    for (const std::string& line : reading.mismatches)
+        ADD_FAILURE() << line;
+    pokertranscript::Replay(transcript);
+    ASSERT_FALSE(transcript.empty());
+    EXPECT_EQ(TranscriptKind(transcript.front()), "game");
+    EXPECT_EQ(TranscriptKind(transcript.back()), "gameover");
+    EXPECT_GT(reading.kinds.at("hand"), 5);
+    EXPECT_GT(reading.kinds.count("sitout"), 0u);
     // The sheet's OK starts the next game at its first ante.
     Click(pokerRoom->GetTableDialogs()->GetGameOver()->okButton);
     ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 200));
