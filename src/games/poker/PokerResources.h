@@ -105,6 +105,10 @@ constexpr i32 POKER_VIEW_BUTTON = 3300222;
 constexpr i32 POKER_VIEW_CHIP_FIRST = 3110000;
 constexpr i32 POKER_VIEW_SUGGESTION = 3307;
 constexpr i32 POKER_VIEW_DISCARD_MARKER = 31010;
+// Baseball's match question (nothing opens it): its panel and its two answers.
+constexpr i32 POKER_VIEW_BASEBALL = 30111;
+constexpr i32 POKER_VIEW_BASEBALL_MATCH = 3331;
+constexpr i32 POKER_VIEW_BASEBALL_FOLD = 31005;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

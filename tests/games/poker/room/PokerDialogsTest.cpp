@@ -4,6 +4,7 @@
 #include "PokerRoomTestSupport.h"
 
 #include "base/MessageTexts.h"
+#include "games/poker/PokerBaseballDialog.h"
 #include "games/poker/PokerBetDialog.h"
 #include "games/poker/PokerHandDialogs.h"
 #include "games/poker/PokerResources.h"
@@ -486,6 +487,59 @@ TEST_F(PokerDialogsTest, AClearedTableBringsTheWaitingAnteBackOnTheNextTick)
     EXPECT_FALSE(d.IsOpen());
     EXPECT_EQ(Answer(POKER_DIALOG_ANTE), 1);
     EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+}
+
+// ---- Baseball's match question, made and opened here as nothing at the table opens it ----
+
+TEST_F(PokerDialogsTest, BaseballMatchMarksItsDefaultAndAnswersIntoItsEntry)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    BaseballMatchDialog d;
+    d.Build();
+    d.Center(0, 0);
+    struct Case {
+        i16 shDefault;
+        bool marked;
+        i32 markerX, markerY;
+    };
+    for (const Case& c : {Case{0, false, 0, 0}, Case{1, true, 4, 27}, Case{2, true, 4, 51}}) {
+        SCOPED_TRACE(c.shDefault);
+        pokerRoom->shDialogAnswer[BaseballMatchDialog::ANSWER_ENTRY] = 7;
+        d.Open(c.shDefault);
+        Tick();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(Answer(BaseballMatchDialog::ANSWER_ENTRY), 0) << "each open starts the answer again";
+        EXPECT_EQ(d.marker->IsVisible(), c.marked);
+        if (c.marked) {
+            EXPECT_EQ(d.marker->GetX(), c.markerX);
+            EXPECT_EQ(d.marker->GetY(), c.markerY);
+        }
+        EXPECT_EQ(d.matchButton->GetX(), 6);
+        EXPECT_EQ(d.matchButton->GetY(), 29);
+        EXPECT_EQ(d.foldButton->GetY(), 53);
+        if (c.shDefault == 2) {
+            for (const std::string& finding : textfit::FindOverflows(&d, "baseball", 2))
+                ADD_FAILURE() << finding;
+            ASSERT_TRUE(WriteFrame("poker-dialog-baseball"));
+        }
+        // F answers 2 as a click on the second button does; M answers 1.
+        Key(c.shDefault == 1 ? 'm' : 'F');
+        EXPECT_FALSE(d.IsOpen());
+        EXPECT_EQ(Answer(BaseballMatchDialog::ANSWER_ENTRY), c.shDefault == 1 ? 1 : 2);
+    }
+    d.Open(0);
+    Tick();
+    Click(d.foldButton);
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(Answer(BaseballMatchDialog::ANSWER_ENTRY), 2);
+    EXPECT_EQ(F().IsRunning(), false) << "no one is cued";
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    // A default out of range is reported and marks nothing.
+    d.Open(3);
+    EXPECT_FALSE(d.marker->IsVisible());
+    EXPECT_EQ(recordedAsserts.size(), 1u);
+    d.Close();
 }
 
 } // namespace
