@@ -347,6 +347,7 @@ const Entry kGenerators[] = {
     {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
     {"pokerchips", PokerChipsArt},  {"pokerpanel", PokerPanelArt},   {"pokerplaque", PokerPlaqueArt},
     {"pokertag", PokerTagArt},      {"pokerchipbutton", PokerChipButtonArt},
+    {"choicedot", ChoiceDotArt},    {"pokerlabels", PokerLabelsArt},   {"pokerway", PokerWayArt},
 };
 
 }  // namespace

@@ -186,3 +186,60 @@ bool PokerChipButtonArt(const ResourceSpec& spec, const Style& style, Rendered* 
     out->placedByMargins = ox > 0 || oy > 0;
     return true;
 }
+
+bool PokerLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    Rendered panel;
+    if (!FindGenerator("dialog")(spec, style, &panel, error) || panel.cels.empty())
+        return false;
+    Canvas canvas(spec.width, spec.height);
+    cairo_t* cr = canvas.Cr();
+    PaintImage(cr, panel.cels[0], 0, 0);
+    const std::string labels = spec.Option("labels", "");
+    size_t start = 0;
+    while (start < labels.size()) {
+        size_t end = labels.find('|', start);
+        if (end == std::string::npos)
+            end = labels.size();
+        const std::string item = labels.substr(start, end - start);
+        double x = 0, y = 0;
+        int used = 0;
+        if (std::sscanf(item.c_str(), "%lf,%lf,%n", &x, &y, &used) != 2 || used <= 0) {
+            *error = spec.where + ": labels=X,Y,TEXT|...";
+            return false;
+        }
+        DrawText(cr, style, "label_bold", spec.Number("size", 11), item.substr(static_cast<size_t>(used)), x, y,
+                 style.Palette("ink"), false);
+        start = end + 1;
+    }
+    out->cels.push_back(canvas.ToImage());
+    return true;
+}
+
+bool PokerWayArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    (void)error;
+    const double w = spec.width, h = spec.height;
+    for (int cel = 0; cel < 2; ++cel) {
+        const double alpha = cel == 1 ? 1.0 : 0.4;
+        Canvas canvas(spec.width, spec.height);
+        cairo_t* cr = canvas.Cr();
+        RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+        SetColour(cr, style.Palette("cream_dark"), alpha);
+        cairo_fill_preserve(cr);
+        SetColour(cr, style.Palette("gold"), alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        const double size = spec.Number("size", 10);
+        DrawText(cr, style, "label_bold", size, spec.Option("text", ""), w / 2, h / 2 + size * 0.36,
+                 style.Palette("ink"), false);
+        if (cel == 0) {
+            // Not available: the picture greyed under a veil.
+            RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+            SetColour(cr, style.Palette("cream"), 0.5);
+            cairo_fill(cr);
+        }
+        out->cels.push_back(canvas.ToImage());
+    }
+    return true;
+}

@@ -11,6 +11,11 @@
 //       dialog, placed at (X, Y) on the dialog by its margins; four cels (normal, pressed,
 //       disabled, hover).
 bool PokerChipButtonArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+//   pokerlabels WxH [dialog options] labels="X,Y,TEXT|...": a dialog panel with words drawn on it,
+//       each centred on X at the baseline Y.
+//   pokerway WxH text=TEXT: a way of declaring both halves, 2 cels (not available, available).
+bool PokerLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+bool PokerWayArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool PokerChipsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool PokerPanelArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool PokerPlaqueArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

@@ -109,6 +109,14 @@ constexpr i32 POKER_VIEW_DISCARD_MARKER = 31010;
 constexpr i32 POKER_VIEW_BASEBALL = 30111;
 constexpr i32 POKER_VIEW_BASEBALL_MATCH = 3331;
 constexpr i32 POKER_VIEW_BASEBALL_FOLD = 31005;
+// The declarations of a split game (nothing opens them): the panels, the choice dot, the two
+// ways' pictures and the default's marker.
+constexpr i32 POKER_VIEW_DECLARE = 30105;
+constexpr i32 POKER_VIEW_SIMPLE_DECLARE = 30106;
+constexpr i32 POKER_VIEW_CHOICE = 32003;
+constexpr i32 POKER_VIEW_DECLARE_WAY_1 = 3815;
+constexpr i32 POKER_VIEW_DECLARE_WAY_2 = 3817;
+constexpr i32 POKER_VIEW_DECLARE_MARKER = 3308;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

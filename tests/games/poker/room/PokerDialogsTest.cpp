@@ -6,6 +6,7 @@
 #include "base/MessageTexts.h"
 #include "games/poker/PokerBaseballDialog.h"
 #include "games/poker/PokerBetDialog.h"
+#include "games/poker/PokerDeclareDialogs.h"
 #include "games/poker/PokerHandDialogs.h"
 #include "games/poker/PokerResources.h"
 #include "support/TextFit.h"
@@ -540,6 +541,143 @@ TEST_F(PokerDialogsTest, BaseballMatchMarksItsDefaultAndAnswersIntoItsEntry)
     EXPECT_FALSE(d.marker->IsVisible());
     EXPECT_EQ(recordedAsserts.size(), 1u);
     d.Close();
+}
+
+// ---- The declarations of a split game, made and opened here as nothing at the table opens them ----
+
+TEST_F(PokerDialogsTest, DeclareHighLowOrBothByTheWayAndTheNamesFollow)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    PokerDeclareHiLoDialog d;
+    d.Build();
+    d.Center(0, 0);
+    const PokerHandValue values[6] = {
+        PokerHandValue(Flush, AceHighValue),       PokerHandValue(NoPair, SevenValue, FiveValue, FourValue, ThreeValue, TwoValue),
+        PokerHandValue(Straight, TenValue),        PokerHandValue(NoPair, EightValue, SixValue, FourValue, ThreeValue, AceLowValue),
+        PokerHandValue(ThreeOfAKind, KingValue),   PokerHandValue(NoPair, NineValue, SevenValue, FiveValue, ThreeValue, TwoValue),
+    };
+    PokerPlayer& p = *G().GetPlayer(2);
+    auto open = [&](i16 shDefault, i16 status, bool show) {
+        p.HideHandName();
+        p.HideSecondHandName();
+        d.Open(shDefault, status, show, 2, values[0], values[1], values[2], values[3], values[4], values[5]);
+        Tick();
+    };
+    auto chosen = [&](int button) { return d.declareButtons[button - 1]->GetCelOfState(0) == 2; };
+    auto names = [&](int high, int low) {
+        EXPECT_EQ(p.IsHandNameShown(), high >= 0);
+        EXPECT_EQ(p.IsSecondHandNameShown(), low >= 0);
+        // Another seat names the same value the same way.
+        PokerPlayer& other = *G().GetPlayer(3);
+        if (high >= 0) {
+            other.ShowHighHandName(values[high].GetCategory());
+            EXPECT_EQ(p.GetHandName(false), other.GetHandName(false));
+            other.HideHandName();
+        }
+        if (low >= 0) {
+            EXPECT_EQ(p.GetHandName(true), PokerPlayer::LowHandName(values[low]));
+        }
+    };
+
+    // No default: high chosen, no marker.
+    open(0, 3, true);
+    EXPECT_EQ(Answer(PokerDeclareHiLoDialog::ANSWER_ENTRY), 0);
+    EXPECT_EQ(d.shDeclaration, 1);
+    EXPECT_TRUE(chosen(1));
+    EXPECT_FALSE(chosen(3));
+    EXPECT_FALSE(d.markers[0]->IsVisible());
+    EXPECT_FALSE(d.markers[1]->IsVisible());
+    names(0, -1);
+
+    // Default 4 with only way 1: both, way 1, buttons 3 and 4 chosen and marked.
+    open(4, 1, true);
+    EXPECT_EQ(d.shDeclaration, 3);
+    EXPECT_EQ(d.shWay, 1);
+    EXPECT_TRUE(chosen(3));
+    EXPECT_TRUE(chosen(4));
+    EXPECT_FALSE(chosen(1));
+    ASSERT_TRUE(d.markers[0]->IsVisible() && d.markers[1]->IsVisible());
+    EXPECT_EQ(d.markers[0]->GetX(), 9 - 2);
+    EXPECT_EQ(d.markers[0]->GetY(), 71 - 2);
+    EXPECT_EQ(d.markers[1]->GetX(), 33 - 2);
+    EXPECT_EQ(d.markers[1]->GetY(), 168 - 2);
+    EXPECT_FALSE(d.declareButtons[4]->IsEnabled());
+    EXPECT_FALSE(d.wayPictures[1]->IsEnabled());
+    EXPECT_EQ(d.wayPictures[1]->GetCel(), 0);
+    EXPECT_EQ(d.wayPictures[0]->GetCel(), 1);
+    names(2, 3);
+    for (const std::string& finding : textfit::FindOverflows(&d, "declare", 2))
+        ADD_FAILURE() << finding;
+    ASSERT_TRUE(WriteFrame("poker-dialog-declare"));
+
+    // Only way 2: way 1's button and picture are disabled, its picture on cel 0.
+    open(2, 2, true);
+    EXPECT_EQ(d.shWay, 2);
+    EXPECT_EQ(d.shDeclaration, 2);
+    EXPECT_FALSE(d.declareButtons[3]->IsEnabled());
+    EXPECT_FALSE(d.wayPictures[0]->IsEnabled());
+    EXPECT_EQ(d.wayPictures[0]->GetCel(), 0);
+    EXPECT_EQ(d.wayPictures[1]->GetCel(), 1);
+    names(-1, 1);
+
+    // Both ways: way 2 chosen by its picture, then "both" keeps way 2.
+    open(1, 3, true);
+    Click(d.wayPictures[1]);
+    EXPECT_EQ(d.shDeclaration, 3);
+    EXPECT_EQ(d.shWay, 2);
+    EXPECT_TRUE(chosen(5));
+    EXPECT_FALSE(chosen(4));
+    names(4, 5);
+    Key('h');
+    EXPECT_EQ(d.shDeclaration, 1);
+    EXPECT_FALSE(chosen(3));
+    // The stretched button takes a click over its words, after its cel has changed.
+    i32 x, y;
+    WindowPoint(d.declareButtons[2], 70, 7, &x, &y);
+    EXPECT_EQ(d.declareButtons[2]->GetRect().right - d.declareButtons[2]->GetRect().left, 80);
+    Click(x, y);
+    EXPECT_EQ(d.shDeclaration, 3);
+    EXPECT_EQ(d.shWay, 2);
+    names(4, 5);
+    Key('4');
+    EXPECT_EQ(d.shWay, 1);
+    names(2, 3);
+
+    // Without the show flag no name on the seat changes.
+    open(2, 3, false);
+    EXPECT_FALSE(p.IsHandNameShown());
+    EXPECT_FALSE(p.IsSecondHandNameShown());
+    Key('P');
+    EXPECT_FALSE(p.IsHandNameShown());
+    EXPECT_EQ(d.shDeclaration, 3);
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    // A way default that is not possible is reported, and the dialog goes on.
+    open(5, 1, false);
+    EXPECT_EQ(recordedAsserts.size(), 1u);
+    d.Close();
+    recordedAsserts.clear();
+
+    PokerSimpleDeclareHiLoDialog simple;
+    simple.Build();
+    simple.Center(0, 0);
+    simple.Open(2);
+    Tick();
+    EXPECT_EQ(simple.shDeclaration, 2);
+    EXPECT_EQ(simple.buttons[1]->GetCelOfState(0), 2);
+    EXPECT_EQ(simple.buttons[0]->GetCelOfState(0), 0);
+    EXPECT_EQ(Answer(PokerSimpleDeclareHiLoDialog::ANSWER_ENTRY), 0);
+    for (const std::string& finding : textfit::FindOverflows(&simple, "simple declare", 2))
+        ADD_FAILURE() << finding;
+    ASSERT_TRUE(WriteFrame("poker-dialog-simple-declare"));
+    Click(simple.buttons[0]);
+    EXPECT_EQ(simple.shDeclaration, 1);
+    EXPECT_EQ(simple.buttons[0]->GetCelOfState(0), 2);
+    EXPECT_EQ(simple.buttons[1]->GetCelOfState(0), 0);
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    simple.Open(0);
+    EXPECT_EQ(recordedAsserts.size(), 1u);
+    simple.Close();
 }
 
 } // namespace
