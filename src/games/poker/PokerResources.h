@@ -117,6 +117,17 @@ constexpr i32 POKER_VIEW_CHOICE = 32003;
 constexpr i32 POKER_VIEW_DECLARE_WAY_1 = 3815;
 constexpr i32 POKER_VIEW_DECLARE_WAY_2 = 3817;
 constexpr i32 POKER_VIEW_DECLARE_MARKER = 3308;
+// Pass The Trash's questions (nothing opens them): the panels of the pass, the discard and the
+// order, a card's placeholder, the order numbers 1 to 5 and the discard dialog's buttons.
+constexpr i32 POKER_VIEW_TRASH_PASS = 30107;
+constexpr i32 POKER_VIEW_TRASH_DISCARD = 30108;
+constexpr i32 POKER_VIEW_TRASH_ORDER = 30109;
+constexpr i32 POKER_VIEW_TRASH_CARD = 2105;
+constexpr i32 POKER_VIEW_TRASH_ORDER_FIRST = 3901;
+constexpr i32 POKER_VIEW_TRASH_CLEAR = 3813;
+constexpr i32 POKER_VIEW_TRASH_NEXT = 31007;
+constexpr i32 POKER_VIEW_TRASH_BACK = 31008;
+constexpr i32 POKER_VIEW_TRASH_DONE = 31009;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

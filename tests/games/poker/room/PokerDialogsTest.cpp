@@ -9,6 +9,7 @@
 #include "games/poker/PokerDeclareDialogs.h"
 #include "games/poker/PokerHandDialogs.h"
 #include "games/poker/PokerResources.h"
+#include "games/poker/PokerTrashDialogs.h"
 #include "support/TextFit.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
@@ -678,6 +679,148 @@ TEST_F(PokerDialogsTest, DeclareHighLowOrBothByTheWayAndTheNamesFollow)
     simple.Open(0);
     EXPECT_EQ(recordedAsserts.size(), 1u);
     simple.Close();
+}
+
+// ---- Pass The Trash, made and opened here as nothing at the table opens it ----
+
+TEST_F(PokerDialogsTest, TrashPassMarksAnyNumberAndWarnsUnlessThree)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    TrashPassDialog d;
+    d.Build();
+    d.Center(0, 0);
+    d.ShowCards(nullptr);
+    d.Open(nullptr);
+    Tick();
+    EXPECT_EQ(Answer(TrashPassDialog::ANSWER_ENTRY), 0);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Text(d.labels[i]), GetText(POKER_TEXT_HOLD)) << i;
+        EXPECT_EQ(d.cardButtons[i]->GetView(), POKER_VIEW_TRASH_CARD);
+        EXPECT_EQ(d.markers[i]->GetPriority(), d.cardButtons[i]->GetPriority() + 1);
+    }
+    const int picks[3] = {0, 3, 6};
+    d.Open(picks);
+    Tick();
+    EXPECT_EQ(d.shPassCount, 3);
+    EXPECT_EQ(Text(d.labels[3]), "Pass");
+    EXPECT_TRUE(d.markers[6]->IsVisible());
+    recordedBoxes.clear();
+    d.CheckPassCount();
+    EXPECT_TRUE(recordedBoxes.empty());
+    for (const std::string& finding : textfit::FindOverflows(&d, "trash pass"))
+        ADD_FAILURE() << finding;
+    ASSERT_TRUE(WriteFrame("poker-dialog-trash-pass"));
+    // A fourth mark is allowed, and then warned of.
+    Key('2');
+    EXPECT_EQ(d.shPassCount, 4);
+    d.CheckPassCount();
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].text, "You need to select exactly 3 cards to pass.");
+    EXPECT_EQ(recordedBoxes[0].caption, "Pass 3 Cards");
+    // Unmarked again, a card reads "Hold".
+    Click(d.cardButtons[0]);
+    EXPECT_EQ(Text(d.labels[0]), "Hold");
+    EXPECT_FALSE(d.markers[0]->IsVisible());
+    EXPECT_EQ(d.shPassCount, 3);
+    // A hand's cards on the buttons in hand order, the placeholder past its last card.
+    PokerPlayer& human = DealHumanHand();
+    d.ShowCards(&human);
+    for (int i = 0; i < 7; ++i) {
+        const i32 view = i < 5 ? pokerRoom->GetDisplay()->CardActor(human.GetHand()[static_cast<size_t>(i)])->GetView()
+                               : POKER_VIEW_TRASH_CARD;
+        EXPECT_EQ(d.cardButtons[i]->GetView(), view) << i;
+    }
+    d.Close();
+}
+
+TEST_F(PokerDialogsTest, TrashDiscardsTwoThenOrdersFiveInTwoPhases)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    TrashDiscardDialog d;
+    d.Build();
+    d.Center(0, 0);
+    d.ShowCards(nullptr);
+    d.Open(nullptr, nullptr);
+    Tick();
+    EXPECT_EQ(d.GetBackgroundViewNumber(), POKER_VIEW_TRASH_DISCARD);
+    EXPECT_FALSE(d.nextButton->IsEnabled());
+    EXPECT_FALSE(d.backButton->IsEnabled());
+    EXPECT_EQ(d.nextButton->GetView(), POKER_VIEW_TRASH_NEXT);
+    // Two discards enable Next, a third disables it, back to two enables it.
+    Click(d.cardButtons[1]);
+    Key('5');
+    EXPECT_TRUE(d.nextButton->IsEnabled());
+    Click(d.cardButtons[6]);
+    EXPECT_FALSE(d.nextButton->IsEnabled());
+    Click(d.cardButtons[6]);
+    EXPECT_TRUE(d.nextButton->IsEnabled());
+    EXPECT_EQ(Text(d.labels[4]), "Discard");
+    for (const std::string& finding : textfit::FindOverflows(&d, "trash discard"))
+        ADD_FAILURE() << finding;
+    ASSERT_TRUE(WriteFrame("poker-dialog-trash-discard"));
+    // The order phase: numbers 1 to 5, Next only after the fifth.
+    Key('n');
+    EXPECT_FALSE(d.bDiscarding);
+    EXPECT_EQ(d.GetBackgroundViewNumber(), POKER_VIEW_TRASH_ORDER);
+    EXPECT_EQ(d.nextButton->GetView(), POKER_VIEW_TRASH_DONE);
+    EXPECT_FALSE(d.nextButton->IsEnabled());
+    EXPECT_TRUE(d.backButton->IsEnabled());
+    for (int i : {0, 2, 3}) {
+        Click(d.cardButtons[i]);
+    }
+    Click(d.cardButtons[1]);  // a discard takes no number
+    Click(d.cardButtons[0]);  // nor a numbered card
+    EXPECT_EQ(d.shCurrentOrder, 3);
+    EXPECT_EQ(d.markers[0]->GetView(), POKER_VIEW_TRASH_ORDER_FIRST);
+    // Back after three numbers: the numbers go, the discards stay, Next is live again.
+    Key('b');
+    EXPECT_TRUE(d.bDiscarding);
+    EXPECT_EQ(d.GetBackgroundViewNumber(), POKER_VIEW_TRASH_DISCARD);
+    EXPECT_TRUE(d.nextButton->IsEnabled());
+    EXPECT_EQ(d.nextButton->GetView(), POKER_VIEW_TRASH_NEXT);
+    EXPECT_FALSE(d.backButton->IsEnabled());
+    EXPECT_EQ(d.shOrder[0], -1);
+    EXPECT_FALSE(d.markers[0]->IsVisible());
+    EXPECT_TRUE(d.bDiscarded[1] && d.bDiscarded[4]);
+    EXPECT_TRUE(d.markers[1]->IsVisible());
+    Click(d.nextButton);
+    for (int i : {6, 5, 3, 2, 0}) {
+        Click(d.cardButtons[i]);
+    }
+    EXPECT_EQ(d.markers[0]->GetView(), POKER_VIEW_TRASH_ORDER_FIRST + 4);
+    EXPECT_TRUE(d.nextButton->IsEnabled());
+    ASSERT_TRUE(WriteFrame("poker-dialog-trash-order"));
+    // Clear in the order phase takes only the numbers.
+    Key('c');
+    EXPECT_EQ(d.shCurrentOrder, 0);
+    EXPECT_FALSE(d.nextButton->IsEnabled());
+    EXPECT_TRUE(d.markers[1]->IsVisible());
+    EXPECT_EQ(Text(d.labels[1]), "Discard");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(d.shOrder[i], -1) << i;
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+
+    // Defaults replayed: discards 2 and 5, the others in their positions; Done ends it.
+    const bool discards[7] = {false, true, false, false, true, false, false};
+    const i16 order[7] = {4, -1, 0, 1, -1, 2, 3};
+    d.Open(discards, order);
+    Tick();
+    EXPECT_FALSE(d.bDiscarding);
+    EXPECT_EQ(d.shCurrentOrder, 5);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(d.shOrder[i], order[i]) << i;
+    EXPECT_TRUE(d.nextButton->IsEnabled());
+    Key('d');
+    EXPECT_FALSE(d.IsOpen());
+    EXPECT_EQ(Answer(TrashDiscardDialog::ANSWER_ENTRY), POKER_ANSWER_OK);
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    // Default discards without positions are reported and nothing is replayed.
+    d.Open(discards, nullptr);
+    EXPECT_EQ(recordedAsserts.size(), 1u);
+    EXPECT_EQ(d.shDiscardCount, 0);
+    d.Close();
 }
 
 } // namespace
