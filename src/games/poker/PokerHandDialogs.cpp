@@ -58,6 +58,17 @@ void ShowLine(vekRect* rects[2], bool shown)
             shown ? rects[i]->Show() : rects[i]->Hide();
 }
 
+// A button moved with its label as it lies: laying the label out again would scan the picture
+// for its margins, which a move does not change.
+void PlaceButton(vekButton* button, i32 x, i32 y)
+{
+    const i32 dx = x - button->GetX(), dy = y - button->GetY();
+    if (dx == 0 && dy == 0)
+        return;
+    button->vekView::SetPosition(x, y);
+    button->MoveLabel(dx, dy);
+}
+
 void SetShown(vekFeature* feature, bool shown)
 {
     if (feature)
@@ -208,9 +219,9 @@ void MakePlayDialog::Open(i32 lChips, i32 lChipsToCall, bool bRaisePossible, boo
     bToCallLayout = toCall >= 1;
     const MakePlayLayout& layout = kMakePlayLayouts[bToCallLayout ? 1 : 0];
     SetBackgroundView(layout.background, 0);
-    callCheckButton->SetPosition(kButtonX[0], layout.buttonsY);
-    raiseOpenButton->SetPosition(kButtonX[1], layout.buttonsY);
-    foldButton->SetPosition(kButtonX[2], layout.buttonsY);
+    PlaceButton(callCheckButton, kButtonX[0], layout.buttonsY);
+    PlaceButton(raiseOpenButton, kButtonX[1], layout.buttonsY);
+    PlaceButton(foldButton, kButtonX[2], layout.buttonsY);
     callCheckButton->SetLabelText(::GetText(layout.callLabel));
     chipsLabel->SetPosition(layout.chipsLabelX, layout.chipsLabelY);
     chipsValue->SetPosition(layout.chipsValueX, layout.chipsValueY);

@@ -275,6 +275,12 @@ TEST_F(PokerDialogsTest, MakePlayLaysOutAndEnablesByTheBettingSituation)
             EXPECT_EQ(buttons[b]->GetX(), xs[b]);
             EXPECT_EQ(buttons[b]->GetY(), c.rowY);
             EXPECT_TRUE(buttons[b]->IsVisible());
+            // Moved with the button, each label lies where a fresh layout puts it.
+            vekText* label = buttons[b]->GetLabel();
+            const i32 left = label->GetLeft(), top = label->GetTop();
+            buttons[b]->LayoutLabel();
+            EXPECT_EQ(label->GetLeft(), left) << b;
+            EXPECT_EQ(label->GetTop(), top) << b;
         }
         EXPECT_STREQ(d.callCheckButton->GetLabelText(), GetText(c.callLabel));
         EXPECT_STREQ(d.raiseOpenButton->GetLabelText(), GetText(c.raiseLabel2));
