@@ -346,7 +346,8 @@ const Entry kGenerators[] = {
     {"canastameld", CanastaMeldArt}, {"canastacels", CanastaCelsArt}, {"canastarack", CanastaRackArt},
     {"canastasign", CanastaSignArt}, {"pileoutline", PileOutlineArt},
     {"pokerchips", PokerChipsArt},  {"pokerpanel", PokerPanelArt},   {"pokerplaque", PokerPlaqueArt},
-    {"pokertag", PokerTagArt},
+    {"pokertag", PokerTagArt},      {"pokerchipbutton", PokerChipButtonArt},
+    {"choicedot", ChoiceDotArt},    {"pokerlabels", PokerLabelsArt},   {"pokerway", PokerWayArt},
 };
 
 }  // namespace

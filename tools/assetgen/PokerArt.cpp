@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 // One chip seen from above at a slant: its face, its rim and three edge marks.
@@ -120,6 +121,124 @@ bool PokerTagArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
         SetColour(cr, style.Palette("wood_dark"));
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
+        out->cels.push_back(canvas.ToImage());
+    }
+    return true;
+}
+
+bool PokerChipButtonArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    Colour face, edge, ink;
+    if (!ColourOption(spec, style, "colour", "red", &face, error) ||
+        !ColourOption(spec, style, "edge", "cream", &edge, error) || !ColourOption(spec, style, "ink", "cream", &ink, error))
+        return false;
+    double ox = 0, oy = 0;
+    if (std::sscanf(spec.Option("at", "0,0").c_str(), "%lf,%lf", &ox, &oy) != 2 || ox < 0 || oy < 0) {
+        *error = spec.where + ": at=X,Y places the chip on its dialog";
+        return false;
+    }
+    const std::string value = spec.Option("value", "");
+    const double d = spec.width, r = d / 2;
+    // Normal, pressed (sunk a pixel, darker), disabled (faded) and hover (a gold ring).
+    for (int cel = 0; cel < 4; ++cel) {
+        Canvas canvas(static_cast<i32>(ox + d + 1), static_cast<i32>(oy + d + 1));
+        cairo_t* cr = canvas.Cr();
+        const double sink = cel == 1 ? 1 : 0;
+        const double cx = ox + r + sink, cy = oy + r + sink;
+        const double alpha = cel == 2 ? 0.45 : 1.0;
+        // Shadow under the chip.
+        if (cel != 1) {
+            cairo_arc(cr, cx + 1, cy + 1, r - 1, 0, 2 * M_PI);
+            SetColour(cr, style.Palette("shadow"), 0.35 * alpha);
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
+        SetColour(cr, face, alpha);
+        cairo_fill(cr);
+        // Six edge marks round the rim.
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * M_PI / 3;
+            cairo_save(cr);
+            cairo_translate(cr, cx + (r - 4.5) * std::cos(a), cy + (r - 4.5) * std::sin(a));
+            cairo_rotate(cr, a);
+            cairo_rectangle(cr, -2.5, -4, 5, 8);
+            cairo_restore(cr);
+        }
+        SetColour(cr, edge, alpha);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, r - 9, 0, 2 * M_PI);
+        SetColour(cr, edge, 0.6 * alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
+        SetColour(cr, cel == 3 ? style.Palette("gold_light") : style.Palette("shadow"), alpha);
+        cairo_set_line_width(cr, cel == 3 ? 2 : 1);
+        cairo_stroke(cr);
+        if (cel == 1) {
+            cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
+            SetColour(cr, style.Palette("shadow"), 0.2);
+            cairo_fill(cr);
+        }
+        const double size = value.size() > 3 ? d * 0.22 : d * 0.3;
+        DrawText(cr, style, "label_bold", size, value, cx, cy + size * 0.36, ink, false);
+        out->cels.push_back(canvas.ToImage());
+    }
+    out->placedByMargins = ox > 0 || oy > 0;
+    return true;
+}
+
+bool PokerLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    Rendered panel;
+    if (!FindGenerator("dialog")(spec, style, &panel, error) || panel.cels.empty())
+        return false;
+    Canvas canvas(spec.width, spec.height);
+    cairo_t* cr = canvas.Cr();
+    PaintImage(cr, panel.cels[0], 0, 0);
+    const std::string labels = spec.Option("labels", "");
+    size_t start = 0;
+    while (start < labels.size()) {
+        size_t end = labels.find('|', start);
+        if (end == std::string::npos)
+            end = labels.size();
+        const std::string item = labels.substr(start, end - start);
+        double x = 0, y = 0;
+        int used = 0;
+        if (std::sscanf(item.c_str(), "%lf,%lf,%n", &x, &y, &used) != 2 || used <= 0) {
+            *error = spec.where + ": labels=X,Y,TEXT|...";
+            return false;
+        }
+        DrawText(cr, style, "label_bold", spec.Number("size", 11), item.substr(static_cast<size_t>(used)), x, y,
+                 style.Palette("ink"), false);
+        start = end + 1;
+    }
+    out->cels.push_back(canvas.ToImage());
+    return true;
+}
+
+bool PokerWayArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    (void)error;
+    const double w = spec.width, h = spec.height;
+    for (int cel = 0; cel < 2; ++cel) {
+        const double alpha = cel == 1 ? 1.0 : 0.4;
+        Canvas canvas(spec.width, spec.height);
+        cairo_t* cr = canvas.Cr();
+        RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+        SetColour(cr, style.Palette("cream_dark"), alpha);
+        cairo_fill_preserve(cr);
+        SetColour(cr, style.Palette("gold"), alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        const double size = spec.Number("size", 10);
+        DrawText(cr, style, "label_bold", size, spec.Option("text", ""), w / 2, h / 2 + size * 0.36,
+                 style.Palette("ink"), false);
+        if (cel == 0) {
+            // Not available: the picture greyed under a veil.
+            RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+            SetColour(cr, style.Palette("cream"), 0.5);
+            cairo_fill(cr);
+        }
         out->cels.push_back(canvas.ToImage());
     }
     return true;

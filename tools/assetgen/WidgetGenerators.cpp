@@ -251,6 +251,17 @@ bool RadioButtonArt(const ResourceSpec& spec, const Style& style, Rendered* out,
     return ToggleArt(spec, style, out, true);
 }
 
+bool ChoiceDotArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string*)
+{
+    for (bool ticked : {false, true})
+        for (Look look : {kNormal, kPressed}) {
+            Canvas canvas(spec.width, spec.height);
+            DrawToggle(canvas.Cr(), style, spec.width, spec.height, look, ticked, true);
+            out->cels.push_back(canvas.ToImage());
+        }
+    return true;
+}
+
 bool TabArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
     double x = 0, y = 0;

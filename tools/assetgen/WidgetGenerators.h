@@ -13,6 +13,9 @@ bool MenuItem(const ResourceSpec& spec, const Style& style, Rendered* out, std::
 bool MenuBarButton(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CheckBoxArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool RadioButtonArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+//   choicedot WxH: a round choice, 4 cels: normal and pressed unchosen, then normal and pressed
+//       chosen.
+bool ChoiceDotArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool TabArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool MenuArrow(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool CheckMark(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

@@ -6,6 +6,7 @@
 #include "SimTranscript.h"
 #include "base/Types.h"
 #include "games/poker/PokerFlow.h"
+#include "games/poker/PokerTranscript.h"
 
 #include <array>
 #include <memory>
@@ -31,31 +32,12 @@ struct PokerSimOptions {
     bool traceAI = false;
 };
 
-struct PokerSimCounts {
-    long games = 0;
-    long hands = 0;
-    long noHands = 0;
-    long showdowns = 0;
-    long uncontested = 0;
-    long allIns = 0;
-    long sideLevels = 0;
-    long ties = 0;
-    long refunds = 0;
-    long reshuffles = 0;
-    long passedIn = 0;
-    long unpaid = 0;
-    long endings[3] = {0, 0, 0};  // broke, computers broke, limit
-    long stopped = 0;
-    // Per seat: hands dealt in and the sums of the per-hand results (dollars).
-    long seatHands[8] = {};
-    double seatSum[8] = {};
-    double seatSquares[8] = {};
-};
+using PokerSimCounts = PokerTranscriptCounts;
 
-class PokerSim : public PokerFlowListener {
+class PokerSim {
 public:
     PokerSim(const PokerSimOptions& options, SimTranscript& transcript, HeadlessTableContext& context);
-    ~PokerSim() override;
+    ~PokerSim();
     PokerSim(const PokerSim&) = delete;
     PokerSim& operator=(const PokerSim&) = delete;
 
@@ -64,29 +46,9 @@ public:
     PokerSimCounts counts;
     // When set, every hand's states: "deal <states>" and "flow <states>", one line each.
     std::vector<std::string>* stateTrace = nullptr;
-    void OnState(int script, int state) override;
-    void OnHandEnd() override;
+    // After the run: the violations of the transcript's checks, and the first of them as texts.
     long violations = 0;
-    std::vector<std::string> notes;  // the first violations, as texts
-
-    // The flow's listener.
-    void OnHandStart() override;
-    void OnNoHand() override;
-    void OnAnte(int seat, i32 paid, bool allIn) override;
-    void OnBlind(int seat, i32 paid, bool allIn) override;
-    void OnDealt(int seat) override;
-    void OnDecision(int seat) override;
-    void OnRoundStart(int round, int firstSeat) override;
-    void OnAction(int seat, int action, i32 paid, i32 raise, bool allIn) override;
-    void OnRoundEnd(int round, int how) override;
-    void OnRefund(int seat, i32 chips, bool bOwnChips) override;
-    void OnDraw(int seat, const std::vector<PokerCard>& thrown, const std::vector<PokerCard>& got) override;
-    void OnReshuffle() override;
-    void OnLevel(const std::vector<int>& seats) override;
-    void OnShow(int seat) override;
-    void OnWin(int seat, i32 chips, bool uncontested) override;
-    void OnUnpaid(int potIndex, i32 chips) override;
-    void OnPassedIn() override;
+    std::vector<std::string> notes;
 
 private:
     void StartGame();
@@ -97,9 +59,6 @@ private:
     void AnswerBet(const PokerQuestion& q);
     void AnswerDiscards();
     bool ChooseAnte();
-    void CheckHandEnd();
-    void FinishLevel();
-    void Violation(const std::string& text);
     int SeatedWithChips() const;
 
     PokerSimOptions options;
@@ -109,32 +68,9 @@ private:
     std::unique_ptr<PokerGame> game;
     std::unique_ptr<PokerComputerPlayer> ai;
     std::unique_ptr<PokerFlow> flow;
+    std::unique_ptr<PokerTranscriptWriter> writer;
     std::array<int, 8> strategies{};
     long handNumber = 0;
     bool bGameRunning = false;
-    // The hand in progress: chips at its start, what each seat put in, the shown cards.
-    std::array<i32, 8> chipsAtStart{};
-    std::array<i32, 8> putIn{};
-    std::array<i32, 8> refunded{};
-    std::array<bool, 8> dealtIn{};
-    std::array<bool, 8> folded{};
-    std::array<bool, 8> shown{};
-    std::array<std::vector<PokerCard>, 8> shownCards{};
-    std::array<std::vector<PokerCard>, 8> received{};
-    std::vector<std::string> pendingShows;
-    std::vector<i32> levelAmounts;
-    int levelNumber = 0;
-    std::vector<std::pair<int, i32>> levelWins;
-    bool bLevelOpen = false;
-    i32 levelPool = 0;
-    std::vector<int> levelSeats;
-    long lastStalls = 0;
-    std::string dealStates, flowStates;
 };
 
-// The independent ranking the checks use: a larger key is the better hand (lowball keys are
-// negated, so the larger is the lower hand). Cards of five.
-long PokerSimRank(const std::vector<PokerCard>& cards, bool bLow);
-std::string PokerSimCard(const PokerCard& card);
-std::string PokerSimCards(const std::vector<PokerCard>& cards);
-const char* PokerSimCategory(const PokerHandValue& value);

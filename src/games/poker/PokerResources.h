@@ -37,8 +37,32 @@ constexpr i32 POKER_TEXT_STANDINGS_BEFORE_DRAW = 3110034;
 constexpr i32 POKER_TEXT_STANDINGS_AFTER_DRAW = 3110035;
 constexpr i32 POKER_TEXT_STANDINGS_ROW = 3110036;
 constexpr i32 POKER_TEXT_STANDINGS_TITLE = 87;
+// The four questions at the table.
+constexpr i32 POKER_TEXT_MOVE_TITLE = 3110001;
+constexpr i32 POKER_TEXT_CLEAR = 3110002;
+constexpr i32 POKER_TEXT_CHIPS_LABEL = 3110003;
+constexpr i32 POKER_TEXT_POT_LABEL = 3110004;
+constexpr i32 POKER_TEXT_BET_MODE = 3110005;
+constexpr i32 POKER_TEXT_RAISE_MODE = 3110006;
+constexpr i32 POKER_TEXT_TO_CALL_LABEL = 3110007;
+constexpr i32 POKER_TEXT_POT_LINE = 3110008;
+constexpr i32 POKER_TEXT_AT_MAXIMUM = 3110009;
+constexpr i32 POKER_TEXT_AT_MINIMUM = 3110010;
+constexpr i32 POKER_TEXT_ANTE = 3110011;
+constexpr i32 POKER_TEXT_SIT_OUT = 3110012;
+constexpr i32 POKER_TEXT_CANNOT_SIT_OUT = 3110013;
+constexpr i32 POKER_TEXT_CANNOT_SIT_OUT_CAPTION = 3110014;
+constexpr i32 POKER_TEXT_CHECK = 3110015;
+constexpr i32 POKER_TEXT_CALL = 3110016;
+constexpr i32 POKER_TEXT_OPEN = 3110017;
+constexpr i32 POKER_TEXT_RAISE = 3110018;
+constexpr i32 POKER_TEXT_FOLD = 3110019;
+constexpr i32 POKER_TEXT_DISCARD_TITLE = 3110020;
+constexpr i32 POKER_TEXT_HOLD = 3110021;
+constexpr i32 POKER_TEXT_DISCARD = 3110022;
 // The shell's.
 constexpr i32 POKER_TEXT_OK = 5;
+constexpr i32 POKER_TEXT_CANCEL = 6;
 constexpr i32 POKER_TEXT_PLAYERS = 88;
 // The shell's game-over text, for a game the hand limit ends without the human ahead.
 constexpr i32 POKER_TEXT_GAME_OVER = 18;
@@ -70,6 +94,40 @@ constexpr i32 POKER_VIEW_GAME_OVER = 3100242;
 constexpr i32 POKER_VIEW_GAME_OVER_OK = 3300229;
 constexpr i32 POKER_VIEW_STANDINGS = 25200;
 constexpr i32 POKER_VIEW_STANDINGS_OK = 25009;
+
+// The questions' panels (the make-play panel's nothing-to-call layout on the short one), their
+// buttons, the chips of the bet dialog, the suggestion frame and the discard marker.
+constexpr i32 POKER_VIEW_QUESTION = 3100263;
+constexpr i32 POKER_VIEW_QUESTION_SHORT = 3100262;
+constexpr i32 POKER_VIEW_ANTE = 3100267;
+constexpr i32 POKER_VIEW_DEFAULT_BUTTON = 3300229;
+constexpr i32 POKER_VIEW_BUTTON = 3300222;
+constexpr i32 POKER_VIEW_CHIP_FIRST = 3110000;
+constexpr i32 POKER_VIEW_SUGGESTION = 3307;
+constexpr i32 POKER_VIEW_DISCARD_MARKER = 31010;
+// Baseball's match question (nothing opens it): its panel and its two answers.
+constexpr i32 POKER_VIEW_BASEBALL = 30111;
+constexpr i32 POKER_VIEW_BASEBALL_MATCH = 3331;
+constexpr i32 POKER_VIEW_BASEBALL_FOLD = 31005;
+// The declarations of a split game (nothing opens them): the panels, the choice dot, the two
+// ways' pictures and the default's marker.
+constexpr i32 POKER_VIEW_DECLARE = 30105;
+constexpr i32 POKER_VIEW_SIMPLE_DECLARE = 30106;
+constexpr i32 POKER_VIEW_CHOICE = 32003;
+constexpr i32 POKER_VIEW_DECLARE_WAY_1 = 3815;
+constexpr i32 POKER_VIEW_DECLARE_WAY_2 = 3817;
+constexpr i32 POKER_VIEW_DECLARE_MARKER = 3308;
+// Pass The Trash's questions (nothing opens them): the panels of the pass, the discard and the
+// order, a card's placeholder, the order numbers 1 to 5 and the discard dialog's buttons.
+constexpr i32 POKER_VIEW_TRASH_PASS = 30107;
+constexpr i32 POKER_VIEW_TRASH_DISCARD = 30108;
+constexpr i32 POKER_VIEW_TRASH_ORDER = 30109;
+constexpr i32 POKER_VIEW_TRASH_CARD = 2105;
+constexpr i32 POKER_VIEW_TRASH_ORDER_FIRST = 3901;
+constexpr i32 POKER_VIEW_TRASH_CLEAR = 3813;
+constexpr i32 POKER_VIEW_TRASH_NEXT = 31007;
+constexpr i32 POKER_VIEW_TRASH_BACK = 31008;
+constexpr i32 POKER_VIEW_TRASH_DONE = 31009;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;

@@ -2,11 +2,14 @@
 
 #include "card/GameSettingsHelpText.h"
 #include "games/poker/PokerAIDecision.h"
+#include "games/poker/PokerBetDialog.h"
+#include "games/poker/PokerHandDialogs.h"
 #include "games/poker/PokerDialogs.h"
 #include "games/poker/PokerFlow.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerRoomInterface.h"
 #include "games/poker/PokerSeats.h"
+#include "games/poker/PokerResources.h"
 #include "games/poker/PokerSettings.h"
 #include "games/poker/PokerTableDisplay.h"
 #include "base/Assert.h"
@@ -140,12 +143,16 @@ void PokerRoomScript::HandleState()
         PokerGame* game = room->GetGame();
         if (!game)
             return;
+        bool humanWon = false;
+        const bool over = game->IsGameOver(nullptr, &humanWon);
         if (!game->CheckGameOver()) {
             room->PrepareDialog(POKER_DIALOG_ANTE);
             bAntePending = true;
             SetValue(1);
             break;
         }
+        if (over)
+            room->OnGameOver(humanWon);
         SetValue(3);
         game->TalkAtGameEnd();
         break;
@@ -188,6 +195,9 @@ void PokerHandScript::HandleState()
         return;
     }
     const PokerFlowStep step = flow->Step();
+    // A question put to the human waits for its dialog's answer.
+    if (flow->IsWaitingOnHuman())
+        room->AskHuman(flow->Question());
     if (flow->RunningScript() != part) {
         // This script is deleted here: nothing may follow.
         room->OnHandScriptEnded();
@@ -214,11 +224,21 @@ PokerRoom::~PokerRoom()
 {
     // The scripts go first: they drive the flow and the cards.
     SetScript(nullptr);
+    m_transcript.reset();
+    // The game closes the dialogs as it goes: they go after it.
     m_dialogs.reset();
     m_display.reset();
     m_flow.reset();
     m_ai.reset();
     m_game.reset();
+    delete m_anteDialog;
+    delete m_makePlayDialog;
+    delete m_betDialog;
+    delete m_discardDialog;
+    m_anteDialog = nullptr;
+    m_makePlayDialog = nullptr;
+    m_betDialog = nullptr;
+    m_discardDialog = nullptr;
     bAntePending = false;
     if (pokerRoom == this)
         pokerRoom = nullptr;
@@ -231,7 +251,6 @@ void PokerRoom::Init()
         answer = -1;
     nSeatToMove = -1;
     nEmptiedSeat = -1;
-    m_anteShown = false;
     bAntePending = false;
     SetScript(new PokerRoomScript);
 }
@@ -239,7 +258,7 @@ void PokerRoom::Init()
 void PokerRoom::Doit()
 {
     CardRoom::Doit();
-    if (bAntePending && !m_anteShown && m_game)
+    if (bAntePending && !IsAnteShown() && m_game)
         PrepareDialog(POKER_DIALOG_ANTE);
     // The game changes its model as the flow goes; the table shows it every frame.
     RefreshDisplay();
@@ -257,6 +276,11 @@ bool PokerRoom::CanDiscardGame() { return m_game && m_game->GetHandsPlayed() == 
 
 void PokerRoom::NewGame(bool)
 {
+    // A game given up before its end ends its transcript unfinished.
+    if (m_transcript && m_transcriptGameWritten && m_game && !m_game->IsGameOver(nullptr, nullptr)) {
+        m_transcript->WriteStopped();
+        m_transcriptGameWritten = false;
+    }
     if (m_game)
         m_game->NewGame();
 }
@@ -271,6 +295,7 @@ void PokerRoom::CreateGame()
     m_game->bShowAllHands = GetTableContext().GetShowAllHands();
     m_game->SetupTable();
     m_display->Create();
+    MakeTranscript();
     m_game->StartGame();
     m_display->Refresh();
 }
@@ -281,17 +306,43 @@ void PokerRoom::ShowGameOver()
         m_dialogs->ShowGameOver();
 }
 
+namespace {
+template <class Dialog>
+Dialog* MakeDialog(Dialog* dialog, i32 background, i32 dy)
+{
+    dialog->SetBackgroundView(background, 0);
+    dialog->Build();
+    dialog->Center(0, dy);
+    return dialog;
+}
+} // namespace
+
 void PokerRoom::PrepareDialog(i16 kind)
 {
     switch (kind) {
     case POKER_DIALOG_MAKEPLAY:
+        if (!m_makePlayDialog)
+            m_makePlayDialog = MakeDialog(new MakePlayDialog, POKER_VIEW_QUESTION, -30);
+        m_makePlayDialog->Close();
+        break;
     case POKER_DIALOG_BET:
+        if (!m_betDialog)
+            m_betDialog = MakeDialog(new BetDialog(false), POKER_VIEW_QUESTION, -35);
+        m_betDialog->Close();
+        break;
     case POKER_DIALOG_DISCARD:
-        // The flow puts these questions; their sheets answer through it.
+        if (!m_discardDialog)
+            m_discardDialog = MakeDialog(new DiscardDialog, POKER_VIEW_QUESTION, 0);
+        m_discardDialog->Close();
         break;
     case POKER_DIALOG_ANTE:
+        if (!m_anteDialog)
+            m_anteDialog = MakeDialog(new AnteDialog, POKER_VIEW_ANTE, 25);
         // Behind the getting-started dialog the ante waits until it closes.
-        m_anteShown = !IsGettingStartedOpen();
+        if (IsGettingStartedOpen())
+            m_anteDialog->Close();
+        else if (!m_anteDialog->IsOpen())
+            m_anteDialog->Open();
         EnableSaveCommand(true);
         SetSeatToMove(-1);
         break;
@@ -303,7 +354,43 @@ void PokerRoom::PrepareDialog(i16 kind)
         shDialogAnswer[kind] = -1;
 }
 
-void PokerRoom::CloseDialogs() { m_anteShown = false; }
+void PokerRoom::CloseDialogs()
+{
+    for (vekDialogBox* dialog : {static_cast<vekDialogBox*>(m_anteDialog), static_cast<vekDialogBox*>(m_makePlayDialog),
+                                 static_cast<vekDialogBox*>(m_betDialog), static_cast<vekDialogBox*>(m_discardDialog)})
+        if (dialog && dialog->IsOpen())
+            dialog->Close();
+}
+
+bool PokerRoom::IsAnteShown() const { return m_anteDialog && m_anteDialog->IsOpen(); }
+
+void PokerRoom::AskHuman(const PokerQuestion& question)
+{
+    if (!m_game)
+        return;
+    switch (question.kind) {
+    case POKER_DIALOG_MAKEPLAY:
+        PrepareDialog(POKER_DIALOG_MAKEPLAY);
+        // The human's seat is given no suggestion.
+        m_makePlayDialog->Open(question.chips, question.toCall, question.raisePossible, question.checkOrBetPossible,
+                               question.raiseLimit, question.fixedBeforeDraw, question.cannotOpen, 0);
+        break;
+    case POKER_DIALOG_BET:
+        PrepareDialog(POKER_DIALOG_BET);
+        if (question.raiseMode)
+            m_betDialog->SetRaiseLabel();
+        else
+            m_betDialog->SetBetLabel();
+        m_betDialog->Open(question.available, question.minimum, question.maximum, 0);
+        break;
+    case POKER_DIALOG_DISCARD:
+        PrepareDialog(POKER_DIALOG_DISCARD);
+        m_discardDialog->Open(m_game->GetPlayer(m_game->GetCurrentPlayer()), question.maxDiscards, nullptr);
+        break;
+    default:
+        break;
+    }
+}
 
 void PokerRoom::SetSeatToMove(int seat)
 {
@@ -317,16 +404,57 @@ void PokerRoom::AnswerAnte(bool bAnte)
     if (!m_flow || !bAntePending)
         return;
     bAntePending = false;
-    m_anteShown = false;
+    if (m_anteDialog && m_anteDialog->IsOpen())
+        m_anteDialog->Close();
     shDialogAnswer[POKER_DIALOG_ANTE] = bAnte ? 1 : 2;
     EnableSaveCommand(false);
+    if (m_transcript) {
+        if (!m_transcriptGameWritten) {
+            ++m_transcriptCounts.games;
+            int players = 0;
+            for (int seat = 0; seat < 8; ++seat)
+                players += m_game->IsOccupied(seat);
+            m_transcript->WriteGame(m_game->GetGameChoice(), players, GetPokerGameLength(), "room", nullptr);
+            m_transcriptGameWritten = true;
+        }
+        m_transcript->BeginHand(++m_transcriptCounts.hands);
+    }
     m_flow->AnswerAnte(bAnte);
     if (vekScript* script = GetScript())
         script->SetSubScript(new PokerHandScript);
 }
 
+void PokerRoom::SetTranscript(PokerTranscriptWriter::Sink sink)
+{
+    m_transcriptSink = std::move(sink);
+    m_transcriptCounts = PokerTranscriptCounts();
+    m_transcriptGameWritten = false;
+    MakeTranscript();
+}
+
+void PokerRoom::MakeTranscript()
+{
+    if (m_flow)
+        m_flow->listener = nullptr;
+    m_transcript.reset();
+    if (!m_transcriptSink || !m_game || !m_flow)
+        return;
+    m_transcript = std::make_unique<PokerTranscriptWriter>(*m_game, *m_flow, m_transcriptSink, m_transcriptCounts);
+    m_flow->listener = m_transcript.get();
+}
+
+void PokerRoom::OnGameOver(bool humanWon)
+{
+    if (!m_transcript || !m_transcriptGameWritten)
+        return;
+    m_transcript->WriteGameOver(humanWon, ReadPokerSettings(LoggedInBlock(), POKER_SETTINGS_SIZE));
+    m_transcriptGameWritten = false;
+}
+
 void PokerRoom::OnHandScriptEnded()
 {
+    if (m_transcript && m_flow && !m_flow->IsRunning())
+        m_transcript->EndHand();
     vekScript* script = GetScript();
     if (!script)
         return;

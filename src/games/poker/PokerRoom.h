@@ -5,12 +5,18 @@
 // saves and restores a game between hands, and builds the Poker page of the settings dialog.
 #include "card/CardRoom.h"
 #include "games/poker/PokerRoomHost.h"
+#include "games/poker/PokerTranscript.h"
 #include "veklib/vekScript.h"
 
 #include <memory>
 
+class AnteDialog;
+class BetDialog;
+class DiscardDialog;
+class MakePlayDialog;
 class PokerComputerPlayer;
 class PokerFlow;
+struct PokerQuestion;
 class PokerGame;
 class PokerTableDialogs;
 class PokerTableDisplay;
@@ -86,18 +92,32 @@ public:
     Character* GetCharacterToMove() override;
 
     // ---- The game's and the dialogs' requests ----
-    // Kinds 1 to 4: make-play, bet, discard, ante.
+    // Kinds 1 to 4: make-play, bet, discard, ante. Each is made on first use and kept.
     void PrepareDialog(i16 kind);
+    // Every question's dialog closed, nothing answered.
     void CloseDialogs();
+    // The dialog of the question the hand's flow has put to the human, opened.
+    void AskHuman(const PokerQuestion& question);
     void SetSeatToMove(int seat);
     void CreateGame();
     void ShowGameOver();
     // The ante dialog's two answers: ante (true) or sit the hand out; the deal starts.
     void AnswerAnte(bool bAnte);
     // Whether the ante is on the table now (it waits behind the getting-started dialog).
-    bool IsAnteShown() const { return m_anteShown; }
+    bool IsAnteShown() const;
+    AnteDialog* GetAnteDialog() const { return m_anteDialog; }
+    MakePlayDialog* GetMakePlayDialog() const { return m_makePlayDialog; }
+    BetDialog* GetBetDialog() const { return m_betDialog; }
+    DiscardDialog* GetDiscardDialog() const { return m_discardDialog; }
+    // The game has ended (the human won or not): its last line in the transcript.
+    void OnGameOver(bool humanWon);
     // The hand script's part is over: the deal ended (the room goes to the hand) or the hand.
     void OnHandScriptEnded();
+
+    // The hands played here written as the simulator writes them, line by line to the sink (an
+    // empty one writes none). Its checks' findings are the writer's.
+    void SetTranscript(PokerTranscriptWriter::Sink sink);
+    PokerTranscriptWriter* GetTranscript() const { return m_transcript.get(); }
 
     PokerGame* GetGame() const { return m_game.get(); }
     PokerFlow* GetFlow() const { return m_flow.get(); }
@@ -119,5 +139,13 @@ private:
     std::unique_ptr<PokerTableDialogs> m_dialogs;
     int nSeatToMove = -1;
     int nEmptiedSeat = -1;
-    bool m_anteShown = false;
+    void MakeTranscript();
+    PokerTranscriptWriter::Sink m_transcriptSink;
+    PokerTranscriptCounts m_transcriptCounts;
+    std::unique_ptr<PokerTranscriptWriter> m_transcript;
+    bool m_transcriptGameWritten = false;
+    AnteDialog* m_anteDialog = nullptr;
+    MakePlayDialog* m_makePlayDialog = nullptr;
+    BetDialog* m_betDialog = nullptr;
+    DiscardDialog* m_discardDialog = nullptr;
 };

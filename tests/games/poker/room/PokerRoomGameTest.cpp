@@ -2,6 +2,8 @@
 // flow's operations: whole hands dealt and played on the table, the game's end and its sheet.
 #include "PokerRoomTestSupport.h"
 
+#include "support/PokerTranscriptCheck.h"
+
 #include "veklib/vekScript.h"
 
 #include <set>
@@ -14,6 +16,8 @@ TEST_F(PokerRoomGameTest, FiftyHandsAtEightSeatsPlayOnTheTable)
 {
     Enter(8);
     ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
+    std::vector<std::string> transcript;
+    pokerRoom->SetTranscript([&](const std::string& line) { transcript.push_back(line); });
     EXPECT_TRUE(pokerRoom->GetMenuItemEnabled(100006)) << "saving is open at the ante";
     EXPECT_TRUE(pokerRoom->CanDiscardGame());
     EXPECT_EQ(pokerRoom->GetCharacterToMove(), nullptr);
@@ -84,6 +88,17 @@ TEST_F(PokerRoomGameTest, FiftyHandsAtEightSeatsPlayOnTheTable)
     EXPECT_TRUE(showdownShot);
     EXPECT_TRUE(overShot) << games;
     EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    // The room's transcript passes the same checks as the simulator's.
+    EXPECT_EQ(pokerRoom->GetTranscript()->violations, 0);
+    for (const std::string& note : pokerRoom->GetTranscript()->notes)
+        ADD_FAILURE() << note;
+    const TranscriptFormat::Reading reading = pokertranscript::PokerFormat().Read(transcript);
+    EXPECT_EQ(reading.mismatchCount, 0);
+    for (const std::string& line : reading.mismatches)
+        ADD_FAILURE() << line;
+    EXPECT_EQ(reading.kinds.at("hand"), 50);
+    EXPECT_GE(reading.kinds.at("gameover"), 1);
+    pokertranscript::Replay(transcript);
 }
 
 TEST_F(PokerRoomGameTest, TheHumanBrokeEndsTheGameWithItsSheet)

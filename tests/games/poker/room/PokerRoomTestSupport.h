@@ -2,7 +2,9 @@
 // The poker room on the table harness, entered as the games menu enters it: Ann in seat 0 and
 // computer players in the other seats, with helpers that give the human's answers through the
 // room's ante and the flow's answer operations.
+#include "games/poker/PokerBetDialog.h"
 #include "games/poker/PokerDialogs.h"
+#include "games/poker/PokerHandDialogs.h"
 #include "games/poker/PokerFlow.h"
 #include "games/poker/PokerGame.h"
 #include "games/poker/PokerRoom.h"
@@ -48,19 +50,23 @@ protected:
     static PokerFlow& F() { return *pokerRoom->GetFlow(); }
     static bool AnteWaiting() { return bAntePending && pokerRoom->IsAnteShown(); }
 
-    // The human's answer to the question the flow puts: call or check, the smallest bet, keep
-    // every card.
+    // The human's answer to the question the flow puts, through its dialog's buttons: call or
+    // check, the smallest bet (Cancel when the chips cannot make it), keep every card.
     static void Answer()
     {
         const PokerQuestion q = F().Question();
         switch (q.kind) {
-        case POKER_DIALOG_MAKEPLAY: F().AnswerMakePlay(POKER_ANSWER_CHECKCALL); break;
-        case POKER_DIALOG_BET: F().AnswerBet(true, q.minimum); break;
-        case POKER_DIALOG_DISCARD: {
-            const bool none[5] = {false, false, false, false, false};
-            F().AnswerDiscards(none);
+        case POKER_DIALOG_MAKEPLAY: pokerRoom->GetMakePlayDialog()->callCheckButton->Click(); break;
+        case POKER_DIALOG_BET: {
+            BetDialog* bet = pokerRoom->GetBetDialog();
+            bet->chipButtons[0]->Click();
+            if (bet->GetBet() >= q.minimum)
+                bet->okButton->Click();
+            else
+                bet->cancelButton->Click();
             break;
         }
+        case POKER_DIALOG_DISCARD: pokerRoom->GetDiscardDialog()->okButton->Click(); break;
         default: break;
         }
     }
