@@ -131,6 +131,8 @@ void BridgeRoomHost::CloseAll()
             pCard->SetMotion(nullptr);
         }
     }
+    ShowAuction(false);
+    ShowPlaySummary(false);
     CloseBidBox(false);
     CloseBidBox(true);
     for (auto& pSheet : m_pSheets)
@@ -195,6 +197,58 @@ void BridgeRoomHost::ShowBidBox(bool bRight)
 {
     if (BridgeCallDialog* pBox = GetBidBox(bRight, true))
         pBox->Open();
+    // The live auction stands beside the box in use.
+    if (BridgeAuctionDialog* pAuction = GetAuctionDialog(false, false))
+        pAuction->MoveTo(bRight ? 136 : 191, bRight ? 115 : 137);
+}
+
+BridgeAuctionDialog* BridgeRoomHost::GetAuctionDialog(bool bReview, bool bMake)
+{
+    std::unique_ptr<BridgeAuctionDialog>& pDialog = m_pAuctions[bReview ? 1 : 0];
+    if (!pDialog && bMake) {
+        pDialog = std::make_unique<BridgeAuctionDialog>(Game(), bReview);
+        pDialog->MoveTo(bReview ? 132 : 191, bReview ? 72 : 137);
+        pDialog->Build();
+        pDialog->vekPlane::Close();
+    }
+    return pDialog.get();
+}
+
+void BridgeRoomHost::ShowAuction(bool bShow)
+{
+    if (bShow) {
+        GetAuctionDialog(false, true)->Open();
+    } else if (BridgeAuctionDialog* pDialog = GetAuctionDialog(false, false)) {
+        pDialog->vekPlane::Close();
+    }
+}
+
+void BridgeRoomHost::ShowAuctionReview() { GetAuctionDialog(true, true)->Open(); }
+
+BridgePlaySummaryDialog* BridgeRoomHost::GetPlaySummary(bool bMake)
+{
+    if (!m_pSummary && bMake) {
+        m_pSummary = std::make_unique<BridgePlaySummaryDialog>(Game(), false);
+        m_pSummary->MoveTo(3, 3);
+        m_pSummary->SetBackgroundView(BRIDGE_VIEW_PLAY_SUMMARY, 0);
+        m_pSummary->Build();
+        m_pSummary->vekPlane::Close();
+    }
+    return m_pSummary.get();
+}
+
+void BridgeRoomHost::ShowPlaySummary(bool bShow)
+{
+    if (bShow)
+        GetPlaySummary(true)->Open();
+    else if (m_pSummary)
+        m_pSummary->vekPlane::Close();
+}
+
+void BridgeRoomHost::UpdatePlaySummary()
+{
+    if (m_pSummary)
+        m_pSummary->Update();
 }
 
 bool BridgeRoomHost::CloseBidBox(bool bRight)
@@ -352,8 +406,7 @@ void BridgeRoom::StartGame()
 bool BridgeRoom::CreateMenus()
 {
     const bool bMade = GameRoom::CreateMenus();
-    // The auction review and the saved deals come with their dialog.
-    DisableMenuItem(kCmdShowAuction);
+    // The saved deals come with their dialog.
     DisableMenuItem(kCmdSaveHand);
     DisableMenuItem(kCmdPlaySavedHand);
     return bMade;
@@ -378,7 +431,7 @@ void BridgeRoom::DoMenuCommand(i32 commandId, i32 menuId)
     case kCmdRedeal: OnRedeal(); return;
     case kCmdRebid: OnRebid(); return;
     case kCmdReplay: OnReplay(); return;
-    case kCmdShowAuction:
+    case kCmdShowAuction: Host().ShowAuctionReview(); return;
     case kCmdSaveHand:
     case kCmdPlaySavedHand:
     case kCmdIgnored: return;
