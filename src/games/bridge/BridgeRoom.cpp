@@ -109,7 +109,8 @@ void BridgeRoomHost::Resume(int ticks)
 
 void BridgeRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
-    SpeakRoomRemark(m_room, request, delayTicks);
+    // The flow has named its next step already; the line's end only wakes it.
+    SpeakScriptRemark(m_room.GetScript(), request, delayTicks);
 }
 
 int BridgeRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
