@@ -7,6 +7,7 @@
 #include "card/TableText.h"
 #include "games/bridge/BridgeAssert.h"
 #include "games/bridge/BridgeDealScript.h"
+#include "games/bridge/BridgeSaveRestoreDialog.h"
 #include "shell/Shell.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekShell.h"
@@ -35,6 +36,8 @@ constexpr i32 kTextRedealQuestion = 3111034;
 constexpr i32 kTextRebidQuestion = 3111035;
 constexpr i32 kTextCannotReplay = 3111036;
 constexpr i32 kTextReplayQuestion = 3111037;
+constexpr i32 kTextNoDealYet = 3111038;
+constexpr i32 kTextSavedHandQuestion = 3111039;
 constexpr i32 kTextClaimQuestion = 112;
 constexpr i32 kTextClaimNotice = 3100301;
 constexpr i32 kSoundShuffle = 4001;
@@ -407,9 +410,6 @@ void BridgeRoom::StartGame()
 bool BridgeRoom::CreateMenus()
 {
     const bool bMade = GameRoom::CreateMenus();
-    // The saved deals come with their dialog.
-    DisableMenuItem(kCmdSaveHand);
-    DisableMenuItem(kCmdPlaySavedHand);
     return bMade;
 }
 
@@ -433,8 +433,8 @@ void BridgeRoom::DoMenuCommand(i32 commandId, i32 menuId)
     case kCmdRebid: OnRebid(); return;
     case kCmdReplay: OnReplay(); return;
     case kCmdShowAuction: Host().ShowAuctionReview(); return;
-    case kCmdSaveHand:
-    case kCmdPlaySavedHand:
+    case kCmdSaveHand: OnSaveHand(); return;
+    case kCmdPlaySavedHand: OnPlaySavedHand(true, nullptr); return;
     case kCmdIgnored: return;
     default: break;
     }
@@ -621,5 +621,63 @@ void BridgeRoom::OnReplay()
     bridgeDisplay->LayOutDeal(false);
     bridgeDisplay->RefreshHandFaces();
     EnableSaveCommand(false);
+    bridgeFlow->Continue(BRIDGE_FLOW_DISPATCH, 0);
+}
+
+// ---- saved hands
+
+void BridgeRoom::OpenSaveRestoreDialog(u8 ucMode, const BridgeSavedHand* pRecord)
+{
+    CloseSaveRestoreDialog();
+    auto* pDialog = new BridgeSaveRestoreDialog([this] { CloseSaveRestoreDialog(); },
+                                                [this](const BridgeSavedHand& record) { OnPlaySavedHand(false, &record); });
+    bridgeSaveRestoreDialog = pDialog;
+    pDialog->Build(ucMode, pRecord);
+    pDialog->Center(0, 0);
+    pDialog->Open();
+}
+
+void BridgeRoom::CloseSaveRestoreDialog()
+{
+    if (!bridgeSaveRestoreDialog)
+        return;
+    bridgeSaveRestoreDialog->Dispose();
+    bridgeSaveRestoreDialog = nullptr;
+}
+
+void BridgeRoom::OnSaveHand()
+{
+    if (!bridgeGame)
+        return;
+    const BridgeSavedHand record = MakeSavedHand("", bridgeGame->m_uDealNumber);
+    OpenSaveRestoreDialog(BridgeSaveRestoreDialog::kSaveMode, &record);
+}
+
+void BridgeRoom::OnPlaySavedHand(bool bFromMenu, const BridgeSavedHand* pRecord)
+{
+    if (!bridgeGame || !bridgeFlow)
+        return;
+    if (bFromMenu || !pRecord) {
+        if (bridgeGame->bse.GetDealsRecorded() == 0) {
+            ShowMessageBox(GetText(kTextNoDealYet), GetText(kTextCaption), 0);
+            return;
+        }
+        if (!bridgeGame->m_bDealSummaryShowing && !CanDiscardGame() && !Ask(kTextSavedHandQuestion))
+            return;
+        OpenSaveRestoreDialog(BridgeSaveRestoreDialog::kRestoreMode, nullptr);
+        return;
+    }
+    bridgeGame->m_uDealNumber = pRecord->uDealNumber;
+    bridgeGame->m_bReplayDealNumber = 1;
+    // With the end-of-deal sheet up its closing lets the flow go on to the next deal, the saved one.
+    BridgeRubberScoreDialog* pSheet = Host().GetScoreSheet(false, false);
+    if (bridgeGame->m_bDealSummaryShowing && pSheet && pSheet->IsOpen()) {
+        pSheet->Close();
+        return;
+    }
+    Host().CloseAll();
+    if (IsInsideDeal(bridgeGame->bse.GetCurrentState()))
+        StepBackTo(BridgeState::DealBegin);
+    EnableSaveCommand(true);
     bridgeFlow->Continue(BRIDGE_FLOW_DISPATCH, 0);
 }

@@ -10,6 +10,7 @@
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeDisplay.h"
 #include "games/bridge/BridgeFlow.h"
+#include "games/bridge/BridgeSavedHand.h"
 #include "veklib/vekScript.h"
 
 #include <memory>
@@ -145,6 +146,14 @@ public:
     void OnReplay();
     // The current deal can be played again: its auction finished and its play this deal's.
     bool CanReplay() const;
+    // The saved-hands dialog to keep the current deal under a name.
+    void OnSaveHand();
+    // From the menu: the saved-hands dialog to choose a deal; called back with the chosen record,
+    // which becomes the next deal.
+    void OnPlaySavedHand(bool bFromMenu, const BridgeSavedHand* pRecord);
+    // The one saved-hands dialog (mode 1 save, 0 restore), made, centred and opened; and its end.
+    void OpenSaveRestoreDialog(u8 ucMode, const BridgeSavedHand* pRecord);
+    void CloseSaveRestoreDialog();
 
     // After a settings change: the hands laid out again and the turn decided again.
     void ReconsiderTurn();
