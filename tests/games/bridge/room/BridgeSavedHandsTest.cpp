@@ -300,6 +300,17 @@ TEST_F(BridgeSavedHands, TypingAListedNameSelectsItAndDeletingTheLastClosesTheDi
         MouseMove(x, y);
         EXPECT_STREQ(bridgeSaveRestoreDialog->GetHelpBox()->GetHelpText()->GetText(), GetText(3111018));
     }
+    // A file damaged since it was listed is refused with a message, the dialog kept.
+    const std::vector<u8> beta = Bytes(0);
+    WriteBytes(0, std::vector<u8>(beta.begin(), beta.begin() + 10));
+    recordedBoxes.clear();
+    bridgeSaveRestoreDialog->OnButtonClicked(BridgeSaveRestoreDialog::kOkButton);
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].text, GetText(3111006));
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(11));
+    EXPECT_TRUE(DialogUp());
+    EXPECT_EQ(Bytes(0).size(), 10u);
+    WriteBytes(0, beta);
     recordedBoxes.clear();
     tableBoxAnswers.push_back(IDNO);
     bridgeSaveRestoreDialog->OnButtonClicked(BridgeSaveRestoreDialog::kDeleteButton);
@@ -390,6 +401,15 @@ TEST_F(BridgeSavedHands, ASavedDealIsPreviewedAndDealtAgain)
             EXPECT_TRUE(hand.ContainsCard(card->GetBridgeCard()));
         EXPECT_EQ(bridgeDisplay->GetHandList(player).m_cards.size(), 13u);
     }
+    // Once the deal has changed, the menu asks before it throws the deal away; No keeps it.
+    bridgeGame->m_bGameChanged = 1;
+    recordedBoxes.clear();
+    tableBoxAnswers.push_back(IDNO);
+    bridgeRoom->DoMenuCommand(kCmdPlaySavedHand, 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetText(3111039)});
+    EXPECT_EQ(bridgeSaveRestoreDialog, nullptr);
+    bridgeRoom->DoMenuCommand(kCmdPlaySavedHand, 0);
+    EXPECT_TRUE(DialogUp());
 }
 
 }  // namespace
