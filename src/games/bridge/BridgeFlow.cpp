@@ -364,7 +364,8 @@ void BridgeFlow::Enter(i32 nState)
     case 35:
         break;
     case 15:
-        if (m_game.m_pCurrentPlayer && !BridgeGame::IsHumanPlayer(m_game.m_pCurrentPlayer))
+        // Only a computer's call is said aloud; with all four hands the human made it.
+        if (m_game.m_pCurrentPlayer && !BridgeGame::IsHumanPlayer(m_game.m_pCurrentPlayer) && options.shWhoPlays != 2)
             Continue(17, Delay(3));
         else
             Continue(19, 0);
@@ -373,11 +374,12 @@ void BridgeFlow::Enter(i32 nState)
         m_game.DoAICall();
         break;
     case 17:
-        // The computer's spoken call comes with the table talk; until then it goes on at once.
-        Continue(18, 0);
+        Continue(18, BRIDGE_FLOW_ON_CUE);
+        SayCallLevel();
         break;
     case 18:
-        Continue(19, 0);
+        Continue(19, BRIDGE_FLOW_ON_CUE);
+        SayCallDenomination();
         break;
     case 19:
         bse.AuctionCallChoose(m_game.m_bcChosenCall);
@@ -466,8 +468,8 @@ void BridgeFlow::Enter(i32 nState)
         break;
     case 41:
         m_host.LayOutDeal();
-        // The remark on the result comes with the table talk.
-        Continue(42, 0);
+        Continue(42, BRIDGE_FLOW_ON_CUE);
+        SayDealResult();
         break;
     case 42:
         m_nValue = 43;

@@ -107,6 +107,17 @@ public:
     u8 m_bClaimOffered = 0;
     i32 m_nClaims = 0;
 
+    // The table talk: a remark by the character at that screen position; the flow goes on when
+    // the line ends (at once when nothing is said), to the step it was last sent to.
+    void Say(i16 shPosition, i32 nSituation, i32 nAlternative, double dProbability, double dImportance);
+    // A computer's chosen call said aloud: its level (or Pass, Double, Redouble), then its suit.
+    void SayCallLevel();
+    void SayCallDenomination();
+    // One remark on the scored deal, or none.
+    void SayDealResult();
+    // Who says what on the scored deal; false when nothing is said.
+    bool ChooseDealResult(i16& shSpeaker, i32& nSituation, i32& nAlternative);
+
 private:
     void Dispatch();
     bool ScoringMismatch();

@@ -7,6 +7,7 @@
 #include "card/TableText.h"
 #include "games/bridge/BridgeAssert.h"
 #include "games/bridge/BridgeDealScript.h"
+#include "games/bridge/BridgeSaveRestoreDialog.h"
 #include "shell/Shell.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekShell.h"
@@ -35,6 +36,8 @@ constexpr i32 kTextRedealQuestion = 3111034;
 constexpr i32 kTextRebidQuestion = 3111035;
 constexpr i32 kTextCannotReplay = 3111036;
 constexpr i32 kTextReplayQuestion = 3111037;
+constexpr i32 kTextNoDealYet = 3111038;
+constexpr i32 kTextSavedHandQuestion = 3111039;
 constexpr i32 kTextClaimQuestion = 112;
 constexpr i32 kTextClaimNotice = 3100301;
 constexpr i32 kSoundShuffle = 4001;
@@ -109,7 +112,8 @@ void BridgeRoomHost::Resume(int ticks)
 
 void BridgeRoomHost::SpeakRemark(const SpeechRequest& request, int delayTicks)
 {
-    SpeakRoomRemark(m_room, request, delayTicks);
+    // The flow has named its next step already; the line's end only wakes it.
+    SpeakScriptRemark(m_room.GetScript(), request, delayTicks);
 }
 
 int BridgeRoomHost::DoMessageBox(const char* text, const char* caption, u32 flags)
@@ -131,6 +135,8 @@ void BridgeRoomHost::CloseAll()
             pCard->SetMotion(nullptr);
         }
     }
+    ShowAuction(false);
+    ShowPlaySummary(false);
     CloseBidBox(false);
     CloseBidBox(true);
     for (auto& pSheet : m_pSheets)
@@ -195,6 +201,58 @@ void BridgeRoomHost::ShowBidBox(bool bRight)
 {
     if (BridgeCallDialog* pBox = GetBidBox(bRight, true))
         pBox->Open();
+    // The live auction stands beside the box in use.
+    if (BridgeAuctionDialog* pAuction = GetAuctionDialog(false, false))
+        pAuction->MoveTo(bRight ? 136 : 191, bRight ? 115 : 137);
+}
+
+BridgeAuctionDialog* BridgeRoomHost::GetAuctionDialog(bool bReview, bool bMake)
+{
+    std::unique_ptr<BridgeAuctionDialog>& pDialog = m_pAuctions[bReview ? 1 : 0];
+    if (!pDialog && bMake) {
+        pDialog = std::make_unique<BridgeAuctionDialog>(Game(), bReview);
+        pDialog->MoveTo(bReview ? 132 : 191, bReview ? 72 : 137);
+        pDialog->Build();
+        pDialog->vekPlane::Close();
+    }
+    return pDialog.get();
+}
+
+void BridgeRoomHost::ShowAuction(bool bShow)
+{
+    if (bShow) {
+        GetAuctionDialog(false, true)->Open();
+    } else if (BridgeAuctionDialog* pDialog = GetAuctionDialog(false, false)) {
+        pDialog->vekPlane::Close();
+    }
+}
+
+void BridgeRoomHost::ShowAuctionReview() { GetAuctionDialog(true, true)->Open(); }
+
+BridgePlaySummaryDialog* BridgeRoomHost::GetPlaySummary(bool bMake)
+{
+    if (!m_pSummary && bMake) {
+        m_pSummary = std::make_unique<BridgePlaySummaryDialog>(Game(), false);
+        m_pSummary->MoveTo(3, 3);
+        m_pSummary->SetBackgroundView(BRIDGE_VIEW_PLAY_SUMMARY, 0);
+        m_pSummary->Build();
+        m_pSummary->vekPlane::Close();
+    }
+    return m_pSummary.get();
+}
+
+void BridgeRoomHost::ShowPlaySummary(bool bShow)
+{
+    if (bShow)
+        GetPlaySummary(true)->Open();
+    else if (m_pSummary)
+        m_pSummary->vekPlane::Close();
+}
+
+void BridgeRoomHost::UpdatePlaySummary()
+{
+    if (m_pSummary)
+        m_pSummary->Update();
 }
 
 bool BridgeRoomHost::CloseBidBox(bool bRight)
@@ -352,10 +410,6 @@ void BridgeRoom::StartGame()
 bool BridgeRoom::CreateMenus()
 {
     const bool bMade = GameRoom::CreateMenus();
-    // The auction review and the saved deals come with their dialog.
-    DisableMenuItem(kCmdShowAuction);
-    DisableMenuItem(kCmdSaveHand);
-    DisableMenuItem(kCmdPlaySavedHand);
     return bMade;
 }
 
@@ -378,9 +432,9 @@ void BridgeRoom::DoMenuCommand(i32 commandId, i32 menuId)
     case kCmdRedeal: OnRedeal(); return;
     case kCmdRebid: OnRebid(); return;
     case kCmdReplay: OnReplay(); return;
-    case kCmdShowAuction:
-    case kCmdSaveHand:
-    case kCmdPlaySavedHand:
+    case kCmdShowAuction: Host().ShowAuctionReview(); return;
+    case kCmdSaveHand: OnSaveHand(); return;
+    case kCmdPlaySavedHand: OnPlaySavedHand(true, nullptr); return;
     case kCmdIgnored: return;
     default: break;
     }
@@ -567,5 +621,63 @@ void BridgeRoom::OnReplay()
     bridgeDisplay->LayOutDeal(false);
     bridgeDisplay->RefreshHandFaces();
     EnableSaveCommand(false);
+    bridgeFlow->Continue(BRIDGE_FLOW_DISPATCH, 0);
+}
+
+// ---- saved hands
+
+void BridgeRoom::OpenSaveRestoreDialog(u8 ucMode, const BridgeSavedHand* pRecord)
+{
+    CloseSaveRestoreDialog();
+    auto* pDialog = new BridgeSaveRestoreDialog([this] { CloseSaveRestoreDialog(); },
+                                                [this](const BridgeSavedHand& record) { OnPlaySavedHand(false, &record); });
+    bridgeSaveRestoreDialog = pDialog;
+    pDialog->Build(ucMode, pRecord);
+    pDialog->Center(0, 0);
+    pDialog->Open();
+}
+
+void BridgeRoom::CloseSaveRestoreDialog()
+{
+    if (!bridgeSaveRestoreDialog)
+        return;
+    bridgeSaveRestoreDialog->Dispose();
+    bridgeSaveRestoreDialog = nullptr;
+}
+
+void BridgeRoom::OnSaveHand()
+{
+    if (!bridgeGame)
+        return;
+    const BridgeSavedHand record = MakeSavedHand("", bridgeGame->m_uDealNumber);
+    OpenSaveRestoreDialog(BridgeSaveRestoreDialog::kSaveMode, &record);
+}
+
+void BridgeRoom::OnPlaySavedHand(bool bFromMenu, const BridgeSavedHand* pRecord)
+{
+    if (!bridgeGame || !bridgeFlow)
+        return;
+    if (bFromMenu || !pRecord) {
+        if (bridgeGame->bse.GetDealsRecorded() == 0) {
+            ShowMessageBox(GetText(kTextNoDealYet), GetText(kTextCaption), 0);
+            return;
+        }
+        if (!bridgeGame->m_bDealSummaryShowing && !CanDiscardGame() && !Ask(kTextSavedHandQuestion))
+            return;
+        OpenSaveRestoreDialog(BridgeSaveRestoreDialog::kRestoreMode, nullptr);
+        return;
+    }
+    bridgeGame->m_uDealNumber = pRecord->uDealNumber;
+    bridgeGame->m_bReplayDealNumber = 1;
+    // With the end-of-deal sheet up its closing lets the flow go on to the next deal, the saved one.
+    BridgeRubberScoreDialog* pSheet = Host().GetScoreSheet(false, false);
+    if (bridgeGame->m_bDealSummaryShowing && pSheet && pSheet->IsOpen()) {
+        pSheet->Close();
+        return;
+    }
+    Host().CloseAll();
+    if (IsInsideDeal(bridgeGame->bse.GetCurrentState()))
+        StepBackTo(BridgeState::DealBegin);
+    EnableSaveCommand(true);
     bridgeFlow->Continue(BRIDGE_FLOW_DISPATCH, 0);
 }

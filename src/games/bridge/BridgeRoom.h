@@ -6,9 +6,11 @@
 // of the settings dialog.
 #include "card/GameRoom.h"
 #include "card/GameSettingsHelpText.h"
+#include "games/bridge/BridgeAuctionDialog.h"
 #include "games/bridge/BridgeDialogs.h"
 #include "games/bridge/BridgeDisplay.h"
 #include "games/bridge/BridgeFlow.h"
+#include "games/bridge/BridgeSavedHand.h"
 #include "veklib/vekScript.h"
 
 #include <memory>
@@ -60,9 +62,9 @@ public:
     void ShowHandFaces(i16 shPlayer) override;
     void ShowBidBox(bool bRight) override;
     bool CloseBidBox(bool bRight) override;
-    void ShowAuction(bool) override {}
-    void ShowPlaySummary(bool) override {}
-    void UpdatePlaySummary() override {}
+    void ShowAuction(bool bShow) override;
+    void ShowPlaySummary(bool bShow) override;
+    void UpdatePlaySummary() override;
     void TakeTrickCard(i16 shPlayer, BridgeCard bc) override;
     void ForgetTrickCards() override;
     void ShowDummy(i16 shDummy, i16 shDeclarerShown) override;
@@ -82,11 +84,17 @@ public:
     // The dialogs, made on first use.
     BridgeCallDialog* GetBidBox(bool bRight, bool bMake);
     BridgeRubberScoreDialog* GetScoreSheet(bool bReview, bool bMake);
+    BridgeAuctionDialog* GetAuctionDialog(bool bReview, bool bMake);
+    BridgePlaySummaryDialog* GetPlaySummary(bool bMake);
+    // The modal copy of the auction, from the Bridge menu.
+    void ShowAuctionReview();
 
 private:
     BridgeRoom& m_room;
     std::unique_ptr<BridgeCallDialog> m_pBidBoxes[2];
     std::unique_ptr<BridgeRubberScoreDialog> m_pSheets[2];
+    std::unique_ptr<BridgeAuctionDialog> m_pAuctions[2];
+    std::unique_ptr<BridgePlaySummaryDialog> m_pSummary;
 };
 
 // The template's computer-player part: the controller makes each decision's player itself.
@@ -138,6 +146,14 @@ public:
     void OnReplay();
     // The current deal can be played again: its auction finished and its play this deal's.
     bool CanReplay() const;
+    // The saved-hands dialog to keep the current deal under a name.
+    void OnSaveHand();
+    // From the menu: the saved-hands dialog to choose a deal; called back with the chosen record,
+    // which becomes the next deal.
+    void OnPlaySavedHand(bool bFromMenu, const BridgeSavedHand* pRecord);
+    // The one saved-hands dialog (mode 1 save, 0 restore), made, centred and opened; and its end.
+    void OpenSaveRestoreDialog(u8 ucMode, const BridgeSavedHand* pRecord);
+    void CloseSaveRestoreDialog();
 
     // After a settings change: the hands laid out again and the turn decided again.
     void ReconsiderTurn();
