@@ -18,6 +18,7 @@
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
@@ -66,6 +67,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
+        built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -22,6 +22,7 @@
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
@@ -109,6 +110,47 @@ void ReserveGameMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Game::kReserve);
     });
 }
+// The grids' mover: the drag of the turned card to the cell whose lines gain most, judged by the
+// cards already there (a rank matched counts most, then a suit, then a rank near enough for a
+// straight); a card that fits nowhere goes to the discard pile while it has room.
+template <class LinesOf>
+void MarkGridMove(Solitaire_Game& g, std::vector<SolSimMove>& open, i32 cells, i32 discard, LinesOf linesOf)
+{
+    i32 best = -1;
+    SolSimMove* chosen = nullptr;
+    SolSimMove* toDiscard = nullptr;
+    for (SolSimMove& m : open) {
+        if (m.kind != SolSimMove::Drag || !m.card)
+            continue;
+        if (m.to == discard) {
+            toDiscard = &m;
+            continue;
+        }
+        if (m.to < 0 || m.to >= cells)
+            continue;
+        i32 gain = 0;
+        for (const std::vector<i32>& line : linesOf(m.to)) {
+            for (i32 cell : line) {
+                const SolCard* there = g.GetHand(cell)->GetTopCard();
+                if (!there)
+                    continue;
+                const i32 apart = there->GetRank() > m.card->GetRank() ? there->GetRank() - m.card->GetRank()
+                                                                       : m.card->GetRank() - there->GetRank();
+                gain += there->GetRank() == m.card->GetRank() ? 6 : there->GetSuit() == m.card->GetSuit() ? 2 : 0;
+                gain += apart > 0 && apart < 5 ? 1 : 0;
+            }
+        }
+        if (gain > best) {
+            best = gain;
+            chosen = &m;
+        }
+    }
+    if (toDiscard && best < 2)
+        chosen = toDiscard;
+    if (chosen)
+        chosen->marked = true;
+}
+
 // A player's choice of a card: the left button pressed and released on it.
 void ChooseSolCard(SolCard* card)
 {
@@ -883,6 +925,37 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == POKRSQUARE_GAME_ID) {
+        auto lines = [](i32 cell) {
+            std::vector<std::vector<i32>> both(2);
+            for (i32 k = 0; k < 5; ++k) {
+                both[0].push_back(cell / 5 * 5 + k);
+                both[1].push_back(cell % 5 + 5 * k);
+            }
+            return both;
+        };
+        rules.moves = [lines](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            MarkGridMove(g, open, PokrSquare::kCells, PokrSquare::kDiscard, lines);
+        };
+        rules.score = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 line = 0; line < 10; ++line) {
+                PokrCard cards[5];
+                bool full = true;
+                for (i32 k = 0; k < 5 && full; ++k) {
+                    const SolCard* card = g.GetHand(line < 5 ? 5 * line + k : line - 5 + 5 * k)->GetTopCard();
+                    full = card != nullptr;
+                    if (card)
+                        cards[k] = {card->GetRank(), card->GetSuit()};
+                }
+                total += full ? PokrSquareHandValue(cards) : 0;
+            }
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 100; };
     }
     if (IsOpenDeckGame(id)) {
         rules.moves = [id](Solitaire_Game& g, std::vector<SolSimMove>& open) {
