@@ -8,6 +8,7 @@
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
@@ -68,6 +69,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
+        built[CRIBSQUARE_GAME_ID] = {&MakeCribSquare, &CribSquare::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -12,6 +12,7 @@
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
@@ -925,6 +926,109 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == CRIBSQUARE_GAME_ID) {
+        auto lines = [](i32 cell) {
+            std::vector<std::vector<i32>> both(2);
+            for (i32 k = 0; k < 4; ++k) {
+                both[0].push_back(cell / 4 * 4 + k);
+                both[1].push_back(cell % 4 + 4 * k);
+            }
+            return both;
+        };
+        // The cell whose two lines' counts so far rise most; else the generic choice.
+        rules.moves = [lines](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            auto& crib = static_cast<CribSquare&>(g);
+            auto counted = [&crib] {
+                i32 t = 0;
+                for (i32 line = 0; line < CribSquare::kLines; ++line) {
+                    CribCard c[5];
+                    crib.LineCards(line, c);
+                    const CribCounts n = CountCribLine(c, 4, {});
+                    t += n.fifteens + n.pairs + n.runs + n.flush;
+                }
+                return t;
+            };
+            const i32 before = counted();
+            i32 best = 0;
+            SolSimMove* chosen = nullptr;
+            for (SolSimMove& m : open) {
+                if (m.kind != SolSimMove::Drag || !m.card || m.to < 0 || m.to >= CribSquare::kCells)
+                    continue;
+                SolHand* cell = g.GetHand(m.to);
+                SolHand* from = m.card->hand;
+                from->Remove(m.card);
+                cell->AddToEnd(m.card);
+                const i32 gain = counted() - before;
+                cell->Remove(m.card);
+                from->AddToEnd(m.card);
+                if (gain > best) {
+                    best = gain;
+                    chosen = &m;
+                }
+            }
+            if (chosen)
+                chosen->marked = true;
+            else
+                MarkGridMove(g, open, CribSquare::kCells, CribSquare::kDiscard, lines);
+        };
+        // Each line counted afresh as a cribbage hand, with the starter once the square is full.
+        rules.score = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            const SolCard* starter = g.GetHand(CribSquare::kNext)->GetTopCard();
+            i32 total = 0;
+            for (i32 line = 0; line < 8; ++line) {
+                i32 rank[5] = {}, suit[5] = {};
+                bool full = true;
+                for (i32 k = 0; k < 4; ++k) {
+                    const SolCard* card = g.GetHand(line < 4 ? 4 * line + k : line - 4 + 4 * k)->GetTopCard();
+                    full = full && card;
+                    if (card)
+                        rank[k] = card->GetRank(), suit[k] = card->GetSuit();
+                }
+                const i32 n = g.gameOver ? 5 : 4;
+                if (n == 5) {
+                    full = full && starter;
+                    if (starter)
+                        rank[4] = starter->GetRank(), suit[4] = starter->GetSuit();
+                }
+                if (!full)
+                    continue;
+                i32 fifteens = 0, pairs = 0, longest = 0, runCount = 0;
+                for (i32 mask = 1; mask < 1 << n; ++mask) {
+                    i32 sum = 0, size = 0;
+                    for (i32 k = 0; k < n; ++k)
+                        if (mask & 1 << k)
+                            sum += rank[k] > 10 ? 10 : rank[k], ++size;
+                    fifteens += sum == 15 ? 2 : 0;
+                }
+                for (i32 a = 0; a < n; ++a)
+                    for (i32 b = a + 1; b < n; ++b)
+                        pairs += rank[a] == rank[b] ? 2 : 0;
+                // Runs: the longest stretch of ranks held, times the ways to pick one of each.
+                i32 held[15] = {};
+                for (i32 k = 0; k < n; ++k)
+                    ++held[rank[k]];
+                for (i32 low = 1; low <= 13; ++low) {
+                    i32 len = 0, ways = 1;
+                    while (low + len <= 13 && held[low + len] > 0)
+                        ways *= held[low + len], ++len;
+                    if (len >= 3 && len > longest)
+                        longest = len, runCount = ways;
+                    if (len > 0)
+                        low += len - 1;
+                }
+                const bool four = suit[0] == suit[1] && suit[1] == suit[2] && suit[2] == suit[3];
+                const i32 flush = four ? (n == 5 && suit[4] == suit[0] ? 5 : 4) : 0;
+                i32 nobs = 0;
+                for (i32 k = 0; n == 5 && k < 4; ++k)
+                    nobs = nobs || (rank[k] == 11 && suit[k] == suit[4]);
+                total += fifteens + pairs + longest * runCount + flush + nobs;
+            }
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 75; };
     }
     if (id == POKRSQUARE_GAME_ID) {
         auto lines = [](i32 cell) {
