@@ -23,6 +23,7 @@
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -70,6 +71,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
         built[CRIBSQUARE_GAME_ID] = {&MakeCribSquare, &CribSquare::IsSoundBlock};
+        built[SLIDE_GAME_ID] = {&MakeSlide, &Slide::IsSoundBlock};
         return built;
     }();
     return rows;

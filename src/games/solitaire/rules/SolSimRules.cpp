@@ -27,6 +27,7 @@
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -148,6 +149,91 @@ void MarkGridMove(Solitaire_Game& g, std::vector<SolSimMove>& open, i32 cells, i
     }
     if (toDiscard && best < 2)
         chosen = toDiscard;
+    if (chosen)
+        chosen->marked = true;
+}
+
+// Slide's grid as ranks (0 an empty cell) after the next card goes in: placed in a cell, or slid
+// into a row from side 0 or 1 as the slide buttons do; then the number of column sets it holds.
+i32 SlideSetsAfter(Solitaire_Game& g, i32 cell, i32 side, i32 row, i32 rank)
+{
+    i32 r[Slide::kCells];
+    for (i32 i = 0; i < Slide::kCells; ++i) {
+        const SolCard* card = g.GetHand(i)->GetTopCard();
+        r[i] = card ? card->GetRank() : 0;
+    }
+    if (cell >= 0) {
+        r[cell] = rank;
+    } else {
+        const i32 first = Slide::kRowCells * row, last = first + Slide::kRowCells - 1;
+        if (side == 0) {
+            i32 gap = last;
+            for (i32 k = first; k < last; ++k)
+                if (r[k] == 0) {
+                    gap = k;
+                    break;
+                }
+            for (i32 k = gap; k > first; --k)
+                r[k] = r[k - 1];
+            r[first] = rank;
+        } else {
+            i32 gap = first;
+            for (i32 k = last; k > first; --k)
+                if (r[k] == 0) {
+                    gap = k;
+                    break;
+                }
+            for (i32 k = gap; k < last; ++k)
+                r[k] = r[k + 1];
+            r[last] = rank;
+        }
+    }
+    i32 sets = 0;
+    for (i32 c = 0; c < Slide::kRowCells; ++c)
+        for (i32 top = 0; top < 2; ++top) {
+            const i32 a = c + Slide::kRowCells * top;
+            if (r[a] && r[a] == r[a + 6] && r[a] == r[a + 12]) {
+                ++sets;
+                r[a] = r[a + 6] = r[a + 12] = 0;
+            }
+        }
+    return sets;
+}
+
+void SlideMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    // A right click places the card as a drag does, in more undo steps: the drag stands for both.
+    open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::Click; }),
+               open.end());
+    SolCard* next = g.GetHand(Slide::kNext)->GetTopCard();
+    if (!next)
+        return;
+    for (i32 side = 0; side < 2; ++side)
+        for (i32 row = 0; row < Slide::kRows; ++row) {
+            SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet);
+            move.words = "slide " + std::to_string(side) + " " + std::to_string(row);
+            move.make = [&g, side, row] { static_cast<Slide&>(g).SlideRow(side, row); };
+            open.push_back(move);
+        }
+    // Sets first; else a placement in an empty cell, which pushes nothing out.
+    i32 best = 0;
+    SolSimMove* chosen = nullptr;
+    SolSimMove* place = nullptr;
+    for (SolSimMove& m : open) {
+        i32 sets = 0;
+        if (m.kind == SolSimMove::Drag && m.to >= 0 && m.to < Slide::kCells) {
+            sets = SlideSetsAfter(g, m.to, 0, 0, next->GetRank());
+            place = place ? place : &m;
+        } else if (m.kind == SolSimMove::RuleSet) {
+            sets = SlideSetsAfter(g, -1, m.words[6] - '0', m.words[8] - '0', next->GetRank());
+        }
+        if (sets > best) {
+            best = sets;
+            chosen = &m;
+        }
+    }
+    if (!chosen)
+        chosen = place;
     if (chosen)
         chosen->marked = true;
 }
@@ -926,6 +1012,21 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == SLIDE_GAME_ID) {
+        rules.moves = &SlideMoves;
+        // Each set by the order it lies in the set piles, its number capped at 13, times its rank.
+        rules.score = [](Solitaire_Game& g) {
+            std::vector<const SolCard*> laid;
+            for (i32 p = Slide::kFirstSet; p < Slide::kPiles; ++p)
+                for (i32 k = 0; k < g.GetHand(p)->Size(); ++k)
+                    laid.push_back(g.GetHand(p)->At(k));
+            i32 total = 0;
+            for (size_t k = 0; k + 2 < laid.size() + 2 && k < laid.size(); k += 3)
+                total += std::min<i32>(static_cast<i32>(k / 3) + 1, 13) * laid[k]->GetRank();
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 300; };
     }
     if (id == CRIBSQUARE_GAME_ID) {
         auto lines = [](i32 cell) {
