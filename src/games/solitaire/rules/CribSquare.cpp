@@ -138,7 +138,8 @@ CribSquare::CribSquare()
         if (!box)
             continue;
         box->SetBackgroundColor(255, 238, 196);
-        box->SetFrameColor(0, 0, 0);
+        // Pure black is the planes' see-through colour: the frame takes the engine's near-black.
+        box->SetFrameColor(1, 1, 1);
         box->SetMarginsTopLeft(kBoxMargin, kBoxMargin);
         box->Hide();
         (column ? columnScoreTexts : rowScoreTexts)[i] = box;
