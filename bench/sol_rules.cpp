@@ -7,13 +7,16 @@
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Canfield.h"
+#include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
@@ -56,7 +59,15 @@ constexpr Position kPositions[] = {
     {"freecell", FREECELL_GAME_ID, 0x00, 3, 40},
     {"penguin", PENGUIN_GAME_ID, 0x00, 3, 12},
     {"bakersdozen", BAKERSDOZEN_GAME_ID, 0x00, 3, 30},
+    // The grids half filled, the turned card to place.
+    {"pokrsquare", POKRSQUARE_GAME_ID, 0x00, 3, 14},
+    {"cribsquare", CRIBSQUARE_GAME_ID, 0x02, 3, 10},
+    {"slide", SLIDE_GAME_ID, 0x00, 3, 12},
 };
+
+// The grids played to their end: every line full, the starter turned.
+constexpr Position kPokrSquareFull = {"pokrsquare-full", POKRSQUARE_GAME_ID, 0x01, 3, 40};
+constexpr Position kCribSquareFull = {"cribsquare-full", CRIBSQUARE_GAME_ID, 0x01, 3, 40};
 
 class PositionTable : public SolRulesTest {
 public:
@@ -182,6 +193,36 @@ void MoverDecision(benchmark::State& run, const Position* position)
     run.counters["open"] = static_cast<double>(open);
 }
 
+// The whole grid's score: the ten lines as poker hands.
+void PokrSquareScore(benchmark::State& run, const Position* position)
+{
+    PositionTable& table = At(*position);
+    i32 score = 0;
+    for (auto _ : run) {
+        score = table.game->GetScore();
+        benchmark::DoNotOptimize(score);
+    }
+    run.counters["score"] = score;
+}
+
+// The eight lines counted as five-card cribbage hands with the starter.
+void CribSquareLines(benchmark::State& run, const Position* position)
+{
+    PositionTable& table = At(*position);
+    auto& crib = static_cast<CribSquare&>(*table.game);
+    CribCard lines[CribSquare::kLines][5];
+    for (i32 line = 0; line < CribSquare::kLines; ++line)
+        crib.LineCards(line, lines[line]);
+    i32 total = 0;
+    for (auto _ : run) {
+        total = 0;
+        for (const auto& line : lines)
+            total += CountCribLine(line, 5, line[4]).Total();
+        benchmark::DoNotOptimize(total);
+    }
+    run.counters["total"] = total;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -199,5 +240,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_MoverDecision/" + name).c_str(), &MoverDecision, &position)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_PokrSquareScore/full", &PokrSquareScore, &kPokrSquareFull)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CribSquareLines/full", &CribSquareLines, &kCribSquareFull)
+        ->Unit(benchmark::kMicrosecond);
     RunTableBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
@@ -18,9 +19,11 @@
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -66,6 +69,9 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
+        built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
+        built[CRIBSQUARE_GAME_ID] = {&MakeCribSquare, &CribSquare::IsSoundBlock};
+        built[SLIDE_GAME_ID] = {&MakeSlide, &Slide::IsSoundBlock};
         return built;
     }();
     return rows;

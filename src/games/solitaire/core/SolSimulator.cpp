@@ -114,7 +114,8 @@ void DealSolCards(Solitaire_Game& game)
 {
     game.dealing = true;
     game.PrepareDeal();
-    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
+    // A rule set that lays nothing clears the flag in PrepareDeal.
+    for (i32 i = game.GetFirstDealHand(), guard = 0; game.dealing && guard < SOL_MAX_CARDS; ++guard) {
         game.DealOneCard(game.GetHand(i), nullptr);
         if (!game.dealing)
             break;

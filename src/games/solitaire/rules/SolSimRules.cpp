@@ -12,6 +12,7 @@
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
@@ -22,9 +23,11 @@
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
+#include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -109,6 +112,132 @@ void ReserveGameMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         return m.kind == SolSimMove::Drag && m.card && m.card->hand == g.GetHand(Game::kReserve);
     });
 }
+// The grids' mover: the drag of the turned card to the cell whose lines gain most, judged by the
+// cards already there (a rank matched counts most, then a suit, then a rank near enough for a
+// straight); a card that fits nowhere goes to the discard pile while it has room.
+template <class LinesOf>
+void MarkGridMove(Solitaire_Game& g, std::vector<SolSimMove>& open, i32 cells, i32 discard, LinesOf linesOf)
+{
+    i32 best = -1;
+    SolSimMove* chosen = nullptr;
+    SolSimMove* toDiscard = nullptr;
+    for (SolSimMove& m : open) {
+        if (m.kind != SolSimMove::Drag || !m.card)
+            continue;
+        if (m.to == discard) {
+            toDiscard = &m;
+            continue;
+        }
+        if (m.to < 0 || m.to >= cells)
+            continue;
+        i32 gain = 0;
+        for (const std::vector<i32>& line : linesOf(m.to)) {
+            for (i32 cell : line) {
+                const SolCard* there = g.GetHand(cell)->GetTopCard();
+                if (!there)
+                    continue;
+                const i32 apart = there->GetRank() > m.card->GetRank() ? there->GetRank() - m.card->GetRank()
+                                                                       : m.card->GetRank() - there->GetRank();
+                gain += there->GetRank() == m.card->GetRank() ? 6 : there->GetSuit() == m.card->GetSuit() ? 2 : 0;
+                gain += apart > 0 && apart < 5 ? 1 : 0;
+            }
+        }
+        if (gain > best) {
+            best = gain;
+            chosen = &m;
+        }
+    }
+    if (toDiscard && best < 2)
+        chosen = toDiscard;
+    if (chosen)
+        chosen->marked = true;
+}
+
+// Slide's grid as ranks (0 an empty cell) after the next card goes in: placed in a cell, or slid
+// into a row from side 0 or 1 as the slide buttons do; then the number of column sets it holds.
+i32 SlideSetsAfter(Solitaire_Game& g, i32 cell, i32 side, i32 row, i32 rank)
+{
+    i32 r[Slide::kCells];
+    for (i32 i = 0; i < Slide::kCells; ++i) {
+        const SolCard* card = g.GetHand(i)->GetTopCard();
+        r[i] = card ? card->GetRank() : 0;
+    }
+    if (cell >= 0) {
+        r[cell] = rank;
+    } else {
+        const i32 first = Slide::kRowCells * row, last = first + Slide::kRowCells - 1;
+        if (side == 0) {
+            i32 gap = last;
+            for (i32 k = first; k < last; ++k)
+                if (r[k] == 0) {
+                    gap = k;
+                    break;
+                }
+            for (i32 k = gap; k > first; --k)
+                r[k] = r[k - 1];
+            r[first] = rank;
+        } else {
+            i32 gap = first;
+            for (i32 k = last; k > first; --k)
+                if (r[k] == 0) {
+                    gap = k;
+                    break;
+                }
+            for (i32 k = gap; k < last; ++k)
+                r[k] = r[k + 1];
+            r[last] = rank;
+        }
+    }
+    i32 sets = 0;
+    for (i32 c = 0; c < Slide::kRowCells; ++c)
+        for (i32 top = 0; top < 2; ++top) {
+            const i32 a = c + Slide::kRowCells * top;
+            if (r[a] && r[a] == r[a + 6] && r[a] == r[a + 12]) {
+                ++sets;
+                r[a] = r[a + 6] = r[a + 12] = 0;
+            }
+        }
+    return sets;
+}
+
+void SlideMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    // A right click places the card as a drag does, in more undo steps: the drag stands for both.
+    open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::Click; }),
+               open.end());
+    SolCard* next = g.GetHand(Slide::kNext)->GetTopCard();
+    if (!next)
+        return;
+    for (i32 side = 0; side < 2; ++side)
+        for (i32 row = 0; row < Slide::kRows; ++row) {
+            SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet);
+            move.words = "slide " + std::to_string(side) + " " + std::to_string(row);
+            move.make = [&g, side, row] { static_cast<Slide&>(g).SlideRow(side, row); };
+            open.push_back(move);
+        }
+    // Sets first; else a placement in an empty cell, which pushes nothing out.
+    i32 best = 0;
+    SolSimMove* chosen = nullptr;
+    SolSimMove* place = nullptr;
+    for (SolSimMove& m : open) {
+        i32 sets = 0;
+        if (m.kind == SolSimMove::Drag && m.to >= 0 && m.to < Slide::kCells) {
+            sets = SlideSetsAfter(g, m.to, 0, 0, next->GetRank());
+            place = place ? place : &m;
+        } else if (m.kind == SolSimMove::RuleSet) {
+            sets = SlideSetsAfter(g, -1, m.words[6] - '0', m.words[8] - '0', next->GetRank());
+        }
+        if (sets > best) {
+            best = sets;
+            chosen = &m;
+        }
+    }
+    if (!chosen)
+        chosen = place;
+    if (chosen)
+        chosen->marked = true;
+}
+
 // A player's choice of a card: the left button pressed and released on it.
 void ChooseSolCard(SolCard* card)
 {
@@ -883,6 +1012,155 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == SLIDE_GAME_ID) {
+        rules.moves = &SlideMoves;
+        // Each set by the order it lies in the set piles, its number capped at 13, times its rank.
+        rules.score = [](Solitaire_Game& g) {
+            std::vector<const SolCard*> laid;
+            for (i32 p = Slide::kFirstSet; p < Slide::kPiles; ++p)
+                for (i32 k = 0; k < g.GetHand(p)->Size(); ++k)
+                    laid.push_back(g.GetHand(p)->At(k));
+            i32 total = 0;
+            for (size_t k = 0; k + 2 < laid.size() + 2 && k < laid.size(); k += 3)
+                total += std::min<i32>(static_cast<i32>(k / 3) + 1, 13) * laid[k]->GetRank();
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 300; };
+    }
+    if (id == CRIBSQUARE_GAME_ID) {
+        auto lines = [](i32 cell) {
+            std::vector<std::vector<i32>> both(2);
+            for (i32 k = 0; k < 4; ++k) {
+                both[0].push_back(cell / 4 * 4 + k);
+                both[1].push_back(cell % 4 + 4 * k);
+            }
+            return both;
+        };
+        // The cell whose two lines' counts so far rise most; else the generic choice.
+        rules.moves = [lines](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            auto& crib = static_cast<CribSquare&>(g);
+            auto counted = [&crib] {
+                i32 t = 0;
+                for (i32 line = 0; line < CribSquare::kLines; ++line) {
+                    CribCard c[5];
+                    crib.LineCards(line, c);
+                    const CribCounts n = CountCribLine(c, 4, {});
+                    t += n.fifteens + n.pairs + n.runs + n.flush;
+                }
+                return t;
+            };
+            const i32 before = counted();
+            i32 best = 0;
+            SolSimMove* chosen = nullptr;
+            for (SolSimMove& m : open) {
+                if (m.kind != SolSimMove::Drag || !m.card || m.to < 0 || m.to >= CribSquare::kCells)
+                    continue;
+                SolHand* cell = g.GetHand(m.to);
+                SolHand* from = m.card->hand;
+                from->Remove(m.card);
+                cell->AddToEnd(m.card);
+                const i32 gain = counted() - before;
+                cell->Remove(m.card);
+                from->AddToEnd(m.card);
+                if (gain > best) {
+                    best = gain;
+                    chosen = &m;
+                }
+            }
+            if (chosen)
+                chosen->marked = true;
+            else
+                MarkGridMove(g, open, CribSquare::kCells, CribSquare::kDiscard, lines);
+        };
+        // Each line counted afresh as a cribbage hand, with the starter once the square is full.
+        rules.score = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            const SolCard* starter = g.GetHand(CribSquare::kNext)->GetTopCard();
+            i32 total = 0;
+            for (i32 line = 0; line < 8; ++line) {
+                i32 rank[5] = {}, suit[5] = {};
+                bool full = true;
+                for (i32 k = 0; k < 4; ++k) {
+                    const SolCard* card = g.GetHand(line < 4 ? 4 * line + k : line - 4 + 4 * k)->GetTopCard();
+                    full = full && card;
+                    if (card)
+                        rank[k] = card->GetRank(), suit[k] = card->GetSuit();
+                }
+                const i32 n = g.gameOver ? 5 : 4;
+                if (n == 5) {
+                    full = full && starter;
+                    if (starter)
+                        rank[4] = starter->GetRank(), suit[4] = starter->GetSuit();
+                }
+                if (!full)
+                    continue;
+                i32 fifteens = 0, pairs = 0, longest = 0, runCount = 0;
+                for (i32 mask = 1; mask < 1 << n; ++mask) {
+                    i32 sum = 0, size = 0;
+                    for (i32 k = 0; k < n; ++k)
+                        if (mask & 1 << k)
+                            sum += rank[k] > 10 ? 10 : rank[k], ++size;
+                    fifteens += sum == 15 ? 2 : 0;
+                }
+                for (i32 a = 0; a < n; ++a)
+                    for (i32 b = a + 1; b < n; ++b)
+                        pairs += rank[a] == rank[b] ? 2 : 0;
+                // Runs: the longest stretch of ranks held, times the ways to pick one of each.
+                i32 held[15] = {};
+                for (i32 k = 0; k < n; ++k)
+                    ++held[rank[k]];
+                for (i32 low = 1; low <= 13; ++low) {
+                    i32 len = 0, ways = 1;
+                    while (low + len <= 13 && held[low + len] > 0)
+                        ways *= held[low + len], ++len;
+                    if (len >= 3 && len > longest)
+                        longest = len, runCount = ways;
+                    if (len > 0)
+                        low += len - 1;
+                }
+                const bool four = suit[0] == suit[1] && suit[1] == suit[2] && suit[2] == suit[3];
+                const i32 flush = four ? (n == 5 && suit[4] == suit[0] ? 5 : 4) : 0;
+                i32 nobs = 0;
+                for (i32 k = 0; n == 5 && k < 4; ++k)
+                    nobs = nobs || (rank[k] == 11 && suit[k] == suit[4]);
+                total += fifteens + pairs + longest * runCount + flush + nobs;
+            }
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 75; };
+    }
+    if (id == POKRSQUARE_GAME_ID) {
+        auto lines = [](i32 cell) {
+            std::vector<std::vector<i32>> both(2);
+            for (i32 k = 0; k < 5; ++k) {
+                both[0].push_back(cell / 5 * 5 + k);
+                both[1].push_back(cell % 5 + 5 * k);
+            }
+            return both;
+        };
+        rules.moves = [lines](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            MarkGridMove(g, open, PokrSquare::kCells, PokrSquare::kDiscard, lines);
+        };
+        rules.score = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 line = 0; line < 10; ++line) {
+                PokrCard cards[5];
+                bool full = true;
+                for (i32 k = 0; k < 5 && full; ++k) {
+                    const SolCard* card = g.GetHand(line < 5 ? 5 * line + k : line - 5 + 5 * k)->GetTopCard();
+                    full = card != nullptr;
+                    if (card)
+                        cards[k] = {card->GetRank(), card->GetSuit()};
+                }
+                total += full ? PokrSquareHandValue(cards) : 0;
+            }
+            return total;
+        };
+        rules.won = [](Solitaire_Game& g) { return !g.MovesLeft() && g.GetScore() >= 100; };
     }
     if (IsOpenDeckGame(id)) {
         rules.moves = [id](Solitaire_Game& g, std::vector<SolSimMove>& open) {
