@@ -125,6 +125,14 @@ void BridgeRunRoute(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSitua
                                          BridgeDenominationOf(br.ucAnswer));
         break;
     }
+    case BridgeRouteKind::Mark:
+        ReportBridgeRoute({BridgeRouteEvent::Routed, szTable, &br, br.szCallee, 0, 0});
+        BridgeMarkCall(bsaycpaias, br.ucAnswer);
+        break;
+    case BridgeRouteKind::Inline:
+        ReportBridgeRoute({BridgeRouteEvent::Routed, szTable, &br, br.szCallee, 0, 0});
+        BridgeMarkCall(bsaycpaias, BridgeRateInline(bsaycpaias, br));
+        break;
     }
 }
 

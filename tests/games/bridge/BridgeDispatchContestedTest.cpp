@@ -1,0 +1,510 @@
+// The dispatchers of contested own lines called directly: the route each opposing line takes,
+// the short ratings of the hand, what a dispatcher writes and declines, every key built into a
+// legal auction, and the own-line checks.
+#include "BridgeDispatchTestSupport.h"
+
+#include "base/Assert.h"
+#include "games/bridge/BridgeAISAYC.h"
+#include "games/bridge/BridgeLine.h"
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <utility>
+
+namespace {
+
+// Draws of a fixed sequence.
+struct Random {
+    explicit Random(u32 seed) : engine(seed) {}
+    u32 GetRandom(u32 limit) { return static_cast<u32>(engine() % limit); }
+    std::mt19937 engine;
+};
+
+u32 ReadLineForTest(const char* line)
+{
+    u32 value = 0;
+    EXPECT_TRUE(ReadBridgeLine(line, value)) << line;
+    return value;
+}
+
+// Every member that serves a contested own line, by name.
+const std::pair<const char*, void (BridgeSAYCPlayerAI::*)(BridgeSAYCPlayerAIAuctionSituation&)> kPassingMembers[] = {
+    {"DispatchLine_Db", &BridgeSAYCPlayerAI::DispatchLine_Db},
+    {"DispatchLine_1C", &BridgeSAYCPlayerAI::DispatchLine_1C},
+    {"DispatchLine_1D", &BridgeSAYCPlayerAI::DispatchLine_1D},
+    {"DispatchLine_1H", &BridgeSAYCPlayerAI::DispatchLine_1H},
+    {"DispatchLine_1S", &BridgeSAYCPlayerAI::DispatchLine_1S},
+    {"DispatchLine_1N", &BridgeSAYCPlayerAI::DispatchLine_1N},
+    {"DispatchLine_2C", &BridgeSAYCPlayerAI::DispatchLine_2C},
+    {"DispatchLine_2D", &BridgeSAYCPlayerAI::DispatchLine_2D},
+    {"DispatchLine_2H", &BridgeSAYCPlayerAI::DispatchLine_2H},
+    {"DispatchLine_2S", &BridgeSAYCPlayerAI::DispatchLine_2S},
+    {"DispatchLine_2N", &BridgeSAYCPlayerAI::DispatchLine_2N},
+    {"DispatchLine_3C", &BridgeSAYCPlayerAI::DispatchLine_3C},
+    {"DispatchLine_3D", &BridgeSAYCPlayerAI::DispatchLine_3D},
+    {"DispatchLine_3H", &BridgeSAYCPlayerAI::DispatchLine_3H},
+    {"DispatchLine_3S", &BridgeSAYCPlayerAI::DispatchLine_3S},
+};
+const std::pair<const char*, bool (BridgeSAYCPlayerAI::*)(BridgeSAYCPlayerAIAuctionSituation&)> kDecliningMembers[] = {
+    {"DispatchLine_DbPa", &BridgeSAYCPlayerAI::DispatchLine_DbPa},
+    {"DispatchLine_Db1D", &BridgeSAYCPlayerAI::DispatchLine_Db1D},
+    {"DispatchLine_Db1H", &BridgeSAYCPlayerAI::DispatchLine_Db1H},
+    {"DispatchLine_Db1S", &BridgeSAYCPlayerAI::DispatchLine_Db1S},
+    {"DispatchLine_Db1N", &BridgeSAYCPlayerAI::DispatchLine_Db1N},
+    {"DispatchLine_Db2C", &BridgeSAYCPlayerAI::DispatchLine_Db2C},
+    {"DispatchLine_Db2D", &BridgeSAYCPlayerAI::DispatchLine_Db2D},
+    {"DispatchLine_Db2H", &BridgeSAYCPlayerAI::DispatchLine_Db2H},
+    {"DispatchLine_Db2S", &BridgeSAYCPlayerAI::DispatchLine_Db2S},
+    {"DispatchLine_Db2N", &BridgeSAYCPlayerAI::DispatchLine_Db2N},
+    {"DispatchLine_Db3C", &BridgeSAYCPlayerAI::DispatchLine_Db3C},
+    {"DispatchLine_Db3D", &BridgeSAYCPlayerAI::DispatchLine_Db3D},
+    {"DispatchLine_Db3H", &BridgeSAYCPlayerAI::DispatchLine_Db3H},
+    {"DispatchLine_Db3S", &BridgeSAYCPlayerAI::DispatchLine_Db3S},
+    {"DispatchLine_1CDb", &BridgeSAYCPlayerAI::DispatchLine_1CDb},
+    {"DispatchLine_1CRd", &BridgeSAYCPlayerAI::DispatchLine_1CRd},
+    {"DispatchLine_1C1D", &BridgeSAYCPlayerAI::DispatchLine_1C1D},
+    {"DispatchLine_1C1H", &BridgeSAYCPlayerAI::DispatchLine_1C1H},
+    {"DispatchLine_1C1S", &BridgeSAYCPlayerAI::DispatchLine_1C1S},
+    {"DispatchLine_1C1N", &BridgeSAYCPlayerAI::DispatchLine_1C1N},
+    {"DispatchLine_1C2C", &BridgeSAYCPlayerAI::DispatchLine_1C2C},
+    {"DispatchLine_1C2D", &BridgeSAYCPlayerAI::DispatchLine_1C2D},
+    {"DispatchLine_1C2H", &BridgeSAYCPlayerAI::DispatchLine_1C2H},
+    {"DispatchLine_1C2S", &BridgeSAYCPlayerAI::DispatchLine_1C2S},
+    {"DispatchLine_1C2N", &BridgeSAYCPlayerAI::DispatchLine_1C2N},
+    {"DispatchLine_1C3C", &BridgeSAYCPlayerAI::DispatchLine_1C3C},
+    {"DispatchLine_1C3D", &BridgeSAYCPlayerAI::DispatchLine_1C3D},
+    {"DispatchLine_1C3H", &BridgeSAYCPlayerAI::DispatchLine_1C3H},
+    {"DispatchLine_1C3S", &BridgeSAYCPlayerAI::DispatchLine_1C3S},
+    {"DispatchLine_1DDb", &BridgeSAYCPlayerAI::DispatchLine_1DDb},
+    {"DispatchLine_1DRd", &BridgeSAYCPlayerAI::DispatchLine_1DRd},
+    {"DispatchLine_1D1H", &BridgeSAYCPlayerAI::DispatchLine_1D1H},
+    {"DispatchLine_1D1S", &BridgeSAYCPlayerAI::DispatchLine_1D1S},
+    {"DispatchLine_1D1N", &BridgeSAYCPlayerAI::DispatchLine_1D1N},
+    {"DispatchLine_1D2D", &BridgeSAYCPlayerAI::DispatchLine_1D2D},
+    {"DispatchLine_1D2C", &BridgeSAYCPlayerAI::DispatchLine_1D2C},
+    {"DispatchLine_1D2H", &BridgeSAYCPlayerAI::DispatchLine_1D2H},
+    {"DispatchLine_1D2S", &BridgeSAYCPlayerAI::DispatchLine_1D2S},
+    {"DispatchLine_1D2N", &BridgeSAYCPlayerAI::DispatchLine_1D2N},
+    {"DispatchLine_1D3C", &BridgeSAYCPlayerAI::DispatchLine_1D3C},
+    {"DispatchLine_1D3D", &BridgeSAYCPlayerAI::DispatchLine_1D3D},
+    {"DispatchLine_1D3H", &BridgeSAYCPlayerAI::DispatchLine_1D3H},
+    {"DispatchLine_1D3S", &BridgeSAYCPlayerAI::DispatchLine_1D3S},
+    {"DispatchLine_1HDb", &BridgeSAYCPlayerAI::DispatchLine_1HDb},
+    {"DispatchLine_1HRd", &BridgeSAYCPlayerAI::DispatchLine_1HRd},
+    {"DispatchLine_1H1S", &BridgeSAYCPlayerAI::DispatchLine_1H1S},
+    {"DispatchLine_1H1N", &BridgeSAYCPlayerAI::DispatchLine_1H1N},
+    {"DispatchLine_1H2H", &BridgeSAYCPlayerAI::DispatchLine_1H2H},
+    {"DispatchLine_1H2C", &BridgeSAYCPlayerAI::DispatchLine_1H2C},
+    {"DispatchLine_1H2D", &BridgeSAYCPlayerAI::DispatchLine_1H2D},
+    {"DispatchLine_1H2S", &BridgeSAYCPlayerAI::DispatchLine_1H2S},
+    {"DispatchLine_1H2N", &BridgeSAYCPlayerAI::DispatchLine_1H2N},
+    {"DispatchLine_1H3C", &BridgeSAYCPlayerAI::DispatchLine_1H3C},
+    {"DispatchLine_1H3D", &BridgeSAYCPlayerAI::DispatchLine_1H3D},
+    {"DispatchLine_1H3H", &BridgeSAYCPlayerAI::DispatchLine_1H3H},
+    {"DispatchLine_1H3S", &BridgeSAYCPlayerAI::DispatchLine_1H3S},
+    {"DispatchLine_1SDb", &BridgeSAYCPlayerAI::DispatchLine_1SDb},
+    {"DispatchLine_1SRd", &BridgeSAYCPlayerAI::DispatchLine_1SRd},
+    {"DispatchLine_1S1N", &BridgeSAYCPlayerAI::DispatchLine_1S1N},
+    {"DispatchLine_1S2S", &BridgeSAYCPlayerAI::DispatchLine_1S2S},
+    {"DispatchLine_1S2C", &BridgeSAYCPlayerAI::DispatchLine_1S2C},
+    {"DispatchLine_1S2D", &BridgeSAYCPlayerAI::DispatchLine_1S2D},
+    {"DispatchLine_1S2H", &BridgeSAYCPlayerAI::DispatchLine_1S2H},
+    {"DispatchLine_1S2N", &BridgeSAYCPlayerAI::DispatchLine_1S2N},
+    {"DispatchLine_1S3C", &BridgeSAYCPlayerAI::DispatchLine_1S3C},
+    {"DispatchLine_1S3D", &BridgeSAYCPlayerAI::DispatchLine_1S3D},
+    {"DispatchLine_1S3H", &BridgeSAYCPlayerAI::DispatchLine_1S3H},
+    {"DispatchLine_1S3S", &BridgeSAYCPlayerAI::DispatchLine_1S3S},
+};
+
+const int kDispatcherCount = static_cast<int>(std::size(kPassingMembers) + std::size(kDecliningMembers));
+
+// Calls the member of the name; a member without a result counts as taking the turn.
+bool CallMember(const std::string& name, BridgeSAYCPlayerAI& player, BridgeSAYCPlayerAIAuctionSituation& s)
+{
+    for (const auto& [memberName, member] : kPassingMembers)
+        if (name == memberName) {
+            (player.*member)(s);
+            return true;
+        }
+    for (const auto& [memberName, member] : kDecliningMembers)
+        if (name == memberName)
+            return (player.*member)(s);
+    ADD_FAILURE() << "no member " << name;
+    return false;
+}
+
+std::string LineOf(u32 value) { return BridgeLineText(value); }
+
+std::vector<std::string> CallWords(u32 line)
+{
+    std::vector<std::string> words;
+    const std::string text = LineOf(line);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string call = text.substr(i, 2);
+        words.push_back(call == "Pa" ? "P" : call == "Db" ? "X" : call == "Rd" ? "XX" : call[1] == 'N' ? call + "T" : call);
+    }
+    return words;
+}
+
+// What a direct call did: the callee the book saw, "false" when it declined, else the call it
+// marked.
+struct Outcome {
+    std::string text;
+    int written = 0;
+};
+
+Outcome CallDirectly(FilledSituation& filled, const BridgeLineDispatcher& d)
+{
+    RecordingBook book;
+    book.marks = false;
+    i32 before[CALLCODE_COUNT];
+    std::memcpy(before, filled.situation.m_nCallPlausibility, sizeof before);
+    const bool handled = CallMember(d.szName, filled.player, filled.situation);
+    Outcome o;
+    int marked = -1;
+    for (int code = 0; code < CALLCODE_COUNT; ++code)
+        if (filled.situation.m_nCallPlausibility[code] != before[code]) {
+            ++o.written;
+            marked = filled.situation.m_nCallPlausibility[code] == CORRECT ? code : -2;
+        }
+    if (!book.calls.empty())
+        o.text = book.calls[0];
+    else if (!handled)
+        o.text = "false";
+    else
+        o.text = marked >= 0 ? CallCodeName(marked) : marked == -1 ? "nothing" : "lowered";
+    return o;
+}
+
+struct DirectCase {
+    const char* calls;  // from the first bid, dealer North
+    u32 own;            // 0: not checked
+    u32 opposing;
+    const char* outcome;
+};
+
+std::string RunDirectCase(const DirectCase& c, const char* hand, u32 ownCodes = 0, u32 opposingCodes = 0)
+{
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand bh = HandOf(hand);
+    const BridgeAuction auction = AuctionOf('N', c.calls);
+    FilledSituation filled(bh, auction, *rubber);
+    if (c.own != 0) {
+        EXPECT_EQ(filled.situation.m_uLineCode, c.own) << c.calls;
+    }
+    if (c.opposing != 0) {
+        EXPECT_EQ(filled.situation.m_uOpposingLineCode, c.opposing) << c.calls;
+    }
+    if (ownCodes != 0)
+        filled.situation.m_uLineCode = ownCodes;
+    if (opposingCodes != 0)
+        filled.situation.m_uOpposingLineCode = opposingCodes;
+    const BridgeLineDispatcher* d = FindBridgeLineDispatcher(filled.situation.m_uLineCode);
+    if (d == nullptr)
+        return "no dispatcher for " + LineOf(filled.situation.m_uLineCode);
+    return CallDirectly(filled, *d).text;
+}
+
+TEST(BridgeContestedDispatch, EachOpposingLineTakesItsRoute)
+{
+    BridgeAssertLog log;
+    const DirectCase cases[] = {
+        {"1C X P", 0xB, 0x1E, "RateLine_Db_Vs_1CPa"},
+        {"1C P P X P", 0xEB, 0x1EE, "RateLine_Db_Vs_1CPa"},
+        {"2D X XX", 0xB, 0x7C, "RateLine_Db_Vs_2DPa"},
+        {"1N X 3H", 0xB, 0, "P"},
+        {"2C X P", 0xB, 0, "P"},
+        {"1C X XX P P", 0xBE, 0x1CE, "RateLine_DbPa_Vs_1CRdPa"},
+        {"1C X 1D P P", 0xBE, 0x12E, "false"},
+        {"1D X 1H 1S P", 0xB4, 0x23E, "RateLine_Db1S_Vs_1D1HPa"},
+        {"1D P 1H X P 1S P", 0xEB4, 0x23EE, "false"},
+        {"1H X 1S 1N P", 0xB5, 0x34E, "RateLine_Db1N_Vs_1H1SPa"},
+        {"1H P 1S X P 1N P", 0xEB5, 0x34EE, "RateLine_Db1N_Vs_1H1SPa"},
+        {"1N P P X XX", 0xEB, 0x5EC, "RateLine_Db_Vs_1NRd"},
+        {"1C X P 1D P", 0xB2, 0x1EE, "RateLine_Db1D_Vs_1CPaPa"},
+        {"1D X P 1H P", 0xB3, 0x2EE, "RateLine_Db1H_Vs_1DPaPa"},
+        {"1D X 1H 2C P", 0xB6, 0x23E, "RateLine_Db2C_Vs_1DAny"},
+        {"1C X 1D 2C P", 0xB6, 0x12E, "false"},
+        {"1S X P 2S X", 0xB9, 0x4EB, "RateLine_Db2S_Vs_1SPaAny"},
+        {"1S P P X P 2S P", 0xEB9, 0x4EEE, "false"},
+        {"1S X P 3S P", 0, 0, "false"},
+        {"1C 3C", 0x1, 0xD6, "P"},
+        {"1C 3D", 0x1, 0xD7, "RateLine_1C_Vs_3D"},
+        {"1C 1D 1H", 0x2, 0x13, "RateLine_1D_Vs_1C1H"},
+        {"1C P P 1N P", 0xE5, 0x1EE, "RateLine_Pa1N_Vs_1CPaPa"},
+        {"1N 2N X", 0xA, 0x5B, "RateLine_2N_Vs_1NPa"},
+        {"1C 2N X", 0xA, 0x1B, "RateLine_2N_Vs_1CPa"},
+        {"1C 1D X XX", 0x1B, 0x2C, "RateLine_1CDb_Vs_1DAny"},
+        {"1C 1N X 2C", 0x1B, 0x51, "false"},
+        {"1C X XX 1S", 0x1C, 0xB4, "RateLine_1CRd_Vs_DbAny"},
+        {"1C X XX 1N", 0x1C, 0xB5, "false"},
+        {"1C X 2N X", 0x1A, 0xBB, "3C"},
+        {"1C X 2N 3D", 0x1A, 0xBD7, "3C"},
+        {"1C X 2N", 0xB, 0x1A, "RateLine_Db_Vs_1C2N"},
+        {"1C X 3C X", 0, 0xBB, "P"},
+        {"1D X 3D X", 0, 0xBB, "false"},
+        {"1D 2C 3C X", 0, 0x6B, "RateLine_1D3C_Vs_2CAny"},
+        {"1D 2D 3C X", 0, 0x7B, "false"},
+        {"1S X XX 2H", 0x4C, 0xB8, "RateLine_1SRd_Vs_DbAny"},
+        {"1S X XX 2S", 0x4C, 0xB9, "false"},
+        {"1H X 2N X", 0, 0xBB, "RateLine_1H2N_Vs_DbAny"},
+        {"1S X 2N X", 0, 0xBB, "false"},
+        {"1H 3D 3S 4H", 0, 0xD78, "false"},
+        {"1H 3D 3S 4S", 0, 0xD79, "RateLine_1H3S_Vs_3DAny"},
+        {"1D 1H 1N 2H", 0, 0, "false"},
+    };
+    for (const DirectCase& c : cases)
+        EXPECT_EQ(RunDirectCase(c, kFlatHand), c.outcome) << c.calls;
+    // Own 1D against lines no auction gives it: the table's default, Pass.
+    EXPECT_EQ(RunDirectCase({"1C 1D", 0, 0, ""}, kFlatHand, BridgeLine("1D"), BridgeLine("1C1D")), "P");
+    EXPECT_EQ(RunDirectCase({"1C 1D", 0, 0, ""}, kFlatHand, BridgeLine("1D"), BridgeLine("1CRd")), "P");
+    EXPECT_TRUE(log.Take().empty());
+}
+
+struct RatingCase {
+    const char* calls;
+    const char* hand;
+    const char* outcome;
+};
+
+TEST(BridgeContestedDispatch, ShortRatingsTestTheHandInTheirOrder)
+{
+    BridgeAssertLog log;
+    const RatingCase cases[] = {
+        // The doubler over 2D-2H after partner's 2S.
+        {"2D X 2H 2S P", "AKQ2 K32 K32 432", "4S"},
+        {"2D X 2H 2S P", "AKQ2 K32 Q32 432", "3S"},
+        {"2D X 2H 2S P", "AKQ K432 K32 432", "P"},
+        // 2N after a weak two: 15 points and 3 of them in each unbid suit.
+        {"2H X P 2N P", "K32 AQ2 K32 K32", "3N"},
+        {"2H X P 2N P", "K32 AK2 Q32 K32", "P"},
+        {"2H X P 2N P", "K32 AJ2 K32 K32", "P"},
+        {"2H X 2S 2N P", "432 AKJ2 KQ2 K32", "3N"},
+        {"2H P P X P 2N P", "K32 AQ2 K32 K32", "3N"},
+        // Partner's jump to 3D after the double of 2D: the first test that holds.
+        {"2D X P 3D P", "Q32 Q32 K32 Q432", "3N"},
+        {"2D X P 3D P", "Q5432 A5432 32 2", "4H"},
+        {"2D X P 3D P", "Q5432 Q5432 32 2", "4S"},
+        {"2D X P 3D P", "Q432 Q432 432 32", "3S"},
+        {"2D X P 3D P", "Q432 A432 432 32", "3H"},
+        {"2D X P 3D P", "32 Q32 5432 5432", "3H"},
+        {"2D X P 3D P", "32 32 765432 432", "3S"},
+        {"2D X XX 3D X", "32 Q32 5432 5432", "3H"},
+        // One own bid after a weak two or three.
+        {"2D P P 2H P", "A432 K32 Q32 Q32", "4H"},
+        {"2D P P 2H P", "A43 K5432 Q32 J2", "P"},
+        {"2D P P 2H P", "A5432 K2 Q32 Q32", "P"},
+        {"2D P P 2S P", "A32 K432 Q32 Q32", "4S"},
+        {"2H P P 2S P", "AKQ2 A32 A32 A32", "P"},
+        {"2S P P 2N P", "A432 K32 Q32 Q32", "3N"},
+        {"2S P P 2N P", "A432 K32 Q32 J32", "P"},
+        {"2S P P 2N P", "AKQJ - K5432 5432", "3N"},
+        {"2S 3H P", "A432 K32 Q32 J32", "4H"},
+        {"2S P P 3H P", "A432 K32 Q32 J32", "P"},
+        {"2S P P 3H P", "A432 K32 Q32 Q32", "4H"},
+        {"2S 3H P", "A5432 K2 Q32 Q32", "P"},
+        {"3D 3S P", "K32 A432 Q32 J32", "4S"},
+        {"3C 3S P", "K32 A432 Q32 J32", "P"},
+        {"3C P P 3S P", "K32 A432 Q32 Q32", "4S"},
+    };
+    for (const RatingCase& c : cases)
+        EXPECT_EQ(RunDirectCase({c.calls, 0, 0, ""}, c.hand), c.outcome) << c.calls << " with " << c.hand;
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// A situation with the dispatcher's own line, the opposing line given and grades of 0 to 2.
+struct GradedSituation {
+    GradedSituation(const BridgeLineDispatcher& d, u32 opposing, Random& random)
+        : hand(HandOf(kFlatHand)), auction(AuctionOf('N', "1C")), rubber(RubberOf(false, false)),
+          filled(hand, auction, *rubber)
+    {
+        filled.situation.m_uLineCode = d.auOwnLines[0];
+        filled.situation.m_uOpposingLineCode = opposing;
+        for (i32& grade : filled.situation.m_nCallPlausibility)
+            grade = static_cast<i32>(random.GetRandom(3));
+    }
+    BridgeHand hand;
+    BridgeAuction auction;
+    std::unique_ptr<BridgeRubber> rubber;
+    FilledSituation filled;
+};
+
+// A line of one to eight random digits, lines or not.
+u32 RandomOpposingLine(Random& random)
+{
+    static const u32 digits[] = {0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7, 0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xE, 0xE};
+    const int n = 1 + static_cast<int>(random.GetRandom(8));
+    u32 line = 0;
+    for (int i = 0; i < n; ++i)
+        line = line * 16 + digits[random.GetRandom(16)];
+    return line;
+}
+
+TEST(BridgeContestedDispatch, ADispatcherWritesAtMostOneGradeAndRulesWriteTheRest)
+{
+    BridgeAssertLog log;
+    Random random(104);
+    const BridgeLineDispatchers all = GetBridgeLineDispatchers();
+    ASSERT_EQ(static_cast<int>(all.nCount), kDispatcherCount);
+    long checked = 0;
+    for (std::size_t i = 0; i < all.nCount; ++i) {
+        const BridgeLineDispatcher& d = *all.ppDispatchers[i];
+        std::vector<u32> opposing;
+        for (std::size_t k = 0; k < d.brtRoutes.nCount; ++k)
+            opposing.push_back(d.brtRoutes.pEntries[k].uKey);
+        for (int k = 0; k < 10000 / static_cast<int>(all.nCount) + 1; ++k)
+            opposing.push_back(RandomOpposingLine(random));
+        opposing.push_back(LINE_OVERFLOWED);
+        for (u32 line : opposing) {
+            GradedSituation g(d, line, random);
+            const BridgeRoute* route = d.brtRoutes.Find(line);
+            const Outcome o = CallDirectly(g.filled, d);
+            ++checked;
+            if (route == nullptr) {
+                EXPECT_EQ(o.text, d.bReturnsBool ? "false" : "P") << d.szName << " " << LineOf(line);
+                EXPECT_EQ(o.written, d.bReturnsBool ? 0 : 1) << d.szName << " " << LineOf(line);
+            } else if (route->eKind == BridgeRouteKind::Rule) {
+                EXPECT_EQ(o.text, route->szCallee) << d.szName << " " << LineOf(line);
+                EXPECT_EQ(o.written, 0) << d.szName << " " << LineOf(line);
+            } else {
+                EXPECT_EQ(o.written, 1) << d.szName << " " << LineOf(line);
+                EXPECT_NE(o.text, "lowered") << d.szName << " " << LineOf(line);
+            }
+        }
+    }
+    EXPECT_GT(checked, 12000);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// The own lines a dispatcher serves: its line and the line after a leading pass.
+std::vector<u32> ServedLines(const BridgeLineDispatcher& d)
+{
+    const std::string own = std::string(d.szName).substr(std::strlen("DispatchLine_"));
+    u32 plain = 0;
+    u32 twin = 0;
+    EXPECT_TRUE(ReadBridgeLine(own.c_str(), plain)) << own;
+    EXPECT_TRUE(ReadBridgeLine(("Pa" + own).c_str(), twin)) << own;
+    return {plain, twin};
+}
+
+// The auction that gives the own and the opposing line: the side that made the first bid
+// holds as many calls as the other at the own side's turn, or one more.
+bool AuctionForLines(u32 own, u32 opposing, std::string& calls)
+{
+    const std::vector<std::string> ownCalls = CallWords(own);
+    const std::vector<std::string> oppCalls = CallWords(opposing);
+    const bool ownFirst = ownCalls.size() == oppCalls.size() && ownCalls[0] != "P" && ownCalls[0] != "X";
+    if (!ownFirst && oppCalls.size() != ownCalls.size() + 1)
+        return false;
+    const std::vector<std::string>& first = ownFirst ? ownCalls : oppCalls;
+    const std::vector<std::string>& second = ownFirst ? oppCalls : ownCalls;
+    calls.clear();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        calls += first[i] + " ";
+        if (i < second.size())
+            calls += second[i] + " ";
+    }
+    return true;
+}
+
+TEST(BridgeContestedDispatch, EveryKeyIsBuiltIntoALegalAuctionAndTakesItsRoute)
+{
+    BridgeAssertLog log;
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand hand = HandOf(kFlatHand);
+    const BridgeLineDispatchers all = GetBridgeLineDispatchers();
+    std::size_t keys = 0;
+    for (std::size_t i = 0; i < all.nCount; ++i) {
+        const BridgeLineDispatcher& d = *all.ppDispatchers[i];
+        const std::vector<u32> served = ServedLines(d);
+        for (std::size_t k = 0; k < d.brtRoutes.nCount; ++k) {
+            const BridgeRouteEntry& entry = d.brtRoutes.pEntries[k];
+            ++keys;
+            int paired = 0;
+            u32 own = 0;
+            std::string calls;
+            for (u32 line : served)
+                if (AuctionForLines(line, entry.uKey, calls)) {
+                    ++paired;
+                    own = line;
+                }
+            ASSERT_EQ(paired, 1) << d.szName << " " << LineOf(entry.uKey);
+            ASSERT_TRUE(AuctionForLines(own, entry.uKey, calls));
+            BridgeAuction auction;
+            auction.Reset(BridgeSeat::North);
+            std::istringstream words(calls);
+            std::string word;
+            bool legal = true;
+            while (words >> word && legal) {
+                const BridgeCall call = Call(word);
+                legal = auction.IsAuctionInProgress() && auction.IsCallLegal(call);
+                if (legal)
+                    auction.MakeCall(call);
+            }
+            ASSERT_TRUE(legal && auction.IsAuctionInProgress()) << d.szName << " " << calls;
+            FilledSituation filled(hand, auction, *rubber);
+            ASSERT_EQ(filled.situation.m_uLineCode, own) << calls;
+            ASSERT_EQ(filled.situation.m_uOpposingLineCode, entry.uKey) << calls;
+            RouteWatcher watcher;
+            RecordingBook book;
+            const bool single = d.nOwnLines == 1 && own != d.auOwnLines[0];
+            CallMember(d.szName, filled.player, filled.situation);
+            const std::vector<BridgeRouteEvent> routed = watcher.Routed();
+            ASSERT_EQ(routed.size(), 1u) << calls;
+            EXPECT_EQ(routed[0].pbrRoute, &entry.brRoute) << calls;
+            EXPECT_STREQ(routed[0].szTable, d.szName) << calls;
+            EXPECT_EQ(log.Take().size(), single ? 1u : 0u) << calls;
+        }
+    }
+    EXPECT_EQ(keys, 2110u);
+}
+
+struct CheckReport {
+    std::string expression;
+    std::string source;
+};
+std::vector<CheckReport>& Reports()
+{
+    static std::vector<CheckReport> reports;
+    return reports;
+}
+
+TEST(BridgeContestedDispatch, AnOwnLineOutsideTheCheckIsReportedAndRoutedAllTheSame)
+{
+    Reports().clear();
+    SetAssertObserver([](const char* expression, const char* source, int) { Reports().push_back({expression, source}); });
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand hand = HandOf("AKQ2 K32 K32 432");
+    const BridgeAuction auction = AuctionOf('N', "2D X 2H 2S P");
+    FilledSituation filled(hand, auction, *rubber);
+    filled.situation.m_uLineCode = BridgeLine("1C");
+    RecordingBook book;
+    EXPECT_TRUE(filled.player.DispatchLine_Db2S(filled.situation));
+    EXPECT_EQ(filled.situation.m_nCallPlausibility[CallCodeNamed("4S")], CORRECT);
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].expression, "(bsaycpaias.m_uLineCode == LINE_Db2S) || (bsaycpaias.m_uLineCode == LINE_PaDb2S)");
+    EXPECT_EQ(Reports()[0].source, "card\\brdgsaa2");
+
+    // The plain line's check, though the contested dispatcher sends the twin as well.
+    Reports().clear();
+    filled.situation.m_uLineCode = BridgeLine("Pa1C1D");
+    filled.situation.m_uOpposingLineCode = BridgeLine("DbPa");
+    EXPECT_FALSE(filled.player.DispatchLine_1C1D(filled.situation));
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].expression, "bsaycpaias.m_uLineCode == LINE_1C1D");
+
+    Reports().clear();
+    filled.situation.m_uOpposingLineCode = BridgeLine("Db2H");
+    for (const char* own : {"1SRd", "Pa1SRd"}) {
+        filled.situation.m_uLineCode = ReadLineForTest(own);
+        EXPECT_TRUE(filled.player.DispatchLine_1SRd(filled.situation)) << own;
+    }
+    filled.situation.m_uLineCode = BridgeLine("1HRd");
+    filled.player.DispatchLine_1SRd(filled.situation);
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports()[0].expression, "(bsaycpaias.m_uLineCode == LINE_1SRd) || (bsaycpaias.m_uLineCode == LINE_Pa1SRd)");
+    SetAssertObserver(nullptr);
+}
+
+}  // namespace
