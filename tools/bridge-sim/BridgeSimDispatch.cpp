@@ -61,6 +61,8 @@ const char* CategoryText(BridgeRouteCategory c)
     case BridgeRouteCategory::Rule: return "rules";
     case BridgeRouteCategory::Answer: return "answers";
     case BridgeRouteCategory::TrumpTest: return "trump-test";
+    case BridgeRouteCategory::Mark: return "marks";
+    case BridgeRouteCategory::Inline: return "inline";
     default: return "pass";
     }
 }
@@ -102,7 +104,7 @@ bool IsOtherOpening(const std::string& group)
 
 struct CategoryCounts {
     long keys = 0;
-    long counts[4] = {};
+    long counts[BRIDGE_ROUTE_CATEGORY_COUNT] = {};
     void Add(const BridgeRoute& r)
     {
         ++keys;
@@ -111,7 +113,7 @@ struct CategoryCounts {
     void Print(const char* kind, const std::string& name) const
     {
         std::printf("%s %s keys %ld", kind, name.c_str(), keys);
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < BRIDGE_ROUTE_CATEGORY_COUNT; ++c)
             std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
         std::printf("\n");
     }
@@ -172,6 +174,54 @@ void BridgeSimCensus(bool keys)
         reachedTwice += n > 1 ? 1 : 0;
     std::printf("uncontested keys %ld in two tables %ld overflowed %ld\n", uncontestedKeys, inTwoTables, overflowed);
     std::printf("same-named rules %zu misnamed %ld reached twice %ld\n", reachedFrom.size(), misnamed, reachedTwice);
+
+    // The dispatchers of contested own lines, each and by family; the ones without a route.
+    std::map<std::string, CategoryCounts> byGroup;
+    std::vector<std::string> groupOrder;
+    std::vector<std::string> routeless;
+    long contestedKeys = 0;
+    const BridgeLineDispatchers dispatchers = GetBridgeLineDispatchers();
+    for (std::size_t i = 0; i < dispatchers.nCount; ++i) {
+        const BridgeLineDispatcher& d = *dispatchers.ppDispatchers[i];
+        if (byGroup.count(d.szGroup) == 0)
+            groupOrder.push_back(d.szGroup);
+        CategoryCounts counts;
+        CategoryCounts& group = byGroup[d.szGroup];
+        for (std::size_t k = 0; k < d.brtRoutes.nCount; ++k) {
+            const BridgeRoute& r = d.brtRoutes.pEntries[k].brRoute;
+            counts.Add(r);
+            group.Add(r);
+            ++contestedKeys;
+            if (r.eKind == BridgeRouteKind::Rule && !BridgeRuleBook::IsEntered(r.szCallee))
+                unresolved.insert(r.szCallee);
+            if (keys)
+                std::printf("key %s %s %s\n", d.szName, BridgeLineText(d.brtRoutes.pEntries[k].uKey).c_str(),
+                            r.szCallee);
+        }
+        counts.Print("dispatcher", std::string(d.szName) + (d.bReturnsBool ? " bool" : " passes"));
+        if (d.brtRoutes.nCount == 0)
+            routeless.push_back(d.szName);
+    }
+    for (const std::string& group : groupOrder)
+        byGroup[group].Print("family", group);
+    std::printf("line dispatchers %zu keys %ld without a route %zu", dispatchers.nCount, contestedKeys,
+                routeless.size());
+    for (const std::string& name : routeless)
+        std::printf(" %s", name.c_str());
+    std::printf("\n");
+
+    // Every rule and answer the routing names, built or answered by a stand-in.
+    std::set<std::string> callees;
+    for (const BridgeRouteTable* t : kTables)
+        for (std::size_t i = 0; i < t->nCount; ++i)
+            if (t->pEntries[i].brRoute.eKind == BridgeRouteKind::Rule ||
+                t->pEntries[i].brRoute.eKind == BridgeRouteKind::Continuation)
+                callees.insert(t->pEntries[i].brRoute.szCallee);
+    for (std::size_t i = 0; i < dispatchers.nCount; ++i)
+        for (std::size_t k = 0; k < dispatchers.ppDispatchers[i]->brtRoutes.nCount; ++k)
+            if (dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.eKind == BridgeRouteKind::Rule)
+                callees.insert(dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.szCallee);
+    std::printf("callees %zu\n", callees.size());
     std::printf("unresolved callees %zu\n", unresolved.size());
 }
 
@@ -637,5 +687,31 @@ int BridgeSimProbe(const char* szOwn, const char* szOpposing, const char* szHand
             std::printf("unbuilt %s\n", e.szTable);
     }
     std::printf("marked %s\n", watch.marked >= 0 ? BridgeAICallCodeText(watch.marked).c_str() : "-");
+
+    // A contested own line's dispatcher, called directly on the same lines and hand.
+    const BridgeLineDispatcher* d = FindBridgeLineDispatcher(own);
+    if (d != nullptr) {
+        BridgeSAYCPlayerAIAuctionSituation direct{};
+        direct.m_pbhHand = &hand;
+        direct.m_pbaAuction = &auction;
+        direct.m_pbrRubber = &rubber;
+        direct.m_pbpaiOpponentUnderstanding = &player;
+        player.EvaluateHand(direct);
+        player.FillSituation(direct);
+        watch = DecisionWatch();
+        SetBridgeRouteObserver(OnRoute);
+        const bool handled = BridgeRunLineDispatcher(player, direct, *d);
+        SetBridgeRouteObserver(nullptr);
+        std::string route = "-";
+        for (const BridgeRouteEvent& e : watch.events)
+            if (e.eKind == BridgeRouteEvent::Routed)
+                route = RouteText(e);
+        std::string marked = "-";
+        for (int code = 0; code < CALLCODE_COUNT; ++code)
+            if (direct.m_nCallPlausibility[code] == CORRECT)
+                marked = BridgeAICallCodeText(code);
+        std::printf("direct %s result %s route %s marked %s\n", d->szName,
+                    !d->bReturnsBool ? "none" : handled ? "true" : "false", route.c_str(), marked.c_str());
+    }
     return 0;
 }
