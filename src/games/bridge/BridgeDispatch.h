@@ -33,8 +33,8 @@ enum class BridgeInlineRating : u8 {
     NotrumpOnPoints,
     // 15 points and 3 of them in each unbid suit of the mask (bit per suit code): 3N; else Pass.
     NotrumpOnStoppers,
-    // The doubler over 2D-2H after partner's 2S: four spades, game with 15 points.
-    SpadesOverTwoSuits,
+    // Spades of the route's length: 4S with the points, else 3S; else Pass.
+    SpadesByPoints,
     // The doubler of 2D after partner's jump to 3D: 3N, then the better major at the right level.
     MajorOverDiamonds,
     // Five clubs: 3C; else 3D.
@@ -137,7 +137,7 @@ struct BridgeLineDispatcher {
 bool BridgeRunLineDispatcher(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
                              const BridgeLineDispatcher& bld);
 
-// Every dispatcher of a contested own line, in line order within each family.
+// Every dispatcher of a contested own line, family by family.
 struct BridgeLineDispatchers {
     const BridgeLineDispatcher* const* ppDispatchers;
     std::size_t nCount;

@@ -65,10 +65,10 @@ int BridgeRateInline(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const
             if ((br.ucAnswer & (1u << nSuitCode)) != 0 && BridgeSuitPoints(bsaycpaias, nSuitCode) < 3)
                 return CALLCODE_PASS;
         return BridgeBidCode(3, BRIDGE_NOTRUMP);
-    case BridgeInlineRating::SpadesOverTwoSuits:
-        if (nPoints >= nThreshold && LengthOf(bsaycpaias, SUITCODE_SPADES) >= 4)
+    case BridgeInlineRating::SpadesByPoints:
+        if (nPoints >= nThreshold && LengthOf(bsaycpaias, SUITCODE_SPADES) >= br.ucAnswer)
             return BridgeBidCode(4, BRIDGE_SPADES);
-        return LengthOf(bsaycpaias, SUITCODE_SPADES) >= 4 ? BridgeBidCode(3, BRIDGE_SPADES) : CALLCODE_PASS;
+        return LengthOf(bsaycpaias, SUITCODE_SPADES) >= br.ucAnswer ? BridgeBidCode(3, BRIDGE_SPADES) : CALLCODE_PASS;
     case BridgeInlineRating::MajorOverDiamonds:
         return RateMajorOverDiamonds(bsaycpaias);
     case BridgeInlineRating::MinorOnClubLength:

@@ -307,7 +307,7 @@ inline constexpr auto kRoutesDb2S = BridgeJoinRoutes(std::to_array<BridgeRouteEn
     BRIDGE_RULE_TO("1S2DDb", "RateLine_Db2S_Vs_1S2DAny"), BRIDGE_RULE_TO("1SPaPa", "RateLine_Db2S_Vs_1SPaAny"),
     BRIDGE_RULE_TO("1SPaDb", "RateLine_Db2S_Vs_1SPaAny"), BRIDGE_RULE_TO("1CPaPaPa", "RateLine_Db2S_Vs_1CPaPa"),
     BRIDGE_RULE_TO("1DPaPaPa", "RateLine_Db2S_Vs_1DPaPa"), BRIDGE_RULE_TO("1HPaPaPa", "RateLine_Db2S_Vs_1HPaPa"),
-    BRIDGE_INLINE("2D2HPa", SpadesOverTwoSuits, 15, 0),
+    BRIDGE_INLINE("2D2HPa", SpadesByPoints, 15, 4),
 }));
 static_assert(BridgeKeysUnique(kRoutesDb2S));
 static_assert(kRoutesDb2S.size() == 86);

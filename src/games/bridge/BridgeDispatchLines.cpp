@@ -5,6 +5,9 @@
 #include "games/bridge/BridgeDispatchOneBid.h"
 #include "games/bridge/BridgeDispatchMinorPairs.h"
 #include "games/bridge/BridgeDispatchMajorPairs.h"
+#include "games/bridge/BridgeDispatchNotrumpPairs.h"
+#include "games/bridge/BridgeDispatchTwoLevelPairs.h"
+#include "games/bridge/BridgeDispatchHigherPairs.h"
 
 namespace {
 
@@ -92,6 +95,71 @@ const BridgeLineDispatcher* const kDispatchers[] = {
     &bridge_routes_major_pairs::kDispatch1S3D,
     &bridge_routes_major_pairs::kDispatch1S3H,
     &bridge_routes_major_pairs::kDispatch1S3S,
+    &bridge_routes_notrump_pairs::kDispatch1NDb,
+    &bridge_routes_notrump_pairs::kDispatch1NRd,
+    &bridge_routes_notrump_pairs::kDispatch1N2C,
+    &bridge_routes_notrump_pairs::kDispatch1N2D,
+    &bridge_routes_notrump_pairs::kDispatch1N2H,
+    &bridge_routes_notrump_pairs::kDispatch1N2S,
+    &bridge_routes_notrump_pairs::kDispatch1N2N,
+    &bridge_routes_notrump_pairs::kDispatch1N3C,
+    &bridge_routes_notrump_pairs::kDispatch1N3D,
+    &bridge_routes_notrump_pairs::kDispatch1N3H,
+    &bridge_routes_notrump_pairs::kDispatch1N3S,
+    &bridge_routes_two_level_pairs::kDispatch2CDb,
+    &bridge_routes_two_level_pairs::kDispatch2CRd,
+    &bridge_routes_two_level_pairs::kDispatch2C3D,
+    &bridge_routes_two_level_pairs::kDispatch2DDb,
+    &bridge_routes_two_level_pairs::kDispatch2DRd,
+    &bridge_routes_two_level_pairs::kDispatch2D3D,
+    &bridge_routes_two_level_pairs::kDispatch2D3S,
+    &bridge_routes_two_level_pairs::kDispatch2HDb,
+    &bridge_routes_two_level_pairs::kDispatch2HRd,
+    &bridge_routes_two_level_pairs::kDispatch2SDb,
+    &bridge_routes_two_level_pairs::kDispatch2SRd,
+    &bridge_routes_two_level_pairs::kDispatch2C2D,
+    &bridge_routes_two_level_pairs::kDispatch2C2H,
+    &bridge_routes_two_level_pairs::kDispatch2C2S,
+    &bridge_routes_two_level_pairs::kDispatch2C2N,
+    &bridge_routes_two_level_pairs::kDispatch2C3C,
+    &bridge_routes_two_level_pairs::kDispatch2C3H,
+    &bridge_routes_two_level_pairs::kDispatch2C3S,
+    &bridge_routes_two_level_pairs::kDispatch2D2H,
+    &bridge_routes_two_level_pairs::kDispatch2D2S,
+    &bridge_routes_two_level_pairs::kDispatch2D2N,
+    &bridge_routes_two_level_pairs::kDispatch2D3C,
+    &bridge_routes_two_level_pairs::kDispatch2D3H,
+    &bridge_routes_two_level_pairs::kDispatch2H2S,
+    &bridge_routes_two_level_pairs::kDispatch2H2N,
+    &bridge_routes_two_level_pairs::kDispatch2H3C,
+    &bridge_routes_two_level_pairs::kDispatch2H3D,
+    &bridge_routes_two_level_pairs::kDispatch2H3H,
+    &bridge_routes_two_level_pairs::kDispatch2H3S,
+    &bridge_routes_two_level_pairs::kDispatch2S2N,
+    &bridge_routes_two_level_pairs::kDispatch2S3C,
+    &bridge_routes_two_level_pairs::kDispatch2S3D,
+    &bridge_routes_two_level_pairs::kDispatch2S3H,
+    &bridge_routes_two_level_pairs::kDispatch2S3S,
+    &bridge_routes_higher_pairs::kDispatch2NDb,
+    &bridge_routes_higher_pairs::kDispatch2NRd,
+    &bridge_routes_higher_pairs::kDispatch2N3C,
+    &bridge_routes_higher_pairs::kDispatch2N3D,
+    &bridge_routes_higher_pairs::kDispatch2N3H,
+    &bridge_routes_higher_pairs::kDispatch2N3S,
+    &bridge_routes_higher_pairs::kDispatch3CDb,
+    &bridge_routes_higher_pairs::kDispatch3CRd,
+    &bridge_routes_higher_pairs::kDispatch3C3D,
+    &bridge_routes_higher_pairs::kDispatch3C3H,
+    &bridge_routes_higher_pairs::kDispatch3C3S,
+    &bridge_routes_higher_pairs::kDispatch3DDb,
+    &bridge_routes_higher_pairs::kDispatch3DRd,
+    &bridge_routes_higher_pairs::kDispatch3D3H,
+    &bridge_routes_higher_pairs::kDispatch3D3S,
+    &bridge_routes_higher_pairs::kDispatch3HDb,
+    &bridge_routes_higher_pairs::kDispatch3HRd,
+    &bridge_routes_higher_pairs::kDispatch3H3S,
+    &bridge_routes_higher_pairs::kDispatch3SDb,
+    &bridge_routes_higher_pairs::kDispatch3SRd,
 };
 
 // The line after a leading pass.
@@ -528,4 +596,329 @@ bool BridgeSAYCPlayerAI::DispatchLine_1S3H(BridgeSAYCPlayerAIAuctionSituation& b
 bool BridgeSAYCPlayerAI::DispatchLine_1S3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_major_pairs::kDispatch1S3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1NDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1NDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1NRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1NRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N2C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N2C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N2D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N2H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N2S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N2N);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_1N3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_notrump_pairs::kDispatch1N3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2CDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2CDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2CRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2CRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2DDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2DDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2DRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2DRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2HDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2HDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2HRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2HRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2SDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2SDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2SRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2SRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C2D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C2H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C2S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C2N);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2C3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2C3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D2H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D2S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D2N);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2D3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2D3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H2S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H2N);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2H3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2H3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2S2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2S2N);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2S3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2S3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2S3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2S3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2S3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2S3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2S3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_two_level_pairs::kDispatch2S3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2NDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2NDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2NRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2NRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2N3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2N3C);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2N3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2N3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2N3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2N3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_2N3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch2N3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3CDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3CDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3CRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3CRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3C3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3C3D);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3C3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3C3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3C3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3C3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3DDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3DDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3DRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3DRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3D3H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3D3H);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3D3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3D3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3HDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3HDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3HRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3HRd);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3H3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3H3S);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3SDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3SDb);
+}
+
+bool BridgeSAYCPlayerAI::DispatchLine_3SRd(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
+{
+    return BridgeRunLineDispatcher(*this, bsaycpaias, bridge_routes_higher_pairs::kDispatch3SRd);
 }
