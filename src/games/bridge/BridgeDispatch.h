@@ -146,6 +146,20 @@ BridgeLineDispatchers GetBridgeLineDispatchers();
 // The dispatcher that serves an own line, or null.
 const BridgeLineDispatcher* FindBridgeLineDispatcher(u32 uOwnLine);
 
+// Whether the opponents' line is one that leaves the auction to the uncontested trees.
+bool BridgeIsNoInterference(u32 uOpposingLine);
+
+// What the contested tree routes by the own line, for the census.
+struct BridgeContestedCensus {
+    std::size_t nToPassingDispatchers = 0;
+    std::size_t nToDecliningDispatchers = 0;
+    const BridgeRouteTable* pbrtOwnLineRoutes = nullptr;
+    std::size_t nPairOwnLines = 0;
+    // Counted under each own line, a twin's as well.
+    std::size_t nPairOpposingLines = 0;
+};
+BridgeContestedCensus GetBridgeContestedCensus();
+
 // The call an inline route chooses for the hand.
 int BridgeRateInline(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const BridgeRoute& br);
 

@@ -520,6 +520,13 @@ TEST(BridgeContestedDispatch, EveryKeyIsBuiltIntoALegalAuctionAndTakesItsRoute)
             EXPECT_EQ(routed[0].pbrRoute, &entry.brRoute) << calls;
             EXPECT_STREQ(routed[0].szTable, d.szName) << calls;
             EXPECT_EQ(log.Take().size(), single ? 1u : 0u) << calls;
+            // The driver's whole chain reaches the same route.
+            RouteWatcher chain;
+            FilledSituation again(hand, auction, *rubber);
+            again.player.EvaluateAuctionSituation(again.situation);
+            ASSERT_FALSE(chain.Routed().empty()) << calls;
+            EXPECT_EQ(chain.Routed()[0].pbrRoute, &entry.brRoute) << calls;
+            log.Take();
         }
     }
     EXPECT_EQ(keys, 2979u);
@@ -570,6 +577,294 @@ TEST(BridgeContestedDispatch, AnOwnLineOutsideTheCheckIsReportedAndRoutedAllTheS
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_EQ(Reports()[0].expression, "(bsaycpaias.m_uLineCode == LINE_1SRd) || (bsaycpaias.m_uLineCode == LINE_Pa1SRd)");
     SetAssertObserver(nullptr);
+}
+
+
+// One decision through the driver, dealer North: the routes taken ("table:callee") and the call
+// chosen, as "contested:Pass P" or "minor:RateLine_1C1D P".
+std::string ThroughDriver(const std::string& calls, const char* hand = kFlatHand, u32* own = nullptr,
+                          u32* opposing = nullptr)
+{
+    RecordingBook book;
+    RouteWatcher watcher;
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand bh = HandOf(hand);
+    const BridgeAuction auction = AuctionOf('N', calls);
+    FilledSituation filled(bh, auction, *rubber);
+    if (own != nullptr)
+        *own = filled.situation.m_uLineCode;
+    if (opposing != nullptr)
+        *opposing = filled.situation.m_uOpposingLineCode;
+    filled.player.EvaluateAuctionSituation(filled.situation);
+    std::string text;
+    for (const BridgeRouteEvent& e : watcher.Routed())
+        text += std::string(e.szTable) + ":" + e.szCallee + " ";
+    int chosen = 0;
+    while (chosen < CALLCODE_COUNT && filled.situation.m_nCallPlausibility[chosen] != CORRECT)
+        ++chosen;
+    return text + (chosen < CALLCODE_COUNT ? CallCodeName(chosen) : "none");
+}
+
+TEST(BridgeContestedAuction, OnlyTheQuietOpposingLinesGoBackUntouched)
+{
+    BridgeAssertLog log;
+    // Every line of one to eight passes and doubles.
+    std::vector<u32> lines;
+    for (int n = 1; n <= 8; ++n)
+        for (u32 bits = 0; bits < (1u << n); ++bits) {
+            u32 line = 0;
+            for (int i = n - 1; i >= 0; --i)
+                line = line * 16 + ((bits >> i) & 1u ? 0xBu : 0xEu);
+            lines.push_back(line);
+        }
+    lines.push_back(LINE_OVERFLOWED);
+    ASSERT_EQ(lines.size(), 511u);
+    std::vector<u32> quiet;
+    for (u32 line : lines)
+        if (BridgeIsNoInterference(line))
+            quiet.push_back(line);
+    EXPECT_EQ(quiet.size(), 66u);
+    for (const char* text : {"Pa", "PaPa", "PaPaDb", "PaPaPaPaPaPaPa", "PaPaDbDbDbDbDb"})
+        EXPECT_TRUE(BridgeIsNoInterference(ReadLineForTest(text))) << text;
+    for (const char* text : {"Db", "PaDb", "DbPaPa", "PaDbPa", "1C", "PaPa1C"})
+        EXPECT_FALSE(BridgeIsNoInterference(ReadLineForTest(text))) << text;
+    EXPECT_TRUE(BridgeIsNoInterference(0xEEEEEEEEu));
+    EXPECT_FALSE(BridgeIsNoInterference(0xEEBEEEEEu));
+
+    // Whatever the own line, a quiet opposing line marks nothing and declines.
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand hand = HandOf(kFlatHand);
+    const BridgeAuction auction = AuctionOf('N', "1C");
+    std::vector<u32> owns = {BridgeLine("1C2D3C"), BridgeLine("Db"), BridgeLine("1C"), BridgeLine("Db2C3D"),
+                             BridgeLine("1CRd2C"), BridgeLine("1N3N")};
+    const BridgeLineDispatchers all = GetBridgeLineDispatchers();
+    for (std::size_t i = 0; i < all.nCount; ++i)
+        owns.push_back(all.ppDispatchers[i]->auOwnLines[0]);
+    for (u32 own : owns)
+        for (u32 line : lines) {
+            RecordingBook book;
+            FilledSituation filled(hand, auction, *rubber);
+            filled.situation.m_uLineCode = own;
+            filled.situation.m_uOpposingLineCode = line;
+            const bool handled = filled.player.DispatchContestedAuction(filled.situation);
+            const bool isQuiet = BridgeIsNoInterference(line);
+            if (isQuiet) {
+                EXPECT_FALSE(handled) << LineOf(own) << " " << LineOf(line);
+                EXPECT_TRUE(book.calls.empty()) << LineOf(own) << " " << LineOf(line);
+                for (i32 grade : filled.situation.m_nCallPlausibility)
+                    EXPECT_NE(grade, CORRECT) << LineOf(own) << " " << LineOf(line);
+            }
+        }
+    log.Take();
+}
+
+struct ChainCase {
+    const char* calls;
+    u32 own;  // 0: not checked
+    u32 opposing;
+    const char* outcome;
+};
+
+void CheckChainCases(const std::vector<ChainCase>& cases, const char* hand = kFlatHand)
+{
+    for (const ChainCase& c : cases) {
+        u32 own = 0;
+        u32 opposing = 0;
+        EXPECT_EQ(ThroughDriver(c.calls, hand, &own, &opposing), c.outcome) << c.calls;
+        if (c.own != 0) {
+            EXPECT_EQ(own, c.own) << c.calls;
+        }
+        if (c.opposing != 0) {
+            EXPECT_EQ(opposing, c.opposing) << c.calls;
+        }
+    }
+}
+
+TEST(BridgeContestedAuction, TheDriversWholeChainTakesEachRoute)
+{
+    BridgeAssertLog log;
+    CheckChainCases({
+        {"1C P 2D P 3C P", 0x171, 0xEEE, "minor:RateLine_1C2D3C P"},
+        {"1C X 2D P 3C P", 0x171, 0xBEE, "contested:Pass P"},
+        {"1C P 1D X", 0x12, 0xEB, "minor:RateLine_1C1D P"},
+        {"1C P 1D P 1H X", 0x123, 0xEEB, "minor:RateLine_1C1D1H P"},
+        {"1C X P 2C P 3D P", 0xB67, 0x1EEE, "contested-pairs:RateLine_Db2C3D_Vs_1CPaAny P"},
+        {"1C X P 2C P 3D X", 0xB67, 0x1EEB, "default:Pass P"},
+        {"1H P P X P 2H P 3S P", 0xEB89, 0, "default:Pass P"},
+        {"1C X XX P 2C P", 0x1C1, 0, "contested:RateLine_1CRd2C_Vs_Any P"},
+        {"1C P P 1D X XX 2C 2D P", 0xE2C2, 0, "contested:RateLine_1DRd2D_Vs_Any P"},
+        {"1C 1N 2C 2D P", 0x52, 0x11E, "DispatchLine_1N2D:Pass P"},
+        {"1D 1N 2C 2D P", 0x52, 0x21E, "higher:RateLine_1N2D P"},
+        {"1N 2C 3C P", 0, 0, "DispatchLine_1N3C:RateLine_1N3C_Vs_Any P"},
+        {"1N 2D 3C P", 0, 0, "DispatchLine_1N3C:Pass P"},
+        {"1C 1N 2C 3C P", 0, 0, "higher:RateLine_1N3C P"},
+        {"1H 1N 3C 3D P", 0, 0, "DispatchLine_1N3D:Pass P"},
+        {"1C P P 1N 2C 3H P", 0xE58, 0x1E1E, "default:Pass P"},
+        {"1N 2C X P", 0, 0, "default:Pass P"},
+        {"1S P P 2C 2D 2N P", 0xE65, 0x4E2E, "DispatchLine_2C2N:RateLine_2C2N_Vs_1S2DPa P"},
+        {"1D 2C 2D 2N P", 0, 0, "DispatchLine_2C2N:RateLine_2C2N_Vs_1D2DPa P"},
+        {"1H 2C X 2N X", 0, 0, "DispatchLine_2C2N:Pass P"},
+        {"1D 2C X 2N X", 0, 0, "higher:RateLine_2C2N P"},
+        {"1H 2C X 2N P", 0, 0, "DispatchLine_2C2N:RateLine_2C2N_Vs_1HDbPa P"},
+        {"1D 2C 2D 2H X", 0, 0, "DispatchLine_2C2H:Pass P"},
+        {"1D 2C X 2H P", 0, 0, "higher:RateLine_2C2H P"},
+        {"1S 2H 3D 3H P", 0, 0, "DispatchLine_2H3H:RateLine_2H3H_Vs_1SAny P"},
+        {"1D 2N P 3C 3D", 0xA1, 0x2E7, "DispatchLine_2N3C:Pass P"},
+        {"1C 2N P 3C P", 0, 0, "higher:RateLine_2N3C P"},
+        {"1N 2N 3C 3D 4H", 0, 0x568, "DispatchLine_2N3D:Pass P"},
+        {"1N 2N 3C 3D 3H", 0, 0, "higher:RateLine_2N3D P"},
+        {"2H 2N P 3H P", 0, 0, "higher:RateLine_2N3H P"},
+        {"2D 2N P 3S P", 0, 0, "DispatchLine_2N3S:Pass P"},
+        {"2D P P 2N P 3S P", 0, 0x7EEE, "default:Pass P"},
+        {"P 1D X P 2S P", 0xB9, 0x2EE, "DispatchLine_Db2S:RateLine_Db2S_Vs_1DPaPa P"},
+        {"1H 2C 2H P", 0x33, 0x6E, "major:RateLine_1H2H P"},
+        {"1C 3C", 0, 0, "DispatchLine_1C:Pass P"},
+        {"1C P 1N 3C", 0x15, 0xED6, "minor:RateLine_1C1N P"},
+    });
+    // The opponents doubled partner's 2N: 3C is marked over their 3D and the driver passes.
+    CheckChainCases({{"1C X 2N 3D", 0x1A, 0xBD7, "DispatchLine_1C2N:3C P"}});
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeContestedAuction, ADeclinedLineLeavesTheGradesAsTheDriverMadeThem)
+{
+    BridgeAssertLog log;
+    const auto rubber = RubberOf(false, false);
+    const BridgeHand hand = HandOf(kFlatHand);
+    const BridgeAuction auction = AuctionOf('N', "3C 3D X P");
+    FilledSituation filled(hand, auction, *rubber);
+    EXPECT_EQ(filled.situation.m_uLineCode, 0xD6Bu);
+    for (int code = 0; code < CALLCODE_COUNT; ++code)
+        filled.situation.m_nCallPlausibility[code] = code % 3 - 1;
+    i32 before[CALLCODE_COUNT];
+    std::memcpy(before, filled.situation.m_nCallPlausibility, sizeof before);
+    RecordingBook book;
+    EXPECT_FALSE(filled.player.DispatchContestedAuction(filled.situation));
+    EXPECT_EQ(std::memcmp(before, filled.situation.m_nCallPlausibility, sizeof before), 0);
+    EXPECT_EQ(ThroughDriver("3C 3D X P"), "default:Pass P");
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeContestedAuction, ShortRatingsThroughTheDriver)
+{
+    BridgeAssertLog log;
+    const RatingCase cases[] = {
+        {"1C X 2D P 3H P", "K32 Q32 J432 432", "4H"},
+        {"1C X 2D P 3H P", "K432 Q2 J5432 32", "P"},
+        {"1C X 2H P 3S P", "K32 Q32 J432 432", "4S"},
+        {"2D 2H P 2S P", "A32 AK32 K32 Q32", "4S"},
+        {"2D 2H P 2S P", "A32 AK32 Q32 432", "3S"},
+        {"2D 2H P 2S P", "A3 AKQ2 AKQ2 432", "P"},
+        {"1H 2H P 2N P", "32 K32 32 AQ5432", "3C"},
+        {"1H 2H P 2N P", "32 AK32 32 AKQ2", "3D"},
+        {"1S 2S P 2N P", "32 K32 32 AQ5432", "3C"},
+        {"1S 2S P 2N P", "32 K432 32 5432", "3D"},
+        {"2D 2H P 3H P", "A32 AK32 Q32 432", "P"},
+        {"2D 2H P 3H P", "A32 AK32 K32 Q32", "4H"},
+        {"2D 2H P 3H P", "A432 AK K432 432", "P"},
+        {"2D 2S 3H 3S P", "A32 AK32 K32 Q32", "4S"},
+        {"2H 2S 3H 3S P", "A32 AK32 K32 Q32", "4S"},
+        {"2H 2S 3H 3S P", "A32 AK32 Q32 432", "P"},
+        {"1C 1N 2C 3H P", "5432 432 432 432", "4H"},
+        {"1C 1N 2C 3H P", "65432 32 432 432", "P"},
+        {"1C 1N 2C 3S P", "432 5432 432 432", "4S"},
+    };
+    for (const RatingCase& c : cases) {
+        const std::string outcome = ThroughDriver(c.calls, c.hand);
+        EXPECT_EQ(outcome.substr(outcome.rfind(' ') + 1), c.outcome) << c.calls << " with " << c.hand;
+        EXPECT_NE(outcome.find(":inline "), std::string::npos) << c.calls << " " << outcome;
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// The opponents' calls that let the own line be bid: a double over the own side's first bid,
+// passes after, and a double before each own redouble.
+bool AuctionForOwnLine(u32 own, std::string& calls)
+{
+    const std::vector<std::string> ownCalls = CallWords(own);
+    const bool ownFirst = ownCalls[0] != "P" && ownCalls[0] != "X";
+    std::vector<std::string> opp;
+    if (!ownFirst)
+        opp.push_back(ownCalls[0] == "P" && ownCalls.size() > 1 && ownCalls[1] == "1C" ? "" : "1C");
+    for (std::size_t i = 0; i < ownCalls.size(); ++i) {
+        const bool beforeRedouble = i + 1 < ownCalls.size() && ownCalls[i + 1] == "XX";
+        if (ownFirst && i + 1 == ownCalls.size())
+            opp.push_back("P");
+        else if (ownFirst || i + 1 < ownCalls.size())
+            opp.push_back(beforeRedouble || (ownFirst && i == 0) ? "X" : "P");
+    }
+    if (!ownFirst)
+        opp.push_back("P");
+    std::string oppText;
+    for (const std::string& call : opp)
+        oppText += call == "P" ? "Pa" : call == "X" ? "Db" : call;
+    u32 opposing = 0;
+    if (opp[0].empty() || !ReadBridgeLine(oppText.c_str(), opposing))
+        return false;
+    return AuctionForLines(own, opposing, calls);
+}
+
+TEST(BridgeContestedAuction, EveryOwnLineKeyIsReachedThroughTheDriver)
+{
+    BridgeAssertLog log;
+    const BridgeContestedCensus census = GetBridgeContestedCensus();
+    EXPECT_EQ(census.nToPassingDispatchers, 30u);
+    EXPECT_EQ(census.nToDecliningDispatchers, 265u);
+    EXPECT_EQ(census.nPairOwnLines, 16u);
+    EXPECT_EQ(census.nPairOpposingLines, 84u);
+    const BridgeRouteTable& own = *census.pbrtOwnLineRoutes;
+    EXPECT_EQ(own.nCount, 51u);
+    for (std::size_t i = 0; i < own.nCount; ++i) {
+        std::string calls;
+        ASSERT_TRUE(AuctionForOwnLine(own.pEntries[i].uKey, calls)) << LineOf(own.pEntries[i].uKey);
+        u32 ownLine = 0;
+        const std::string outcome = ThroughDriver(calls, kFlatHand, &ownLine);
+        EXPECT_EQ(ownLine, own.pEntries[i].uKey) << calls;
+        EXPECT_EQ(outcome.substr(0, outcome.find(' ')), std::string("contested:") + own.pEntries[i].brRoute.szCallee)
+            << calls;
+    }
+    // The lines routed by both: each listed opposing line from a legal auction.
+    const char* const pairs[][2] = {
+        {"Db2C3D", "1CPaDbPa"}, {"PaDb2C3D", "1CPaPaDbPa"}, {"Db2C3H", "1CPaPaPa"}, {"PaDb2C3S", "1CPaPaPaPa"},
+        {"Db2D3C", "1DPaDbPa"}, {"Db2D3H", "1C1DDbPa"}, {"PaDb2D3H", "1DPaPaPaPa"}, {"Db2D3S", "1C1DPaPa"},
+        {"Db2H3S", "1H2DDbPa"}, {"Db2H3S", "1D1HPaPa"}, {"Db2S3H", "1S2CPaPa"}, {"Db2S3H", "1C1SDbPa"},
+        {"Db3D3H", "1C2DDbPa"}, {"Db3D3S", "1D2DPaPa"},
+    };
+    for (const auto& pair : pairs) {
+        std::string calls;
+        ASSERT_TRUE(AuctionForLines(ReadLineForTest(pair[0]), ReadLineForTest(pair[1]), calls)) << pair[0];
+        const std::string outcome = ThroughDriver(calls);
+        EXPECT_EQ(outcome.substr(0, outcome.find(':')), "contested-pairs") << calls << " " << outcome;
+    }
+    EXPECT_EQ(ThroughDriver("1C X P 2C P 3D P"), "contested-pairs:RateLine_Db2C3D_Vs_1CPaAny P");
+    EXPECT_EQ(ThroughDriver("1C P P X P 2H P 3S P"), "default:Pass P");
+    EXPECT_EQ(ThroughDriver("1D X 2D 3D P 3H P"), "contested-pairs:RateLine_Db3D3H_Vs_1D2DAny P");
+
+    // Each dispatcher's own lines, as the contested tree hands them on; Pa1CRd is not routed.
+    const BridgeLineDispatchers all = GetBridgeLineDispatchers();
+    for (std::size_t i = 0; i < all.nCount; ++i) {
+        const BridgeLineDispatcher& d = *all.ppDispatchers[i];
+        if (d.brtRoutes.nCount == 0)
+            continue;
+        for (u32 line : ServedLines(d)) {
+            const auto rubber = RubberOf(false, false);
+            const BridgeHand hand = HandOf(kFlatHand);
+            const BridgeAuction auction = AuctionOf('N', "1C");
+            FilledSituation filled(hand, auction, *rubber);
+            filled.situation.m_uLineCode = line;
+            filled.situation.m_uOpposingLineCode = d.brtRoutes.pEntries[0].uKey;
+            RecordingBook book;
+            RouteWatcher watcher;
+            const bool handled = filled.player.DispatchContestedAuction(filled.situation);
+            const bool routed = LineOf(line) != "Pa1CRd";
+            EXPECT_EQ(handled, routed) << LineOf(line);
+            ASSERT_EQ(watcher.Routed().size(), routed ? 1u : 0u) << LineOf(line);
+            if (routed) {
+                EXPECT_STREQ(watcher.Routed()[0].szTable, d.szName) << LineOf(line);
+            }
+        }
+    }
+    log.Take();
 }
 
 }  // namespace

@@ -371,8 +371,8 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1H2N"});
     EXPECT_TRUE(unbuilt.empty());
 
-    // The contested table, not built yet, is counted as it declines; the 1S table that follows
-    // takes the auction.
+    // Own 1S2S has no contested route: its dispatcher declines and the 1S table that follows
+    // takes the auction; no tree is left unbuilt.
     RouteWatcher again;
     const BridgeAuction contested = AuctionOf('N', "1S 2C 2S P");
     FilledSituation second(hand, contested, *rubber);
@@ -382,7 +382,9 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     for (const BridgeRouteEvent& e : RouteWatcher::Events())
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
-    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested"}));
+    EXPECT_TRUE(unbuilt.empty());
+    ASSERT_EQ(again.Routed().size(), 1u);
+    EXPECT_STREQ(again.Routed()[0].szTable, "major");
     EXPECT_TRUE(log.Take().empty());
 }
 
