@@ -221,6 +221,33 @@ void BridgeSimCensus(bool keys)
         for (std::size_t k = 0; k < dispatchers.ppDispatchers[i]->brtRoutes.nCount; ++k)
             if (dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.eKind == BridgeRouteKind::Rule)
                 callees.insert(dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.szCallee);
+    const BridgeContestedCensus contested = GetBridgeContestedCensus();
+    CategoryCounts ownLine;
+    for (std::size_t i = 0; i < contested.pbrtOwnLineRoutes->nCount; ++i) {
+        const BridgeRoute& r = contested.pbrtOwnLineRoutes->pEntries[i].brRoute;
+        ownLine.Add(r);
+        if (r.eKind == BridgeRouteKind::Rule) {
+            callees.insert(r.szCallee);
+            if (!BridgeRuleBook::IsEntered(r.szCallee))
+                unresolved.insert(r.szCallee);
+        }
+    }
+    for (const char* name : BridgeContestedPairRules()) {
+        callees.insert(name);
+        if (!BridgeRuleBook::IsEntered(name))
+            unresolved.insert(name);
+    }
+    std::printf("contested own keys %zu to dispatchers without a result %zu with a bool %zu own-line routes %zu "
+                "both-line own keys %zu\n",
+                contested.nToPassingDispatchers + contested.nToDecliningDispatchers + contested.pbrtOwnLineRoutes->nCount +
+                    contested.nPairOwnLines,
+                contested.nToPassingDispatchers, contested.nToDecliningDispatchers,
+                contested.pbrtOwnLineRoutes->nCount, contested.nPairOwnLines);
+    ownLine.Print("contested", "own-line");
+    const long perLine = static_cast<long>(dispatchers.nCount) + 2;
+    const long perLineKeys = contestedKeys + static_cast<long>(GetBridgeRoutesOPEN().nCount + GetBridgeRoutesPa().nCount);
+    std::printf("dispatch per-line dispatchers %ld keys %ld uncontested keys %ld\n", perLine, perLineKeys,
+                uncontestedKeys);
     std::printf("callees %zu\n", callees.size());
     std::printf("unresolved callees %zu\n", unresolved.size());
 }
@@ -282,6 +309,8 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     const int afterRepair = wasRepaired ? CALLCODE_PASS : watch.marked;
     std::string extra = wasRepaired ? " repaired" : "";
     m_routing.repaired += wasRepaired ? 1 : 0;
+    if (wasRepaired)
+        ++m_routing.repairedByRoute[route];
     if (afterRepair >= 0 && afterRepair != chosen) {
         extra += lines.m_bOwnSideBidLast != 0 ? " fallback trim" : " fallback slamdouble";
         ++(lines.m_bOwnSideBidLast != 0 ? m_bidding.trims : m_bidding.slamDoubles);
@@ -323,6 +352,8 @@ void BridgeSim::PrintRouting() const
     for (const auto& [name, n] : m_routing.unbuilt)
         std::printf(" %s:%ld", name.c_str(), n);
     std::printf("\nrepaired calls %ld fallbacks %ld\n", m_routing.repaired, m_routing.fallbacks);
+    for (const auto& [name, n] : m_routing.repairedByRoute)
+        std::printf("  repaired %s %ld\n", name.c_str(), n);
     // Recorded, not judged: how much of each uncontested table the run reached.
     for (const BridgeRouteTable* t : kUncontested) {
         const auto it = m_routing.reached.find(t->szName);

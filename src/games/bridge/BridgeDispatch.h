@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class BridgeSAYCPlayerAI;
 
@@ -159,6 +160,8 @@ struct BridgeContestedCensus {
     std::size_t nPairOpposingLines = 0;
 };
 BridgeContestedCensus GetBridgeContestedCensus();
+// The rules that both lines choose, each once.
+std::vector<const char*> BridgeContestedPairRules();
 
 // The call an inline route chooses for the hand.
 int BridgeRateInline(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const BridgeRoute& br);

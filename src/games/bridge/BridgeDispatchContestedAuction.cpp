@@ -3,6 +3,8 @@
 // other is routed by the own line to its line's dispatcher, a rule, a rule chosen by both lines,
 // Pass or a test of the hand.
 #include "games/bridge/BridgeAISAYC.h"
+
+#include <cstring>
 #include "games/bridge/BridgeDispatchDoubled.h"
 #include "games/bridge/BridgeDispatchOneBid.h"
 #include "games/bridge/BridgeDispatchMinorPairs.h"
@@ -481,6 +483,19 @@ BridgeContestedCensus GetBridgeContestedCensus()
     for (const OwnLinePairs& olp : kOwnLinePairs)
         bcc.nPairOpposingLines += olp.brtOpposing.nCount;
     return bcc;
+}
+
+std::vector<const char*> BridgeContestedPairRules()
+{
+    std::vector<const char*> names;
+    for (const OwnLinePairs& olp : kOwnLinePairs)
+        for (std::size_t i = 0; i < olp.brtOpposing.nCount; ++i) {
+            const char* szName = olp.brtOpposing.pEntries[i].brRoute.szCallee;
+            if (std::find_if(names.begin(), names.end(), [szName](const char* sz) { return std::strcmp(sz, szName) == 0; }) ==
+                names.end())
+                names.push_back(szName);
+        }
+    return names;
 }
 
 bool BridgeSAYCPlayerAI::DispatchContestedAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
