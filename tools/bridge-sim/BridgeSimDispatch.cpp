@@ -75,6 +75,13 @@ std::string RouteText(const BridgeRouteEvent& e)
     return text;
 }
 
+// The tables of the contested tree: its own-line and both-line routes and the line dispatchers.
+bool IsContestedTable(const char* szTable)
+{
+    return std::strcmp(szTable, "contested") == 0 || std::strcmp(szTable, "contested-pairs") == 0 ||
+           std::strncmp(szTable, "DispatchLine_", 13) == 0;
+}
+
 const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutesMajor(),
                                            &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()};
 
@@ -110,10 +117,11 @@ struct CategoryCounts {
         ++keys;
         ++counts[static_cast<int>(BridgeCategoryOf(r))];
     }
-    void Print(const char* kind, const std::string& name) const
+    // The uncontested tables hold no marks and no inline ratings, so their lines leave them out.
+    void Print(const char* kind, const std::string& name, bool contested = false) const
     {
         std::printf("%s %s keys %ld", kind, name.c_str(), keys);
-        for (int c = 0; c < BRIDGE_ROUTE_CATEGORY_COUNT; ++c)
+        for (int c = 0; c < (contested ? BRIDGE_ROUTE_CATEGORY_COUNT : 4); ++c)
             std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
         std::printf("\n");
     }
@@ -198,12 +206,12 @@ void BridgeSimCensus(bool keys)
                 std::printf("key %s %s %s\n", d.szName, BridgeLineText(d.brtRoutes.pEntries[k].uKey).c_str(),
                             r.szCallee);
         }
-        counts.Print("dispatcher", std::string(d.szName) + (d.bReturnsBool ? " bool" : " passes"));
+        counts.Print("dispatcher", std::string(d.szName) + (d.bReturnsBool ? " bool" : " passes"), true);
         if (d.brtRoutes.nCount == 0)
             routeless.push_back(d.szName);
     }
     for (const std::string& group : groupOrder)
-        byGroup[group].Print("family", group);
+        byGroup[group].Print("family", group, true);
     std::printf("line dispatchers %zu keys %ld without a route %zu", dispatchers.nCount, contestedKeys,
                 routeless.size());
     for (const std::string& name : routeless)
@@ -243,7 +251,7 @@ void BridgeSimCensus(bool keys)
                     contested.nPairOwnLines,
                 contested.nToPassingDispatchers, contested.nToDecliningDispatchers,
                 contested.pbrtOwnLineRoutes->nCount, contested.nPairOwnLines);
-    ownLine.Print("contested", "own-line");
+    ownLine.Print("contested", "own-line", true);
     const long perLine = static_cast<long>(dispatchers.nCount) + 2;
     const long perLineKeys = contestedKeys + static_cast<long>(GetBridgeRoutesOPEN().nCount + GetBridgeRoutesPa().nCount);
     std::printf("dispatch per-line dispatchers %ld keys %ld uncontested keys %ld\n", perLine, perLineKeys,
@@ -276,12 +284,16 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     std::string route = "-";
     std::string table;
     int routes = 0;
+    // The contested tree's step comes first for every own line that reaches it.
+    if (lines.m_uLineCode != LINE_OPEN && lines.m_uLineCode != LINE_Pa && lines.m_uLineCode != LINE_OVERFLOWED)
+        via = std::string("C0:") + BridgeContestedStep(lines.m_uLineCode, lines.m_uOpposingLineCode);
     for (const BridgeRouteEvent& e : watch.events) {
         if (e.eKind == BridgeRouteEvent::Unbuilt) {
             via += (via.empty() ? "" : ">") + std::string("unbuilt:") + e.szTable;
             ++m_routing.unbuilt[e.szTable];
         } else if (e.eKind == BridgeRouteEvent::Routed) {
-            via += (via.empty() ? "" : ">") + std::string(e.szTable);
+            if (!IsContestedTable(e.szTable))
+                via += (via.empty() ? "" : ">") + std::string(e.szTable);
             route = RouteText(e);
             table = e.szTable;
             ++routes;

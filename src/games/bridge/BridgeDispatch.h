@@ -160,6 +160,9 @@ struct BridgeContestedCensus {
     std::size_t nPairOpposingLines = 0;
 };
 BridgeContestedCensus GetBridgeContestedCensus();
+// Which step of the contested tree the lines take: "ni" (no interference), a line dispatcher's
+// name, "own", "pairs" or "none".
+const char* BridgeContestedStep(u32 uOwnLine, u32 uOpposingLine);
 // The rules that both lines choose, each once.
 std::vector<const char*> BridgeContestedPairRules();
 

@@ -498,6 +498,19 @@ std::vector<const char*> BridgeContestedPairRules()
     return names;
 }
 
+const char* BridgeContestedStep(u32 uOwnLine, u32 uOpposingLine)
+{
+    if (BridgeIsNoInterference(uOpposingLine))
+        return "ni";
+    if (const OwnLineDispatcher* p = FindOwnLine(kLineDispatchers, uOwnLine))
+        return p->pbld->szName;
+    if (kOwnLineTable.Find(uOwnLine) != nullptr)
+        return "own";
+    if (FindOwnLine(kOwnLinePairs, uOwnLine) != nullptr)
+        return "pairs";
+    return "none";
+}
+
 bool BridgeSAYCPlayerAI::DispatchContestedAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     if (BridgeIsNoInterference(bsaycpaias.m_uOpposingLineCode))
