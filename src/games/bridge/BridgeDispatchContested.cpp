@@ -16,7 +16,8 @@ i32 LengthOf(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, int nSuitCode
     return BridgeSuitLength(bsaycpaias, nSuitCode);
 }
 
-int GameIn(int nDenomination) { return BridgeBidCode(nDenomination == BRIDGE_NOTRUMP ? 3 : nDenomination >= BRIDGE_HEARTS ? 4 : 5, nDenomination); }
+// The inline ratings raise only the majors to game.
+int GameIn(int nDenomination) { return BridgeBidCode(4, nDenomination); }
 
 // Hearts are the better major with more of them or, failing that, more points in them.
 bool HeartsBetter(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -72,7 +73,8 @@ int BridgeRateInline(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const
     case BridgeInlineRating::MajorOverDiamonds:
         return RateMajorOverDiamonds(bsaycpaias);
     case BridgeInlineRating::MinorOnClubLength:
-        return LengthOf(bsaycpaias, SUITCODE_CLUBS) >= 5 ? BridgeBidCode(3, BRIDGE_CLUBS) : BridgeBidCode(3, BRIDGE_DIAMONDS);
+        return LengthOf(bsaycpaias, SUITCODE_CLUBS) >= 5 ? BridgeBidCode(3, BRIDGE_CLUBS)
+                                                          : BridgeBidCode(3, BRIDGE_DIAMONDS);
     }
     return CALLCODE_PASS;
 }

@@ -341,7 +341,8 @@ constexpr auto kLineDispatchers = [] {
         {BridgeLine("3SRd"), &bridge_routes_higher_pairs::kDispatch3SRd},
         {BridgeLine("Pa3SRd"), &bridge_routes_higher_pairs::kDispatch3SRd},
     });
-    std::sort(a.begin(), a.end(), [](const OwnLineDispatcher& x, const OwnLineDispatcher& y) { return x.uOwnLine < y.uOwnLine; });
+    std::sort(a.begin(), a.end(),
+              [](const OwnLineDispatcher& x, const OwnLineDispatcher& y) { return x.uOwnLine < y.uOwnLine; });
     return a;
 }();
 static_assert(kLineDispatchers.size() == 295);
@@ -491,8 +492,8 @@ std::vector<const char*> BridgeContestedPairRules()
     for (const OwnLinePairs& olp : kOwnLinePairs)
         for (std::size_t i = 0; i < olp.brtOpposing.nCount; ++i) {
             const char* szName = olp.brtOpposing.pEntries[i].brRoute.szCallee;
-            if (std::find_if(names.begin(), names.end(), [szName](const char* sz) { return std::strcmp(sz, szName) == 0; }) ==
-                names.end())
+            const auto same = [szName](const char* sz) { return std::strcmp(sz, szName) == 0; };
+            if (std::find_if(names.begin(), names.end(), same) == names.end())
                 names.push_back(szName);
         }
     return names;
