@@ -181,6 +181,8 @@ public:
     size_t StateBytes() const override { return sizeof(Game); }
 
     bool IsOver() { return self().IsStuck() || self().IsWon(); }
+    // A new deal under the flags in force; tallies and the undo store stay.
+    void Deal() { DealFrom(nullptr); }
 
     // Records the move and lets the game carry it out; a full history takes nothing.
     void ApplyMove(const SolSearchMove& move)
