@@ -3,10 +3,14 @@
 // and FreeCell, 1,000 searches with the median and 95th percentile (goal: median under 20 ms,
 // 95th percentile under 250 ms), with the state's bytes.
 #include "base/RandomNumbers.h"
+#include "games/solitaire/solver/BaronSearchState.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
+#include "games/solitaire/solver/ClockSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
+#include "games/solitaire/solver/NestorSearchState.h"
+#include "games/solitaire/solver/PyramidSearchState.h"
 #include "veklib/platform/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -58,6 +62,11 @@ BENCHMARK(BM_PlayOut<KlondikeSearchState>)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit
 BENCHMARK(BM_PlayOut<CanfieldSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayOut<FourFreeSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayOut<GolfSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+// Pyramid's rule bits 1-3 (every card, no row, one waste); Nestor's small reserve.
+BENCHMARK(BM_PlayOut<PyramidSearchState>)->DenseRange(0, 14, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<ClockSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<NestorSearchState>)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayOut<BaronSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 template <class S>
 void BM_Search(benchmark::State& st)

@@ -240,6 +240,6 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
                   K::kStock, K::kWaste, 0),
             13);
     default:
-        return nullptr;
+        return MakeSolverSimTurnGame(id, rules);
     }
 }

@@ -26,4 +26,6 @@ struct SolverSimGame {
 
 // Null for a game without a greedy player here.
 std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules);
+// The games whose turns are pairs, and Clock.
+std::unique_ptr<SolverSimGame> MakeSolverSimTurnGame(int id, SolSearchRules* rules);
 std::string SolverCardText(CardCode card);

@@ -128,6 +128,9 @@ public:
     // Looks for a deal that can be won, where the game offers it and its option is on: deals
     // played out one after another under a dialog that counts them and can cancel.
     virtual void FindWinnableDeal();
+    // The solver's viewer in place of the search when the debug switch names this game; false
+    // when it does not (or the viewer cannot be made) and the search runs.
+    bool ShowSolverViewer();
 
     // The set-up of a new deal; the deal script then deals it card by card.
     void NewGame(bool skipSearch);

@@ -11,14 +11,18 @@
 #include "games/solitaire/core/SolTable.h"
 #include "games/solitaire/rules/SolRuleFrame.h"
 #include "games/solitaire/solver/SolSearchStates.h"
+#include "games/solitaire/solver/SolView.h"
 #include "shell/DialogFrame.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/platform/VApplication.h"
+#include "veklib/platform/VIniFile.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +35,31 @@ constexpr i32 kFirstVariantText = 3101089;
 constexpr i32 kCancelText = 6;
 constexpr i32 kCancelView = 3300222;
 constexpr i32 kFont = 31;
+
+// The developer's switch: the game whose winnable search shows the solver's viewer instead.
+constexpr const char* kViewerKey = "SolverViewer";
+
+// The table is out of sight while decks are tried.
+void HideTableForSearch(Solitaire_Game& game)
+{
+    for (vekView* frame : game.cardFrames)
+        if (frame)
+            frame->Hide();
+    if (game.stock) {
+        game.stock->Hide();
+        if (vekView* pile = game.stock->GetPileView())
+            pile->Hide();
+    }
+    for (i32 i = 0; i < Solitaire_Game::GetNumHands(); ++i)
+        if (SolHand* pile = game.GetHand(i); pile && pile->stackView)
+            pile->stackView->Hide();
+}
+
+i32 ViewerGame()
+{
+    VIniFile* ini = application ? application->GetIniFile() : nullptr;
+    return ini ? ini->GetInt(kViewerKey, 0) : 0;
+}
 
 }  // namespace
 
@@ -89,10 +118,69 @@ void Solitaire_Game::ApplyFoundDeal(SolitaireSearchState* state)
         LayFoundDeal(*this, state->recordedDeal, 52);
 }
 
+bool Solitaire_Game::ShowSolverViewer()
+{
+    if (!SearchesForDeals(GameId()) || ViewerGame() != GameId())
+        return false;
+    SolSearchView* view = MakeSolSearchView(GameId());
+    if (!view)
+        return false;
+    SolTable& table = GetSolTable();
+    HideTableForSearch(*this);
+    view->Reset();
+    view->Init();
+    view->Refresh();
+    vekPlane* plane = SolViewPlane();
+    // The table's own buttons lie where the step buttons go, and a new deal from under the
+    // viewer would pull the game away from it.
+    std::vector<vekButton*> shown;
+    for (vekButton* button : {undoButton, newGameButton})
+        if (button && button->IsVisible()) {
+            button->Hide();
+            shown.push_back(button);
+        }
+    // The piles' outlines would lie over the viewer's cards.
+    std::vector<vekView*> outlines;
+    for (i32 i = 0; i < GetNumHands(); ++i)
+        if (SolHand* pile = GetHand(i); pile && pile->outlineView && pile->outlineView->IsVisible()) {
+            pile->outlineView->Hide();
+            outlines.push_back(pile->outlineView);
+        }
+    SolSearchStepButtons buttons = AddSolSearchStepButtons(plane, view);
+    bool quitAsked = false;
+    {
+        SolViewKeys keys;
+        TakeQuitRequestedUnderDialog();
+        table.PresentAll();
+        while (!keys.escaped) {
+            if (!table.PumpMessages() || TakeSolSearchViewQuit()) {
+                quitAsked = true;
+                break;
+            }
+            table.PresentChanges();
+            if (application)
+                application->WaitForMessages(10);
+        }
+    }
+    RemoveSolSearchStepButtons(plane, buttons);
+    delete view;
+    for (vekButton* button : shown)
+        button->Show();
+    for (vekView* outline : outlines)
+        outline->Show();
+    // As after a cancelled search: the ordinary deal stands.
+    searchTries = 0;
+    if (quitAsked)
+        table.RequestQuit();
+    return true;
+}
+
 void Solitaire_Game::FindWinnableDeal()
 {
     SolTable& table = GetSolTable();
     if (!IsWinnableDealsOn())
+        return;
+    if (ShowSolverViewer())
         return;
     auto* dialog = new SolSearchDialog(*this, true);
     dialog->Build();
@@ -104,18 +192,7 @@ void Solitaire_Game::FindWinnableDeal()
     TakeQuitRequestedUnderDialog();
     SolitaireSearchState* state = CreateSearchState();
     const u32 start = GetSystemMilliseconds();
-    // The table is out of sight while decks are tried.
-    for (vekView* frame : cardFrames)
-        if (frame)
-            frame->Hide();
-    if (stock) {
-        stock->Hide();
-        if (vekView* pile = stock->GetPileView())
-            pile->Hide();
-    }
-    for (i32 i = 0; i < GetNumHands(); ++i)
-        if (SolHand* pile = GetHand(i); pile && pile->stackView)
-            pile->stackView->Hide();
+    HideTableForSearch(*this);
     bool quitAsked = false;
     i32 n = 1;
     for (; !searchCancelled && state; ++n) {

@@ -738,7 +738,14 @@ bool SolSimulator::CheckRefill(const std::vector<std::string>& words)
     const i32 from = SolPileFromName(*m_game, words[3]), to = SolPileFromName(*m_game, words[4]);
     SolHand* pile = m_game->GetHand(to);
     SolCard* top = pile ? pile->GetTopCard() : nullptr;
-    if (from < 0 || !top || Face(SolSimCardText(top)) != Face(words[5]))
+    if (!top || Face(SolSimCardText(top)) != Face(words[5]))
+        return false;
+    if (words[3] == "stock") {
+        // A card the table turns from the stock itself: it is no longer among the stock's.
+        const std::vector<std::string> stock = Words(SolStockText(*m_game));
+        return std::find(stock.begin() + 1, stock.end(), Face(words[5])) == stock.end();
+    }
+    if (from < 0)
         return false;
     for (i32 k = 0; k < m_game->GetHand(from)->Size(); ++k)
         if (m_game->GetHand(from)->At(k) == top)

@@ -171,8 +171,15 @@ void Pyramid::LayOff(SolCard* first, SolCard* second)
     Unlink(first);
     Unlink(second);
     GetSolTable().PlaySound(SOL_SOUND_CARD);
+    const bool stockLeft = stock && stock->Size() > 0;
     LaySolCardOff(*piles[kDiscard], first);
+    const bool clearedByFirst = piles[kPyramid]->Size() == 0;
     LaySolCardOff(*piles[kDiscard], second);
+    // The discard pile looks for the win as a card lands, while that card still lies in its old
+    // pile: the last pyramid card leaving with the stock unturned goes unseen there (with an empty
+    // stock the pile asks after every pair anyway).
+    if (stockLeft && IsWon() && !(second && clearedByFirst))
+        GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
     UpdateFaces();
     selectedCard = nullptr;
 }

@@ -94,15 +94,18 @@ CardCode PenguinSearchState::MovableCard(i32 from, i32 to)
     const CardCode topCard = pile.Top(&top);
     if (topCard == EMPTY_CARD)
         return EMPTY_CARD;
-    // Down the run in suit on top of the pile, each card one above the card lying on it.
-    for (i32 k = top - 1; k >= 0; --k) {
-        const CardCode below = pile.cards[k];
-        const CardCode above = pile.cards[k + 1];
+    // The table lifts the run in suit on top of a pile only whole, from its lowest card (each
+    // card one below the card under it, a king on an ace), or its top card alone.
+    i32 lowest = top;
+    while (lowest > 0) {
+        const CardCode below = pile.cards[lowest - 1];
+        const CardCode above = pile.cards[lowest];
         if (GetSuit(below) != GetSuit(above) || GetRank(below) != RankAbove(GetRank(above)))
             break;
-        if (FollowsOnHand(below, onto))
-            return below;
+        --lowest;
     }
+    if (lowest < top && FollowsOnHand(pile.cards[lowest], onto))
+        return pile.cards[lowest];
     return FollowsOnHand(topCard, onto) ? topCard : EMPTY_CARD;
 }
 

@@ -103,6 +103,21 @@ bool SolFoundationsFull(const SolStack* foundations, i32 count);
 // The won position's check that the piles are empty, the text reported for each that is not.
 void AssertSolPilesEmpty(const SolStack* piles, i32 count, const char* expression);
 
+// A turn of the games that remove cards together: two moves, or one alone (move2.from 0).
+template <class Move>
+struct SolSearchPair {
+    Move move1{};
+    Move move2{};
+};
+
+// The move a watcher is told of: a pair's first half stands for the turn.
+inline const SolSearchMove& SolWatchedMove(const SolSearchMove& move) { return move; }
+template <class Move>
+SolSearchMove SolWatchedMove(const SolSearchPair<Move>& turn)
+{
+    return {turn.move1.from, turn.move1.to};
+}
+
 // How a play-out ended.
 enum class SolPlayOutEnd { Won, Lost, GaveUp, NoMove };
 
@@ -154,15 +169,20 @@ private:
 
 // The play-out every game shares, over a game's position record Pos (which holds `moves`,
 // `numMoves` and `dealOrder`) and the game's rules in Game: Reset, ChooseMove, ApplyMove,
-// IsStuck, IsWon, RecordDeal.
-template <class Game, class Pos>
+// IsStuck, IsWon, RecordDeal. Turn is what one ChooseMove fills; a game whose turn is not one
+// move has an ApplyMove of its own, and a game may set its own kTurnLimit.
+template <class Game, class Pos, class Turn = SolSearchMove>
 class SolSearchGame : public SolitaireSearchState {
 public:
+    static constexpr i32 kTurnLimit = SOL_SEARCH_MOVE_LIMIT;
+
     bool PlayRandomDeal() override { return PlayOut(nullptr); }
     bool PlayDeal(const CardCode order[52]) override { return PlayOut(order); }
     size_t StateBytes() const override { return sizeof(Game); }
 
     bool IsOver() { return self().IsStuck() || self().IsWon(); }
+    // A new deal under the flags in force; tallies and the undo store stay.
+    void Deal() { DealFrom(nullptr); }
 
     // Records the move and lets the game carry it out; a full history takes nothing.
     void ApplyMove(const SolSearchMove& move)
@@ -186,6 +206,8 @@ public:
     bool PopUndo();
 
     Pos state;
+    // The turn chosen last, one record for the whole play-out; a tool reads both halves here.
+    Turn turn{};
     Pos undo[SOL_SEARCH_UNDO_DEPTH];
     i32 undoDepth = 0;
     i32 wins = 0;
@@ -204,7 +226,7 @@ protected:
         self().Lay(deck);
         if (!deck.IsEmpty())
             Assert("deck->IsEmpty()", "card\\solsearch", __LINE__);
-        for (SolSearchMove& m : state.moves)
+        for (auto& m : state.moves)
             m = {};
         state.numMoves = 0;
     }
@@ -221,8 +243,8 @@ private:
 bool SolSearchNoUndoLeft();
 void SolSearchReport(SolPlayOutEnd end, i32 moves);
 
-template <class Game, class Pos>
-bool SolSearchGame<Game, Pos>::PopUndo()
+template <class Game, class Pos, class Turn>
+bool SolSearchGame<Game, Pos, Turn>::PopUndo()
 {
     if (undoDepth < 1)
         return SolSearchNoUndoLeft();
@@ -230,8 +252,8 @@ bool SolSearchGame<Game, Pos>::PopUndo()
     return true;
 }
 
-template <class Game, class Pos>
-bool SolSearchGame<Game, Pos>::PlayOut(const CardCode* given)
+template <class Game, class Pos, class Turn>
+bool SolSearchGame<Game, Pos, Turn>::PlayOut(const CardCode* given)
 {
     undoDepth = 0;
     wins = 0;
@@ -247,17 +269,16 @@ bool SolSearchGame<Game, Pos>::PlayOut(const CardCode* given)
     std::memcpy(recordedDeal, state.dealOrder, sizeof recordedDeal);
     if (watcher)
         watcher(watcherContext, SolSearchMove{});
-    SolSearchMove move;
     i32 moves = 0;
     bool stale = false;
-    while (!IsOver() && moves < SOL_SEARCH_MOVE_LIMIT) {
-        if (!self().ChooseMove(move)) {
+    while (!IsOver() && moves < Game::kTurnLimit) {
+        if (!self().ChooseMove(turn)) {
             stale = true;
             break;
         }
         if (watcher)
-            watcher(watcherContext, move);
-        ApplyMove(move);
+            watcher(watcherContext, SolWatchedMove(turn));
+        self().ApplyMove(turn);
         ++moves;
     }
     lastTurns = moves;

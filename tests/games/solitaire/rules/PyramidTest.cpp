@@ -240,6 +240,29 @@ TEST_F(PyramidTest, AnEmptyPyramidWinsUnlessAllCardsMustGo)
     }
 }
 
+TEST_F(PyramidTest, ThePyramidClearedWithTheStockLeftEndsTheGameWonAtOnce)
+{
+    // The last pyramid card leaves alone, first of a pair, or second of one.
+    const struct {
+        i32 pyramidRank, otherRank;
+        bool pyramidFirst;
+    } cases[] = {{13, 0, true}, {6, 7, true}, {6, 7, false}};
+    for (const auto& c : cases) {
+        Make(PYRAMID_GAME_ID, 0);
+        Bare();
+        StockOf(3);
+        SolCard* last = Lay(0, c.pyramidRank, D);
+        SolCard* other = c.otherRank ? Lay(kWaste, c.otherRank, C) : nullptr;
+        ended = 0;
+        Pick(c.pyramidFirst || !other ? last : other);
+        if (other)
+            Pick(c.pyramidFirst ? other : last);
+        EXPECT_EQ(P(0).Size(), 0);
+        EXPECT_TRUE(game->gameOver) << c.pyramidRank << " " << c.pyramidFirst;
+        EXPECT_EQ(ended, 1) << "the win is told once";
+    }
+}
+
 TEST_F(PyramidTest, TheSearchVariantFollowsTheOptions)
 {
     const struct {

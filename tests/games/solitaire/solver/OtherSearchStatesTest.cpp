@@ -278,6 +278,41 @@ TEST_F(SearchStatesTest, PenguinStartsThreeFoundationsFromTheBaseRankAndMovesRun
     EXPECT_TRUE(k->CanPlaceOnHand(C("4C"), P::kFirstHand + 2));
 }
 
+TEST_F(SearchStatesTest, PenguinMovesARunOnlyWholeOrItsTopCardAloneAsTheTableDoes)
+{
+    auto k = std::make_unique<P>();
+    k->Reset(false, false);
+    ClearPiles(*k, 1, 18);
+    k->state.baseRank = 5;
+    const i32 from = P::kFirstHand, empty = P::kFirstHand + 1;
+    struct Case {
+        bool restrict;
+        const char* column;
+        const char* moving;
+    };
+    const Case cases[] = {
+        {false, "9C 5S 4S 3S", "5S"},   // the whole run, not two cards lifted off it
+        {true, "9C 5S 4S 3S", "--"},    // a four may go, but it lies on its five: nothing moves
+        {true, "9C 4S 3S", "4S"},       // the run's lowest card is the four: the run goes
+        {true, "9C 7D 4S", "4S"},       // a single four
+        {false, "8H AH 8D 7D 6D 5D", "8D"},
+    };
+    for (const Case& c : cases) {
+        k->state.restrictEmpty = c.restrict ? 1 : 0;
+        LayPile(*k, from, c.column);
+        const CardCode moving = k->MovableCard(from, empty);
+        EXPECT_EQ(moving ? Name(moving) : std::string("--"), c.moving) << c.column << " " << c.restrict;
+    }
+    // Onto a card only the run's lowest card can fit, and a top card alone still goes.
+    k->state.restrictEmpty = 0;
+    LayPile(*k, from, "9C 6S 5S 4S");
+    LayPile(*k, empty, "7S");
+    EXPECT_EQ(k->MovableCard(from, empty), C("6S"));
+    LayPile(*k, empty, "5H");
+    LayPile(*k, from, "9C 6S 4H");
+    EXPECT_EQ(k->MovableCard(from, empty), C("4H"));
+}
+
 TEST_F(SearchStatesTest, EagleWingsHoldThreeAndTheStockComesRoundOnce)
 {
     auto k = std::make_unique<EA>();
