@@ -23,6 +23,7 @@
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
+#include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
 
@@ -66,6 +67,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
+        built[TRITOWERS_GAME_ID] = {&MakeTritowers, &Tritowers::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -1,5 +1,7 @@
 #include "games/solitaire/core/SolTable.h"
 
+#include "veklib/vekShell.h"
+
 namespace {
 
 class EmptySolTable : public SolTable {
@@ -21,6 +23,12 @@ EmptySolTable emptyTable;
 SolTable* installed = nullptr;
 
 }  // namespace
+
+void SolTable::SetDoubleClicks(bool on)
+{
+    if (VEKshell)
+        VEKshell->doubleClickEnabled = on;
+}
 
 SolTable& GetSolTable() { return installed ? *installed : emptyTable; }
 
