@@ -7,6 +7,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/BelCastle.h"
@@ -27,10 +28,13 @@
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
+#include "games/solitaire/rules/Tritowers.h"
+#include "games/solitaire/rules/SolArcadeRound.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -234,6 +238,75 @@ void PyramidMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
                 freed.push_back(frees({free[i], free[j]}));
             }
     MarkBest(open, freed);
+}
+
+// A left press and release on a card, which the arcade games take as their play.
+SolSimMove Press(Solitaire_Game& g, SolCard* card)
+{
+    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+    move.words = "press " + Place(g, card) + " " + SolSimCardText(card);
+    move.make = [card] { ChooseSolCard(card); };
+    return move;
+}
+
+// The end-round button, the arcade mover's last resort.
+SolSimMove EndRoundButton()
+{
+    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet);
+    move.words = "button";
+    move.make = [] {
+        if (Solitaire_Game* game = solGame; game && game->newGameButton)
+            game->newGameButton->Click();
+    };
+    return move;
+}
+
+// An arcade table: the game's own moves first, then the stock's turn, and the button only when
+// nothing else is open. The auto mover takes the best of its own, else the stock.
+void ArcadeMoves(std::vector<SolSimMove>& open, std::vector<SolSimMove> own, const std::vector<i32>& value)
+{
+    DropPlainMoves(open);
+    i32 best = -1;
+    size_t at = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (value[i] > best) {
+            best = value[i];
+            at = i;
+        }
+    if (!own.empty())
+        own[at].marked = true;
+    else
+        for (SolSimMove& m : open)
+            if (m.kind == SolSimMove::StockDeal)
+                m.marked = true;
+    for (SolSimMove& m : own)
+        open.push_back(std::move(m));
+    if (open.empty())
+        open.push_back(EndRoundButton());
+}
+
+// The free tower cards that fit the waste; the mover plays the one that frees the most cards.
+void TritowersMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto& t = static_cast<Tritowers&>(g);
+    SolHand* towers = g.GetHand(Tritowers::kTowers);
+    std::vector<SolSimMove> own;
+    std::vector<i32> freed;
+    for (i32 k = 0; k < towers->Size(); ++k) {
+        SolCard* card = towers->At(k);
+        if (!t.IsPlayable(card))
+            continue;
+        i32 n = 0;
+        for (i32 j = 0; j < towers->Size(); ++j) {
+            const SolCard* c = towers->At(j);
+            const bool left = !c->coveringCard1 || c->coveringCard1 == card;
+            const bool right = !c->coveringCard2 || c->coveringCard2 == card;
+            n += c != card && !Tritowers::IsFree(c) && left && right ? 1 : 0;
+        }
+        own.push_back(Press(g, card));
+        freed.push_back(n);
+    }
+    ArcadeMoves(open, std::move(own), freed);
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -823,6 +896,38 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = &CountSolFoundationCards;
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 0; };
         rules.stockCouldTurn = &StockHolds;
+    }
+    if (const SolArcadeRound* round = FindSolArcadeRound(id)) {
+        const SolArcadeRound r = *round;
+        rules.nextRound = [r](i32 ended, i32 total, bool gameEnded) {
+            if (gameEnded)
+                return 1;
+            return ended == r.regularRounds && total < r.threshold ? 1 : ended + 1;
+        };
+    }
+    if (id == TRITOWERS_GAME_ID) {
+        rules.moves = &TritowersMoves;
+        rules.secondsAt = Tritowers::kSecondsAt;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(Tritowers::kTowers)->Size() == 0; };
+        // The runs must hold every card played; the towers fallen are the tops gone from their
+        // places, and every card the stock gave is a turn.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& t = static_cast<Tritowers&>(g);
+            SolHand* towers = g.GetHand(Tritowers::kTowers);
+            i32 runs = 0, plays = 0;
+            for (i32 run : t.runLengths) {
+                runs += 100 * run * (run + 1) / 2;
+                plays += run;
+            }
+            if (plays != Tritowers::kTowerCards - towers->Size())
+                return INT32_MIN;
+            i32 tops = 0;
+            for (i32 k = 0; k < towers->Size(); ++k)
+                tops += towers->At(k)->GetY() == 120 ? 1 : 0;
+            const i32 fallen = 3 - tops;
+            const i32 turns = Tritowers::kStockCards - (g.stock ? g.stock->Size() : 0);
+            return runs + 5000 * fallen * (fallen + 1) / 2 - 100 * turns;
+        };
     }
     if (id == PYRAMID_GAME_ID) {
         rules.moves = &PyramidMoves;
