@@ -10,6 +10,7 @@
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -68,6 +69,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[TRITOWERS_GAME_ID] = {&MakeTritowers, &Tritowers::IsSoundBlock};
+        built[ELEVENUP_GAME_ID] = {&MakeElevenUp, &ElevenUp::IsSoundBlock};
         return built;
     }();
     return rows;

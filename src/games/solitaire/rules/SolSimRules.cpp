@@ -15,6 +15,7 @@
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -307,6 +308,43 @@ void TritowersMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         freed.push_back(n);
     }
     ArcadeMoves(open, std::move(own), freed);
+}
+
+// The sets of free cards (the waste's among them) that make eleven; the mover takes the one
+// with the most tableau cards.
+void ElevenUpMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto& e = static_cast<ElevenUp&>(g);
+    std::vector<SolCard*> free;
+    SolHand* tableau = g.GetHand(ElevenUp::kTableau);
+    for (i32 k = 0; k < tableau->Size(); ++k)
+        if (!ElevenUp::IsCovered(tableau->At(k)))
+            free.push_back(tableau->At(k));
+    if (SolCard* waste = g.GetHand(ElevenUp::kWaste)->GetTopCard())
+        free.push_back(waste);
+    std::vector<SolSimMove> own;
+    std::vector<i32> fromTableau;
+    std::vector<SolCard*> chosen;
+    std::function<void(size_t, i32)> search = [&](size_t from, i32 sum) {
+        if (sum == 11) {
+            own.push_back(Group(g, "eleven", chosen));
+            i32 n = 0;
+            for (const SolCard* c : chosen)
+                n += c->hand == tableau ? 1 : 0;
+            fromTableau.push_back(n);
+            return;
+        }
+        for (size_t i = from; i < free.size() && chosen.size() < 6; ++i) {
+            if (sum + free[i]->GetRank() > 11)
+                continue;
+            chosen.push_back(free[i]);
+            search(i + 1, sum + free[i]->GetRank());
+            chosen.pop_back();
+        }
+    };
+    if (e.selection.empty())
+        search(0, 0);
+    ArcadeMoves(open, std::move(own), fromTableau);
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -927,6 +965,27 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             const i32 fallen = 3 - tops;
             const i32 turns = Tritowers::kStockCards - (g.stock ? g.stock->Size() : 0);
             return runs + 5000 * fallen * (fallen + 1) / 2 - 100 * turns;
+        };
+    }
+    if (id == ELEVENUP_GAME_ID) {
+        rules.moves = &ElevenUpMoves;
+        rules.secondsAt = ElevenUp::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(ElevenUp::kTableau)->Size() == 0; };
+        // No eleven takes more than five tableau cards.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& e = static_cast<ElevenUp&>(g);
+            constexpr i32 kValue[ElevenUp::kRows] = {600, 500, 400, 300, 200, 100};
+            i32 total = 1500 * e.elevensMade, taken = 0;
+            for (i32 r = 0; r < ElevenUp::kRows; ++r) {
+                total += kValue[r] * e.rowCounts[r];
+                taken += e.rowCounts[r];
+            }
+            if (taken > 5 * e.elevensMade)
+                return INT32_MIN;
+            if (g.GetHand(ElevenUp::kTableau)->Size() == 0)
+                total += 10000;
+            return total - 200 * g.arcadeStockDeals;
         };
     }
     if (id == PYRAMID_GAME_ID) {
