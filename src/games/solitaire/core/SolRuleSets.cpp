@@ -23,6 +23,7 @@
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -70,6 +71,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[TRITOWERS_GAME_ID] = {&MakeTritowers, &Tritowers::IsSoundBlock};
         built[ELEVENUP_GAME_ID] = {&MakeElevenUp, &ElevenUp::IsSoundBlock};
+        built[TAKETWO_GAME_ID] = {&MakeTakeTwo, &TakeTwo::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -28,6 +28,7 @@
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/SolArcadeRound.h"
@@ -345,6 +346,28 @@ void ElevenUpMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
     if (e.selection.empty())
         search(0, 0);
     ArcadeMoves(open, std::move(own), fromTableau);
+}
+
+// The pairs of free cards (the waste's among them); the mover takes a pair of one rank first.
+void TakeTwoMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    std::vector<SolCard*> free;
+    SolHand* tableau = g.GetHand(TakeTwo::kTableau);
+    for (i32 k = 0; k < tableau->Size(); ++k)
+        if (!TakeTwo::IsCovered(tableau->At(k)))
+            free.push_back(tableau->At(k));
+    if (SolCard* waste = g.GetHand(TakeTwo::kWaste)->GetTopCard())
+        free.push_back(waste);
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    if (!g.selectedCard)
+        for (size_t i = 0; i < free.size(); ++i)
+            for (size_t j = i + 1; j < free.size(); ++j)
+                if (const i32 match = TakeTwo::Match(free[i], free[j])) {
+                    own.push_back(Group(g, "pair", {free[i], free[j]}));
+                    value.push_back(match);
+                }
+    ArcadeMoves(open, std::move(own), value);
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -986,6 +1009,24 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             if (g.GetHand(ElevenUp::kTableau)->Size() == 0)
                 total += 10000;
             return total - 200 * g.arcadeStockDeals;
+        };
+    }
+    if (id == TAKETWO_GAME_ID) {
+        rules.moves = &TakeTwoMoves;
+        rules.secondsAt = TakeTwo::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(TakeTwo::kTableau)->Size() == 0; };
+        // Every card gone from the table left in a pair.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& t = static_cast<TakeTwo&>(g);
+            i32 gone = 0;
+            for (i32 i = 0; i < g.deck->Size(); ++i) {
+                const SolCard* c = g.deck->At(i);
+                gone += c->inPlay && !c->hand ? 1 : 0;
+            }
+            if (gone != 2 * (t.rankPairs + t.stepPairs))
+                return INT32_MIN;
+            return 3000 * t.rankPairs + 500 * t.stepPairs + (g.GetHand(TakeTwo::kTableau)->Size() == 0 ? 10000 : 0);
         };
     }
     if (id == PYRAMID_GAME_ID) {

@@ -3,6 +3,7 @@
 // the threshold the extra round follows, the winning total wins it, and a quit ends the game.
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/core/SolArcade.h"
 
@@ -25,7 +26,8 @@ TEST_F(SolRulesTest, ArcadeRoundsEndTheGameBelowTheThresholdAndWinAtTheTotalInTh
         i32 bonus;
     };
     for (const Case& c : {Case{TRITOWERS_GAME_ID, 2, 3, 50000, 75000, 6000},
-                          Case{ELEVENUP_GAME_ID, 2, 3, 80000, 120000, 9000}}) {
+                          Case{ELEVENUP_GAME_ID, 2, 3, 80000, 120000, 9000},
+                          Case{TAKETWO_GAME_ID, 2, 3, 80000, 120000, 6000}}) {
         SCOPED_TRACE(c.id);
         Make(c.id);
         for (i32 r = 1; r <= c.max; ++r) {
