@@ -28,6 +28,7 @@
 #include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
+#include "games/solitaire/rules/Zip.h"
 
 #include <array>
 
@@ -72,6 +73,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[TRITOWERS_GAME_ID] = {&MakeTritowers, &Tritowers::IsSoundBlock};
         built[ELEVENUP_GAME_ID] = {&MakeElevenUp, &ElevenUp::IsSoundBlock};
         built[TAKETWO_GAME_ID] = {&MakeTakeTwo, &TakeTwo::IsSoundBlock};
+        built[ZIP_GAME_ID] = {&MakeZip, &Zip::IsSoundBlock};
         return built;
     }();
     return rows;

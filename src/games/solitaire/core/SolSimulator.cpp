@@ -115,7 +115,8 @@ void DealSolCards(Solitaire_Game& game)
 {
     game.dealing = true;
     game.PrepareDeal();
-    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
+    // A rule set that lays out its own opening has ended the deal already.
+    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS && game.dealing; ++guard) {
         game.DealOneCard(game.GetHand(i), nullptr);
         if (!game.dealing)
             break;

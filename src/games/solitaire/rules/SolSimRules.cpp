@@ -34,6 +34,7 @@
 #include "games/solitaire/rules/SolArcadeRound.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
+#include "games/solitaire/rules/Zip.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -368,6 +369,67 @@ void TakeTwoMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
                     value.push_back(match);
                 }
     ArcadeMoves(open, std::move(own), value);
+}
+
+// The waste's card dragged onto a hand, as the mouse drags it.
+void DragOnto(Solitaire_Game& g, SolCard* card, i32 pile)
+{
+    SolHand* target = g.GetHand(pile);
+    const SolCard* top = target->GetTopCard();
+    const i32 x = top ? top->GetX() : target->homeX, y = top ? top->GetY() : target->homeY;
+    card->Press(card->GetX() + 1, card->GetY() + 1, false);
+    card->MoveTo(x + 1, y + 1);
+    card->Release();
+}
+
+// The waste's card onto a hand it keeps at 21 or under, or to the discards; the mover takes a
+// 21, then a fifth card under 21, then the highest total, and discards only when no hand takes
+// the card. With neither, a drop that busts (what a careless player tries) or the button.
+void ZipMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    SolCard* card = g.GetHand(Zip::kWaste)->GetTopCard();
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    std::vector<SolSimMove> busts;
+    for (i32 h = 0; card && h < Zip::kHands; ++h) {
+        SolHand* hand = g.GetHand(h);
+        const i32 sum = Zip::PlainSum(*hand) + std::min(card->GetRank(), 10);
+        SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+        move.make = [&g, card, h] { DragOnto(g, card, h); };
+        if (sum > 21) {
+            move.words = "bust " + SolPileName(g, h) + " " + SolSimCardText(card);
+            busts.push_back(std::move(move));
+            continue;
+        }
+        move.words = "drag " + SolPileName(g, Zip::kWaste) + ":0 1 " + SolPileName(g, h) + " " + SolSimCardText(card);
+        // The hand's blackjack count with the card, an ace 11 where it fits.
+        bool ace = card->GetRank() == 1;
+        for (i32 k = 0; k < hand->Size(); ++k)
+            ace = ace || hand->At(k)->GetRank() == 1;
+        const i32 best = ace && sum + 10 <= 21 ? sum + 10 : sum;
+        own.push_back(std::move(move));
+        value.push_back(best == 21 ? 1000 : hand->Size() == 4 ? 500 : best);
+    }
+    if (card && g.GetHand(Zip::kDiscard)->Size() < Zip::kDiscards) {
+        SolSimMove move = SolSimMove::Of(SolSimMove::Click, card, Zip::kDiscard);
+        own.push_back(std::move(move));
+        value.push_back(-1);
+    }
+    // The stock turns only onto an empty waste, which the waste's refill never leaves at rest.
+    if (card)
+        open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::StockDeal; }),
+                   open.end());
+    const bool stuck = own.empty();
+    ArcadeMoves(open, std::move(own), value);
+    if (stuck) {
+        if (std::none_of(open.begin(), open.end(), [](const SolSimMove& m) { return m.words == "button"; }))
+            open.push_back(EndRoundButton());
+        for (SolSimMove& m : open)
+            m.marked = m.words == "button";
+        for (SolSimMove& m : busts)
+            open.push_back(std::move(m));
+    }
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -1027,6 +1089,29 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             if (gone != 2 * (t.rankPairs + t.stepPairs))
                 return INT32_MIN;
             return 3000 * t.rankPairs + 500 * t.stepPairs + (g.GetHand(TakeTwo::kTableau)->Size() == 0 ? 10000 : 0);
+        };
+    }
+    if (id == ZIP_GAME_ID) {
+        rules.moves = &ZipMoves;
+        rules.secondsAt = Zip::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) {
+            return g.stock->Size() == 0 && g.GetHand(Zip::kWaste)->Size() == 0;
+        };
+        // No hand past 21, and the cards used counted from the piles.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& z = static_cast<Zip&>(g);
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 h = 0; h < Zip::kHands; ++h) {
+                if (Zip::PlainSum(*g.GetHand(h)) > 21)
+                    return INT32_MIN;
+                total += g.GetHand(h)->Size() > 0 ? g.GetBlackjackTotal(static_cast<i16>(h)) : 0;
+            }
+            const i32 used = 52 - g.stock->Size() - g.GetHand(Zip::kWaste)->Size() - g.GetHand(Zip::kDiscard)->Size();
+            return total + 100 * used + (used == 52 ? 10000 : 0) - 100 * g.bustCount + 1000 * z.twentyOnes +
+                   750 * z.fiveCardHands;
         };
     }
     if (id == PYRAMID_GAME_ID) {

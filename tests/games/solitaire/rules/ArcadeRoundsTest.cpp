@@ -5,6 +5,7 @@
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Tritowers.h"
+#include "games/solitaire/rules/Zip.h"
 #include "games/solitaire/core/SolArcade.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ TEST_F(SolRulesTest, ArcadeRoundsEndTheGameBelowTheThresholdAndWinAtTheTotalInTh
     };
     for (const Case& c : {Case{TRITOWERS_GAME_ID, 2, 3, 50000, 75000, 6000},
                           Case{ELEVENUP_GAME_ID, 2, 3, 80000, 120000, 9000},
-                          Case{TAKETWO_GAME_ID, 2, 3, 80000, 120000, 6000}}) {
+                          Case{TAKETWO_GAME_ID, 2, 3, 80000, 120000, 6000},
+                          Case{ZIP_GAME_ID, 3, 4, 30000, 40000, 900}}) {
         SCOPED_TRACE(c.id);
         Make(c.id);
         for (i32 r = 1; r <= c.max; ++r) {
