@@ -14,6 +14,7 @@
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
@@ -74,6 +75,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[ELEVENUP_GAME_ID] = {&MakeElevenUp, &ElevenUp::IsSoundBlock};
         built[TAKETWO_GAME_ID] = {&MakeTakeTwo, &TakeTwo::IsSoundBlock};
         built[ZIP_GAME_ID] = {&MakeZip, &Zip::IsSoundBlock};
+        built[FUN_GAME_ID] = {&MakeFun, &Fun::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -19,6 +19,7 @@
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
@@ -430,6 +431,39 @@ void ZipMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         for (SolSimMove& m : busts)
             open.push_back(std::move(m));
     }
+}
+
+// The waste's card onto any hand, or the round's one discard; the mover takes a 21, then the
+// highest total that stands, discards rather than bust, and busts only when nothing else is left.
+void FunMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    SolCard* card = g.GetHand(Fun::kWaste)->GetTopCard();
+    if (card)
+        open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::StockDeal; }),
+                   open.end());
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    for (i32 h = 0; card && h < Fun::kHands; ++h) {
+        SolHand* hand = g.GetHand(h);
+        i32 sum = std::min(card->GetRank(), 10);
+        bool ace = card->GetRank() == 1;
+        for (i32 k = 0; k < hand->Size(); ++k) {
+            sum += std::min(hand->At(k)->GetRank(), 10);
+            ace = ace || hand->At(k)->GetRank() == 1;
+        }
+        const i32 best = ace && sum + 10 <= 21 ? sum + 10 : sum;
+        SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+        move.words = "drag " + SolPileName(g, Fun::kWaste) + ":0 1 " + SolPileName(g, h) + " " + SolSimCardText(card);
+        move.make = [&g, card, h] { DragOnto(g, card, h); };
+        own.push_back(std::move(move));
+        value.push_back(best == 21 ? 1000 : best > 21 ? -1000 : best);
+    }
+    if (card && g.GetHand(Fun::kDiscard)->Size() == 0) {
+        own.push_back(SolSimMove::Of(SolSimMove::Click, card, Fun::kDiscard));
+        value.push_back(-1);
+    }
+    ArcadeMoves(open, std::move(own), value);
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -1112,6 +1146,34 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             const i32 used = 52 - g.stock->Size() - g.GetHand(Zip::kWaste)->Size() - g.GetHand(Zip::kDiscard)->Size();
             return total + 100 * used + (used == 52 ? 10000 : 0) - 100 * g.bustCount + 1000 * z.twentyOnes +
                    750 * z.fiveCardHands;
+        };
+    }
+    if (id == FUN_GAME_ID) {
+        rules.moves = &FunMoves;
+        rules.secondsAt = Fun::kSecondsAt;
+        rules.roundOver = [](Solitaire_Game& g) {
+            for (i32 h = 0; h < Fun::kHands; ++h)
+                if (Zip::PlainSum(*g.GetHand(h)) > 21)
+                    return true;
+            return g.stock->Size() == 0 && g.GetHand(Fun::kWaste)->Size() == 0;
+        };
+        rules.roundScore = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 h = 0; h < Fun::kHands; ++h) {
+                SolHand* hand = g.GetHand(h);
+                if (hand->Size() == 0 || Zip::PlainSum(*hand) > 21)
+                    continue;
+                i32 sum = Zip::PlainSum(*hand);
+                for (i32 k = 0; k < hand->Size(); ++k)
+                    if (hand->At(k)->GetRank() == 1 && sum + 10 <= 21) {
+                        sum += 10;
+                        break;
+                    }
+                total += 100 * sum + (sum == 21 ? 10000 : 0);
+            }
+            return total;
         };
     }
     if (id == PYRAMID_GAME_ID) {

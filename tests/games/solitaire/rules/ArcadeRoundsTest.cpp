@@ -2,6 +2,7 @@
 // scores the full time's bonus, the last regular round short of the threshold ends the game, at
 // the threshold the extra round follows, the winning total wins it, and a quit ends the game.
 #include "games/solitaire/rules/ElevenUp.h"
+#include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Tritowers.h"
@@ -29,7 +30,8 @@ TEST_F(SolRulesTest, ArcadeRoundsEndTheGameBelowTheThresholdAndWinAtTheTotalInTh
     for (const Case& c : {Case{TRITOWERS_GAME_ID, 2, 3, 50000, 75000, 6000},
                           Case{ELEVENUP_GAME_ID, 2, 3, 80000, 120000, 9000},
                           Case{TAKETWO_GAME_ID, 2, 3, 80000, 120000, 6000},
-                          Case{ZIP_GAME_ID, 3, 4, 30000, 40000, 900}}) {
+                          Case{ZIP_GAME_ID, 3, 4, 30000, 40000, 900},
+                          Case{FUN_GAME_ID, 3, 4, 120000, 160000, 4500}}) {
         SCOPED_TRACE(c.id);
         Make(c.id);
         for (i32 r = 1; r <= c.max; ++r) {
