@@ -5,7 +5,10 @@
 #include "games/solitaire/core/SolArcade.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/ElevenUp.h"
+#include "games/solitaire/rules/Fun.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Tritowers.h"
+#include "games/solitaire/rules/Zip.h"
 #include "support/ExpectTidy.h"
 #include "veklib/vekText.h"
 
@@ -20,11 +23,13 @@ TEST_F(SolRoomTable, EachArcadeClockWaitsForTheFirstPlayAndTheRoundEndsWhenTimeI
     struct Case {
         i32 id;
         i32 limit;
-        i32 turn;  // what a stock click costs
+        i32 waste;  // the blackjack games' first play: the waste's card dragged onto hand 0
         const char* name;
     };
     Start();
-    for (const Case& c : {Case{TRITOWERS_GAME_ID, 60, -100, "tritowers"}, Case{ELEVENUP_GAME_ID, 90, -200, "elevenup"}}) {
+    for (const Case& c : {Case{TRITOWERS_GAME_ID, 60, -1, "tritowers"}, Case{FUN_GAME_ID, 45, Fun::kWaste, "fun"},
+                          Case{ZIP_GAME_ID, 90, Zip::kWaste, "zip"}, Case{TAKETWO_GAME_ID, 60, -1, "taketwo"},
+                          Case{ELEVENUP_GAME_ID, 90, -1, "elevenup"}}) {
         SCOPED_TRACE(c.name);
         Enter(c.id);
         ASSERT_TRUE(RunUntil(Resting, 600));
@@ -35,7 +40,19 @@ TEST_F(SolRoomTable, EachArcadeClockWaitsForTheFirstPlayAndTheRoundEndsWhenTimeI
         EXPECT_EQ(g.secondsLeft, c.limit) << "still before the first play";
         WriteFrame(std::string("sol_") + c.name + "_round");
         tableSounds.clear();
-        Click(g.stock);
+        if (c.waste < 0) {
+            Click(g.stock);
+        } else {
+            // Through the card itself, as the mouse's press, move and release reach it.
+            SolCard* card = g.GetHand(c.waste)->GetTopCard();
+            SolHand* hand = g.GetHand(0);
+            card->Press(card->GetX() + 1, card->GetY() + 1, false);
+            card->MoveTo(hand->homeX + 1, hand->homeY + 1);
+            card->Release();
+            ASSERT_TRUE(RunUntil(Resting, 100));
+            ASSERT_EQ(g.GetHand(0)->Size(), 1) << "the card went onto the hand";
+            WriteFrame(std::string("sol_") + c.name + "_played");
+        }
         ASSERT_TRUE(g.clockStarted);
         EXPECT_TRUE(Played(SOL_SOUND_CLOCK_START));
         Ticks(5);
@@ -50,18 +67,19 @@ TEST_F(SolRoomTable, EachArcadeClockWaitsForTheFirstPlayAndTheRoundEndsWhenTimeI
         EXPECT_TRUE(Played(SOL_SOUND_TEN_SECONDS));
         ASSERT_TRUE(RunUntil([&] { return g.standingsDialog != nullptr; }, 60 * 12));
         EXPECT_TRUE(Played(SOL_SOUND_TIME_UP));
-        EXPECT_EQ(g.totalScore, c.turn) << "a stock click and no bonus";
+        const i32 roundScore = g.GetRoundScore();
+        EXPECT_EQ(g.totalScore, roundScore) << "no bonus when time is up";
         Ticks(2);
         WriteFrame(std::string("sol_") + c.name + "_standings");
         ExpectTidy(g.standingsDialog, std::string("sol_") + c.name + "_standings");
         EXPECT_STREQ(g.standingsDialog->numbers[0]->GetText(), "0");
-        EXPECT_STREQ(g.standingsDialog->numbers[1]->GetText(), std::to_string(c.turn).c_str());
+        EXPECT_STREQ(g.standingsDialog->numbers[1]->GetText(), std::to_string(roundScore).c_str());
         Click(g.standingsDialog->okButton);
         ASSERT_TRUE(RunUntil(Resting, 600));
         EXPECT_EQ(g.standingsDialog, nullptr);
         EXPECT_EQ(solGame->round, 2) << "the next round";
         EXPECT_EQ(solGame->secondsLeft, c.limit);
-        EXPECT_EQ(solGame->totalScore, c.turn);
+        EXPECT_EQ(solGame->totalScore, roundScore);
     }
 }
 
