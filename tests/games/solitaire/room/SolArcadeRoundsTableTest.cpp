@@ -3,6 +3,8 @@
 // ends the round when time is up; the standings show the round and their OK deals the next one.
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolArcade.h"
+#include "games/solitaire/core/SolButtons.h"
+#include "games/solitaire/core/SolLobby.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Fun.h"
@@ -80,6 +82,83 @@ TEST_F(SolRoomTable, EachArcadeClockWaitsForTheFirstPlayAndTheRoundEndsWhenTimeI
         EXPECT_EQ(solGame->round, 2) << "the next round";
         EXPECT_EQ(solGame->secondsLeft, c.limit);
         EXPECT_EQ(solGame->totalScore, roundScore);
+    }
+}
+
+
+// Each arcade game chosen in the lobby from the main screen and played by the mouse: the first
+// play by a click (a drag in the blackjack games), each round ended by the End Round button, its
+// standings' OK dealing the next round, to the game's last standings; the first round's OK after
+// them begins a new game. Quick clicks stay single presses at the table, and double clicks come
+// back with the main screen.
+TEST_F(SolRoomTable, EachArcadeGameIsPlayedFromTheLobbyRoundByRoundToItsLastStandings)
+{
+    struct Case {
+        i32 id;
+        i32 rounds;  // played when each round scores its bonus only
+        const char* name;
+    };
+    Start();
+    for (const Case& c : {Case{TRITOWERS_GAME_ID, 2, "tritowers"}, Case{FUN_GAME_ID, 3, "fun"}, Case{ZIP_GAME_ID, 3, "zip"},
+                          Case{TAKETWO_GAME_ID, 2, "taketwo"}, Case{ELEVENUP_GAME_ID, 2, "elevenup"}}) {
+        SCOPED_TRACE(c.name);
+        m_shell->ChooseGame(SOL_GAME_ID);
+        ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 300));
+        Click(room0Sol->groupButtons[2]);
+        ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr && selectionDialog->IsOpen(); }, 20));
+        Click(selectionDialog->gameButtons[c.id - 45]);
+        ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 300));
+        ASSERT_TRUE(RunUntil(Resting, 600));
+        EXPECT_FALSE(VEKshell->doubleClickEnabled);
+        for (i32 r = 1; r <= c.rounds; ++r) {
+            SCOPED_TRACE(r);
+            ASSERT_TRUE(RunUntil(Resting, 600));
+            Solitaire_Game& g = *solGame;
+            ASSERT_EQ(g.round, r);
+            const bool blackjack = c.id == FUN_GAME_ID || c.id == ZIP_GAME_ID;
+            if (blackjack) {
+                // The waste's card dragged onto the first hand, then a second card onto the
+                // second hand.
+                for (i32 hand = 0; hand < 2; ++hand) {
+                    SolCard* card = g.GetHand(c.id == FUN_GAME_ID ? Fun::kWaste : Zip::kWaste)->GetTopCard();
+                    ASSERT_TRUE(card);
+                    i32 x = 0, y = 0;
+                    WindowPoint(card, 20, 20, &x, &y);
+                    Drag(x, y, x + g.GetHand(hand)->homeX - card->GetX(), y + g.GetHand(hand)->homeY - card->GetY());
+                    ASSERT_TRUE(RunUntil(Resting, 200));
+                }
+                EXPECT_TRUE(g.clockStarted);
+            } else {
+                // A quick second click on the stock is a second press, not a double click.
+                const i32 before = g.stock->Size();
+                Click(g.stock);
+                Click(g.stock);
+                ASSERT_TRUE(RunUntil(Resting, 200));
+                EXPECT_TRUE(g.clockStarted);
+                if (c.id == TRITOWERS_GAME_ID) {
+                    EXPECT_EQ(g.stock->Size(), before - 2);
+                }
+            }
+            Ticks(30);
+            if (r == 1)
+                WriteFrame(std::string("sol_") + c.name + "_played");
+            Click(g.newGameButton);
+            ASSERT_TRUE(RunUntil([&] { return g.standingsDialog != nullptr; }, 600));
+            Ticks(2);
+            if (r == c.rounds) {
+                EXPECT_TRUE(g.gameOver);
+                EXPECT_EQ(g.round, c.rounds == 2 ? 3 : 4) << "the game ended short of the threshold";
+                WriteFrame(std::string("sol_") + c.name + "_last_standings");
+            }
+            Click(g.standingsDialog->okButton);
+            ASSERT_TRUE(RunUntil([&] { return solGame->standingsDialog == nullptr; }, 200));
+        }
+        ASSERT_TRUE(RunUntil(Resting, 600));
+        EXPECT_EQ(solGame->round, 1) << "a new game";
+        EXPECT_EQ(solGame->totalScore, 0);
+        m_shell->NewRoom(1000);
+        ASSERT_TRUE(RunUntil([this] { return m_shell->GetCurrentRoomNum() == 1000; }, 300));
+        EXPECT_TRUE(VEKshell->doubleClickEnabled) << "double clicks again after the table";
     }
 }
 
