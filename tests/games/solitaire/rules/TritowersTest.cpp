@@ -383,6 +383,12 @@ TEST_F(TritowersTest, QuickClicksArriveAsPressesWhileTheGameLives)
     VEKshell->doubleClickEnabled = true;
     Make(TRITOWERS_GAME_ID);
     EXPECT_FALSE(VEKshell->doubleClickEnabled);
+    // A restore makes the new game before the old one goes.
+    Solitaire_Game* next = MakeSolRuleSet(TRITOWERS_GAME_ID);
+    delete game;
+    game = next;
+    solGame = game;
+    EXPECT_FALSE(VEKshell->doubleClickEnabled);
     delete game;
     game = nullptr;
     solGame = nullptr;
