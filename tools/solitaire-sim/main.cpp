@@ -370,6 +370,8 @@ int main(int argc, char** argv)
     std::printf("undos %ld stock %ld resets %ld redeals %ld saves %ld\n", t.undos, t.stockClicks, t.resets, t.redeals,
                 t.saves);
     std::printf("mean score %.1f\n", t.deals > 0 ? static_cast<double>(t.scoreSum) / t.deals : 0.0);
+    if (t.games > 0)
+        std::printf("games %d mean total %.1f\n", t.games, static_cast<double>(t.totalSum) / t.games);
     std::printf("assertions %ld violations %ld\n", assertions.total, t.violationCount);
     for (const auto& [text, count] : assertionsByText)
         std::printf("solitaire-sim: assertion %ld %s\n", count, text.c_str());

@@ -265,6 +265,20 @@ void SolDigitScript::HandleState()
     }
 }
 
+void SolCounterCycle::DoCycle()
+{
+    if (!m_bActive || !IsTimeToCycle())
+        return;
+    if (--m_tenth < 0) {
+        m_tenth = m_iLastCel;
+        m_poClient->SetCel(m_tenth);
+        if (m_poCaller)
+            m_poCaller->Wait(0);
+        return;
+    }
+    m_poClient->SetCel(m_tenth);
+}
+
 i32 SolArcadeStandingsDialog::ChooseTitle(i32 id, i32 round, i32 totalScore, bool won)
 {
     if ((id == kTakeTwo || id == kElevenUp) && round == 2 && totalScore < 80000)

@@ -30,6 +30,12 @@ class SolCounterCycle : public vekCycleReverseWithCue {
 public:
     explicit SolCounterCycle(vekScript* caller) : vekCycleReverseWithCue(caller) {}
     void SetLastCel(i32 cel) { m_iLastCel = cel; }
+    // The tenths are counted here rather than read back from the picture, so the clock keeps
+    // its pace whatever cels the digits' art holds.
+    void DoCycle() override;
+
+private:
+    i32 m_tenth = 0;
 };
 
 class SolDialogOkayButton : public vekButton {

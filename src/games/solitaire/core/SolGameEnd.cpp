@@ -98,7 +98,8 @@ void Solitaire_Game::EndGame(bool now, bool offerNewGame)
             offerNewGame = true;
             gameOver = true;
         } else {
-            gameOver = true;
+            // A round the game goes on from: its standings, with nothing recorded yet.
+            ShowArcadeStandings();
             return;
         }
     }

@@ -29,6 +29,7 @@ public:
         if (soundsPlayed.size() < 1000)
             soundsPlayed.push_back(number);
     }
+    void StopSound(i32 number) override { soundsStopped.push_back(number); }
     void EnableCommand(i32 command, bool enabled) override
     {
         commands[command] = enabled;
@@ -72,6 +73,7 @@ public:
     std::deque<i32> pending;
     long sounds = 0;
     std::vector<i32> soundsPlayed;  // the first thousand
+    std::vector<i32> soundsStopped;
     std::map<i32, bool> commands;
     bool undoEnabled = false;
     bool saveEnabled = false;

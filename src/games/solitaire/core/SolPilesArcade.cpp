@@ -60,13 +60,6 @@ constexpr Cover kElevenUpCovers[] = {
 
 bool Same(SolPoint a, SolPoint b) { return a.x == b.x && a.y == b.y; }
 
-// A row of the picture: from its first n on, x starts again at firstX and then steps.
-struct SlotRow {
-    i32 firstN;
-    i32 firstX;
-    i32 y;
-};
-
 void TritowerStep(Hand& pile, i32 n)
 {
     i32 x = pile.GetNextX();
@@ -88,51 +81,27 @@ void TritowerStep(Hand& pile, i32 n)
     pile.SetNextY(y);
 }
 
-void ElevenUpStep(Hand& pile, i32 n)
+// The place the pile's next card takes is the slot whose index is its size; past the last slot
+// it is where the last row's step would lead. Worked out from the size alone, so cards coming
+// and going at the last slots do not carry the place off the table.
+void SlotPlace(Hand& pile, const SolPoint* slots, i32 count, i32 lastStep, i32 n)
 {
-    i32 x = pile.GetNextX();
-    i32 y;
-    if (n >= 1 && n <= 4) {
-        x = n == 1 ? 170 : n == 3 ? x + 60 : x + 90;
-        y = 119;
-    } else if (n <= 9) {
-        // n is 0 here too: the place stays where it was, in the middle row.
-        x = n == 5 ? 140 : (n == 6 || n == 9) ? x + 60 : (n == 7 || n == 8) ? x + 90 : x;
-        y = 149;
-    } else if (n <= 15) {
-        x = n == 10 ? 110 : n == 13 ? x + 120 : x + 60;
-        y = 179;
-    } else if (n <= 19) {
-        x = n == 16 ? 140 : n == 18 ? x + 180 : x + 60;
-        y = 209;
-    } else {
-        x = n == 20 ? 170 : x + 240;
-        y = 239;
-    }
-    pile.SetNextX(x);
-    pile.SetNextY(y);
+    const SolPoint p = n < count ? slots[n] : SolPoint{slots[count - 1].x + lastStep, slots[count - 1].y};
+    pile.SetNextX(p.x);
+    pile.SetNextY(p.y);
 }
 
-void TakeTwoStep(Hand& pile, i32 n)
+void ElevenUpStep(Hand& pile, i32 n)
 {
-    i32 x = pile.GetNextX();
-    i32 y;
-    if (n < 6) {
-        x = n == 1 ? 143 + 60 : x + 60;
-        y = 91;
-    } else {
-        // Rows of five start at 173, rows of six at 143.
-        static constexpr SlotRow kRows[] = {{6, 173, 121}, {11, 143, 151}, {17, 173, 181}, {22, 143, 211}, {28, 173, 241}};
-        const SlotRow* row = &kRows[0];
-        for (const SlotRow& r : kRows)
-            if (n >= r.firstN)
-                row = &r;
-        x = n == row->firstN ? row->firstX : x + 60;
-        y = row->y;
+    // An emptied picture keeps its place's x, in the middle row.
+    if (n == 0) {
+        pile.SetNextY(149);
+        return;
     }
-    pile.SetNextX(x);
-    pile.SetNextY(y);
+    SlotPlace(pile, kElevenUpSlots, kElevenUpCount, 240, n);
 }
+
+void TakeTwoStep(Hand& pile, i32 n) { SlotPlace(pile, kTakeTwoSlots, kTakeTwoCount, 60, n); }
 
 void SlotStepOrPlain(SolHand& pile, void (*step)(Hand&, i32), bool adding)
 {

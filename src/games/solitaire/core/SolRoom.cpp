@@ -118,6 +118,12 @@ void RoomSolTable::PlaySound(i32 number)
         shell->PlaySound(number, nullptr, 0, -1, -1);
 }
 
+void RoomSolTable::StopSound(i32 number)
+{
+    if (shell)
+        shell->StopSound(number, false);
+}
+
 void RoomSolTable::EnableCommand(i32 command, bool enabled)
 {
     if (command == SOL_COMMAND_SAVE)

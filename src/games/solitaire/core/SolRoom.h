@@ -20,6 +20,7 @@ public:
     vekScript* GetRoomScript() override;
     void RemoveSubScript() override;
     void PlaySound(i32 number) override;
+    void StopSound(i32 number) override;
     void EnableCommand(i32 command, bool enabled) override;
     void ShowStockHint(i32 size) override;
     i32 GetCardBackView() override;

@@ -11,9 +11,11 @@
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
@@ -25,9 +27,12 @@
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Triplets.h"
+#include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
+#include "games/solitaire/rules/Zip.h"
 
 #include <array>
 
@@ -72,6 +77,11 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
         built[CRIBSQUARE_GAME_ID] = {&MakeCribSquare, &CribSquare::IsSoundBlock};
         built[SLIDE_GAME_ID] = {&MakeSlide, &Slide::IsSoundBlock};
+        built[TRITOWERS_GAME_ID] = {&MakeTritowers, &Tritowers::IsSoundBlock};
+        built[ELEVENUP_GAME_ID] = {&MakeElevenUp, &ElevenUp::IsSoundBlock};
+        built[TAKETWO_GAME_ID] = {&MakeTakeTwo, &TakeTwo::IsSoundBlock};
+        built[ZIP_GAME_ID] = {&MakeZip, &Zip::IsSoundBlock};
+        built[FUN_GAME_ID] = {&MakeFun, &Fun::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -2,6 +2,7 @@
 
 #include "base/MessageBox.h"
 #include "card/TableContext.h"
+#include "games/solitaire/core/SolArcade.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolEndDisplay.h"
@@ -228,8 +229,14 @@ void SolSimulator::WriteChanges(const Snapshot& before, bool all)
     if (m_game->stock && (all || stock != m_writtenStock))
         Line("stock " + stock);
     m_writtenStock = stock;
-    if (all || now.score != before.score)
+    if (!now.arcade.empty()) {
+        if (all || now.score != before.score || now.arcade != before.arcade)
+            Line("score " + std::to_string(now.score) + " round " + std::to_string(now.arcade[0]) + " roundscore " +
+                 std::to_string(now.arcade[1]) + " total " + std::to_string(now.arcade[2]) + " seconds " +
+                 std::to_string(now.arcade[3]));
+    } else if (all || now.score != before.score) {
         Line("score " + std::to_string(now.score));
+    }
 }
 
 void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot& before)
@@ -341,6 +348,8 @@ SolSimulator::Snapshot SolSimulator::Take() const
     }
     s.stock = m_game->stock ? m_game->stock->Size() : 0;
     s.score = m_game->GetScore();
+    if (IsArcadeSolGame(Solitaire_Game::GameId()))
+        s.arcade = {m_game->round, m_game->GetRoundScore(), m_game->totalScore, m_game->secondsLeft};
     return s;
 }
 
@@ -420,6 +429,22 @@ void SolSimulator::CheckSave()
     solGame = m_game;
     table.pending = pending;
     const size_t time = first.size() - SOL_COMMON_SIZE + SOL_COMMON_TIME;
+    const i32 secondsAt = m_settings.ruleSet.secondsAt;
+    if (secondsAt >= 0) {
+        // A restore gives the stopped clock a second back, within the round's time.
+        auto read = [](const std::vector<u8>& b, i32 at) {
+            u32 v = 0;
+            for (i32 k = 3; k >= 0; --k)
+                v = v << 8 | b[static_cast<size_t>(at + k)];
+            return static_cast<i32>(v);
+        };
+        const i32 wanted = std::min(read(first, secondsAt) + 1, Solitaire_Game::GetArcadeTimeLimit());
+        if (read(second, secondsAt) != wanted)
+            Violation("a restore with " + std::to_string(read(second, secondsAt)) + " seconds where " +
+                      std::to_string(wanted) + " were due");
+        for (i32 k = 0; k < 4; ++k)
+            second[static_cast<size_t>(secondsAt + k)] = first[static_cast<size_t>(secondsAt + k)];
+    }
     for (size_t i = 0; i < first.size(); ++i) {
         if ((i < time || i >= time + 4) && first[i] != second[i]) {
             Violation("a second save differs at " + std::to_string(i) + " (" + std::to_string(first[i]) + ", then " +
@@ -433,6 +458,8 @@ void SolSimulator::CheckSave()
         m_game = fresh.release();
         solGame = m_game;
         m_before.clear();
+        m_clockTicks = -1;
+        Line("restored");
     }
 }
 
@@ -448,13 +475,23 @@ bool SolSimulator::Settle()
         } else if (state == SOL_SCRIPT_IDLE) {
             m_game->AfterMove();
         } else if (state == SOL_SCRIPT_CELEBRATE || state == SOL_SCRIPT_END) {
+            const bool arcade = IsArcadeSolGame(Solitaire_Game::GameId());
+            if (arcade)
+                ArcadeRoundEnded();
             m_game->EndGame(false, false);
+            // The standings' OK: the next deal follows.
+            if (arcade && m_game->standingsDialog) {
+                m_game->standingsDialog->Dispose();
+                m_game->standingsDialog = nullptr;
+            }
             table.pending.clear();
             table.state = SOL_SCRIPT_IDLE;
             return false;
         }
     }
     table.state = SOL_SCRIPT_IDLE;
+    if (IsArcadeSolGame(Solitaire_Game::GameId()))
+        return !m_roundEnded;
     return !m_game->gameOver;
 }
 
@@ -539,6 +576,58 @@ void SolSimulator::Deal()
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();
+    if (IsArcadeSolGame(Solitaire_Game::GameId())) {
+        if (m_roundPlayed && m_settings.ruleSet.nextRound) {
+            const i32 wanted = m_settings.ruleSet.nextRound(m_endedRound, m_endedTotal, m_gameEnded);
+            if (g.round != wanted)
+                Violation("round " + std::to_string(g.round) + " dealt where round " + std::to_string(wanted) +
+                          " follows");
+        }
+        m_ticks = 0;
+        m_clockTicks = -1;
+        m_totalBefore = g.totalScore;
+        m_roundEnded = m_gameEnded = false;
+        m_roundPlayed = true;
+    }
+}
+
+void SolSimulator::ArcadeRoundEnded()
+{
+    Solitaire_Game& g = *m_game;
+    if (m_roundEnded)
+        Violation("a round ended twice");
+    m_roundEnded = true;
+    m_gameEnded = g.gameOver;
+    m_endedRound = g.round;
+    m_endedTotal = g.totalScore;
+    const SolSimRuleSet& rules = m_settings.ruleSet;
+    const i32 counted = rules.roundScore ? rules.roundScore(g) : g.GetRoundScore();
+    const i32 wanted = m_totalBefore + counted + g.GetTimeBonus();
+    if (g.totalScore != wanted)
+        Violation("a total of " + std::to_string(g.totalScore) + " where the round counts " + std::to_string(wanted));
+    Line("roundend round " + std::to_string(g.round) + " total " + std::to_string(g.totalScore) + " bonus " +
+         std::to_string(g.GetTimeBonus()));
+}
+
+// The clock: the first second goes six ticks after it starts, then one every sixty.
+void SolSimulator::ArcadeRest(const char* after)
+{
+    Solitaire_Game& g = *m_game;
+    if (m_roundEnded)
+        return;
+    const SolSimRuleSet& rules = m_settings.ruleSet;
+    if (rules.roundScore && rules.roundScore(g) != g.GetRoundScore())
+        Violation("a round score of " + std::to_string(g.GetRoundScore()) + " where the table counts " +
+                  std::to_string(rules.roundScore(g)) + " after " + after);
+    if ((rules.roundOver && rules.roundOver(g)) || g.secondsLeft < 0)
+        Violation(std::string("a round left going after ") + after);
+    if (m_clockTicks >= 0) {
+        constexpr i32 kFirstSecond = 6;
+        const i32 gone = m_clockTicks < kFirstSecond ? 0 : 1 + (m_clockTicks - kFirstSecond) / 60;
+        if (g.secondsLeft != m_clockFrom - gone)
+            Violation("the clock at " + std::to_string(g.secondsLeft) + " seconds " + std::to_string(m_clockTicks) +
+                      " ticks after it started from " + std::to_string(m_clockFrom));
+    }
 }
 
 SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
@@ -584,12 +673,30 @@ void SolSimulator::PlayDeal()
         const Snapshot before = Take();
         const i32 counter = m_game->deck->moveCounter;
         const long yes = SolSimYesAnswers();
+        const bool arcade = IsArcadeSolGame(id);
+        const bool clockWasRunning = m_game->clockStarted;
+        if (arcade)
+            Line("at " + std::to_string(m_ticks));
         Apply(chosen);
         playing = Settle();
         ++moves;
+        if (arcade && !clockWasRunning && m_game->clockStarted && !m_roundEnded) {
+            m_clockTicks = 0;
+            m_clockFrom = m_game->secondsLeft;
+            Line("clock start");
+        }
         if (m_settings.tick)
-            for (i32 t = IsArcadeSolGame(id) ? m_settings.ticksPerMove : 1; t > 0; --t)
+            for (i32 t = arcade ? m_settings.ticksPerMove : 1; t > 0 && !m_roundEnded; --t) {
                 m_settings.tick();
+                ++m_ticks;
+                if (m_clockTicks >= 0)
+                    ++m_clockTicks;
+                // The clock may end the round between moves.
+                if (arcade && !static_cast<SolHeadlessTable&>(GetSolTable()).pending.empty())
+                    playing = Settle() && playing;
+            }
+        if (arcade)
+            ArcadeRest("a move");
         MoveMade(moves, chosen, before, yes);
         if (chosen.kind == SolSimMove::Undo) {
             if (m_game->deck->moveCounter < counter && !m_before.empty()) {
@@ -625,13 +732,25 @@ void SolSimulator::PlayDeal()
         if (playing && saving && m_settings.saveEvery > 0 && moves % m_settings.saveEvery == 0)
             CheckSave();
     }
+    if (IsArcadeSolGame(id) && !m_roundEnded) {
+        // A round the mover left: the end-round button ends it.
+        m_game->EndRound(false);
+        Settle();
+    }
     Solitaire_Game& g = *m_game;
     ++m_totals.deals;
     m_totals.moves += moves;
     m_totals.maxMoves = std::max(m_totals.maxMoves, moves);
     m_totals.scoreSum += g.GetScore();
     const char* result = "stuck";
-    if (g.gameOver && g.IsWon()) {
+    if (IsArcadeSolGame(id)) {
+        result = !m_gameEnded ? "round" : g.IsWon() ? "won" : "lost";
+        ++(!m_gameEnded ? m_totals.rounds : g.IsWon() ? m_totals.won : m_totals.lost);
+        if (m_gameEnded) {
+            ++m_totals.games;
+            m_totals.totalSum += g.totalScore;
+        }
+    } else if (g.gameOver && g.IsWon()) {
         ++m_totals.won;
         result = "won";
     } else if (rounds && g.gameOver) {
@@ -646,8 +765,10 @@ void SolSimulator::PlayDeal()
     } else {
         ++m_totals.stuck;
     }
-    // The next deal: New Game (giving a game in play up), then New Deal.
-    g.EndGame(true, true);
+    // The next deal: New Game (giving a game in play up), then New Deal; an arcade game deals
+    // its next round.
+    if (!IsArcadeSolGame(id))
+        g.EndGame(true, true);
     // A game of rounds counts when the game ends, which the standings decide.
     if (!rounds && GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)
         Violation("the statistics counted " + std::to_string(GetSolGamesPlayed(id) - playedBefore) + " games for a deal");
@@ -663,7 +784,9 @@ void SolSimulator::PlayDeals(i32 n)
     if (!m_game) {
         m_game = m_make();
         solGame = m_game;
-        m_game->NewGame(true);
+        // An arcade game's deal is its first round.
+        if (!IsArcadeSolGame(Solitaire_Game::GameId()))
+            m_game->NewGame(true);
     }
     for (i32 i = 0; i < n; ++i)
         PlayDeal();

@@ -94,6 +94,13 @@ struct SolSimRuleSet {
     std::function<bool(Solitaire_Game&)> dealPastCapacity;
     // Cards leave the table hidden, in no pile (Clock's cards out of play).
     bool takesCardsOff = false;
+    // An arcade game: its round's score counted afresh from the table, whether the table must
+    // end the round now, the next deal's round after one that ended with that total (gameEnded:
+    // the game ended with it), and where its saved block keeps the seconds left.
+    std::function<i32(Solitaire_Game&)> roundScore;
+    std::function<bool(Solitaire_Game&)> roundOver;
+    std::function<i32(i32 round, i32 total, bool gameEnded)> nextRound;
+    i32 secondsAt = -1;
     // A re-deal's line is followed by the deck's list as the re-deal leaves it.
     bool deckAfterReDeal = false;
 };
@@ -140,6 +147,9 @@ struct SolSimTotals {
     long redeals = 0;
     long saves = 0;
     long scoreSum = 0;
+    // Arcade games: the games ended and their final totals.
+    i32 games = 0;
+    long totalSum = 0;
     long violationCount = 0;
     std::vector<std::string> violations;  // the first ones
 };
@@ -169,6 +179,8 @@ private:
         std::vector<std::vector<std::pair<SolCard*, bool>>> piles;
         i32 stock = 0;
         i32 score = 0;
+        // An arcade round's round, round score, total and seconds left.
+        std::vector<i32> arcade;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const;
@@ -209,4 +221,18 @@ private:
     std::string m_writtenStock;
     SolSimTotals m_totals;
     std::vector<u16> m_dealOrder;
+    // An arcade round: the ticks it has run and those since its clock started, the seconds the
+    // clock started from, its total at the start, whether it ended and with it the game, and the
+    // round and total it ended with.
+    void ArcadeRest(const char* after);
+    void ArcadeRoundEnded();
+    i32 m_ticks = 0;
+    i32 m_clockTicks = -1;
+    i32 m_clockFrom = 0;
+    i32 m_totalBefore = 0;
+    bool m_roundEnded = false;
+    bool m_gameEnded = false;
+    i32 m_endedRound = 0;
+    i32 m_endedTotal = 0;
+    bool m_roundPlayed = false;
 };

@@ -1,5 +1,7 @@
 #include "games/solitaire/core/SolTable.h"
 
+#include "veklib/vekShell.h"
+
 namespace {
 
 class EmptySolTable : public SolTable {
@@ -21,6 +23,15 @@ EmptySolTable emptyTable;
 SolTable* installed = nullptr;
 
 }  // namespace
+
+// Counted, so that a game made before the one it replaces is deleted keeps them off.
+void SolTable::SetDoubleClicks(bool on)
+{
+    static i32 offs = 0;
+    offs = on ? (offs > 0 ? offs - 1 : 0) : offs + 1;
+    if (VEKshell)
+        VEKshell->doubleClickEnabled = offs == 0;
+}
 
 SolTable& GetSolTable() { return installed ? *installed : emptyTable; }
 

@@ -47,6 +47,10 @@ public:
     virtual void PresentAll() {}
     virtual void Pause(i32 milliseconds) { (void)milliseconds; }
     virtual void RequestQuit() {}
+    // The shell's double-click detection: the arcade games take quick clicks as single presses.
+    virtual void SetDoubleClicks(bool on);
+    // A sound still playing is cut off.
+    virtual void StopSound(i32 number) { (void)number; }
 };
 
 // The installed table, else one that does nothing.

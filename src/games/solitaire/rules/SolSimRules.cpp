@@ -7,6 +7,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/BelCastle.h"
@@ -15,9 +16,11 @@
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
+#include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
@@ -29,11 +32,16 @@
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Triplets.h"
+#include "games/solitaire/rules/Tritowers.h"
+#include "games/solitaire/rules/SolArcadeRound.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
+#include "games/solitaire/rules/Zip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -363,6 +371,228 @@ void PyramidMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
                 freed.push_back(frees({free[i], free[j]}));
             }
     MarkBest(open, freed);
+}
+
+// A left press and release on a card, which the arcade games take as their play.
+SolSimMove Press(Solitaire_Game& g, SolCard* card)
+{
+    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+    move.words = "press " + Place(g, card) + " " + SolSimCardText(card);
+    move.make = [card] { ChooseSolCard(card); };
+    return move;
+}
+
+// The end-round button, the arcade mover's last resort.
+SolSimMove EndRoundButton()
+{
+    SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet);
+    move.words = "button";
+    move.make = [] {
+        if (Solitaire_Game* game = solGame; game && game->newGameButton)
+            game->newGameButton->Click();
+    };
+    return move;
+}
+
+// An arcade table: the game's own moves first, then the stock's turn, and the button only when
+// nothing else is open. The auto mover takes the best of its own, else the stock.
+void ArcadeMoves(std::vector<SolSimMove>& open, std::vector<SolSimMove> own, const std::vector<i32>& value)
+{
+    DropPlainMoves(open);
+    i32 best = -1;
+    size_t at = 0;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (value[i] > best) {
+            best = value[i];
+            at = i;
+        }
+    if (!own.empty())
+        own[at].marked = true;
+    else
+        for (SolSimMove& m : open)
+            if (m.kind == SolSimMove::StockDeal)
+                m.marked = true;
+    for (SolSimMove& m : own)
+        open.push_back(std::move(m));
+    if (open.empty())
+        open.push_back(EndRoundButton());
+}
+
+// The free tower cards that fit the waste; the mover plays the one that frees the most cards.
+void TritowersMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto& t = static_cast<Tritowers&>(g);
+    SolHand* towers = g.GetHand(Tritowers::kTowers);
+    std::vector<SolSimMove> own;
+    std::vector<i32> freed;
+    for (i32 k = 0; k < towers->Size(); ++k) {
+        SolCard* card = towers->At(k);
+        if (!t.IsPlayable(card))
+            continue;
+        i32 n = 0;
+        for (i32 j = 0; j < towers->Size(); ++j) {
+            const SolCard* c = towers->At(j);
+            const bool left = !c->coveringCard1 || c->coveringCard1 == card;
+            const bool right = !c->coveringCard2 || c->coveringCard2 == card;
+            n += c != card && !Tritowers::IsFree(c) && left && right ? 1 : 0;
+        }
+        own.push_back(Press(g, card));
+        freed.push_back(n);
+    }
+    ArcadeMoves(open, std::move(own), freed);
+}
+
+// The sets of free cards (the waste's among them) that make eleven; the mover takes the one
+// with the most tableau cards.
+void ElevenUpMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto& e = static_cast<ElevenUp&>(g);
+    std::vector<SolCard*> free;
+    SolHand* tableau = g.GetHand(ElevenUp::kTableau);
+    for (i32 k = 0; k < tableau->Size(); ++k)
+        if (!ElevenUp::IsCovered(tableau->At(k)))
+            free.push_back(tableau->At(k));
+    if (SolCard* waste = g.GetHand(ElevenUp::kWaste)->GetTopCard())
+        free.push_back(waste);
+    std::vector<SolSimMove> own;
+    std::vector<i32> fromTableau;
+    std::vector<SolCard*> chosen;
+    std::function<void(size_t, i32)> search = [&](size_t from, i32 sum) {
+        if (sum == 11) {
+            own.push_back(Group(g, "eleven", chosen));
+            i32 n = 0;
+            for (const SolCard* c : chosen)
+                n += c->hand == tableau ? 1 : 0;
+            fromTableau.push_back(n);
+            return;
+        }
+        for (size_t i = from; i < free.size() && chosen.size() < 6; ++i) {
+            if (sum + free[i]->GetRank() > 11)
+                continue;
+            chosen.push_back(free[i]);
+            search(i + 1, sum + free[i]->GetRank());
+            chosen.pop_back();
+        }
+    };
+    if (e.selection.empty())
+        search(0, 0);
+    ArcadeMoves(open, std::move(own), fromTableau);
+}
+
+// The pairs of free cards (the waste's among them); the mover takes a pair of one rank first.
+void TakeTwoMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    std::vector<SolCard*> free;
+    SolHand* tableau = g.GetHand(TakeTwo::kTableau);
+    for (i32 k = 0; k < tableau->Size(); ++k)
+        if (!TakeTwo::IsCovered(tableau->At(k)))
+            free.push_back(tableau->At(k));
+    if (SolCard* waste = g.GetHand(TakeTwo::kWaste)->GetTopCard())
+        free.push_back(waste);
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    if (!g.selectedCard)
+        for (size_t i = 0; i < free.size(); ++i)
+            for (size_t j = i + 1; j < free.size(); ++j)
+                if (const i32 match = TakeTwo::Match(free[i], free[j])) {
+                    own.push_back(Group(g, "pair", {free[i], free[j]}));
+                    value.push_back(match);
+                }
+    ArcadeMoves(open, std::move(own), value);
+}
+
+// The waste's card dragged onto a hand, as the mouse drags it.
+void DragOnto(Solitaire_Game& g, SolCard* card, i32 pile)
+{
+    SolHand* target = g.GetHand(pile);
+    const SolCard* top = target->GetTopCard();
+    const i32 x = top ? top->GetX() : target->homeX, y = top ? top->GetY() : target->homeY;
+    card->Press(card->GetX() + 1, card->GetY() + 1, false);
+    card->MoveTo(x + 1, y + 1);
+    card->Release();
+}
+
+// The waste's card onto a hand it keeps at 21 or under, or to the discards; the mover takes a
+// 21, then a fifth card under 21, then the highest total, and discards only when no hand takes
+// the card. With neither, a drop that busts (what a careless player tries) or the button.
+void ZipMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    SolCard* card = g.GetHand(Zip::kWaste)->GetTopCard();
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    std::vector<SolSimMove> busts;
+    for (i32 h = 0; card && h < Zip::kHands; ++h) {
+        SolHand* hand = g.GetHand(h);
+        const i32 sum = Zip::PlainSum(*hand) + std::min(card->GetRank(), 10);
+        SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+        move.make = [&g, card, h] { DragOnto(g, card, h); };
+        if (sum > 21) {
+            move.words = "bust " + SolPileName(g, h) + " " + SolSimCardText(card);
+            busts.push_back(std::move(move));
+            continue;
+        }
+        move.words = "drag " + SolPileName(g, Zip::kWaste) + ":0 1 " + SolPileName(g, h) + " " + SolSimCardText(card);
+        // The hand's blackjack count with the card, an ace 11 where it fits.
+        bool ace = card->GetRank() == 1;
+        for (i32 k = 0; k < hand->Size(); ++k)
+            ace = ace || hand->At(k)->GetRank() == 1;
+        const i32 best = ace && sum + 10 <= 21 ? sum + 10 : sum;
+        own.push_back(std::move(move));
+        value.push_back(best == 21 ? 1000 : hand->Size() == 4 ? 500 : best);
+    }
+    if (card && g.GetHand(Zip::kDiscard)->Size() < Zip::kDiscards) {
+        SolSimMove move = SolSimMove::Of(SolSimMove::Click, card, Zip::kDiscard);
+        own.push_back(std::move(move));
+        value.push_back(-1);
+    }
+    // The stock turns only onto an empty waste, which the waste's refill never leaves at rest.
+    if (card)
+        open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::StockDeal; }),
+                   open.end());
+    const bool stuck = own.empty();
+    ArcadeMoves(open, std::move(own), value);
+    if (stuck) {
+        if (std::none_of(open.begin(), open.end(), [](const SolSimMove& m) { return m.words == "button"; }))
+            open.push_back(EndRoundButton());
+        for (SolSimMove& m : open)
+            m.marked = m.words == "button";
+        for (SolSimMove& m : busts)
+            open.push_back(std::move(m));
+    }
+}
+
+// The waste's card onto any hand, or the round's one discard; the mover takes a 21, then the
+// highest total that stands, discards rather than bust, and busts only when nothing else is left.
+void FunMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    DropPlainMoves(open);
+    SolCard* card = g.GetHand(Fun::kWaste)->GetTopCard();
+    if (card)
+        open.erase(std::remove_if(open.begin(), open.end(), [](const SolSimMove& m) { return m.kind == SolSimMove::StockDeal; }),
+                   open.end());
+    std::vector<SolSimMove> own;
+    std::vector<i32> value;
+    for (i32 h = 0; card && h < Fun::kHands; ++h) {
+        SolHand* hand = g.GetHand(h);
+        i32 sum = std::min(card->GetRank(), 10);
+        bool ace = card->GetRank() == 1;
+        for (i32 k = 0; k < hand->Size(); ++k) {
+            sum += std::min(hand->At(k)->GetRank(), 10);
+            ace = ace || hand->At(k)->GetRank() == 1;
+        }
+        const i32 best = ace && sum + 10 <= 21 ? sum + 10 : sum;
+        SolSimMove move = SolSimMove::Of(SolSimMove::RuleSet, card);
+        move.words = "drag " + SolPileName(g, Fun::kWaste) + ":0 1 " + SolPileName(g, h) + " " + SolSimCardText(card);
+        move.make = [&g, card, h] { DragOnto(g, card, h); };
+        own.push_back(std::move(move));
+        value.push_back(best == 21 ? 1000 : best > 21 ? -1000 : best);
+    }
+    if (card && g.GetHand(Fun::kDiscard)->Size() == 0) {
+        own.push_back(SolSimMove::Of(SolSimMove::Click, card, Fun::kDiscard));
+        value.push_back(-1);
+    }
+    ArcadeMoves(open, std::move(own), value);
 }
 
 void NestorMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
@@ -952,6 +1182,128 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = &CountSolFoundationCards;
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 0; };
         rules.stockCouldTurn = &StockHolds;
+    }
+    if (const SolArcadeRound* round = FindSolArcadeRound(id)) {
+        const SolArcadeRound r = *round;
+        rules.nextRound = [r](i32 ended, i32 total, bool gameEnded) {
+            if (gameEnded)
+                return 1;
+            return ended == r.regularRounds && total < r.threshold ? 1 : ended + 1;
+        };
+    }
+    if (id == TRITOWERS_GAME_ID) {
+        rules.moves = &TritowersMoves;
+        rules.secondsAt = Tritowers::kSecondsAt;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(Tritowers::kTowers)->Size() == 0; };
+        // The runs must hold every card played; the towers fallen are the tops gone from their
+        // places, and every card the stock gave is a turn.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& t = static_cast<Tritowers&>(g);
+            SolHand* towers = g.GetHand(Tritowers::kTowers);
+            i32 runs = 0, plays = 0;
+            for (i32 run : t.runLengths) {
+                runs += 100 * run * (run + 1) / 2;
+                plays += run;
+            }
+            if (plays != Tritowers::kTowerCards - towers->Size())
+                return INT32_MIN;
+            i32 tops = 0;
+            for (i32 k = 0; k < towers->Size(); ++k)
+                tops += towers->At(k)->GetY() == 120 ? 1 : 0;
+            const i32 fallen = 3 - tops;
+            const i32 turns = Tritowers::kStockCards - (g.stock ? g.stock->Size() : 0);
+            return runs + 5000 * fallen * (fallen + 1) / 2 - 100 * turns;
+        };
+    }
+    if (id == ELEVENUP_GAME_ID) {
+        rules.moves = &ElevenUpMoves;
+        rules.secondsAt = ElevenUp::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(ElevenUp::kTableau)->Size() == 0; };
+        // No eleven takes more than five tableau cards.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& e = static_cast<ElevenUp&>(g);
+            constexpr i32 kValue[ElevenUp::kRows] = {600, 500, 400, 300, 200, 100};
+            i32 total = 1500 * e.elevensMade, taken = 0;
+            for (i32 r = 0; r < ElevenUp::kRows; ++r) {
+                total += kValue[r] * e.rowCounts[r];
+                taken += e.rowCounts[r];
+            }
+            if (taken > 5 * e.elevensMade)
+                return INT32_MIN;
+            if (g.GetHand(ElevenUp::kTableau)->Size() == 0)
+                total += 10000;
+            return total - 200 * g.arcadeStockDeals;
+        };
+    }
+    if (id == TAKETWO_GAME_ID) {
+        rules.moves = &TakeTwoMoves;
+        rules.secondsAt = TakeTwo::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) { return g.GetHand(TakeTwo::kTableau)->Size() == 0; };
+        // Every card gone from the table left in a pair.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& t = static_cast<TakeTwo&>(g);
+            i32 gone = 0;
+            for (i32 i = 0; i < g.deck->Size(); ++i) {
+                const SolCard* c = g.deck->At(i);
+                gone += c->inPlay && !c->hand ? 1 : 0;
+            }
+            if (gone != 2 * (t.rankPairs + t.stepPairs))
+                return INT32_MIN;
+            return 3000 * t.rankPairs + 500 * t.stepPairs + (g.GetHand(TakeTwo::kTableau)->Size() == 0 ? 10000 : 0);
+        };
+    }
+    if (id == ZIP_GAME_ID) {
+        rules.moves = &ZipMoves;
+        rules.secondsAt = Zip::kSecondsAt;
+        rules.takesCardsOff = true;
+        rules.roundOver = [](Solitaire_Game& g) {
+            return g.stock->Size() == 0 && g.GetHand(Zip::kWaste)->Size() == 0;
+        };
+        // No hand past 21, and the cards used counted from the piles.
+        rules.roundScore = [](Solitaire_Game& g) {
+            auto& z = static_cast<Zip&>(g);
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 h = 0; h < Zip::kHands; ++h) {
+                if (Zip::PlainSum(*g.GetHand(h)) > 21)
+                    return INT32_MIN;
+                total += g.GetHand(h)->Size() > 0 ? g.GetBlackjackTotal(static_cast<i16>(h)) : 0;
+            }
+            const i32 used = 52 - g.stock->Size() - g.GetHand(Zip::kWaste)->Size() - g.GetHand(Zip::kDiscard)->Size();
+            return total + 100 * used + (used == 52 ? 10000 : 0) - 100 * g.bustCount + 1000 * z.twentyOnes +
+                   750 * z.fiveCardHands;
+        };
+    }
+    if (id == FUN_GAME_ID) {
+        rules.moves = &FunMoves;
+        rules.secondsAt = Fun::kSecondsAt;
+        rules.roundOver = [](Solitaire_Game& g) {
+            for (i32 h = 0; h < Fun::kHands; ++h)
+                if (Zip::PlainSum(*g.GetHand(h)) > 21)
+                    return true;
+            return g.stock->Size() == 0 && g.GetHand(Fun::kWaste)->Size() == 0;
+        };
+        rules.roundScore = [](Solitaire_Game& g) {
+            if (!g.gameOver && g.NoMovesMade())
+                return 0;
+            i32 total = 0;
+            for (i32 h = 0; h < Fun::kHands; ++h) {
+                SolHand* hand = g.GetHand(h);
+                if (hand->Size() == 0 || Zip::PlainSum(*hand) > 21)
+                    continue;
+                i32 sum = Zip::PlainSum(*hand);
+                for (i32 k = 0; k < hand->Size(); ++k)
+                    if (hand->At(k)->GetRank() == 1 && sum + 10 <= 21) {
+                        sum += 10;
+                        break;
+                    }
+                total += 100 * sum + (sum == 21 ? 10000 : 0);
+            }
+            return total;
+        };
     }
     if (id == PYRAMID_GAME_ID) {
         rules.moves = &PyramidMoves;
