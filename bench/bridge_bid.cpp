@@ -1,7 +1,7 @@
 // A whole bidding decision, ChooseCall with its routing and its rule's rating, over 100,000
 // decisions of deals bid the way bridge-sim's bidding-only mode bids them with part scores drawn,
-// kept when the uncontested tables route their line to a rule of the case. Prints the median
-// and the worst decision, by the clock and by the thread's processor time.
+// kept when the uncontested tables route their line to a rule or ask operation of the case.
+// Prints the median and the worst decision, by the clock and by the thread's processor time.
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgeDispatch.h"
@@ -67,8 +67,8 @@ const BridgeRubber& RubberAt(bool vulNS, bool vulEW, int scoreNS, int scoreEW)
     return *r;
 }
 
-// The decisions of deals 2, 3, ... whose own line the uncontested tables route to a rule kept.
-std::vector<Decision> Record(const std::function<bool(const std::string&)>& keep)
+// The decisions of deals 2, 3, ... whose own line the uncontested tables route to a callee kept.
+std::vector<Decision> Record(const std::function<bool(const std::string&, const BridgeRoute&)>& keep)
 {
     std::vector<Decision> made;
     for (u32 number = 2; made.size() < kDecisions; ++number) {
@@ -96,9 +96,7 @@ std::vector<Decision> Record(const std::function<bool(const std::string&)>& keep
             for (const BridgeRouteTable* table :
                  {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
                 const BridgeRoute* route = table->Find(lines.m_uLineCode);
-                kept = kept || (route != nullptr && route->eKind == BridgeRouteKind::Rule &&
-                                std::string(route->szCallee).rfind("RateLine_", 0) == 0 &&
-                                keep(BridgeLineText(lines.m_uLineCode)));
+                kept = kept || (route != nullptr && keep(BridgeLineText(lines.m_uLineCode), *route));
             }
             if (kept)
                 made.push_back({std::make_unique<BridgeHand>(deal.GetHand(seat)),
@@ -156,12 +154,43 @@ bool IsOneLevelAnswerLine(const std::string& line)
     return false;
 }
 
+bool IsRuleRoute(const BridgeRoute& route)
+{
+    return route.eKind == BridgeRouteKind::Rule && std::string(route.szCallee).rfind("RateLine_", 0) == 0;
+}
+
 void BM_BridgeBidOneLevelAnswers(benchmark::State& run)
 {
-    static const std::vector<Decision> decisions = Record(IsOneLevelAnswerLine);
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsOneLevelAnswerLine(line); });
     TimeDecisions(run, decisions);
 }
 BENCHMARK(BM_BridgeBidOneLevelAnswers)->Iterations(kDecisions);
+
+// Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
+// answer to an ace or king ask with the asker's next call.
+bool IsStrongOrSlamRoute(const std::string& line, const BridgeRoute& route)
+{
+    const std::string callee = route.szCallee;
+    if (route.eKind != BridgeRouteKind::Pass &&
+        (callee.rfind("Answer", 0) == 0 || callee.rfind("ContinueAfter", 0) == 0))
+        return true;
+    if (!IsRuleRoute(route))
+        return false;
+    if (line == "2C")
+        return true;
+    for (const char* opening : {"2C2D", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S", "3N"})
+        if (line.rfind(opening, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidStrongAndSlam(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(IsStrongOrSlamRoute);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidStrongAndSlam)->Iterations(kDecisions);
 
 }  // namespace
 

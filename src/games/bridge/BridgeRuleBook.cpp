@@ -6,8 +6,10 @@
 #include "games/bridge/BridgeDispatch.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -165,31 +167,153 @@ const RuleName kRules[] = {
     {"RateLine_1N2C2S3C", &BridgeSAYCPlayerAI::RateLine_1N2C2S3C},
     {"RateLine_1N2C2S3D", &BridgeSAYCPlayerAI::RateLine_1N2C2S3D},
     {"RateLine_1N2C2S3S", &BridgeSAYCPlayerAI::RateLine_1N2C2S3S},
+    {"RateLine_2C", &BridgeSAYCPlayerAI::RateLine_2C},
+    {"RateLine_2C2D", &BridgeSAYCPlayerAI::RateLine_2C2D},
+    {"RateLine_2C2D2H", &BridgeSAYCPlayerAI::RateLine_2C2D2H},
+    {"RateLine_2C2D2H2S", &BridgeSAYCPlayerAI::RateLine_2C2D2H2S},
+    {"RateLine_2C2D2H2N", &BridgeSAYCPlayerAI::RateLine_2C2D2H2N},
+    {"RateLine_2C2D2H3H", &BridgeSAYCPlayerAI::RateLine_2C2D2H3H},
+    {"RateLine_2C2D2H3N", &BridgeSAYCPlayerAI::RateLine_2C2D2H3N},
+    {"RateLine_2C2D2H4H", &BridgeSAYCPlayerAI::RateLine_2C2D2H4H},
+    {"RateLine_2C2D2S", &BridgeSAYCPlayerAI::RateLine_2C2D2S},
+    {"RateLine_2C2D2S2N", &BridgeSAYCPlayerAI::RateLine_2C2D2S2N},
+    {"RateLine_2C2D2S3S", &BridgeSAYCPlayerAI::RateLine_2C2D2S3S},
+    {"RateLine_2C2D2S3N", &BridgeSAYCPlayerAI::RateLine_2C2D2S3N},
+    {"RateLine_2C2D2S4S", &BridgeSAYCPlayerAI::RateLine_2C2D2S4S},
+    {"RateLine_2C2D2N", &BridgeSAYCPlayerAI::RateLine_2C2D2N},
+    {"RateLine_2C2D2N3C", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C},
+    {"RateLine_2C2D2N3C3D", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3D},
+    {"RateLine_2C2D2N3C3D3H", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3D3H},
+    {"RateLine_2C2D2N3C3D3S", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3D3S},
+    {"RateLine_2C2D2N3C3H", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3H},
+    {"RateLine_2C2D2N3C3H3S", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3H3S},
+    {"RateLine_2C2D2N3C3S", &BridgeSAYCPlayerAI::RateLine_2C2D2N3C3S},
+    {"RateLine_2C2D2N3D", &BridgeSAYCPlayerAI::RateLine_2C2D2N3D},
+    {"RateLine_2C2D2N3D3H", &BridgeSAYCPlayerAI::RateLine_2C2D2N3D3H},
+    {"RateLine_2C2D2N3H", &BridgeSAYCPlayerAI::RateLine_2C2D2N3H},
+    {"RateLine_2C2D2N3H3S", &BridgeSAYCPlayerAI::RateLine_2C2D2N3H3S},
+    {"RateLine_2C2D2N4N", &BridgeSAYCPlayerAI::RateLine_2C2D2N4N},
+    {"RateLine_2C2D3C", &BridgeSAYCPlayerAI::RateLine_2C2D3C},
+    {"RateLine_2C2D3C3N", &BridgeSAYCPlayerAI::RateLine_2C2D3C3N},
+    {"RateLine_2C2D3C3N4C", &BridgeSAYCPlayerAI::RateLine_2C2D3C3N4C},
+    {"RateLine_2C2D3C4C", &BridgeSAYCPlayerAI::RateLine_2C2D3C4C},
+    {"RateLine_2C2D3D", &BridgeSAYCPlayerAI::RateLine_2C2D3D},
+    {"RateLine_2C2D3D3N", &BridgeSAYCPlayerAI::RateLine_2C2D3D3N},
+    {"RateLine_2C2D3D3N4D", &BridgeSAYCPlayerAI::RateLine_2C2D3D3N4D},
+    {"RateLine_2C2D3D4D", &BridgeSAYCPlayerAI::RateLine_2C2D3D4D},
+    {"RateLine_2C2D3N", &BridgeSAYCPlayerAI::RateLine_2C2D3N},
+    {"RateLine_2D", &BridgeSAYCPlayerAI::RateLine_2D},
+    {"RateLine_2D2H", &BridgeSAYCPlayerAI::RateLine_2D2H},
+    {"RateLine_2D2H2N", &BridgeSAYCPlayerAI::RateLine_2D2H2N},
+    {"RateLine_2D2H3H", &BridgeSAYCPlayerAI::RateLine_2D2H3H},
+    {"RateLine_2D2S", &BridgeSAYCPlayerAI::RateLine_2D2S},
+    {"RateLine_2D2S2N", &BridgeSAYCPlayerAI::RateLine_2D2S2N},
+    {"RateLine_2D2S3S", &BridgeSAYCPlayerAI::RateLine_2D2S3S},
+    {"RateLine_2D2N", &BridgeSAYCPlayerAI::RateLine_2D2N},
+    {"RateLine_2D2N3C", &BridgeSAYCPlayerAI::RateLine_2D2N3C},
+    {"RateLine_2D2N3H", &BridgeSAYCPlayerAI::RateLine_2D2N3H},
+    {"RateLine_2D2N3S", &BridgeSAYCPlayerAI::RateLine_2D2N3S},
+    {"RateLine_2D2N3N", &BridgeSAYCPlayerAI::RateLine_2D2N3N},
+    {"RateLine_2D3C", &BridgeSAYCPlayerAI::RateLine_2D3C},
+    {"RateLine_2D3C3N", &BridgeSAYCPlayerAI::RateLine_2D3C3N},
+    {"RateLine_2D3C4C", &BridgeSAYCPlayerAI::RateLine_2D3C4C},
+    {"RateLine_2H", &BridgeSAYCPlayerAI::RateLine_2H},
+    {"RateLine_2H2S", &BridgeSAYCPlayerAI::RateLine_2H2S},
+    {"RateLine_2H2S2N", &BridgeSAYCPlayerAI::RateLine_2H2S2N},
+    {"RateLine_2H2S3S", &BridgeSAYCPlayerAI::RateLine_2H2S3S},
+    {"RateLine_2H2N", &BridgeSAYCPlayerAI::RateLine_2H2N},
+    {"RateLine_2H2N3C", &BridgeSAYCPlayerAI::RateLine_2H2N3C},
+    {"RateLine_2H2N3D", &BridgeSAYCPlayerAI::RateLine_2H2N3D},
+    {"RateLine_2H2N3H", &BridgeSAYCPlayerAI::RateLine_2H2N3H},
+    {"RateLine_2H2N3S", &BridgeSAYCPlayerAI::RateLine_2H2N3S},
+    {"RateLine_2H2N3N", &BridgeSAYCPlayerAI::RateLine_2H2N3N},
+    {"RateLine_2H3C", &BridgeSAYCPlayerAI::RateLine_2H3C},
+    {"RateLine_2H3C3N", &BridgeSAYCPlayerAI::RateLine_2H3C3N},
+    {"RateLine_2H3C4C", &BridgeSAYCPlayerAI::RateLine_2H3C4C},
+    {"RateLine_2H3D", &BridgeSAYCPlayerAI::RateLine_2H3D},
+    {"RateLine_2H3D3N", &BridgeSAYCPlayerAI::RateLine_2H3D3N},
+    {"RateLine_2H3D4D", &BridgeSAYCPlayerAI::RateLine_2H3D4D},
+    {"RateLine_2S", &BridgeSAYCPlayerAI::RateLine_2S},
+    {"RateLine_2S2N", &BridgeSAYCPlayerAI::RateLine_2S2N},
+    {"RateLine_2S2N3C", &BridgeSAYCPlayerAI::RateLine_2S2N3C},
+    {"RateLine_2S2N3D", &BridgeSAYCPlayerAI::RateLine_2S2N3D},
+    {"RateLine_2S2N3H", &BridgeSAYCPlayerAI::RateLine_2S2N3H},
+    {"RateLine_2S2N3S", &BridgeSAYCPlayerAI::RateLine_2S2N3S},
+    {"RateLine_2S2N3N", &BridgeSAYCPlayerAI::RateLine_2S2N3N},
+    {"RateLine_2S3C", &BridgeSAYCPlayerAI::RateLine_2S3C},
+    {"RateLine_2S3C3N", &BridgeSAYCPlayerAI::RateLine_2S3C3N},
+    {"RateLine_2S3C4C", &BridgeSAYCPlayerAI::RateLine_2S3C4C},
+    {"RateLine_2S3D", &BridgeSAYCPlayerAI::RateLine_2S3D},
+    {"RateLine_2S3D3N", &BridgeSAYCPlayerAI::RateLine_2S3D3N},
+    {"RateLine_2S3D4D", &BridgeSAYCPlayerAI::RateLine_2S3D4D},
+    {"RateLine_2S3H", &BridgeSAYCPlayerAI::RateLine_2S3H},
+    {"RateLine_2S3H3N", &BridgeSAYCPlayerAI::RateLine_2S3H3N},
+    {"RateLine_2N", &BridgeSAYCPlayerAI::RateLine_2N},
+    {"RateLine_2N3C", &BridgeSAYCPlayerAI::RateLine_2N3C},
+    {"RateLine_2N3C3D", &BridgeSAYCPlayerAI::RateLine_2N3C3D},
+    {"RateLine_2N3C3D3H", &BridgeSAYCPlayerAI::RateLine_2N3C3D3H},
+    {"RateLine_2N3C3D3S", &BridgeSAYCPlayerAI::RateLine_2N3C3D3S},
+    {"RateLine_2N3C3H", &BridgeSAYCPlayerAI::RateLine_2N3C3H},
+    {"RateLine_2N3C3H3S", &BridgeSAYCPlayerAI::RateLine_2N3C3H3S},
+    {"RateLine_2N3C3S", &BridgeSAYCPlayerAI::RateLine_2N3C3S},
+    {"RateLine_2N3D", &BridgeSAYCPlayerAI::RateLine_2N3D},
+    {"RateLine_2N3D3H", &BridgeSAYCPlayerAI::RateLine_2N3D3H},
+    {"RateLine_2N3H", &BridgeSAYCPlayerAI::RateLine_2N3H},
+    {"RateLine_2N3H3S", &BridgeSAYCPlayerAI::RateLine_2N3H3S},
+    {"RateLine_2N4N", &BridgeSAYCPlayerAI::RateLine_2N4N},
+    {"RateLine_3C", &BridgeSAYCPlayerAI::RateLine_3C},
+    {"RateLine_3D", &BridgeSAYCPlayerAI::RateLine_3D},
+    {"RateLine_3H", &BridgeSAYCPlayerAI::RateLine_3H},
+    {"RateLine_3S", &BridgeSAYCPlayerAI::RateLine_3S},
+    {"RateLine_3N", &BridgeSAYCPlayerAI::RateLine_3N},
+    {"RateLine_3N4C", &BridgeSAYCPlayerAI::RateLine_3N4C},
+    {"RateLine_3N4C4D", &BridgeSAYCPlayerAI::RateLine_3N4C4D},
+    {"RateLine_3N4C4D4H", &BridgeSAYCPlayerAI::RateLine_3N4C4D4H},
+    {"RateLine_3N4C4D4S", &BridgeSAYCPlayerAI::RateLine_3N4C4D4S},
+    {"RateLine_3N4C4H", &BridgeSAYCPlayerAI::RateLine_3N4C4H},
+    {"RateLine_3N4C4H4S", &BridgeSAYCPlayerAI::RateLine_3N4C4H4S},
+    {"RateLine_3N4C4S", &BridgeSAYCPlayerAI::RateLine_3N4C4S},
+    {"RateLine_3N4D", &BridgeSAYCPlayerAI::RateLine_3N4D},
+    {"RateLine_3N4H", &BridgeSAYCPlayerAI::RateLine_3N4H},
+    {"AnswerAceAsk", &BridgeSAYCPlayerAI::AnswerAceAsk},
+    {"AnswerKingAsk", &BridgeSAYCPlayerAI::AnswerKingAsk},
+    {"AnswerFourClubAceAsk", &BridgeSAYCPlayerAI::AnswerFourClubAceAsk},
+    {"AnswerFiveClubKingAsk", &BridgeSAYCPlayerAI::AnswerFiveClubKingAsk},
 };
-const AnswerName* const kAnswers = nullptr;
-constexpr int kAnswerCount = 0;
+const AnswerName kAnswers[] = {
+    {"ContinueAfterAceAnswer", &BridgeSAYCPlayerAI::ContinueAfterAceAnswer},
+    {"ContinueAfterKingAnswer", &BridgeSAYCPlayerAI::ContinueAfterKingAnswer},
+    {"ContinueAfterFourClubAceAnswer", &BridgeSAYCPlayerAI::ContinueAfterFourClubAceAnswer},
+    {"ContinueAfterFiveClubKingAnswer", &BridgeSAYCPlayerAI::ContinueAfterFiveClubKingAnswer},
+};
 
 struct Resolved {
     BridgeRuleBook::Rule pfnRule = nullptr;
     BridgeRuleBook::Answer pfnAnswer = nullptr;
+    std::string sName;
 };
 
 // Names resolve once: the tables hand the same text each time, so its address keys the cache.
+// A caller's own string may later sit at an address a different name used, so a hit still
+// compares the text.
 const Resolved& Resolve(const char* szName)
 {
     static std::unordered_map<const char*, Resolved> cache;
+    const std::string_view sv(szName);
     const auto it = cache.find(szName);
-    if (it != cache.end())
+    if (it != cache.end() && it->second.sName == sv)
         return it->second;
     Resolved r;
-    const std::string_view sv(szName);
+    r.sName = sv;
     for (const RuleName& rn : kRules)
         if (sv == rn.szName)
             r.pfnRule = rn.pfnRule;
-    for (int i = 0; i < kAnswerCount; ++i)
-        if (sv == kAnswers[i].szName)
-            r.pfnAnswer = kAnswers[i].pfnAnswer;
-    return cache.emplace(szName, r).first->second;
+    for (const AnswerName& an : kAnswers)
+        if (sv == an.szName)
+            r.pfnAnswer = an.pfnAnswer;
+    Resolved& kept = cache[szName];
+    kept = std::move(r);
+    return kept;
 }
 
 std::map<std::string, int>& StandInCounts()

@@ -76,3 +76,25 @@ string(SUBSTRING "${_text}" ${_score} -1 _tail)
 string(FIND "${_tail}" "\n" _end)
 string(SUBSTRING "${_tail}" ${_end} -1 _tail)
 expect_refused("a part score changed" "${_head}partscore 0 0${_tail}" "${_summary}")
+
+# Each two- and three-level opening answered with the opponents passing: the checkers replay the
+# driver's trims and fallbacks after the strong, weak and preemptive openings' rules.
+foreach(_opening 2C 2D 2H 2S 2N 3C 3D 3H 3S)
+  execute_process(COMMAND ${SIM} --bidding-only --games 1000 --seed 1 --score random --opponents pass
+                          --opening ${_opening} --transcript ${OUT}/opening-${_opening}.txt
+                  RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/opening-${_opening}-summary.txt ERROR_QUIET)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "bridge-sim --opening ${_opening}: exit ${_rc}")
+  endif()
+  foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
+    execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/opening-${_opening}.txt
+                            ${OUT}/opening-${_opening}-summary.txt RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "${_checker} refused the ${_opening} deals: ${_said}")
+    endif()
+  endforeach()
+endforeach()
+file(READ ${OUT}/opening-2H.txt _text)
+if(NOT _text MATCHES "route higher:RateLine_2H[0-9A-Z]* marked [0-9A-Z]+ fallback trim")
+  message(FATAL_ERROR "no trim after a 2H opening's rule was written")
+endif()

@@ -183,8 +183,11 @@ def main():
                     kept += 1
                     if tags[-1] != "notrim":
                         fail(i + 1, "notrim comes last")
-                    # Only the first responses to a suit opening keep a raise of it.
-                    if w[5] not in ("1C", "1D", "1H", "1S") or not is_bid(marked) or marked[1] != w[5][1]:
+                    # Only the first responses to a suit opening keep a raise of it; after the
+                    # strong 2C the response and the opener's rebid keep every call.
+                    strong = w[5] in ("2C", "2C2D")
+                    raise_kept = w[5] in ("1C", "1D", "1H", "1S") and is_bid(marked) and marked[1] == w[5][1]
+                    if not strong and not raise_kept:
                         fail(i + 1, "notrim on a call that is no first response raising the opening")
                 repaired = not auction.legal(seat, marked)
                 if repaired != ("repaired" in tags):
