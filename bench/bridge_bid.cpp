@@ -167,6 +167,24 @@ void BM_BridgeBidOneLevelAnswers(benchmark::State& run)
 }
 BENCHMARK(BM_BridgeBidOneLevelAnswers)->Iterations(kDecisions);
 
+// After minors: the uncontested auctions after 1C and 1D past the first response, but for 1C-1D
+// and 1D-1H.
+bool IsAfterMinorLine(const std::string& line)
+{
+    for (const char* start : {"1C1H", "1C1S", "1C1N", "1C2", "1C3", "1D1S", "1D1N", "1D2", "1D3"})
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidAfterMinors(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsAfterMinorLine(line); });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidAfterMinors)->Iterations(kDecisions);
+
 // Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
 // answer to an ace or king ask with the asker's next call.
 bool IsStrongOrSlamRoute(const std::string& line, const BridgeRoute& route)

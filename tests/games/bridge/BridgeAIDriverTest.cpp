@@ -213,7 +213,7 @@ TEST(BridgeAIDriver, StandInRoutingPassesEveryLineButTheOpening)
     const BridgeHand hand = BridgeHandOf("AS KS QS JS AH KH QH AD KD QD AC KC QC");
     const auto rubber = RubberOf(false, false);
     // Lines whose rules are not built yet.
-    for (const char* calls : {"1C", "1C P 1H P", "1H X 2C P", "1D P 1S P", "1NT P 2D P", "2C P 2H P", "1C 1S 2H 3S"})
+    for (const char* calls : {"1C", "1H P 1NT P", "1H X 2C P", "1S P 2C P", "1NT P 2D P", "2C P 2H P", "1S 2H 2N 3H"})
         EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', calls), *rubber), "P []") << calls;
     EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', "P P"), *rubber), "2C []");
     EXPECT_TRUE(log.Take().empty());

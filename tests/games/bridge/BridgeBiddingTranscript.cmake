@@ -77,9 +77,9 @@ string(FIND "${_tail}" "\n" _end)
 string(SUBSTRING "${_tail}" ${_end} -1 _tail)
 expect_refused("a part score changed" "${_head}partscore 0 0${_tail}" "${_summary}")
 
-# Each two- and three-level opening answered with the opponents passing: the checkers replay the
-# driver's trims and fallbacks after the strong, weak and preemptive openings' rules.
-foreach(_opening 2C 2D 2H 2S 2N 3C 3D 3H 3S)
+# The minor openings and each two- and three-level opening answered with the opponents passing:
+# the checkers replay the driver's trims and fallbacks after their rules.
+foreach(_opening 1C 1D 2C 2D 2H 2S 2N 3C 3D 3H 3S)
   execute_process(COMMAND ${SIM} --bidding-only --games 1000 --seed 1 --score random --opponents pass
                           --opening ${_opening} --transcript ${OUT}/opening-${_opening}.txt
                   RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/opening-${_opening}-summary.txt ERROR_QUIET)
@@ -94,7 +94,11 @@ foreach(_opening 2C 2D 2H 2S 2N 3C 3D 3H 3S)
     endif()
   endforeach()
 endforeach()
-file(READ ${OUT}/opening-2H.txt _text)
-if(NOT _text MATCHES "route higher:RateLine_2H[0-9A-Z]* marked [0-9A-Z]+ fallback trim")
-  message(FATAL_ERROR "no trim after a 2H opening's rule was written")
-endif()
+foreach(_pair "2H;higher" "1C;minor" "1D;minor")
+  list(GET _pair 0 _opening)
+  list(GET _pair 1 _table)
+  file(READ ${OUT}/opening-${_opening}.txt _text)
+  if(NOT _text MATCHES "route ${_table}:RateLine_${_opening}[0-9A-Z]* marked [0-9A-Z]+ fallback trim")
+    message(FATAL_ERROR "no trim after a ${_opening} opening's rule was written")
+  endif()
+endforeach()
