@@ -185,6 +185,24 @@ void BM_BridgeBidAfterMinors(benchmark::State& run)
 }
 BENCHMARK(BM_BridgeBidAfterMinors)->Iterations(kDecisions);
 
+// After majors, 1NT and 2C: past 1H-1S, 1S-1N and 1N-2C, and after the positive answers to 2C.
+bool IsAfterMajorLine(const std::string& line)
+{
+    for (const char* start : {"1H1N", "1H2", "1H3", "1S2", "1S3", "1N2D", "1N2H", "1N2S", "1N2N", "1N3", "1N4N",
+                              "2C2H", "2C2S", "2C2N", "2C3C", "2C3D"})
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidAfterMajorsNotrumpAnd2C(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsAfterMajorLine(line); });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidAfterMajorsNotrumpAnd2C)->Iterations(kDecisions);
+
 // Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
 // answer to an ace or king ask with the asker's next call.
 bool IsStrongOrSlamRoute(const std::string& line, const BridgeRoute& route)

@@ -26,4 +26,15 @@ inline void MarkMinorGame(const BridgeRuleHand& h, int nThree)
     h.Mark(h.score >= 20 ? nThree + 5 : nThree + 10);
 }
 
+// Game in a major from three (nThree): three once 10 is scored, else four.
+inline void MarkMajorGameFromThree(const BridgeRuleHand& h, int nThree) { h.Either(h.score >= 10, nThree, nThree + 5); }
+
+// Game in a major from two (nTwo): two at 40, three at 10, else four.
+inline void MarkMajorGameFromTwo(const BridgeRuleHand& h, int nTwo)
+{
+    if (h.score >= 40)
+        return h.Mark(nTwo);
+    MarkMajorGameFromThree(h, nTwo + 5);
+}
+
 }  // namespace bridge_rule_ladders

@@ -212,8 +212,9 @@ TEST(BridgeAIDriver, StandInRoutingPassesEveryLineButTheOpening)
     BridgeAssertLog log;
     const BridgeHand hand = BridgeHandOf("AS KS QS JS AH KH QH AD KD QD AC KC QC");
     const auto rubber = RubberOf(false, false);
-    // Lines whose rules are not built yet.
-    for (const char* calls : {"1C", "1H P 1NT P", "1H X 2C P", "1S P 2C P", "1NT P 2D P", "2C P 2H P", "1S 2H 2N 3H"})
+    // Lines whose rules are not built yet: the first calls over an opening and the balancing
+    // seat's.
+    for (const char* calls : {"1C", "1H", "1S", "1NT", "2H", "P 1S", "1C P P"})
         EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', calls), *rubber), "P []") << calls;
     EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', "P P"), *rubber), "2C []");
     EXPECT_TRUE(log.Take().empty());

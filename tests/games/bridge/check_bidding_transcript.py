@@ -142,6 +142,7 @@ def main():
     random_scores = head[15] == "random"
     classes = {name: 0 for name in ("passed-out", "part-score", "game", "small-slam", "grand")}
     calls_checked = 0
+    rederived = 0
     fallbacks = 0
     kept = 0
     i = 1
@@ -178,6 +179,16 @@ def main():
                 last = w[10] == "1"
                 marked = w[18]
                 tags = w[19:]
+                # One rule re-derived from the hand: the answer to the 1NT opener's maximum with
+                # four hearts after the transfer passes with at most 8, but 8 and five hearts.
+                if w[16] == "higher:RateLine_1N2D3H":
+                    hand = hands[SEATS[seat]]
+                    hcp = sum(POINTS.get(card[:-1], 0) for card in hand)
+                    hearts = sum(1 for card in hand if card[-1] == "H")
+                    want = "P" if hcp <= 8 and (hearts < 5 or hcp != 8) else "4H"
+                    if marked != want:
+                        fail(i + 1, f"RateLine_1N2D3H marks {want}")
+                    rederived += 1
                 no_trim = "notrim" in tags
                 if no_trim:
                     kept += 1
@@ -237,7 +248,8 @@ def main():
     said = dict(zip(classes, (int(x) for x in found.groups())))
     if said != classes:
         fail(0, f"contract classes {classes}, the summary says {said}")
-    print(f"accepted: {deals} deals, {calls_checked} computer calls, {fallbacks} fallbacks, {kept} kept from the trim")
+    print(f"accepted: {deals} deals, {calls_checked} computer calls, {fallbacks} fallbacks, {kept} kept from the trim, "
+          f"{rederived} re-derived")
 
 
 main()
