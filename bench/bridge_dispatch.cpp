@@ -2,7 +2,8 @@
 // the marked call, with a book whose every rule marks Pass, over 10,000 situations of auctions
 // bid the way bridge-sim's bidding-only mode bids them; and over every key of the 1H/1S table
 // and of the table after 1N, 2C and higher openings with lines of its last resort, each bid by
-// silent opponents. Prints the median and 99th percentile.
+// silent opponents; and direct calls of the largest contested line dispatchers over every key
+// and of the seven-step rating after a doubled 2D. Prints the median and 99th percentile.
 #include "games/bridge/BridgeAIRules.h"
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeDeal.h"
@@ -187,6 +188,81 @@ void BM_BridgeDispatchHigherTable(benchmark::State& run)
 }
 BENCHMARK(BM_BridgeDispatchHigherTable)->Iterations(1607);
 
+// A contested dispatcher called directly for each situation, its lines set beforehand.
+void TimeDirect(benchmark::State& run, const BridgeLineDispatcher& d, const std::vector<Saved>& saved)
+{
+    MarkingBook book;
+    BridgeRuleBook::Set(&book);
+    std::vector<double> times;
+    times.reserve(saved.size());
+    std::size_t next = 0;
+    for (auto _ : run) {
+        BridgeSAYCPlayerAIAuctionSituation s = saved[next].situation;
+        for (i32& grade : s.m_nCallPlausibility)
+            grade = INCORRECT;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(BridgeRunLineDispatcher(Player(), s, d));
+        const auto stop = std::chrono::steady_clock::now();
+        if (times.size() < saved.size())
+            times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        next = (next + 1) % saved.size();
+    }
+    BridgeRuleBook::Set(nullptr);
+    std::sort(times.begin(), times.end());
+    run.counters["median_us"] = times[times.size() / 2];
+    run.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+
+// Every key of the dispatcher's table with the hand of one deal, or one key with many hands.
+std::vector<Saved> SituationsOfDispatcher(const BridgeLineDispatcher& d, u32 onlyKey = 0, int hands = 0)
+{
+    std::vector<Saved> made;
+    const std::size_t count = onlyKey != 0 ? static_cast<std::size_t>(hands) : d.brtRoutes.nCount;
+    for (std::size_t i = 0; i < count; ++i) {
+        SeedDeal(static_cast<u32>(onlyKey != 0 ? 100 + i : 1));
+        BridgeDeal deal;
+        deal.Shuffle();
+        auto auction = std::make_unique<BridgeAuction>();
+        auction->Reset(BridgeSeat::North);
+        Saved s{std::make_unique<BridgeHand>(deal.GetHand(BridgeSeat::North)), std::move(auction), {}};
+        Fill(s);
+        s.situation.m_uLineCode = d.auOwnLines[0];
+        s.situation.m_uOpposingLineCode = onlyKey != 0 ? onlyKey : d.brtRoutes.pEntries[i].uKey;
+        made.push_back(std::move(s));
+    }
+    return made;
+}
+
+void BM_BridgeDispatchContestedDb(benchmark::State& run)
+{
+    static const std::vector<Saved> saved = SituationsOfDispatcher(*FindBridgeLineDispatcher(BridgeLine("Db")));
+    TimeDirect(run, *FindBridgeLineDispatcher(BridgeLine("Db")), saved);
+}
+BENCHMARK(BM_BridgeDispatchContestedDb)->Iterations(121);
+
+void BM_BridgeDispatchContestedDb2H(benchmark::State& run)
+{
+    const BridgeLineDispatcher& d = *FindBridgeLineDispatcher(BridgeLine("Db2H"));
+    static const std::vector<Saved> saved = SituationsOfDispatcher(d);
+    TimeDirect(run, d, saved);
+}
+BENCHMARK(BM_BridgeDispatchContestedDb2H)->Iterations(87);
+
+void BM_BridgeDispatchContested1C2S(benchmark::State& run)
+{
+    const BridgeLineDispatcher& d = *FindBridgeLineDispatcher(BridgeLine("1C2S"));
+    static const std::vector<Saved> saved = SituationsOfDispatcher(d);
+    TimeDirect(run, d, saved);
+}
+BENCHMARK(BM_BridgeDispatchContested1C2S)->Iterations(83);
+
+void BM_BridgeDispatchDb3DRating(benchmark::State& run)
+{
+    const BridgeLineDispatcher& d = *FindBridgeLineDispatcher(BridgeLine("Db3D"));
+    static const std::vector<Saved> saved = SituationsOfDispatcher(d, BridgeLine("2DPaPa"), 1000);
+    TimeDirect(run, d, saved);
+}
+BENCHMARK(BM_BridgeDispatchDb3DRating)->Iterations(1000);
 
 }  // namespace
 

@@ -74,6 +74,8 @@ struct BridgeSimRouting {
     std::map<std::string, long> standIns;
     std::map<std::string, long> unbuilt;
     long repaired = 0;
+    // "<table>:<callee>" of each repaired call.
+    std::map<std::string, long> repairedByRoute;
     long fallbacks = 0;
     // The routes taken, by table name.
     std::map<std::string, std::set<const BridgeRoute*>> reached;

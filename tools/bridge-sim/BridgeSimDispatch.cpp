@@ -61,6 +61,8 @@ const char* CategoryText(BridgeRouteCategory c)
     case BridgeRouteCategory::Rule: return "rules";
     case BridgeRouteCategory::Answer: return "answers";
     case BridgeRouteCategory::TrumpTest: return "trump-test";
+    case BridgeRouteCategory::Mark: return "marks";
+    case BridgeRouteCategory::Inline: return "inline";
     default: return "pass";
     }
 }
@@ -71,6 +73,13 @@ std::string RouteText(const BridgeRouteEvent& e)
     if (e.pbrRoute != nullptr && e.pbrRoute->eKind == BridgeRouteKind::Continuation)
         text += std::string("(") + "CDHSN"[e.ucTrump - 1] + "," + "CDHSN"[e.ucAnswer - 1] + ")";
     return text;
+}
+
+// The tables of the contested tree: its own-line and both-line routes and the line dispatchers.
+bool IsContestedTable(const char* szTable)
+{
+    return std::strcmp(szTable, "contested") == 0 || std::strcmp(szTable, "contested-pairs") == 0 ||
+           std::strncmp(szTable, "DispatchLine_", 13) == 0;
 }
 
 const BridgeRouteTable* const kTables[] = {&GetBridgeRoutesOPEN(), &GetBridgeRoutesPa(), &GetBridgeRoutesMajor(),
@@ -102,16 +111,17 @@ bool IsOtherOpening(const std::string& group)
 
 struct CategoryCounts {
     long keys = 0;
-    long counts[4] = {};
+    long counts[BRIDGE_ROUTE_CATEGORY_COUNT] = {};
     void Add(const BridgeRoute& r)
     {
         ++keys;
         ++counts[static_cast<int>(BridgeCategoryOf(r))];
     }
-    void Print(const char* kind, const std::string& name) const
+    // The uncontested tables hold no marks and no inline ratings, so their lines leave them out.
+    void Print(const char* kind, const std::string& name, bool contested = false) const
     {
         std::printf("%s %s keys %ld", kind, name.c_str(), keys);
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < (contested ? BRIDGE_ROUTE_CATEGORY_COUNT : 4); ++c)
             std::printf(" %s %ld", CategoryText(static_cast<BridgeRouteCategory>(c)), counts[c]);
         std::printf("\n");
     }
@@ -172,6 +182,81 @@ void BridgeSimCensus(bool keys)
         reachedTwice += n > 1 ? 1 : 0;
     std::printf("uncontested keys %ld in two tables %ld overflowed %ld\n", uncontestedKeys, inTwoTables, overflowed);
     std::printf("same-named rules %zu misnamed %ld reached twice %ld\n", reachedFrom.size(), misnamed, reachedTwice);
+
+    // The dispatchers of contested own lines, each and by family; the ones without a route.
+    std::map<std::string, CategoryCounts> byGroup;
+    std::vector<std::string> groupOrder;
+    std::vector<std::string> routeless;
+    long contestedKeys = 0;
+    const BridgeLineDispatchers dispatchers = GetBridgeLineDispatchers();
+    for (std::size_t i = 0; i < dispatchers.nCount; ++i) {
+        const BridgeLineDispatcher& d = *dispatchers.ppDispatchers[i];
+        if (byGroup.count(d.szGroup) == 0)
+            groupOrder.push_back(d.szGroup);
+        CategoryCounts counts;
+        CategoryCounts& group = byGroup[d.szGroup];
+        for (std::size_t k = 0; k < d.brtRoutes.nCount; ++k) {
+            const BridgeRoute& r = d.brtRoutes.pEntries[k].brRoute;
+            counts.Add(r);
+            group.Add(r);
+            ++contestedKeys;
+            if (r.eKind == BridgeRouteKind::Rule && !BridgeRuleBook::IsEntered(r.szCallee))
+                unresolved.insert(r.szCallee);
+            if (keys)
+                std::printf("key %s %s %s\n", d.szName, BridgeLineText(d.brtRoutes.pEntries[k].uKey).c_str(),
+                            r.szCallee);
+        }
+        counts.Print("dispatcher", std::string(d.szName) + (d.bReturnsBool ? " bool" : " passes"), true);
+        if (d.brtRoutes.nCount == 0)
+            routeless.push_back(d.szName);
+    }
+    for (const std::string& group : groupOrder)
+        byGroup[group].Print("family", group, true);
+    std::printf("line dispatchers %zu keys %ld without a route %zu", dispatchers.nCount, contestedKeys,
+                routeless.size());
+    for (const std::string& name : routeless)
+        std::printf(" %s", name.c_str());
+    std::printf("\n");
+
+    // Every rule and answer the routing names, built or answered by a stand-in.
+    std::set<std::string> callees;
+    for (const BridgeRouteTable* t : kTables)
+        for (std::size_t i = 0; i < t->nCount; ++i)
+            if (t->pEntries[i].brRoute.eKind == BridgeRouteKind::Rule ||
+                t->pEntries[i].brRoute.eKind == BridgeRouteKind::Continuation)
+                callees.insert(t->pEntries[i].brRoute.szCallee);
+    for (std::size_t i = 0; i < dispatchers.nCount; ++i)
+        for (std::size_t k = 0; k < dispatchers.ppDispatchers[i]->brtRoutes.nCount; ++k)
+            if (dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.eKind == BridgeRouteKind::Rule)
+                callees.insert(dispatchers.ppDispatchers[i]->brtRoutes.pEntries[k].brRoute.szCallee);
+    const BridgeContestedCensus contested = GetBridgeContestedCensus();
+    CategoryCounts ownLine;
+    for (std::size_t i = 0; i < contested.pbrtOwnLineRoutes->nCount; ++i) {
+        const BridgeRoute& r = contested.pbrtOwnLineRoutes->pEntries[i].brRoute;
+        ownLine.Add(r);
+        if (r.eKind == BridgeRouteKind::Rule) {
+            callees.insert(r.szCallee);
+            if (!BridgeRuleBook::IsEntered(r.szCallee))
+                unresolved.insert(r.szCallee);
+        }
+    }
+    for (const char* name : BridgeContestedPairRules()) {
+        callees.insert(name);
+        if (!BridgeRuleBook::IsEntered(name))
+            unresolved.insert(name);
+    }
+    std::printf("contested own keys %zu to dispatchers without a result %zu with a bool %zu own-line routes %zu "
+                "both-line own keys %zu\n",
+                contested.nToPassingDispatchers + contested.nToDecliningDispatchers + contested.pbrtOwnLineRoutes->nCount +
+                    contested.nPairOwnLines,
+                contested.nToPassingDispatchers, contested.nToDecliningDispatchers,
+                contested.pbrtOwnLineRoutes->nCount, contested.nPairOwnLines);
+    ownLine.Print("contested", "own-line", true);
+    const long perLine = static_cast<long>(dispatchers.nCount) + 2;
+    const long perLineKeys = contestedKeys + static_cast<long>(GetBridgeRoutesOPEN().nCount + GetBridgeRoutesPa().nCount);
+    std::printf("dispatch per-line dispatchers %ld keys %ld uncontested keys %ld\n", perLine, perLineKeys,
+                uncontestedKeys);
+    std::printf("callees %zu\n", callees.size());
     std::printf("unresolved callees %zu\n", unresolved.size());
 }
 
@@ -199,12 +284,16 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     std::string route = "-";
     std::string table;
     int routes = 0;
+    // The contested tree's step comes first for every own line that reaches it.
+    if (lines.m_uLineCode != LINE_OPEN && lines.m_uLineCode != LINE_Pa && lines.m_uLineCode != LINE_OVERFLOWED)
+        via = std::string("C0:") + BridgeContestedStep(lines.m_uLineCode, lines.m_uOpposingLineCode);
     for (const BridgeRouteEvent& e : watch.events) {
         if (e.eKind == BridgeRouteEvent::Unbuilt) {
             via += (via.empty() ? "" : ">") + std::string("unbuilt:") + e.szTable;
             ++m_routing.unbuilt[e.szTable];
         } else if (e.eKind == BridgeRouteEvent::Routed) {
-            via += (via.empty() ? "" : ">") + std::string(e.szTable);
+            if (!IsContestedTable(e.szTable))
+                via += (via.empty() ? "" : ">") + std::string(e.szTable);
             route = RouteText(e);
             table = e.szTable;
             ++routes;
@@ -232,6 +321,8 @@ BridgeCall BridgeSim::RouteComputerCall(const BridgeSeat& seat, const BridgeHand
     const int afterRepair = wasRepaired ? CALLCODE_PASS : watch.marked;
     std::string extra = wasRepaired ? " repaired" : "";
     m_routing.repaired += wasRepaired ? 1 : 0;
+    if (wasRepaired)
+        ++m_routing.repairedByRoute[route];
     if (afterRepair >= 0 && afterRepair != chosen) {
         extra += lines.m_bOwnSideBidLast != 0 ? " fallback trim" : " fallback slamdouble";
         ++(lines.m_bOwnSideBidLast != 0 ? m_bidding.trims : m_bidding.slamDoubles);
@@ -273,6 +364,8 @@ void BridgeSim::PrintRouting() const
     for (const auto& [name, n] : m_routing.unbuilt)
         std::printf(" %s:%ld", name.c_str(), n);
     std::printf("\nrepaired calls %ld fallbacks %ld\n", m_routing.repaired, m_routing.fallbacks);
+    for (const auto& [name, n] : m_routing.repairedByRoute)
+        std::printf("  repaired %s %ld\n", name.c_str(), n);
     // Recorded, not judged: how much of each uncontested table the run reached.
     for (const BridgeRouteTable* t : kUncontested) {
         const auto it = m_routing.reached.find(t->szName);
@@ -637,5 +730,31 @@ int BridgeSimProbe(const char* szOwn, const char* szOpposing, const char* szHand
             std::printf("unbuilt %s\n", e.szTable);
     }
     std::printf("marked %s\n", watch.marked >= 0 ? BridgeAICallCodeText(watch.marked).c_str() : "-");
+
+    // A contested own line's dispatcher, called directly on the same lines and hand.
+    const BridgeLineDispatcher* d = FindBridgeLineDispatcher(own);
+    if (d != nullptr) {
+        BridgeSAYCPlayerAIAuctionSituation direct{};
+        direct.m_pbhHand = &hand;
+        direct.m_pbaAuction = &auction;
+        direct.m_pbrRubber = &rubber;
+        direct.m_pbpaiOpponentUnderstanding = &player;
+        player.EvaluateHand(direct);
+        player.FillSituation(direct);
+        watch = DecisionWatch();
+        SetBridgeRouteObserver(OnRoute);
+        const bool handled = BridgeRunLineDispatcher(player, direct, *d);
+        SetBridgeRouteObserver(nullptr);
+        std::string route = "-";
+        for (const BridgeRouteEvent& e : watch.events)
+            if (e.eKind == BridgeRouteEvent::Routed)
+                route = RouteText(e);
+        std::string marked = "-";
+        for (int code = 0; code < CALLCODE_COUNT; ++code)
+            if (direct.m_nCallPlausibility[code] == CORRECT)
+                marked = BridgeAICallCodeText(code);
+        std::printf("direct %s result %s route %s marked %s\n", d->szName,
+                    !d->bReturnsBool ? "none" : handled ? "true" : "false", route.c_str(), marked.c_str());
+    }
     return 0;
 }

@@ -31,7 +31,9 @@ endforeach()
 file(READ ${OUT}/bidding-1.txt _text)
 foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S marked|route minor:RateLine_1S marked"
                 "route major:RateLine_1S marked|route major:RateLine_1H marked" "last 0 contract 1S|last 1 contract 1S"
-                "contract 1S via major|contract 2S via major" "opp 0xE Pa last|opp 0xEE PaPa last"
+                "contract 1S via C0:ni>major|contract 2S via C0:ni>major"
+                "via C0:ni>major route major:RateLine_1S marked|via C0:none>major route major:RateLine_1S marked"
+                "via C0:none>default route|via C0:ni>default route" "opp 0xE Pa last|opp 0xEE PaPa last"
                 "deal 1 number 2 dealer E vul ew|deal 1 number 2 dealer E vul none"
                 "deal 2 number 3 dealer S|deal 2 number 4 dealer S"
                 "via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked P|via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked 1N")

@@ -83,6 +83,17 @@ def line_text(calls, code):
 def leading_digit(code):
     while code > 0xF: code >>= 4
     return code
+# The opposing lines that are no interference: Pa, PaPa, PaPa and one to five passes or
+# doubles, eight passes, and an overflowed line.
+def quiet_lines():
+    q = {0xE, 0xEE, 0xEEEEEEEE, 0xFFFFFFFF}
+    for more in range(1, 6):
+        for bits in range(1 << more):
+            v = 0xEE
+            for k in range(more - 1, -1, -1): v = v * 16 + (0xB if (bits >> k) & 1 else 0xE)
+            q.add(v)
+    return q
+QUIET = quiet_lines()
 # The uncontested tables by the first digit of the own line.
 TABLE_DIGITS = {"major": {3, 4}, "minor": {1, 2}, "higher": {5, 6, 7, 8, 9, 10, 13}}
 def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
@@ -117,17 +128,33 @@ def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
         if via != "overflow" or route != "Pass": fail(n, "an overflowed line passes")
     else:
         steps = via.split(">")
-        interfered = opp != 0xFFFFFFFF and any(((opp >> (4 * k)) & 0xF) not in (0, 0xE) for k in range(8))
+        table, _, callee = route.partition(":")
+        contested = False
         if own == 0: want = ["OPEN"]
         elif own == 0xE: want = ["Pa"]
         else:
-            want = (["unbuilt:contested"] if interfered else []) + [steps[-1]]
-            if steps[-1] not in ("major", "minor", "higher", "default"): fail(n, f"table {steps[-1]}")
-            if steps[-1] in TABLE_DIGITS and leading_digit(own) not in TABLE_DIGITS[steps[-1]]:
-                fail(n, f"{steps[-1]} routes no line {w[5]}")
+            step = steps[0][3:] if steps[0].startswith("C0:") else ""
+            if opp in QUIET:
+                if step != "ni": fail(n, "no interference: C0:ni")
+            elif step == "ni" or not step:
+                fail(n, "the opponents interfered")
+            elif step.startswith("DispatchLine_"):
+                served = step[len("DispatchLine_"):]
+                if w[5] not in (served, "Pa" + served) or w[5] == "Pa1CRd": fail(n, f"{step} serves no line {w[5]}")
+            elif step not in ("own", "pairs", "none"):
+                fail(n, f"contested step {step}")
+            contested = len(steps) == 1
+            if contested:
+                want = steps
+                home = {"own": "contested", "pairs": "contested-pairs"}.get(step, step)
+                if step in ("ni", "none") or table != home: fail(n, f"a contested route is {home}'s")
+            else:
+                want = [steps[0], steps[-1]]
+                if steps[-1] not in ("major", "minor", "higher", "default"): fail(n, f"table {steps[-1]}")
+                if steps[-1] in TABLE_DIGITS and leading_digit(own) not in TABLE_DIGITS[steps[-1]]:
+                    fail(n, f"{steps[-1]} routes no line {w[5]}")
         if steps != want: fail(n, f"via {'>'.join(want)}")
-        table, _, callee = route.partition(":")
-        if table != steps[-1]: fail(n, "route table")
+        if not contested and table != steps[-1]: fail(n, "route table")
         trump = None
         if callee.endswith(")"):
             callee, _, args = callee[:-1].partition("(")
@@ -136,7 +163,7 @@ def check_route(n, w, seat, dealer, calls, last_bid, last_bid_seat, dbl):
             if trump[1] != own_calls[-1][1]: fail(n, "the answer is partner's last call")
         elif callee.startswith("ContinueAfter"):
             fail(n, "a continuation names its trump")
-        if callee.startswith("RateLine_"):
+        if callee.startswith("RateLine_") and not contested:
             name = {"OPEN": "RateLine_OPEN_Vs_" + w[8], "Pa": "RateLine_Pa_Vs_" + w[8]}.get(table, "RateLine_" + w[5])
             if callee != name: fail(n, f"rule {name}")
         if table == "default":

@@ -1,6 +1,6 @@
 // The driver's entry points: the first call over an opening, the call after partner's pass,
 // and the four trees of the other own lines, each a table over one line code; the last tree
-// ends in the last-resort answers. The contested tree is not built yet: it declines and counts.
+// ends in the last-resort answers. The contested tree has a file of its own.
 #include "games/bridge/BridgeDispatch.h"
 
 #include "base/Assert.h"
@@ -81,8 +81,6 @@ int CallsAfterLastBid(u32 uLine)
     return nCalls;
 }
 
-void ReportUnbuilt(const char* szTable) { ReportBridgeRoute({BridgeRouteEvent::Unbuilt, szTable, nullptr, "", 0, 0}); }
-
 bool RouteByTable(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
                   const BridgeRouteTable& brt, u32 uKey)
 {
@@ -125,6 +123,14 @@ void BridgeRunRoute(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSitua
                                          BridgeDenominationOf(br.ucAnswer));
         break;
     }
+    case BridgeRouteKind::Mark:
+        ReportBridgeRoute({BridgeRouteEvent::Routed, szTable, &br, br.szCallee, 0, 0});
+        BridgeMarkCall(bsaycpaias, br.ucAnswer);
+        break;
+    case BridgeRouteKind::Inline:
+        ReportBridgeRoute({BridgeRouteEvent::Routed, szTable, &br, br.szCallee, 0, 0});
+        BridgeMarkCall(bsaycpaias, BridgeRateInline(bsaycpaias, br));
+        break;
     }
 }
 
@@ -142,21 +148,6 @@ void BridgeSAYCPlayerAI::DispatchLine_Pa(BridgeSAYCPlayerAIAuctionSituation& bsa
     BRIDGE_SAA2_ASSERT(bsaycpaias.m_uOpposingLineCode != LINE_Pa);
     if (!RouteByTable(*this, bsaycpaias, kTablePa, bsaycpaias.m_uOpposingLineCode))
         BridgeRunRoute(*this, bsaycpaias, kDefaultPass, kTablePa.szName);
-}
-
-bool BridgeSAYCPlayerAI::DispatchContestedAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
-{
-    // Not built yet: every decision goes on to the uncontested trees, and the ones the opponents
-    // have interfered in are counted.
-    const u32 uOpposing = bsaycpaias.m_uOpposingLineCode;
-    bool bInterfered = false;
-    if (uOpposing != LINE_OVERFLOWED)
-        for (u32 u = uOpposing; u != 0; u >>= 4)
-            if ((u & 0xFu) != BridgeLineBuilder::PASS_DIGIT)
-                bInterfered = true;
-    if (bInterfered)
-        ReportUnbuilt("contested");
-    return false;
 }
 
 bool BridgeSAYCPlayerAI::DispatchMajorOpeningAuction(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 class BridgeSAYCPlayerAI;
 
@@ -19,6 +20,26 @@ enum class BridgeRouteKind : u8 {
     // An answer after the player's own ask: it takes the trump and the denomination of
     // partner's answer.
     Continuation,
+    // The call whose code the route holds is marked, whatever the hand.
+    Mark,
+    // A few tests of the hand choose the call to mark.
+    Inline,
+};
+
+// The short ratings a contested table makes itself; the route's threshold and suit fill them in.
+enum class BridgeInlineRating : u8 {
+    // Enough points and three cards of the suit: game in it; else Pass.
+    GameOnLength,
+    // Enough points: 3N; else Pass.
+    NotrumpOnPoints,
+    // 15 points and 3 of them in each unbid suit of the mask (bit per suit code): 3N; else Pass.
+    NotrumpOnStoppers,
+    // Spades of the route's length: 4S with the points, else 3S; else Pass.
+    SpadesByPoints,
+    // The doubler of 2D after partner's jump to 3D: 3N, then the better major at the right level.
+    MajorOverDiamonds,
+    // Five clubs: 3C; else 3D.
+    MinorOnClubLength,
 };
 
 // How a continuation finds its trump.
@@ -36,9 +57,12 @@ struct BridgeRoute {
     const char* szCallee;
     BridgeTrumpRule eTrumpRule;
     // Denominations 1 clubs .. 5 notrump: the fixed trump, or the suit a length test asks about.
+    // An inline route holds its rating here.
     u8 ucTrump;
+    // The least points (or cards) a test asks for.
     u8 ucThreshold;
-    // The denomination of the key's last call.
+    // The denomination of the key's last call; a mark's call code; an inline route's suit or
+    // suit mask.
     u8 ucAnswer;
 };
 
@@ -48,12 +72,17 @@ struct BridgeRouteEntry {
 };
 
 // What the census counts a route as.
-enum class BridgeRouteCategory : u8 { Rule, Answer, TrumpTest, Pass };
+enum class BridgeRouteCategory : u8 { Rule, Answer, TrumpTest, Pass, Mark, Inline };
+inline constexpr int BRIDGE_ROUTE_CATEGORY_COUNT = 6;
 
 constexpr BridgeRouteCategory BridgeCategoryOf(const BridgeRoute& br)
 {
     if (br.eKind == BridgeRouteKind::Pass)
         return BridgeRouteCategory::Pass;
+    if (br.eKind == BridgeRouteKind::Mark)
+        return BridgeRouteCategory::Mark;
+    if (br.eKind == BridgeRouteKind::Inline)
+        return BridgeRouteCategory::Inline;
     if (br.eKind == BridgeRouteKind::Continuation && br.eTrumpRule != BridgeTrumpRule::Fixed)
         return BridgeRouteCategory::TrumpTest;
     if (br.eKind == BridgeRouteKind::Rule && br.szCallee[0] == 'R')
@@ -88,6 +117,57 @@ const BridgeRouteTable& GetBridgeRoutesHigher();
 // Carries a route out for the situation; the table name goes to the route observer.
 void BridgeRunRoute(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
                     const BridgeRoute& br, const char* szTable);
+
+// A dispatcher of one own line (and its twin after a leading pass), keyed on the opposing line.
+struct BridgeLineDispatcher {
+    // The member's name, which the route observer sees as the table's.
+    const char* szName;
+    // The own lines it serves and what its check reports when the own line is neither.
+    u32 auOwnLines[2];
+    int nOwnLines;
+    const char* szCheck;
+    // A bool dispatcher declines an unlisted key; the others pass on it.
+    bool bReturnsBool;
+    BridgeRouteTable brtRoutes;
+    // Which family of own lines it belongs to, for the census.
+    const char* szGroup;
+};
+
+// Checks the own line, then routes the opposing line; answers whether a route was taken (a
+// dispatcher without a result always ends in one).
+bool BridgeRunLineDispatcher(BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
+                             const BridgeLineDispatcher& bld);
+
+// Every dispatcher of a contested own line, family by family.
+struct BridgeLineDispatchers {
+    const BridgeLineDispatcher* const* ppDispatchers;
+    std::size_t nCount;
+};
+BridgeLineDispatchers GetBridgeLineDispatchers();
+// The dispatcher that serves an own line, or null.
+const BridgeLineDispatcher* FindBridgeLineDispatcher(u32 uOwnLine);
+
+// Whether the opponents' line is one that leaves the auction to the uncontested trees.
+bool BridgeIsNoInterference(u32 uOpposingLine);
+
+// What the contested tree routes by the own line, for the census.
+struct BridgeContestedCensus {
+    std::size_t nToPassingDispatchers = 0;
+    std::size_t nToDecliningDispatchers = 0;
+    const BridgeRouteTable* pbrtOwnLineRoutes = nullptr;
+    std::size_t nPairOwnLines = 0;
+    // Counted under each own line, a twin's as well.
+    std::size_t nPairOpposingLines = 0;
+};
+BridgeContestedCensus GetBridgeContestedCensus();
+// Which step of the contested tree the lines take: "ni" (no interference), a line dispatcher's
+// name, "own", "pairs" or "none".
+const char* BridgeContestedStep(u32 uOwnLine, u32 uOpposingLine);
+// The rules that both lines choose, each once.
+std::vector<const char*> BridgeContestedPairRules();
+
+// The call an inline route chooses for the hand.
+int BridgeRateInline(const BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const BridgeRoute& br);
 
 // What a decision's routing did, for the simulator and the tests.
 struct BridgeRouteEvent {
@@ -160,6 +240,32 @@ constexpr BridgeRouteEntry BridgePassEntry(u32 uKey)
 // A key of a table keyed on the opposing line, routed to the rule named after both lines.
 #define BRIDGE_RULE_VS(own, line) BridgeRuleEntry(BridgeLine(line), "RateLine_" own "_Vs_" line)
 #define BRIDGE_PASS(line) BridgePassEntry(BridgeLine(line))
+// A key routed to a rule named otherwise than after the key.
+#define BRIDGE_RULE_TO(line, rule) BridgeRuleEntry(BridgeLine(line), rule)
+
+constexpr BridgeRouteEntry BridgeMarkEntry(u32 uKey, const char* szCall, int nCallCode)
+{
+    return {uKey, {BridgeRouteKind::Mark, szCall, BridgeTrumpRule::None, 0, 0, static_cast<u8>(nCallCode)}};
+}
+
+constexpr BridgeRouteEntry BridgeInlineEntry(u32 uKey, BridgeInlineRating eRating, int nThreshold, int nSuit)
+{
+    return {uKey,
+            {BridgeRouteKind::Inline, "inline", BridgeTrumpRule::None, static_cast<u8>(eRating),
+             static_cast<u8>(nThreshold), static_cast<u8>(nSuit)}};
+}
+
+#define BRIDGE_MARK(line, call) BridgeMarkEntry(BridgeLine(line), #call, BridgeCallCodeOf(#call))
+#define BRIDGE_INLINE(line, rating, threshold, suit) \
+    BridgeInlineEntry(BridgeLine(line), BridgeInlineRating::rating, threshold, suit)
+
+// "3C" .. "7N" or "Pass" as a call code.
+constexpr int BridgeCallCodeOf(const char* szCall)
+{
+    if (szCall[0] == 'P')
+        return 0;
+    return 5 * (szCall[0] - '1') + bridge_dispatch_detail::DenominationOf(szCall[1]);
+}
 
 // How a family's continuations find their trump.
 struct BridgeTrump {

@@ -1,7 +1,7 @@
 // The routing of bidding decisions: which rule, answer or Pass each line reaches through the
 // driver, the trump each ask continuation is given, the last-resort answers, every key of the
 // built tables reached from a real auction, and the stand-in an unbuilt rule answers with.
-#include "BridgeAITestSupport.h"
+#include "BridgeDispatchTestSupport.h"
 
 #include "games/bridge/BridgeAIRules.h"
 #include "games/bridge/BridgeDispatch.h"
@@ -11,69 +11,6 @@
 #include <sstream>
 
 namespace {
-
-std::string DenominationLetter(const BridgeBidDenomination& bbd) { return std::string(1, "CDHSN"[bbd.ToShort() - 1]); }
-
-// A book in which every name records itself and its arguments and marks Pass.
-class RecordingBook : public BridgeRuleBook {
-public:
-    RecordingBook() { BridgeRuleBook::Set(this); }
-    ~RecordingBook() override { BridgeRuleBook::Set(nullptr); }
-
-    void CallRule(const char* szName, BridgeSAYCPlayerAI&, BridgeSAYCPlayerAIAuctionSituation& s) override
-    {
-        calls.push_back(szName);
-        BridgeMarkCall(s, CALLCODE_PASS);
-    }
-    void CallAnswer(const char* szName, BridgeSAYCPlayerAI&, BridgeSAYCPlayerAIAuctionSituation& s,
-                    const BridgeBidDenomination& trump, const BridgeBidDenomination& answer) override
-    {
-        calls.push_back(std::string(szName) + " (" + DenominationLetter(trump) + ", " + DenominationLetter(answer) + ")");
-        BridgeMarkCall(s, CALLCODE_PASS);
-    }
-    std::vector<std::string> calls;
-};
-
-// Every event of the routing since the watcher was made.
-struct RouteWatcher {
-    RouteWatcher()
-    {
-        Events().clear();
-        SetBridgeRouteObserver([](const BridgeRouteEvent& e) { Events().push_back(e); });
-    }
-    ~RouteWatcher() { SetBridgeRouteObserver(nullptr); }
-    static std::vector<BridgeRouteEvent>& Events()
-    {
-        static std::vector<BridgeRouteEvent> events;
-        return events;
-    }
-    std::vector<BridgeRouteEvent> Routed() const
-    {
-        std::vector<BridgeRouteEvent> routed;
-        for (const BridgeRouteEvent& e : Events())
-            if (e.eKind == BridgeRouteEvent::Routed)
-                routed.push_back(e);
-        return routed;
-    }
-};
-
-// A hand from its suits, spades first, e.g. "AKQ2 J32 T98 432" (T the ten, - a void).
-BridgeHand HandOf(const std::string& suits)
-{
-    std::istringstream words(suits);
-    std::string text;
-    std::string word;
-    for (const char* suit : {"S", "H", "D", "C"}) {
-        words >> word;
-        if (word == "-")
-            continue;
-        for (char rank : word)
-            text += (rank == 'T' ? std::string("10") : std::string(1, rank)) + suit + " ";
-    }
-    return BridgeHandOf(text);
-}
-
-const char* const kFlatHand = "K432 Q32 J32 432";
 
 u32 ReadLineForTest(const char* line)
 {
@@ -434,8 +371,8 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1H2N"});
     EXPECT_TRUE(unbuilt.empty());
 
-    // The contested table, not built yet, is counted as it declines; the 1S table that follows
-    // takes the auction.
+    // Own 1S2S has no contested route: its dispatcher declines and the 1S table that follows
+    // takes the auction; no tree is left unbuilt.
     RouteWatcher again;
     const BridgeAuction contested = AuctionOf('N', "1S 2C 2S P");
     FilledSituation second(hand, contested, *rubber);
@@ -445,7 +382,9 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     for (const BridgeRouteEvent& e : RouteWatcher::Events())
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
-    EXPECT_EQ(unbuilt, (std::vector<std::string>{"contested"}));
+    EXPECT_TRUE(unbuilt.empty());
+    ASSERT_EQ(again.Routed().size(), 1u);
+    EXPECT_STREQ(again.Routed()[0].szTable, "major");
     EXPECT_TRUE(log.Take().empty());
 }
 
