@@ -67,8 +67,24 @@ const BridgeRubber& RubberAt(bool vulNS, bool vulEW, int scoreNS, int scoreEW)
     return *r;
 }
 
+// The decisions of deals 2, 3, ... whose own and opposing lines are kept.
+std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep);
+
 // The decisions of deals 2, 3, ... whose own line the uncontested tables route to a callee kept.
 std::vector<Decision> Record(const std::function<bool(const std::string&, const BridgeRoute&)>& keep)
+{
+    return RecordLines([&keep](const BridgeSAYCPlayerAIAuctionSituation& lines) {
+        bool kept = false;
+        for (const BridgeRouteTable* table :
+             {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
+            const BridgeRoute* route = table->Find(lines.m_uLineCode);
+            kept = kept || (route != nullptr && keep(BridgeLineText(lines.m_uLineCode), *route));
+        }
+        return kept;
+    });
+}
+
+std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep)
 {
     std::vector<Decision> made;
     for (u32 number = 2; made.size() < kDecisions; ++number) {
@@ -92,13 +108,7 @@ std::vector<Decision> Record(const std::function<bool(const std::string&, const 
             BridgeSAYCPlayerAIAuctionSituation lines{};
             lines.m_pbaAuction = &auction;
             Player().FillAuctionSituation(lines);
-            bool kept = false;
-            for (const BridgeRouteTable* table :
-                 {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
-                const BridgeRoute* route = table->Find(lines.m_uLineCode);
-                kept = kept || (route != nullptr && keep(BridgeLineText(lines.m_uLineCode), *route));
-            }
-            if (kept)
+            if (keep(lines))
                 made.push_back({std::make_unique<BridgeHand>(deal.GetHand(seat)),
                                 std::make_unique<BridgeAuction>(auction), &rubber});
             const BridgeCall call = Player().ChooseCall(deal.GetHand(seat), auction, rubber, Player());
@@ -202,6 +212,28 @@ void BM_BridgeBidAfterMajorsNotrumpAnd2C(benchmark::State& run)
     TimeDecisions(run, decisions);
 }
 BENCHMARK(BM_BridgeBidAfterMajorsNotrumpAnd2C)->Iterations(kDecisions);
+
+// Competition: the first calls over an opening, the reopening calls after partner's pass, the
+// advances of partner's double of a one-level suit and the answers to interference over 1C and 1D.
+bool IsCompetitionDecision(const BridgeSAYCPlayerAIAuctionSituation& lines)
+{
+    const std::string own = BridgeLineText(lines.m_uLineCode);
+    const std::string opposing = BridgeLineText(lines.m_uOpposingLineCode);
+    if (own == "OPEN")
+        return opposing != "OPEN";
+    if (own == "Pa")
+        return true;
+    if (own == "Db" || own == "PaDb")
+        return opposing.size() >= 4 && opposing[0] == '1' && opposing[1] != 'N';
+    return (own == "1C" || own == "1D") && opposing.size() == 2 && opposing != "Pa";
+}
+
+void BM_BridgeBidCompetition(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = RecordLines(IsCompetitionDecision);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidCompetition)->Iterations(kDecisions);
 
 // Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
 // answer to an ace or king ask with the asker's next call.

@@ -3,6 +3,7 @@
 // two routers replayed with random hands.
 #include "BridgeRuleTestSupport.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -125,6 +126,115 @@ TEST(BridgeRulesCompetitive, EveryLineOfTheFirstCallRoutersReplays)
         }
     }
     EXPECT_EQ(lines, 12 + 26);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BridgeRulesCompetitive, AdvancingADoubleAndAnsweringInterference)
+{
+    BridgeAssertLog log;
+    struct ScoredCase {
+        const char* name;
+        char dealer;
+        const char* calls;
+        const char* hand;  // South's
+        int score;
+        const char* rule;
+        const char* expected;
+    };
+    const ScoredCase cases[] = {
+        {"1C X P: nothing at all still bids, spades on equal majors", 'W', "1C X P", "432 432 432 5432", 0,
+         "RateLine_Db_Vs_1CPa", "1S []"},
+        {"1C X XX: the same passes", 'W', "1C X XX", "432 432 432 5432", 0, "RateLine_Db_Vs_1CRd", "P []"},
+        {"P 1C X P, the passed hand's advance", 'E', "1C P P X P", "432 432 432 5432", 0, "RateLine_Db_Vs_1CPa",
+         "1S []"},
+        {"1C X 1D: below 6 HCP pass", 'W', "1C X 1D", "KJ74 852 963 852", 0, "RateLine_Db_Vs_1C1D", "P []"},
+        {"1C 3D: 16 HCP with diamonds held at score 30: 2N, not legal", 'N', "1C 3D", "AQ K52 K73 KJ854", 30,
+         "RateLine_1C_Vs_3D", "P []"},
+        {"1C 3D: the same at score 0", 'N', "1C 3D", "AQ K52 K73 KJ854", 0, "RateLine_1C_Vs_3D", "3N []"},
+        {"1C 1H: 13 HCP, five clubs, a heart stop", 'N', "1C 1H", "A52 K3 J74 AJ852", 0, "RateLine_1C_Vs_1H",
+         "2N []"},
+        {"1C 1H: 13 HCP, five clubs, no heart stop", 'N', "1C 1H", "A52 73 KJ4 AJ852", 0, "RateLine_1C_Vs_1H",
+         "2C []"},
+        {"1C 1H: 13 HCP and four clubs cue-bid", 'N', "1C 1H", "A52 73 KJ94 AJ85", 0, "RateLine_1C_Vs_1H", "2H []"},
+        {"1C X: 11 HCP without a suit redoubles", 'N', "1C X", "K52 Q73 A84 Q852", 0, "RateLine_1C_Vs_Db", "XX []"},
+        {"1C X: five clubs and 11 HCP bid 2N", 'N', "1C X", "K52 Q73 A8 Q8652", 0, "RateLine_1C_Vs_Db", "2N []"},
+        {"1C X: five clubs and 5 HCP jump, kept from the trim", 'N', "1C X", "852 73 Q84 KJ652", 60,
+         "RateLine_1C_Vs_Db", "3C []"},
+        {"1D 1H: exactly four spades double", 'N', "1D 1H", "KJ74 852 Q63 K52", 0, "RateLine_1D_Vs_1H", "X []"},
+        {"1D 1H: five spades bid them", 'N', "1D 1H", "KJ742 852 Q63 K2", 0, "RateLine_1D_Vs_1H", "1S []"},
+    };
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    for (const ScoredCase& c : cases) {
+        const BridgeHand hand = SuitsHand(c.hand);
+        ASSERT_EQ(hand.CountCards(), 13) << c.name;
+        const auto rubber = RubberOf(false, false, c.score, 0);
+        const BridgeAuction auction = AuctionOf(c.dealer, c.calls);
+        {
+            RuleWatcher rules;
+            player.ChooseCall(hand, auction, *rubber, player);
+            ASSERT_FALSE(RuleWatcher::Callees().empty()) << c.name;
+            EXPECT_EQ(RuleWatcher::Callees().back(), c.rule) << c.name;
+        }
+        EXPECT_EQ(ChoiceAndGrades(hand, auction, *rubber), c.expected) << c.name;
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// The auction of a rule of the doubled or interfered lines: the opposing line's calls around the
+// own line's, South to call.
+std::vector<std::pair<std::string, std::string>> ContestedRuleAuctions()
+{
+    const auto call = [](const std::string& token) {
+        return token == "Pa" ? std::string("P") : token == "Rd" ? std::string("XX") : token == "Db" ? std::string("X") : token;
+    };
+    std::vector<std::pair<std::string, std::string>> auctions;
+    for (const char* opening : {"1C", "1D", "1H", "1S"})
+        for (const char* rho : {"Pa", "Rd", "1D", "1H", "1S", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"}) {
+            const std::string rule = std::string("RateLine_Db_Vs_") + opening + rho;
+            if (!BridgeRuleBook::IsEntered(rule.c_str()))
+                continue;
+            auctions.emplace_back(rule, std::string("W ") + opening + " X " + call(rho));
+            if (std::string(rho) == "Pa" || std::string(rho) == "Rd")
+                auctions.emplace_back(rule, std::string("E ") + opening + " P P X " + call(rho));
+        }
+    for (const char* own : {"1C", "1D"})
+        for (const char* rho : {"Db", "1D", "1H", "1S", "1N", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"}) {
+            const std::string rule = std::string("RateLine_") + own + "_Vs_" + rho;
+            if (BridgeRuleBook::IsEntered(rule.c_str()))
+                auctions.emplace_back(rule, std::string("N ") + own + " " + call(rho));
+        }
+    return auctions;
+}
+
+TEST(BridgeRulesCompetitive, EveryAdvanceAndInterferenceRuleReplays)
+{
+    BridgeAssertLog log;
+    std::mt19937 random(37);
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    const auto auctions = ContestedRuleAuctions();
+    // 40 rules after a double, the eight after a pass or redouble reached twice, and 25 after
+    // partner's minor.
+    EXPECT_EQ(auctions.size(), 40u + 8u + 25u);
+    std::map<std::string, std::set<int>> marked;
+    for (const auto& [rule, text] : auctions) {
+        const BridgeAuction auction = AuctionOf(text[0], text.substr(2));
+        for (int n = 0; n < 400; ++n) {
+            RuleWatcher rules;
+            MarkWatcher marks;
+            const BridgeCall call = player.ChooseCall(RandomHand(random), auction, RandomRubber(random), player);
+            ASSERT_EQ(RuleWatcher::Callees().size(), 2u) << text;
+            ASSERT_EQ(RuleWatcher::Callees().back(), rule) << text;
+            ASSERT_EQ(MarkWatcher::Marked().size(), 1u) << text;
+            marked[rule].insert(MarkWatcher::Marked()[0]);
+            EXPECT_TRUE(auction.IsCallLegal(call)) << text;
+        }
+    }
+    for (const auto& [rule, calls] : marked)
+        EXPECT_GE(calls.size(), 2u) << rule;
     EXPECT_TRUE(log.Take().empty());
 }
 
