@@ -6,6 +6,7 @@
 #include "base/Assert.h"
 #include "games/bridge/BridgeAIRules.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -477,6 +478,23 @@ TEST(BridgeRulesStrong, EveryLineReplaysWithRandomHands)
             EXPECT_GE(calls.size(), 2u) << callee;
     }
     EXPECT_TRUE(log.Take().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Names are resolved once by where their text lies; a caller's own buffer that later holds
+// another name must resolve that name, not the one it held before.
+TEST(BridgeRulesStrong, ANameIsResolvedByItsTextNotOnlyWhereItLies)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, "%s", "RateLine_2C");
+    EXPECT_TRUE(BridgeRuleBook::IsEntered(name));
+    std::snprintf(name, sizeof name, "%s", "RateLine_NoSuchLine");
+    EXPECT_FALSE(BridgeRuleBook::IsEntered(name));
+    std::snprintf(name, sizeof name, "%s", "ContinueAfterAceAnswer");
+    EXPECT_TRUE(BridgeRuleBook::IsEntered(name));
 }
 
 }  // namespace
