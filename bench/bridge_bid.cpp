@@ -1,7 +1,7 @@
 // A whole bidding decision, ChooseCall with its routing and its rule's rating, over 100,000
 // decisions of deals bid the way bridge-sim's bidding-only mode bids them with part scores drawn,
-// kept when the uncontested tables route their line to a rule of the case. Prints the median
-// and the worst decision, by the clock and by the thread's processor time.
+// kept when the uncontested tables route their line to a rule or ask operation of the case.
+// Prints the median and the worst decision, by the clock and by the thread's processor time.
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeDeal.h"
 #include "games/bridge/BridgeDispatch.h"
@@ -67,8 +67,24 @@ const BridgeRubber& RubberAt(bool vulNS, bool vulEW, int scoreNS, int scoreEW)
     return *r;
 }
 
-// The decisions of deals 2, 3, ... whose own line the uncontested tables route to a rule kept.
-std::vector<Decision> Record(const std::function<bool(const std::string&)>& keep)
+// The decisions of deals 2, 3, ... whose own and opposing lines are kept.
+std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep);
+
+// The decisions of deals 2, 3, ... whose own line the uncontested tables route to a callee kept.
+std::vector<Decision> Record(const std::function<bool(const std::string&, const BridgeRoute&)>& keep)
+{
+    return RecordLines([&keep](const BridgeSAYCPlayerAIAuctionSituation& lines) {
+        bool kept = false;
+        for (const BridgeRouteTable* table :
+             {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
+            const BridgeRoute* route = table->Find(lines.m_uLineCode);
+            kept = kept || (route != nullptr && keep(BridgeLineText(lines.m_uLineCode), *route));
+        }
+        return kept;
+    });
+}
+
+std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep)
 {
     std::vector<Decision> made;
     for (u32 number = 2; made.size() < kDecisions; ++number) {
@@ -92,15 +108,7 @@ std::vector<Decision> Record(const std::function<bool(const std::string&)>& keep
             BridgeSAYCPlayerAIAuctionSituation lines{};
             lines.m_pbaAuction = &auction;
             Player().FillAuctionSituation(lines);
-            bool kept = false;
-            for (const BridgeRouteTable* table :
-                 {&GetBridgeRoutesMajor(), &GetBridgeRoutesMinor(), &GetBridgeRoutesHigher()}) {
-                const BridgeRoute* route = table->Find(lines.m_uLineCode);
-                kept = kept || (route != nullptr && route->eKind == BridgeRouteKind::Rule &&
-                                std::string(route->szCallee).rfind("RateLine_", 0) == 0 &&
-                                keep(BridgeLineText(lines.m_uLineCode)));
-            }
-            if (kept)
+            if (keep(lines))
                 made.push_back({std::make_unique<BridgeHand>(deal.GetHand(seat)),
                                 std::make_unique<BridgeAuction>(auction), &rubber});
             const BridgeCall call = Player().ChooseCall(deal.GetHand(seat), auction, rubber, Player());
@@ -156,12 +164,101 @@ bool IsOneLevelAnswerLine(const std::string& line)
     return false;
 }
 
+bool IsRuleRoute(const BridgeRoute& route)
+{
+    return route.eKind == BridgeRouteKind::Rule && std::string(route.szCallee).rfind("RateLine_", 0) == 0;
+}
+
 void BM_BridgeBidOneLevelAnswers(benchmark::State& run)
 {
-    static const std::vector<Decision> decisions = Record(IsOneLevelAnswerLine);
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsOneLevelAnswerLine(line); });
     TimeDecisions(run, decisions);
 }
 BENCHMARK(BM_BridgeBidOneLevelAnswers)->Iterations(kDecisions);
+
+// After minors: the uncontested auctions after 1C and 1D past the first response, but for 1C-1D
+// and 1D-1H.
+bool IsAfterMinorLine(const std::string& line)
+{
+    for (const char* start : {"1C1H", "1C1S", "1C1N", "1C2", "1C3", "1D1S", "1D1N", "1D2", "1D3"})
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidAfterMinors(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsAfterMinorLine(line); });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidAfterMinors)->Iterations(kDecisions);
+
+// After majors, 1NT and 2C: past 1H-1S, 1S-1N and 1N-2C, and after the positive answers to 2C.
+bool IsAfterMajorLine(const std::string& line)
+{
+    for (const char* start : {"1H1N", "1H2", "1H3", "1S2", "1S3", "1N2D", "1N2H", "1N2S", "1N2N", "1N3", "1N4N",
+                              "2C2H", "2C2S", "2C2N", "2C3C", "2C3D"})
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidAfterMajorsNotrumpAnd2C(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(
+        [](const std::string& line, const BridgeRoute& route) { return IsRuleRoute(route) && IsAfterMajorLine(line); });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidAfterMajorsNotrumpAnd2C)->Iterations(kDecisions);
+
+// Competition: the first calls over an opening, the reopening calls after partner's pass, the
+// advances of partner's double of a one-level suit and the answers to interference over 1C and 1D.
+bool IsCompetitionDecision(const BridgeSAYCPlayerAIAuctionSituation& lines)
+{
+    const std::string own = BridgeLineText(lines.m_uLineCode);
+    const std::string opposing = BridgeLineText(lines.m_uOpposingLineCode);
+    if (own == "OPEN")
+        return opposing != "OPEN";
+    if (own == "Pa")
+        return true;
+    if (own == "Db" || own == "PaDb")
+        return opposing.size() >= 4 && opposing[0] == '1' && opposing[1] != 'N';
+    return (own == "1C" || own == "1D") && opposing.size() == 2 && opposing != "Pa";
+}
+
+void BM_BridgeBidCompetition(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = RecordLines(IsCompetitionDecision);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidCompetition)->Iterations(kDecisions);
+
+// Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
+// answer to an ace or king ask with the asker's next call.
+bool IsStrongOrSlamRoute(const std::string& line, const BridgeRoute& route)
+{
+    const std::string callee = route.szCallee;
+    if (route.eKind != BridgeRouteKind::Pass &&
+        (callee.rfind("Answer", 0) == 0 || callee.rfind("ContinueAfter", 0) == 0))
+        return true;
+    if (!IsRuleRoute(route))
+        return false;
+    if (line == "2C")
+        return true;
+    for (const char* opening : {"2C2D", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S", "3N"})
+        if (line.rfind(opening, 0) == 0)
+            return true;
+    return false;
+}
+
+void BM_BridgeBidStrongAndSlam(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = Record(IsStrongOrSlamRoute);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidStrongAndSlam)->Iterations(kDecisions);
 
 }  // namespace
 

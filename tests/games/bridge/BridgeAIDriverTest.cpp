@@ -6,6 +6,7 @@
 #include "games/bridge/BridgeAICall.h"
 #include "games/bridge/BridgeAIRules.h"
 #include "games/bridge/BridgeLine.h"
+#include "games/bridge/BridgeRuleBook.h"
 
 namespace {
 
@@ -207,15 +208,34 @@ TEST(BridgeAIDriver, RepairsWhatARuleLeaves)
     }
 }
 
+// A book in which no rule is entered: every routed name answers through its stand-in.
+struct NoRulesBook : BridgeRuleBook {
+    void CallRule(const char* szName, BridgeSAYCPlayerAI&, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias) override
+    {
+        StandIn(szName, bsaycpaias);
+    }
+    void CallAnswer(const char* szName, BridgeSAYCPlayerAI&, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias,
+                    const BridgeBidDenomination&, const BridgeBidDenomination&) override
+    {
+        StandIn(szName, bsaycpaias);
+    }
+};
+
 TEST(BridgeAIDriver, StandInRoutingPassesEveryLineButTheOpening)
 {
     BridgeAssertLog log;
+    NoRulesBook book;
+    BridgeRuleBook::Set(&book);
     const BridgeHand hand = BridgeHandOf("AS KS QS JS AH KH QH AD KD QD AC KC QC");
     const auto rubber = RubberOf(false, false);
-    // Lines whose rules are not built yet.
-    for (const char* calls : {"1C", "1C P 1H P", "1H X 2C P", "1D P 1S P", "1NT P 2D P", "2C P", "P 1S 2H 3H"})
+    const int before = BridgeRuleBook::GetStandInCount("RateLine_1C1H");
+    for (const char* calls : {"1C", "1C P 1H P", "1H X 2C P", "1D P 1S P", "1NT P 2D P", "2C P", "P 1S 2H 3H",
+                              "1C P P"})
         EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', calls), *rubber), "P []") << calls;
+    EXPECT_GT(BridgeRuleBook::GetStandInCount("RateLine_1C1H"), before);
+    // The driver calls the opening rule itself, not through the book.
     EXPECT_EQ(ChoiceAndGrades(hand, AuctionOf('N', "P P"), *rubber), "2C []");
+    BridgeRuleBook::Set(nullptr);
     EXPECT_TRUE(log.Take().empty());
 }
 

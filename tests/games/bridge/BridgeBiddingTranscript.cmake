@@ -76,3 +76,47 @@ string(SUBSTRING "${_text}" ${_score} -1 _tail)
 string(FIND "${_tail}" "\n" _end)
 string(SUBSTRING "${_tail}" ${_end} -1 _tail)
 expect_refused("a part score changed" "${_head}partscore 0 0${_tail}" "${_summary}")
+
+# Each one-, two- and three-level opening answered with the opponents passing:
+# the checkers replay the driver's trims and fallbacks after their rules.
+foreach(_opening 1C 1D 1H 1S 1N 2C 2D 2H 2S 2N 3C 3D 3H 3S)
+  execute_process(COMMAND ${SIM} --bidding-only --games 1000 --seed 1 --score random --opponents pass
+                          --opening ${_opening} --transcript ${OUT}/opening-${_opening}.txt
+                  RESULT_VARIABLE _rc OUTPUT_FILE ${OUT}/opening-${_opening}-summary.txt ERROR_QUIET)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "bridge-sim --opening ${_opening}: exit ${_rc}")
+  endif()
+  foreach(_checker ${DISPATCH_CHECKER} ${BIDDING_CHECKER})
+    execute_process(COMMAND ${PYTHON} ${_checker} ${OUT}/opening-${_opening}.txt
+                            ${OUT}/opening-${_opening}-summary.txt RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "${_checker} refused the ${_opening} deals: ${_said}")
+    endif()
+  endforeach()
+endforeach()
+foreach(_pair "2H;higher" "1C;minor" "1D;minor")
+  list(GET _pair 0 _opening)
+  list(GET _pair 1 _table)
+  file(READ ${OUT}/opening-${_opening}.txt _text)
+  if(NOT _text MATCHES "route ${_table}:RateLine_${_opening}[0-9A-Z]* marked [0-9A-Z]+ fallback trim")
+    message(FATAL_ERROR "no trim after a ${_opening} opening's rule was written")
+  endif()
+endforeach()
+
+# The answer to 1N-2D-3H is worked out afresh from the hand: a mark the other way is refused.
+file(READ ${OUT}/opening-1N.txt _text)
+string(REGEX MATCH "route higher:RateLine_1N2D3H marked (P|4H)" _found "${_text}")
+if(NOT _found)
+  message(FATAL_ERROR "no 1N-2D-3H answer was written")
+endif()
+if(CMAKE_MATCH_1 STREQUAL "P")
+  string(REPLACE "${_found}" "route higher:RateLine_1N2D3H marked 4H" _tampered "${_text}")
+else()
+  string(REPLACE "${_found}" "route higher:RateLine_1N2D3H marked P" _tampered "${_text}")
+endif()
+file(WRITE ${OUT}/opening-1N-tampered.txt "${_tampered}")
+execute_process(COMMAND ${PYTHON} ${BIDDING_CHECKER} ${OUT}/opening-1N-tampered.txt ${OUT}/opening-1N-summary.txt
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+if(_rc EQUAL 0 OR NOT _said MATCHES "RateLine_1N2D3H")
+  message(FATAL_ERROR "the checker took a 1N-2D-3H answer against the hand: ${_said}")
+endif()

@@ -142,6 +142,7 @@ def main():
     random_scores = head[15] == "random"
     classes = {name: 0 for name in ("passed-out", "part-score", "game", "small-slam", "grand")}
     calls_checked = 0
+    rederived = 0
     fallbacks = 0
     kept = 0
     i = 1
@@ -178,13 +179,26 @@ def main():
                 last = w[10] == "1"
                 marked = w[18]
                 tags = w[19:]
+                # One rule re-derived from the hand: the answer to the 1NT opener's maximum with
+                # four hearts after the transfer passes with at most 8, but 8 and five hearts.
+                if w[16] == "higher:RateLine_1N2D3H":
+                    hand = hands[SEATS[seat]]
+                    hcp = sum(POINTS.get(card[:-1], 0) for card in hand)
+                    hearts = sum(1 for card in hand if card[-1] == "H")
+                    want = "P" if hcp <= 8 and (hearts < 5 or hcp != 8) else "4H"
+                    if marked != want:
+                        fail(i + 1, f"RateLine_1N2D3H marks {want}")
+                    rederived += 1
                 no_trim = "notrim" in tags
                 if no_trim:
                     kept += 1
                     if tags[-1] != "notrim":
                         fail(i + 1, "notrim comes last")
-                    # Only the first responses to a suit opening keep a raise of it.
-                    if w[5] not in ("1C", "1D", "1H", "1S") or not is_bid(marked) or marked[1] != w[5][1]:
+                    # Only the first responses to a suit opening keep a raise of it; after the
+                    # strong 2C the response and the opener's rebid keep every call.
+                    strong = w[5] in ("2C", "2C2D")
+                    raise_kept = w[5] in ("1C", "1D", "1H", "1S") and is_bid(marked) and marked[1] == w[5][1]
+                    if not strong and not raise_kept:
                         fail(i + 1, "notrim on a call that is no first response raising the opening")
                 repaired = not auction.legal(seat, marked)
                 if repaired != ("repaired" in tags):
@@ -234,7 +248,8 @@ def main():
     said = dict(zip(classes, (int(x) for x in found.groups())))
     if said != classes:
         fail(0, f"contract classes {classes}, the summary says {said}")
-    print(f"accepted: {deals} deals, {calls_checked} computer calls, {fallbacks} fallbacks, {kept} kept from the trim")
+    print(f"accepted: {deals} deals, {calls_checked} computer calls, {fallbacks} fallbacks, {kept} kept from the trim, "
+          f"{rederived} re-derived")
 
 
 main()
