@@ -12,6 +12,7 @@
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
+#include "games/solitaire/rules/FortyThieves.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
@@ -66,6 +67,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[FREECELL_GAME_ID] = {&MakeFreeCell, &FreeCell::IsSoundBlock};
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
+        built[FORTYTHIEVES_GAME_ID] = {&MakeFortyThieves, &FortyThieves::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -397,6 +397,9 @@ void SolSimulator::CheckResult(const char* after)
         Violation(std::string("a win the table does not hold after ") + after);
     if (g.gameOver && !g.IsWon() && rules.stockCouldTurn && rules.stockCouldTurn(g))
         Violation(std::string("a loss while the stock could still turn after ") + after);
+    if (rules.check)
+        if (const std::string wrong = rules.check(g); !wrong.empty())
+            Violation(wrong + " after " + after);
 }
 
 void SolSimulator::CheckSave()

@@ -25,6 +25,7 @@
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/SolSimTwoDeck.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -916,6 +917,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         else
             rules.won = [wraps](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, !wraps, true); };
     }
+    AddSolSimTwoDeckRules(id, rules);
     return rules;
 }
 

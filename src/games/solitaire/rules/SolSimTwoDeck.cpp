@@ -1,0 +1,73 @@
+#include "games/solitaire/rules/SolSimTwoDeck.h"
+
+#include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolGame.h"
+#include "games/solitaire/core/SolHand.h"
+#include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/FortyThieves.h"
+#include "games/solitaire/rules/SolSimRules.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool StockHolds(Solitaire_Game& g) { return g.stock && g.stock->Size() > 0; }
+
+SolHand* Target(Solitaire_Game& g, const SolSimMove& m)
+{
+    return m.kind == SolSimMove::Drag || m.kind == SolSimMove::Click ? g.GetHand(m.to) : nullptr;
+}
+
+// Whether the card already lies on a card its pile builds it on: moving it gains nothing.
+bool Settled(const SolCard* card)
+{
+    SolHand* from = card->hand;
+    const i32 k = card->IndexInHand();
+    return from && from->GetLayout() == SOL_PILE_TABLEAU && k >= 1 && from->At(k - 1)->IsFaceUp() &&
+           from->FitsBuildRule(from->At(k - 1), const_cast<SolCard*>(card));
+}
+
+// What a player does first: a card home, then a card onto a column card it builds on, from the
+// waste or leaving a card it did not build on; the random mover ignores the mark.
+void MarkHomeThenBuild(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    for (i32 pass = 0; pass < 2; ++pass) {
+        for (SolSimMove& m : open) {
+            SolHand* to = Target(g, m);
+            if (!to || !m.card || !m.card->hand)
+                continue;
+            const bool wanted = pass == 0 ? to->GetLayout() == SOL_PILE_FOUNDATION &&
+                                                m.card->hand->GetLayout() != SOL_PILE_FOUNDATION
+                                          : m.kind == SolSimMove::Drag && to->GetLayout() == SOL_PILE_TABLEAU &&
+                                                to->Size() > 0 && !Settled(m.card);
+            if (wanted) {
+                m.marked = true;
+                return;
+            }
+        }
+    }
+}
+
+// The piles of a kind that are empty, by index.
+std::vector<i32> EmptyPiles(Solitaire_Game& g, i32 first, i32 last)
+{
+    std::vector<i32> empty;
+    for (i32 p = first; p < last; ++p)
+        if (g.GetHand(p)->Size() == 0)
+            empty.push_back(p);
+    return empty;
+}
+
+}  // namespace
+
+void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
+{
+    if (id == FORTYTHIEVES_GAME_ID) {
+        rules.moves = &MarkHomeThenBuild;
+        rules.score = &CountSolFoundationCards;
+        rules.won = &AreAllSolCardsHome;
+        rules.stockCouldTurn = &StockHolds;
+    }
+    (void)&EmptyPiles;
+}
