@@ -5,6 +5,7 @@
 #include "games/solitaire/rules/AcesUp.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
@@ -68,6 +69,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[PENGUIN_GAME_ID] = {&MakePenguin, &Penguin::IsSoundBlock};
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[FORTYTHIEVES_GAME_ID] = {&MakeFortyThieves, &FortyThieves::IsSoundBlock};
+        built[BATSFORD_GAME_ID] = {&MakeBatsford, &Batsford::IsSoundBlock};
         return built;
     }();
     return rows;

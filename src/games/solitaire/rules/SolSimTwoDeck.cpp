@@ -4,6 +4,7 @@
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/FortyThieves.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -28,19 +29,32 @@ bool Settled(const SolCard* card)
            from->FitsBuildRule(from->At(k - 1), const_cast<SolCard*>(card));
 }
 
-// What a player does first: a card home, then a card onto a column card it builds on, from the
-// waste or leaving a card it did not build on; the random mover ignores the mark.
+bool TurnsUp(const SolCard* card)
+{
+    const i32 k = card->IndexInHand();
+    return k >= 1 && !card->hand->At(k - 1)->IsFaceUp();
+}
+
+// What a player does first: a card home, then a move that turns a face-down card up, then a card
+// onto a column card it builds on, from the waste or leaving a card it did not build on, then a
+// turn of the stock; the random mover ignores the mark.
 void MarkHomeThenBuild(Solitaire_Game& g, std::vector<SolSimMove>& open)
 {
-    for (i32 pass = 0; pass < 2; ++pass) {
+    for (i32 pass = 0; pass < 4; ++pass) {
         for (SolSimMove& m : open) {
+            // Nothing better: a turn of the stock brings a new card.
+            if (pass == 3 && m.kind == SolSimMove::StockDeal) {
+                m.marked = true;
+                return;
+            }
             SolHand* to = Target(g, m);
             if (!to || !m.card || !m.card->hand)
                 continue;
-            const bool wanted = pass == 0 ? to->GetLayout() == SOL_PILE_FOUNDATION &&
+            const bool ontoCard = m.kind == SolSimMove::Drag && to->GetLayout() == SOL_PILE_TABLEAU && to->Size() > 0;
+            const bool wanted = pass == 0   ? to->GetLayout() == SOL_PILE_FOUNDATION &&
                                                 m.card->hand->GetLayout() != SOL_PILE_FOUNDATION
-                                          : m.kind == SolSimMove::Drag && to->GetLayout() == SOL_PILE_TABLEAU &&
-                                                to->Size() > 0 && !Settled(m.card);
+                                : pass == 1 ? m.kind == SolSimMove::Drag && TurnsUp(m.card)
+                                            : ontoCard && !Settled(m.card);
             if (wanted) {
                 m.marked = true;
                 return;
@@ -63,7 +77,7 @@ std::vector<i32> EmptyPiles(Solitaire_Game& g, i32 first, i32 last)
 
 void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
 {
-    if (id == FORTYTHIEVES_GAME_ID) {
+    if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID) {
         rules.moves = &MarkHomeThenBuild;
         rules.score = &CountSolFoundationCards;
         rules.won = &AreAllSolCardsHome;
