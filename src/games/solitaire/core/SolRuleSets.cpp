@@ -9,6 +9,7 @@
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
+#include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/Eliminator.h"
@@ -70,6 +71,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SEAHAVEN_GAME_ID] = {&MakeSeaHaven, &SeaHaven::IsSoundBlock};
         built[FORTYTHIEVES_GAME_ID] = {&MakeFortyThieves, &FortyThieves::IsSoundBlock};
         built[BATSFORD_GAME_ID] = {&MakeBatsford, &Batsford::IsSoundBlock};
+        built[COLORADO_GAME_ID] = {&MakeColorado, &Colorado::IsSoundBlock};
         return built;
     }();
     return rows;

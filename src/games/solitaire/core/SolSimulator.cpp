@@ -435,6 +435,7 @@ void SolSimulator::CheckSave()
         m_game = fresh.release();
         solGame = m_game;
         m_before.clear();
+        m_beforeCounters.clear();
     }
 }
 
@@ -541,6 +542,7 @@ void SolSimulator::Deal()
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();
+    m_beforeCounters.clear();
 }
 
 SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& open, bool autoMover, i32 undoPercent,
@@ -595,6 +597,11 @@ void SolSimulator::PlayDeal()
         MoveMade(moves, chosen, before, yes);
         if (chosen.kind == SolSimMove::Undo) {
             if (m_game->deck->moveCounter < counter && !m_before.empty()) {
+                // An undo that takes earlier moves with it gives back the table before the first.
+                while (m_before.size() > 1 && m_beforeCounters.back() > m_game->deck->moveCounter) {
+                    m_before.pop_back();
+                    m_beforeCounters.pop_back();
+                }
                 const bool excused = m_settings.ruleSet.undoMayDiffer && m_settings.ruleSet.undoMayDiffer(*m_game);
                 const Snapshot now = Take();
                 const Snapshot& then = m_before.back();
@@ -610,9 +617,11 @@ void SolSimulator::PlayDeal()
                     Violation("an undo (move " + std::to_string(moves) + ") that does not give back the table (" +
                               differs + ")");
                 m_before.pop_back();
+                m_beforeCounters.pop_back();
             }
         } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);
+            m_beforeCounters.push_back(counter);
         }
         const char* after = chosen.kind == SolSimMove::Drag    ? "a drag"
                             : chosen.kind == SolSimMove::Click ? "a click"

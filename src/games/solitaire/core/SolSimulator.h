@@ -209,6 +209,8 @@ private:
     std::mt19937 m_mover;
     Solitaire_Game* m_game = nullptr;
     std::vector<Snapshot> m_before;
+    // The move counter before each of those moves.
+    std::vector<i32> m_beforeCounters;
     std::string m_writtenStock;
     SolSimTotals m_totals;
     std::vector<u16> m_dealOrder;

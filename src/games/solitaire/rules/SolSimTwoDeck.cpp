@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Batsford.h"
+#include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/FortyThieves.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -73,6 +74,45 @@ std::vector<i32> EmptyPiles(Solitaire_Game& g, i32 first, i32 last)
     return empty;
 }
 
+// A game lost while a card off the foundations could still go home is a wrong end.
+std::string LostWithCardForHome(Solitaire_Game& g)
+{
+    if (!g.gameOver || g.IsWon())
+        return "";
+    for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+        SolHand* from = g.GetHand(p);
+        SolCard* c = from ? from->GetTopCard() : nullptr;
+        if (!c || from->GetLayout() == SOL_PILE_FOUNDATION || !c->IsFaceUp())
+            continue;
+        for (i32 f = 0; f < Solitaire_Game::GetNumHands(); ++f)
+            if (SolHand* home = g.GetHand(f); home && home->GetLayout() == SOL_PILE_FOUNDATION && home->CanAccept(c))
+                return "a loss while " + SolSimCardText(c) + " could go home";
+    }
+    return "";
+}
+
+// Every foundation of first to last - 1 built in suit from its bottom card, up from the ace or
+// down from the king.
+bool BuiltInSuit(Solitaire_Game& g, i32 first, i32 last, bool up)
+{
+    for (i32 f = first; f < last; ++f) {
+        SolHand* pile = g.GetHand(f);
+        for (i32 k = 0; k < pile->Size(); ++k)
+            if (pile->At(k)->GetSuit() != pile->At(0)->GetSuit() || pile->At(k)->GetRank() != (up ? k + 1 : 13 - k))
+                return false;
+    }
+    return true;
+}
+
+// While the stock holds cards no column of first to last - 1 stays empty at a rest.
+std::string ColumnLeftEmpty(Solitaire_Game& g, i32 first, i32 last)
+{
+    if (!StockHolds(g))
+        return "";
+    const std::vector<i32> empty = EmptyPiles(g, first, last);
+    return empty.empty() ? "" : "a missing refill of t" + std::to_string(empty.front());
+}
+
 }  // namespace
 
 void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
@@ -83,5 +123,20 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.won = &AreAllSolCardsHome;
         rules.stockCouldTurn = &StockHolds;
     }
-    (void)&EmptyPiles;
+    if (id == COLORADO_GAME_ID) {
+        rules.moves = &MarkHomeThenBuild;
+        rules.score = &CountSolFoundationCards;
+        rules.won = [](Solitaire_Game& g) {
+            return BuiltInSuit(g, Colorado::kUpFoundation, Colorado::kDownFoundation, true) &&
+                   BuiltInSuit(g, Colorado::kDownFoundation, Colorado::kPiles, false) &&
+                   CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = &StockHolds;
+        rules.check = [](Solitaire_Game& g) {
+            std::string wrong = ColumnLeftEmpty(g, Colorado::kTableau, Colorado::kWaste);
+            return wrong.empty() ? LostWithCardForHome(g) : wrong;
+        };
+    }
+    if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
+        rules.check = &LostWithCardForHome;
 }
