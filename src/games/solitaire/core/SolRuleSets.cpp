@@ -22,6 +22,7 @@
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
+#include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
@@ -72,6 +73,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[FORTYTHIEVES_GAME_ID] = {&MakeFortyThieves, &FortyThieves::IsSoundBlock};
         built[BATSFORD_GAME_ID] = {&MakeBatsford, &Batsford::IsSoundBlock};
         built[COLORADO_GAME_ID] = {&MakeColorado, &Colorado::IsSoundBlock};
+        built[REDBLACK_GAME_ID] = {&MakeRedBlack, &RedBlack::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -7,6 +7,7 @@
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/FortyThieves.h"
+#include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
 #include <string>
@@ -135,6 +136,33 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.check = [](Solitaire_Game& g) {
             std::string wrong = ColumnLeftEmpty(g, Colorado::kTableau, Colorado::kWaste);
             return wrong.empty() ? LostWithCardForHome(g) : wrong;
+        };
+    }
+    if (id == REDBLACK_GAME_ID) {
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (static_cast<RedBlack&>(g).ResetShown())
+                open.push_back(SolSimMove::Of(SolSimMove::Reset));
+            MarkHomeThenBuild(g, open);
+        };
+        rules.score = &CountSolFoundationCards;
+        // Each foundation from its ace up by one rank, the colours alternating.
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 f = RedBlack::kFoundation; f < RedBlack::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    if (pile->At(k)->GetRank() != k + 1 ||
+                        (k > 0 && pile->At(k)->GetColor() == pile->At(k - 1)->GetColor()))
+                        return false;
+            }
+            return CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = [](Solitaire_Game& g) { return StockHolds(g) || !static_cast<RedBlack&>(g).redealUsed; };
+        rules.check = [](Solitaire_Game& g) {
+            const bool feeds = StockHolds(g) || g.GetHand(RedBlack::kWaste)->Size() > 0;
+            const std::vector<i32> empty = EmptyPiles(g, RedBlack::kTableau, RedBlack::kWaste);
+            if (feeds && !empty.empty())
+                return "a missing refill of t" + std::to_string(empty.front());
+            return LostWithCardForHome(g);
         };
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)

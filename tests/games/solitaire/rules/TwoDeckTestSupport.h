@@ -36,6 +36,12 @@ public:
             text += (text.empty() ? "" : " ") + SolSimCardText(P(pile).At(k));
         return text;
     }
+    // The stock turned until it is out (a two-pack stock may hold 90 cards).
+    void TurnOut()
+    {
+        for (i32 guard = 0; guard < 110 && game->stock->Size() > 0; ++guard)
+            StockClick();
+    }
     Solitaire_Game& Dealt(i32 id, u32 seed = 1)
     {
         Make(id);
