@@ -26,6 +26,7 @@
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
+#include "games/solitaire/rules/Sultan.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
@@ -74,6 +75,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[BATSFORD_GAME_ID] = {&MakeBatsford, &Batsford::IsSoundBlock};
         built[COLORADO_GAME_ID] = {&MakeColorado, &Colorado::IsSoundBlock};
         built[REDBLACK_GAME_ID] = {&MakeRedBlack, &RedBlack::IsSoundBlock};
+        built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -9,6 +9,7 @@
 #include "games/solitaire/rules/FortyThieves.h"
 #include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/SolSimRules.h"
+#include "games/solitaire/rules/Sultan.h"
 
 #include <string>
 #include <vector>
@@ -164,6 +165,27 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
                 return "a missing refill of t" + std::to_string(empty.front());
             return LostWithCardForHome(g);
         };
+    }
+    if (id == SULTAN_GAME_ID) {
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (static_cast<Sultan&>(g).ResetShown())
+                open.push_back(SolSimMove::Of(SolSimMove::Reset));
+            MarkHomeThenBuild(g, open);
+        };
+        rules.score = &CountSolFoundationCards;
+        // Each foundation one rank a card from its bottom card in suit, round the corner.
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 f = Sultan::kFoundation; f < Sultan::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    if (pile->At(k)->GetSuit() != pile->At(0)->GetSuit() ||
+                        pile->At(k)->GetRank() != (pile->At(0)->GetRank() - 1 + k) % 13 + 1)
+                        return false;
+            }
+            return CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = [](Solitaire_Game& g) { return StockHolds(g) || g.passes < Sultan::kResets; };
+        rules.check = &LostWithCardForHome;
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
         rules.check = &LostWithCardForHome;
