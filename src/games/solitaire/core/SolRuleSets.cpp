@@ -2,6 +2,7 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/AcesKings.h"
 #include "games/solitaire/rules/AcesUp.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
@@ -76,6 +77,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[COLORADO_GAME_ID] = {&MakeColorado, &Colorado::IsSoundBlock};
         built[REDBLACK_GAME_ID] = {&MakeRedBlack, &RedBlack::IsSoundBlock};
         built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
+        built[ACESKINGS_GAME_ID] = {&MakeAcesKings, &AcesKings::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -4,6 +4,7 @@
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
+#include "games/solitaire/rules/AcesKings.h"
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/FortyThieves.h"
@@ -186,6 +187,25 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         };
         rules.stockCouldTurn = [](Solitaire_Game& g) { return StockHolds(g) || g.passes < Sultan::kResets; };
         rules.check = &LostWithCardForHome;
+    }
+    if (id == ACESKINGS_GAME_ID) {
+        rules.moves = &MarkHomeThenBuild;
+        rules.score = &CountSolFoundationCards;
+        // By rank alone: up from the ace on 7-10, down from the king on 11-14.
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 f = AcesKings::kUpFoundation; f < AcesKings::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    if (pile->At(k)->GetRank() != (f < AcesKings::kDownFoundation ? k + 1 : 13 - k))
+                        return false;
+            }
+            return CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = &StockHolds;
+        rules.check = [](Solitaire_Game& g) {
+            const std::string wrong = ColumnLeftEmpty(g, AcesKings::kCells, AcesKings::kWaste);
+            return wrong.empty() ? LostWithCardForHome(g) : wrong;
+        };
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
         rules.check = &LostWithCardForHome;
