@@ -28,6 +28,7 @@
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/Sultan.h"
+#include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
@@ -78,6 +79,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[REDBLACK_GAME_ID] = {&MakeRedBlack, &RedBlack::IsSoundBlock};
         built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
         built[ACESKINGS_GAME_ID] = {&MakeAcesKings, &AcesKings::IsSoundBlock};
+        built[TERRACE_GAME_ID] = {&MakeTerrace, &Terrace::IsSoundBlock};
         return built;
     }();
     return rows;

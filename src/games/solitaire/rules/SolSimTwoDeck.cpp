@@ -11,6 +11,7 @@
 #include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/rules/Sultan.h"
+#include "games/solitaire/rules/Terrace.h"
 
 #include <string>
 #include <vector>
@@ -205,6 +206,37 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.check = [](Solitaire_Game& g) {
             const std::string wrong = ColumnLeftEmpty(g, AcesKings::kCells, AcesKings::kWaste);
             return wrong.empty() ? LostWithCardForHome(g) : wrong;
+        };
+    }
+    if (id == TERRACE_GAME_ID) {
+        rules.moves = &MarkHomeThenBuild;
+        rules.score = &CountSolFoundationCards;
+        // Each foundation from the base rank up round the corner, the colours alternating.
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 f = Terrace::kFoundation; f < Terrace::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    if (pile->At(k)->GetRank() != (pile->emptyRank - 1 + k) % 13 + 1 ||
+                        (k > 0 && pile->At(k)->GetColor() == pile->At(k - 1)->GetColor()))
+                        return false;
+            }
+            return CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = [](Solitaire_Game& g) {
+            return StockHolds(g) && static_cast<Terrace&>(g).GetBaseRank() > 0;
+        };
+        rules.check = [](Solitaire_Game& g) -> std::string {
+            const i32 base = static_cast<Terrace&>(g).GetBaseRank();
+            for (i32 f = Terrace::kFoundation; f < Terrace::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                if (pile->emptyRank != base || (pile->Size() > 0 && pile->At(0)->GetRank() != base))
+                    return "a wrong base rank on f" + std::to_string(f);
+            }
+            const bool feeds = StockHolds(g) || g.GetHand(Terrace::kWaste)->Size() > 0;
+            const std::vector<i32> empty = EmptyPiles(g, Terrace::kTableau, Terrace::kWaste);
+            if (base > 0 && feeds && !empty.empty())
+                return "a missing refill of t" + std::to_string(empty.front());
+            return LostWithCardForHome(g);
         };
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
