@@ -20,6 +20,7 @@
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
@@ -80,6 +81,8 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
         built[ACESKINGS_GAME_ID] = {&MakeAcesKings, &AcesKings::IsSoundBlock};
         built[TERRACE_GAME_ID] = {&MakeTerrace, &Terrace::IsSoundBlock};
+        built[MTOLYMPUS_GAME_ID] = {&MakeMtOlympus, &MtOlympus::IsSoundBlock,
+                                    [] { return SolCounters{{"mtolympus-stock", MtOlympus::GetStockCounter()}}; }};
         return built;
     }();
     return rows;

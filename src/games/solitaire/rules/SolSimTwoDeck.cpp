@@ -8,6 +8,7 @@
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/FortyThieves.h"
+#include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/rules/Sultan.h"
@@ -41,17 +42,12 @@ bool TurnsUp(const SolCard* card)
 }
 
 // What a player does first: a card home, then a move that turns a face-down card up, then a card
-// onto a column card it builds on, from the waste or leaving a card it did not build on, then a
-// turn of the stock; the random mover ignores the mark.
+// onto a column card it builds on, from the waste or leaving a card it did not build on; the
+// random mover ignores the mark.
 void MarkHomeThenBuild(Solitaire_Game& g, std::vector<SolSimMove>& open)
 {
-    for (i32 pass = 0; pass < 4; ++pass) {
+    for (i32 pass = 0; pass < 3; ++pass) {
         for (SolSimMove& m : open) {
-            // Nothing better: a turn of the stock brings a new card.
-            if (pass == 3 && m.kind == SolSimMove::StockDeal) {
-                m.marked = true;
-                return;
-            }
             SolHand* to = Target(g, m);
             if (!to || !m.card || !m.card->hand)
                 continue;
@@ -237,6 +233,26 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
             if (base > 0 && feeds && !empty.empty())
                 return "a missing refill of t" + std::to_string(empty.front());
             return LostWithCardForHome(g);
+        };
+    }
+    if (id == MTOLYMPUS_GAME_ID) {
+        rules.moves = &MarkHomeThenBuild;
+        rules.score = &CountSolFoundationCards;
+        // Each foundation in suit by twos from its ace or deuce.
+        rules.won = [](Solitaire_Game& g) {
+            for (i32 f = MtOlympus::kAceFoundation; f < MtOlympus::kPiles; ++f) {
+                SolHand* pile = g.GetHand(f);
+                const i32 base = f < MtOlympus::kDeuceFoundation ? 1 : 2;
+                for (i32 k = 0; k < pile->Size(); ++k)
+                    if (pile->At(k)->GetSuit() != pile->At(0)->GetSuit() || pile->At(k)->GetRank() != base + 2 * k)
+                        return false;
+            }
+            return CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = &StockHolds;
+        rules.check = [](Solitaire_Game& g) {
+            const std::string wrong = ColumnLeftEmpty(g, MtOlympus::kTableau, MtOlympus::kColumns);
+            return wrong.empty() ? LostWithCardForHome(g) : wrong;
         };
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
