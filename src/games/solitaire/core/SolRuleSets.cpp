@@ -4,6 +4,7 @@
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/rules/AcesKings.h"
 #include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Alhambra.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/Batsford.h"
@@ -81,6 +82,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
         built[ACESKINGS_GAME_ID] = {&MakeAcesKings, &AcesKings::IsSoundBlock};
         built[TERRACE_GAME_ID] = {&MakeTerrace, &Terrace::IsSoundBlock};
+        built[ALHAMBRA_GAME_ID] = {&MakeAlhambra, &Alhambra::IsSoundBlock};
         built[MTOLYMPUS_GAME_ID] = {&MakeMtOlympus, &MtOlympus::IsSoundBlock,
                                     [] { return SolCounters{{"mtolympus-stock", MtOlympus::GetStockCounter()}}; }};
         return built;

@@ -616,8 +616,12 @@ void SolSimulator::PlayDeal()
                 if (!excused && !differs.empty())
                     Violation("an undo (move " + std::to_string(moves) + ") that does not give back the table (" +
                               differs + ")");
-                m_before.pop_back();
-                m_beforeCounters.pop_back();
+                // An excused undo took back a move the rule set made itself, which no table here
+                // stands for.
+                if (!excused) {
+                    m_before.pop_back();
+                    m_beforeCounters.pop_back();
+                }
             }
         } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);

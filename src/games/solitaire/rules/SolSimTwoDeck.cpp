@@ -5,6 +5,7 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/AcesKings.h"
+#include "games/solitaire/rules/Alhambra.h"
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/FortyThieves.h"
@@ -254,6 +255,38 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
             const std::string wrong = ColumnLeftEmpty(g, MtOlympus::kTableau, MtOlympus::kColumns);
             return wrong.empty() ? LostWithCardForHome(g) : wrong;
         };
+    }
+    if (id == ALHAMBRA_GAME_ID) {
+        // A card home first, then a reserve's card onto the waste pile, then the slot's.
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            if (static_cast<Alhambra&>(g).ResetShown())
+                open.push_back(SolSimMove::Of(SolSimMove::Reset));
+            for (i32 pass = 0; pass < 3; ++pass)
+                for (SolSimMove& m : open) {
+                    if (m.kind != SolSimMove::Click || !m.card || !m.card->hand)
+                        continue;
+                    SolHand* to = g.GetHand(m.to);
+                    const bool home = to && to->GetLayout() == SOL_PILE_FOUNDATION;
+                    const bool reserve = m.card->hand->GetLayout() == SOL_PILE_RESERVE;
+                    if (pass == 0 ? home : pass == 1 ? !home && reserve : !home) {
+                        m.marked = true;
+                        return;
+                    }
+                }
+        };
+        rules.score = &CountSolFoundationCards;
+        rules.won = [](Solitaire_Game& g) {
+            return BuiltInSuit(g, Alhambra::kUpFoundation, Alhambra::kDownFoundation, true) &&
+                   BuiltInSuit(g, Alhambra::kDownFoundation, Alhambra::kPiles, false) &&
+                   CountSolFoundationCards(g) == 104;
+        };
+        rules.stockCouldTurn = [](Solitaire_Game& g) { return StockHolds(g) || g.passes < Alhambra::kResets; };
+        // The cards an undone reset laid back on the waste pile go to the stock one undo each.
+        rules.undoMayDiffer = [](Solitaire_Game& g) {
+            const Alhambra& a = static_cast<Alhambra&>(g);
+            return g.deck->moveCounter >= a.reRecordedFrom && g.deck->moveCounter < a.reRecordedTo;
+        };
+        rules.check = &LostWithCardForHome;
     }
     if (id == FORTYTHIEVES_GAME_ID || id == BATSFORD_GAME_ID)
         rules.check = &LostWithCardForHome;
