@@ -103,6 +103,8 @@ TEST_F(AlhambraTest, TwoResetsDealTheOldWastePileFromItsBottomAndAnUndoneResetRe
         }
         ASSERT_EQ(game->stock->Size(), 0);
         ASSERT_TRUE(A().ResetShown());
+        EXPECT_EQ(A().reset.button->GetX(), 40);
+        EXPECT_EQ(A().reset.button->GetY(), 334);
         const std::vector<SolCard*> waste = Cards(kWastePile);
         PressReset(A().reset.button);
         EXPECT_EQ(game->passes, pass + 1);

@@ -91,6 +91,8 @@ TEST_F(RedBlackTest, TheWasteTurnsBackOnceAndAnUndoneResetRestoresItsOrderAndThe
     TurnOut();
     EXPECT_EQ(game->stock->Size(), 0);
     ASSERT_TRUE(R().ResetShown());
+    EXPECT_EQ(R().reset.button->GetX(), 3);
+    EXPECT_EQ(R().reset.button->GetY(), 306);
     EXPECT_TRUE(game->MovesLeft()) << "the redeal is unused";
     const std::string waste = Text(kWaste);
     PressReset(R().reset.button);

@@ -81,6 +81,8 @@ TEST_F(SultanTest, TheWasteTurnsBackTwiceAndAnUndoneResetTakesAPassBack)
         SCOPED_TRACE(pass);
         TurnOut();
         ASSERT_TRUE(S().ResetShown());
+        EXPECT_EQ(S().reset.button->GetX(), 23);
+        EXPECT_EQ(S().reset.button->GetY(), 306);
         const std::string waste = Text(kWaste);
         PressReset(S().reset.button);
         EXPECT_EQ(game->passes, pass + 1);
