@@ -6,14 +6,17 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/BakersDozen.h"
+#include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
@@ -56,6 +59,11 @@ constexpr Position kPositions[] = {
     {"freecell", FREECELL_GAME_ID, 0x00, 3, 40},
     {"penguin", PENGUIN_GAME_ID, 0x00, 3, 12},
     {"bakersdozen", BAKERSDOZEN_GAME_ID, 0x00, 3, 30},
+    // Two packs: Batsford's runs over face-down cards, Mount Olympus' long columns by twos and
+    // Terrace's columns once its base rank is chosen.
+    {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},
+    {"mtolympus", MTOLYMPUS_GAME_ID, 0x00, 3, 90},
+    {"terrace", TERRACE_GAME_ID, 0x00, 3, 120},
 };
 
 class PositionTable : public SolRulesTest {
