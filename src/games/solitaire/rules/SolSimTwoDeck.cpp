@@ -15,6 +15,7 @@
 #include "games/solitaire/rules/Sultan.h"
 #include "games/solitaire/rules/Terrace.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ bool TurnsUp(const SolCard* card)
 // random mover ignores the mark.
 void MarkHomeThenBuild(Solitaire_Game& g, std::vector<SolSimMove>& open)
 {
+    // A whole column carried into an empty one, or a card carried from a card it builds on to
+    // another column, changes nothing but places: with two packs every such card has a twin to go
+    // to, and left in, the uniform pick carries runs to and fro until the move cap.
+    std::erase_if(open, [&g](const SolSimMove& m) {
+        SolHand* to = Target(g, m);
+        if (!to || !m.card || !m.card->hand || m.card->hand->GetLayout() != SOL_PILE_TABLEAU ||
+            to->GetLayout() != SOL_PILE_TABLEAU)
+            return false;
+        return (m.card->IndexInHand() == 0 && to->Size() == 0) || Settled(m.card);
+    });
     for (i32 pass = 0; pass < 3; ++pass) {
         for (SolSimMove& m : open) {
             SolHand* to = Target(g, m);
@@ -222,17 +233,32 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.stockCouldTurn = [](Solitaire_Game& g) {
             return StockHolds(g) && static_cast<Terrace&>(g).GetBaseRank() > 0;
         };
-        rules.check = [](Solitaire_Game& g) -> std::string {
+        // An undo keeps the base rank but takes the refills back, so columns may stand empty
+        // after one: a column is wrong empty only when it held cards at the last rest and no undo
+        // came between.
+        struct Rest {
+            i32 counter = 0;
+            std::vector<i32> sizes;
+        };
+        auto last = std::make_shared<Rest>();
+        rules.check = [last](Solitaire_Game& g) -> std::string {
             const i32 base = static_cast<Terrace&>(g).GetBaseRank();
+            const bool undone = g.deck->moveCounter < last->counter;
+            std::vector<i32> sizes;
+            for (i32 t = Terrace::kTableau; t < Terrace::kWaste; ++t)
+                sizes.push_back(g.GetHand(t)->Size());
+            const std::vector<i32> before = last->sizes;
+            last->counter = g.deck->moveCounter;
+            last->sizes = sizes;
             for (i32 f = Terrace::kFoundation; f < Terrace::kPiles; ++f) {
                 SolHand* pile = g.GetHand(f);
                 if (pile->emptyRank != base || (pile->Size() > 0 && pile->At(0)->GetRank() != base))
                     return "a wrong base rank on f" + std::to_string(f);
             }
             const bool feeds = StockHolds(g) || g.GetHand(Terrace::kWaste)->Size() > 0;
-            const std::vector<i32> empty = EmptyPiles(g, Terrace::kTableau, Terrace::kWaste);
-            if (base > 0 && feeds && !empty.empty())
-                return "a missing refill of t" + std::to_string(empty.front());
+            for (size_t t = 0; base > 0 && feeds && !undone && t < sizes.size() && t < before.size(); ++t)
+                if (sizes[t] == 0 && before[t] > 0)
+                    return "a missing refill of t" + std::to_string(t);
             return LostWithCardForHome(g);
         };
     }
