@@ -198,7 +198,21 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.check = &LostWithCardForHome;
     }
     if (id == ACESKINGS_GAME_ID) {
-        rules.moves = &MarkHomeThenBuild;
+        // A card between two foundations of one direction only changes places, and one that came
+        // from a foundation would go back: the auto mover's first click home would carry it to
+        // and fro for ever.
+        rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            auto up = [](i32 p) { return p < AcesKings::kDownFoundation; };
+            std::erase_if(open, [&](const SolSimMove& m) {
+                SolHand* to = Target(g, m);
+                SolHand* from = m.card ? m.card->hand : nullptr;
+                if (!to || !from || from->GetLayout() != SOL_PILE_FOUNDATION || to->GetLayout() != SOL_PILE_FOUNDATION)
+                    return false;
+                SolHand* before = g.GetHand(m.card->Newest().fromHand);
+                return up(from->GetHandNumber()) == up(m.to) || (before && before->GetLayout() == SOL_PILE_FOUNDATION);
+            });
+            MarkHomeThenBuild(g, open);
+        };
         rules.score = &CountSolFoundationCards;
         // By rank alone: up from the ace on 7-10, down from the king on 11-14.
         rules.won = [](Solitaire_Game& g) {
