@@ -6,17 +6,20 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/BakersDozen.h"
+#include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/Slide.h"
+#include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
@@ -63,6 +66,11 @@ constexpr Position kPositions[] = {
     {"pokrsquare", POKRSQUARE_GAME_ID, 0x00, 3, 14},
     {"cribsquare", CRIBSQUARE_GAME_ID, 0x02, 3, 10},
     {"slide", SLIDE_GAME_ID, 0x00, 3, 12},
+    // Two packs: Batsford's runs over face-down cards, Mount Olympus' long columns by twos and
+    // Terrace's columns once its base rank is chosen.
+    {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},
+    {"mtolympus", MTOLYMPUS_GAME_ID, 0x00, 3, 90},
+    {"terrace", TERRACE_GAME_ID, 0x00, 3, 120},
 };
 
 // The grids played to their end: every line full, the starter turned.

@@ -133,7 +133,8 @@ bool MtOlympusHand::CanAccept(SolCard* card)
         return false;
     SolCard* top = GetTopCard();
     if (GetLayout() == SOL_PILE_FOUNDATION) {
-        if (!top)
+        // A foundation takes one card at a time: a run carried along would land on it whole.
+        if (!top || (card->carried && !card->carried->IsEmpty()))
             return false;
         i32 wanted = top->GetRank() + 2;
         if (wanted > 13)

@@ -2,32 +2,41 @@
 
 #include "base/Assert.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/AcesKings.h"
 #include "games/solitaire/rules/AcesUp.h"
+#include "games/solitaire/rules/Alhambra.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/CribSquare.h"
+#include "games/solitaire/rules/Colorado.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
 #include "games/solitaire/rules/Fortress.h"
+#include "games/solitaire/rules/FortyThieves.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
+#include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/TakeTwo.h"
+#include "games/solitaire/rules/Sultan.h"
+#include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/TwoPkSpider.h"
@@ -82,6 +91,16 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[TAKETWO_GAME_ID] = {&MakeTakeTwo, &TakeTwo::IsSoundBlock};
         built[ZIP_GAME_ID] = {&MakeZip, &Zip::IsSoundBlock};
         built[FUN_GAME_ID] = {&MakeFun, &Fun::IsSoundBlock};
+        built[FORTYTHIEVES_GAME_ID] = {&MakeFortyThieves, &FortyThieves::IsSoundBlock};
+        built[BATSFORD_GAME_ID] = {&MakeBatsford, &Batsford::IsSoundBlock};
+        built[COLORADO_GAME_ID] = {&MakeColorado, &Colorado::IsSoundBlock};
+        built[REDBLACK_GAME_ID] = {&MakeRedBlack, &RedBlack::IsSoundBlock};
+        built[SULTAN_GAME_ID] = {&MakeSultan, &Sultan::IsSoundBlock};
+        built[ACESKINGS_GAME_ID] = {&MakeAcesKings, &AcesKings::IsSoundBlock};
+        built[TERRACE_GAME_ID] = {&MakeTerrace, &Terrace::IsSoundBlock};
+        built[ALHAMBRA_GAME_ID] = {&MakeAlhambra, &Alhambra::IsSoundBlock};
+        built[MTOLYMPUS_GAME_ID] = {&MakeMtOlympus, &MtOlympus::IsSoundBlock,
+                                    [] { return SolCounters{{"mtolympus-stock", MtOlympus::GetStockCounter()}}; }};
         return built;
     }();
     return rows;

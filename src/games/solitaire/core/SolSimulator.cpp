@@ -407,6 +407,9 @@ void SolSimulator::CheckResult(const char* after)
         Violation(std::string("a win the table does not hold after ") + after);
     if (g.gameOver && !g.IsWon() && rules.stockCouldTurn && rules.stockCouldTurn(g))
         Violation(std::string("a loss while the stock could still turn after ") + after);
+    if (rules.check)
+        if (const std::string wrong = rules.check(g); !wrong.empty())
+            Violation(wrong + " after " + after);
 }
 
 void SolSimulator::CheckSave()
@@ -458,6 +461,7 @@ void SolSimulator::CheckSave()
         m_game = fresh.release();
         solGame = m_game;
         m_before.clear();
+        m_beforeCounters.clear();
         m_clockTicks = -1;
         Line("restored");
     }
@@ -576,6 +580,7 @@ void SolSimulator::Deal()
     table.pending.clear();
     table.state = SOL_SCRIPT_IDLE;
     m_before.clear();
+    m_beforeCounters.clear();
     if (IsArcadeSolGame(Solitaire_Game::GameId())) {
         if (m_roundPlayed && m_settings.ruleSet.nextRound) {
             const i32 wanted = m_settings.ruleSet.nextRound(m_endedRound, m_endedTotal, m_gameEnded);
@@ -700,6 +705,11 @@ void SolSimulator::PlayDeal()
         MoveMade(moves, chosen, before, yes);
         if (chosen.kind == SolSimMove::Undo) {
             if (m_game->deck->moveCounter < counter && !m_before.empty()) {
+                // An undo that takes earlier moves with it gives back the table before the first.
+                while (m_before.size() > 1 && m_beforeCounters.back() > m_game->deck->moveCounter) {
+                    m_before.pop_back();
+                    m_beforeCounters.pop_back();
+                }
                 const bool excused = m_settings.ruleSet.undoMayDiffer && m_settings.ruleSet.undoMayDiffer(*m_game);
                 const Snapshot now = Take();
                 const Snapshot& then = m_before.back();
@@ -714,10 +724,16 @@ void SolSimulator::PlayDeal()
                 if (!excused && !differs.empty())
                     Violation("an undo (move " + std::to_string(moves) + ") that does not give back the table (" +
                               differs + ")");
-                m_before.pop_back();
+                // An excused undo took back a move the rule set made itself, which no table here
+                // stands for.
+                if (!excused) {
+                    m_before.pop_back();
+                    m_beforeCounters.pop_back();
+                }
             }
         } else if (m_game->deck->moveCounter > counter) {
             m_before.push_back(before);
+            m_beforeCounters.push_back(counter);
         }
         const char* after = chosen.kind == SolSimMove::Drag    ? "a drag"
                             : chosen.kind == SolSimMove::Click ? "a click"

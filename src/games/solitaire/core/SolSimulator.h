@@ -90,6 +90,9 @@ struct SolSimRuleSet {
     std::function<i32(Solitaire_Game&)> score;
     std::function<bool(Solitaire_Game&)> won;
     std::function<bool(Solitaire_Game&)> stockCouldTurn;
+    // The rule set's own test of the table at each rest (its refills, its stock's target, its
+    // base rank, a loss with a move left): what is wrong, empty when nothing is.
+    std::function<std::string(Solitaire_Game&)> check;
     // Whether the deal itself may leave piles past their capacity (the game's options allow it).
     std::function<bool(Solitaire_Game&)> dealPastCapacity;
     // Cards leave the table hidden, in no pile (Clock's cards out of play).
@@ -218,6 +221,8 @@ private:
     std::mt19937 m_mover;
     Solitaire_Game* m_game = nullptr;
     std::vector<Snapshot> m_before;
+    // The move counter before each of those moves.
+    std::vector<i32> m_beforeCounters;
     std::string m_writtenStock;
     SolSimTotals m_totals;
     std::vector<u16> m_dealOrder;

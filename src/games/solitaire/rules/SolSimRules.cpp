@@ -31,6 +31,7 @@
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/Slide.h"
+#include "games/solitaire/rules/SolSimTwoDeck.h"
 #include "games/solitaire/rules/Spider.h"
 #include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Triplets.h"
@@ -1546,6 +1547,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         else
             rules.won = [wraps](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, !wraps, true); };
     }
+    AddSolSimTwoDeckRules(id, rules);
     return rules;
 }
 
