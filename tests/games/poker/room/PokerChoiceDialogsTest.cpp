@@ -105,18 +105,23 @@ TEST_F(PokerChoiceDialogsTest, TheArrowsWrapTheTenGamesAndTheTableGameSelectsOne
     EXPECT_EQ(Shown(d), "Texas Hold'em");
     d.Close();
 
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+
+    // The table's game choice preselects its tournament game; any other keeps the remembered.
     struct Case {
         int choice, game;
     };
     PokerChoiceMemory::nGame = 4;
     for (const Case& c : {Case{13, 4}, Case{22, 4}, Case{23, 10}, Case{0, 1}, Case{7, 1}, Case{18, 9},
                           Case{11, 5}, Case{20, 7}, Case{21, 8}, Case{5, 6}}) {
-        EXPECT_EQ(PokerTournamentDialog::GameOfChoice(c.choice) ? PokerTournamentDialog::GameOfChoice(c.choice)
-                                                                : PokerChoiceMemory::nGame,
-                  c.game)
-            << c.choice;
+        G().SetGameChoice(c.choice);
+        d.Open();
+        EXPECT_EQ(d.nGameChoice, c.game) << c.choice;
+        EXPECT_EQ(Shown(d), PokerTournamentDialog::GameName(c.game)) << c.choice;
+        d.Close();
     }
-    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+    EXPECT_EQ(PokerChoiceMemory::nGame, 4) << "browsing alone remembers nothing";
+    G().SetGameChoice(PokerGame::FIVE_CARD_DRAW);
 }
 
 TEST_F(PokerChoiceDialogsTest, StartingTakesTheLevelsRowAndRemembersTheChoice)
