@@ -429,6 +429,10 @@ PokerFlowStep PokerFlow::DealState(int state)
                 listener->OnNoHand();
             return PokerFlowStep::After(8, 0);
         }
+        if (game.IsCasinoTournamentInProgress()) {
+            game.CountTournamentRound();
+            game.UpdateTournamentDisplay();
+        }
         game.ShowHandsText();
         if (game.GetGameChoice() != PokerGame::DEALERS_CHOICE)
             game.AdvanceDealer();
@@ -1048,8 +1052,8 @@ PokerFlowStep PokerFlow::HandState(int state)
     case 39:
         return EndOfHandRemark();
     case 40: {
-        // The table's own games never run a casino tournament; were one over, the winner's
-        // congratulator is drawn among the computer seats rather than by retrying for ever.
+        // The winner's congratulator is drawn among the computer seats rather than by retrying
+        // for ever.
         std::vector<int> computers;
         for (int seat = 0; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat)
             if (game.GetPlayer(seat)->GetPlayerType() == PokerPlayer::COMPUTERPLAYER)
@@ -1354,6 +1358,9 @@ PokerFlowStep PokerFlow::EndOfHandRemark()
                game.GetPlayer(hs.nTalker)->GetPlayerType() == PokerPlayer::COMPUTERPLAYER;
     };
     if (game.IsCasinoTournamentInProgress()) {
+        i16 place = 0;
+        i32 chips = 0;
+        hs.nTournamentWinner = game.CheckTournamentEnd(&place, &chips);
         if (hs.nTournamentWinner >= 0)
             return PokerFlowStep::After(40, 0);
         const int c = hs.nTalkCode;

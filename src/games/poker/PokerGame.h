@@ -8,6 +8,7 @@
 #include "games/poker/PokerPot.h"
 #include "games/poker/PokerSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,6 +224,44 @@ public:
     // Dollars as the table writes them.
     static std::string FormatDollars(int amount);
 
+    // ---- Casino tournament ----
+    void StartCasinoTournament(int nRounds, int nPrizeDollars, int nEmptySeats);
+    // Every computer leaves; the empty seats are filled from seat 7 down, the highest
+    // nEmptySeats of them staying empty.
+    void FillTable(int nEmptySeats);
+    // The table cleared and the seat hidden; its player and every other seat's forget what
+    // they learned of each other.
+    void ForgetSeat(int seat);
+    bool IsCasinoTournamentInProgress() const override { return bCasinoTournamentInProgress; }
+    void CountTournamentRound();
+    i32 GetTournamentRound() const override;
+    i32 GetTournamentRounds() const override;
+    int GetTournamentPrize() const { return nTournamentPrize; }
+    int GetTournamentWinner() const { return nTournamentWinnerIndex; }
+    void GetTournamentPosition(i16 shSeat, i16* shPosition, i32* behind) const override;
+    // -1 while it goes on, else the winner's seat or -2 for a shared lead; place and chips
+    // are the winner's high-score place (0 none) and stack.
+    int CheckTournamentEnd(i16* place, i32* chips);
+    i16 GetHighScorePlace(i16 seat) const;
+    void EndCasinoTournament();
+    void AwardTournamentPrize();
+    void UpdateTournamentDisplay() {}
+    void EndTournamentDisplay() {}
+    // 1..6 for a prize with a high-score table, else 0.
+    static int HighScorePrizeTier(int nPrizeDollars);
+    // 1..10 for a game choice with a high-score table, else 0.
+    static int HighScoreGameIndex(int choice);
+    void LoadHighScoreTable(i16 shGame, i16 shPrize);
+    void ShowHighScoreTable();
+    void ClearHighScoreTable();
+    const std::string& GetHighScoreTitle() const { return highScoreTitle; }
+    const std::string& GetHighScoreGameName() const { return highScoreGameName; }
+    const std::string& GetHighScoreText(int place) const { return highScoreTexts[place]; }
+    const std::string& GetHighScoreName(int place) const { return highScoreNames[place]; }
+    // Told of each statistics reset ForgetSeat makes: the variant block (0 hold'em .. 10 high
+    // Chicago in the order they run), the player who forgets and the seat forgotten.
+    std::function<void(int block, int player, int about)> onSeatReset;
+
     PokerHost& GetHost() const { return host; }
     // The seats in the order of their chips, most first (equal chips in seat order), then -1
     // for each empty seat.
@@ -281,6 +320,20 @@ private:
     int nDiscardPileCounter = 0;
     int nDiscardPileDealtSize = 0;
     int nReshuffles = 0;
+
+    bool bCasinoTournamentInProgress = false;
+    int nTournamentRound = 0;
+    int nTournamentRounds = 0;
+    int nTournamentPrize = 0;
+    int nTournamentWinnerIndex = -1;
+    int nSavedStakes = 1;
+    int nSavedMultiplier = 1;
+    i16 shCurrentHighScoreGame = 0;
+    i16 shCurrentHighScorePrize = 0;
+    std::string highScoreTitle;
+    std::string highScoreGameName;
+    std::string highScoreTexts[5];
+    std::string highScoreNames[5];
 
     std::string potText = "$0";
     bool bPotTextShown = false;

@@ -128,6 +128,11 @@ constexpr i32 POKER_VIEW_TRASH_CLEAR = 3813;
 constexpr i32 POKER_VIEW_TRASH_NEXT = 31007;
 constexpr i32 POKER_VIEW_TRASH_BACK = 31008;
 constexpr i32 POKER_VIEW_TRASH_DONE = 31009;
+// The tournament's level and game choice and the dealer's choice of variant (nothing opens them):
+// the arrows stepping the game, and the dealer's-choice panel.
+constexpr i32 POKER_VIEW_TOURNAMENT_LEFT = 8316;
+constexpr i32 POKER_VIEW_TOURNAMENT_RIGHT = 8315;
+constexpr i32 POKER_VIEW_DEALERS_CHOICE = 30110;
 
 // Sounds.
 constexpr i32 POKER_SOUND_DEAL = 4002;
