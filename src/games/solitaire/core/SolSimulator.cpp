@@ -10,6 +10,7 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolSave.h"
+#include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
@@ -113,8 +114,10 @@ i32 SolSimWinnableBit(i32 id)
 void DealSolCards(Solitaire_Game& game)
 {
     game.dealing = true;
+    TakeSolDealSkip();
     game.PrepareDeal();
-    for (i32 i = game.GetFirstDealHand(), guard = 0; guard < SOL_MAX_CARDS; ++guard) {
+    const bool skipped = TakeSolDealSkip();
+    for (i32 i = game.GetFirstDealHand(), guard = 0; !skipped && guard < SOL_MAX_CARDS; ++guard) {
         game.DealOneCard(game.GetHand(i), nullptr);
         if (!game.dealing)
             break;
@@ -208,6 +211,13 @@ void SolSimulator::WriteDealStart()
     for (i32 i = 0; i < m_game->deck->Size(); ++i)
         deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
     Line(deck);
+    if (m_settings.ruleSet.fixedCard) {
+        std::string fixed = "fixed";
+        for (i32 i = 0; i < m_game->deck->Size(); ++i)
+            if (m_settings.ruleSet.fixedCard(m_game->deck->At(i)))
+                fixed += " " + SolSimCardText(m_game->deck->At(i));
+        Line(fixed);
+    }
 }
 
 void SolSimulator::WriteChanges(const Snapshot& before, bool all)
@@ -229,6 +239,12 @@ void SolSimulator::WriteChanges(const Snapshot& before, bool all)
     m_writtenStock = stock;
     if (all || now.score != before.score)
         Line("score " + std::to_string(now.score));
+    if (m_settings.ruleSet.baseRank) {
+        const i32 base = m_settings.ruleSet.baseRank(*m_game);
+        if (all || base != m_writtenBase)
+            Line("base " + std::to_string(base));
+        m_writtenBase = base;
+    }
 }
 
 void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot& before)
@@ -377,7 +393,9 @@ void SolSimulator::CheckTable(const char* after, const Snapshot* grown, bool dea
         // so) or a card out of play (Clock).
         const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() &&
                               (m_settings.ruleSet.takesCardsOff || card->Newest().chainMark);
-        if (n > 1 || (n == 0 && !inStock && !takenOff))
+        const bool fixed = n == 0 && card->inPlay && card->IsVisible() && m_settings.ruleSet.fixedCard &&
+                           m_settings.ruleSet.fixedCard(card);
+        if (n > 1 || (n == 0 && !inStock && !takenOff && !fixed))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }
@@ -596,9 +614,19 @@ void SolSimulator::PlayDeal()
                 const Snapshot now = Take();
                 const Snapshot& then = m_before.back();
                 std::string differs;
-                for (size_t p = 0; p < now.piles.size() && differs.empty(); ++p)
+                for (size_t p = 0; p < now.piles.size() && differs.empty(); ++p) {
+                    if (p < then.piles.size() && m_settings.ruleSet.pileAsSet &&
+                        m_settings.ruleSet.pileAsSet(static_cast<i32>(p))) {
+                        auto a = now.piles[p], b = then.piles[p];
+                        std::sort(a.begin(), a.end());
+                        std::sort(b.begin(), b.end());
+                        if (a != b)
+                            differs = PileName(static_cast<i32>(p));
+                        continue;
+                    }
                     if (p >= then.piles.size() || now.piles[p] != then.piles[p])
                         differs = PileName(static_cast<i32>(p));
+                }
                 if (differs.empty() && now.stock != then.stock)
                     differs = "stock";
                 if (differs.empty() && now.score != then.score)

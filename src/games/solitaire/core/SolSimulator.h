@@ -94,6 +94,12 @@ struct SolSimRuleSet {
     std::function<bool(Solitaire_Game&)> dealPastCapacity;
     // Cards leave the table hidden, in no pile (Clock's cards out of play).
     bool takesCardsOff = false;
+    // The cards laid out for good before play, shown in no pile (a "fixed" line names them).
+    std::function<bool(const SolCard*)> fixedCard;
+    // A pile whose order an undo need not give back, only its cards (Flower's bouquet row).
+    std::function<bool(i32)> pileAsSet;
+    // The foundations' base rank, written as a "base" line when it changes.
+    std::function<i32(Solitaire_Game&)> baseRank;
     // A re-deal's line is followed by the deck's list as the re-deal leaves it.
     bool deckAfterReDeal = false;
 };
@@ -207,6 +213,7 @@ private:
     Solitaire_Game* m_game = nullptr;
     std::vector<Snapshot> m_before;
     std::string m_writtenStock;
+    i32 m_writtenBase = -1;
     SolSimTotals m_totals;
     std::vector<u16> m_dealOrder;
 };

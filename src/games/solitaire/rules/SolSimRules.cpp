@@ -916,6 +916,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         else
             rules.won = [wraps](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, !wraps, true); };
     }
+    SolSimOneDeckRules(id, rules);
     return rules;
 }
 
