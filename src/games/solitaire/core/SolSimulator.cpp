@@ -590,6 +590,8 @@ void SolSimulator::PlayDeal()
     bool playing = true;
     while (playing && moves < m_settings.cap) {
         std::vector<SolSimMove> open = ListSimulatorMoves(*m_game);
+        if (m_settings.ruleSet.prune)
+            m_settings.ruleSet.prune(*m_game, open);
         if (m_settings.ruleSet.moves)
             m_settings.ruleSet.moves(*m_game, open);
         if (open.empty())

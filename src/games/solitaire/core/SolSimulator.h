@@ -85,6 +85,8 @@ SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& ope
 // still turn (no game may be lost then).
 struct SolSimRuleSet {
     std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> moves;
+    // The moves the movers leave out, before moves marks its choice (a script still finds them).
+    std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> prune;
     std::function<std::vector<std::pair<std::string, i32>>(Solitaire_Game&)> counters;
     std::function<bool(Solitaire_Game&)> undoMayDiffer;
     std::function<i32(Solitaire_Game&)> score;

@@ -15,6 +15,7 @@
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/rules/Strategy.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -43,6 +44,21 @@ bool Settled(const SolSimMove& m)
     SolHand* from = m.card ? m.card->hand : nullptr;
     const i32 k = from ? m.card->IndexInHand() : -1;
     return from && from->GetLayout() == SOL_PILE_TABLEAU && k >= 1 && from->FitsBuildRule(from->At(k - 1), m.card);
+}
+
+// Moves that only shuffle the columns about are dropped, so that a table with nothing better
+// left ends rather than wandering to the cap: a card that already lies on one it builds on moved
+// to another column, and a column's only card moved to an empty column.
+void DropShuffles(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto shuffle = [&g](const SolSimMove& m) {
+        if ((m.kind != SolSimMove::Drag && m.kind != SolSimMove::Click) || !IsPile(g, m.to, SOL_PILE_TABLEAU) ||
+            !FromKind(m, SOL_PILE_TABLEAU))
+            return false;
+        const bool alone = m.card->hand->Size() == 1 && g.GetHand(m.to)->Size() == 0;
+        return alone || Settled(m);
+    };
+    open.erase(std::remove_if(open.begin(), open.end(), shuffle), open.end());
 }
 
 bool Mark(std::vector<SolSimMove>& open, const std::function<bool(const SolSimMove&)>& wanted)
@@ -100,6 +116,9 @@ bool FoundationsClimb(Solitaire_Game& g, i32 count, bool inSuit, i32 bottomRank)
 
 bool SolSimOneDeckRules(i32 id, SolSimRuleSet& rules)
 {
+    if (id == BRISTOL_GAME_ID || id == FLOWER_GAME_ID || id == LABELLELUCIE_GAME_ID || id == SHAMROCK_GAME_ID ||
+        id == FOURSEASONS_GAME_ID)
+        rules.prune = &DropShuffles;
     if (id == BRISTOL_GAME_ID) {
         rules.moves = [](Solitaire_Game& g, std::vector<SolSimMove>& open) { MarkFeedMove(g, open, SOL_PILE_WASTE); };
         rules.score = &CountSolFoundationCards;
