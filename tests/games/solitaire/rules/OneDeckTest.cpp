@@ -213,6 +213,41 @@ TEST_F(OneDeckTest, BristolLaysAFoundDealAsRecordedAndNamesItsVariant)
     Make(FOURSEASONS_GAME_ID, 0);
     game->InitGame();
     EXPECT_EQ(game->GetSearchVariant(), 2);
+    // Four Seasons: the cross, the foundation's card, then the stock.
+    Deal(9);
+    game->NewGame(true);
+    game->ApplyFoundDeal(&state);
+    DealLaid();
+    for (i32 i = 0; i < 5; ++i)
+        EXPECT_TRUE(same(P(FourSeasons::kCross + i).At(0), i)) << i;
+    EXPECT_TRUE(same(P(FourSeasons::kFoundation).At(0), 5));
+    EXPECT_EQ(P(FourSeasons::kFoundation).emptyRank, GetRank(state.recordedDeal[5]));
+    for (i32 i = 6; i < 52; ++i)
+        EXPECT_TRUE(same(game->deck->At(game->deck->FullTop() - i), i)) << i;
+}
+
+// An option that shapes the deal deals anew when changed before the first move, and waits for
+// the next game after one.
+TEST_F(OneDeckTest, DealShapingOptionsDealAnewOnlyBeforeTheFirstMove)
+{
+    struct Case {
+        i32 id;
+        i32 from;
+        i32 to;
+    };
+    for (const Case& c : {Case{BRISTOL_GAME_ID, 0, 4}, Case{FOURSEASONS_GAME_ID, 0, 1}, Case{FLOWER_GAME_ID, 0, 1},
+                          Case{STRATEGY_GAME_ID, 0, 1}, Case{CALCULATION_GAME_ID, 0, 1}}) {
+        Make(c.id, c.from);
+        Deal(41);
+        EXPECT_TRUE(RedealsOnApply(c.id, c.to)) << c.id;
+        Make(c.id, c.from);
+        Deal(41);
+        if (game->stock && game->stock->Size() > 0 && c.id != STRATEGY_GAME_ID)
+            StockClick();
+        else
+            ASSERT_TRUE(MakeAMove()) << c.id;
+        EXPECT_FALSE(RedealsOnApply(c.id, c.to)) << c.id << " after a move";
+    }
 }
 
 TEST_F(OneDeckTest, LaBelleLucieReDealsFanTheCardsInThreesAndClearTheHistory)
