@@ -151,6 +151,30 @@ TEST_F(OneDeckTest, FixedCardsAreNeitherDraggedClickedNorDealt)
     }
 }
 
+// Undoing Betsy's stock reset lays the waste back in its order, takes the pass back and offers
+// the button again.
+TEST_F(OneDeckTest, BetsysResetUndoesWhole)
+{
+    Make(BETSY_GAME_ID, 0);
+    Deal(43);
+    for (i32 guard = 0; guard < 60 && game->stock->Size() > 0; ++guard)
+        StockClick();
+    auto& betsy = static_cast<Betsy&>(*game);
+    ASSERT_TRUE(betsy.ResetShown());
+    const auto before = Layout();
+    game->stock->Reset();
+    game->OnStockReset();
+    Settle();
+    EXPECT_EQ(game->passes, 1);
+    EXPECT_FALSE(betsy.ResetShown());
+    EXPECT_EQ(P(Betsy::kWaste).Size(), 0);
+    Undo();
+    EXPECT_EQ(Layout(), before);
+    EXPECT_EQ(game->passes, 0);
+    EXPECT_EQ(game->stock->Size(), 0);
+    EXPECT_TRUE(betsy.ResetShown());
+}
+
 // The reserve cycle runs on over undos and games: the tenth click's lone card moves it two on.
 TEST_F(OneDeckTest, BristolsReserveCycleRunsOnOverUndosAndGames)
 {
