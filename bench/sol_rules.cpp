@@ -6,14 +6,22 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/BakersDozen.h"
+#include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bristol.h"
+#include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/Flower.h"
+#include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/LaBelleLucie.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Shamrock.h"
+#include "games/solitaire/rules/Strategy.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
@@ -56,6 +64,15 @@ constexpr Position kPositions[] = {
     {"freecell", FREECELL_GAME_ID, 0x00, 3, 40},
     {"penguin", PENGUIN_GAME_ID, 0x00, 3, 12},
     {"bakersdozen", BAKERSDOZEN_GAME_ID, 0x00, 3, 30},
+    {"strategy", STRATEGY_GAME_ID, 0x00, 3, 30},
+    {"calculation", CALCULATION_GAME_ID, 0x00, 3, 30},
+    {"bristol", BRISTOL_GAME_ID, 0x00, 3, 20},
+    // The bouquet's every card is asked against every bed and foundation.
+    {"flower", FLOWER_GAME_ID, 0x00, 3, 6},
+    {"labellelucie", LABELLELUCIE_GAME_ID, 0x00, 3, 10},
+    {"shamrock", SHAMROCK_GAME_ID, 0x00, 3, 6},
+    {"fourseasons", FOURSEASONS_GAME_ID, 0x00, 3, 20},
+    {"betsy", BETSY_GAME_ID, 0x00, 3, 30},
 };
 
 class PositionTable : public SolRulesTest {
