@@ -7,18 +7,26 @@
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Batsford.h"
+#include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bristol.h"
+#include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/Flower.h"
+#include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/LaBelleLucie.h"
 #include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Penguin.h"
 #include "games/solitaire/rules/PokrSquare.h"
 #include "games/solitaire/rules/Pyramid.h"
 #include "games/solitaire/rules/Scorpion.h"
+#include "games/solitaire/rules/Shamrock.h"
 #include "games/solitaire/rules/Slide.h"
+#include "games/solitaire/rules/Strategy.h"
 #include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Yukon.h"
@@ -71,6 +79,15 @@ constexpr Position kPositions[] = {
     {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},
     {"mtolympus", MTOLYMPUS_GAME_ID, 0x00, 3, 90},
     {"terrace", TERRACE_GAME_ID, 0x00, 3, 120},
+    {"strategy", STRATEGY_GAME_ID, 0x00, 3, 30},
+    {"calculation", CALCULATION_GAME_ID, 0x00, 3, 30},
+    {"bristol", BRISTOL_GAME_ID, 0x00, 3, 20},
+    // The bouquet's every card is asked against every bed and foundation.
+    {"flower", FLOWER_GAME_ID, 0x00, 3, 6},
+    {"labellelucie", LABELLELUCIE_GAME_ID, 0x00, 3, 10},
+    {"shamrock", SHAMROCK_GAME_ID, 0x00, 3, 6},
+    {"fourseasons", FOURSEASONS_GAME_ID, 0x00, 3, 20},
+    {"betsy", BETSY_GAME_ID, 0x00, 3, 30},
 };
 
 // The grids played to their end: every line full, the starter turned.

@@ -1,6 +1,7 @@
 #include "SolverSimGames.h"
 
 #include "SimTranscript.h"
+#include "games/solitaire/solver/BristolSearchState.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
 #include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
@@ -132,6 +133,8 @@ private:
 };
 
 template <>
+i32 StateSim<BristolSearchState>::DrawCount() { return 3; }
+template <>
 i32 StateSim<KlondikeSearchState>::DrawCount() { return m_state->state.drawCount; }
 template <>
 i32 StateSim<CanfieldSearchState>::DrawCount() { return 3; }
@@ -181,6 +184,14 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
     using FC = FourFreeSearchState;
     using G = GolfSearchState;
     switch (id) {
+    case 6:
+        // t0-t7, w8-w10 the reserves the stock deals onto, f11-f14.
+        return std::make_unique<StateSim<BristolSearchState>>(
+            rules,
+            Names(Join(Run('t', BristolSearchState::kFirstHand, 8, 0), Run('w', BristolSearchState::kFirstFlip, 3, 8),
+                       Run('f', BristolSearchState::kFirstFoundation, 4, 11)),
+                  BristolSearchState::kStock, 0, 0),
+            16);
     case 8:
         // t0-t3, w4 the flip, r5 the reserve, f6-f9.
         return std::make_unique<StateSim<CF>>(

@@ -110,10 +110,12 @@ bool StrategyHand::CanAccept(SolCard* card)
     return SolHand::CanAccept(card);
 }
 
+// An empty stock turns nothing: no empty move is recorded for an undo to take back.
 void StrategyHand::RemoveCard(SolCard* card)
 {
     SolHand::RemoveCard(card);
-    TurnNextStockCard(*this, false);
+    if (StockSize() != 0)
+        TurnNextStockCard(*this, false);
 }
 
 void TripletsHand::Init(i32 index) { InitSolPile(*this, kTriplets, index); }

@@ -9,6 +9,9 @@
 #include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/BelCastle.h"
+#include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bristol.h"
+#include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/CribSquare.h"
@@ -17,13 +20,16 @@
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/Flower.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FortyThieves.h"
+#include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Fun.h"
 #include "games/solitaire/rules/Gaps.h"
 #include "games/solitaire/rules/Golf.h"
 #include "games/solitaire/rules/Klondike.h"
+#include "games/solitaire/rules/LaBelleLucie.h"
 #include "games/solitaire/rules/MtOlympus.h"
 #include "games/solitaire/rules/Nestor.h"
 #include "games/solitaire/rules/Penguin.h"
@@ -32,10 +38,12 @@
 #include "games/solitaire/rules/RedBlack.h"
 #include "games/solitaire/rules/Scorpion.h"
 #include "games/solitaire/rules/SeaHaven.h"
+#include "games/solitaire/rules/Shamrock.h"
 #include "games/solitaire/rules/Slide.h"
 #include "games/solitaire/rules/Spider.h"
-#include "games/solitaire/rules/TakeTwo.h"
+#include "games/solitaire/rules/Strategy.h"
 #include "games/solitaire/rules/Sultan.h"
+#include "games/solitaire/rules/TakeTwo.h"
 #include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
 #include "games/solitaire/rules/Tritowers.h"
@@ -101,6 +109,15 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[ALHAMBRA_GAME_ID] = {&MakeAlhambra, &Alhambra::IsSoundBlock};
         built[MTOLYMPUS_GAME_ID] = {&MakeMtOlympus, &MtOlympus::IsSoundBlock,
                                     [] { return SolCounters{{"mtolympus-stock", MtOlympus::GetStockCounter()}}; }};
+        built[BRISTOL_GAME_ID] = {&MakeBristol, &Bristol::IsSoundBlock,
+                                  [] { return SolCounters{{"bristol-reserve", Bristol::GetReserveCounter()}}; }};
+        built[CALCULATION_GAME_ID] = {&MakeCalculation, &Calculation::IsSoundBlock};
+        built[BETSY_GAME_ID] = {&MakeBetsy, &Betsy::IsSoundBlock};
+        built[STRATEGY_GAME_ID] = {&MakeStrategy, &Strategy::IsSoundBlock};
+        built[FLOWER_GAME_ID] = {&MakeFlower, &Flower::IsSoundBlock};
+        built[LABELLELUCIE_GAME_ID] = {&MakeLaBelleLucie, &LaBelleLucie::IsSoundBlock};
+        built[SHAMROCK_GAME_ID] = {&MakeShamrock, &Shamrock::IsSoundBlock};
+        built[FOURSEASONS_GAME_ID] = {&MakeFourSeasons, &FourSeasons::IsSoundBlock};
         return built;
     }();
     return rows;

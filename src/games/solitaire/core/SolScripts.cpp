@@ -71,7 +71,9 @@ void SolDealScript::HandleState()
         game->dealing = true;
         // Set first: a rule set laying out its own opening sends the deal to its end instead.
         SetValue(SOL_DEAL_CARD);
+        TakeSolDealSkip();
         game->PrepareDeal();
+        TakeSolDealSkip();
         dealHandIndex = game->GetFirstDealHand();
         Wait(0);
         break;
@@ -111,8 +113,22 @@ void SolDealScript::HandleState()
     }
 }
 
+namespace {
+
+bool dealSkipped = false;
+
+}  // namespace
+
 void SkipSolDealToEnd()
 {
+    dealSkipped = true;
     if (solDealScript)
         solDealScript->SetValue(SOL_DEAL_DONE);
+}
+
+bool TakeSolDealSkip()
+{
+    const bool skipped = dealSkipped;
+    dealSkipped = false;
+    return skipped;
 }

@@ -42,3 +42,5 @@ extern SolDealScript* solDealScript;
 
 // For a rule set whose PrepareDeal lays out its own opening: the deal goes straight to its end.
 void SkipSolDealToEnd();
+// Whether a rule set asked for the deal's end since the last call (the headless deal has no script).
+bool TakeSolDealSkip();

@@ -11,6 +11,7 @@
 #include "games/solitaire/core/SolHand.h"
 #include "games/solitaire/core/SolHeadless.h"
 #include "games/solitaire/core/SolSave.h"
+#include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolSearch.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/solitaire/core/SolStock.h"
@@ -114,9 +115,11 @@ i32 SolSimWinnableBit(i32 id)
 void DealSolCards(Solitaire_Game& game)
 {
     game.dealing = true;
+    TakeSolDealSkip();
     game.PrepareDeal();
-    // A rule set that lays nothing clears the flag in PrepareDeal.
-    for (i32 i = game.GetFirstDealHand(), guard = 0; game.dealing && guard < SOL_MAX_CARDS; ++guard) {
+    // A rule set that lays nothing clears the flag in PrepareDeal, or asks for no deal at all.
+    const bool skipped = TakeSolDealSkip();
+    for (i32 i = game.GetFirstDealHand(), guard = 0; !skipped && game.dealing && guard < SOL_MAX_CARDS; ++guard) {
         game.DealOneCard(game.GetHand(i), nullptr);
         if (!game.dealing)
             break;
@@ -210,6 +213,13 @@ void SolSimulator::WriteDealStart()
     for (i32 i = 0; i < m_game->deck->Size(); ++i)
         deck += " " + SolSimCardText(m_game->deck->At(i)).substr(m_game->deck->At(i)->IsFaceUp() ? 0 : 1);
     Line(deck);
+    if (m_settings.ruleSet.fixedCard) {
+        std::string fixed = "fixed";
+        for (i32 i = 0; i < m_game->deck->Size(); ++i)
+            if (m_settings.ruleSet.fixedCard(m_game->deck->At(i)))
+                fixed += " " + SolSimCardText(m_game->deck->At(i));
+        Line(fixed);
+    }
 }
 
 void SolSimulator::WriteChanges(const Snapshot& before, bool all)
@@ -236,6 +246,12 @@ void SolSimulator::WriteChanges(const Snapshot& before, bool all)
                  std::to_string(now.arcade[3]));
     } else if (all || now.score != before.score) {
         Line("score " + std::to_string(now.score));
+    }
+    if (m_settings.ruleSet.baseRank) {
+        const i32 base = m_settings.ruleSet.baseRank(*m_game);
+        if (all || base != m_writtenBase)
+            Line("base " + std::to_string(base));
+        m_writtenBase = base;
     }
 }
 
@@ -387,7 +403,9 @@ void SolSimulator::CheckTable(const char* after, const Snapshot* grown, bool dea
         // so) or a card out of play (Clock).
         const bool takenOff = n == 0 && card->inPlay && !card->IsVisible() &&
                               (m_settings.ruleSet.takesCardsOff || card->Newest().chainMark);
-        if (n > 1 || (n == 0 && !inStock && !takenOff))
+        const bool fixed = n == 0 && card->inPlay && card->IsVisible() && m_settings.ruleSet.fixedCard &&
+                           m_settings.ruleSet.fixedCard(card);
+        if (n > 1 || (n == 0 && !inStock && !takenOff && !fixed))
             Violation("a card (" + SolSimCardText(card) + ") in " + (n > 1 ? "two places" : "no place") + " after " +
                       after);
     }
@@ -667,6 +685,8 @@ void SolSimulator::PlayDeal()
     bool playing = true;
     while (playing && moves < m_settings.cap) {
         std::vector<SolSimMove> open = ListSimulatorMoves(*m_game);
+        if (m_settings.ruleSet.prune)
+            m_settings.ruleSet.prune(*m_game, open);
         if (m_settings.ruleSet.moves)
             m_settings.ruleSet.moves(*m_game, open);
         if (open.empty())
@@ -714,9 +734,19 @@ void SolSimulator::PlayDeal()
                 const Snapshot now = Take();
                 const Snapshot& then = m_before.back();
                 std::string differs;
-                for (size_t p = 0; p < now.piles.size() && differs.empty(); ++p)
+                for (size_t p = 0; p < now.piles.size() && differs.empty(); ++p) {
+                    if (p < then.piles.size() && m_settings.ruleSet.pileAsSet &&
+                        m_settings.ruleSet.pileAsSet(static_cast<i32>(p))) {
+                        auto a = now.piles[p], b = then.piles[p];
+                        std::sort(a.begin(), a.end());
+                        std::sort(b.begin(), b.end());
+                        if (a != b)
+                            differs = PileName(static_cast<i32>(p));
+                        continue;
+                    }
                     if (p >= then.piles.size() || now.piles[p] != then.piles[p])
                         differs = PileName(static_cast<i32>(p));
+                }
                 if (differs.empty() && now.stock != then.stock)
                     differs = "stock";
                 if (differs.empty() && now.score != then.score)

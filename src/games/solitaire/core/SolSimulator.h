@@ -85,6 +85,8 @@ SolSimMove SolSimChoose(Solitaire_Game& game, const std::vector<SolSimMove>& ope
 // still turn (no game may be lost then).
 struct SolSimRuleSet {
     std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> moves;
+    // The moves the movers leave out, before moves marks its choice (a script still finds them).
+    std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> prune;
     std::function<std::vector<std::pair<std::string, i32>>(Solitaire_Game&)> counters;
     std::function<bool(Solitaire_Game&)> undoMayDiffer;
     std::function<i32(Solitaire_Game&)> score;
@@ -104,6 +106,12 @@ struct SolSimRuleSet {
     std::function<bool(Solitaire_Game&)> roundOver;
     std::function<i32(i32 round, i32 total, bool gameEnded)> nextRound;
     i32 secondsAt = -1;
+    // The cards laid out for good before play, shown in no pile (a "fixed" line names them).
+    std::function<bool(const SolCard*)> fixedCard;
+    // A pile whose order an undo need not give back, only its cards (Flower's bouquet row).
+    std::function<bool(i32)> pileAsSet;
+    // The foundations' base rank, written as a "base" line when it changes.
+    std::function<i32(Solitaire_Game&)> baseRank;
     // A re-deal's line is followed by the deck's list as the re-deal leaves it.
     bool deckAfterReDeal = false;
 };
@@ -224,6 +232,7 @@ private:
     // The move counter before each of those moves.
     std::vector<i32> m_beforeCounters;
     std::string m_writtenStock;
+    i32 m_writtenBase = -1;
     SolSimTotals m_totals;
     std::vector<u16> m_dealOrder;
     // An arcade round: the ticks it has run and those since its clock started, the seconds the

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kSource = "card\\solstock";
+constexpr i32 kBristol = 6;
 constexpr i32 kClock = 9;
 constexpr i32 kCribSquare = 10;
 constexpr i32 kEuchreSol = 14;
@@ -114,6 +115,10 @@ void Stock::DealCards()
             return;
         }
     }
+    // Bristol's reserve cycle is asked once more after a short deal, as after each card but the
+    // last of a full one, though no card follows.
+    if (id == kBristol && dealt > 0 && dealt < m_numCardsToGet)
+        game->GetStockTarget();
     if (!game->dealing && !game->chainedMove)
         ++deck->moveCounter;
     Redraw();

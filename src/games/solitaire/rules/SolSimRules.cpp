@@ -1548,6 +1548,7 @@ SolSimRuleSet SolSimRulesOf(i32 id)
             rules.won = [wraps](Solitaire_Game& g) { return AreAllCardsHomeFromBase(g, !wraps, true); };
     }
     AddSolSimTwoDeckRules(id, rules);
+    SolSimOneDeckRules(id, rules);
     return rules;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 SolSimRuleSet SolSimRulesOf(i32 id);
+// The one-deck stock, reserve and fan games' rules filled in; false for the other games.
+bool SolSimOneDeckRules(i32 id, SolSimRuleSet& rules);
 // Each combination of the rule bits but the winnable one over the byte's other bits; Klondike's
 // four draw bits are one choice, so its four variants.
 std::vector<u8> SolSimAllOptions(i32 id, u8 byte);
