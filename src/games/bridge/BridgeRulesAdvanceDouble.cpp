@@ -4,10 +4,10 @@
 #include "games/bridge/BridgeAIAssert.h"
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeRuleHand.h"
-
-#include <initializer_list>
+#include "games/bridge/BridgeRulesAdvanceRow.h"
 
 using namespace bridge_calls;
+using namespace bridge_advance_row;
 
 namespace {
 
@@ -61,44 +61,6 @@ BRIDGE_RULE_LINE(1S3C)
 BRIDGE_RULE_LINE(1S3D)
 BRIDGE_RULE_LINE(1S3H)
 BRIDGE_RULE_LINE(1S3S)
-
-i32 Length(const BridgeRuleHand& h, int x)
-{
-    const i32 lengths[4] = {h.C, h.D, h.H, h.S};
-    return lengths[x];
-}
-
-i32 Points(const BridgeRuleHand& h, int x)
-{
-    const i32 points[4] = {h.hcpC, h.hcpD, h.hcpH, h.hcpS};
-    return points[x];
-}
-
-// A row of the common shape: the majors tried for game in order, the opponents' suits that must
-// be held for notrump, and whether the two-level spade and 2N clauses apply.
-struct AdvanceRow {
-    std::initializer_list<int> gameMajors;
-    std::initializer_list<int> heldSuits;
-    bool bTwoSpades;
-    bool bTwoNotrump;
-};
-
-void RateAdvanceRow(const BridgeRuleHand& h, const AdvanceRow& row)
-{
-    for (const int m : row.gameMajors)
-        if (Length(h, m) >= 5 && Points(h, m) > 4 && h.HCP >= 13)
-            return h.Mark(BridgeBidCode(4, m + 1));
-    bool bHeld = true;
-    for (const int x : row.heldSuits)
-        bHeld = bHeld && Length(h, x) >= 1 && Points(h, x) > 2;
-    if (bHeld && h.HCP >= 13)
-        return h.Mark(k3N);
-    if (row.bTwoSpades && h.S >= 4 && h.HCP >= 10)
-        return h.Mark(k2S);
-    if (row.bTwoNotrump && bHeld && h.HCP >= 10)
-        return h.Mark(k2N);
-    h.Mark(kPass);
-}
 
 }  // namespace
 

@@ -239,3 +239,72 @@ TEST(BridgeRulesCompetitive, EveryAdvanceAndInterferenceRuleReplays)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BridgeRulesCompetitive, AdvancingADoubleOfHigherOpenings)
+{
+    BridgeAssertLog log;
+    const Case cases[] = {
+        {"1N X P: equal majors with equal points bid spades", 'W', "1N X P", "KJ32 KJ32 432 43", false, false,
+         "2S []"},
+        {"1N X P: four clubs and three of the rest", 'W', "1N X P", "432 432 432 K432", false, false, "2C []"},
+        {"1N X XX: the longest suit, hearts first on ties", 'W', "1N X XX", "5432 5432 432 43", false, false,
+         "2H []"},
+        {"2H X P: equal minors bid clubs", 'W', "2H X P", "32 65432 432 432", false, false, "3C []"},
+        {"3S X P: five good hearts go to game at any strength", 'W', "3S X P", "432 AQ432 432 32", false, false,
+         "4H []"},
+        {"3S X 3N always passes", 'W', "3S X 3N", "432 AQ432 432 32", false, false, "P []"},
+        {"P 2D P P X P: the passed hand's advance", 'E', "2D P P X P", "432 AQ432 432 32", false, false, "2H []"},
+    };
+    ExpectCases(cases, std::size(cases));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeRulesCompetitive, EveryAdvanceOfAHigherOpeningsDoubleReplays)
+{
+    BridgeAssertLog log;
+    const auto call = [](const std::string& token) {
+        return token == "Pa" ? std::string("P") : token == "Rd" ? std::string("XX") : token;
+    };
+    std::vector<std::pair<std::string, std::string>> auctions;
+    for (const char* opening : {"1N", "2D", "2H", "2S", "3C", "3D", "3H", "3S"})
+        for (const char* rho : {"Pa", "Rd", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S", "3N", "4H", "4S", "5C",
+                                "5D"}) {
+            // After the higher openings one rule answers the pass and the redouble.
+            const bool redoubleByPassRule = std::string(rho) == "Rd" && std::string(opening) != "1N";
+            const std::string rule =
+                std::string("RateLine_Db_Vs_") + opening + (redoubleByPassRule ? std::string("Pa") : std::string(rho));
+            if (!BridgeRuleBook::IsEntered(rule.c_str()))
+                continue;
+            auctions.emplace_back(rule, std::string("W ") + opening + " X " + call(rho));
+            if ((std::string(rho) == "Pa" || std::string(rho) == "Rd") && rule != "RateLine_Db_Vs_1NRd")
+                auctions.emplace_back(rule, std::string("E ") + opening + " P P X " + call(rho));
+        }
+    std::mt19937 random(43);
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    std::map<std::string, std::set<int>> marked;
+    for (const auto& [rule, text] : auctions) {
+        const BridgeAuction auction = AuctionOf(text[0], text.substr(2));
+        for (int n = 0; n < 200; ++n) {
+            RuleWatcher rules;
+            MarkWatcher marks;
+            const BridgeCall chosen = player.ChooseCall(RandomHand(random), auction, RandomRubber(random), player);
+            ASSERT_EQ(RuleWatcher::Callees().size(), 2u) << text;
+            ASSERT_EQ(RuleWatcher::Callees().back(), rule) << text;
+            ASSERT_EQ(MarkWatcher::Marked().size(), 1u) << text;
+            marked[rule].insert(MarkWatcher::Marked()[0]);
+            EXPECT_TRUE(auction.IsCallLegal(chosen)) << text;
+        }
+    }
+    EXPECT_EQ(marked.size(), 50u);
+    int alwaysPass = 0;
+    for (const auto& [rule, calls] : marked)
+        if (calls == std::set<int>{CALLCODE_PASS})
+            ++alwaysPass;
+    // 1N-2S, 1N-3C, 1N-3D and the jumps to game or 3N over the other openings.
+    EXPECT_EQ(alwaysPass, 16);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+}  // namespace
