@@ -6,6 +6,7 @@
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
 #include "games/solitaire/rules/BelCastle.h"
+#include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
 #include "games/solitaire/rules/CribSquare.h"
@@ -72,6 +73,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[POKRSQUARE_GAME_ID] = {&MakePokrSquare, &PokrSquare::IsSoundBlock};
         built[CRIBSQUARE_GAME_ID] = {&MakeCribSquare, &CribSquare::IsSoundBlock};
         built[SLIDE_GAME_ID] = {&MakeSlide, &Slide::IsSoundBlock};
+        built[BOWLING_GAME_ID] = {&MakeBowling, &Bowling::IsSoundBlock};
         return built;
     }();
     return rows;
