@@ -29,13 +29,14 @@ protected:
 TEST_F(SolBowlingTable, TwoBowlersPlayTenFramesEachByTheMouse)
 {
     Start();
-    LogIn("Bea", "user1.log", 1);
+    LogIn("Beatrice", "user1.log", 1);
     Tick();
     Choose(BOWLING_GAME_ID);
     ASSERT_EQ(G().numBowlers, 2);
     EXPECT_TRUE(G().bowlers[0]->scoreSheet->IsVisible());
     EXPECT_TRUE(G().bowlers[1]->scoreSheet->IsVisible());
-    EXPECT_STREQ(G().bowlers[1]->scoreSheet->nameLabel->GetText(), "Bea");
+    EXPECT_STREQ(G().bowlers[0]->scoreSheet->nameLabel->GetText(), "Ann");
+    EXPECT_STREQ(G().bowlers[1]->scoreSheet->nameLabel->GetText(), "Bea") << "a long name shows its first three letters";
     EXPECT_EQ(solGame->stock->Size(), 52);
     bool pictured = false;
     i32 drags = 0, rightClicks = 0;

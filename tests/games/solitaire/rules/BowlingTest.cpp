@@ -295,6 +295,22 @@ TEST_F(BowlingTest, BowlersTakeTurnsFrameByFrameAndTheMarkerBlinksBetweenThem)
     EXPECT_EQ(G().turnMarker->IsVisible(), alone) << "one bowler's marker never blinks";
 }
 
+TEST_F(BowlingTest, TheShortMissOptionTakesEffectOnlyBeforeTheFirstMove)
+{
+    Start();
+    context->Settings()[SOL_OFFSET_OPTIONS + BOWLING_GAME_ID] = 0x01;
+    game->RefreshHands();
+    EXPECT_EQ(P(Bowling::kFirstMiss).capacity, 2) << "no move made yet";
+    context->Settings()[SOL_OFFSET_OPTIONS + BOWLING_GAME_ID] = 0x00;
+    StockClick();
+    SolCard* placed = Top(Bowling::kTurned);
+    Click(placed);
+    game->RefreshHands();
+    EXPECT_EQ(P(Bowling::kFirstMiss).capacity, 2) << "the game goes on as it began";
+    Undo();
+    EXPECT_EQ(Top(Bowling::kTurned), placed) << "a placement within a ball is taken back";
+}
+
 TEST_F(BowlingTest, AScoreAbove229Wins)
 {
     Start();
