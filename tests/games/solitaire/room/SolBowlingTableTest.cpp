@@ -4,6 +4,7 @@
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/Bowling.h"
+#include "veklib/platform/OSHelpers.h"
 
 #include <string>
 
@@ -61,6 +62,15 @@ TEST_F(SolBowlingTable, TwoBowlersPlayTenFramesEachByTheMouse)
         EXPECT_NE(card->hand, solGame->GetHand(Bowling::kTurned));
         if (!pictured && G().bowlers[1]->currentFrame == 3) {
             Ticks(2);
+            // The room's tick blinks the marker once 300 ms have passed: shown for the picture.
+            for (i32 t = 0; t < 4 && !G().turnMarker->IsVisible(); ++t) {
+                G().lastBlinkTime = GetSystemMilliseconds() - Bowling::kBlinkMs;
+                Tick();
+            }
+            EXPECT_TRUE(G().turnMarker->IsVisible());
+            G().lastBlinkTime = GetSystemMilliseconds();
+            Tick();
+            EXPECT_EQ(G().turnMarker->GetY(), G().bowlers[G().currentBowler]->scoreSheet->GetY());
             WriteFrame("sol_bowling_mid_game");
             pictured = true;
         }
