@@ -328,7 +328,7 @@ const Entry kGenerators[] = {
     {"suit", SuitArt},              {"marker", MarkerArt},
     {"suitbuttons", SuitButtonsArt}, {"suitmarker", SuitMarkerArt}, {"direction", DirectionArt},
     {"solscore", SolScoreArt},      {"solgamebuttons", SolGameButtonsArt}, {"sollobby", SolLobbyArt},
-    {"sollabels", SolLabelsArt},    {"solboard", SolBoardArt},
+    {"sollabels", SolLabelsArt},    {"solboard", SolBoardArt},     {"bowlsheet", BowlSheetArt},
     {"underwater", UnderwaterArt},
     {"animalcards", AnimalCards},   {"animalback", AnimalBack},   {"trollcard", TrollCard},
     {"cardglow", CardGlow},         {"hintswitch", HintSwitch},   {"sparkles", Sparkles},

@@ -218,3 +218,43 @@ bool SolBoardArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
     out->placedByMargins = true;
     return true;
 }
+
+bool BowlSheetArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
+{
+    constexpr double kName = 55, kBox = 25, kTenth = 280, kMarks = 15, kTotals = 31, kBottom = 47;
+    if (spec.width < 327 || spec.height < kBottom) {
+        *error = spec.where + ": a sheet of ten frames needs 327 x 47 at least";
+        return false;
+    }
+    const double w = spec.width, h = spec.height;
+    Canvas canvas(spec.width, spec.height);
+    cairo_t* cr = canvas.Cr();
+    RoundedRect(cr, 0, 0, w, h, 4);
+    SetColour(cr, style.Palette("cream"));
+    cairo_fill(cr);
+    const Colour ink = style.Palette("ink");
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 1);
+    auto line = [cr](double x0, double y0, double x1, double y1) {
+        cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+        cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+        cairo_stroke(cr);
+    };
+    cairo_rectangle(cr, 0.5, 0.5, w - 1, kBottom - 1);
+    cairo_stroke(cr);
+    line(kName, kMarks, w - 1, kMarks);
+    for (i32 f = 0; f < 10; ++f) {
+        const double x = kName + kBox * f, right = f < 9 ? x + kBox : w - 1;
+        line(x, 0, x, kBottom - 1);
+        // The ball boxes in the frame's top corner: one in frames 1-9, three in the tenth.
+        const i32 balls = f < 9 ? 1 : 3;
+        for (i32 b = 0; b < balls; ++b) {
+            const double bx = f < 9 ? x + 12 : kTenth + 7 + 13 * b;
+            cairo_rectangle(cr, bx + 0.5, kMarks + 0.5, 12, kTotals - kMarks - 1);
+            cairo_stroke(cr);
+        }
+        DrawText(cr, style, "small", 9, std::to_string(f + 1), (x + right) / 2, 11, ink, false);
+    }
+    out->cels.push_back(canvas.ToImage());
+    return true;
+}

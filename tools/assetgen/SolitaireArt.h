@@ -19,3 +19,6 @@ bool SolLobbyArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
 //       small label above its digits, and a decimal point.
 bool SolLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
 bool SolBoardArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);
+//   bowlsheet WxH: a bowler's score sheet: the name box at the left, nine 25-pixel frames and the
+//       tenth, each numbered, with the ball boxes above the row of totals.
+bool BowlSheetArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error);

@@ -4,6 +4,7 @@
 //   solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M]
 //                 [--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions]
 //                 [--transcript FILE] [--deal FILE] [--script FILE [--dump]] [--fc-board FILE]
+//                 [--bowlers B]
 // --options: the game's option byte (default a new player's), all: each combination of its rule
 // bits in turn, deal by deal; --winnable adds its winnable-deal
 // bit. --cap: moves before a deal is given up (1000). --undo: the percent of choices that undo
@@ -15,7 +16,7 @@
 // move lines (a transcript's, or a solver's won line) applied through the rule object; the first
 // one refused is named and ends the run with status 1. --dump: then the table in full.
 // --fc-board: each FreeCell, Sea Haven and Eight Off deal as a board for freecell-solver, each
-// after a line "# game N".
+// after a line "# game N". --bowlers: Bowling's bowlers, 1 to 4 (1).
 // A game whose rule set is not built yet is refused (status 2); a run with a violation or an
 // assertion ends with status 1.
 #include "SimAssertions.h"
@@ -36,6 +37,7 @@
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/FreeCell.h"
+#include "games/solitaire/rules/Bowler.h"
 #include "games/solitaire/rules/SeaHaven.h"
 #include "games/solitaire/rules/SolSimRules.h"
 
@@ -55,7 +57,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: solitaire-sim --game ID --deals N --seed S [--options HEX|all] [--mover auto|random] [--cap M] "
     "[--undo P] [--save-every K] [--winnable] [--ticks-per-move T] [--positions] [--transcript FILE] "
-    "[--deal FILE] [--script FILE [--dump]] [--fc-board FILE]\n";
+    "[--deal FILE] [--script FILE [--dump]] [--fc-board FILE] [--bowlers B]\n";
 
 struct Line {
     long game = -1;
@@ -75,6 +77,7 @@ struct Line {
     const char* script = nullptr;
     bool dump = false;
     const char* fcBoard = nullptr;
+    long bowlers = 1;
 };
 
 // The free-cell games' piles: columns from 0, then the cells.
@@ -234,6 +237,8 @@ bool Parse(int argc, char** argv, Line& line)
             line.script = value;
         else if (name == "--fc-board")
             line.fcBoard = value;
+        else if (name == "--bowlers")
+            ok = Number(value, 1, 4, &line.bowlers);
         else
             ok = false;
         if (!ok)
@@ -257,6 +262,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const i32 id = static_cast<i32>(line.game);
+    solBowlersWithoutShell = static_cast<i32>(line.bowlers);
     if (!HasSolRuleSet(id)) {
         std::fprintf(stderr, "solitaire-sim: game %d not built yet\n", id);
         return 2;

@@ -10,6 +10,7 @@
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/Bristol.h"
 #include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
@@ -118,6 +119,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[LABELLELUCIE_GAME_ID] = {&MakeLaBelleLucie, &LaBelleLucie::IsSoundBlock};
         built[SHAMROCK_GAME_ID] = {&MakeShamrock, &Shamrock::IsSoundBlock};
         built[FOURSEASONS_GAME_ID] = {&MakeFourSeasons, &FourSeasons::IsSoundBlock};
+        built[BOWLING_GAME_ID] = {&MakeBowling, &Bowling::IsSoundBlock};
         return built;
     }();
     return rows;

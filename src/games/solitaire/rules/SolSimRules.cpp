@@ -10,6 +10,7 @@
 #include "games/solitaire/core/SolButtons.h"
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Baroness.h"
+#include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/BelCastle.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/Clock.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -245,6 +247,62 @@ void SlideMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         chosen = place;
     if (chosen)
         chosen->marked = true;
+}
+
+// The turned card aimed at a pin by its rank, low ranks at the head pin: a new pin nearest the aim
+// first, then a filled pin of its rank (it knocks nothing down), else the miss pile.
+void BowlingMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    const SolCard* turned = g.GetHand(Bowling::kTurned)->GetTopCard();
+    if (!turned)
+        return;
+    const i32 aim = (turned->GetRank() - 1) * 9 / 12;
+    i32 best = 0;
+    SolSimMove* chosen = nullptr;
+    for (SolSimMove& m : open) {
+        if (m.kind != SolSimMove::Drag || m.card != turned || m.to < 0)
+            continue;
+        i32 worth = 1;
+        if (m.to < Bowling::kPins)
+            worth = g.GetHand(m.to)->Size() > 0 ? 2 : 20 - std::abs(m.to - aim);
+        if (worth > best) {
+            best = worth;
+            chosen = &m;
+        }
+    }
+    if (chosen)
+        chosen->marked = true;
+}
+
+// Bowler 0's game counted afresh from the pins of its balls, as ten-pin bowling counts it.
+i32 BowlingGameTotal(const Bowler& bowler)
+{
+    std::vector<i32> rolls;
+    for (i32 f = 0; f < Bowler::kFrames; ++f) {
+        const BowlingFrame& frame = *bowler.frames[f];
+        rolls.push_back(frame.pins[0]);
+        if (f < Bowler::kFrames - 1 && frame.IsStrike())
+            continue;
+        rolls.push_back(frame.pins[1]);
+        if (f == Bowler::kFrames - 1 && frame.pins[0] + frame.pins[1] >= 10)
+            rolls.push_back(frame.pins[2]);
+    }
+    i32 total = 0;
+    size_t r = 0;
+    for (i32 f = 0; f < Bowler::kFrames && r < rolls.size(); ++f) {
+        auto at = [&rolls](size_t k) { return k < rolls.size() ? rolls[k] : 0; };
+        if (at(r) == 10) {
+            total += 10 + at(r + 1) + at(r + 2);
+            r += 1;
+        } else if (at(r) + at(r + 1) == 10) {
+            total += 10 + at(r + 2);
+            r += 2;
+        } else {
+            total += at(r) + at(r + 1);
+            r += 2;
+        }
+    }
+    return total;
 }
 
 // A player's choice of a card: the left button pressed and released on it.
@@ -1365,6 +1423,16 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == BOWLING_GAME_ID) {
+        rules.moves = &BowlingMoves;
+        // Once the game is over its score is bowler 0's game; before, the misses placed.
+        rules.score = [](Solitaire_Game& g) {
+            return g.gameOver ? BowlingGameTotal(*static_cast<Bowling&>(g).bowlers[0]) : g.GetScore();
+        };
+        rules.won = [](Solitaire_Game& g) {
+            return g.gameOver && BowlingGameTotal(*static_cast<Bowling&>(g).bowlers[0]) > 229;
+        };
     }
     if (id == SLIDE_GAME_ID) {
         rules.moves = &SlideMoves;
