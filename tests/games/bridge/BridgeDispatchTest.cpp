@@ -351,15 +351,15 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
 {
     BridgeAssertLog log;
     RouteWatcher watcher;
-    const int before = BridgeRuleBook::GetStandInCount("RateLine_1H_Vs_1S");
-    EXPECT_FALSE(BridgeRuleBook::IsEntered("RateLine_1H_Vs_1S"));
+    const int before = BridgeRuleBook::GetStandInCount("RateLine_1N_Vs_2C");
+    EXPECT_FALSE(BridgeRuleBook::IsEntered("RateLine_1N_Vs_2C"));
     const auto rubber = RubberOf(false, false);
     const BridgeHand hand = HandOf("AKQ2 J32 T98 432");
-    const BridgeAuction auction = AuctionOf('N', "1H 1S");
+    const BridgeAuction auction = AuctionOf('N', "1N 2C");
     FilledSituation filled(hand, auction, *rubber);
     filled.player.EvaluateAuctionSituation(filled.situation);
     EXPECT_EQ(filled.situation.m_nCallPlausibility[CALLCODE_PASS], CORRECT);
-    EXPECT_EQ(BridgeRuleBook::GetStandInCount("RateLine_1H_Vs_1S"), before + 1);
+    EXPECT_EQ(BridgeRuleBook::GetStandInCount("RateLine_1N_Vs_2C"), before + 1);
     std::vector<std::string> standIns;
     std::vector<std::string> unbuilt;
     for (const BridgeRouteEvent& e : RouteWatcher::Events()) {
@@ -368,7 +368,7 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
     }
-    EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1H_Vs_1S"});
+    EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1N_Vs_2C"});
     EXPECT_TRUE(unbuilt.empty());
 
     // Own 1S2S has no contested route: its dispatcher declines and the 1S table that follows

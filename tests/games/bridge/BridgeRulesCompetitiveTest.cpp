@@ -308,3 +308,56 @@ TEST(BridgeRulesCompetitive, EveryAdvanceOfAHigherOpeningsDoubleReplays)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BridgeRulesCompetitive, AnsweringInterferenceOverPartnersMajor)
+{
+    BridgeAssertLog log;
+    const Case cases[] = {
+        {"1H X: three hearts and 10 HCP bid 2N", 'N', "1H X", "K52 Q73 A84 Q852", false, false, "2N []"},
+        {"1H X: three hearts and 5 HCP jump to 3H", 'N', "1H X", "852 K73 Q84 9852", false, false, "3H []"},
+        {"1H 1S: five hearts, a singleton, 6 HCP", 'N', "1H 1S", "2 Q8643 K8532 92", false, false, "4H []"},
+        {"1H 1N: four hearts and 13 HCP go to game", 'N', "1H 1N", "K52 Q732 A84 AJ2", false, false, "4H []"},
+        {"1H 2H: three hearts and 13 HCP cue-bid 2S", 'N', "1H 2H", "K52 Q73 A84 AJ52", false, false, "2S []"},
+        {"1S 2N: 16 HCP with the minors held bid game in notrump", 'N', "1S 2N", "K52 Q73 AK4 AJ52", false, false,
+         "3N []"},
+        {"1H 3S: three hearts and 13 HCP at score 0 bid game", 'N', "1H 3S", "52 Q73 AK84 AJ52", false, false,
+         "4H []"},
+    };
+    ExpectCases(cases, std::size(cases));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeRulesCompetitive, EveryAnswerToInterferenceOverAMajorReplays)
+{
+    BridgeAssertLog log;
+    std::mt19937 random(47);
+    BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    int rules = 0;
+    for (const char* own : {"1H", "1S"})
+        for (const char* rho : {"Db", "1S", "1N", "2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"}) {
+            const std::string rule = std::string("RateLine_") + own + "_Vs_" + rho;
+            if (!BridgeRuleBook::IsEntered(rule.c_str()))
+                continue;
+            ++rules;
+            const BridgeAuction auction =
+                AuctionOf('N', std::string(own) + " " + (std::string(rho) == "Db" ? std::string("X") : std::string(rho)));
+            std::set<int> marked;
+            for (int n = 0; n < 300; ++n) {
+                RuleWatcher watcher;
+                MarkWatcher marks;
+                const BridgeCall chosen = player.ChooseCall(RandomHand(random), auction, RandomRubber(random), player);
+                ASSERT_EQ(RuleWatcher::Callees().size(), 2u) << rule;
+                ASSERT_EQ(RuleWatcher::Callees().back(), rule);
+                ASSERT_EQ(MarkWatcher::Marked().size(), 1u) << rule;
+                marked.insert(MarkWatcher::Marked()[0]);
+                EXPECT_TRUE(auction.IsCallLegal(chosen)) << rule;
+            }
+            EXPECT_GE(marked.size(), 2u) << rule;
+        }
+    EXPECT_EQ(rules, 21);
+    EXPECT_TRUE(log.Take().empty());
+}
+
+}  // namespace
