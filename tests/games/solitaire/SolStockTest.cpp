@@ -303,21 +303,21 @@ namespace {
 
 TEST_F(SolStockTest, ARuleSetRowMakesItsGameAndChecksItsOwnRegion)
 {
-    EXPECT_FALSE(HasSolRuleSet(47));
-    EXPECT_EQ(MakeSolRuleSet(47), nullptr);
+    EXPECT_FALSE(HasSolRuleSet(14));
+    EXPECT_EQ(MakeSolRuleSet(14), nullptr);
     const SolRuleSetRow before = SetSolRuleSetRow(
-        47, {[]() -> Solitaire_Game* { return new SolTestGame; },
-             [](const u8* region, size_t size) { return size == 4 && region[0] == 47; }});
-    Solitaire_Game* made = MakeSolRuleSet(47);
+        14, {[]() -> Solitaire_Game* { return new SolTestGame; },
+             [](const u8* region, size_t size) { return size == 4 && region[0] == 14; }});
+    Solitaire_Game* made = MakeSolRuleSet(14);
     ASSERT_NE(dynamic_cast<SolTestGame*>(made), nullptr);
     delete made;
-    const u8 good[4] = {47, 0, 0, 0};
+    const u8 good[4] = {14, 0, 0, 0};
     const u8 bad[4] = {7, 0, 0, 0};
-    EXPECT_TRUE(IsSoundSolRuleSetRegion(47, good, 4));
-    EXPECT_FALSE(IsSoundSolRuleSetRegion(47, bad, 4));
+    EXPECT_TRUE(IsSoundSolRuleSetRegion(14, good, 4));
+    EXPECT_FALSE(IsSoundSolRuleSetRegion(14, bad, 4));
     EXPECT_FALSE(IsSoundSolRuleSetRegion(23, good, 4));
-    SetSolRuleSetRow(47, before);
-    EXPECT_FALSE(HasSolRuleSet(47));
+    SetSolRuleSetRow(14, before);
+    EXPECT_FALSE(HasSolRuleSet(14));
 }
 
 }  // namespace

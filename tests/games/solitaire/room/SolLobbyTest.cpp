@@ -62,11 +62,11 @@ TEST_F(SolRoomTable, AGameWithoutItsRulesIsRefusedAndTheDialogStays)
     Click(room0Sol->groupButtons[0]);
     ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
     recordedBoxes.clear();
-    // Slide's rules are not built yet.
-    Click(selectionDialog->gameButtons[30]);
+    // Euchre Solitaire's rules are not built yet.
+    Click(selectionDialog->gameButtons[14]);
     Ticks(5);
     ASSERT_EQ(recordedBoxes.size(), 1u);
-    EXPECT_NE(recordedBoxes[0].text.find(GetSolGameName(30)), std::string::npos) << recordedBoxes[0].text;
+    EXPECT_NE(recordedBoxes[0].text.find(GetSolGameName(14)), std::string::npos) << recordedBoxes[0].text;
     EXPECT_NE(recordedBoxes[0].text.find("is not available yet"), std::string::npos);
     EXPECT_NE(selectionDialog, nullptr);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOL_LOBBY_ROOM);
