@@ -35,8 +35,7 @@ foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S marked|
                 "via C0:ni>major route major:RateLine_1S marked|via C0:none>major route major:RateLine_1S marked"
                 "via C0:none>default route|via C0:ni>default route" "opp 0xE Pa last|opp 0xEE PaPa last"
                 "deal 1 number 2 dealer E vul ew|deal 1 number 2 dealer E vul none"
-                "deal 2 number 3 dealer S|deal 2 number 4 dealer S"
-                "via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked P|via OPEN route OPEN:RateLine_OPEN_Vs_1S=standin marked 1N")
+                "deal 2 number 3 dealer S|deal 2 number 4 dealer S")
   string(FIND "${_change}" "|" _bar)
   string(SUBSTRING "${_change}" 0 ${_bar} _from)
   math(EXPR _after "${_bar} + 1")
@@ -55,3 +54,21 @@ foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S marked|
     message(FATAL_ERROR "the checker accepted \"${_to}\" for \"${_from}\"")
   endif()
 endforeach()
+
+# A stand-in that marked anything but Pass: the first stand-in the transcript writes, whichever
+# rule is still to come.
+string(REGEX MATCH "route [^ \n]+=standin marked P\n" _standin "${_text}")
+if(NOT _standin)
+  message(FATAL_ERROR "no stand-in in the transcript to change")
+endif()
+string(REPLACE "=standin marked P\n" "=standin marked 1N\n" _marked "${_standin}")
+string(FIND "${_text}" "${_standin}" _at)
+string(SUBSTRING "${_text}" 0 ${_at} _head)
+string(LENGTH "${_standin}" _length)
+math(EXPR _rest "${_at} + ${_length}")
+string(SUBSTRING "${_text}" ${_rest} -1 _tail)
+file(WRITE ${OUT}/tampered.txt "${_head}${_marked}${_tail}")
+execute_process(COMMAND ${PYTHON} ${CHECKER} ${OUT}/tampered.txt RESULT_VARIABLE _rc OUTPUT_VARIABLE _said)
+if(_rc EQUAL 0)
+  message(FATAL_ERROR "the checker accepted a stand-in that marked 1N: ${_standin}")
+endif()

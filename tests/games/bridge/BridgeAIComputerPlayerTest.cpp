@@ -20,8 +20,9 @@ TEST(BridgeAIComputerPlayer, BidsAndLeadsByTheSystem)
     EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("1NT"));
     MakeCalls(auction, "P");
     EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("1NT"));
+    // Over the opponent's 1C the same 15 points, balanced with a club stopper, overcall 1NT.
     MakeCalls(auction, "1C");
-    EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("P"));
+    EXPECT_TRUE(player.ChooseCall(notrump, auction, rubber, player) == Call("1NT"));
     EXPECT_TRUE(player.ChooseOpeningLead(notrump, auction, rubber, player) ==
                 system.ChooseOpeningLead(notrump, auction, rubber, system));
     EXPECT_EQ(player.GetStrength(), BridgePlayerAIStrength::ADVANCED);
