@@ -197,10 +197,10 @@ TEST_F(SolRoomInterfaceTest, AGameWithoutItsRulesSaysSoByNameAndTheLobbyOpensIns
     const i32 chosen = GetSolGameType();
     tableBoxAnswers.clear();
     const size_t before = recordedBoxes.size();
-    EXPECT_TRUE(face->DoMenuCommand(3101006 + 14, 3101003));
+    EXPECT_TRUE(face->DoMenuCommand(3101006 + 14, 3101002));
     ASSERT_EQ(recordedBoxes.size(), before + 1);
     EXPECT_EQ(recordedBoxes.back().text, "Euchre Solitaire is not available yet.\nIt is coming in a later version.");
-    EXPECT_FALSE(face->DoMenuCommand(3101006 + 14, 3101002));  // not that menu's game
+    EXPECT_FALSE(face->DoMenuCommand(3101006 + 14, 3101003));  // not that menu's game
     Ticks(2);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), room);
     EXPECT_EQ(GetSolGameType(), chosen) << "an unbuilt game never becomes the chosen one";
