@@ -54,6 +54,17 @@ struct BridgeRuleHand {
     void Grade(int nCallCode, i32 nGrade) const { BridgeGradeCall(m_bsaycpaias, nCallCode, nGrade); }
     // The rules that make one test: one call when it holds, the other when it fails.
     void Either(bool bTest, int nThen, int nElse) const { Mark(bTest ? nThen : nElse); }
+    // A suit's length and points by suit code, for the rules that take the suit as a parameter.
+    i32 Len(int nSuitCode) const
+    {
+        const i32 lengths[4] = {C, D, H, S};
+        return lengths[nSuitCode];
+    }
+    i32 Hcp(int nSuitCode) const
+    {
+        const i32 points[4] = {hcpC, hcpD, hcpH, hcpS};
+        return points[nSuitCode];
+    }
 
     BridgeSAYCPlayerAIAuctionSituation& m_bsaycpaias;
     // Named as the rules are written: points, suit lengths and points in each suit.

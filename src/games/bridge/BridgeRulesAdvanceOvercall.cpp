@@ -51,12 +51,6 @@ BRIDGE_RULE_LINE(1H3N)
 BRIDGE_RULE_LINE(1H4H)
 BRIDGE_RULE_LINE(1C1H)
 
-i32 Length(const BridgeRuleHand& h, int x)
-{
-    const i32 lengths[4] = {h.C, h.D, h.H, h.S};
-    return lengths[x];
-}
-
 struct SuitBid {
     int nSuitCode;
     int nCall;
@@ -101,7 +95,7 @@ bool WeakRaise(const BridgeRuleHand& h, i32 nMajor, int nTwo, int nVariant)
 bool StrongSuit(const BridgeRuleHand& h, const OvercallAdvanceRow& row)
 {
     for (const SuitBid& sb : row.strongSuits)
-        if (h.HCP >= 17 && Length(h, sb.nSuitCode) >= 5) {
+        if (h.HCP >= 17 && h.Len(sb.nSuitCode) >= 5) {
             h.Mark(sb.nCall);
             return true;
         }
@@ -121,7 +115,7 @@ bool NewSuit(const BridgeRuleHand& h, const OvercallAdvanceRow& row)
     for (const SuitBid& sb : row.newSuits) {
         // One spade asks less than a two-level suit.
         const bool bOneLevel = sb.nCall == k1S;
-        if (Length(h, sb.nSuitCode) >= 4 && h.HCP >= (bOneLevel ? 6 : 11)) {
+        if (h.Len(sb.nSuitCode) >= 4 && h.HCP >= (bOneLevel ? 6 : 11)) {
             h.Mark(sb.nCall);
             return true;
         }

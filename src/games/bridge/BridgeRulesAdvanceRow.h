@@ -9,18 +9,6 @@ namespace bridge_advance_row {
 
 using namespace bridge_calls;
 
-inline i32 Length(const BridgeRuleHand& h, int x)
-{
-    const i32 lengths[4] = {h.C, h.D, h.H, h.S};
-    return lengths[x];
-}
-
-inline i32 Points(const BridgeRuleHand& h, int x)
-{
-    const i32 points[4] = {h.hcpC, h.hcpD, h.hcpH, h.hcpS};
-    return points[x];
-}
-
 // A row of the common shape: the majors tried for game in order, the opponents' suits that must
 // be held for notrump, and whether the two-level spade and 2N clauses apply.
 struct AdvanceRow {
@@ -33,12 +21,12 @@ struct AdvanceRow {
 inline void RateAdvanceRow(const BridgeRuleHand& h, const AdvanceRow& row)
 {
     for (const int m : row.gameMajors)
-        if (Length(h, m) >= 5 && Points(h, m) > 4 && h.HCP >= 13)
+        if (h.Len(m) >= 5 && h.Hcp(m) > 4 && h.HCP >= 13)
             return h.Mark(BridgeBidCode(4, m + 1));
     // A row without held suits has no notrump clause.
     bool bHeld = row.heldSuits.size() != 0;
     for (const int x : row.heldSuits)
-        bHeld = bHeld && Length(h, x) >= 1 && Points(h, x) > 2;
+        bHeld = bHeld && h.Len(x) >= 1 && h.Hcp(x) > 2;
     if (bHeld && h.HCP >= 13)
         return h.Mark(k3N);
     if (row.bTwoSpades && h.S >= 4 && h.HCP >= 10)

@@ -19,16 +19,6 @@ struct FirstCallHand : BridgeRuleHand {
           oppVul(bsaycpaias.m_bOpponentsVulnerable != 0)
     {
     }
-    i32 Len(int x) const
-    {
-        const i32 lengths[4] = {C, D, H, S};
-        return lengths[x];
-    }
-    i32 Hcp(int x) const
-    {
-        const i32 points[4] = {hcpC, hcpD, hcpH, hcpS};
-        return points[x];
-    }
     const i32 longest;
     const bool oppVul;
 };

@@ -57,22 +57,10 @@ BRIDGE_RULE_LINE(2S3D4D)
 BRIDGE_RULE_LINE(2S3H)
 BRIDGE_RULE_LINE(2S3H3N)
 
-i32 Length(const BridgeRuleHand& h, int nSuitCode)
-{
-    const i32 lengths[4] = {h.C, h.D, h.H, h.S};
-    return lengths[nSuitCode];
-}
-
-i32 Points(const BridgeRuleHand& h, int nSuitCode)
-{
-    const i32 points[4] = {h.hcpC, h.hcpD, h.hcpH, h.hcpS};
-    return points[nSuitCode];
-}
-
 int BidOf(int nLevel, int nSuitCode) { return BridgeBidCode(nLevel, nSuitCode + 1); }
 
 // A suit of two or more without 3 points in it leaves notrump open to attack.
-bool IsOpen(const BridgeRuleHand& h, int nSuitCode) { return Points(h, nSuitCode) < 3 && Length(h, nSuitCode) > 1; }
+bool IsOpen(const BridgeRuleHand& h, int nSuitCode) { return h.Hcp(nSuitCode) < 3 && h.Len(nSuitCode) > 1; }
 
 // A row of the first response: the score that already makes the partial enough, the game raise,
 // and the new suits tried in order, each needing 9 points in the suit.
@@ -96,25 +84,25 @@ void RateWeakTwoResponse(const BridgeRuleHand& h, const WeakTwoRow& row)
     const int x = row.nSuitCode;
     if (h.score >= row.nScoreLimit)
         return h.Mark(kPass);
-    if (h.HCP >= row.nGameHCP && Length(h, x) >= row.nGameLength)
+    if (h.HCP >= row.nGameHCP && h.Len(x) >= row.nGameLength)
         return h.Mark(row.nGameCall);
     if (h.HCP >= 15) {
         bool bStopped = true;
         for (int suit = 0; suit < 4; ++suit)
-            bStopped = bStopped && (suit == x || Points(h, suit) >= 3);
+            bStopped = bStopped && (suit == x || h.Hcp(suit) >= 3);
         if (bStopped)
             return h.Mark(h.score >= 30 ? k2N : k3N);
         return h.Mark(k2N);
     }
     if (h.HCP >= 12) {
         for (const WeakTwoRow::NewSuit& ns : row.newSuits)
-            if (Length(h, ns.nSuitCode) >= ns.nLength && Points(h, ns.nSuitCode) >= 9)
+            if (h.Len(ns.nSuitCode) >= ns.nLength && h.Hcp(ns.nSuitCode) >= 9)
                 return h.Mark(ns.nCall);
         return h.Mark(kPass);
     }
-    if (Length(h, x) < 3 || h.HCP < 7)
+    if (h.Len(x) < 3 || h.HCP < 7)
         return h.Mark(kPass);
-    const i32 hcpX = Points(h, x);
+    const i32 hcpX = h.Hcp(x);
     const bool vul = h.vul;
     const bool oppVul = h.m_bsaycpaias.m_bOpponentsVulnerable != 0;
     bool bPoor = false;
@@ -143,7 +131,7 @@ void RateWeakTwoFeature(const BridgeRuleHand& h, int nSuitCode, const BridgeHand
     if (h.HCP < 9)
         return h.Mark(BidOf(3, nSuitCode));
     for (int y = 0; y < 4; ++y) {
-        if (y == nSuitCode || Length(h, y) < 3)
+        if (y == nSuitCode || h.Len(y) < 3)
             continue;
         const BridgeCardSuit& suit = BridgePlayerAI::GetSuitFromCode(y);
         if (bhHand.ContainsCard(BridgeCard(BridgeCard::AceRank, suit)) ||
@@ -157,24 +145,24 @@ void RateWeakTwoFeature(const BridgeRuleHand& h, int nSuitCode, const BridgeHand
 void RateOverTwoLevelSuit(const BridgeRuleHand& h, int x, int y)
 {
     if (h.HCP < 9)
-        return h.Mark(Length(h, y) >= 3 ? BidOf(3, y) : BidOf(3, x));
-    h.Either(Length(h, y) >= 3, BidOf(4, y), k2N);
+        return h.Mark(h.Len(y) >= 3 ? BidOf(3, y) : BidOf(3, x));
+    h.Either(h.Len(y) >= 3, BidOf(4, y), k2N);
 }
 
 // The opener over a three-level new suit Y; a part score of t or more lets the suit stand.
 void RateOverThreeLevelSuit(const BridgeRuleHand& h, int x, int y, i32 t)
 {
-    if (Length(h, y) >= 2 && h.score >= t)
+    if (h.Len(y) >= 2 && h.score >= t)
         return h.Mark(kPass);
     if (h.HCP < 9)
-        return h.Mark(Length(h, y) >= 3 ? kPass : BidOf(3, x));
-    h.Either(Length(h, y) >= 3, BidOf(4, y), k3N);
+        return h.Mark(h.Len(y) >= 3 ? kPass : BidOf(3, x));
+    h.Either(h.Len(y) >= 3, BidOf(4, y), k3N);
 }
 
 // Responder after 2X-3Y-3N, X a major: the major game with a fit and values.
 void RateAfterNotrumpOverSuit(const BridgeRuleHand& h, int x)
 {
-    h.Either(h.HCP >= 15 && Length(h, x) >= 2, BidOf(4, x), kPass);
+    h.Either(h.HCP >= 15 && h.Len(x) >= 2, BidOf(4, x), kPass);
 }
 
 // Responder after 2X-3Y-4Y: the minor game with the values.
@@ -201,20 +189,20 @@ void RateAfterDiamondFeatureInMajor(const BridgeRuleHand& h, int y)
 {
     if (h.HCP >= 17 && h.D >= 4)
         return h.Mark(h.score >= 20 ? k4D : k5D);
-    if (Length(h, y) >= 5)
+    if (h.Len(y) >= 5)
         return h.Mark(BidOf(4, y));
-    h.Either(Length(h, y) >= 4 && h.score >= 10, kPass, k3N);
+    h.Either(h.Len(y) >= 4 && h.score >= 10, kPass, k3N);
 }
 
 // Responder after a major weak two's feature in minor Y over 2N; a, b the other two suits.
 void RateAfterMajorFeatureInMinor(const BridgeRuleHand& h, int x, int y, int a, int b, bool bScoreStops)
 {
-    if (Length(h, y) >= 6)
+    if (h.Len(y) >= 6)
         return h.Mark(BidOf(5, y));
-    if (bScoreStops && Length(h, y) >= 5 && h.score >= 40)
+    if (bScoreStops && h.Len(y) >= 5 && h.score >= 40)
         return h.Mark(kPass);
-    if (Length(h, x) < 2 || IsOpen(h, a) || IsOpen(h, b)) {
-        if (bScoreStops && Length(h, y) >= 4 && h.score >= 40)
+    if (h.Len(x) < 2 || IsOpen(h, a) || IsOpen(h, b)) {
+        if (bScoreStops && h.Len(y) >= 4 && h.score >= 40)
             return h.Mark(kPass);
         return h.Mark(k3N);
     }
