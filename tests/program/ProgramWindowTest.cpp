@@ -269,7 +269,7 @@ TEST(ProgramWindow, HelpWithNoBrowserNamesThePageAndLeavesNoChild)
         script << "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\"\necho opener-noise >&2\nexit 3\n";
     }
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "3600"},
+    ProgramOnDisplay program(std::map<std::string, std::string>{{"ZELBO_QUIT_AFTER_TICKS", "9000"},
                                                                 {"ZELBO_OPENER", opener},
                                                                 {"ZELBO_MESSAGEBOX_ANSWER", "1"}},
                              "[Settings]\nSkipMovie=1\nDebugStringToFile=1\nLastLogin=Ann\n",
@@ -283,12 +283,22 @@ TEST(ProgramWindow, HelpWithNoBrowserNamesThePageAndLeavesNoChild)
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     // French Tarot's button, then Help... on its getting-started page.
     ClickTable(program, attributes, 344, 366, scale);
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    // A loaded machine can take many seconds to lay the table: wait for the page's green help
+    // panel beside its cream paper rather than for a fixed time.
+    auto pageUp = [&] {
+        const unsigned long panel = TablePixel(program, 120, 300, scale);
+        const unsigned long paper = TablePixel(program, 400, 380, scale);
+        const bool green = ((panel >> 8) & 0xFF) > ((panel >> 16) & 0xFF) + 20 && ((panel >> 8) & 0xFF) > (panel & 0xFF) + 20;
+        const bool cream = ((paper >> 16) & 0xFF) > 200 && ((paper >> 8) & 0xFF) > 190;
+        return green && cream;
+    };
+    ASSERT_TRUE(WaitFor(pageUp, 60)) << program.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ClickTable(program, attributes, 247, 325, scale);
     const std::string page =
         (std::filesystem::canonical(program.folder.Program()).parent_path() / "help" / "3117000.html").string();
     const std::string told = "No program on this computer could show " + page + ".";
-    EXPECT_TRUE(WaitFor([&] { return program.Output().find(told) != std::string::npos; }, 20)) << program.Output();
+    EXPECT_TRUE(WaitFor([&] { return program.Output().find(told) != std::string::npos; }, 40)) << program.Output();
     EXPECT_EQ(ChildrenOf(program.pid), 0);
     unsigned long centre = 0, corner = 0;
     KeepScreenshot(program, "help-with-no-browser.png", &centre, &corner);
