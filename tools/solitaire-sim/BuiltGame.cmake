@@ -16,3 +16,7 @@ string(LENGTH "${_a}" _length)
 if(_length LESS 10000)
   message(FATAL_ERROR "--game ${GAME}: a transcript of ${_length} bytes")
 endif()
+# The games whose foundations start from a base rank the deal or the first card sets name it.
+if(BASE AND NOT _a MATCHES "\nbase ([1-9]|1[0-3])\n")
+  message(FATAL_ERROR "--game ${GAME}: no base line of a rank 1 to 13")
+endif()

@@ -247,6 +247,7 @@ void AddSolSimTwoDeckRules(i32 id, SolSimRuleSet& rules)
         rules.stockCouldTurn = [](Solitaire_Game& g) {
             return StockHolds(g) && static_cast<Terrace&>(g).GetBaseRank() > 0;
         };
+        rules.baseRank = [](Solitaire_Game& g) { return static_cast<Terrace&>(g).GetBaseRank(); };
         // An undo keeps the base rank but takes the refills back, so columns may stand empty
         // after one: a column is wrong empty only when it held cards at the last rest and no undo
         // came between.
