@@ -1,8 +1,14 @@
 // Runs the solitaire rule sets' own-part seed corpus through the same entry in the ordinary test
 // build.
 #include "support/FuzzCorpus.h"
+#include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/core/SolRuleSets.h"
+#include "games/solitaire/core/SolSettings.h"
 
+#include <cctype>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <fstream>
 #include <random>
 #include <utility>
@@ -10,6 +16,32 @@
 
 // Whether the entry's last input was taken by the check (and restored).
 bool SolRulesFuzzTookLast();
+// The game's id byte and the own part of its first game as the entry deals it.
+std::vector<std::uint8_t> SolRulesFuzzDealtSeed(int id);
+
+namespace {
+
+std::vector<std::uint8_t> ReadSeed(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A seed's file name: the game's name in lower case, its words joined by hyphens.
+std::string SeedName(int id)
+{
+    std::string name;
+    for (const char c : std::string(GetSolGameName(id)))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    while (!name.empty() && name.back() == '-')
+        name.pop_back();
+    return name;
+}
+
+}  // namespace
 
 TEST(SolRulesFuzzCorpus, EverySeedRunsCleanly) { ReplayCorpus({"fuzz/solrules"}, 4); }
 
@@ -74,5 +106,60 @@ TEST(SolRulesFuzzCorpus, ChangedBytesOfADealtPartRunCleanly)
         }
         EXPECT_GT(taken, 0) << name;
         EXPECT_LT(taken, 3000) << name;
+    }
+}
+
+// Every built game has a dealt seed in the corpus, which the entry takes, and its part a byte
+// short, which it refuses: a game built later than the corpus is named here.
+TEST(SolRulesFuzzCorpus, EveryBuiltGameHasADealtSeedTakenAndAShortOneRefused)
+{
+    const char* root = std::getenv("ZELBO_TEST_DATA");
+    ASSERT_NE(root, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(root) / "fuzz/solrules";
+    std::set<int> dealt;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 10 && name.compare(name.size() - 10, 10, "-dealt.bin") == 0) {
+            const std::vector<std::uint8_t> data = ReadSeed(entry.path());
+            ASSERT_GT(data.size(), 1u) << name;
+            dealt.insert(data[0] % SOL_NUM_GAMES);
+        }
+    }
+    for (int id = 0; id < SOL_NUM_GAMES; ++id) {
+        if (!HasSolRuleSet(id))
+            continue;
+        EXPECT_TRUE(dealt.count(id)) << GetSolGameName(id) << " (" << id << ") has no dealt seed "
+                                     << SeedName(id) << "-dealt.bin";
+        std::vector<std::uint8_t> seed = SolRulesFuzzDealtSeed(id);
+        ASSERT_EQ(LLVMFuzzerTestOneInput(seed.data(), seed.size()), 0);
+        EXPECT_TRUE(SolRulesFuzzTookLast()) << GetSolGameName(id);
+        seed.pop_back();
+        ASSERT_EQ(LLVMFuzzerTestOneInput(seed.data(), seed.size()), 0);
+        EXPECT_FALSE(SolRulesFuzzTookLast()) << GetSolGameName(id) << " a byte short";
+    }
+}
+
+// Writes the dealt seed and its byte-short copy of every built game the corpus lacks into the
+// source tree: run by hand after a game is built.
+TEST(SolRulesFuzzCorpus, DISABLED_MakeSeedsOfNewGames)
+{
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(source) / "tests/data/fuzz/solrules";
+    std::set<int> dealt;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 10 && name.compare(name.size() - 10, 10, "-dealt.bin") == 0)
+            dealt.insert(ReadSeed(entry.path())[0] % SOL_NUM_GAMES);
+    }
+    for (int id = 0; id < SOL_NUM_GAMES; ++id) {
+        if (!HasSolRuleSet(id) || dealt.count(id))
+            continue;
+        std::vector<std::uint8_t> seed = SolRulesFuzzDealtSeed(id);
+        std::ofstream(folder / (SeedName(id) + "-dealt.bin"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
+        seed.pop_back();
+        std::ofstream(folder / (SeedName(id) + "-byte-short.bin"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(seed.data()), static_cast<std::streamsize>(seed.size()));
     }
 }

@@ -43,6 +43,13 @@ Headless& World()
     return *world;
 }
 
+// The own part of each id's first game as dealt, beside its common part.
+std::map<i32, std::vector<u8>>& dealtParts()
+{
+    static std::map<i32, std::vector<u8>> parts;
+    return parts;
+}
+
 // The common part of the id's first game, dealt.
 const std::vector<u8>& DealtCommon(i32 id)
 {
@@ -60,6 +67,7 @@ const std::vector<u8>& DealtCommon(i32 id)
     std::vector<u8> block(static_cast<size_t>(game->GetSaveGameSize()));
     game->SaveGame(block.data());
     solGame = nullptr;
+    dealtParts()[id] = std::vector<u8>(block.begin(), block.end() - SOL_COMMON_SIZE);
     return commons[id] = std::vector<u8>(block.end() - SOL_COMMON_SIZE, block.end());
 }
 
@@ -105,6 +113,17 @@ bool tookLast = false;
 }  // namespace
 
 bool SolRulesFuzzTookLast() { return tookLast; }
+
+std::vector<std::uint8_t> SolRulesFuzzDealtSeed(int id)
+{
+    // The game is dealt as the entry deals it: under its own id.
+    SetSolGameTypeIn(World().context.Settings(), id);
+    DealtCommon(id);
+    std::vector<std::uint8_t> seed{static_cast<std::uint8_t>(id)};
+    const std::vector<u8>& part = dealtParts()[id];
+    seed.insert(seed.end(), part.begin(), part.end());
+    return seed;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
