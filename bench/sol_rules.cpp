@@ -13,6 +13,7 @@
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Flower.h"
 #include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -29,6 +30,7 @@
 #include "games/solitaire/rules/Strategy.h"
 #include "games/solitaire/rules/Terrace.h"
 #include "games/solitaire/rules/Triplets.h"
+#include "games/solitaire/rules/Tritowers.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/SolRulesHarness.h"
 #include "games/solitaire/rules/SolSimRules.h"
@@ -88,6 +90,9 @@ constexpr Position kPositions[] = {
     {"shamrock", SHAMROCK_GAME_ID, 0x00, 3, 6},
     {"fourseasons", FOURSEASONS_GAME_ID, 0x00, 3, 20},
     {"betsy", BETSY_GAME_ID, 0x00, 3, 30},
+    // The arcade games: Tri Towers a few plays in, Eleven Up's whole tableau at the deal.
+    {"tritowers", TRITOWERS_GAME_ID, 0x00, 3, 6, true},
+    {"elevenup", ELEVENUP_GAME_ID, 0x00, 3, 0, true},
 };
 
 // The grids played to their end: every line full, the starter turned.

@@ -1,6 +1,7 @@
 #pragma once
 // The solitaire room at the table: the real card shell headless, the tests' rule set standing in
 // a row of the rule-set table (a built game), entered through the lobby or the games menu.
+#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolLobby.h"
 #include "games/solitaire/core/SolRoom.h"
@@ -11,10 +12,13 @@
 #include "games/solitaire/support/SolTestGame.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "support/SaveChoice.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +113,61 @@ protected:
             if (entry.path().extension() == ".sav")
                 file = entry.path().string();
         return file;
+    }
+
+    // The saved game written last; "" before one is saved.
+    std::string NewestSavedFile()
+    {
+        std::string file;
+        std::filesystem::file_time_type newest;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.File("data")))
+            if (entry.path().extension() == ".sav" && (file.empty() || entry.last_write_time() > newest)) {
+                file = entry.path().string();
+                newest = entry.last_write_time();
+            }
+        return file;
+    }
+    // The table as the dump writes it, without what a restore starts anew.
+    static std::vector<std::string> DumpedTable()
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : SolDumpLines(*solGame, {}))
+            if (line.rfind("moveCounter ", 0) != 0 && line.rfind("block ", 0) != 0)
+                lines.push_back(line);
+        return lines;
+    }
+    // Saves the game through the shell, damages the file's copy of the block (its last
+    // blockSize bytes) and expects the restore refused with the shell's message, the table
+    // and the file left as they were; then restores the good file to the same table on a
+    // fresh rule object.
+    void ExpectDamagedSaveRefused(const std::string& label, i32 blockSize, const std::function<void(char*)>& damage)
+    {
+        TestSaveChoice choice(label);
+        ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr)) << label;
+        const std::string file = NewestSavedFile();
+        ASSERT_FALSE(file.empty()) << label;
+        choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
+        const std::vector<std::string> table = DumpedTable();
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        ASSERT_GT(good.size(), static_cast<size_t>(blockSize)) << label;
+        std::vector<char> bad = good;
+        damage(bad.data() + bad.size() - static_cast<size_t>(blockSize));
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bad.data(), static_cast<std::streamsize>(bad.size()));
+        const Solitaire_Game* game = solGame;
+        recordedBoxes.clear();
+        EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice)) << label;
+        ASSERT_FALSE(recordedBoxes.empty()) << label;
+        EXPECT_EQ(recordedBoxes.back().text, GetText(500153)) << label;
+        EXPECT_EQ(solGame, game) << label;
+        EXPECT_EQ(DumpedTable(), table) << label;
+        EXPECT_TRUE(std::filesystem::exists(file)) << label << ": the file is kept";
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
+        ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice)) << label;
+        ASSERT_TRUE(RunUntil(Resting, 200)) << label;
+        EXPECT_NE(solGame, game) << label;
+        EXPECT_EQ(DumpedTable(), table) << label;
     }
 
     std::vector<std::pair<i32, SolRuleSetRow>> m_rows;

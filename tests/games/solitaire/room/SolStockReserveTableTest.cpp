@@ -5,8 +5,6 @@
 // restored to the same table, then played on to a win, a stuck end or the move limit.
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolButtons.h"
-#include "games/solitaire/core/SolDump.h"
-#include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/AcesKings.h"
@@ -27,19 +25,15 @@
 #include "games/solitaire/rules/Strategy.h"
 #include "games/solitaire/rules/Sultan.h"
 #include "games/solitaire/rules/Terrace.h"
-#include "support/SaveChoice.h"
 #include "veklib/vekButton.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr i32 kCannotRestoreText = 500153;
 constexpr i32 kFirstTwoDeckId = 35;
 
 struct TableCase {
@@ -62,14 +56,6 @@ protected:
     {
         RoomSolTable::sleep = m_sleep;
         SolRoomTable::TearDown();
-    }
-    static std::vector<std::string> Table()
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : SolDumpLines(*solGame, {}))
-            if (line.rfind("moveCounter ", 0) != 0 && line.rfind("block ", 0) != 0)
-                lines.push_back(line);
-        return lines;
     }
     // The main screen, the lobby, the game's group (classic or two decks), the game.
     void Choose(i32 id)
@@ -155,36 +141,10 @@ protected:
         }
         return RunUntil(RestingOrOver, 400);
     }
-    // Saves the game, refuses a copy whose first block byte is no card or count a block holds,
-    // leaving the table and the file, then restores the good file to the same table.
+    // The first block byte made no card or count a block holds.
     void SaveDamageRestore(const TableCase& c)
     {
-        TestSaveChoice choice(c.name);
-        ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
-        const std::string file = SavedFile();
-        ASSERT_FALSE(file.empty());
-        choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
-        const std::vector<std::string> table = Table();
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<char> good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        in.close();
-        ASSERT_GT(good.size(), static_cast<size_t>(c.blockSize));
-        std::vector<char> bad = good;
-        bad[bad.size() - static_cast<size_t>(c.blockSize)] = static_cast<char>(200);
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bad.data(), static_cast<std::streamsize>(bad.size()));
-        const Solitaire_Game* game = solGame;
-        recordedBoxes.clear();
-        EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
-        ASSERT_FALSE(recordedBoxes.empty());
-        EXPECT_EQ(recordedBoxes.back().text, GetText(kCannotRestoreText));
-        EXPECT_EQ(solGame, game);
-        EXPECT_EQ(Table(), table);
-        EXPECT_TRUE(std::filesystem::exists(file)) << "the file is kept";
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
-        ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice));
-        ASSERT_TRUE(RunUntil(Resting, 200));
-        EXPECT_NE(solGame, game);
-        EXPECT_EQ(Table(), table);
+        ExpectDamagedSaveRefused(c.name, c.blockSize, [](char* block) { block[0] = static_cast<char>(200); });
         // The restored table is a fresh rule object: the mover's rules are fetched again.
         m_rules = SolSimRuleSet{};
     }
@@ -210,12 +170,12 @@ TEST_P(SolStockReserveTable, IsChosenInTheLobbyPlayedByTheMouseSavedAndPlayedOn)
             break;
         buttons += move.kind == SolSimMove::Reset || move.kind == SolSimMove::ReDeal;
         stockClicks += move.kind == SolSimMove::StockDeal;
-        const std::vector<std::string> before = Table();
+        const std::vector<std::string> before = DumpedTable();
         const bool cardMove = move.kind == SolSimMove::Click || move.kind == SolSimMove::Drag;
         const std::string what = cardMove ? SolSimCardText(move.card) + " to " + std::to_string(move.to) : "";
         ASSERT_TRUE(Play(move)) << "the table did not come to rest";
         if (cardMove) {
-            EXPECT_TRUE(solGame->gameOver || Table() != before) << what << " was not taken";
+            EXPECT_TRUE(solGame->gameOver || DumpedTable() != before) << what << " was not taken";
         }
         if (!saved && moves == 8 && !solGame->gameOver) {
             Ticks(2);
