@@ -11,6 +11,8 @@ namespace bridge_doubler_ladder {
 using namespace bridge_calls;
 
 inline constexpr int kNoRival = -1;
+// No suit left out of the notrump holdings.
+inline constexpr int kNoSuit = -1;
 
 // One suit of a ladder: the suit, the call that shows it, and the suit it must beat in length or
 // in points (kNoRival when it needs nothing more than its length).
@@ -61,7 +63,5 @@ inline bool SuitsHeld(const BridgeRuleHand& h, int nExcept, std::initializer_lis
     }
     return true;
 }
-
-inline constexpr int kNoSuit = -1;
 
 }  // namespace bridge_doubler_ladder

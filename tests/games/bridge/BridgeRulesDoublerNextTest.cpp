@@ -278,6 +278,56 @@ TEST(BridgeRulesDoublerNext, RealAuctionsChooseTheirCalls)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// The rules alone on the hands at their edges: the tie between two suits, the points a suit needs
+// for notrump, the fit that passes before a long suit is shown.
+TEST(BridgeRulesDoublerNext, TheRulesAloneAtTheirEdges)
+{
+    BridgeAssertLog log;
+    struct Edge {
+        const char* rule;
+        char dealer;
+        const char* calls;
+        const char* hand;
+        const char* marked;
+    };
+    const Edge edges[] = {
+        {"RateLine_Db2D_Vs_1C1DAny", 'E', "1C X 1D 2D P", "KJ52 KJ52 52 852", "3S"},
+        {"RateLine_Db2D_Vs_1C1DAny", 'E', "1C X 1D 2D P", "KJ52 KQ52 52 852", "3H"},
+        // Two club points are enough after 1D raised to 2D, not after 1C and 1D.
+        {"RateLine_Db2D_Vs_1C1DAny", 'E', "1C X 1D 2D P", "K52 Q52 KJ52 Q52", "3S"},
+        {"RateLine_Db3D_Vs_1D2DAny", 'E', "1D X 2D 3D P", "K52 Q52 KJ52 Q52", "3N"},
+        {"RateLine_Db2D_Vs_1CPaPa", 'E', "1C X P 2D P", "K52 Q52 AKJ52 K5", "3N"},
+        {"RateLine_Db2D_Vs_1CPaPa", 'E', "1C X P 2D P", "K52 KQ8652 52 K5", "2H"},
+        {"RateLine_Db2D_Vs_1H1SPa", 'E', "1H X 1S 2D P", "AKJ852 52 5 K852", "P"},
+        {"RateLine_Db2C3D_Vs_1CPaAny", 'W', "1C X P 2C P 3D P", "AKJ852 K52 52 Q5", "P"},
+        {"RateLine_Db2C3D_Vs_1CPaAny", 'W', "1C X P 2C P 3D P", "Q5 AKJ852 5 Q852", "3H"},
+        {"RateLine_Db2C3S_Vs_1CPaAny", 'W', "1C X P 2C P 3S P", "852 K52 Q52 KJ52", "4S"},
+        {"RateLine_Db2C3S_Vs_1CPaAny", 'W', "1C X P 2C P 3S P", "52 K852 Q52 KJ52", "3N"},
+        {"RateLine_Db2C3S_Vs_1CPaAny", 'W', "1C X P 2C P 3S P", "52 AKQJ52 852 52", "P"},
+        {"RateLine_Db2D_Vs_1HPaAny", 'E', "1H X P 2D P", "52 852 52 AKJ852", "3C"},
+        {"RateLine_Db2D_Vs_1HPaAny", 'E', "1H X P 2D P", "AKJ8 8532 52 A52", "2S"},
+        {"RateLine_Db2C_Vs_1DPaPa", 'E', "1D X P 2C P", "KJ52 AQ52 852 52", "2H"},
+        {"RateLine_Db2C_Vs_1DPaPa", 'E', "1D X P 2C P", "KJ52 Q852 852 52", "2S"},
+        {"RateLine_Db2D_Vs_1S2CAny", 'E', "1S X 2C 2D P", "852 KJ52 52 AK52", "2H"},
+        {"RateLine_Db2D_Vs_1S2CAny", 'E', "1S X 2C 2D P", "8652 KJ5 52 AK52", "P"},
+        {"RateLine_DbPa_Vs_1SRdPa", 'E', "1S X XX P P", "52 KJ52 KJ52 852", "2H"},
+        {"RateLine_DbPa_Vs_1SRdPa", 'E', "1S X XX P P", "52 J52 KJ52 Q852", "2D"},
+        {"RateLine_Db1N_Vs_1C1DAny", 'E', "1C X 1D 1N P", "KQ8652 AJ8652 5 -", "2S"},
+        {"RateLine_Db1N_Vs_1C1DAny", 'E', "1C X 1D 1N P", "AK852 AJ8652 5 5", "2H"},
+    };
+    for (const Edge& e : edges) {
+        const BridgeHand hand = SuitsHand(e.hand);
+        ASSERT_EQ(hand.CountCards(), 13) << e.rule << " " << e.hand;
+        const auto rubber = RubberOf(false, false);
+        u8 noTrim = 0;
+        const int marked = RunRuleAlone(e.rule, hand, AuctionOf(e.dealer, e.calls), *rubber, noTrim);
+        ASSERT_GE(marked, 0) << e.rule << " " << e.hand;
+        EXPECT_EQ(CallCodeName(marked), e.marked) << e.rule << " " << e.hand;
+        EXPECT_EQ(noTrim, 0) << e.rule;
+    }
+    EXPECT_TRUE(log.Take().empty());
+}
+
 // Beside each rule's written pairs, the pairs the routing sends it: a written pair it does not
 // send comes from no legal auction, and each sent pair, bid as a real auction, reaches the rule.
 TEST(BridgeRulesDoublerNext, TheRoutedPairsAgainstTheWrittenOnes)
