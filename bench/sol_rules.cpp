@@ -13,6 +13,7 @@
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
+#include "games/solitaire/rules/EuchreSol.h"
 #include "games/solitaire/rules/Flower.h"
 #include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -74,6 +75,8 @@ constexpr Position kPositions[] = {
     {"pokrsquare", POKRSQUARE_GAME_ID, 0x00, 3, 14},
     {"cribsquare", CRIBSQUARE_GAME_ID, 0x02, 3, 10},
     {"slide", SLIDE_GAME_ID, 0x00, 3, 12},
+    // Trump named, the player to lead the first trick.
+    {"euchresol", EUCHRESOL_GAME_ID, 0x00, 3, 1},
     // Two packs: Batsford's runs over face-down cards, Mount Olympus' long columns by twos and
     // Terrace's columns once its base rank is chosen.
     {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},
