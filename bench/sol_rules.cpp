@@ -8,6 +8,7 @@
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/Bristol.h"
 #include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
@@ -77,6 +78,8 @@ constexpr Position kPositions[] = {
     {"slide", SLIDE_GAME_ID, 0x00, 3, 12},
     // Trump named, the player to lead the first trick.
     {"euchresol", EUCHRESOL_GAME_ID, 0x00, 3, 1},
+    // A few balls into the first frames, the turned card to place on a pin or a miss pile.
+    {"bowling", BOWLING_GAME_ID, 0x00, 3, 12},
     // Two packs: Batsford's runs over face-down cards, Mount Olympus' long columns by twos and
     // Terrace's columns once its base rank is chosen.
     {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},
