@@ -1503,6 +1503,18 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.won = [](Solitaire_Game& g) { return static_cast<EuchreSol&>(g).playerPoints > EuchreSol::kMatchPoints; };
         // Tricks leave the table hidden, in no pile.
         rules.takesCardsOff = true;
+        // At each rest a trick is already collected and the opponent has led one card at most.
+        rules.check = [](Solitaire_Game& g) -> std::string {
+            const auto& e = static_cast<EuchreSol&>(g);
+            const i32 led = g.GetHand(EuchreSol::kLed)->Size(), played = g.GetHand(EuchreSol::kPlay)->Size();
+            if (e.tricksWon < 0 || e.tricksWon > 5)
+                return "the player holds " + std::to_string(e.tricksWon) + " tricks";
+            if (led != 0 && played != 0)
+                return "a trick left on the table";
+            if (led > 1)
+                return "the opponent led " + std::to_string(led) + " cards";
+            return "";
+        };
         // A deal is a hand: its standings closed, the next deal plays on in the same match.
         rules.nextHand = [](Solitaire_Game& g) {
             auto& e = static_cast<EuchreSol&>(g);
