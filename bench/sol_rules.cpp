@@ -8,12 +8,14 @@
 #include "games/solitaire/rules/BakersDozen.h"
 #include "games/solitaire/rules/Batsford.h"
 #include "games/solitaire/rules/Betsy.h"
+#include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/Bristol.h"
 #include "games/solitaire/rules/Calculation.h"
 #include "games/solitaire/rules/Canfield.h"
 #include "games/solitaire/rules/CribSquare.h"
 #include "games/solitaire/rules/Eagle.h"
 #include "games/solitaire/rules/ElevenUp.h"
+#include "games/solitaire/rules/EuchreSol.h"
 #include "games/solitaire/rules/Flower.h"
 #include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -76,6 +78,10 @@ constexpr Position kPositions[] = {
     {"pokrsquare", POKRSQUARE_GAME_ID, 0x00, 3, 14},
     {"cribsquare", CRIBSQUARE_GAME_ID, 0x02, 3, 10},
     {"slide", SLIDE_GAME_ID, 0x00, 3, 12},
+    // Trump named, the player to lead the first trick.
+    {"euchresol", EUCHRESOL_GAME_ID, 0x00, 3, 1},
+    // A few balls into the first frames, the turned card to place on a pin or a miss pile.
+    {"bowling", BOWLING_GAME_ID, 0x00, 3, 12},
     // Two packs: Batsford's runs over face-down cards, Mount Olympus' long columns by twos and
     // Terrace's columns once its base rank is chosen.
     {"batsford", BATSFORD_GAME_ID, 0x00, 3, 400},

@@ -2,6 +2,7 @@
 // its statistics page with a list of the games of a group.
 #include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolRoomInterface.h"
+#include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "shell/Player.h"
 #include "shell/ShellDialogs.h"
@@ -197,6 +198,8 @@ TEST_F(SolRoomInterfaceTest, AGameWithoutItsRulesSaysSoByNameAndTheLobbyOpensIns
     const i32 chosen = GetSolGameType();
     tableBoxAnswers.clear();
     const size_t before = recordedBoxes.size();
+    // Every game's rules are built: one taken away stands for a game without them.
+    const SolRuleSetRow built = SetSolRuleSetRow(14, {});
     EXPECT_TRUE(face->DoMenuCommand(3101006 + 14, 3101002));
     ASSERT_EQ(recordedBoxes.size(), before + 1);
     EXPECT_EQ(recordedBoxes.back().text, "Euchre Solitaire is not available yet.\nIt is coming in a later version.");
@@ -204,6 +207,7 @@ TEST_F(SolRoomInterfaceTest, AGameWithoutItsRulesSaysSoByNameAndTheLobbyOpensIns
     Ticks(2);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), room);
     EXPECT_EQ(GetSolGameType(), chosen) << "an unbuilt game never becomes the chosen one";
+    SetSolRuleSetRow(14, built);
     // The main screen's Solitaire button: the lobby of the fifty games.
     EXPECT_TRUE(face->ShowVariationDialog());
     EXPECT_EQ(recordedBoxes.size(), before + 1);

@@ -303,6 +303,8 @@ namespace {
 
 TEST_F(SolStockTest, ARuleSetRowMakesItsGameAndChecksItsOwnRegion)
 {
+    // Every game's rules are built: one taken away stands for a game without them.
+    const SolRuleSetRow built = SetSolRuleSetRow(14, {});
     EXPECT_FALSE(HasSolRuleSet(14));
     EXPECT_EQ(MakeSolRuleSet(14), nullptr);
     const SolRuleSetRow before = SetSolRuleSetRow(
@@ -318,6 +320,8 @@ TEST_F(SolStockTest, ARuleSetRowMakesItsGameAndChecksItsOwnRegion)
     EXPECT_FALSE(IsSoundSolRuleSetRegion(23, good, 4));
     SetSolRuleSetRow(14, before);
     EXPECT_FALSE(HasSolRuleSet(14));
+    SetSolRuleSetRow(14, built);
+    EXPECT_TRUE(HasSolRuleSet(14));
 }
 
 }  // namespace

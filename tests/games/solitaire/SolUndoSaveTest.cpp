@@ -241,7 +241,10 @@ TEST_F(SolUndoSaveTest, DamagedBlocksAreRefused)
     EXPECT_TRUE(Bad(twice)) << "the rule set's region";
     EXPECT_TRUE(Bad(good, 50));
     EXPECT_TRUE(Bad(good, -1));
+    // Every game's rules are built: one taken away stands for a game without them.
+    const SolRuleSetRow built14 = SetSolRuleSetRow(14, {});
     EXPECT_TRUE(Bad(good, 14)) << "an unbuilt id";
+    SetSolRuleSetRow(14, built14);
     // Game 17 has no stock: a stock count there is damage.
     const SolRuleSetRow was17 = SetSolRuleSetRow(17, {[]() -> Solitaire_Game* { return nullptr; },
                                                       [](const u8*, size_t) { return true; }});

@@ -23,6 +23,13 @@ public:
     void SetScriptNext(i32 s) override { next = s; }
     vekScript* GetRoomScript() override { return nullptr; }
     void RemoveSubScript() override { script.SetSubScript(nullptr); }
+    void StartSubScript(vekScript* sub) override { script.SetSubScript(sub); }
+    // A blocking pause is kept rather than slept (the first thousand).
+    void Pause(i32 milliseconds) override
+    {
+        if (pauses.size() < 1000)
+            pauses.push_back(milliseconds);
+    }
     void PlaySound(i32 number) override
     {
         ++sounds;
@@ -74,6 +81,7 @@ public:
     long sounds = 0;
     std::vector<i32> soundsPlayed;  // the first thousand
     std::vector<i32> soundsStopped;
+    std::vector<i32> pauses;
     std::map<i32, bool> commands;
     bool undoEnabled = false;
     bool saveEnabled = false;

@@ -124,7 +124,8 @@ bool EuchreSolHand::CanAccept(SolCard* card)
         if (SolHand* pile = game->GetHand(i))
             for (i32 k = 0; k < pile->Size(); ++k)
                 canFollow |= Follows(pile->At(k), suit, trump);
-    return !canFollow || Follows(card, suit, trump);
+    // A left bower may still go as its printed suit when that suit is led.
+    return !canFollow || card->GetSuit() == suit || (IsLeftBower(card, trump) && suit == trump);
 }
 
 bool MtOlympusHand::CanAccept(SolCard* card)

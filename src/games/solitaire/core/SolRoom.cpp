@@ -112,6 +112,14 @@ void RoomSolTable::RemoveSubScript()
         script->SetSubScript(nullptr);
 }
 
+void RoomSolTable::StartSubScript(vekScript* sub)
+{
+    if (vekScript* script = m_room.GetScript())
+        script->SetSubScript(sub);
+    else
+        delete sub;
+}
+
 void RoomSolTable::PlaySound(i32 number)
 {
     if (shell)

@@ -19,6 +19,7 @@ public:
     void SetScriptNext(i32 state) override;
     vekScript* GetRoomScript() override;
     void RemoveSubScript() override;
+    void StartSubScript(vekScript* sub) override;
     void PlaySound(i32 number) override;
     void StopSound(i32 number) override;
     void EnableCommand(i32 command, bool enabled) override;

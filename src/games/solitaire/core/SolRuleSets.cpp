@@ -21,6 +21,7 @@
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/EuchreSol.h"
 #include "games/solitaire/rules/Flower.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FortyThieves.h"
@@ -120,6 +121,7 @@ std::array<SolRuleSetRow, SOL_NUM_GAMES>& Rows()
         built[SHAMROCK_GAME_ID] = {&MakeShamrock, &Shamrock::IsSoundBlock};
         built[FOURSEASONS_GAME_ID] = {&MakeFourSeasons, &FourSeasons::IsSoundBlock};
         built[BOWLING_GAME_ID] = {&MakeBowling, &Bowling::IsSoundBlock};
+        built[EUCHRESOL_GAME_ID] = {&MakeEuchreSol, &EuchreSol::IsSoundBlock};
         return built;
     }();
     return rows;

@@ -488,7 +488,16 @@ void SolSimulator::CheckSave()
 bool SolSimulator::Settle()
 {
     auto& table = static_cast<SolHeadlessTable&>(GetSolTable());
-    for (i32 guard = 0; guard < 100 && !table.pending.empty(); ++guard) {
+    for (i32 guard = 0; guard < 1000; ++guard) {
+        // A rule set's own script (Euchre Solitaire's opponent) runs its states first.
+        if (vekScript* sub = table.script.GetSubScript(); sub && sub->GetValue() >= 0) {
+            const i32 value = sub->GetValue();
+            sub->SetValue(-1);
+            sub->ChangeState(value);
+            continue;
+        }
+        if (table.pending.empty())
+            break;
         const i32 state = table.pending.front();
         table.pending.pop_front();
         table.state = state;
@@ -813,7 +822,8 @@ void SolSimulator::PlayDeal()
     }
     // The next deal: New Game (giving a game in play up), then New Deal; an arcade game deals
     // its next round.
-    if (!IsArcadeSolGame(id))
+    const bool nextHand = m_settings.ruleSet.nextHand && m_settings.ruleSet.nextHand(g);
+    if (!IsArcadeSolGame(id) && !nextHand)
         g.EndGame(true, true);
     // A game of rounds counts when the game ends, which the standings decide.
     if (!rounds && GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)

@@ -114,6 +114,9 @@ struct SolSimRuleSet {
     std::function<i32(Solitaire_Game&)> baseRank;
     // A re-deal's line is followed by the deck's list as the re-deal leaves it.
     bool deckAfterReDeal = false;
+    // A game of hands: at a deal's end, whether the next deal is the game's next hand (what the
+    // hand left open is closed); the game is then not given up.
+    std::function<bool(Solitaire_Game&)> nextHand;
 };
 
 // The message box hook of a run without a player: every question is answered yes, and counted.

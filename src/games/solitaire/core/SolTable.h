@@ -22,6 +22,9 @@ public:
     virtual vekScript* GetRoomScript() = 0;
     // Stops the room script's sub-script (a deal in progress).
     virtual void RemoveSubScript() = 0;
+    // The script runs as the room script's sub-script, which owns it (without a room script it
+    // is deleted).
+    virtual void StartSubScript(vekScript* script) { delete script; }
     virtual void PlaySound(i32 number) = 0;
     virtual void EnableCommand(i32 command, bool enabled) = 0;
     // The cards left in the stock, beside it, while the game's hint option is on.

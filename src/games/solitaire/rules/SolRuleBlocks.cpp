@@ -169,6 +169,8 @@ i32 ReadSolBlockField(const SolBlockField& field, const u8* block)
     LittleEndianReader in(block + field.offset, static_cast<size_t>(field.width));
     if (field.width == 1)
         return field.isSigned ? in.I8() : in.U8();
+    if (field.width == 2)
+        return field.isSigned ? in.I16() : in.U16();
     return field.isSigned ? in.I32() : static_cast<i32>(in.U32());
 }
 
@@ -177,6 +179,8 @@ void WriteSolBlockField(const SolBlockField& field, u8* block, i32 value)
     LittleEndianWriter out(block + field.offset, static_cast<size_t>(field.width));
     if (field.width == 1)
         out.U8(static_cast<u8>(value));
+    else if (field.width == 2)
+        out.I16(static_cast<i16>(value));
     else
         out.I32(value);
 }

@@ -17,7 +17,7 @@ struct SolBlockRun {
     i16 pile;
 };
 
-// A number of the rule set's own: its width in bytes (1 or 4), signed or not, and the range a
+// A number of the rule set's own: its width in bytes (1, 2 or 4), signed or not, and the range a
 // sound block holds.
 struct SolBlockField {
     i16 offset;
@@ -94,7 +94,7 @@ constexpr bool IsTiledSolBlock(const SolBlockLayout& b)
         return false;
     for (i32 f = 0; f < b.numFields; ++f) {
         const SolBlockField& field = b.fields[f];
-        if ((field.width != 1 && field.width != 4) || !take(field.offset, field.width))
+        if ((field.width != 1 && field.width != 2 && field.width != 4) || !take(field.offset, field.width))
             return false;
     }
     return (end + 3) / 4 * 4 == own;

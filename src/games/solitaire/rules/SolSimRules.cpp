@@ -19,6 +19,7 @@
 #include "games/solitaire/rules/Eight.h"
 #include "games/solitaire/rules/ElevenUp.h"
 #include "games/solitaire/rules/Eliminator.h"
+#include "games/solitaire/rules/EuchreSol.h"
 #include "games/solitaire/rules/Fortress.h"
 #include "games/solitaire/rules/FreeCell.h"
 #include "games/solitaire/rules/Fun.h"
@@ -41,6 +42,7 @@
 #include "games/solitaire/rules/TwoPkSpider.h"
 #include "games/solitaire/rules/Yukon.h"
 #include "games/solitaire/rules/Zip.h"
+#include "veklib/vekCheckBox.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -247,6 +249,77 @@ void SlideMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
         chosen = place;
     if (chosen)
         chosen->marked = true;
+}
+
+// Euchre Solitaire: while trump is not named, taking the turned card up or passing and naming one
+// of the other suits, alone or not. The mover takes up with three trumps in hand (the left bower
+// one of them), else names the suit it holds most of, and leads trump while it holds the right
+// bower.
+void EuchreSolMoves(Solitaire_Game& g, std::vector<SolSimMove>& open)
+{
+    auto& e = static_cast<EuchreSol&>(g);
+    const SolCard* up = g.GetHand(EuchreSol::kTurnedUp)->GetTopCard();
+    auto trumpsHeld = [&g](i32 trump) {
+        i32 n = 0;
+        for (i32 i = 0; i < EuchreSol::kHandPiles; ++i)
+            if (const SolCard* card = g.GetHand(i)->GetTopCard())
+                n += EuchreSol::TrickCard(card, trump).suit == trump ? 1 : 0;
+        return n;
+    };
+    if (g.trumpSuit == -1 && e.passTakeDialog && e.passTakeDialog->IsOpen() && up) {
+        open.clear();
+        const i32 turned = up->GetSuit();
+        i32 bestSuit = -1, bestHeld = -1;
+        for (const bool alone : {false, true}) {
+            SolSimMove take = SolSimMove::Of(SolSimMove::RuleSet);
+            take.words = alone ? "trump take alone" : "trump take";
+            take.make = [&e, alone] {
+                if (alone)
+                    e.passTakeDialog->aloneBox->Check();
+                e.passTakeDialog->takeButton->Click();
+            };
+            take.marked = !alone && trumpsHeld(turned) >= 3;
+            open.push_back(take);
+            for (i32 suit = 0; suit < 4; ++suit) {
+                if (suit == turned)
+                    continue;
+                SolSimMove pass = SolSimMove::Of(SolSimMove::RuleSet);
+                pass.words = std::string("trump pass ") + "SCDH"[suit] + (alone ? " alone" : "");
+                pass.make = [&e, alone, suit] {
+                    if (alone)
+                        e.passTakeDialog->aloneBox->Check();
+                    e.passTakeDialog->passButton->Click();
+                    if (e.pickTrumpDialog)
+                        e.pickTrumpDialog->suitButtons[suit]->Click();
+                };
+                open.push_back(pass);
+                if (!alone && trumpsHeld(suit) > bestHeld) {
+                    bestHeld = trumpsHeld(suit);
+                    bestSuit = suit;
+                }
+            }
+        }
+        if (trumpsHeld(turned) < 3)
+            for (SolSimMove& m : open)
+                m.marked = m.words == std::string("trump pass ") + "SCDH"[bestSuit];
+        return;
+    }
+    // Only the player's cards move, onto the play spot.
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [](const SolSimMove& m) {
+                                  return m.kind != SolSimMove::Drag || m.to != EuchreSol::kPlay;
+                              }),
+               open.end());
+    if (!g.playerLeads || g.GetHand(EuchreSol::kLed)->Size() != 0)
+        return;
+    bool right = false;
+    for (const SolSimMove& m : open)
+        right = right || (m.card->GetRank() == 11 && m.card->GetSuit() == g.trumpSuit);
+    for (SolSimMove& m : open)
+        if (right && EuchreSol::TrickCard(m.card, g.trumpSuit).suit == g.trumpSuit) {
+            m.marked = true;
+            break;
+        }
 }
 
 // The turned card aimed at a pin by its rank, low ranks at the head pin: a new pin nearest the aim
@@ -1423,6 +1496,33 @@ SolSimRuleSet SolSimRulesOf(i32 id)
         rules.score = [](Solitaire_Game& g) { return 52 - CardsLeft(g); };
         rules.won = [](Solitaire_Game& g) { return CardsLeft(g) == 4; };
         rules.takesCardsOff = true;
+    }
+    if (id == EUCHRESOL_GAME_ID) {
+        rules.moves = &EuchreSolMoves;
+        rules.score = [](Solitaire_Game& g) { return static_cast<EuchreSol&>(g).playerPoints; };
+        rules.won = [](Solitaire_Game& g) { return static_cast<EuchreSol&>(g).playerPoints > EuchreSol::kMatchPoints; };
+        // Tricks leave the table hidden, in no pile.
+        rules.takesCardsOff = true;
+        // At each rest a trick is already collected and the opponent has led one card at most.
+        rules.check = [](Solitaire_Game& g) -> std::string {
+            const auto& e = static_cast<EuchreSol&>(g);
+            const i32 led = g.GetHand(EuchreSol::kLed)->Size(), played = g.GetHand(EuchreSol::kPlay)->Size();
+            if (e.tricksWon < 0 || e.tricksWon > 5)
+                return "the player holds " + std::to_string(e.tricksWon) + " tricks";
+            if (led != 0 && played != 0)
+                return "a trick left on the table";
+            if (led > 1)
+                return "the opponent led " + std::to_string(led) + " cards";
+            return "";
+        };
+        // A deal is a hand: its standings closed, the next deal plays on in the same match.
+        rules.nextHand = [](Solitaire_Game& g) {
+            auto& e = static_cast<EuchreSol&>(g);
+            if (e.gameOver || !e.euchreStandingsDialog || !e.euchreStandingsDialog->IsOpen())
+                return false;
+            e.CloseDialog(3);
+            return true;
+        };
     }
     if (id == BOWLING_GAME_ID) {
         rules.moves = &BowlingMoves;

@@ -4,6 +4,7 @@
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/core/SolStock.h"
 #include "veklib/vekButton.h"
@@ -62,7 +63,8 @@ TEST_F(SolRoomTable, AGameWithoutItsRulesIsRefusedAndTheDialogStays)
     Click(room0Sol->groupButtons[0]);
     ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
     recordedBoxes.clear();
-    // Euchre Solitaire's rules are not built yet.
+    // Every game's rules are built: one taken away stands for a game without them.
+    const SolRuleSetRow built = SetSolRuleSetRow(14, {});
     Click(selectionDialog->gameButtons[14]);
     Ticks(5);
     ASSERT_EQ(recordedBoxes.size(), 1u);
@@ -71,6 +73,7 @@ TEST_F(SolRoomTable, AGameWithoutItsRulesIsRefusedAndTheDialogStays)
     EXPECT_NE(selectionDialog, nullptr);
     EXPECT_EQ(m_shell->GetCurrentRoomNum(), SOL_LOBBY_ROOM);
     EXPECT_EQ(GetSolGameType(), chosen);
+    SetSolRuleSetRow(14, built);
 }
 
 TEST_F(SolRoomTable, AGameChosenInTheLobbyIsDealtPlayedByTheMouseAndEnded)
