@@ -80,6 +80,31 @@ BENCHMARK(BM_PlayOut<EightSearchState>)->DenseRange(0, 3)->Unit(benchmark::kMicr
 BENCHMARK(BM_PlayOut<EagleSearchState>)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayOut<FourSeasonsSearchState>)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// One choice of Eight's player on a position some moves into a play-out (goal: under 10 us).
+void BM_EightChooseMove(benchmark::State& st)
+{
+    Setup<EightSearchState> s(static_cast<u32>(st.range(0)));
+    EightSearchState& k = *s.state;
+    // The first deal whose play-out runs past 30 moves, replayed to its 20th.
+    CardCode order[52] = {};
+    for (i32 tries = 0; tries < 1000; ++tries) {
+        k.PlayRandomDeal();
+        if (k.lastTurns > 30)
+            break;
+    }
+    std::copy(k.lastShuffle, k.lastShuffle + 52, order);
+    k.Reset(order);
+    SolSearchMove move;
+    for (i32 m = 0; m < 20 && !k.IsOver() && k.ChooseMove(move); ++m)
+        k.ApplyMove(move);
+    for (auto _ : st) {
+        SolSearchMove chosen;
+        benchmark::DoNotOptimize(k.ChooseMove(chosen));
+        benchmark::DoNotOptimize(chosen);
+    }
+}
+BENCHMARK(BM_EightChooseMove)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 template <class S>
 void BM_Search(benchmark::State& st)
 {
