@@ -1,10 +1,16 @@
 // Four Seasons' viewer: its start functions lay the cross, the corners, the stock and the flip at
 // their places with three step buttons of its own, the recorded form keeps the shown deal's
-// order, and from the developer's switch Next, All, Undo, a held Ctrl and Escape do what they say.
+// order, and from the developer's switch Next, All, Undo, a held Ctrl and Escape do what they say;
+// the Bristol, Penguin, SeaHaven, Eight and Eagle displays lay their piles at their places.
 #include "SolRoomSupport.h"
 #include "card/CardDisplay.h"
 #include "games/solitaire/rules/FourSeasons.h"
+#include "games/solitaire/solver/BristolSearchState.h"
+#include "games/solitaire/solver/EagleSearchState.h"
+#include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourSeasonsSearchState.h"
+#include "games/solitaire/solver/PenguinSearchState.h"
+#include "games/solitaire/solver/SeahavenSearchState.h"
 #include "games/solitaire/solver/SolViewDisplays.h"
 #include "shell/vekMessageBox.h"
 #include "veklib/platform/OSHelpers.h"
@@ -181,6 +187,49 @@ TEST_F(SolFourSeasonsViewer, TheSwitchOpensItWhereNextAllUndoAndCtrlStepAndEscap
     EXPECT_EQ(SolViewPlane()->GetButton(3), nullptr);
     EXPECT_EQ(solGame->GetHand(FourSeasons::kCross)->Size(), 1) << "the ordinary deal is dealt";
     EXPECT_EQ(solGame->searchTries, 0);
+}
+
+struct Place {
+    i32 pile, x, y;
+};
+
+// Each pile display at its place, and the card of a non-empty pile on it.
+template <class Display>
+void CheckPlaces(const char* name, std::initializer_list<Place> places)
+{
+    Display view;
+    ASSERT_TRUE(view.Made()) << name;
+    view.Reset();
+    view.Init();
+    view.Refresh();
+    for (const Place& p : places) {
+        SolStackDisplay& pile = view.piles[p.pile];
+        EXPECT_EQ(pile.pileView->GetLeft(), p.x) << name << " " << p.pile;
+        EXPECT_EQ(pile.pileView->GetTop(), p.y) << name << " " << p.pile;
+        if (pile.cardDisplays[0]->GetCard() != EMPTY_CARD) {
+            EXPECT_EQ(pile.cardDisplays[0]->GetLeft(), p.x) << name << " " << p.pile;
+            EXPECT_EQ(pile.cardDisplays[0]->GetTop(), p.y) << name << " " << p.pile;
+        }
+    }
+    EXPECT_EQ(Display::searchState, &view.State()) << name;
+}
+
+TEST_F(SolFourSeasonsViewer, TheOtherLaterDisplaysLayTheirPilesAtTheirPlaces)
+{
+    Start();
+    // Stock, the first and last column, the first and last foundation, the reserves.
+    CheckPlaces<BristolDisplay>("bristol", {{0, 50, 400}, {1, 25, 120}, {8, 480, 120}, {9, 550, 100}, {12, 550, 370},
+                                            {13, 110, 400}, {15, 230, 400}});
+    // Cells, columns, foundations.
+    CheckPlaces<PenguinDisplay>("penguin", {{0, 207, 370}, {6, 585, 370}, {7, 197, 74}, {13, 575, 74}, {14, 75, 35},
+                                            {17, 75, 284}});
+    CheckPlaces<SeahavenDisplay>("seahaven", {{0, 20, 40}, {3, 230, 40}, {4, 40, 180}, {13, 580, 180}, {14, 310, 35},
+                                              {17, 520, 35}});
+    CheckPlaces<EightDisplay>("eight", {{0, 88, 325}, {7, 494, 325}, {8, 88, 79}, {15, 494, 79}, {16, 520, 39},
+                                        {19, 520, 285}});
+    // Stock, reserve, flip, the arch of wings, foundations.
+    CheckPlaces<EagleDisplay>("eagle", {{0, 100, 320}, {1, 286, 320}, {2, 161, 320}, {3, 74, 146}, {6, 258, 178},
+                                        {7, 323, 178}, {10, 508, 146}, {11, 167, 20}, {14, 416, 20}});
 }
 
 }  // namespace
