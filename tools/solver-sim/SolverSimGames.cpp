@@ -6,6 +6,7 @@
 #include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/FourSeasonsSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 #include "games/solitaire/solver/PenguinSearchState.h"
@@ -150,6 +151,8 @@ template <>
 i32 StateSim<PenguinSearchState>::DrawCount() { return 0; }
 template <>
 i32 StateSim<EagleSearchState>::DrawCount() { return 1; }
+template <>
+i32 StateSim<FourSeasonsSearchState>::DrawCount() { return 1; }
 
 // Names by kind letter and hand number, as solitaire-sim writes the table.
 PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve)
@@ -239,6 +242,13 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
                        Run('f', SeahavenSearchState::kFirstFoundation, 4, 14)),
                   0, 0, 0),
             18);
+    case 18:
+        // t0-t4 the cross, w5 the flip, f6-f9.
+        return std::make_unique<StateSim<FourSeasonsSearchState>>(
+            rules,
+            Names(Join(Run('t', FSS_HAND1, 5, 0), Run('w', FSS_FLIP, 1, 5), Run('f', FSS_FOUNDATION1, 4, 6)), FSS_STOCK,
+                  FSS_FLIP, 0),
+            FourSeasonsSearchState::kLastPile);
     case 20:
         // t0-t6, f7.
         return std::make_unique<StateSim<G>>(

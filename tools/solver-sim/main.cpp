@@ -147,8 +147,8 @@ int main(int argc, char** argv)
     SimCommandLine line("solver-sim", SimCommandLine::NoSkill{});
     int game = 21, options = 1, find = 0;
     std::string deckPath;
-    line.AddOption("--game", &game, {2, 6, 8, 9, 11, 12, 17, 20, 21, 23, 24, 26, 28},
-                   "2|6|8|9|11|12|17|20|21|23|24|26|28");
+    line.AddOption("--game", &game, {2, 6, 8, 9, 11, 12, 17, 18, 20, 21, 23, 24, 26, 28},
+                   "2|6|8|9|11|12|17|18|20|21|23|24|26|28");
     line.AddCount("--options", &options, 0, 31, "B");
     line.AddOption("--find", &find, {0, 1}, "0|1");
     line.AddPath("--deck", &deckPath, "FILE");

@@ -12,6 +12,7 @@
 #include "games/solitaire/rules/SolRuleFrame.h"
 #include "games/solitaire/solver/SolSearchStates.h"
 #include "games/solitaire/solver/SolView.h"
+#include "games/solitaire/solver/SolViewDisplays.h"
 #include "shell/DialogFrame.h"
 #include "veklib/ShellLink.h"
 #include "veklib/platform/OSHelpers.h"
@@ -35,6 +36,7 @@ constexpr i32 kFirstVariantText = 3101089;
 constexpr i32 kCancelText = 6;
 constexpr i32 kCancelView = 3300222;
 constexpr i32 kFont = 31;
+constexpr i32 kFourSeasons = 18;
 
 // The developer's switch: the game whose winnable search shows the solver's viewer instead.
 constexpr const char* kViewerKey = "SolverViewer";
@@ -122,14 +124,24 @@ bool Solitaire_Game::ShowSolverViewer()
 {
     if (!SearchesForDeals(GameId()) || ViewerGame() != GameId())
         return false;
-    SolSearchView* view = MakeSolSearchView(GameId());
+    // Four Seasons' viewer opens through its own start function, which adds its buttons too.
+    const bool seasons = GameId() == kFourSeasons;
+    SolSearchView* view = nullptr;
+    if (seasons) {
+        ShowFourSeasonsSearch();
+        view = FourSeasonsDisplay::searchDisplay;
+    } else {
+        view = MakeSolSearchView(GameId());
+    }
     if (!view)
         return false;
     SolTable& table = GetSolTable();
     HideTableForSearch(*this);
-    view->Reset();
-    view->Init();
-    view->Refresh();
+    if (!seasons) {
+        view->Reset();
+        view->Init();
+        view->Refresh();
+    }
     vekPlane* plane = SolViewPlane();
     // The table's own buttons lie where the step buttons go, and a new deal from under the
     // viewer would pull the game away from it.
@@ -146,7 +158,9 @@ bool Solitaire_Game::ShowSolverViewer()
             pile->outlineView->Hide();
             outlines.push_back(pile->outlineView);
         }
-    SolSearchStepButtons buttons = AddSolSearchStepButtons(plane, view);
+    SolSearchStepButtons buttons;
+    if (!seasons)
+        buttons = AddSolSearchStepButtons(plane, view);
     bool quitAsked = false;
     {
         SolViewKeys keys;
@@ -162,8 +176,12 @@ bool Solitaire_Game::ShowSolverViewer()
                 application->WaitForMessages(10);
         }
     }
-    RemoveSolSearchStepButtons(plane, buttons);
-    delete view;
+    if (seasons) {
+        CloseFourSeasonsSearch();
+    } else {
+        RemoveSolSearchStepButtons(plane, buttons);
+        delete view;
+    }
     for (vekButton* button : shown)
         button->Show();
     for (vekView* outline : outlines)

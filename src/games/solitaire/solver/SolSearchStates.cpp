@@ -7,6 +7,7 @@
 #include "games/solitaire/solver/EagleSearchState.h"
 #include "games/solitaire/solver/EightSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
+#include "games/solitaire/solver/FourSeasonsSearchState.h"
 #include "games/solitaire/solver/GolfSearchState.h"
 #include "games/solitaire/solver/KlondikeSearchState.h"
 #include "games/solitaire/solver/NestorSearchState.h"
@@ -25,6 +26,7 @@ constexpr i32 kClock = 9;
 constexpr i32 kEagle = 11;
 constexpr i32 kEight = 12;
 constexpr i32 kFreeCell = 17;
+constexpr i32 kFourSeasons = 18;
 constexpr i32 kGolf = 20;
 constexpr i32 kKlondike = 21;
 constexpr i32 kNestor = 23;
@@ -51,6 +53,8 @@ SolitaireSearchState* MakeBuiltIn(i32 id)
         return new (std::nothrow) EightSearchState;
     case kFreeCell:
         return new (std::nothrow) FourFreeSearchState;
+    case kFourSeasons:
+        return new (std::nothrow) FourSeasonsSearchState;
     case kGolf:
         return new (std::nothrow) GolfSearchState;
     case kKlondike:

@@ -205,7 +205,7 @@ void SolSearchStepButton::Click()
     }
 }
 
-SolSearchStepButtons AddSolSearchStepButtons(vekPlane* plane, SolSearchView* view)
+SolSearchStepButtons AddSolSearchStepButtons(vekPlane* plane, SolSearchView* view, SolSearchStepButtonMaker make)
 {
     SolSearchStepButtons buttons;
     if (!plane)
@@ -218,7 +218,7 @@ SolSearchStepButtons AddSolSearchStepButtons(vekPlane* plane, SolSearchView* vie
                 {"Next", 1, 400, SolSearchStepButton::kNext, &buttons.next},
                 {"All", 1, 500, SolSearchStepButton::kAll, &buttons.all}};
     for (const auto& row : rows) {
-        auto* button = new SolSearchStepButton(view, row.action);
+        SolSearchStepButton* button = make ? make(view, row.action) : new SolSearchStepButton(view, row.action);
         *row.slot = button;
         plane->AddButton(button, row.id, SOL_VIEW_STEP_BUTTON, row.x, kButtonY, 1, row.label, kButtonFont, -1, -1, -1,
                          0);

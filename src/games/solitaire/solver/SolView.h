@@ -75,7 +75,9 @@ struct SolSearchStepButtons {
     SolSearchStepButton* next = nullptr;
     SolSearchStepButton* all = nullptr;
 };
-SolSearchStepButtons AddSolSearchStepButtons(vekPlane* plane, SolSearchView* view);
+// A game may make buttons of its own kind (null: the common one).
+using SolSearchStepButtonMaker = SolSearchStepButton* (*)(SolSearchView* view, i32 action);
+SolSearchStepButtons AddSolSearchStepButtons(vekPlane* plane, SolSearchView* view, SolSearchStepButtonMaker make = nullptr);
 void RemoveSolSearchStepButtons(vekPlane* plane, SolSearchStepButtons& buttons);
 // Whether All is playing deals out (clicks wait until it ends).
 bool SolSearchAllRunning();

@@ -2,6 +2,12 @@
 
 #include "base/MessageBox.h"
 #include "games/solitaire/solver/BaronSearchState.h"
+#include "games/solitaire/solver/BristolSearchState.h"
+#include "games/solitaire/solver/EagleSearchState.h"
+#include "games/solitaire/solver/EightSearchState.h"
+#include "games/solitaire/solver/FourSeasonsSearchState.h"
+#include "games/solitaire/solver/PenguinSearchState.h"
+#include "games/solitaire/solver/SeahavenSearchState.h"
 #include "games/solitaire/solver/CanfieldSearchState.h"
 #include "games/solitaire/solver/ClockSearchState.h"
 #include "games/solitaire/solver/FourFreeSearchState.h"
@@ -191,6 +197,88 @@ void BaronDisplay::Place(BaronSearchState& s)
     piles[8].Show(p.foundation, 497, 25);
 }
 
+void BristolDisplay::Place(BristolSearchState& s)
+{
+    auto& p = s.state;
+    piles[0].Show(p.stock, 50, 400);
+    for (i32 k = 0; k < 8; ++k)
+        piles[1 + k].Show(p.hands[k], 25 + 65 * k, 120);
+    for (i32 k = 0; k < 4; ++k)
+        piles[9 + k].Show(p.foundations[k], 550, 100 + 90 * k);
+    for (i32 k = 0; k < 3; ++k)
+        piles[13 + k].Show(p.flips[k], 110 + 60 * k, 400);
+}
+
+void PenguinDisplay::Place(PenguinSearchState& s)
+{
+    auto& p = s.state;
+    for (i32 k = 0; k < 7; ++k)
+        piles[k].Show(p.reserves[k], 207 + 63 * k, 370);
+    for (i32 k = 0; k < 7; ++k)
+        piles[7 + k].Show(p.hands[k], 197 + 63 * k, 74);
+    for (i32 k = 0; k < 4; ++k)
+        piles[14 + k].Show(p.foundations[k], 75, 35 + 83 * k);
+}
+
+void SeahavenDisplay::Place(SeahavenSearchState& s)
+{
+    auto& p = s.state;
+    for (i32 k = 0; k < 4; ++k)
+        piles[k].Show(p.reserves[k], 20 + 70 * k, 40);
+    for (i32 k = 0; k < 10; ++k)
+        piles[4 + k].Show(p.hands[k], 40 + 60 * k, 180);
+    for (i32 k = 0; k < 4; ++k)
+        piles[14 + k].Show(p.foundations[k], 310 + 70 * k, 35);
+}
+
+void EightDisplay::Place(EightSearchState& s)
+{
+    static constexpr i32 kX[8] = {48, 106, 164, 222, 280, 338, 396, 454};
+    static constexpr i32 kY[4] = {39, 121, 203, 285};
+    auto& p = s.state;
+    for (i32 k = 0; k < 8; ++k)
+        piles[k].Show(p.reserves[k], kX[k] + 40, 325);
+    for (i32 k = 0; k < 8; ++k)
+        piles[8 + k].Show(p.hands[k], kX[k] + 40, 79);
+    for (i32 k = 0; k < 4; ++k)
+        piles[16 + k].Show(p.foundations[k], 520, kY[k]);
+}
+
+void EagleDisplay::Place(EagleSearchState& s)
+{
+    // The wings form an arch.
+    static constexpr i32 kX[8] = {74, 136, 197, 258, 323, 384, 446, 508};
+    static constexpr i32 kY[8] = {146, 155, 166, 178, 178, 166, 155, 146};
+    auto& p = s.state;
+    piles[0].Show(p.stock, 100, 320);
+    piles[1].Show(p.reserve, 286, 320);
+    piles[2].Show(p.flip, 161, 320);
+    for (i32 k = 0; k < 8; ++k)
+        piles[3 + k].Show(p.hands[k], kX[k], kY[k]);
+    for (i32 k = 0; k < 4; ++k)
+        piles[11 + k].Show(p.foundations[k], 167 + 83 * k, 20);
+}
+
+FourSeasonsDisplay::~FourSeasonsDisplay()
+{
+    if (searchDisplay == this)
+        searchDisplay = nullptr;
+}
+
+void FourSeasonsDisplay::Place(FourSeasonsSearchState& s)
+{
+    // The cross in the middle, the foundations in its corners.
+    static constexpr i32 kCross[5][2] = {{285, 85}, {185, 185}, {285, 185}, {385, 185}, {285, 285}};
+    static constexpr i32 kCorners[4][2] = {{185, 85}, {385, 85}, {185, 285}, {385, 285}};
+    auto& p = s.state;
+    piles[0].Show(p.stock, 20, 185);
+    piles[1].Show(p.flip, 80, 185);
+    for (i32 k = 0; k < 5; ++k)
+        piles[2 + k].Show(p.hands[k], kCross[k][0], kCross[k][1]);
+    for (i32 k = 0; k < 4; ++k)
+        piles[7 + k].Show(p.foundations[k], kCorners[k][0], kCorners[k][1]);
+}
+
 template class SolStateDisplay<KlondikeSearchState, 13>;
 template class SolStateDisplay<CanfieldSearchState, 11>;
 template class SolStateDisplay<FourFreeSearchState, 16>;
@@ -199,6 +287,12 @@ template class SolStateDisplay<PyramidSearchState, 6>;
 template class SolStateDisplay<ClockSearchState, 15>;
 template class SolStateDisplay<NestorSearchState, 17>;
 template class SolStateDisplay<BaronSearchState, 9>;
+template class SolStateDisplay<BristolSearchState, 16>;
+template class SolStateDisplay<PenguinSearchState, 18>;
+template class SolStateDisplay<SeahavenSearchState, 18>;
+template class SolStateDisplay<EightSearchState, 20>;
+template class SolStateDisplay<EagleSearchState, 15>;
+template class SolStateDisplay<FourSeasonsSearchState, 11>;
 
 namespace {
 
@@ -214,27 +308,73 @@ SolSearchView* Made()
     return display;
 }
 
+SolSearchStepButton* MakeFourSeasonsButton(SolSearchView* view, i32 action)
+{
+    return new SolSearchButtonFourSeasons(view, action);
+}
+
+void ShowFourSeasons(bool recorded)
+{
+    CloseFourSeasonsSearch();
+    auto* display = new (std::nothrow) FourSeasonsDisplay;
+    if (!display || !display->Made()) {
+        delete display;
+        return;
+    }
+    FourSeasonsDisplay::searchDisplay = display;
+    FourSeasonsSearchState& state = *FourSeasonsDisplay::searchState;
+    state.Reset();
+    if (recorded)
+        state.RecordDeal();
+    display->Init();
+    display->Refresh();
+    FourSeasonsDisplay::searchButtons = AddSolSearchStepButtons(SolViewPlane(), display, &MakeFourSeasonsButton);
+}
+
 }  // namespace
+
+void ShowFourSeasonsSearch() { ShowFourSeasons(false); }
+
+void ShowFourSeasonsSearchRecorded() { ShowFourSeasons(true); }
+
+void CloseFourSeasonsSearch()
+{
+    RemoveSolSearchStepButtons(SolViewPlane(), FourSeasonsDisplay::searchButtons);
+    delete FourSeasonsDisplay::searchDisplay;
+    FourSeasonsDisplay::searchDisplay = nullptr;
+}
 
 SolSearchView* MakeSolSearchView(i32 gameId)
 {
     switch (gameId) {
     case 2:
         return Made<BaronDisplay>();
+    case 6:
+        return Made<BristolDisplay>();
     case 8:
         return Made<CanfieldDisplay>();
     case 9:
         return Made<ClockDisplay>();
+    case 11:
+        return Made<EagleDisplay>();
+    case 12:
+        return Made<EightDisplay>();
     case 17:
         return Made<FourFreeDisplay>();
+    case 18:
+        return Made<FourSeasonsDisplay>();
     case 20:
         return Made<GolfDisplay>();
     case 21:
         return Made<KlondikeDisplay>();
     case 23:
         return Made<NestorDisplay>();
+    case 24:
+        return Made<PenguinDisplay>();
     case 26:
         return Made<PyramidDisplay>();
+    case 28:
+        return Made<SeahavenDisplay>();
     default:
         return nullptr;
     }

@@ -44,6 +44,12 @@ class PyramidSearchState;
 class ClockSearchState;
 class NestorSearchState;
 class BaronSearchState;
+class BristolSearchState;
+class PenguinSearchState;
+class SeahavenSearchState;
+class EightSearchState;
+class EagleSearchState;
+class FourSeasonsSearchState;
 
 class KlondikeDisplay : public SolStateDisplay<KlondikeSearchState, 13> {
 protected:
@@ -77,3 +83,48 @@ class BaronDisplay : public SolStateDisplay<BaronSearchState, 9> {
 protected:
     void Place(BaronSearchState& s) override;
 };
+class BristolDisplay : public SolStateDisplay<BristolSearchState, 16> {
+protected:
+    void Place(BristolSearchState& s) override;
+};
+class PenguinDisplay : public SolStateDisplay<PenguinSearchState, 18> {
+protected:
+    void Place(PenguinSearchState& s) override;
+};
+class SeahavenDisplay : public SolStateDisplay<SeahavenSearchState, 18> {
+protected:
+    void Place(SeahavenSearchState& s) override;
+};
+class EightDisplay : public SolStateDisplay<EightSearchState, 20> {
+protected:
+    void Place(EightSearchState& s) override;
+};
+class EagleDisplay : public SolStateDisplay<EagleSearchState, 15> {
+protected:
+    void Place(EagleSearchState& s) override;
+};
+class FourSeasonsDisplay : public SolStateDisplay<FourSeasonsSearchState, 11> {
+public:
+    ~FourSeasonsDisplay() override;
+    // The display the start functions made (it owns the state), and its three buttons.
+    static inline FourSeasonsDisplay* searchDisplay = nullptr;
+    static inline SolSearchStepButtons searchButtons;
+
+protected:
+    void Place(FourSeasonsSearchState& s) override;
+};
+
+// Four Seasons' own step buttons: the stepping of the other viewers on its state.
+class SolSearchButtonFourSeasons : public SolSearchStepButton {
+public:
+    using SolSearchStepButton::SolSearchStepButton;
+    ~SolSearchButtonFourSeasons() override = default;
+};
+
+// Four Seasons' viewer on the main plane: a fresh deal of its state, its display and the Undo,
+// Next and All buttons; the recorded form also keeps the shown deal's order. A viewer already
+// open is closed first; without the memory for the state nothing opens.
+void ShowFourSeasonsSearch();
+void ShowFourSeasonsSearchRecorded();
+// Takes the buttons off the plane and deletes the display with its state.
+void CloseFourSeasonsSearch();

@@ -76,7 +76,9 @@ TEST_F(SolViewerTable, EachGamesViewerOpensFromTheSwitchAndLaysItsPilesOut)
         const char* name;
     };
     for (const Case c : {Case{21, "klondike"}, Case{8, "canfield"}, Case{17, "freecell"}, Case{20, "golf"},
-                         Case{26, "pyramid"}, Case{9, "clock"}, Case{23, "nestor"}, Case{2, "baroness"}}) {
+                         Case{26, "pyramid"}, Case{9, "clock"}, Case{23, "nestor"}, Case{2, "baroness"},
+                         Case{6, "bristol"}, Case{24, "penguin"}, Case{28, "seahaven"}, Case{12, "eight"},
+                         Case{11, "eagle"}, Case{18, "fourseasons"}}) {
         m_app->GetIniFile()->WriteInt("SolverViewer", c.id);
         SetSolOption(c.id, SolSimWinnableBit(c.id), true);
         bool shown = false;
@@ -99,8 +101,8 @@ TEST_F(SolViewerTable, EachGamesViewerOpensFromTheSwitchAndLaysItsPilesOut)
         EXPECT_EQ(SolViewPlane()->GetButton(3), nullptr) << "the step buttons are gone";
         App().queue.clear();
     }
-    EXPECT_EQ(MakeSolSearchView(18), nullptr) << "no viewer for a game without a display";
-    EXPECT_EQ(MakeSolSearchView(5), nullptr);
+    EXPECT_EQ(MakeSolSearchView(5), nullptr) << "no viewer for a game without a search";
+    EXPECT_EQ(MakeSolSearchView(0), nullptr);
 }
 
 TEST_F(SolViewerTable, TheSwitchNamingAnotherGameLeavesTheSearchAlone)
