@@ -235,6 +235,30 @@ void BM_BridgeBidCompetition(benchmark::State& run)
 }
 BENCHMARK(BM_BridgeBidCompetition)->Iterations(kDecisions);
 
+// After doubles and interference: every contested decision past the side's first call that the
+// contested tree routes, the doubler's and advancer's continuations and the opener's or
+// overcaller's next call among them.
+bool IsAfterDoublesAndInterference(const BridgeSAYCPlayerAIAuctionSituation& lines)
+{
+    if (lines.m_uLineCode == LINE_OPEN || lines.m_uLineCode == LINE_Pa || lines.m_uLineCode == LINE_OVERFLOWED)
+        return false;
+    const std::string step = BridgeContestedStep(lines.m_uLineCode, lines.m_uOpposingLineCode);
+    if (step == "ni" || step == "none")
+        return false;
+    const std::string own = BridgeLineText(lines.m_uLineCode);
+    int calls = 0;
+    for (std::size_t i = 0; i + 1 < own.size(); i += 2)
+        calls += own.compare(i, 2, "Pa") != 0 ? 1 : 0;
+    return calls >= 2;
+}
+
+void BM_BridgeBidAfterDoublesAndInterference(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = RecordLines(IsAfterDoublesAndInterference);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidAfterDoublesAndInterference)->Iterations(kDecisions);
+
 // Strong and slam: the auctions after 2C-2D, the weak twos, 2N, the preempts and 3N, and every
 // answer to an ace or king ask with the asker's next call.
 bool IsStrongOrSlamRoute(const std::string& line, const BridgeRoute& route)
