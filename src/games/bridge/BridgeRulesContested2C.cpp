@@ -55,7 +55,7 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1CPa(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1CPa);
     const BridgeRuleHand h(bsaycpaias);
     if (!AnswerMajorHigh(h))
-        AnswerMajorLow(h, SUITCODE_DIAMONDS, k2D);
+        AnswerMajorLow(h, D, k2D);
 }
 
 // The double leaves no room for a jump: the cheapest answer.
@@ -63,7 +63,7 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1CDb(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1CDb);
-    AnswerMajorLow(BridgeRuleHand(bsaycpaias), SUITCODE_DIAMONDS, k2D);
+    AnswerMajorLow(BridgeRuleHand(bsaycpaias), D, k2D);
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1C2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -107,42 +107,42 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1DPa(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1DPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"D", "HS"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"D", "HS"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1DDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1DDb);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"DHS", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"DHS", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1D2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1D2D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"D", "HS"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"D", "HS"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1D2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1D2H);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"DH", "S"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"DH", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1D2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1D2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"DS", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"DS", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1D2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1D2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1D3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -163,42 +163,42 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1HPa(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1HPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"H", "SD"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"H", "SD"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1HDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1HDb);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"HS", "D"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"HS", "D"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1H2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"HD", "S"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"HD", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1H2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2H);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"H", "S"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"H", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1H2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"HS", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"HS", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1H2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1H3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -212,42 +212,42 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1SPa(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1SPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"S", "HD"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"S", "HD"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1SDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1SDb);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"SH", "D"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"SH", "D"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1S2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"SD", "H"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"SD", "H"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1S2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2H);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"SH", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"SH", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1S2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"S", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"S", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1S2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1S3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -261,35 +261,35 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1NPa(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1NPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", "SHD"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", "SHD"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1N2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", "SH"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", "SH"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1N2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2H);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", "S"});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1N2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1N2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), SUITCODE_CLUBS, {"", ""});
+    RateStopperRow(BridgeRuleHand(bsaycpaias), C, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1N3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)

@@ -12,9 +12,11 @@ namespace bridge_contested_rows {
 
 using namespace bridge_calls;
 
+enum Suit { C = SUITCODE_CLUBS, D = SUITCODE_DIAMONDS, H = SUITCODE_HEARTS, S = SUITCODE_SPADES };
+
 inline int Bid(int nLevel, int x) { return BridgeBidCode(nLevel, x + 1); }
 
-inline int SuitOfLetter(char c) { return c == 'C' ? SUITCODE_CLUBS : c == 'D' ? SUITCODE_DIAMONDS : c == 'H' ? SUITCODE_HEARTS : SUITCODE_SPADES; }
+inline int SuitOfLetter(char c) { return c == 'C' ? C : c == 'D' ? D : c == 'H' ? H : S; }
 
 // Hearts before spades only when longer or stronger.
 inline bool HeartsFirst(const BridgeRuleHand& h) { return h.H > h.S || h.hcpH > h.hcpS; }
@@ -91,7 +93,7 @@ inline void RateStopperRow(const BridgeRuleHand& h, int x, const StopperRow& row
     for (const char* p = row.szTwoLevel; *p; ++p) {
         const int s = SuitOfLetter(*p);
         // A diamond suit needs more than a major to be shown over the opponents' bidding.
-        const i32 nPoints = s == SUITCODE_DIAMONDS ? 7 : 5;
+        const i32 nPoints = s == D ? 7 : 5;
         if (h.HCP >= 11 && h.Len(s) >= 6 && h.Hcp(s) > nPoints)
             return h.Mark(Bid(2, s));
     }
@@ -110,8 +112,8 @@ struct PartnersSuit {
     int nRaise;
 };
 
-inline constexpr PartnersSuit kPartnersDiamonds = {SUITCODE_DIAMONDS, 20, 4, k5D, k3D};
-inline constexpr PartnersSuit kPartnersHearts = {SUITCODE_HEARTS, 18, 3, k4H, k3H};
+inline constexpr PartnersSuit kPartnersDiamonds = {D, 20, 4, k5D, k3D};
+inline constexpr PartnersSuit kPartnersHearts = {H, 18, 3, k4H, k3H};
 
 // A strong suit of the player's own: nLength cards and 9 points, bid with nCall.
 struct SideSuit {
@@ -127,11 +129,18 @@ enum class NotrumpGame {
     ByScore,
 };
 
-// bRaise: the opponents compete after partner's bid, so a good hand raises partner and a lesser
-// one makes the raise step; after their pass a hand without a strong suit passes.
+enum class Raise {
+    // The opponents compete after partner's bid: a good hand raises, a lesser one makes the
+    // raise step.
+    WithStep,
+    // After their pass a hand without a strong suit passes.
+    None,
+};
+
 inline void RateOverPartnersTwo(const BridgeRuleHand& h, const PartnersSuit& p, NotrumpGame eNotrump,
-                                std::initializer_list<SideSuit> sides, bool bRaise)
+                                std::initializer_list<SideSuit> sides, Raise eRaise)
 {
+    const bool bRaise = eRaise == Raise::WithStep;
     if (h.HCP >= p.nGameHcp && h.Len(p.x) >= p.nGameLength)
         return h.Mark(p.nGame);
     bool bHeld = true;

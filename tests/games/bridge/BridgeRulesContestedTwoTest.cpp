@@ -13,8 +13,8 @@ namespace {
 
 using namespace bridge_rule_tests;
 
-const char* const kOwnLines[] = {"2C"};
-constexpr int kRoutedLines = 34;
+const char* const kOwnLines[] = {"2C", "2D", "2H"};
+constexpr int kRoutedLines = 34 + 33 + 35;
 constexpr int kHandsPerVulnerability = 1000;
 
 struct Case {
@@ -106,6 +106,228 @@ TEST(BridgeRulesContestedTwo, AfterPartnersTwoClubs)
 
 namespace {
 
+TEST(BridgeRulesContestedTwo, AfterPartnersTwoDiamonds)
+{
+    BridgeAssertLog log;
+    const Case cases[] = {
+        {"2D X: 7 HCP, no diamond honour, only they vulnerable: the raise", "N 2D X", "K52 Q73 852 Q862", false, true,
+         0, "RateLine_2D_Vs_Db", "3D", "3D [P:2]"},
+        {"2D X: the same with nobody vulnerable: doubtful", "N 2D X", "K52 Q73 852 Q862", false, false, 0,
+         "RateLine_2D_Vs_Db", "P", "P [3D:2]"},
+        {"2D X vulnerable against not: one diamond point is poor", "N 2D X", "K52 Q73 J52 Q862", true, false, 0,
+         "RateLine_2D_Vs_Db", "P", "P [3D:1]"},
+        {"2D X vulnerable against not: two diamond points are doubtful", "N 2D X", "K52 Q73 Q52 J862", true, false, 0,
+         "RateLine_2D_Vs_Db", "P", "P [3D:2]"},
+        {"2D X vulnerable against not: six diamond points raise", "N 2D X", "Q52 873 AQ2 8652", true, false, 0,
+         "RateLine_2D_Vs_Db", "3D", "3D [P:2]"},
+        {"2D X: 16 HCP, three points in each other suit: 3N", "N 2D X", "AK2 KJ3 52 KQ852", false, false, 0,
+         "RateLine_2D_Vs_Db", "3N", "3N []"},
+        {"2D X: the same at score 30: 2N", "N 2D X", "AK2 KJ3 52 KQ852", false, false, 30, "RateLine_2D_Vs_Db", "2N",
+         "2N []"},
+        {"2D X: 16 HCP, two club points: 2N at any score", "N 2D X", "AKJ KQJ 52 Q9852", false, false, 0,
+         "RateLine_2D_Vs_Db", "2N", "2N []"},
+        {"2D X: 13 HCP and two diamonds pass", "N 2D X", "AQ52 KJ52 52 K52", false, false, 0, "RateLine_2D_Vs_Db", "P",
+         "P []"},
+        {"2D X: 13 HCP and three diamonds raise outright", "N 2D X", "AQ52 KJ5 852 K52", false, false, 0,
+         "RateLine_2D_Vs_Db", "3D", "3D []"},
+        {"2D 4H: 24 HCP and four diamonds: 5D", "N 2D 4H", "AKQ2 A2 KQ52 AQ2", false, false, 0, "RateLine_2D_Vs_4H",
+         "5D", "5D []"},
+        {"2D 4S: three diamonds pass", "N 2D 4S", "AKQ2 A2 KQ5 AQ32", false, false, 0, "RateLine_2D_Vs_4S", "P",
+         "P []"},
+        {"1C 2D P: 12 HCP, five hearts with eight points pass", "W 1C 2D P", "Q52 AKJ52 Q52 52", false, false, 0,
+         "RateLine_2D_Vs_1CPa", "P", "P []"},
+        {"1C 2D P: five hearts with nine points: 2H", "W 1C 2D P", "Q52 AKQ52 Q52 52", false, false, 0,
+         "RateLine_2D_Vs_1CPa", "2H", "2H []"},
+        {"1C 2D 2H at score 50: the raise step raises", "W 1C 2D 2H", "K52 Q73 A52 8652", false, false, 50,
+         "RateLine_2D_Vs_1C2H", "3D", "3D [P:2]"},
+        {"1C 2D 2H at score 60: Pass", "W 1C 2D 2H", "K52 Q73 A52 8652", false, false, 60, "RateLine_2D_Vs_1C2H", "P",
+         "P []"},
+        // Doubled, 2D already completes the game from 20: the raise is trimmed.
+        {"1C 2D X at score 50: 3D marked, Pass chosen", "W 1C 2D X", "K52 Q73 A52 8652", false, false, 50,
+         "RateLine_2D_Vs_1CDb", "3D", "P [3D:2]"},
+        {"1C 2D X at score 0: the raise stands", "W 1C 2D X", "K52 Q73 A52 8652", false, false, 0,
+         "RateLine_2D_Vs_1CDb", "3D", "3D [P:2]"},
+        {"1D 2D P: no three-card major, four clubs: 2N", "W 1D 2D P", "85 92 KJ853 QJ85", false, false, 0,
+         "RateLine_2D_Vs_1DPa", "2N", "2N []"},
+        {"1D 2D P: five clubs: 3C", "W 1D 2D P", "85 92 KJ85 QJ853", false, false, 0, "RateLine_2D_Vs_1DPa", "3C",
+         "3C []"},
+        {"1D 2D X: 13 HCP and five hearts only 2H", "W 1D 2D X", "A2 KJ852 K52 Q52", false, false, 0,
+         "RateLine_2D_Vs_1DDb", "2H", "2H []"},
+        {"1D 2D 3C always passes", "W 1D 2D 3C", "A2 KJ852 K52 Q52", false, false, 0, "RateLine_2D_Vs_1D3C", "P",
+         "P []"},
+        {"1N 2D 3C: 10 HCP and three diamonds: 3D", "W 1N 2D 3C", "K52 Q52 Q52 K852", false, false, 0,
+         "RateLine_2D_Vs_1N3C", "3D", "3D []"},
+        {"1N 2D 3C: 9 HCP pass", "W 1N 2D 3C", "K52 Q52 Q52 Q852", false, false, 0, "RateLine_2D_Vs_1N3C", "P",
+         "P []"},
+        {"1H 2D P: balanced 16 with a heart stop: 3N", "W 1H 2D P", "AQ2 K52 52 AK852", false, false, 0,
+         "RateLine_2D_Vs_1HPa", "3N", "3N []"},
+    };
+    ExpectCases(cases, std::size(cases));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeRulesContestedTwo, AfterPartnersTwoHearts)
+{
+    BridgeAssertLog log;
+    const Case cases[] = {
+        {"1C 2H X: 8 HCP, no heart honour, nobody vulnerable: doubtful", "W 1C 2H X", "K52 873 Q52 K852", false, false,
+         0, "RateLine_2H_Vs_1CDb", "P", "P [3H:2]"},
+        {"1C 2H X: the same when only they are vulnerable: 3H", "W 1C 2H X", "K52 873 Q52 K852", false, true, 0,
+         "RateLine_2H_Vs_1CDb", "3H", "3H [P:2]"},
+        // Doubled, 2H completes the game from any part score: the raise the rule marks is trimmed.
+        {"1C 2H X at score 10: 3H marked, Pass chosen", "W 1C 2H X", "K52 873 Q52 K852", false, true, 10,
+         "RateLine_2H_Vs_1CDb", "3H", "P [3H:2]"},
+        {"1C 2H 2S: the same raises over a bid", "W 1C 2H 2S", "K52 873 Q52 K852", false, true, 0,
+         "RateLine_2H_Vs_1C2S", "3H", "3H [P:2]"},
+        {"2H X: 18 HCP and three hearts: 4H", "N 2H X", "AK2 Q52 AQ52 K52", false, false, 0, "RateLine_2H_Vs_Db", "4H",
+         "4H []"},
+        {"2H X: 17 HCP with the other suits held: 3N", "N 2H X", "AK2 852 AK52 K52", false, false, 0,
+         "RateLine_2H_Vs_Db", "3N", "3N []"},
+        {"2H 2S: 13 HCP and two hearts pass", "N 2H 2S", "AK52 52 KJ52 Q52", false, false, 0, "RateLine_2H_Vs_2S", "P",
+         "P []"},
+        {"2H 2S: 13 HCP and three hearts: 3H", "N 2H 2S", "AK5 852 KJ52 Q52", false, false, 0, "RateLine_2H_Vs_2S",
+         "3H", "3H []"},
+        {"2H 4S always passes", "N 2H 4S", "AKQ2 AK2 K52 852", false, false, 0, "RateLine_2H_Vs_4S", "P", "P []"},
+        {"1D 2H P: six good clubs and 12 HCP: 3C", "W 1D 2H P", "A2 52 52 AKQ8532", false, false, 0,
+         "RateLine_2H_Vs_1DPa", "3C", "3C []"},
+        {"1H 2H P: two spades, three of each minor: 2N", "W 1H 2H P", "52 86532 K52 A52", false, false, 0,
+         "RateLine_2H_Vs_1HPa", "2N", "2N []"},
+        {"1H 2H P: two spades and six clubs: 3C", "W 1H 2H P", "52 52 K52 AJ8532", false, false, 0,
+         "RateLine_2H_Vs_1HPa", "3C", "3C []"},
+        {"1H 2H P: two spades, four diamonds, two clubs: 2S", "W 1H 2H P", "52 86532 K852 A2", false, false, 0,
+         "RateLine_2H_Vs_1HPa", "2S", "2S []"},
+        {"1H 2H P: 13 HCP and five spades: 4S", "W 1H 2H P", "KJ852 52 A52 KQ2", false, false, 0,
+         "RateLine_2H_Vs_1HPa", "4S", "4S []"},
+        {"1H 2H 4H: 12 HCP and five spades pass", "W 1H 2H 4H", "KJ852 52 A52 Q52", false, false, 0,
+         "RateLine_2H_Vs_1H4H", "P", "P []"},
+        {"1S 2H P: balanced 16 with three hearts: 4H first", "W 1S 2H P", "K52 Q52 AK52 A52", false, false, 0,
+         "RateLine_2H_Vs_1SPa", "4H", "4H []"},
+        {"1S 2H 3S: 13 HCP and three hearts: 4H", "W 1S 2H 3S", "52 Q52 AK52 A852", false, false, 0,
+         "RateLine_2H_Vs_1S3S", "4H", "4H []"},
+        {"1S 2H 3S: 12 HCP and three hearts pass", "W 1S 2H 3S", "52 Q52 AK52 K852", false, false, 0,
+         "RateLine_2H_Vs_1S3S", "P", "P []"},
+        {"1N 2H P: six good spades and 13 HCP: 2S", "W 1N 2H P", "AQJ852 2 K52 K52", false, false, 0,
+         "RateLine_2H_Vs_1NPa", "2S", "2S []"},
+    };
+    ExpectCases(cases, std::size(cases));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+// The raise step alone on a hand: the call it marks and the calls it grades ("3D [P:2]").
+std::string RaiseStepOutcome(int suit, const std::string& hand, bool vulNS, bool vulEW, int score,
+                             bridge_raise_step::RaiseStepForm form)
+{
+    const char* const opening[4] = {"", "N 2D X", "N 2H X", "N 2S X"};
+    const std::string text = opening[suit];
+    const BridgeAuction auction = AuctionOf(text[0], text.substr(2));
+    const auto rubber = RubberOf(vulNS, vulEW, score, 0);
+    const BridgeHand h = SuitsHand(hand);
+    EXPECT_EQ(h.CountCards(), 13) << hand;
+    FilledSituation filled(h, auction, *rubber);
+    BridgeSAYCPlayerAIAuctionSituation& s = filled.situation;
+    for (int code = 0; code < CALLCODE_COUNT; ++code)
+        s.m_nCallPlausibility[code] = auction.IsCallLegal(BridgePlayerAI::GetCallFromCode(code)) ? INCORRECT : ILLEGAL;
+    bridge_raise_step::RateRaiseStep(BridgeRuleHand(s), suit, BridgeBidCode(3, suit + 1), form);
+    std::string marked;
+    std::string graded;
+    for (int code = 0; code < CALLCODE_COUNT; ++code) {
+        if (s.m_nCallPlausibility[code] == CORRECT)
+            marked += (marked.empty() ? "" : " ") + CallCodeName(code);
+        else if (s.m_nCallPlausibility[code] == 1 || s.m_nCallPlausibility[code] == 2)
+            graded += (graded.empty() ? "" : " ") + CallCodeName(code) + ":" + std::to_string(s.m_nCallPlausibility[code]);
+    }
+    return marked + " [" + graded + "]";
+}
+
+// A hand with the given holding in suit x and the rest of its points as honours in the next suit.
+std::string StepHand(int x, const std::string& holding, int totalPoints)
+{
+    int points = 0;
+    for (char c : holding)
+        points += c == 'A' ? 4 : c == 'K' ? 3 : c == 'Q' ? 2 : c == 'J' ? 1 : 0;
+    const char* const honours[8] = {"", "J", "Q", "K", "A", "AJ", "AQ", "AK"};
+    const std::string top = honours[totalPoints - points];
+    std::string suits[4];
+    int next = 0;
+    for (int s = 3; s >= 0; --s) {
+        if (s == x) {
+            suits[s] = holding;
+            continue;
+        }
+        // Four cards, then four or three, then three: thirteen in all.
+        const std::size_t length = next == 0 ? 4 : next == 1 ? (holding.size() == 2 ? 4 : 3) : 3;
+        const std::string cards = (next == 0 ? top : std::string()) + "8765";
+        suits[s] = cards.substr(0, length);
+        ++next;
+    }
+    return suits[3] + " " + suits[2] + " " + suits[1] + " " + suits[0];
+}
+
+// Partner's suit held 3 long with 7 HCP, by the honours in it (0 to 5 points): the mark each
+// vulnerability gives. Two cards or 6 HCP always pass with nothing graded.
+TEST(BridgeRulesContestedTwo, TheRaiseStepByVulnerabilityAndHonours)
+{
+    using bridge_raise_step::RaiseStepForm;
+    const char* const threes[6] = {"432", "J32", "Q32", "K32", "A32", "AJ2"};
+    const char* const twos[6] = {"32", "J2", "Q2", "K2", "A2", "AJ"};
+    struct Row {
+        const char* name;
+        bool vul;
+        bool oppVul;
+        // By the points in partner's suit: P1 poor, P2 doubtful, R the raise.
+        const char* marks[6];
+    };
+    const Row rows[] = {
+        {"vulnerable against not", true, false, {"P1", "P1", "P2", "P2", "P2", "R"}},
+        {"both vulnerable", true, true, {"P1", "P2", "P2", "P2", "P2", "R"}},
+        {"not vulnerable against vulnerable", false, true, {"R", "R", "R", "R", "R", "R"}},
+        {"nobody vulnerable", false, false, {"P2", "R", "R", "R", "R", "R"}},
+    };
+    for (const int suit : {SUITCODE_DIAMONDS, SUITCODE_HEARTS, SUITCODE_SPADES}) {
+        const std::string raise = CallCodeName(BridgeBidCode(3, suit + 1));
+        for (const Row& row : rows)
+            for (int points = 0; points < 6; ++points) {
+                const std::string mark = row.marks[points];
+                const std::string expected = mark == "R"    ? raise + " [P:2]"
+                                             : mark == "P1" ? "P [" + raise + ":1]"
+                                                            : "P [" + raise + ":2]";
+                const std::string where = raise + " " + row.name + " " + threes[points];
+                for (const int score : {0, 50}) {
+                    EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, threes[points], 7), row.vul, row.oppVul, score,
+                                               RaiseStepForm::Plain),
+                              expected)
+                        << where;
+                    EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, threes[points], 7), row.vul, row.oppVul, score,
+                                               RaiseStepForm::ScoreLimited),
+                              expected)
+                        << where << " score-limited at " << score;
+                }
+                // At 60 the score-limited step passes the unmarked hand, nothing graded.
+                EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, threes[points], 7), row.vul, row.oppVul, 60,
+                                           RaiseStepForm::ScoreLimited),
+                          mark == "R" ? "P []" : expected)
+                    << where << " score-limited at 60";
+                EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, threes[points], 7), row.vul, row.oppVul, 60,
+                                           RaiseStepForm::Plain),
+                          expected)
+                    << where << " at 60";
+                for (const RaiseStepForm form : {RaiseStepForm::Plain, RaiseStepForm::ScoreLimited}) {
+                    EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, threes[points], 6), row.vul, row.oppVul, 0, form),
+                              "P []")
+                        << where << " with 6 HCP";
+                    for (const int hcp : {6, 7})
+                        EXPECT_EQ(RaiseStepOutcome(suit, StepHand(suit, twos[points], hcp), row.vul, row.oppVul, 0, form),
+                                  "P []")
+                            << raise << " " << row.name << " " << twos[points] << " with " << hcp;
+                }
+            }
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The auction of an own line of one bid against an opposing line: partner's bid after the
 // opening (dealer West) or partner's opening (dealer North), then the right-hand opponent's call.
 std::string AuctionFor(const std::string& own, const std::string& opposing)
@@ -162,6 +384,21 @@ std::string SixCardHand(char x, char s, const std::string& sixCards)
     return suits[3] + " " + suits[2] + " " + suits[1] + " " + suits[0];
 }
 
+// Three cards in partner's suit x, five in the next suit and three in the one after: 13 HCP with
+// "A32" there, 10 with "J32", 9 with "432".
+std::string RaiseHand(char x, const std::string& third)
+{
+    std::string suits[4];
+    int next = 0;
+    for (int s = 3; s >= 0; --s) {
+        if ("CDHS"[s] == x)
+            suits[s] = "Q32";
+        else
+            suits[s] = std::array<std::string, 3>{"AK432", third, "32"}[next++];
+    }
+    return suits[3] + " " + suits[2] + " " + suits[1] + " " + suits[0];
+}
+
 struct StopperRowCase {
     const char* own;
     const char* opposing;
@@ -169,6 +406,8 @@ struct StopperRowCase {
     // the rows that always pass.
     const char* stoppers;
     const char* twoLevel;
+    // The raise to three with 10 HCP and three cards.
+    bool bRaise = true;
 };
 
 std::string RuleCall(const std::string& own, const std::string& opposing, const std::string& hand)
@@ -185,9 +424,9 @@ std::string RuleCall(const std::string& own, const std::string& opposing, const 
 }
 
 // Each row: 3N with a king in every stopper suit and 15 or more, 2N with 11 to 14, and Pass when
-// one stopper suit holds only a queen; each suit of the row shown at two with the points it needs
+// one stopper suit holds only a queen; the raise with 10 HCP and not 9; each suit of the row shown at two with the points it needs
 // and not one fewer (diamonds more than 7, a major more than 5).
-void ExpectStopperRows(char x, const StopperRowCase* rows, std::size_t count)
+void ExpectStopperRows(char x, const StopperRowCase* rows, std::size_t count, bool bGame = false)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const StopperRowCase& r = rows[i];
@@ -207,6 +446,12 @@ void ExpectStopperRows(char x, const StopperRowCase* rows, std::size_t count)
             EXPECT_EQ(RuleCall(r.own, r.opposing, StopperHand(x, game, stoppers, weak, "Q")), "P") << rule << weak;
             EXPECT_EQ(RuleCall(r.own, r.opposing, StopperHand(x, part, stoppers, weak, "Q")), "P") << rule << weak;
         }
+        // bGame: game in partner's major with three cards and 13 HCP comes first.
+        const std::string raise = bAlwaysPass || !r.bRaise ? "P" : std::string("3") + x;
+        EXPECT_EQ(RuleCall(r.own, r.opposing, RaiseHand(x, "A32")),
+                  bAlwaysPass ? "P" : bGame ? std::string("4") + x : raise) << rule;
+        EXPECT_EQ(RuleCall(r.own, r.opposing, RaiseHand(x, "J32")), raise) << rule;
+        EXPECT_EQ(RuleCall(r.own, r.opposing, RaiseHand(x, "432")), "P") << rule;
         for (const char s : std::string("DHS")) {
             if (s == x)
                 continue;
@@ -234,6 +479,27 @@ TEST(BridgeRulesContestedTwo, EveryStopperRowAfterPartnersTwoClubs)
         {"2C", "1N3N", "-", ""},
     };
     ExpectStopperRows('C', rows, std::size(rows));
+    EXPECT_TRUE(log.Take().empty());
+}
+
+TEST(BridgeRulesContestedTwo, EveryStopperRowAfterPartnersTwoDiamondsOrTwoHearts)
+{
+    BridgeAssertLog log;
+    const StopperRowCase diamonds[] = {
+        {"2D", "1HPa", "H", "S"},  {"2D", "1HDb", "HS", ""}, {"2D", "1H2H", "H", "S"}, {"2D", "1H2S", "HS", ""},
+        {"2D", "1H2N", "", ""},    {"2D", "1SPa", "S", "H"}, {"2D", "1SDb", "SH", ""}, {"2D", "1S2H", "SH", ""},
+        {"2D", "1S2S", "S", ""},   {"2D", "1S2N", "", ""},   {"2D", "1NPa", "", "SH"}, {"2D", "1N2H", "", "S"},
+        {"2D", "1N2S", "", ""},    {"2D", "1N2N", "", ""},   {"2D", "1N3C", "", ""},
+    };
+    ExpectStopperRows('D', diamonds, std::size(diamonds));
+    const StopperRowCase hearts[] = {
+        {"2H", "1SPa", "S", "", true}, {"2H", "1S2S", "S", "", true},  {"2H", "1S2N", "", "", true},
+        {"2H", "1S3S", "", "", false}, {"2H", "1NPa", "", "S", true},  {"2H", "1N2S", "", "", true},
+        {"2H", "1N2N", "", "", true},  {"2H", "1N3C", "", "", true},   {"2H", "1N3D", "", "", true},
+        {"2H", "2DPa", "", "S", true}, {"2H", "2D2S", "", "", true},   {"2H", "2D2N", "", "", true},
+        {"2H", "2D3C", "", "", true},  {"2H", "2D3D", "", "", true},
+    };
+    ExpectStopperRows('H', hearts, std::size(hearts), true);
     EXPECT_TRUE(log.Take().empty());
 }
 
