@@ -58,7 +58,7 @@ void BridgeSAYCPlayerAI::RateLine_2C_Vs_1CPa(BridgeSAYCPlayerAIAuctionSituation&
         AnswerMajorLow(h, D, k2D);
 }
 
-// The double leaves no room for a jump: the cheapest answer.
+// Over the double the answer stays at its cheapest level whatever the points.
 void BridgeSAYCPlayerAI::RateLine_2C_Vs_1CDb(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2C);

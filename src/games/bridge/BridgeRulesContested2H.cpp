@@ -85,6 +85,12 @@ void AnswerSpadesLow(const BridgeRuleHand& h)
     h.Mark(k2N);
 }
 
+// After partner's natural 2H game with support comes before the row's notrump and raise.
+void RateHeartsRow(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias, const StopperRow& row)
+{
+    RateStopperRow(BridgeRuleHand(bsaycpaias), H, row, true);
+}
+
 }  // namespace
 
 // Partner's weak 2H and the right-hand opponent's double or bid: game in hearts with a strong hand
@@ -260,96 +266,96 @@ void BridgeSAYCPlayerAI::RateLine_2H_Vs_1SPa(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1SPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"S", ""}, true);
+    RateHeartsRow(bsaycpaias, {"S", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1S2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"S", ""}, true);
+    RateHeartsRow(bsaycpaias, {"S", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1S2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1S3S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S3S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", "", false}, true);
+    RateHeartsRow(bsaycpaias, {.szStoppers = "", .szTwoLevel = "", .bRaise = false});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1NPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1NPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", "S"}, true);
+    RateHeartsRow(bsaycpaias, {"", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1N2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1N2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1N3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N3C);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_1N3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1N3D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_2DPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2DPa);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", "S"}, true);
+    RateHeartsRow(bsaycpaias, {"", "S"});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_2D2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D2S);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_2D2N(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D2N);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_2D3C(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D3C);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
 
 void BridgeSAYCPlayerAI::RateLine_2H_Vs_2D3D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_2H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D3D);
-    RateStopperRow(BridgeRuleHand(bsaycpaias), H, {"", ""}, true);
+    RateHeartsRow(bsaycpaias, {"", ""});
 }
