@@ -530,16 +530,21 @@ TEST(BridgeRulesDoublerAndOpener, RoutedPairsBesideTheWrittenLines)
     EXPECT_TRUE(log.Take().empty());
 }
 
-// Every routed pair bid with random hands: the rule named by the route observer marks one call,
-// the call chosen is legal and nothing asserts; each rule marks more than one call, and a rule
-// that bids in every clause never marks Pass.
-TEST(BridgeRulesDoublerAndOpener, EveryRoutedPairReplaysWithRandomHands)
+// Every routed pair of the rules kWritten[first, last) bid with random hands: the rule named
+// by the route observer marks one call, the call chosen is legal and nothing asserts; each rule
+// marks more than one call, and a rule that bids in every clause never marks Pass.
+void ReplayRules(std::size_t first, std::size_t last, u32 seed)
 {
     BridgeAssertLog log;
-    std::mt19937 random(112);
+    std::mt19937 random(seed);
     BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
+    std::set<std::string> names;
+    for (std::size_t i = first; i < last; ++i)
+        names.insert(RuleName(kWritten[i]));
     std::map<std::string, std::vector<std::string>> auctions;
     for (const Routed& r : AllRoutedPairs()) {
+        if (names.count(r.rule) == 0)
+            continue;
         if (r.opposing == 0) {
             for (const std::string& calls : AnyLineAuctions())
                 auctions[r.rule].push_back(calls);
@@ -547,11 +552,11 @@ TEST(BridgeRulesDoublerAndOpener, EveryRoutedPairReplaysWithRandomHands)
             auctions[r.rule].push_back(*calls);
         }
     }
-    ASSERT_EQ(auctions.size(), std::size(kWritten));
+    ASSERT_EQ(auctions.size(), last - first);
     std::map<std::string, std::set<int>> marked;
     for (const auto& [rule, texts] : auctions) {
-        // At least 40 hands a pair, and 400 a rule over its pairs.
-        const std::size_t hands = std::max<std::size_t>(40, 400 / texts.size() + 1);
+        // 2,000 hands a rule spread over its pairs, and at least 20 a pair.
+        const std::size_t hands = std::max<std::size_t>(20, 2000 / texts.size() + 1);
         for (const std::string& text : texts) {
             const BridgeAuction auction = AuctionOf('N', text);
             for (std::size_t n = 0; n < hands; ++n) {
@@ -569,10 +574,10 @@ TEST(BridgeRulesDoublerAndOpener, EveryRoutedPairReplaysWithRandomHands)
     }
     for (const auto& [rule, calls] : marked)
         EXPECT_GE(calls.size(), 2u) << rule;
-    for (const Written& w : kWritten) {
-        if (!w.bidsAlways)
+    for (std::size_t i = first; i < last; ++i) {
+        if (!kWritten[i].bidsAlways)
             continue;
-        const std::string rule = RuleName(w);
+        const std::string rule = RuleName(kWritten[i]);
         const BridgeAuction auction = AuctionOf('N', auctions[rule].front());
         int passes = 0;
         for (int n = 0; n < 10000; ++n) {
@@ -584,6 +589,18 @@ TEST(BridgeRulesDoublerAndOpener, EveryRoutedPairReplaysWithRandomHands)
         EXPECT_EQ(passes, 0) << rule;
     }
     EXPECT_TRUE(log.Take().empty());
+}
+
+// kWritten holds the 43 rules after a two-level major answer, the 28 after 2N or a three-level
+// answer and the 39 of the 1C opener, in that order.
+TEST(BridgeRulesDoublerAndOpener, EveryPairAfterAMajorAnswerReplays) { ReplayRules(0, 43, 1121); }
+TEST(BridgeRulesDoublerAndOpener, EveryPairAfter2NOrAThreeLevelAnswerReplays) { ReplayRules(43, 71, 1122); }
+TEST(BridgeRulesDoublerAndOpener, EveryPairAfterThe1COpeningReplays)
+{
+    ASSERT_EQ(std::size(kWritten), 110u);
+    ASSERT_EQ(std::string(kWritten[43].rule), "Db2N_Vs_1CPaPa");
+    ASSERT_EQ(std::string(kWritten[71].rule), "1CDb_Vs_1DAny");
+    ReplayRules(71, 110, 1123);
 }
 
 }  // namespace
