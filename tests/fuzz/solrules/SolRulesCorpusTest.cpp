@@ -4,6 +4,7 @@
 #include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/rules/EuchreSol.h"
 
 #include <cctype>
 #include <filesystem>
@@ -132,7 +133,9 @@ TEST(SolRulesFuzzCorpus, EveryBuiltGameHasADealtSeedTakenAndAShortOneRefused)
                                      << SeedName(id) << "-dealt.bin";
         std::vector<std::uint8_t> seed = SolRulesFuzzDealtSeed(id);
         ASSERT_EQ(LLVMFuzzerTestOneInput(seed.data(), seed.size()), 0);
-        EXPECT_TRUE(SolRulesFuzzTookLast()) << GetSolGameName(id);
+        // Euchre Solitaire's hand has no trump until the first question is answered, and its
+        // block is sound (and saving offered) only from then on.
+        EXPECT_EQ(SolRulesFuzzTookLast(), id != EUCHRESOL_GAME_ID) << GetSolGameName(id);
         seed.pop_back();
         ASSERT_EQ(LLVMFuzzerTestOneInput(seed.data(), seed.size()), 0);
         EXPECT_FALSE(SolRulesFuzzTookLast()) << GetSolGameName(id) << " a byte short";
