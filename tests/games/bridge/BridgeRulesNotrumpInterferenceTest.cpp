@@ -2,6 +2,7 @@
 // every line the 1N router sends to a rule replayed with random hands.
 #include "BridgeRuleTestSupport.h"
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -88,16 +89,23 @@ TEST(BridgeRulesNotrumpInterference, EveryLineOfTheNotrumpRouterReplays)
                                std::string("W ") + opening + " 1N " + raise);
     }
     ASSERT_EQ(lines.size(), 28u);
+    // Every vulnerability pair, each with the scores toward game 0 to 80.
+    std::vector<std::vector<std::unique_ptr<BridgeRubber>>> rubbers(4);
+    for (int vulnerable = 0; vulnerable < 4; ++vulnerable)
+        for (int score = 0; score <= 80; score += 10)
+            rubbers[vulnerable].push_back(RubberOf((vulnerable & 1) != 0, (vulnerable & 2) != 0, score, 0));
     std::mt19937 random(107);
     BridgeSAYCPlayerAI player(BridgePlayerAIStrength(BridgePlayerAIStrength::ADVANCED));
     for (const auto& [rule, text] : lines) {
         ASSERT_TRUE(BridgeRuleBook::IsEntered(rule.c_str())) << rule;
         const BridgeAuction auction = AuctionOf(text[0], text.substr(2));
         std::set<int> marked;
-        for (int n = 0; n < 1000; ++n) {
+        for (int n = 0; n < 4 * 1000; ++n) {
             RuleWatcher rules;
             MarkWatcher marks;
-            const BridgeCall chosen = player.ChooseCall(RandomHand(random), auction, RandomRubber(random), player);
+            const auto& atVulnerability = rubbers[n % 4];
+            const BridgeRubber& rubber = *atVulnerability[random() % atVulnerability.size()];
+            const BridgeCall chosen = player.ChooseCall(RandomHand(random), auction, rubber, player);
             ASSERT_EQ(RuleWatcher::Callees().size(), 2u) << text;
             ASSERT_EQ(RuleWatcher::Callees().back(), rule) << text;
             ASSERT_EQ(MarkWatcher::Marked().size(), 1u) << text;
