@@ -67,8 +67,17 @@ const BridgeRubber& RubberAt(bool vulNS, bool vulEW, int scoreNS, int scoreEW)
     return *r;
 }
 
+// The decisions of deals 2, 3, ... kept by their own and opposing lines and the rule the routing
+// reached ("" when it reached none).
+std::vector<Decision> RecordDecisions(
+    const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&, const std::string&)>& keep);
+
 // The decisions of deals 2, 3, ... whose own and opposing lines are kept.
-std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep);
+std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep)
+{
+    return RecordDecisions(
+        [&keep](const BridgeSAYCPlayerAIAuctionSituation& lines, const std::string&) { return keep(lines); });
+}
 
 // The decisions of deals 2, 3, ... whose own line the uncontested tables route to a callee kept.
 std::vector<Decision> Record(const std::function<bool(const std::string&, const BridgeRoute&)>& keep)
@@ -84,8 +93,20 @@ std::vector<Decision> Record(const std::function<bool(const std::string&, const 
     });
 }
 
-std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&)>& keep)
+// The last rule the routing reached, for the recorder.
+std::string& RoutedRule()
 {
+    static std::string rule;
+    return rule;
+}
+
+std::vector<Decision> RecordDecisions(
+    const std::function<bool(const BridgeSAYCPlayerAIAuctionSituation&, const std::string&)>& keep)
+{
+    SetBridgeRouteObserver([](const BridgeRouteEvent& e) {
+        if (e.eKind == BridgeRouteEvent::Routed || e.eKind == BridgeRouteEvent::StandIn)
+            RoutedRule() = e.szCallee;
+    });
     std::vector<Decision> made;
     for (u32 number = 2; made.size() < kDecisions; ++number) {
         const BridgeSeat& dealer = BridgeSeat::FromSeatCode((number - 1) % 4);
@@ -108,13 +129,15 @@ std::vector<Decision> RecordLines(const std::function<bool(const BridgeSAYCPlaye
             BridgeSAYCPlayerAIAuctionSituation lines{};
             lines.m_pbaAuction = &auction;
             Player().FillAuctionSituation(lines);
-            if (keep(lines))
+            RoutedRule().clear();
+            const BridgeCall call = Player().ChooseCall(deal.GetHand(seat), auction, rubber, Player());
+            if (keep(lines, RoutedRule()))
                 made.push_back({std::make_unique<BridgeHand>(deal.GetHand(seat)),
                                 std::make_unique<BridgeAuction>(auction), &rubber});
-            const BridgeCall call = Player().ChooseCall(deal.GetHand(seat), auction, rubber, Player());
             auction.MakeCall(auction.IsCallLegal(call) ? call : BridgeCall(BridgeCall::Pass));
         }
     }
+    SetBridgeRouteObserver(nullptr);
     return made;
 }
 
@@ -283,6 +306,34 @@ void BM_BridgeBidStrongAndSlam(benchmark::State& run)
     TimeDecisions(run, decisions);
 }
 BENCHMARK(BM_BridgeBidStrongAndSlam)->Iterations(kDecisions);
+
+// Interference: the advances of partner's double of 1N and of the two- and three-level openings,
+// the answers to interference over partner's 1H, 1S and 1N, and the advances of partner's one-level
+// suit and 1N overcalls and reopening 1N, told by the rule the routing reaches.
+bool IsInterferenceRule(const std::string& rule)
+{
+    const std::string prefix = "RateLine_";
+    const std::size_t vs = rule.find("_Vs_");
+    if (rule.rfind(prefix, 0) != 0 || vs == std::string::npos)
+        return false;
+    const std::string own = rule.substr(prefix.size(), vs - prefix.size());
+    const std::string opposing = rule.substr(vs + 4);
+    if (own == "Db" || own == "PaDb")
+        return opposing.rfind("1N", 0) == 0 || opposing[0] == '2' || opposing[0] == '3';
+    if (own == "1N" || own == "Pa1N")
+        return true;
+    if ((own == "1H" || own == "1S") && opposing.size() == 2)
+        return true;
+    return (own == "1D" || own == "1H" || own == "1S") && opposing.size() == 4 && opposing[0] == '1';
+}
+
+void BM_BridgeBidInterference(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = RecordDecisions(
+        [](const BridgeSAYCPlayerAIAuctionSituation&, const std::string& rule) { return IsInterferenceRule(rule); });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidInterference)->Iterations(kDecisions);
 
 }  // namespace
 

@@ -351,15 +351,25 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
 {
     BridgeAssertLog log;
     RouteWatcher watcher;
-    const int before = BridgeRuleBook::GetStandInCount("RateLine_1N_Vs_2C");
-    EXPECT_FALSE(BridgeRuleBook::IsEntered("RateLine_1N_Vs_2C"));
+    // The first of these contested rules still to come, with the auction that reaches it.
+    const std::pair<const char*, const char*> candidates[] = {
+        {"RateLine_2S_Vs_3C", "2S 3C"}, {"RateLine_2H_Vs_3C", "2H 3C"}, {"RateLine_2S_Vs_3D", "2S 3D"}};
+    const char* rule = nullptr;
+    const char* calls = nullptr;
+    for (const auto& [name, reaching] : candidates)
+        if (rule == nullptr && !BridgeRuleBook::IsEntered(name)) {
+            rule = name;
+            calls = reaching;
+        }
+    ASSERT_NE(rule, nullptr) << "every candidate rule is built: name one still to come";
+    const int before = BridgeRuleBook::GetStandInCount(rule);
     const auto rubber = RubberOf(false, false);
     const BridgeHand hand = HandOf("AKQ2 J32 T98 432");
-    const BridgeAuction auction = AuctionOf('N', "1N 2C");
+    const BridgeAuction auction = AuctionOf('N', calls);
     FilledSituation filled(hand, auction, *rubber);
     filled.player.EvaluateAuctionSituation(filled.situation);
     EXPECT_EQ(filled.situation.m_nCallPlausibility[CALLCODE_PASS], CORRECT);
-    EXPECT_EQ(BridgeRuleBook::GetStandInCount("RateLine_1N_Vs_2C"), before + 1);
+    EXPECT_EQ(BridgeRuleBook::GetStandInCount(rule), before + 1);
     std::vector<std::string> standIns;
     std::vector<std::string> unbuilt;
     for (const BridgeRouteEvent& e : RouteWatcher::Events()) {
@@ -368,7 +378,7 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
         if (e.eKind == BridgeRouteEvent::Unbuilt)
             unbuilt.push_back(e.szTable);
     }
-    EXPECT_EQ(standIns, std::vector<std::string>{"RateLine_1N_Vs_2C"});
+    EXPECT_EQ(standIns, std::vector<std::string>{rule});
     EXPECT_TRUE(unbuilt.empty());
 
     // Own 1S2S has no contested route: its dispatcher declines and the 1S table that follows
