@@ -334,6 +334,30 @@ void BM_BridgeBidInterference(benchmark::State& run)
     TimeDecisions(run, decisions);
 }
 BENCHMARK(BM_BridgeBidInterference)->Iterations(kDecisions);
+// Contested: partner's two-level, 2NT or three-level bid and the opponents' double or bid, where
+// the own line's dispatcher routes the opposing line to a rule.
+bool IsContestedHighDecision(const BridgeSAYCPlayerAIAuctionSituation& lines)
+{
+    std::string own = BridgeLineText(lines.m_uLineCode);
+    if (own.rfind("Pa", 0) == 0)
+        own = own.substr(2);
+    bool served = false;
+    for (const char* partners : {"2C", "2D", "2H", "2S", "2N", "3C", "3D", "3H", "3S"})
+        served = served || own == partners;
+    if (!served)
+        return false;
+    const BridgeLineDispatcher* dispatcher = FindBridgeLineDispatcher(lines.m_uLineCode);
+    const BridgeRoute* route =
+        dispatcher == nullptr ? nullptr : dispatcher->brtRoutes.Find(lines.m_uOpposingLineCode);
+    return route != nullptr && IsRuleRoute(*route);
+}
+
+void BM_BridgeBidContested(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions = RecordLines(IsContestedHighDecision);
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidContested)->Iterations(kDecisions);
 
 }  // namespace
 
