@@ -4,6 +4,7 @@
 #include "games/bridge/BridgeAIAssert.h"
 #include "games/bridge/BridgeAISAYC.h"
 #include "games/bridge/BridgeRuleHand.h"
+#include "games/bridge/BridgeRulesRaiseStep.h"
 
 #include <initializer_list>
 
@@ -60,39 +61,7 @@ BRIDGE_RULE_LINE(2H4H)
 
 int ThreeOf(int nSuitCode) { return BridgeBidCode(3, nSuitCode + 1); }
 
-// The competitive raise of partner's suit, plain form: too short or too weak passes; otherwise
-// the suit's points against the vulnerability decide between raising and passing, with the other
-// call graded. A copy kept here while the shared raise step is being written.
-void CompetitiveRaiseStepPlain(const BridgeRuleHand& h, int nSuitCode, int nRaise)
-{
-    if (h.Len(nSuitCode) < 3 || h.HCP < 7)
-        return h.Mark(kPass);
-    const bool bOppVul = h.m_bsaycpaias.m_bOpponentsVulnerable != 0;
-    const i32 nPoints = h.Hcp(nSuitCode);
-    bool bPoor = false;
-    bool bDoubtful = false;
-    if (h.vul && !bOppVul) {
-        bPoor = nPoints < 2;
-        bDoubtful = nPoints >= 2 && nPoints <= 4;
-    } else if (h.vul && bOppVul) {
-        bPoor = nPoints < 1;
-        bDoubtful = nPoints >= 1 && nPoints <= 4;
-    } else if (!h.vul && !bOppVul) {
-        bDoubtful = nPoints < 1;
-    }
-    if (bPoor) {
-        h.Grade(nRaise, 1);
-        return h.Mark(kPass);
-    }
-    if (bDoubtful) {
-        h.Grade(nRaise, 2);
-        return h.Mark(kPass);
-    }
-    h.Grade(kPass, 2);
-    h.Mark(nRaise);
-}
-
-void RaiseStep(const BridgeRuleHand& h) { CompetitiveRaiseStepPlain(h, SUITCODE_SPADES, k3S); }
+void RaiseStep(const BridgeRuleHand& h) { bridge_raise_step::RateRaiseStep(h, SUITCODE_SPADES, k3S); }
 
 // A side suit bid at three with a 12-count: its length, nine of its points.
 struct SideSuit {

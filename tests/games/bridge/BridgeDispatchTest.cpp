@@ -347,21 +347,29 @@ TEST(BridgeDispatch, KeysThatLookAlikeRouteApart)
     EXPECT_TRUE(log.Take().empty());
 }
 
+// The real book with one contested rule left out, as a rule still to come was.
+struct BookWithout : BridgeRuleBook {
+    explicit BookWithout(const char* szLeftOut) : m_szLeftOut(szLeftOut) {}
+    void CallRule(const char* szName, BridgeSAYCPlayerAI& bsaycpai, BridgeSAYCPlayerAIAuctionSituation& bsaycpaias) override
+    {
+        if (std::string(szName) == m_szLeftOut)
+            StandIn(szName, bsaycpaias);
+        else
+            BridgeRuleBook::CallRule(szName, bsaycpai, bsaycpaias);
+    }
+    const char* m_szLeftOut;
+};
+
 TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
 {
     BridgeAssertLog log;
     RouteWatcher watcher;
-    // The first of these contested rules still to come, with the auction that reaches it.
-    const std::pair<const char*, const char*> candidates[] = {
-        {"RateLine_2S_Vs_3C", "2S 3C"}, {"RateLine_2H_Vs_3C", "2H 3C"}, {"RateLine_2S_Vs_3D", "2S 3D"}};
-    const char* rule = nullptr;
-    const char* calls = nullptr;
-    for (const auto& [name, reaching] : candidates)
-        if (rule == nullptr && !BridgeRuleBook::IsEntered(name)) {
-            rule = name;
-            calls = reaching;
-        }
-    ASSERT_NE(rule, nullptr) << "every candidate rule is built: name one still to come";
+    // Every rule is entered now: the book leaves one out, with the auction that reaches it.
+    const char* rule = "RateLine_2S_Vs_3C";
+    const char* calls = "2S 3C";
+    ASSERT_TRUE(BridgeRuleBook::IsEntered(rule));
+    BookWithout book(rule);
+    BridgeRuleBook::Set(&book);
     const int before = BridgeRuleBook::GetStandInCount(rule);
     const auto rubber = RubberOf(false, false);
     const BridgeHand hand = HandOf("AKQ2 J32 T98 432");
@@ -380,6 +388,7 @@ TEST(BridgeDispatch, AnUnbuiltRuleAnswersThroughANamedStandIn)
     }
     EXPECT_EQ(standIns, std::vector<std::string>{rule});
     EXPECT_TRUE(unbuilt.empty());
+    BridgeRuleBook::Set(nullptr);
 
     // Own 1S2S has no contested route: its dispatcher declines and the 1S table that follows
     // takes the auction; no tree is left unbuilt.
