@@ -359,6 +359,16 @@ void BM_BridgeBidContested(benchmark::State& run)
 }
 BENCHMARK(BM_BridgeBidContested)->Iterations(kDecisions);
 
+// The full soak's mix: every decision of the deals in order, opening, uncontested and contested
+// alike, with every rule of the system in the book.
+void BM_BridgeBidFullSoak(benchmark::State& run)
+{
+    static const std::vector<Decision> decisions =
+        RecordLines([](const BridgeSAYCPlayerAIAuctionSituation&) { return true; });
+    TimeDecisions(run, decisions);
+}
+BENCHMARK(BM_BridgeBidFullSoak)->Iterations(kDecisions);
+
 }  // namespace
 
 BENCHMARK_MAIN();
