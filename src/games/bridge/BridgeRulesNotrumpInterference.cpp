@@ -83,6 +83,43 @@ void MarkReopenedNotrumpAdvance(const BridgeRuleHand& h, std::initializer_list<i
     h.Mark(kPass);
 }
 
+// Partner's 1NT over a minor opening, the right-hand opponent passing: the majors by length and
+// points, 2C with a four-card major, the invites and the notrump game; a hand too weak or too
+// short for notrump shows a long other minor (bLongSuit) at nSuitBid, else passes.
+void MarkOverPassedMinor(const BridgeRuleHand& h, bool bLongSuit, int nSuitBid)
+{
+    if (h.balanced && h.HCP < 8) {
+        if (h.H == 5)
+            h.Grade(k2H, 2);
+        if (h.S == 5)
+            h.Grade(k2S, 2);
+        return h.Mark(kPass);
+    }
+    if (h.score >= 60)
+        return h.Mark(kPass);
+    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
+        return h.Mark(k3H);
+    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
+        return h.Mark(k3S);
+    if (h.H >= 5) {
+        if (h.S < 4 || h.HCP < 8)
+            return h.Mark(k2H);
+        h.Grade(k2H, 2);
+    }
+    if (h.S >= 5) {
+        if (h.H < 4 || h.HCP < 8)
+            return h.Mark(k2S);
+        h.Grade(k2S, 2);
+    }
+    if ((h.S >= 4 || h.H >= 4) && h.HCP >= 8)
+        return h.Mark(k2C);
+    if (MarkBalancedInvite(h))
+        return;
+    if (h.HCP < 10 || h.shortest <= 1)
+        return h.Either(bLongSuit, nSuitBid, kPass);
+    MarkNotrumpFromTen(h);
+}
+
 }  // namespace
 
 void BridgeSAYCPlayerAI::RateLine_1N_Vs_Db(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -280,36 +317,7 @@ void BridgeSAYCPlayerAI::RateLine_1N_Vs_1CPa(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1N);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1CPa);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.balanced && h.HCP < 8) {
-        if (h.H == 5)
-            h.Grade(k2H, 2);
-        if (h.S == 5)
-            h.Grade(k2S, 2);
-        return h.Mark(kPass);
-    }
-    if (h.score >= 60)
-        return h.Mark(kPass);
-    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
-        return h.Mark(k3H);
-    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
-        return h.Mark(k3S);
-    if (h.H >= 5) {
-        if (h.S < 4 || h.HCP < 8)
-            return h.Mark(k2H);
-        h.Grade(k2H, 2);
-    }
-    if (h.S >= 5) {
-        if (h.H < 4 || h.HCP < 8)
-            return h.Mark(k2S);
-        h.Grade(k2S, 2);
-    }
-    if ((h.S >= 4 || h.H >= 4) && h.HCP >= 8)
-        return h.Mark(k2C);
-    if (MarkBalancedInvite(h))
-        return;
-    if (h.HCP < 10 || h.shortest <= 1)
-        return h.Either(h.D >= 5, k2D, kPass);
-    MarkNotrumpFromTen(h);
+    MarkOverPassedMinor(h, h.D >= 5, k2D);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Pa1N_Vs_1CPaPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -360,36 +368,7 @@ void BridgeSAYCPlayerAI::RateLine_1N_Vs_1DPa(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1N);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1DPa);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.balanced && h.HCP < 8) {
-        if (h.H == 5)
-            h.Grade(k2H, 2);
-        if (h.S == 5)
-            h.Grade(k2S, 2);
-        return h.Mark(kPass);
-    }
-    if (h.score >= 60)
-        return h.Mark(kPass);
-    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
-        return h.Mark(k3H);
-    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
-        return h.Mark(k3S);
-    if (h.H >= 5) {
-        if (h.S < 4 || h.HCP < 8)
-            return h.Mark(k2H);
-        h.Grade(k2H, 2);
-    }
-    if (h.S >= 5) {
-        if (h.H < 4 || h.HCP < 8)
-            return h.Mark(k2S);
-        h.Grade(k2S, 2);
-    }
-    if ((h.S >= 4 || h.H >= 4) && h.HCP >= 8)
-        return h.Mark(k2C);
-    if (MarkBalancedInvite(h))
-        return;
-    if (h.HCP < 10 || h.shortest <= 1)
-        return h.Either(h.C >= 6, k3C, kPass);
-    MarkNotrumpFromTen(h);
+    MarkOverPassedMinor(h, h.C >= 6, k3C);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Pa1N_Vs_1DPaPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
