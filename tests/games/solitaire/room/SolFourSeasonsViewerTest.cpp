@@ -2,7 +2,7 @@
 // their places with three step buttons of its own, the recorded form keeps the shown deal's
 // order, and from the developer's switch Next, All, Undo, a held Ctrl and Escape do what they say;
 // the Bristol, Penguin, SeaHaven, Eight and Eagle displays lay their piles at their places.
-#include "SolRoomSupport.h"
+#include "SolViewerSupport.h"
 #include "card/CardDisplay.h"
 #include "games/solitaire/rules/FourSeasons.h"
 #include "games/solitaire/solver/BristolSearchState.h"
@@ -26,49 +26,13 @@
 
 namespace {
 
-bool ctrlHeld = false;
-
-class SolFourSeasonsViewer : public SolRoomTable {
+class SolFourSeasonsViewer : public SolViewerTable {
 protected:
-    void SetUp() override
-    {
-        SolRoomTable::SetUp();
-        ctrlHeld = false;
-        platformHooks.isKeyDown = [](u32 key) { return key == VK_CONTROL && ctrlHeld; };
-    }
     void TearDown() override
     {
         CloseFourSeasonsSearch();
-        platformHooks.isKeyDown = nullptr;
-        SolRoomTable::TearDown();
+        SolViewerTable::TearDown();
     }
-    // The next message box's texts, then its first button pressed.
-    void AnswerNextBox()
-    {
-        Queue([] {});
-        Queue([this] {
-            auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
-            if (!box) {
-                ADD_FAILURE() << "no message box is up";
-                return;
-            }
-            std::string texts;
-            for (i32 id = 0; id < 4; ++id)
-                if (vekText* text = box->GetText(id))
-                    texts += std::string(texts.empty() ? "" : " / ") + text->GetText();
-            boxes.push_back(texts);
-            SetTick(Now() + 40);
-            Click(box->GetButton(0));
-        });
-    }
-    // A click on a step button's upper half (the room's menu tabs cover the lower), past the
-    // double-click time of the one before.
-    void ClickButton(i32 x)
-    {
-        SetTick(Now() + 40);
-        Click(x + 35, 440 + 6);
-    }
-    std::vector<std::string> boxes;
 };
 
 TEST_F(SolFourSeasonsViewer, TheStartFunctionLaysTheCrossAndCornersAndAddsItsOwnButtons)

@@ -2,7 +2,7 @@
 // a fixed deal (pictures kept for review), the status line counts wins and losses, and the
 // developer's switch opens Pyramid's viewer in place of the winnable search, where Next, All,
 // Undo, a held Ctrl and Escape do what they say.
-#include "SolRoomSupport.h"
+#include "SolViewerSupport.h"
 #include "card/CardDisplay.h"
 #include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/rules/Pyramid.h"
@@ -24,49 +24,6 @@
 
 namespace {
 
-bool ctrlHeld = false;
-
-class SolViewerTable : public SolRoomTable {
-protected:
-    void SetUp() override
-    {
-        SolRoomTable::SetUp();
-        ctrlHeld = false;
-        platformHooks.isKeyDown = [](u32 key) { return key == VK_CONTROL && ctrlHeld; };
-    }
-    void TearDown() override
-    {
-        platformHooks.isKeyDown = nullptr;
-        SolRoomTable::TearDown();
-    }
-    // The next message box's texts, then its first button pressed.
-    void AnswerNextBox()
-    {
-        Queue([] {});
-        Queue([this] {
-            auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
-            if (!box) {
-                ADD_FAILURE() << "no message box is up";
-                return;
-            }
-            std::string texts;
-            for (i32 id = 0; id < 4; ++id)
-                if (vekText* text = box->GetText(id))
-                    texts += std::string(texts.empty() ? "" : " / ") + text->GetText();
-            boxes.push_back(texts);
-            SetTick(Now() + 40);
-        Click(box->GetButton(0));
-        });
-    }
-    // A click on a step button (its upper half: the room's menu tabs cover the lower), past the double-click time of the one before (the clock stands
-    // still inside the viewer's loop).
-    void ClickButton(i32 x)
-    {
-        SetTick(Now() + 40);
-        Click(x + 35, 440 + 6);
-    }
-    std::vector<std::string> boxes;
-};
 
 TEST_F(SolViewerTable, EachGamesViewerOpensFromTheSwitchAndLaysItsPilesOut)
 {
