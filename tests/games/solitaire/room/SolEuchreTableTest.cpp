@@ -4,21 +4,16 @@
 // a hand saved midway with a damaged save refused, the standings closed by Enter, and a match
 // played to its end.
 #include "SolRoomSupport.h"
-#include "games/solitaire/core/SolDump.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/rules/EuchreSol.h"
-#include "support/SaveChoice.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekCheckBox.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr i32 kCannotRestoreText = 500153;
 
 class SolEuchreTable : public SolRoomTable {
 protected:
@@ -35,14 +30,6 @@ protected:
         SolRoomTable::TearDown();
     }
     static EuchreSol& E() { return *static_cast<EuchreSol*>(solGame); }
-    static std::vector<std::string> Table()
-    {
-        std::vector<std::string> lines;
-        for (const std::string& line : SolDumpLines(*solGame, {}))
-            if (line.rfind("moveCounter ", 0) != 0 && line.rfind("block ", 0) != 0)
-                lines.push_back(line);
-        return lines;
-    }
     void Choose()
     {
         m_shell->ChooseGame(SOL_GAME_ID);
@@ -78,36 +65,16 @@ protected:
         }
         return false;
     }
+    // A copy with no trump named is refused; the good one comes back with its trump shown.
     void SaveDamageRestore()
     {
-        TestSaveChoice choice("euchresol");
-        ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr));
-        const std::string file = SavedFile();
-        ASSERT_FALSE(file.empty());
-        choice.selected = std::filesystem::path(file).lexically_relative(m_folder.File("data") + "/zelbocards").string();
-        const std::vector<std::string> table = Table();
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<char> good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        in.close();
-        std::vector<char> bad = good;
-        // No trump named.
-        char* block = bad.data() + bad.size() - static_cast<size_t>(EUCHRESOL_BLOCK_SIZE);
-        block[72] = static_cast<char>(0xFF);
-        block[73] = static_cast<char>(0xFF);
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bad.data(), static_cast<std::streamsize>(bad.size()));
-        const Solitaire_Game* game = solGame;
-        recordedBoxes.clear();
-        EXPECT_FALSE(m_shell->GetGameSaver().Restore(choice));
-        ASSERT_FALSE(recordedBoxes.empty());
-        EXPECT_EQ(recordedBoxes.back().text, GetText(kCannotRestoreText));
-        EXPECT_EQ(solGame, game);
-        EXPECT_EQ(Table(), table);
-        EXPECT_TRUE(std::filesystem::exists(file)) << "the file is kept";
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
-        ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice));
-        ASSERT_TRUE(RunUntil(PlayerToPlay, 400));
-        EXPECT_NE(solGame, game);
-        EXPECT_EQ(Table(), table);
+        ExpectDamagedSaveRefused(
+            "euchresol", EUCHRESOL_BLOCK_SIZE,
+            [](char* block) {
+                block[72] = static_cast<char>(0xFF);
+                block[73] = static_cast<char>(0xFF);
+            },
+            PlayerToPlay);
         EXPECT_TRUE(E().trumpIndicator->IsVisible());
     }
     // The cards played until the hand is over; a trick a pause each.

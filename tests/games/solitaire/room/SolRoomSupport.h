@@ -140,7 +140,9 @@ protected:
     // blockSize bytes) and expects the restore refused with the shell's message, the table
     // and the file left as they were; then restores the good file to the same table on a
     // fresh rule object.
-    void ExpectDamagedSaveRefused(const std::string& label, i32 blockSize, const std::function<void(char*)>& damage)
+    // A game whose table never rests between its own steps names what it waits for (ready).
+    void ExpectDamagedSaveRefused(const std::string& label, i32 blockSize, const std::function<void(char*)>& damage,
+                                  const std::function<bool()>& ready = {})
     {
         TestSaveChoice choice(label);
         ASSERT_TRUE(m_shell->GetGameSaver().Save(choice, nullptr)) << label;
@@ -165,7 +167,7 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(file)) << label << ": the file is kept";
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(good.data(), static_cast<std::streamsize>(good.size()));
         ASSERT_TRUE(m_shell->GetGameSaver().Restore(choice)) << label;
-        ASSERT_TRUE(RunUntil(Resting, 200)) << label;
+        ASSERT_TRUE(RunUntil(ready ? ready : std::function<bool()>(Resting), 400)) << label;
         EXPECT_NE(solGame, game) << label;
         EXPECT_EQ(DumpedTable(), table) << label;
     }
