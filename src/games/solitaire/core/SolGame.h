@@ -139,6 +139,9 @@ public:
     void CreateButtons();
     // Deals the deck's next card to the pile; the script is cued when it has landed.
     void DealOneCard(SolHand* hand, vekScript* script);
+    // A card just added to the pile flown there from the deal's corner (at once at play delay 0)
+    // and turned as the deal wants it; the deal ends once the pile is full.
+    void FlyDealtCard(SolHand* hand, SolCard* card, vekScript* script);
     // A card not on top of a tableau pile that moves with the cards above it.
     bool IsRunMove(SolCard* card);
     // Play time: start true marks its start, false its end.

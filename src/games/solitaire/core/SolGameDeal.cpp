@@ -141,6 +141,11 @@ void Solitaire_Game::DealOneCard(SolHand* hand, vekScript* script)
     if (!VEK_ASSERT(card && hand, kSource))
         return;
     hand->AddCard(card);
+    FlyDealtCard(hand, card, script);
+}
+
+void Solitaire_Game::FlyDealtCard(SolHand* hand, SolCard* card, vekScript* script)
+{
     GetSolTable().PlaySound(SOL_SOUND_DEAL);
     card->SetPosition(kDealFromX, kDealFromY);
     const i32 x = hand->GetNextX(), y = hand->GetNextY();

@@ -9,7 +9,6 @@
 #include "games/solitaire/core/SolTable.h"
 #include "shell/DialogFrame.h"
 #include "veklib/vekCheckBox.h"
-#include "veklib/vekMotion.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -26,10 +25,6 @@ constexpr i32 kAce = 1;
 constexpr i32 kRightBower = 20;
 constexpr i32 kLeftBower = 19;
 constexpr i32 kAceRank = 14;
-
-// Where a card played from the turned-up pile starts its flight, as a stock card does.
-constexpr i32 kDealFromX = 300;
-constexpr i32 kDealFromY = 560;
 
 // Suit images by suit: spades, clubs, diamonds, hearts.
 constexpr i32 kSuitViews[4] = {3100003, 3100000, 3100001, 3100002};
@@ -395,25 +390,7 @@ void EuchreSol::DealEuchreCard(SolHand* pile, vekScript* script)
     }
     pile->AddCard(card);
     turnedUp->RemoveCard(card);
-    GetSolTable().PlaySound(SOL_SOUND_DEAL);
-    card->SetPosition(kDealFromX, kDealFromY);
-    const i32 x = pile->GetNextX(), y = pile->GetNextY();
-    if (GetTableContext().GetPlayDelay(0) == 0) {
-        card->SetPosition(x, y);
-        if (script)
-            script->Wait(0);
-    } else {
-        card->moveSpeed = 0;
-        card->SetMotion(new vekMotionTo(script, x, y, false));
-    }
-    if (pile->GetFlag())
-        pile->AddCardOffset();
-    if (IsDealtFaceUp(pile, card))
-        card->ShowFace();
-    else
-        card->ShowBack();
-    if (IsDealFinished(pile))
-        dealing = false;
+    FlyDealtCard(pile, card, script);
 }
 
 void EuchreSol::SaveGame(void* block)
