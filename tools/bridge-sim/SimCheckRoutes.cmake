@@ -55,13 +55,14 @@ foreach(_change "own 0x4 1S opp|own 0x5 1S opp" "route major:RateLine_1S marked|
   endif()
 endforeach()
 
-# A stand-in that marked anything but Pass: the first stand-in the transcript writes, whichever
-# rule is still to come.
-string(REGEX MATCH "route [^ \n]+=standin marked P\n" _standin "${_text}")
-if(NOT _standin)
-  message(FATAL_ERROR "no stand-in in the transcript to change")
+# A stand-in that marked anything but Pass: every rule is entered, so no stand-in answers; the
+# first table route that marked 1N is written as its stand-in's.
+string(REGEX MATCH "route [a-z]+:[^ \n=]+ marked 1N\n" _routed "${_text}")
+if(NOT _routed)
+  message(FATAL_ERROR "no rule route marking 1N in the transcript to change")
 endif()
-string(REPLACE "=standin marked P\n" "=standin marked 1N\n" _marked "${_standin}")
+string(REPLACE " marked 1N\n" "=standin marked 1N\n" _marked "${_routed}")
+set(_standin "${_routed}")
 string(FIND "${_text}" "${_standin}" _at)
 string(SUBSTRING "${_text}" 0 ${_at} _head)
 string(LENGTH "${_standin}" _length)
