@@ -65,6 +65,8 @@ struct BridgeRuleHand {
         const i32 points[4] = {hcpC, hcpD, hcpH, hcpS};
         return points[nSuitCode];
     }
+    // Hearts before spades only when longer or stronger.
+    bool HeartsFirst() const { return H > S || hcpH > hcpS; }
 
     BridgeSAYCPlayerAIAuctionSituation& m_bsaycpaias;
     // Named as the rules are written: points, suit lengths and points in each suit.

@@ -26,7 +26,7 @@ void RateAfterTwoNotrump(const BridgeRuleHand& h, std::initializer_list<int> sui
     if (h.balanced)
         return h.Mark(kPass);
     for (const int x : suits)
-        if (h.Len(x) >= 6 && (x != H || !bSpades || HeartsFirst(h)))
+        if (h.Len(x) >= 6 && (x != H || !bSpades || h.HeartsFirst()))
             return h.Mark(Bid(3, x));
     h.Mark(kPass);
 }

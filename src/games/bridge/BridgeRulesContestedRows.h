@@ -18,9 +18,6 @@ inline int Bid(int nLevel, int x) { return BridgeBidCode(nLevel, x + 1); }
 
 inline int SuitOfLetter(char c) { return c == 'C' ? C : c == 'D' ? D : c == 'H' ? H : S; }
 
-// Hearts before spades only when longer or stronger.
-inline bool HeartsFirst(const BridgeRuleHand& h) { return h.H > h.S || h.hcpH > h.hcpS; }
-
 // Game or three in a major with the points for it; false when the hand has neither.
 inline bool AnswerMajorHigh(const BridgeRuleHand& h)
 {
@@ -36,7 +33,7 @@ inline bool AnswerMajorHigh(const BridgeRuleHand& h)
         return h.Mark(k3H), true;
     if (h.HCP >= 8 && h.S >= 5)
         return h.Mark(k3S), true;
-    if (h.HCP >= 8 && HeartsFirst(h) && h.H >= 4)
+    if (h.HCP >= 8 && h.HeartsFirst() && h.H >= 4)
         return h.Mark(k3H), true;
     if (h.HCP >= 8 && h.S >= 4)
         return h.Mark(k3S), true;
@@ -50,11 +47,11 @@ inline void AnswerMajorLow(const BridgeRuleHand& h, int nMinor, int nMinorCall)
         return h.Mark(k2H);
     if (h.S >= 5)
         return h.Mark(k2S);
-    if (h.H >= 4 && HeartsFirst(h))
+    if (h.H >= 4 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 4)
         return h.Mark(k2S);
-    if (h.H >= 3 && HeartsFirst(h))
+    if (h.H >= 3 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 3)
         return h.Mark(k2S);

@@ -28,6 +28,4 @@ inline bool HoldsTheOtherSuits(const BridgeRuleHand& h, int nExcept, std::initia
     return true;
 }
 
-inline bool HeartsFirst(const BridgeRuleHand& h) { return h.H > h.S || h.hcpH > h.hcpS; }
-
 }  // namespace bridge_doubler_rows

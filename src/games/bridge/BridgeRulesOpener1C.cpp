@@ -33,21 +33,21 @@ void GameByPointsOrLength(const BridgeRuleHand& h, int m)
 void BridgeSAYCPlayerAI::RateLine_1CDb_Vs_1DAny(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     const BridgeRuleHand h(bsaycpaias);
-    if (h.H >= 6 && HeartsFirst(h))
+    if (h.H >= 6 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 6)
         return h.Mark(k2S);
     if (h.C >= 6)
         return h.Mark(k2C);
-    if (h.H >= 5 && HeartsFirst(h))
+    if (h.H >= 5 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 5)
         return h.Mark(k2S);
-    if (h.H >= 4 && HeartsFirst(h))
+    if (h.H >= 4 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 4)
         return h.Mark(k2S);
-    h.Either(h.H >= 3 && HeartsFirst(h), k1H, k1S);
+    h.Either(h.H >= 3 && h.HeartsFirst(), k1H, k1S);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1CDb_Vs_1HAny(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -73,25 +73,25 @@ void BridgeSAYCPlayerAI::RateLine_1CDb_Vs_1SAny(BridgeSAYCPlayerAIAuctionSituati
 void BridgeSAYCPlayerAI::RateLine_1CDb_Vs_2DAny(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     const BridgeRuleHand h(bsaycpaias);
-    if (h.H >= 5 && HeartsFirst(h))
+    if (h.H >= 5 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 5)
         return h.Mark(k2S);
     if (h.C >= 6)
         return h.Mark(k3C);
-    if (h.H >= 4 && HeartsFirst(h))
+    if (h.H >= 4 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 4)
         return h.Mark(k2S);
-    if (h.H >= 3 && HeartsFirst(h))
+    if (h.H >= 3 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 3)
         return h.Mark(k2S);
-    if (h.H >= 2 && HeartsFirst(h))
+    if (h.H >= 2 && h.HeartsFirst())
         return h.Mark(k2H);
     if (h.S >= 2)
         return h.Mark(k2S);
-    h.Either(h.H >= 1 && HeartsFirst(h), k2H, k2S);
+    h.Either(h.H >= 1 && h.HeartsFirst(), k2H, k2S);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1CDb_Vs_2HAny(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -149,13 +149,13 @@ void BridgeSAYCPlayerAI::RateLine_1C2D_Vs_1DAny(BridgeSAYCPlayerAIAuctionSituati
     const BridgeRuleHand h(bsaycpaias);
     if (h.balanced && h.hcpS > 1 && h.hcpH > 1 && h.hcpD > 2 && h.hcpC > 1)
         return h.Mark(k3N);
-    if (h.H >= 5 && HeartsFirst(h))
+    if (h.H >= 5 && h.HeartsFirst())
         return h.Mark(k3H);
     if (h.S >= 5)
         return h.Mark(k3S);
     if (h.C >= 6)
         return h.Mark(k3C);
-    if (h.H >= 4 && HeartsFirst(h))
+    if (h.H >= 4 && h.HeartsFirst())
         return h.Mark(k2H);
     h.Either(h.S >= 4, k2S, k2N);
 }

@@ -63,7 +63,7 @@ void BridgeSAYCPlayerAI::RateLine_1DDb_Vs_1SAny(BridgeSAYCPlayerAIAuctionSituati
 void BridgeSAYCPlayerAI::RateLine_1DDb_Vs_2CAny(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
 {
     const BridgeRuleHand h(bsaycpaias);
-    const bool bHeartsFirst = h.H > h.S || h.hcpH > h.hcpS;
+    const bool bHeartsFirst = h.HeartsFirst();
     for (i32 nLength = 4; nLength >= 1; --nLength) {
         if (h.H >= nLength && bHeartsFirst)
             return h.Mark(k2H);
