@@ -120,6 +120,17 @@ void MarkOverPassedMinor(const BridgeRuleHand& h, bool bLongSuit, int nSuitBid)
     MarkNotrumpFromTen(h);
 }
 
+// Partner's 1NT over a minor opening raised to three: a good five-card major at three with 8
+// points, else the notrump game with 10 and no shortness, else Pass.
+void MarkOverRaisedMinor(const BridgeRuleHand& h)
+{
+    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
+        return h.Mark(k3H);
+    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
+        return h.Mark(k3S);
+    h.Either(h.HCP >= 10 && h.shortest > 1, k3N, kPass);
+}
+
 }  // namespace
 
 void BridgeSAYCPlayerAI::RateLine_1N_Vs_Db(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -355,12 +366,7 @@ void BridgeSAYCPlayerAI::RateLine_1N_Vs_1C3C(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1N);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1C3C);
-    const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
-        return h.Mark(k3H);
-    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
-        return h.Mark(k3S);
-    h.Either(h.HCP >= 10 && h.shortest > 1, k3N, kPass);
+    MarkOverRaisedMinor(BridgeRuleHand(bsaycpaias));
 }
 
 void BridgeSAYCPlayerAI::RateLine_1N_Vs_1DPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -406,12 +412,7 @@ void BridgeSAYCPlayerAI::RateLine_1N_Vs_1D3D(BridgeSAYCPlayerAIAuctionSituation&
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1N);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1D3D);
-    const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP >= 8 && h.hcpH >= 2 && h.H >= 5)
-        return h.Mark(k3H);
-    if (h.HCP >= 8 && h.hcpS >= 2 && h.S >= 5)
-        return h.Mark(k3S);
-    h.Either(h.HCP >= 10 && h.shortest > 1, k3N, kPass);
+    MarkOverRaisedMinor(BridgeRuleHand(bsaycpaias));
 }
 
 void BridgeSAYCPlayerAI::RateLine_1N_Vs_1HPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
