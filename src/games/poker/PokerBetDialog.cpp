@@ -181,15 +181,15 @@ BetDialog::~BetDialog() = default;
 void BetDialog::Build()
 {
     AddDialogTitle(this, -1, ::GetText(POKER_TEXT_MOVE_TITLE));
-    okButton = AddPushButton(this, new BetOKButton(0, this), POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 35, 155, kEnter);
+    okButton = AddPushButton(this, new BetOKButton(0, this), POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 35, 123, kEnter);
     okButton->SetHotkey2(' ');
     okButton->Enable();
     okButton->SetCels(0, 1, 2, 3);
-    cancelButton = AddPushButton(this, new BetCancelButton(0, this), POKER_TEXT_CANCEL, POKER_VIEW_BUTTON, 125, 155,
+    cancelButton = AddPushButton(this, new BetCancelButton(0, this), POKER_TEXT_CANCEL, POKER_VIEW_BUTTON, 125, 123,
                                  kEscape);
     cancelButton->Enable();
     cancelButton->SetCels(0, 1, 2, 3);
-    clearButton = AddPushButton(this, new BetClearButton(0, this), POKER_TEXT_CLEAR, POKER_VIEW_BUTTON, 215, 155, '0');
+    clearButton = AddPushButton(this, new BetClearButton(0, this), POKER_TEXT_CLEAR, POKER_VIEW_BUTTON, 215, 123, '0');
     clearButton->Enable();
     clearButton->SetCels(0, 1, 2, 3);
     // Each chip's picture carries its place on the dialog.
@@ -203,14 +203,14 @@ void BetDialog::Build()
         button->Hide();
         chipButtons[i] = button;
     }
-    betText = AddPlainText(this, "", 90, 18, 238, 83, kLeftCentred);
-    chipsText = AddPlainText(this, "", 90, 18, 238, 125, kLeftCentred);
-    modeText = AddPlainText(this, "", 120, 15, 198, 63, kLeftCentred);
-    chipsLabel = AddPlainText(this, ::GetText(POKER_TEXT_CHIPS_LABEL), 90, 15, 198, 105, kLeftCentred);
-    potText = AddPlainText(this, "", 90, 15, 198, 36, kLeftCentred);
+    betText = AddPlainText(this, "", 90, 18, 238, 64, kLeftCentred);
+    chipsText = AddPlainText(this, "", 90, 18, 238, 97, kLeftCentred);
+    modeText = AddPlainText(this, "", 120, 15, 198, 49, kLeftCentred);
+    chipsLabel = AddPlainText(this, ::GetText(POKER_TEXT_CHIPS_LABEL), 90, 15, 198, 82, kLeftCentred);
+    potText = AddPlainText(this, "", 90, 15, 198, 31, kLeftCentred);
     for (vekText* text : {betText, chipsText, modeText, chipsLabel, potText})
         text->Hide();
-    AddDialogDivider(this, 148);
+    AddDialogDivider(this, 117);
     lBet = 0;
 }
 

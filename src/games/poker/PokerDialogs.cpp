@@ -103,6 +103,10 @@ void PokerGameOverDialog::Fill()
     const GameOverRows& layout = kGameOverRows[nBackground];
     SetBackgroundView(frame.picture, 0);
     Center(0, 0);
+    // The sheet stands above the human's last hand, which stays in view beneath it.
+    const i32 ownCardsTop = m_game.GetPlayer(0)->GetCardPlace(0).y;
+    if (ownCardsTop > GetHeight() && GetY() + GetHeight() > ownCardsTop)
+        MoveTo(GetX(), (ownCardsTop - GetHeight()) / 2);
     if (!okButton)
         okButton = AddButton(nullptr, OK_BUTTON, POKER_VIEW_GAME_OVER_OK, frame.okX, frame.okY, 3,
                              ::GetText(POKER_TEXT_OK), kTableFont, kTableFont, kTableFont, -1, kEnter);

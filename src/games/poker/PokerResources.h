@@ -98,6 +98,8 @@ constexpr i32 POKER_VIEW_STANDINGS_OK = 25009;
 // The questions' panels (the make-play panel's nothing-to-call layout on the short one), their
 // buttons, the chips of the bet dialog, the suggestion frame and the discard marker.
 constexpr i32 POKER_VIEW_QUESTION = 3100263;
+// The lower panel the move, bet and draw dialogs stand on, clear of the human's cards.
+constexpr i32 POKER_VIEW_HAND_QUESTION = 3110020;
 constexpr i32 POKER_VIEW_QUESTION_SHORT = 3100262;
 constexpr i32 POKER_VIEW_ANTE = 3100267;
 constexpr i32 POKER_VIEW_DEFAULT_BUTTON = 3300229;

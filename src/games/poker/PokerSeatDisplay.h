@@ -4,6 +4,11 @@
 // tags laid over its cards. The views are made once and only moved, shown and hidden after.
 #include "base/Types.h"
 
+// Seat cards lie this far above their places' priorities: over the characters' figures (the
+// human's hand reaches over the portrait) and below the plates and plaques; the tags laid on the
+// cards rise with them.
+constexpr i16 kPokerSeatCardLift = 150;
+
 class PokerPlayer;
 class vekText;
 class vekView;

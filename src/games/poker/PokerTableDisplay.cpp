@@ -103,7 +103,7 @@ PokerCardActor* PokerTableDisplay::CardActor(const PokerCard* card) const
 // The cards of a row at their places and faces.
 void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& placed)
 {
-    const i16 lift = player.GetSeatNumber() >= 0 ? kSeatCardLift : 0;
+    const i16 lift = player.GetSeatNumber() >= 0 ? kPokerSeatCardLift : 0;
     for (int row = 0; row < 2; ++row) {
         const auto& cards = row ? player.GetSecondRow() : player.GetHand();
         for (size_t i = 0; i < cards.size(); ++i) {

@@ -38,10 +38,6 @@ public:
     PokerCardActor* CardActor(const PokerCard* card) const;
     PokerSeatDisplay& Seat(int seat) { return m_seats[seat]; }
 
-    // Seat cards lie above the characters' figures (the human's hand reaches over the portrait)
-    // and below the plates, plaques and markers.
-    static constexpr i16 kSeatCardLift = 150;
-
     vekText* potText = nullptr;
     vekView* potPanel = nullptr;
     vekText* handsText = nullptr;

@@ -5,6 +5,7 @@
 #include "PokerRoomTestSupport.h"
 
 #include "card/CardCodes.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekMotion.h"
 
 #include <map>
@@ -16,6 +17,7 @@ namespace {
 struct CardsCase {
     int players;
     i32 playDelay;
+    int hands;
     const char* name;
 };
 
@@ -99,6 +101,20 @@ protected:
         return out.str();
     }
 
+    // The human's five cards whole, nothing of the table or of a dialog over any of them; the
+    // first failure of a run is kept.
+    static void CheckOwnHand(const std::string& when, std::string* hidden)
+    {
+        std::vector<vekFeature*> hand;
+        for (const PokerCard* card : G().GetPlayer(0)->GetHand())
+            if (PokerCardActor* actor = pokerRoom->GetDisplay()->CardActor(card); actor && actor->IsVisible() && !actor->GetMotion())
+                hand.push_back(actor);
+        if (hand.size() != 5 || !hidden->empty())
+            return;
+        for (const std::string& line : HiddenOwnHandParts(when, hand, kOwnHandWholeCard))
+            *hidden += line + "\n";
+    }
+
     // The human's draw: hand number h throws h % 4 cards, through the dialog's card buttons.
     static void Discard(int count)
     {
@@ -110,14 +126,27 @@ protected:
 
     // One hand from the ante to the next ante (or the game's end), the table checked every tick.
     // False when the hand never came back.
-    bool PlayHand(int hand, std::string* faults, int* faceUpAtAnte)
+    bool PlayHand(int hand, std::string* faults, int* faceUpAtAnte, std::string* hidden)
     {
+        CheckOwnHand("hand " + std::to_string(hand) + " at the ante", hidden);
         pokerRoom->AnswerAnte(true);
         bool dealStarted = false;
+        int lastState = -1;
         for (i32 i = 0; i < 40000; ++i) {
             if ((AnteWaiting() && !pokerRoom->IsScriptBusy()) || GameOverOpen())
                 return true;
+            // Each showdown step, as it starts.
+            if (F().RunningScript() == 1 && F().State() != lastState && F().State() >= 35)
+                CheckOwnHand("hand " + std::to_string(hand) + " at state " + std::to_string(F().State()), hidden);
+            lastState = F().RunningScript() == 1 ? F().State() : -1;
             if (F().IsWaitingOnHuman()) {
+                if (!drawShot && F().hs.bAfterDraw && hand % 4 != 0) {
+                    WriteReview(std::string("poker-cards-draw-") + GetParam().name);
+                    drawShot = true;
+                }
+                CheckOwnHand("hand " + std::to_string(hand) + " at question " + std::to_string(F().Question().kind) +
+                                 (F().hs.bAfterDraw ? " after the draw" : " before the draw"),
+                             hidden);
                 if (F().Question().kind == POKER_DIALOG_DISCARD)
                     Discard(hand % 4);
                 else
@@ -142,6 +171,8 @@ protected:
     }
 
     void WriteReview(const std::string& name) { ASSERT_TRUE(WriteFrame(name, 2)); }
+
+    bool drawShot = false;
 };
 
 TEST_P(PokerRoomCardsTest, EverySeatShowsItsOwnHandAtEveryTick)
@@ -149,10 +180,10 @@ TEST_P(PokerRoomCardsTest, EverySeatShowsItsOwnHandAtEveryTick)
     const CardsCase& c = GetParam();
     Enter(c.players, c.playDelay);
     ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 100));
-    std::string faults;
+    std::string faults, hidden;
     int faceUpAtAnte = 0;
-    bool drawShot = false, showdownShot = false;
-    for (int hand = 1; hand <= 30 && faults.empty(); ++hand) {
+    bool showdownShot = false;
+    for (int hand = 1; hand <= c.hands && faults.empty(); ++hand) {
         // The table goes from eight seats to four halfway through, as the settings page does it.
         if (hand == 16 && c.players == 8) {
             GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
@@ -164,8 +195,9 @@ TEST_P(PokerRoomCardsTest, EverySeatShowsItsOwnHandAtEveryTick)
             ASSERT_EQ(faults, "") << "after the table went to four seats";
         }
         ASSERT_TRUE(AnteWaiting()) << "hand " << hand;
-        ASSERT_TRUE(PlayHand(hand, &faults, &faceUpAtAnte)) << "hand " << hand << " never ended";
+        ASSERT_TRUE(PlayHand(hand, &faults, &faceUpAtAnte, &hidden)) << "hand " << hand << " never ended";
         if (GameOverOpen()) {
+            CheckOwnHand("the game-over sheet", &hidden);
             pokerRoom->GetTableDialogs()->GetGameOver()->OnButtonClicked(PokerGameOverDialog::OK_BUTTON);
             ASSERT_TRUE(RunUntil([] { return AnteWaiting(); }, 200));
         }
@@ -176,16 +208,17 @@ TEST_P(PokerRoomCardsTest, EverySeatShowsItsOwnHandAtEveryTick)
                     showdownShot = true;
                 }
         }
-        (void)drawShot;
     }
     EXPECT_EQ(faults, "");
+    EXPECT_EQ(hidden, "");
     EXPECT_EQ(faceUpAtAnte, 0) << "cards of the last hand face up when the next deal starts";
     EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, PokerRoomCardsTest,
-                         ::testing::Values(CardsCase{8, 0, "eight-still"}, CardsCase{8, 3, "eight-moving"},
-                                           CardsCase{4, 0, "four-still"}, CardsCase{4, 3, "four-moving"}),
+                         ::testing::Values(CardsCase{8, 0, 50, "eight-still"}, CardsCase{8, 3, 30, "eight-moving"},
+                                           CardsCase{2, 0, 30, "two-still"}, CardsCase{4, 0, 30, "four-still"},
+                                           CardsCase{4, 3, 30, "four-moving"}),
                          [](const ::testing::TestParamInfo<CardsCase>& info) {
                              std::string name = info.param.name;
                              for (char& ch : name)
