@@ -17,6 +17,7 @@ constexpr i32 kTextFont = 31;
 constexpr i32 kLabelFont = 72;
 constexpr i32 kPressedFont = 75;
 constexpr i32 kDisabledFont = 74;
+constexpr i32 kWarningFont = 65;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 constexpr u32 kLeftCentred = kAlignLeft | kAlignVCenter;
@@ -101,8 +102,10 @@ void ChipButton::RightClick()
 
 void BetOKButton::Click()
 {
-    if (owner->lBet <= 0 || owner->lBet < owner->lMinimum)
+    if (owner->lBet <= 0 || owner->lBet < owner->lMinimum) {
+        owner->ShowNeedsChips();
         return;
+    }
     owner->ShowAmounts();
     owner->Close();
     owner->WriteAnswer(POKER_ANSWER_OK);
@@ -208,7 +211,9 @@ void BetDialog::Build()
     modeText = AddPlainText(this, "", 120, 15, 198, 49, kLeftCentred);
     chipsLabel = AddPlainText(this, ::GetText(POKER_TEXT_CHIPS_LABEL), 90, 15, 198, 82, kLeftCentred);
     potText = AddPlainText(this, "", 90, 15, 198, 31, kLeftCentred);
-    for (vekText* text : {betText, chipsText, modeText, chipsLabel, potText})
+    // In red, over the amount's line from the label's left: the amount is empty meanwhile.
+    needsChipsText = AddText(nullptr, -1, "", kWarningFont, 130, 18, 198, 64, 2, kLeftCentred, -1);
+    for (vekText* text : {betText, chipsText, modeText, chipsLabel, potText, needsChipsText})
         text->Hide();
     AddDialogDivider(this, 117);
     lBet = 0;
@@ -216,15 +221,29 @@ void BetDialog::Build()
 
 void BetDialog::SetBetLabel()
 {
+    bRaise = false;
     if (modeText)
         modeText->SetText(::GetText(POKER_TEXT_BET_MODE));
 }
 
 void BetDialog::SetRaiseLabel()
 {
+    bRaise = true;
     if (modeText)
         modeText->SetText(::GetText(POKER_TEXT_RAISE_MODE));
 }
+
+void BetDialog::ShowNeedsChips()
+{
+    if (!needsChipsText)
+        return;
+    needsChipsText->SetText(::GetText(bRaise ? POKER_TEXT_RAISE_NEEDS_CHIPS : POKER_TEXT_BET_NEEDS_CHIPS));
+    if (betText)
+        betText->Hide();
+    needsChipsText->Show();
+}
+
+bool BetDialog::IsNeedsChipsShown() const { return needsChipsText && needsChipsText->IsVisible(); }
 
 void BetDialog::Open(i32 lChipsIn, i32 lMinimumIn, i32 lMaximumIn, i32 lInitialBet)
 {
@@ -252,6 +271,8 @@ void BetDialog::Open(i32 lChipsIn, i32 lMinimumIn, i32 lMaximumIn, i32 lInitialB
 
 void BetDialog::ShowBet()
 {
+    if (needsChipsText)
+        needsChipsText->Hide();
     if (!betText)
         return;
     // At a limit the amount says which one; the maximum wins when both are the same.

@@ -44,6 +44,9 @@ constexpr i32 POKER_TEXT_CHIPS_LABEL = 3110003;
 constexpr i32 POKER_TEXT_POT_LABEL = 3110004;
 constexpr i32 POKER_TEXT_BET_MODE = 3110005;
 constexpr i32 POKER_TEXT_RAISE_MODE = 3110006;
+// Said in the bet dialog when OK is pressed before any chip.
+constexpr i32 POKER_TEXT_BET_NEEDS_CHIPS = 3110080;
+constexpr i32 POKER_TEXT_RAISE_NEEDS_CHIPS = 3110081;
 constexpr i32 POKER_TEXT_TO_CALL_LABEL = 3110007;
 constexpr i32 POKER_TEXT_POT_LINE = 3110008;
 constexpr i32 POKER_TEXT_AT_MAXIMUM = 3110009;

@@ -510,6 +510,8 @@ void PokerRoom::RestoreGame(const u8* state, u32 size)
             m_game->GetPlayer(seat)->SetChips(s.lSeatChips[seat]);
     m_game->ShowPlayers();
     m_game->SetDealer(s.shDealer);
+    // The button stands at the saved dealer's seat until the next deal moves it on.
+    m_game->ShowDealerMarker();
     PrepareDialog(POKER_DIALOG_ANTE);
     bAntePending = true;
     if (vekScript* script = GetScript())

@@ -181,6 +181,48 @@ TEST_F(PokerDialogsTest, BetChipsKeepToTheLimitsAndTheChipsLeft)
     EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
 }
 
+TEST_F(PokerDialogsTest, OkWithoutChipsSaysTheBetOrRaiseNeedsThem)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    for (bool raise : {true, false}) {
+        SCOPED_TRACE(raise ? "raise" : "bet");
+        BetDialog& d = OpenBet(5000, 50, 2500, 0);
+        if (raise)
+            d.SetRaiseLabel();
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        Click(d.okButton);
+        Tick();
+        // Refused, and said where the amount stands.
+        EXPECT_TRUE(d.IsOpen());
+        ASSERT_TRUE(d.IsNeedsChipsShown());
+        EXPECT_EQ(Text(d.needsChipsText), GetText(raise ? POKER_TEXT_RAISE_NEEDS_CHIPS : POKER_TEXT_BET_NEEDS_CHIPS));
+        EXPECT_FALSE(d.betText->IsVisible());
+        ExpectTidy(&d, raise ? "raise needs chips" : "bet needs chips");
+        if (raise) {
+            ASSERT_TRUE(WriteFrame("poker-dialog-raise-needs-chips"));
+        }
+        // A chip puts the amount back in its place; Clear and OK say it again.
+        Key('4');
+        Tick();
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        EXPECT_TRUE(d.betText->IsVisible());
+        EXPECT_EQ(Text(d.betText), "$100");
+        Key('0');
+        Tick();
+        Key(13);
+        Tick();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(d.IsNeedsChipsShown());
+        // Opened again, the dialog starts without the words.
+        d.Close();
+        OpenBet(5000, 50, 2500, 0);
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        d.Close();
+    }
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+}
+
 TEST_F(PokerDialogsTest, AHeldChipRepeatsAfterTheDelayAndARightPressActsOnceOnThePress)
 {
     EnterAtAnte();
