@@ -111,7 +111,8 @@ void PokerGameOverDialog::Fill()
     SetBackgroundView(frame.picture, 0);
     Center(0, 0);
     // The sheet stands above the human's last hand, which stays in view beneath it.
-    const i32 ownCardsTop = m_game.GetPlayer(0)->GetCardPlace(0).y;
+    const PokerPlayer* human = m_game.GetPlayer(0);
+    const i32 ownCardsTop = human->GetHand().empty() ? 0 : human->GetCardPlace(0).y;
     if (ownCardsTop > GetHeight() && GetY() + GetHeight() > ownCardsTop)
         MoveTo(GetX(), (ownCardsTop - GetHeight()) / 2);
     if (!okButton)

@@ -89,16 +89,18 @@ void PokerSeatDisplay::Create(const PokerPlayer& player)
     handNameText = MakeText(94, 20, 401);
     secondHandNameText = MakeText(94, 20, 401);
     // The human's markers touch the foot of the last card and lie under the hand, not over it.
-    const i32 markerPriority = player.GetSeatNumber() == 0 ? 50 + kPokerSeatCardLift - 1 : 500;
+    const bool human = player.GetSeatNumber() == 0;
+    const i32 markerPriority = human ? 50 + kPokerSeatCardLift - 1 : 500;
+    const i32 lift = human ? kPokerSeatCardLift : 0;
     markers[0] = MakeView(POKER_VIEW_SHOWDOWN_MARKER, markerPriority);
     markers[1] = MakeView(POKER_VIEW_LOW_WIN_MARKER, markerPriority);
     markers[2] = MakeView(POKER_VIEW_HIGH_WIN_MARKER, markerPriority);
     for (vekView*& tag : cardTags)
-        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + kPokerSeatCardLift);
+        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + lift);
     for (vekView*& tag : cardTags2)
-        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + kPokerSeatCardLift);
+        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + lift);
     for (vekView*& tag : holeTags)
-        tag = MakeView(POKER_VIEW_HOLE_TAG, 121 + kPokerSeatCardLift);
+        tag = MakeView(POKER_VIEW_HOLE_TAG, 121 + lift);
 }
 
 void PokerSeatDisplay::Update(const PokerPlayer& player)

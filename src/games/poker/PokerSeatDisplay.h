@@ -4,9 +4,9 @@
 // tags laid over its cards. The views are made once and only moved, shown and hidden after.
 #include "base/Types.h"
 
-// Seat cards lie this far above their places' priorities: over the characters' figures (the
-// human's hand reaches over the portrait) and below the plates and plaques; the tags laid on the
-// cards rise with them.
+// The human's cards lie this far above their places' priorities: over the portrait, which the
+// hand reaches into, and below the plates and plaques; the tags laid on the cards rise with them.
+// The other seats' cards keep their places under their characters.
 constexpr i16 kPokerSeatCardLift = 150;
 
 class PokerPlayer;

@@ -103,7 +103,7 @@ PokerCardActor* PokerTableDisplay::CardActor(const PokerCard* card) const
 // The cards of a row at their places and faces.
 void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& placed)
 {
-    const i16 lift = player.GetSeatNumber() >= 0 ? kPokerSeatCardLift : 0;
+    const i16 lift = player.GetSeatNumber() == 0 ? kPokerSeatCardLift : 0;
     for (int row = 0; row < 2; ++row) {
         const auto& cards = row ? player.GetSecondRow() : player.GetHand();
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -113,11 +113,11 @@ void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& pl
             PokerCardActor* actor = m_cards[static_cast<size_t>(index)];
             const PokerCardPlace& place =
                 row ? player.GetSecondRowPlace(static_cast<int>(i)) : player.GetCardPlace(static_cast<int>(i));
-            placed[static_cast<size_t>(index)] = place.shown;
-            if (!place.shown) {
-                SetShown(actor, false);
+            // A hidden place leaves the actor to the seat that shows the card: a folded hand's
+            // cards go back into play from the pile while its row still names them.
+            if (!place.shown)
                 continue;
-            }
+            placed[static_cast<size_t>(index)] = true;
             const bool turned = actor->IsFaceDown() != !place.faceUp;
             actor->SetFaceDown(!place.faceUp);
             const i16 priority = static_cast<i16>(place.priority + lift);

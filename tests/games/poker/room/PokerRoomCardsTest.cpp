@@ -48,6 +48,14 @@ protected:
         for (int seat = -1; seat < 8; ++seat) {
             const PokerPlayer* p = seat < 0 ? G().GetWidow() : G().GetPlayer(seat);
             const bool live = seat < 0 || p->GetPlayerType() != PokerPlayer::EMPTYSEAT;
+            // A folded hand's cards went to the pile, from which a draw may deal them again.
+            if (seat >= 0 && p->GetPlayerStatus() == PokerPlayer::FOLDED) {
+                for (int i = 0; i < static_cast<int>(p->GetHand().size()); ++i)
+                    if (p->GetCardPlace(i).shown)
+                        out << "seat " << seat << ": folded, its " << Name(*p->GetHand()[static_cast<size_t>(i)])
+                            << " still shown\n";
+                continue;
+            }
             for (int row = 0; row < 2; ++row) {
                 const auto& cards = row ? p->GetSecondRow() : p->GetHand();
                 for (size_t i = 0; i < cards.size(); ++i) {
@@ -140,7 +148,8 @@ protected:
                 CheckOwnHand("hand " + std::to_string(hand) + " at state " + std::to_string(F().State()), hidden);
             lastState = F().RunningScript() == 1 ? F().State() : -1;
             if (F().IsWaitingOnHuman()) {
-                if (!drawShot && F().hs.bAfterDraw && hand % 4 != 0) {
+                // The first question after a draw that changed the human's hand.
+                if (!drawShot && F().hs.bAfterDraw && hand % 4 != 0 && F().Question().kind != POKER_DIALOG_DISCARD) {
                     WriteReview(std::string("poker-cards-draw-") + GetParam().name);
                     drawShot = true;
                 }
