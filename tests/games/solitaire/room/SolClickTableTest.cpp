@@ -27,11 +27,16 @@ protected:
 
 TEST_F(SolClickTable, GolfsRightClickPlaysAFittingCardAndARefusedOneLeavesUndoAlone)
 {
+    // Played over new deals until a card has gone onto a king at home too (a queen on a king).
     Play(GOLF_GAME_ID, 3);
     SolHand* home = solGame->GetHand(Golf::kFoundation);
-    i32 played = 0, refused = 0;
-    for (i32 m = 0; m < 60 && !solGame->gameOver && (played < 3 || refused < 3); ++m) {
+    i32 played = 0, refused = 0, ontoKing = 0;
+    for (i32 m = 0; m < 600 && (played < 3 || refused < 3 || ontoKing < 1); ++m) {
         SCOPED_TRACE(m);
+        if (solGame->gameOver) {
+            solGame->BeginNewGame();
+            ASSERT_TRUE(RunUntil([] { return Resting() && !solGame->gameOver; }, 600));
+        }
         SolCard* fits = nullptr;
         SolCard* not_ = nullptr;
         for (i32 c = 0; c < Golf::kColumns; ++c) {
@@ -53,21 +58,24 @@ TEST_F(SolClickTable, GolfsRightClickPlaysAFittingCardAndARefusedOneLeavesUndoAl
         }
         if (fits) {
             const i32 onHome = home->Size();
+            const bool onKing = home->GetTopCard() && home->GetTopCard()->GetRank() == 13;
             RightClickShownCard(fits);
             ASSERT_TRUE(RunUntil(Settled, 400));
             EXPECT_EQ(fits->hand, home) << "the card one rank from the foundation's top goes there";
             EXPECT_EQ(home->Size(), onHome + 1);
             EXPECT_TRUE(solGame->gameOver || UndoOn());
             ++played;
+            ontoKing += onKing;
         } else if (solGame->stock->Size() > 0) {
             Click(solGame->stock);
             ASSERT_TRUE(RunUntil(Settled, 400));
         } else {
-            break;
+            solGame->gameOver = true;
         }
     }
-    EXPECT_GE(played, 1);
-    EXPECT_GE(refused, 1);
+    EXPECT_GE(played, 3);
+    EXPECT_GE(refused, 3);
+    EXPECT_GE(ontoKing, 1);
 }
 
 }  // namespace
