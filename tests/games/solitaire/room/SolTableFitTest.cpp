@@ -113,21 +113,6 @@ protected:
         const Rect& b = stock->GetRect();
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
-    // One of the mover's moves made by the mouse, as a player makes it.
-    static void Make(const SolSimMove& move)
-    {
-        if (move.kind == SolSimMove::Click) {
-            RightClickShownCard(move.card);
-        } else if (move.kind == SolSimMove::Drag) {
-            const SolHand* target = solGame->GetHand(move.to);
-            const SolCard* top = target->GetTopCard();
-            DropShownCard(move.card, top ? top->GetX() : target->homeX, top ? top->GetY() : target->homeY);
-        } else if (move.kind == SolSimMove::StockDeal) {
-            Click(solGame->stock);
-        } else if (move.kind == SolSimMove::RuleSet && move.make) {
-            move.make();
-        }
-    }
 };
 
 TEST_F(SolTableFit, EveryGamesCardsAndCountsLieOnTheClothDealtAndInPlay)
@@ -164,7 +149,7 @@ TEST_F(SolTableFit, EveryGamesCardsAndCountsLieOnTheClothDealtAndInPlay)
             });
             if (open.empty())
                 break;
-            Make(SolSimChoose(*solGame, open, true, 0, false, mover));
+            MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
             if (!RunUntil(Settled, 3000))
                 break;
             if (solGame->stock && solGame->stock->IsVisible())
@@ -214,7 +199,7 @@ TEST_F(SolTableFit, BowlingsSheetsLieWholeOnTheClothForOneToFourBowlers)
             std::erase_if(open, [](const SolSimMove& move) { return move.kind == SolSimMove::Undo; });
             if (open.empty())
                 break;
-            Make(SolSimChoose(*solGame, open, true, 0, false, mover));
+            MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
             ASSERT_TRUE(RunUntil(Settled, 600));
         }
         for (i32 b = 0; b < bowlers; ++b) {
