@@ -1,8 +1,10 @@
 // Clicks at the table as a player makes them: Golf's right click plays a column card that fits
 // the foundation and a refused one leaves Undo as it was; a right click on a foundation's ace
-// leaves it there; Pyramid pairs two free cards adding to 13 by two clicks.
+// leaves it there; Pyramid pairs two free cards adding to 13 by two clicks; the question on leaving
+// a game in play names it.
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolCard.h"
+#include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/rules/AcesKings.h"
 #include "games/solitaire/rules/FreeCell.h"
@@ -259,6 +261,34 @@ TEST_F(SolClickTable, ARightClickOnAFoundationsAceLeavesItThere)
         EXPECT_EQ(ace->GetX(), x);
         solGame->gameOver = true;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Another game chosen from the Games menu after a move: the question names the game being left,
+// and the answer No keeps it.
+TEST_F(SolClickTable, LeavingAGameInPlayAsksAboutThatGame)
+{
+    Start(0);
+    Enter(FREECELL_GAME_ID);
+    ASSERT_TRUE(RunUntil(Resting, 600));
+    std::mt19937 mover(7);
+    std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
+    ASSERT_FALSE(open.empty());
+    MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
+    ASSERT_TRUE(RunUntil(Settled, 200));
+    ASSERT_FALSE(roomSol->CanDiscardGame());
+    recordedBoxes.clear();
+    tableBoxAnswers.push_back(IDNO);
+    StartSolGame(ACESKINGS_GAME_ID);
+    Ticks(5);
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_NE(recordedBoxes[0].text.find(std::string("stop playing ") + GetSolGameName(FREECELL_GAME_ID) + "?"),
+              std::string::npos)
+        << recordedBoxes[0].text;
+    EXPECT_EQ(Solitaire_Game::GameId(), FREECELL_GAME_ID);
 }
 
 }  // namespace
