@@ -1,7 +1,7 @@
 // Every game's table as a player sees it, dealt and after 200 of the simulator's mover's moves
 // made at the table: each card and each count the table shows lies on the cloth, inside the
 // 640 x 480 picture and off the wooden rail round it. The deal and the end box of each game are
-// written for review.
+// written for review, and the empty foundations' outlines show no rank.
 #include "SolRoomSupport.h"
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGames.h"
@@ -222,6 +222,56 @@ TEST_F(SolTableFit, BowlingsSheetsLieWholeOnTheClothForOneToFourBowlers)
         }
         Ticks(2);
         EXPECT_TRUE(WriteFrameAt2x("sol_fit_bowling_" + std::to_string(bowlers) + "_bowlers"));
+        solGame->gameOver = true;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the gold of the outlines' marks inside a rectangle of the frame (the table's
+// 640 x 480 places, the frame at its scale).
+i32 GoldPixels(const std::vector<u8>& rgb, i32 width, const Rect& r)
+{
+    const i32 scale = width / kTableWidth;
+    i32 gold = 0;
+    for (i32 y = r.top * scale; y < r.bottom * scale; ++y)
+        for (i32 x = r.left * scale; x < r.right * scale; ++x) {
+            const u8* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            gold += std::abs(p[0] - 236) < 40 && std::abs(p[1] - 211) < 40 && std::abs(p[2] - 138) < 50;
+        }
+    return gold;
+}
+
+// The empty foundations of the games whose base is not always an ace, and Pyramid's and Golf's
+// piles of that kind, at the deal: the outline shows no rank inside its inner frame.
+TEST_F(SolTableFit, AnEmptyFoundationsOutlineNamesNoRank)
+{
+    Start();
+    for (i32 id : {29, 8, 11, 24, 20, 18, 26, 21}) {
+        SCOPED_TRACE(GetSolGameName(id));
+        Enter(id);
+        ASSERT_TRUE(RunUntil(Resting, 3000));
+        Ticks(2);
+        const std::vector<u8> rgb = FrameRgb();
+        const i32 width = Window()->GetFrameBuffer()->GetWidth();
+        i32 looked = 0;
+        for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p) {
+            SolHand* pile = solGame->GetHand(p);
+            if (!pile || pile->Size() != 0 || pile->GetLayout() != SOL_PILE_FOUNDATION || !pile->outlineView ||
+                !pile->outlineView->IsVisible())
+                continue;
+            Rect inner = pile->outlineView->GetRect();
+            inner.left += 10;
+            inner.top += 10;
+            inner.right -= 10;
+            inner.bottom -= 10;
+            EXPECT_EQ(GoldPixels(rgb, width, inner), 0) << "pile " << p << " at " << Where(pile->outlineView->GetRect());
+            ++looked;
+        }
+        EXPECT_GE(looked, 1);
+        WriteFrame("sol_empty_foundations_" + Name(id));
         solGame->gameOver = true;
     }
 }
