@@ -139,10 +139,12 @@ bool PileOutlineArt(const ResourceSpec& spec, const Style& style, Rendered* out,
 {
     (void)error;
     // Cel 0 a plain place; the others name what the place takes: 1 a discard, 2 a foundation,
-    // 4 a waste, 6 a reserve (3 and 5 are plain).
-    const char* const marks[7] = {"", "\u2715", "A", "", "\u21bb", "", "\u25c7"};
+    // 4 a waste, 6 a reserve (3 and 5 are plain). A foundation's base rank differs from game to
+    // game (and from deal to deal), so its cel carries no rank: a second, inner frame marks it.
+    const char* const marks[7] = {"", "\u2715", "", "", "\u21bb", "", "\u25c7"};
     const double w = spec.width, h = spec.height;
-    for (const char* mark : marks) {
+    for (size_t cel = 0; cel < 7; ++cel) {
+        const char* mark = marks[cel];
         Canvas canvas(spec.width, spec.height);
         cairo_t* cr = canvas.Cr();
         RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 5);
@@ -153,6 +155,13 @@ bool PileOutlineArt(const ResourceSpec& spec, const Style& style, Rendered* out,
         cairo_set_line_width(cr, 1.5);
         SetColour(cr, style.Palette("gold_light"), 0.9);
         cairo_stroke(cr);
+        if (cel == 2) {
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_set_line_width(cr, 1.2);
+            RoundedRect(cr, 7.5, 7.5, w - 15, h - 15, 3);
+            SetColour(cr, style.Palette("gold_light"), 0.7);
+            cairo_stroke(cr);
+        }
         if (*mark) {
             const double size = w * 0.42;
             DrawText(cr, style, "label_bold", size, mark, w / 2, h / 2 + size * 0.36, style.Palette("gold_light"), false);
