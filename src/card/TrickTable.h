@@ -14,5 +14,10 @@ inline constexpr TableSeatLayout kTrickSeats[TRICK_TABLE_SEATS] = {
     {530, 155, 500, 120, 0, 370, 155, 0, 5},
 };
 
+// South's row crosses the foot of South's figure at every size (a full hand spans it, the last
+// cards lie over its middle), so South's hand is drawn over the figure, from this priority up:
+// still under the dealer's mark and the name plate, which the row does not reach.
+constexpr i32 TRICK_SOUTH_HAND_PRIORITY = 150;
+
 inline constexpr TableLayout kTrickTable{kTrickSeats, TRICK_TABLE_SEATS, TRICK_HAND_SIZE, 20, 15, 20, 10,
                                          {145, 109, 482, 296}};
