@@ -254,7 +254,7 @@ public:
         int made = 0;
         bool lastCardKept = false;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (made == moves - 1 && !lastCardKept) {
+            if (!lastCardKept && table->HandCount(row) == 1) {
                 // South's last card, as the player sees it at the window's scale.
                 unsigned long centre = 0, corner = 0;
                 lastCardKept = KeepScreenshot(
