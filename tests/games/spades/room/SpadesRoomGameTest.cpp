@@ -73,10 +73,11 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
 }
 
 // From the full hand at the bid to the last card, no pixel of South's hand lies under the figure,
-// its plate, the bid box or anything else the table draws.
+// its plate, the bid box or anything else the table draws. No claim ends the hand early.
 TEST_F(SpadesRoomGameTest, SouthsHandShowsWholeAtEveryHandSizeDownToTheLastCard)
 {
     MakeSpadesShell();
+    SetSpadesSetting(m_shell->GetGameSpecificSettings(SPADES_GAME_ID), SPADES_CLAIMS_ALLOWED, 0);
     RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
     ASSERT_TRUE(spades->DoMenuCommand(3104000, 100011));
     Tick();
