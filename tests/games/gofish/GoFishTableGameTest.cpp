@@ -88,11 +88,14 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
             break;
         // At each kind of South's turn, the first time, and at every size her hand comes to,
         // every index of her hand shows.
+        // (A slot past the hand's end may still name a pool card another seat now shows.)
         std::vector<vekFeature*> hand, glows;
         for (int k = 0; k < GOFISH_MAX_HAND_SIZE; ++k) {
-            hand.push_back(D().GetPlayer(0)->GetCard(k));
-            if (hand.back())
-                glows.push_back(D().GetPlayer(0)->GetCard(k)->GetHighlight());
+            GoFishCardDisplay* card = D().GetPlayer(0)->GetCard(k);
+            if (card && card->ownerSeat == 0) {
+                hand.push_back(card);
+                glows.push_back(card->GetHighlight());
+            }
         }
         if (handLookedAt.insert(static_cast<int>(turn)).second || !handSizes.Seen(InDrawingOrder(hand).size()))
             handSizes.Check("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, 0, glows);

@@ -22,6 +22,7 @@ struct GameSeen {
     bool reversedShot = false;
     int handsLookedAt = 0;
     bool suitHandLookedAt = false;
+    bool southWentOut = false;
     OwnHandSizes handSizes;
 };
 
@@ -40,6 +41,7 @@ protected:
             seen.celebrated = seen.celebrated || crazyRoom->GetWinAnimation() != nullptr;
             if (StandingsOpen()) {
                 ++seen.standings;
+                seen.southWentOut |= S().CountCards(0) == 0;
                 EXPECT_EQ(seen.standings, R().handNumber);
                 if (S().IsGameOver()) {
                     EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
@@ -60,8 +62,8 @@ protected:
                 EXPECT_TRUE(Screenshot(tag + "-reversed"));
             }
             if (SouthToMove()) {
-                // South's hand when the suit buttons ask for a suit, and at her first moves.
-                // and at every size it shrinks to.
+                // South's hand when the suit buttons ask for a suit, at her first moves and at
+                // every size it shrinks to.
                 const bool suit = S().GetChosenSuit() == ANY_SUIT;
                 std::vector<vekFeature*> hand;
                 for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
@@ -107,8 +109,8 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
     EXPECT_TRUE(seen.markerShot);
     EXPECT_TRUE(seen.reversedShot);
     EXPECT_EQ(seen.celebrated, southWon);
-    // South went out: every size from the deal's down to the last card was seen.
-    if (southWon)
+    // South went out in a hand: every size from the deal's down to the last card was seen.
+    if (seen.southWentOut)
         seen.handSizes.ExpectEverySizeSeen(static_cast<size_t>(S().GetDealSize()));
     const CrazyEightsGameSettings stats = StoredOptions();
     EXPECT_EQ(stats.gamesPlayed, 1);
