@@ -181,7 +181,8 @@ void SpadesPlayerDisplay::Refresh()
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
     const SpadesPlayerRecord& p = r.players[m_seat];
-    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_seat));
+    const i32 position = s.GetDisplaySeat(m_seat);
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(position);
 
     if (!r.sweepStep && p.cardPlayed != EMPTY_CARD) {
         m_table->SetCard(p.cardPlayed);
@@ -207,7 +208,7 @@ void SpadesPlayerDisplay::Refresh()
         SpadesCardDisplay* card = m_hand[i];
         card->SetCard(faceDown ? HIDDEN_CARD : fan[i].card);
         card->SetFaceDown(false);
-        card->SetPriority(fan[i].priority);
+        card->SetPriority(fan[i].priority + (position == 0 ? TRICK_SOUTH_HAND_PRIORITY : 0));
         card->SetPosition(fan[i].x, fan[i].y);
         card->Show();
     }

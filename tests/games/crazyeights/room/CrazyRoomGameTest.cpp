@@ -22,6 +22,8 @@ struct GameSeen {
     bool reversedShot = false;
     int handsLookedAt = 0;
     bool suitHandLookedAt = false;
+    bool southWentOut = false;
+    OwnHandSizes handSizes;
 };
 
 class CrazyRoomGame : public CrazyRoomTest, public ::testing::WithParamInterface<i32> {
@@ -39,6 +41,7 @@ protected:
             seen.celebrated = seen.celebrated || crazyRoom->GetWinAnimation() != nullptr;
             if (StandingsOpen()) {
                 ++seen.standings;
+                seen.southWentOut |= S().CountCards(0) == 0;
                 EXPECT_EQ(seen.standings, R().handNumber);
                 if (S().IsGameOver()) {
                     EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
@@ -59,15 +62,17 @@ protected:
                 EXPECT_TRUE(Screenshot(tag + "-reversed"));
             }
             if (SouthToMove()) {
-                // South's hand when the suit buttons ask for a suit, and at her first moves.
+                // South's hand when the suit buttons ask for a suit, at her first moves and at
+                // every size it shrinks to.
                 const bool suit = S().GetChosenSuit() == ANY_SUIT;
-                if ((suit && !seen.suitHandLookedAt) || seen.handsLookedAt < 3) {
+                std::vector<vekFeature*> hand;
+                for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
+                    hand.push_back(crazyDisplay->GetPlayer(0)->GetCard(k));
+                if ((suit && !seen.suitHandLookedAt) || seen.handsLookedAt < 3 ||
+                    !seen.handSizes.Seen(InDrawingOrder(hand).size())) {
                     seen.suitHandLookedAt |= suit;
                     ++seen.handsLookedAt;
-                    std::vector<vekFeature*> hand;
-                    for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
-                        hand.push_back(crazyDisplay->GetPlayer(0)->GetCard(k));
-                    ExpectOwnHandShown(suit ? "the suit to name" : "South to move", hand);
+                    seen.handSizes.Check(suit ? "the suit to name" : "South to move", hand);
                 }
                 SouthMoves(seen.moves);
             }
@@ -104,6 +109,9 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
     EXPECT_TRUE(seen.markerShot);
     EXPECT_TRUE(seen.reversedShot);
     EXPECT_EQ(seen.celebrated, southWon);
+    // South went out in a hand: every size from the deal's down to the last card was seen.
+    if (seen.southWentOut)
+        seen.handSizes.ExpectEverySizeSeen(static_cast<size_t>(S().GetDealSize()));
     const CrazyEightsGameSettings stats = StoredOptions();
     EXPECT_EQ(stats.gamesPlayed, 1);
     EXPECT_EQ(stats.gamesWon, southWon ? 1 : 0);

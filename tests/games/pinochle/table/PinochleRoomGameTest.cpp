@@ -185,6 +185,11 @@ protected:
                 Picture("pinochle_room_trick");
             if (game.GetGameType() == PGT_TWOHANDPINOCHLE && game.deck->GetTop() >= 0)
                 Picture("pinochle_room_two_hand_stock");
+            // Every index and the upper half of her hand, at each size it shrinks to.
+            if (!m_handSizes.Seen(InDrawingOrder(SouthHand()).size())) {
+                Window()->UpdateAll();
+                m_handSizes.Check("South to play", SouthHand(), kOwnHandHalfCard, SouthHand(true));
+            }
             PlayByMouse();
             return true;
         }
@@ -192,6 +197,7 @@ protected:
     }
 
     std::set<std::string> m_pictures;
+    OwnHandSizes m_handSizes;
     int m_bids = 0;
     int m_plays = 0;
     int m_mousePlays = 0;
@@ -233,6 +239,7 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
     for (const char* picture : {"pinochle_room_auction", "pinochle_room_meld_entry", "pinochle_room_meld_review",
                                 "pinochle_room_trick", "pinochle_room_standings"})
         EXPECT_EQ(m_pictures.count(picture), 1u) << picture;
+    m_handSizes.ExpectEverySizeSeen(12);
     Player fromFile;
     ASSERT_TRUE(fromFile.Load("user0.log"));
     const u8* saved = fromFile.GetGameBlock(PINOCHLE_GAME_ID);
