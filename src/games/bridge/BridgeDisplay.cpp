@@ -258,9 +258,10 @@ void BridgeDisplay::PlaceSeatLabels()
             pLabel->Hide();
             continue;
         }
-        // South's letter stands at its plate's left, clear of South's Dummy label.
-        const bool bAtLeft = bs == BridgeSeat::East || m_game.GetPlayer(sh).m_shPosition == BOTTOM;
-        const i32 x = bAtLeft ? pPlaque->GetX() + 2 : pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth();
+        // The letter stands at its plate's left, over the figure, clear of South's Dummy label
+        // and of North's cards; West's at the right, over the table beside its hand.
+        const i32 x = bs == BridgeSeat::West ? pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth()
+                                             : pPlaque->GetX() + 2;
         pLabel->SetPosition(x, pPlaque->GetY() + 1 - pLabel->GetHeight());
         pLabel->Show();
     }
