@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -250,9 +253,26 @@ TEST_F(BridgeRoomPlay, SaveDuringTheThirdDealAndRestore)
         return texts;
     };
     const std::vector<std::string> sheetBefore = sheetTexts();
+    // Before it deals, the table says that the rubber goes on with new cards.
+    recordedBoxes.clear();
+    static size_t cardsAtTheMessage;
+    static int (*answer)(const char*, const char*, u32);
+    cardsAtTheMessage = 99;
+    answer = platformHooks.messageBox;
+    platformHooks.messageBox = [](const char* text, const char* caption, u32 flags) {
+        cardsAtTheMessage = 0;
+        for (i16 sh = 0; sh < 4; ++sh)
+            cardsAtTheMessage += bridgeDisplay->GetHandList(sh).m_cards.size();
+        return answer(text, caption, flags);
+    };
     bridgeRoom->RestoreGame(saved.data(), 76);
     EXPECT_TRUE(bridgeGame->m_bGameChanged);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
+    platformHooks.messageBox = answer;
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].text, GetText(3111109));
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(3111020));
+    EXPECT_EQ(cardsAtTheMessage, 0u);
     EXPECT_EQ(Engine().GetCurrentRubber().GetTotalScore(BridgeSide::NorthSouth), before);
     EXPECT_EQ(sheetTexts(), sheetBefore);
     // The deal in progress is not restored: a new one is dealt.
@@ -420,6 +440,22 @@ TEST_F(BridgeRoomPlay, ScoreSheetItemIsNamedInTheBridgeRoomOnly)
     EnterRoom(15);
     ASSERT_TRUE(static_cast<Room*>(room)->GetMenuItemDef(3100000, &item));
     EXPECT_EQ(item.textNumber, 600040);
+}
+
+// The help page names every command of the Game menu, every dialog of the table by its title and
+// the options it explains, as the player reads them on screen.
+TEST_F(BridgeRoomPlay, TheHelpPageNamesEveryMenuItemDialogAndOption)
+{
+    MakeShell();
+    std::ifstream in(m_programFolder + "/help/3111000.html", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const i32 texts[] = {3111107, 3111100, 3111101, 3111102, 3111103, 3111104, 3111105,  // the menu
+                         3111046, 3111075, 3111040, 3111054, 3111001, 3111003,           // the dialogs
+                         3111022, 3111023, 3111024, 3111041, 3111042,                    // their buttons, columns
+                         3111084, 3111078, 3111079, 3111080, 3111083};                   // the options
+    for (i32 text : texts)
+        EXPECT_NE(page.find(GetText(text)), std::string::npos) << text << " \"" << GetText(text) << "\"";
 }
 
 }  // namespace
