@@ -258,10 +258,11 @@ void BridgeDisplay::PlaceSeatLabels()
             pLabel->Hide();
             continue;
         }
-        // The letter stands at its plate's left, over the figure, clear of South's Dummy label
-        // and of North's cards; West's at the right, over the table beside its hand.
-        const i32 x = bs == BridgeSeat::West ? pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth()
-                                             : pPlaque->GetX() + 2;
+        // East's letter stands at its plate's left, the others' at the right (clear of the dealer
+        // marker at the figure's foot); North's at the left as well, as its plate stands under
+        // North's cards, whose foot the letter would cover at the right.
+        const bool bLeft = bs == BridgeSeat::East || bs == BridgeSeat::North;
+        const i32 x = bLeft ? pPlaque->GetX() + 2 : pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth();
         pLabel->SetPosition(x, pPlaque->GetY() + 1 - pLabel->GetHeight());
         pLabel->Show();
     }

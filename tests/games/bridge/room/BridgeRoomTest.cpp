@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -442,12 +443,14 @@ TEST_F(BridgeRoomPlay, ScoreSheetItemIsNamedInTheBridgeRoomOnly)
     EXPECT_EQ(item.textNumber, 600040);
 }
 
-// The help page names every command of the Game menu, every dialog of the table by its title and
-// the options it explains, as the player reads them on screen.
+// The help page (as the source holds it) names every command of the Game menu, every dialog of
+// the table by its title and the options it explains, as the player reads them on screen.
 TEST_F(BridgeRoomPlay, TheHelpPageNamesEveryMenuItemDialogAndOption)
 {
     MakeShell();
-    std::ifstream in(m_programFolder + "/help/3111000.html", std::ios::binary);
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/assets/help/3111000.html", std::ios::binary);
     ASSERT_TRUE(in.good());
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const i32 texts[] = {3111107, 3111100, 3111101, 3111102, 3111103, 3111104, 3111105,  // the menu

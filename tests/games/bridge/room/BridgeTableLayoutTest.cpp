@@ -2,8 +2,9 @@
 // auction beside it at both of the box's places, the play with the summary and dummy down on each
 // side, the deal's review of all four hands and the score sheet. What the player must see (each
 // card's corner, the whole strip of South's own cards, the names on the plates, the compass and
-// Dummy labels) has nothing drawn over it: on the table by drawing order, and by the dialogs'
-// pictures, pixel for pixel. The review pictures are kept at twice the screen's size.
+// Dummy labels, the dealer marker) has nothing drawn over it: on the table by drawing order, and
+// by the dialogs' pictures, pixel for pixel. The review pictures are kept at twice the screen's
+// size.
 #include "BridgeRoomTestSupport.h"
 
 #include "support/OwnHandCoverage.h"
@@ -107,9 +108,25 @@ protected:
         for (i16 sh = 0; sh < 4; ++sh)
             for (vekView* label : {bridgeDisplay->GetSeatLabel(sh), bridgeDisplay->GetDummyLabel(sh)})
                 if (label->IsVisible())
+                    // A compass letter is a small glyph in the middle of its cel: its ink counts.
                     parts.push_back({std::string(label == bridgeDisplay->GetSeatLabel(sh) ? "the compass" : "the Dummy") +
                                          " label of player " + std::to_string(sh),
-                                     label, ScreenRectOf(label), bridgeGame->GetPlayer(sh).m_shPosition, false, {}});
+                                     label, label == bridgeDisplay->GetSeatLabel(sh) ? InkOf(label) : ScreenRectOf(label),
+                                     bridgeGame->GetPlayer(sh).m_shPosition, false, {}});
+        // The dealer's marker at the foot of the dealer's figure, its letter: the shell stands it
+        // on the top edge of the plate, which covers its last rows in every game.
+        if (vekView* marker = bridgeRoom->GetSeatMarker(); marker && marker->IsVisible()) {
+            Rect letter = ScreenRectOf(marker);
+            letter.bottom = std::min(letter.bottom, letter.top + 15);
+            // Its seat: the figure whose foot it stands at.
+            i32 position = -1;
+            for (i32 seat = 0; seat < 4; ++seat)
+                if (Character* character = shell->GetCharacter(seat);
+                    character && marker->GetY() == character->GetY() + 68 &&
+                    (marker->GetX() == character->GetX() + 2 || marker->GetX() == character->GetX() + 81))
+                    position = seat;
+            parts.push_back({"the dealer marker", marker, letter, position, false, {}});
+        }
         return parts;
     }
 
@@ -202,17 +219,22 @@ protected:
 
     // The bid box open for the seat at that position, with the live auction beside it: every
     // part the player needs shows but the other seats' hands under the box (and, with the box at
-    // its second place, East's plate and letter under it), and the auction's headers and calls
-    // show whole.
+    // its second place, East's plate, letter and marker under it), and the auction's headers and
+    // calls show whole.
     void ExpectCallShown(const std::string& when, bool right, i32 caller)
     {
         BridgeCallDialog* box = Box(right);
         BridgeAuctionDialog* grid = Host().GetAuctionDialog(false, false);
         ASSERT_TRUE(box && box->IsOpen() && grid && grid->IsOpen());
         const Rect boxRect = PlaneRect(box);
+        // The dealer marker of West or North stands at the figure's foot, under the first box as
+        // the figure itself.
+        const vekFeature* marker = bridgeRoom->GetSeatMarker();
         ExpectShown(when, [&](const Needed& part) {
             return (part.hand && part.position != caller && Overlap(part.feature, box)) ||
-                   (right && !part.hand && part.position == RIGHT && Overlap(part.feature, box));
+                   (right && !part.hand && part.position == RIGHT && Overlap(part.feature, box)) ||
+                   (!right && part.feature == marker && (part.position == LEFT || part.position == TOP) &&
+                    Overlap(part.feature, box));
         });
         const std::vector<u8> shown = FrameAsShown();
         const std::vector<u8> noBox = FrameLeavingOut({box});
@@ -260,6 +282,20 @@ TEST_F(BridgeTableLayout, TheBidBoxAtItsFirstPlaceLeavesThePlatesTheAuctionAndSo
     Key(13);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     ExpectCallShown("the second call", false, BOTTOM);
+}
+
+TEST_F(BridgeTableLayout, TheDealerMarkerAtEverySeatLeavesTheLettersAndPlatesClear)
+{
+    MakeShell();
+    EnterBridge();
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    const BridgeSeat dealer = Engine().GetCurrentRubber().GetCurrentDealer();
+    for (i32 seat = 0; seat < 4; ++seat) {
+        // The marker as it stands when the seat at that position deals.
+        bridgeRoom->ShowSeatMarker(seat);
+        ExpectCallShown("the dealer at position " + std::to_string(seat), false, BOTTOM);
+    }
+    bridgeRoom->ShowSeatMarker(bridgeGame->GetPlayerAtSeat(dealer).m_shSeat);
 }
 
 class BridgeTableLayoutAllHands : public BridgeTableLayout {};
