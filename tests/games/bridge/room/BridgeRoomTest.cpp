@@ -7,7 +7,9 @@
 #include "games/bridge/BridgeRoomInterface.h"
 #include "base/MessageBox.h"
 #include "games/bridge/BridgeRubberSave.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/RoomInterface.h"
+#include "shell/ShellDialogs.h"
 #include "shell/SavedGame.h"
 #include "support/SaveChoice.h"
 #include "veklib/vekMenu.h"
@@ -459,6 +461,32 @@ TEST_F(BridgeRoomPlay, TheHelpPageNamesEveryMenuItemDialogAndOption)
                          3111084, 3111078, 3111079, 3111080, 3111083};                   // the options
     for (i32 text : texts)
         EXPECT_NE(page.find(GetText(text)), std::string::npos) << text << " \"" << GetText(text) << "\"";
+}
+
+// The Getting Started page: its three bullets, the last of them on the claims that come by
+// themselves, each within the lines the room gives it; a picture of it is kept for review.
+TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
+{
+    MakeShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[BRIDGE_GAME_ID] = 1;
+    EnterBridge();
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    Ticks(2);
+    EXPECT_TRUE(WriteFrame("bridge-getting-started"));
+    std::vector<std::string> bullets;
+    for (i32 id = 0; id < 8; ++id) {
+        vekText* bullet = gettingStartedDialog->GetText(id);
+        if (!bullet || bullet->GetLineHeight() <= 0)
+            continue;
+        for (i32 text : {3111098, 3111099, 3111110})
+            if (std::string(bullet->GetText()) == GetText(text))
+                bullets.push_back(bullet->GetText());
+        EXPECT_LE(bullet->CountLines() * bullet->GetLineHeight(), bullet->GetHeight()) << bullet->GetText();
+    }
+    EXPECT_EQ(bullets.size(), 3u);
+    EXPECT_NE(std::string(GetText(3111110)).find(GetText(3111084)), std::string::npos);
+    CloseGettingStartedDialog();
+    Tick();
 }
 
 }  // namespace
