@@ -64,13 +64,23 @@ bool CanastaCelsArt(const ResourceSpec& spec, const Style& style, Rendered* out,
     Colour ink;
     if (!ColourOf(spec, style, "ink", "ink", &ink, error))
         return false;
+    // An outline keeps a light letter readable over light and dark ground alike.
+    Colour outline;
+    const bool outlined = !spec.Option("outline").empty();
+    if (outlined && !ColourOf(spec, style, "outline", "", &outline, error))
+        return false;
     const double size = spec.Number("size", spec.height * 0.8);
     std::stringstream texts(spec.Option("texts"));
     std::string text;
     while (std::getline(texts, text, '|')) {
         Canvas canvas(spec.width, spec.height);
-        DrawText(canvas.Cr(), style, "label_bold", size, text, spec.width / 2.0, spec.height / 2.0 + size * 0.36, ink,
-                 false);
+        const double x = spec.width / 2.0, y = spec.height / 2.0 + size * 0.36;
+        if (outlined)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy)
+                        DrawText(canvas.Cr(), style, "label_bold", size, text, x + dx, y + dy, outline, false);
+        DrawText(canvas.Cr(), style, "label_bold", size, text, x, y, ink, false);
         out->cels.push_back(canvas.ToImage());
     }
     if (out->cels.empty()) {
