@@ -20,17 +20,6 @@ i16 TrickCardValue(const BridgeCard& bc, int nIndex, const BridgeCardSuit& bcsLe
 
 }  // namespace
 
-i16 BridgePlayerAI::GetCodeFromSuit(const BridgeCardSuit& bcsSuit)
-{
-    if (bcsSuit == BridgeCard::SpadesSuit)
-        return 3;
-    if (bcsSuit == BridgeCard::HeartsSuit)
-        return 2;
-    if (bcsSuit == BridgeCard::DiamondsSuit)
-        return 1;
-    return 0;
-}
-
 void BridgePlayerAI::CopySituationScores(const BridgePlayerAISituation& bpaisSource, BridgePlayerAISituation& bpaisTarget)
 {
     bpaisTarget.m_bOwnSideVulnerable = bpaisSource.m_bOwnSideVulnerable;

@@ -94,6 +94,7 @@ void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation& bpaips)
     bpaips.m_pbhwvSecondHiddenHands = new BridgeHandWithVoids[bpaips.m_nTrialCount];
     bpaips.m_pnTrialPlausibilities = new i32[bpaips.m_nTrialCount];
     bpaips.m_pnKeptTrials = new i32[bpaips.m_nKeptTrialCount];
+    bpaips.m_pSuitsShownMemo = new BridgePlayerAISuitsShownMemo{this, bpaips.m_pbaAuction, {}, 0};
     int nFirst, nSecond;
     HiddenHands(bpaips.m_nOwnHand, nFirst, nSecond);
     for (int t = 0; t < bpaips.m_nTrialCount; ++t) {
@@ -284,8 +285,10 @@ void BridgePlayerAI::FreeVoidTrials(BridgePlayerAIPlaySituation& bpaips)
     delete[] bpaips.m_pbhwvSecondHiddenHands;
     delete[] bpaips.m_pnTrialPlausibilities;
     delete[] bpaips.m_pnKeptTrials;
+    delete bpaips.m_pSuitsShownMemo;
     bpaips.m_pbhwvFirstHiddenHands = nullptr;
     bpaips.m_pbhwvSecondHiddenHands = nullptr;
     bpaips.m_pnTrialPlausibilities = nullptr;
     bpaips.m_pnKeptTrials = nullptr;
+    bpaips.m_pSuitsShownMemo = nullptr;
 }
