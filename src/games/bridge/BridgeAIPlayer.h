@@ -168,6 +168,8 @@ public:
     void SetTrialVoids(BridgePlayerAIPlaySituation& bpaips);
     // False when a hidden hand of any trial holds a card of a suit it is known void in.
     bool AssertCorrectVoidTrials(const BridgePlayerAIPlaySituation& bpaips);
+    // The same of one trial.
+    static bool IsVoidTrialCorrect(const BridgePlayerAIPlaySituation& bpaips, int nTrial);
     // How well trial nTrial explains the auction and the play: the lowest rating of the hidden
     // seats' calls, lead and cards on its hands.
     void RateVoidTrial(BridgePlayerAIPlaySituation& bpaips, int nTrial);
