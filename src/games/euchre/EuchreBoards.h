@@ -5,6 +5,8 @@
 #include "card/CardCodes.h"
 #include "base/Types.h"
 
+#include <string>
+
 class CardDisplay;
 class EuchreGame;
 class vekButton;
@@ -37,6 +39,10 @@ private:
     CardCode m_card = EMPTY_CARD;
     bool m_shown = false;
 };
+
+// The score board's status line: while the hand is played, who made trump (or goes alone);
+// after its fifth trick, whether the makers made it, marched or were euchred.
+std::string EuchreMakerStatus(int maker, bool alone, int tricksPlayed, int makersTricks);
 
 class EuchreScoreBoard {
 public:

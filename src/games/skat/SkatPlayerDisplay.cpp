@@ -358,9 +358,10 @@ void SkatPlayerDisplay::UpdatePlaqueText(bool auction)
         if (stage <= SKAT_GS_NO_BIDS_YET) {
             const SkatSeatLayout layout = LayoutOf(p);
             const int dealer = skatState->GetDealer();
-            tags[0]->SetView(p == dealer                          ? SKAT_VIEW_TAG_DEALER
-                             : p == skatState->GetNextPlayer(dealer) ? SKAT_VIEW_TAG_FOREHAND
-                                                                     : SKAT_VIEW_TAG_MIDDLEHAND);
+            // The positions hold for the whole deal: the turn order of the auction does not move them.
+            tags[0]->SetView(p == dealer                      ? SKAT_VIEW_TAG_DEALER
+                             : p == skatState->GetForehand() ? SKAT_VIEW_TAG_FOREHAND
+                                                             : SKAT_VIEW_TAG_MIDDLEHAND);
             Reveal(tags[0], layout.characterX + layout.tagDX, layout.characterY + layout.tagDY);
         }
         return;
