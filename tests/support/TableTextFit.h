@@ -76,9 +76,11 @@ inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string
 }
 
 // The partnerships' score box at the top left: every two names as a row's name tag and each of
-// `scores`, inside the box's gold rule with its margin (card/TeamScoreBox.h).
+// `scores`, inside the box's gold rule with its margin (card/TeamScoreBox.h; a wider box passes
+// its own area).
 inline std::vector<std::string> TeamScoreBoxOverflow(vekText* const names[2], vekText* const scores[2],
-                                                     const std::vector<std::string>& scoreTexts)
+                                                     const std::vector<std::string>& scoreTexts,
+                                                     const Rect& area = kTeamScoreTextArea)
 {
     std::vector<std::string> failures;
     auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
@@ -92,11 +94,11 @@ inline std::vector<std::string> TeamScoreBoxOverflow(vekText* const names[2], ve
                     continue;
                 shell->SetTwoLineNameTagText(all[a].c_str(), all[b].c_str(), names[row]);
                 const std::string tag = names[row]->GetText();
-                add(TextOverflow(names[row], tag, kTeamScoreTextArea, where + ", names"));
+                add(TextOverflow(names[row], tag, area, where + ", names"));
             }
         names[row]->SetText(before.c_str());
         for (const std::string& score : scoreTexts)
-            add(TextOverflow(scores[row], score, kTeamScoreTextArea, where + ", score"));
+            add(TextOverflow(scores[row], score, area, where + ", score"));
         const Rect a = names[row]->GetRect(), b = scores[row]->GetRect();
         if (a.right > b.left)
             failures.push_back(where + ": the names reach into the score");

@@ -18,10 +18,11 @@ namespace {
 constexpr i32 kBoxFont = 4;
 constexpr i32 kBoxPriority = 10;
 constexpr i32 kBoxLineHeight = 12;
-constexpr i32 kNamesX = kTeamScoreTextArea.left, kScoreX = 90;
+// Wider than the other tables' box: two long names beside "Meld 120/120" under a five-digit score.
+constexpr Rect kTextArea = TeamScoreTextArea(CANASTA_SCORE_BOX_WIDTH);
+constexpr i32 kNamesX = kTextArea.left, kScoreX = kNamesX + 80;
 constexpr i32 kNamesWidth = kScoreX - kNamesX;
-// Wide enough for "120/120" under a four-digit score.
-constexpr i32 kScoreWidth = kTeamScoreTextArea.right - kScoreX;
+constexpr i32 kScoreWidth = kTextArea.right - kScoreX;
 
 // The standings.
 constexpr i32 kOkId = 1;

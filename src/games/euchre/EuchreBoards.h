@@ -65,6 +65,8 @@ public:
     // The names and scores.
     void Update(const EuchreGame& game);
     vekView* GetPanel() const { return m_panel; }
+    vekText* GetNames(int row) const { return m_names[row]; }
+    vekText* GetScore(int row) const { return m_scores[row]; }
 
 private:
     vekView* m_panel = nullptr;

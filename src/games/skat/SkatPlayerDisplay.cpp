@@ -350,6 +350,7 @@ void SkatPlayerDisplay::UpdatePlaqueText(bool auction)
                                ramschStage == RAMSCH_GS_PLAYING;
             first = GetText(early ? SKAT_TEXT_PASSED : SKAT_TEXT_PASSED_LATE);
         } else if ((p == skatState->GetBiddingOpponent(skatState->GetCurrentPlayer()) && bid > 0) ||
+                   (p == skatState->GetLastRaiser() && bid > 0 && stage <= SKAT_GS_NO_BIDS_YET) ||
                    (p == skatState->GetDeclarer() && stage >= SKAT_GS_PICKUP_SKAT)) {
             first = FormatTableText(GetText(SKAT_TEXT_BID), {std::to_string(bid)});
         }

@@ -18,14 +18,14 @@ protected:
         const char* text = skatDisplay->seatDisplays[p]->plaqueTexts[0]->GetText();
         return text ? text : "";
     }
-    // The call a seat's plate shows: a pass, or the bid standing between it and the seat whose
-    // turn it is.
+    // The call a seat's plate shows: a pass; the bid standing between it and the seat whose turn
+    // it is; or the bid it named itself, while the other holds it.
     static std::string Call(int p)
     {
         if (skatState->HasPassed(p))
             return GetText(SKAT_TEXT_PASSED);
         const int current = skatState->GetCurrentPlayer();
-        if (skatState->GetBid() > 0 && p == skatState->GetBiddingOpponent(current))
+        if (skatState->GetBid() > 0 && (p == skatState->GetBiddingOpponent(current) || p == skatState->GetLastRaiser()))
             return FormatTableText(GetText(SKAT_TEXT_BID), {std::to_string(skatState->GetBid())});
         return "";
     }
@@ -59,7 +59,10 @@ TEST_F(SkatSeatLabels, LabelsNameThePositionsAtEveryAuctionStepAndEachPlateItsCa
             lastStage = skatState->GetGameStage();
             stable = 0;
         }
-        // A step's plates are drawn by the step itself; the next tick they stand.
+        // A call's plates are drawn when the table shows it (its event taken); the next tick they
+        // stand.
+        if (skatState->GetLastEvent().situation != SKAT_LE_NONE)
+            stable = 0;
         if (++stable != 2)
             return false;
         dealers.insert(dealer);
@@ -77,8 +80,10 @@ TEST_F(SkatSeatLabels, LabelsNameThePositionsAtEveryAuctionStepAndEachPlateItsCa
         }
         if (!Call(0).empty()) {
             ++southCalls;
-            southBids += !skatState->HasPassed(0);
-            Picture("skat-auction-south-called", !skatState->HasPassed(0));
+            // South's own bid on his plate while it is his turn again: the other held it.
+            const bool ownBid = !skatState->HasPassed(0) && skatState->GetLastRaiser() == 0;
+            southBids += ownBid;
+            Picture("skat-auction-south-bid", ownBid && skatState->GetCurrentPlayer() == 0);
         }
         return deals >= 6 && dealers.size() == 3 && southBids > 0;
     };
