@@ -143,7 +143,10 @@ void PitchPlayerDisplay::RefreshCharacter()
     const PitchState& s = *pitchState;
     const int bid = s.GetBid(seat);
     std::string text;
-    if (bid != PITCH_NO_BID && (!s.IsBiddingOver() || s.GetBidWinner() == seat))
+    // Every call stays on its caller's plate until the first card is pitched, so that the last
+    // passes say that the auction is over; then only the bidder's stays.
+    const bool auctionShown = !s.IsBiddingOver() || s.GetTrumpSuit() == NOSUIT;
+    if (bid != PITCH_NO_BID && (auctionShown || s.GetBidWinner() == seat))
         text = bid == PITCH_PASS     ? std::string(GetText(PITCH_TEXT_PLAQUE_PASS))
                : bid == PITCH_SMUDGE ? std::string(GetText(PITCH_TEXT_PLAQUE_SMUDGE))
                                      : FormatTableText(GetText(PITCH_TEXT_PLAQUE_BID), {std::to_string(bid)});

@@ -1,7 +1,8 @@
 // Seeded games of Crazy Eights from the games menu, special cards, to 100 points: South plays by
 // right clicks and drags, draws by the stock and the space bar, names suits with the buttons; the
-// standings come after every hand, the celebration only when South wins, the statistics once a
-// game. A one-hand game shows a box instead of the standings.
+// standings, which name the points the game is played to, come after every hand, the celebration
+// only when South wins, the statistics once a game. A one-hand game's standings say that one hand
+// is the game.
 #include "CrazyRoomTestSupport.h"
 
 #include "card/TableText.h"
@@ -43,6 +44,9 @@ protected:
                 ++seen.standings;
                 seen.southWentOut |= S().CountCards(0) == 0;
                 EXPECT_EQ(seen.standings, R().handNumber);
+                // The standings name the target after every hand.
+                EXPECT_EQ(crazyDisplay->GetStandings()->GetCell(0, 0)->GetText(),
+                          FormatTableText(GetText(CRAZY_TEXT_STANDINGS_TARGET), {std::to_string(S().GetPointsToWin())}));
                 if (S().IsGameOver()) {
                     EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
                     EXPECT_TRUE(Screenshot(tag + "-standings"));
@@ -134,7 +138,10 @@ TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithTheStandings)
             EXPECT_EQ(crazyDisplay->GetStandings()->GetTitleLine()->GetText(),
                       winner == -1 ? std::string(GetText(CRAZY_TEXT_STANDINGS))
                                    : FormatTableText(GetText(CRAZY_TEXT_GAME_WON), {shell->GetPlayerName(winner)}));
+            // The box says that one hand is the game.
+            EXPECT_STREQ(crazyDisplay->GetStandings()->GetCell(0, 0)->GetText(), GetText(CRAZY_TEXT_STANDINGS_ONE_HAND));
             if (standings == 1) {
+                ExpectTidy(crazyDisplay->GetStandings(), "crazy-one-hand-standings");
                 EXPECT_TRUE(Screenshot("crazy-one-hand-standings"));
             }
             Key(13);
