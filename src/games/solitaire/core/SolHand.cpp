@@ -350,9 +350,11 @@ void SolHand::Layout(i32 count)
     if (n >= 2) {
         SolCard* top = At(n - 1);
         if (count != -1 && top) {
+            // A reserve's hidden card stays face down under the one lifted: it turns up when it
+            // becomes the top, which an undo can take back.
             if (id == kClock)
                 top->ShowBack();
-            else
+            else if (top->IsFaceUp() || GetLayout() != SOL_PILE_RESERVE)
                 top->ShowFace();
         }
         if (n >= 3 && At(n - 3))
