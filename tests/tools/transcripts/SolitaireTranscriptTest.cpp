@@ -179,6 +179,8 @@ TEST(SolitaireTranscript, TheMoveBeforeTheTablesOwnFollowUpsIsTheOneWritten)
         {"--game 9 --deals 1 --seed 7", {"move 5 click t1:3 1 t1 2S", "pile t1 #9C #10S 4S"}},
         {"--game 31 --deals 2 --seed 7", {"move 160 click t4:0 5 t0 5S 4H 3C 2S AS", "pile t0", "pile t4"}},
         {"--game 11 --deals 3 --seed 7 --mover random", {"move 232 drag w8:0 1 t0 AD", "finish yes"}},
+        // Canfield's last hidden reserve card turned back by the undo of the drag that showed it.
+        {"--game 8 --deals 4 --seed 7 --mover random", {"move 191 undo", "pile t3 3C", "pile r5 #9H 2H"}},
         {"--game 0 --deals 1 --seed 7", {"deck AS 6H 8C 5H 6D 5S JS 2C 10C AH 3C JD QC 5C 2S 10D QH 9S KC 7D 4D 3D KH 2D 8D 5D "
                                          "4S AD 2H 6C JH AC KD 4H KS JC 7C 6S 10S 3H 4C 8S 3S 9H 8H 7H QS 9D QD 7S 9C 10H"}},
     };
