@@ -31,7 +31,13 @@ public:
 
     bool CanPlaceOnHand(CardCode card, i32 hand)
     {
-        return Pile(hand)->Size() < Game::kColumnCapacity && Self().FollowsOnHand(card, Pile(hand)->Top());
+        // The build rule first: most candidates fail it, and only a bound below the pile's own
+        // needs counting.
+        if (!Self().FollowsOnHand(card, Pile(hand)->Top()))
+            return false;
+        if constexpr (Game::kColumnCapacity < SOL_STACK_CAPACITY)
+            return Pile(hand)->Size() < Game::kColumnCapacity;
+        return true;
     }
 
     bool CanPlayOnFoundation(CardCode card, i32 foundation)
