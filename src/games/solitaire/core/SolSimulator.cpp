@@ -78,7 +78,7 @@ std::string Face(const std::string& text) { return !text.empty() && text[0] == '
 SolCarriedForAsking::SolCarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
 {
     SolHand* pile = card->hand;
-    const bool alone = pile && Solitaire_Game::GameId() == kFlower && pile->GetLayout() == SOL_PILE_RESERVE;
+    const bool alone = pile && pile->GetLayout() == SOL_PILE_RESERVE && Solitaire_Game::GameId() == kFlower;
     for (i32 i = card->IndexInHand() + 1; pile && !alone && i < pile->Size(); ++i)
         m_carried.AddToEnd(pile->At(i));
     card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
