@@ -48,6 +48,8 @@ class TwoPkSpiderHand : public SolHand {
 public:
     void Init(i32 index) override;
     i32 GetTopPriority() override { return GetDeepFanPriority(); }
+    void AddCardOffset() override;
+    void RemoveCardOffset() override;
 };
 
 class ColoradoHand : public SolHand {

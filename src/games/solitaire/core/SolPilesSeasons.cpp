@@ -87,6 +87,16 @@ void MtOlympusHand::Init(i32 index) { InitSolPile(*this, kMtOlympus, index); }
 
 void TwoPkSpiderHand::Init(i32 index) { InitSolPile(*this, kTwoPkSpider, index); }
 
+// A column of two packs can grow past the cloth's foot: past its eighteenth card the fan closes
+// to 3 pixels a card, which keeps forty cards on the table.
+namespace {
+constexpr i32 kTwoPkOpenCards = 18;
+}
+
+void TwoPkSpiderHand::AddCardOffset() { StepNextPlace(Size() < kTwoPkOpenCards ? 17 : 3, 20); }
+
+void TwoPkSpiderHand::RemoveCardOffset() { StepNextPlace(-(Size() < kTwoPkOpenCards - 1 ? 17 : 3), -20); }
+
 void SultanHand::Init(i32 index) { InitSolPile(*this, kSultan, index); }
 
 bool FourSeasonsHand::CanAccept(SolCard* card)

@@ -150,9 +150,14 @@ protected:
         if (open.empty())
             return false;
         // One rule set for the whole game: the free-cell mover keeps the line it found.
-        if (!m_rules.moves)
+        if (!m_loaded) {
             m_rules = SolSimRulesOf(id);
-        m_rules.moves(*solGame, open);
+            m_loaded = true;
+        }
+        if (m_rules.moves)
+            m_rules.moves(*solGame, open);
+        if (m_rules.mark)
+            m_rules.mark(*solGame, open);
         const auto found = std::find_if(open.begin(), open.end(), wanted);
         *next = found != open.end() ? *found : SolSimChoose(*solGame, open, true, 0, false, mover);
         return true;
@@ -161,6 +166,7 @@ protected:
     void (*m_sleep)(u32) = nullptr;
     SolSearchStateMaker m_maker = nullptr;
     SolSimRuleSet m_rules;
+    bool m_loaded = false;
 };
 
 bool ToLayout(const SolSimMove& m, i32 layout)
