@@ -5,9 +5,9 @@
 // computer played out, and ChooseOpeningLead over their leads; ChooseCardPlay with its trials at
 // the lowest and the highest strength over the same positions, and one whole deal of four
 // computer seats at the lowest.
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeAISituation.h"
-#include "games/bridge/BridgeDeal.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/model/BridgeDeal.h"
 
 #include <benchmark/benchmark.h>
 

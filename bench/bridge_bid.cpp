@@ -2,10 +2,10 @@
 // decisions of deals bid the way bridge-sim's bidding-only mode bids them with part scores drawn,
 // kept when the uncontested tables route their line to a rule or ask operation of the case.
 // Prints the median and the worst decision, by the clock and by the thread's processor time.
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeLine.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/model/BridgeLine.h"
 #include "veklib/platform/Random.h"
 
 #include <benchmark/benchmark.h>

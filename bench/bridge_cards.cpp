@@ -5,7 +5,7 @@
 
 #include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeDisplay.h"
+#include "games/bridge/table/BridgeDisplay.h"
 #include "veklib/vekRoom.h"
 
 #include "support/BenchShell.h"

@@ -5,8 +5,8 @@
 #include "support/TableBench.h"
 #include "support/TableHarness.h"
 
-#include "games/bridge/BridgeAuctionDialog.h"
-#include "games/bridge/BridgeSavedHand.h"
+#include "games/bridge/table/BridgeAuctionDialog.h"
+#include "games/bridge/model/BridgeSavedHand.h"
 #include "games/bridge/room/BridgeTableDialogsTestSupport.h"
 
 #include <benchmark/benchmark.h>

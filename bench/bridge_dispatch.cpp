@@ -4,12 +4,12 @@
 // and of the table after 1N, 2C and higher openings with lines of its last resort, each bid by
 // silent opponents; and direct calls of the largest contested line dispatchers over every key
 // and of the seven-step rating after a doubled 2D. Prints the median and 99th percentile.
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeLine.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/model/BridgeLine.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "support/TableBench.h"
 #include "support/TableHarness.h"
 
-#include "games/bridge/BridgeRoom.h"
+#include "games/bridge/table/BridgeRoom.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 

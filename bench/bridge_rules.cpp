@@ -1,10 +1,10 @@
 // Bridge rule work the computer player repeats within one decision: the legality of one call
 // in a running auction, the legality of one card, a card played and taken back, and one redeal
 // of the two hidden hands.
-#include "games/bridge/BridgeAuction.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgePlay.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/model/BridgeAuction.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgePlay.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <benchmark/benchmark.h>
 

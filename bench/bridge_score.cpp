@@ -1,9 +1,9 @@
 // Bridge scoring and the match engine: one deal recorded into a rubber and taken back again, a
 // board's duplicate score, a score difference in match points, and one whole deal on the state
 // engine (deal number to deal, random calls, 52 stand-in cards, scoring).
-#include "games/bridge/BridgeComputerPlayer.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeStateEngine.h"
+#include "games/bridge/ai/BridgeComputerPlayer.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/table/BridgeStateEngine.h"
 
 #include <benchmark/benchmark.h>
 

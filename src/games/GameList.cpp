@@ -5,7 +5,7 @@
 // its block exists).
 #include "games/GameList.h"
 
-#include "games/bridge/BridgeRoomInterface.h"
+#include "games/bridge/table/BridgeRoomInterface.h"
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaRoomInterface.h"
 #include "games/crazyeights/CrazyRecord.h"

@@ -2,10 +2,10 @@
 // situation, the test plays, the grading and the notrump weights of the declaring side.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAIMeasures.h"
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/ai/BridgeAIMeasures.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "BridgeAuctionTestSupport.h"
 #include "BridgeTestSupport.h"
 
-#include "games/bridge/BridgeAIComputerPlayer.h"
-#include "games/bridge/BridgeAISAYC.h"
+#include "games/bridge/ai/BridgeAIComputerPlayer.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
 
 namespace {
 

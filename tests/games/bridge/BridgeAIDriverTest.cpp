@@ -3,10 +3,10 @@
 // and the parts of it that card play will fill.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeLine.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/model/BridgeLine.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 namespace {
 

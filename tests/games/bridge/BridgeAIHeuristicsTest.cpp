@@ -2,8 +2,8 @@
 // suit contracts' heuristics on positions laid out card set by card set.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAIMeasures.h"
-#include "games/bridge/BridgeAIRules.h"
+#include "games/bridge/ai/BridgeAIMeasures.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
 
 namespace {
 

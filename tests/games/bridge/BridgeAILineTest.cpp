@@ -2,9 +2,9 @@
 // values, read back by a decoder of their own, and overflowed lines.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeLine.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/model/BridgeLine.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // cards, which seats are rated and by whom, and the play-out scores.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <cmath>
 

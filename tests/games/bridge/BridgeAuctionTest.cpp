@@ -4,7 +4,7 @@
 #include "BridgeTestSupport.h"
 
 #include "base/MemoryAllocator.h"
-#include "games/bridge/BridgeAuction.h"
+#include "games/bridge/model/BridgeAuction.h"
 
 #include <map>
 #include <sstream>

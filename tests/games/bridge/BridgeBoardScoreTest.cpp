@@ -3,7 +3,7 @@
 #include "BridgeTestSupport.h"
 
 #include "BridgeRubberTestSupport.h"
-#include "games/bridge/BridgeRubberVariants.h"
+#include "games/bridge/model/BridgeRubberVariants.h"
 
 namespace {
 

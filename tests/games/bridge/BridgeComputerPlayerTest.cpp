@@ -1,7 +1,7 @@
 #include "BridgeTestSupport.h"
-#include "games/bridge/BridgeComputerPlayer.h"
-#include "games/bridge/BridgeRandom.h"
-#include "games/bridge/BridgeStateEngine.h"
+#include "games/bridge/ai/BridgeComputerPlayer.h"
+#include "games/bridge/model/BridgeRandom.h"
+#include "games/bridge/table/BridgeStateEngine.h"
 
 #include <gtest/gtest.h>
 

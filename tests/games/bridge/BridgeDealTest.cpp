@@ -2,8 +2,8 @@
 // deals give.
 #include "BridgeTestSupport.h"
 
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "BridgeDispatchTestSupport.h"
 
 #include "base/Assert.h"
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeLine.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeLine.h"
 
 #include <cstring>
 #include <map>

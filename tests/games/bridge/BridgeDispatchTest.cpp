@@ -3,10 +3,10 @@
 // built tables reached from a real auction, and the stand-in an unbuilt rule answers with.
 #include "BridgeDispatchTestSupport.h"
 
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeLine.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/model/BridgeLine.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <sstream>
 

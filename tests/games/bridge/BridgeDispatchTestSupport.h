@@ -3,9 +3,9 @@
 // of the routing's events and hands written suit by suit.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <sstream>
 #include <string>

@@ -4,8 +4,8 @@
 #include "card/CardScene.h"
 #include "card/TimedShell.h"
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeDealScript.h"
-#include "games/bridge/BridgeDisplay.h"
+#include "games/bridge/table/BridgeDealScript.h"
+#include "games/bridge/table/BridgeDisplay.h"
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 

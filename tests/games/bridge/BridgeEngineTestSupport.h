@@ -1,7 +1,7 @@
 #pragma once
 // Drives a state engine through whole deals with decisions drawn from a seeded generator, and
 // keeps every decision so that a walk back can be replayed.
-#include "games/bridge/BridgeStateEngine.h"
+#include "games/bridge/table/BridgeStateEngine.h"
 
 #include <bit>
 #include <random>

@@ -2,8 +2,8 @@
 // strength of each computer decision and the check on its answer, the statistics and the
 // celebration at the end of a rubber, and the debug presets with their summary.
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeGame.h"
-#include "games/bridge/BridgeComputerPlayer.h"
+#include "games/bridge/table/BridgeGame.h"
+#include "games/bridge/ai/BridgeComputerPlayer.h"
 
 #include "BridgeTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "BridgeTestSupport.h"
 
 #include "base/MemoryAllocator.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "BridgeTestSupport.h"
 
 #include "base/MemoryAllocator.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgePlay.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgePlay.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "BridgeTestSupport.h"
 
 #include "BridgeRubberTestSupport.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeRubberVariants.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgeRubberVariants.h"
 
 #include <array>
 #include <random>

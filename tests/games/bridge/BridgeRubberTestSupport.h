@@ -1,6 +1,6 @@
 #pragma once
 // Contracts written as the score sheet writes them, and a rubber's score words as text.
-#include "games/bridge/BridgeRubber.h"
+#include "games/bridge/model/BridgeRubber.h"
 
 #include <string>
 #include <vector>

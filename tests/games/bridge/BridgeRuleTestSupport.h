@@ -3,8 +3,8 @@
 // what it marked, the rule run alone, and random hands and rubbers for line replays.
 #include "BridgeAITestSupport.h"
 
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <memory>
 #include <random>

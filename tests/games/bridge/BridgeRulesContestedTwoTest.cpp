@@ -3,7 +3,7 @@
 // tables at the stopper's edge, and every line the routers send to these rules replayed.
 #include "BridgeRuleTestSupport.h"
 
-#include "games/bridge/BridgeRulesRaiseStep.h"
+#include "games/bridge/bidding/BridgeRulesRaiseStep.h"
 
 #include <array>
 #include <map>

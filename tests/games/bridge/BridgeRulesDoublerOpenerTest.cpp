@@ -4,7 +4,7 @@
 // routed pair replayed with random hands.
 #include "BridgeRuleTestSupport.h"
 
-#include "games/bridge/BridgeLine.h"
+#include "games/bridge/model/BridgeLine.h"
 
 #include <algorithm>
 #include <cstring>

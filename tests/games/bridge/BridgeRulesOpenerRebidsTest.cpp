@@ -3,7 +3,7 @@
 // to each rule beside the pairs the rule is written for, and every routed pair replayed.
 #include "BridgeRuleTestSupport.h"
 
-#include "games/bridge/BridgeLine.h"
+#include "games/bridge/model/BridgeLine.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,8 +3,8 @@
 // the trim, and every line of these auctions replayed with random hands.
 #include "BridgeRuleTestSupport.h"
 
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <map>
 #include <set>

@@ -4,7 +4,7 @@
 #include "BridgeRuleTestSupport.h"
 
 #include "base/Assert.h"
-#include "games/bridge/BridgeAIRules.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
 
 #include <cstdio>
 #include <map>

@@ -1,6 +1,6 @@
 #include "BridgeEngineTestSupport.h"
 #include "BridgeTestSupport.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <gtest/gtest.h>
 

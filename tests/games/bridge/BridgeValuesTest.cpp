@@ -2,7 +2,7 @@
 // sides, their bytes, their stepping and the fallbacks after a reported check.
 #include "BridgeTestSupport.h"
 
-#include "games/bridge/BridgeCall.h"
+#include "games/bridge/model/BridgeCall.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // human's calls and cards random legal ones, the steps taken only as the table allows, the
 // player's statistics against a recount of the engine's record, the scoring check, and claims.
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeAIPlayer.h"
-#include "games/bridge/BridgeHeadless.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
+#include "games/bridge/table/BridgeHeadless.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // makes said as its level and suit, never a human's; the remark on each scored deal by the rule
 // that comes first, from the right side's speaker; and a line for every situation named.
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeAIPlayer.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 #include "games/bridge/BridgeAuctionTestSupport.h"
-#include "games/bridge/BridgeHeadless.h"
+#include "games/bridge/table/BridgeHeadless.h"
 #include "games/bridge/BridgeTestSupport.h"
 #include "shell/SpeechSituations.h"
 

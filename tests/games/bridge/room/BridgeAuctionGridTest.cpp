@@ -5,8 +5,8 @@
 #include "BridgeTableDialogsTestSupport.h"
 
 #include "base/MessageTexts.h"
-#include "games/bridge/BridgeAuctionDialog.h"
-#include "games/bridge/BridgeDialogs.h"
+#include "games/bridge/table/BridgeAuctionDialog.h"
+#include "games/bridge/table/BridgeDialogs.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/vekText.h"

@@ -4,7 +4,7 @@
 #include "BridgeTableDialogsTestSupport.h"
 
 #include "base/MessageTexts.h"
-#include "games/bridge/BridgeAuctionDialog.h"
+#include "games/bridge/table/BridgeAuctionDialog.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 

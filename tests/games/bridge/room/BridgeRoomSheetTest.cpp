@@ -4,7 +4,7 @@
 #include "BridgeRoomTestSupport.h"
 
 #include "card/GameSettingsHelpText.h"
-#include "games/bridge/BridgeRubberSave.h"
+#include "games/bridge/model/BridgeRubberSave.h"
 #include "shell/SettingsDialog.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"

@@ -4,9 +4,9 @@
 // review pictures (kept in <build>/review/).
 #include "BridgeRoomTestSupport.h"
 
-#include "games/bridge/BridgeRoomInterface.h"
+#include "games/bridge/table/BridgeRoomInterface.h"
 #include "base/MessageBox.h"
-#include "games/bridge/BridgeRubberSave.h"
+#include "games/bridge/model/BridgeRubberSave.h"
 #include "shell/RoomInterface.h"
 #include "shell/SavedGame.h"
 #include "support/SaveChoice.h"

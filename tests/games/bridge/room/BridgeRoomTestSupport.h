@@ -1,7 +1,7 @@
 #pragma once
 // The Bridge room on the table harness: a human at South and three computer players, with
 // helpers that call through the bid box and play through the table's cards.
-#include "games/bridge/BridgeRoom.h"
+#include "games/bridge/table/BridgeRoom.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "support/TableHarness.h"

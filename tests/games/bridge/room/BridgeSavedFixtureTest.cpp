@@ -4,7 +4,7 @@
 // player's scoring option says rubber.
 #include "BridgeRoomTestSupport.h"
 
-#include "games/bridge/BridgeRubberSave.h"
+#include "games/bridge/model/BridgeRubberSave.h"
 #include "support/SavedFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "BridgeRoomTestSupport.h"
 
 #include "base/MessageTexts.h"
-#include "games/bridge/BridgeSaveRestoreDialog.h"
-#include "games/bridge/BridgeRandom.h"
-#include "games/bridge/BridgeSavedHand.h"
+#include "games/bridge/table/BridgeSaveRestoreDialog.h"
+#include "games/bridge/model/BridgeRandom.h"
+#include "games/bridge/model/BridgeSavedHand.h"
 #include "games/bridge/BridgeTestSupport.h"
 #include "veklib/platform/AtomicFile.h"
 #include "veklib/platform/Paths.h"

@@ -2,7 +2,7 @@
 // A state engine walked by hand to a chosen auction (and play) for the table's dialogs: the
 // first deal of a simplified rubber with the dealer and deal number given, the calls as text.
 #include "games/bridge/BridgeAuctionTestSupport.h"
-#include "games/bridge/BridgeStateEngine.h"
+#include "games/bridge/table/BridgeStateEngine.h"
 
 #include <sstream>
 #include <string>

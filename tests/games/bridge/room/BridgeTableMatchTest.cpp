@@ -4,8 +4,8 @@
 // of each kept in <build>/review/.
 #include "BridgeRoomTestSupport.h"
 
-#include "games/bridge/BridgeSaveRestoreDialog.h"
-#include "games/bridge/BridgeSavedHand.h"
+#include "games/bridge/table/BridgeSaveRestoreDialog.h"
+#include "games/bridge/model/BridgeSavedHand.h"
 #include "games/bridge/BridgeTestSupport.h"
 #include "veklib/platform/Paths.h"
 

@@ -2,7 +2,7 @@
 // (kept in <build>/review/), with every card, label and plaque inside the screen.
 #include "card/CardRoom.h"
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeDisplay.h"
+#include "games/bridge/table/BridgeDisplay.h"
 #include "support/TableHarness.h"
 #include "shell/Shell.h"
 #include "veklib/vekView.h"
