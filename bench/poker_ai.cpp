@@ -3,10 +3,10 @@
 // (every seat's five cards, some betting in the round, the draw's card counts after it).
 #include "base/RandomNumbers.h"
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerAIDecision.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/ai/PokerAIDecision.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <benchmark/benchmark.h>
 

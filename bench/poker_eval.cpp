@@ -2,8 +2,8 @@
 // five and seven cards with the high flags (the table lookup), and beside them the same hands
 // with a bug in place of their first card, which the full routine values. The seven-card count
 // of every hand is timed once too.
-#include "games/poker/PokerCount.h"
-#include "games/poker/PokerHand.h"
+#include "games/poker/model/PokerCount.h"
+#include "games/poker/model/PokerHand.h"
 
 #include <benchmark/benchmark.h>
 

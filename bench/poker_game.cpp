@@ -3,9 +3,9 @@
 // throws three cards and draws three, the deck running out on the fourth player's draw and the
 // discards reshuffled and dealt on. Argument 1 adds the shuffle and its log before the deal.
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // remarks, the draw, the showdown level by level and the payout, with the opponents' counts.
 // The chips are set back before each hand, so every hand is dealt to all eight.
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerAIDecision.h"
-#include "games/poker/PokerFlow.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/ai/PokerAIDecision.h"
+#include "games/poker/table/PokerFlow.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <benchmark/benchmark.h>
 

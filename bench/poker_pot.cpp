@@ -1,7 +1,7 @@
 // One hand of eight players through the pot: antes, two betting rounds of twenty actions each
 // (checks, bets, calls, raises, all-ins and folds), and a showdown of three levels in which two
 // players tie.
-#include "games/poker/PokerPot.h"
+#include "games/poker/model/PokerPot.h"
 
 #include <benchmark/benchmark.h>
 

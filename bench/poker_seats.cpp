@@ -6,10 +6,10 @@
 
 #include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerSettings.h"
-#include "games/poker/PokerTableDisplay.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/table/PokerSettings.h"
+#include "games/poker/table/PokerTableDisplay.h"
 #include "veklib/vekRoom.h"
 
 #include "support/BenchShell.h"

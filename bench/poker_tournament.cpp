@@ -1,9 +1,9 @@
 // A casino tournament started at an eight-seat table: every computer seat forgotten both ways,
 // seven new computer players set up with their strategies, every stack set to the prize.
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <benchmark/benchmark.h>
 

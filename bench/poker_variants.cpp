@@ -1,6 +1,6 @@
 // Showdown counts of the variant measures over deals drawn once: hold'em after the flop (every
 // two of the 47 unseen cards against the hole cards) and Omaha on a full board, high and low.
-#include "games/poker/PokerHand.h"
+#include "games/poker/model/PokerHand.h"
 
 #include <benchmark/benchmark.h>
 

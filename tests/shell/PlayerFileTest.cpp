@@ -15,7 +15,7 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/table/PokerSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/spades/SpadesRecord.h"

@@ -4,7 +4,7 @@
 // seats).
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
-#include "games/poker/PokerAIStrategyTables.h"
+#include "games/poker/ai/PokerAIStrategyTables.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 #include "PokerAISupport.h"
 #include "PokerGameSupport.h"
 #include "PokerPotScript.h"
-#include "games/poker/PokerAIDecision.h"
+#include "games/poker/ai/PokerAIDecision.h"
 
 #include <deque>
 #include <map>

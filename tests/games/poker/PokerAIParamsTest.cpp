@@ -3,7 +3,7 @@
 // with their bounds and fallbacks, and the opponent statistics with their estimates.
 #include "PokerAISupport.h"
 #include "PokerTestSupport.h"
-#include "games/poker/PokerCount.h"
+#include "games/poker/model/PokerCount.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 // The computer player's tests: a generator that answers scripted values first and then a seeded
 // sequence, counting its draws, and table rules with a switch for a casino tournament.
 #include "base/RandomNumbers.h"
-#include "games/poker/PokerPlayer.h"
+#include "games/poker/ai/PokerPlayer.h"
 
 #include <deque>
 #include <random>

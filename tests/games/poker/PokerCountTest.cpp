@@ -1,7 +1,7 @@
 // The simulator's count lines over every hand of a deal.
 #include "PokerTestSupport.h"
 
-#include "games/poker/PokerCount.h"
+#include "games/poker/model/PokerCount.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -2,8 +2,8 @@
 // every moment; the discards of a move; the deck and dealer presets of the settings file and the
 // log of every shuffle; the pot's total and chip piles.
 #include "PokerGameSupport.h"
-#include "games/poker/PokerResources.h"
-#include "games/poker/PokerSeats.h"
+#include "games/poker/table/PokerResources.h"
+#include "games/poker/ai/PokerSeats.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // human's questions and answers, folds, the talk tests, a tie's talker, the openers rule with
 // nobody opening, and the side levels when all but one are all in.
 #include "PokerGameSupport.h"
-#include "games/poker/PokerAIDecision.h"
-#include "games/poker/PokerFlow.h"
+#include "games/poker/ai/PokerAIDecision.h"
+#include "games/poker/table/PokerFlow.h"
 
 #include <gtest/gtest.h>
 

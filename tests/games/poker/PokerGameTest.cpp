@@ -3,8 +3,8 @@
 #include "PokerGameSupport.h"
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
-#include "games/poker/PokerResources.h"
-#include "games/poker/PokerSeats.h"
+#include "games/poker/table/PokerResources.h"
+#include "games/poker/ai/PokerSeats.h"
 
 #include <string>
 #include <vector>

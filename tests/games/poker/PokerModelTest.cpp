@@ -3,7 +3,7 @@
 
 #include "base/MemoryAllocator.h"
 
-#include "games/poker/PokerDeck.h"
+#include "games/poker/model/PokerDeck.h"
 
 #include "base/RandomNumbers.h"
 #include "veklib/platform/Random.h"

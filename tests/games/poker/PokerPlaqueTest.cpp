@@ -2,7 +2,7 @@
 // names it puts away, the high names of every category, the low names, and which of the names
 // put the plaque away.
 #include "PokerGameSupport.h"
-#include "games/poker/PokerResources.h"
+#include "games/poker/table/PokerResources.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
 #include "card/TableText.h"
-#include "games/poker/PokerPlayer.h"
-#include "games/poker/PokerSeats.h"
+#include "games/poker/ai/PokerPlayer.h"
+#include "games/poker/ai/PokerSeats.h"
 
 namespace {
 struct TestRules : PokerGameRules {

@@ -3,7 +3,7 @@
 // chips all come back (refund plus payouts), and every player is paid what a side-pot division
 // worked out here from the contributions alone gives him, odd chips by the order of bets.
 #include "PokerTestSupport.h"
-#include "games/poker/PokerPot.h"
+#include "games/poker/model/PokerPot.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,9 +4,9 @@
 // players' money in order. The pictures are written for review.
 #include "PokerGameSupport.h"
 #include "PokerScreenSupport.h"
-#include "games/poker/PokerDialogs.h"
-#include "games/poker/PokerResources.h"
-#include "games/poker/PokerTableDisplay.h"
+#include "games/poker/table/PokerDialogs.h"
+#include "games/poker/table/PokerResources.h"
+#include "games/poker/table/PokerTableDisplay.h"
 #include "shell/CharacterHost.h"
 #include "support/TableTextFit.h"
 #include "support/TextFit.h"

@@ -3,8 +3,8 @@
 // and the pot panel. Each seat's views stay inside the window and clear of every other seat's
 // and of the pot; the picture is written for review.
 #include "PokerScreenSupport.h"
-#include "games/poker/PokerResources.h"
-#include "games/poker/PokerSeats.h"
+#include "games/poker/table/PokerResources.h"
+#include "games/poker/ai/PokerSeats.h"
 #include "card/TableText.h"
 #include "base/MessageTexts.h"
 #include "support/TableTextFit.h"

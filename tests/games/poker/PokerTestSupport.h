@@ -2,7 +2,7 @@
 // Poker hands for the tests from card texts ("AS KH 10D 2C", "BUG", "WILD"), and the
 // assertions reported meanwhile.
 #include "base/Assert.h"
-#include "games/poker/PokerHand.h"
+#include "games/poker/model/PokerHand.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // table, positions, the end by rounds or by broke players, a shared lead, whole tournaments
 // played through the hand flow, and the high-score tables in a settings file.
 #include "PokerGameSupport.h"
-#include "games/poker/PokerAIDecision.h"
-#include "games/poker/PokerFlow.h"
+#include "games/poker/ai/PokerAIDecision.h"
+#include "games/poker/table/PokerFlow.h"
 #include "support/TempFolder.h"
 #include "support/TestApplication.h"
 #include "veklib/platform/IniFile.h"

@@ -4,8 +4,8 @@
 #include "PokerRoomTestSupport.h"
 
 #include "base/MessageTexts.h"
-#include "games/poker/PokerChoiceDialogs.h"
-#include "games/poker/PokerResources.h"
+#include "games/poker/table/PokerChoiceDialogs.h"
+#include "games/poker/table/PokerResources.h"
 #include "support/TextFit.h"
 #include "veklib/vekText.h"
 

@@ -3,8 +3,8 @@
 // dialogs, until the game-over sheet, whose OK starts the next game.
 #include "PokerRoomTestSupport.h"
 
-#include "games/poker/PokerBetDialog.h"
-#include "games/poker/PokerHandDialogs.h"
+#include "games/poker/table/PokerBetDialog.h"
+#include "games/poker/table/PokerHandDialogs.h"
 #include "shell/MainScreenRoom.h"
 #include "support/PokerTranscriptCheck.h"
 #include "support/TextFit.h"
