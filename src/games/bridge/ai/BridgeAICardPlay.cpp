@@ -1,5 +1,5 @@
 #include "games/bridge/bidding/BridgeAIAssert.h"
-#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 #include "games/bridge/model/BridgeRandom.h"
 
 BridgePlayerAIPlaySituation* BridgePlayerAI::MakeFilledPlaySituation(const BridgePlay& bpPlay,

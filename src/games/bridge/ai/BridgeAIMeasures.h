@@ -3,7 +3,7 @@
 // card's value (Ace 1 .. Two 13) and its position from the top among the unplayed cards of its
 // suit (1 the highest still out); 14 stands for a card that is not there, so it compares lower
 // than every card.
-#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 
 inline constexpr int kBridgeNoCard = 14;
 

@@ -1,21 +1,7 @@
 #pragma once
 // The Bridge computer player's abstract base: its strength and the questions the table and the
 // card play put to a player. A player object lives for one decision and keeps nothing else.
-#include "games/bridge/model/BridgeAuction.h"
-#include "games/bridge/model/BridgeHand.h"
-#include "games/bridge/model/BridgeRubber.h"
-
-// How plausible a call, a lead or a card is; a decision returns the one rated CORRECT, and the
-// ratings 1 and 2 between are alternatives the card-play trials weigh.
-inline constexpr i32 ILLEGAL = -1;
-inline constexpr i32 INCORRECT = 0;
-inline constexpr i32 CORRECT = 3;
-
-// Pass 0, 1C .. 7N 1 .. 35, Double 36, Redouble 37.
-inline constexpr int CALLCODE_COUNT = 38;
-inline constexpr int CALLCODE_PASS = 0;
-inline constexpr int CALLCODE_DOUBLE = 36;
-inline constexpr int CALLCODE_REDOUBLE = 37;
+#include "games/bridge/model/BridgeAISituation.h"
 
 class BridgePlayerAIStrength {
 public:

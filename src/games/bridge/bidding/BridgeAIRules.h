@@ -1,7 +1,7 @@
 #pragma once
 // What the bidding rules read and write of an auction situation, in the words the rules are
 // stated in: call codes by name, suit lengths and suit points, grading and marking a call.
-#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 
 // A bid's call code: denominations 1 clubs .. 5 notrump.
 constexpr int BridgeBidCode(int nLevel, int nDenomination) { return 5 * (nLevel - 1) + nDenomination; }

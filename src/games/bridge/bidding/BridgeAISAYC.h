@@ -3,7 +3,7 @@
 // sends the decision to one bidding rule, repairs what the rule left and applies the trim to
 // game and the slam double; it reads the auction for the suits each seat showed and chooses
 // opening leads.
-#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 
 class BridgeSAYCPlayerAI : public BridgePlayerAI {
 public:

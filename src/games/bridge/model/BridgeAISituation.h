@@ -3,8 +3,25 @@
 // rubber, seat, vulnerability, scores) and, for a call, the hand's values, both line codes and
 // the rating of every call; for a lead, the suits shown and each card's rating; for a card, the
 // play as the seat to play sees it. Made on the heap for one decision and deleted at its end.
-#include "games/bridge/bidding/BridgeAIPlayer.h"
+#include "games/bridge/model/BridgeAuction.h"
+#include "games/bridge/model/BridgeHand.h"
 #include "games/bridge/model/BridgePlay.h"
+#include "games/bridge/model/BridgeRubber.h"
+
+// How plausible a call, a lead or a card is; a decision returns the one rated CORRECT, and the
+// ratings 1 and 2 between are alternatives the card-play trials weigh.
+inline constexpr i32 ILLEGAL = -1;
+inline constexpr i32 INCORRECT = 0;
+inline constexpr i32 CORRECT = 3;
+
+// Pass 0, 1C .. 7N 1 .. 35, Double 36, Redouble 37.
+inline constexpr int CALLCODE_COUNT = 38;
+inline constexpr int CALLCODE_PASS = 0;
+inline constexpr int CALLCODE_DOUBLE = 36;
+inline constexpr int CALLCODE_REDOUBLE = 37;
+
+class BridgePlayerAI;
+
 
 struct BridgePlayerAISituation {
     const BridgeAuction* m_pbaAuction;

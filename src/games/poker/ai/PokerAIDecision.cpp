@@ -2,7 +2,8 @@
 
 #include "base/Assert.h"
 #include "base/RandomNumbers.h"
-#include "games/poker/table/PokerGame.h"
+#include "games/poker/ai/PokerPlayer.h"
+#include "games/poker/model/PokerPot.h"
 
 #include <cstdio>
 
@@ -73,7 +74,7 @@ void PokerComputerPlayer::StartHand(int seat)
 namespace {
 // The seats other than the player's that are still active in the hand, in seat order.
 template <typename Step>
-void ForOtherActiveSeats(const PokerGame& game, int mySeat, Step step)
+void ForOtherActiveSeats(const PokerAITable& game, int mySeat, Step step)
 {
     for (int s = 0; s < PokerPlayer::MAX_POKER_PLAYERS; ++s) {
         if (s == mySeat)
@@ -92,7 +93,7 @@ bool PokerComputerPlayer::HaveAllOthersCheckedOnce() const
 {
     bool bAll = true;
     ForOtherActiveSeats(game, game.GetCurrentPlayer(), [&](int, const PokerPlayer& p) {
-        if (game.thePot.GetChecksThisRound(PotIndex(p)) != 1)
+        if (game.GetPot().GetChecksThisRound(PotIndex(p)) != 1)
             bAll = false;
         return bAll;
     });
@@ -148,7 +149,7 @@ namespace {
 // the limit, as his betting is not believed then. A hand played as a draw takes t whatever the
 // others did; the per-hand factor applies last.
 template <typename Rate, typename Threat, typename Beaten>
-double CombineOpponents(const PokerGame& game, int mySeat, const DrawAISeatState& st, double t, double L, Rate rate,
+double CombineOpponents(const PokerAITable& game, int mySeat, const DrawAISeatState& st, double t, double L, Rate rate,
                         Threat threat, Beaten beaten)
 {
     double P = 1.0;
@@ -175,7 +176,7 @@ double PokerComputerPlayer::EstimateDrawWinChance(bool bBeforeDraw, int nPlayers
         return 0.0;
     const PokerPlayer& me = Me();
     const DrawAISeatState& st = seats[mySeat];
-    const PokerPot& pot = game.thePot;
+    const PokerPot& pot = game.GetPot();
     const double t = me.GetDrawHandStrength(st.shCurrentHandIndex) / 1000.0;
     const double L = me.GetDrawUncontestedWinLimit() / nPlayers;
     const bool mine = me.bOpened;
@@ -231,7 +232,7 @@ double PokerComputerPlayer::EstimateLowballWinChance(bool bBeforeDraw, int nPlay
         return 0.0;
     const PokerPlayer& me = Me();
     const DrawAISeatState& st = seats[mySeat];
-    const PokerPot& pot = game.thePot;
+    const PokerPot& pot = game.GetPot();
     const double t = me.GetLowballHandStrength(st.shCurrentHandIndex) / 1000.0;
     const double L = me.GetLowballUncontestedWinLimit() / nPlayers;
     auto rate = [&](i16 s) { return me.GetLowballUncontestedWinRate(s, static_cast<i16>(nPlayers)); };
@@ -335,11 +336,11 @@ bool PokerComputerPlayer::ChooseRaisePlan(const Variant& v, int nPlayersInHand)
     DrawAISeatState& st = seats[mySeat];
     i32 K = 0;
     ForOtherActiveSeats(game, mySeat, [&](int, const PokerPlayer& p) {
-        if (game.thePot.GetBetsOrRaisesThisRound(PotIndex(p)) > 0) {
+        if (game.GetPot().GetBetsOrRaisesThisRound(PotIndex(p)) > 0) {
             K = 0;
             return false;
         }
-        K += game.thePot.GetChecksThisRound(PotIndex(p));
+        K += game.GetPot().GetChecksThisRound(PotIndex(p));
         return true;
     });
     const i32 r = R((me.*v.checkBluffWeight)() + 1);
@@ -394,9 +395,9 @@ i16 PokerComputerPlayer::GetDrawBetChance(bool bBeforeDraw, i16 shMagnitude, int
         return 0;
     const PokerPlayer& me = Me();
     i32 c = me.GetDrawRaiseChance(shMagnitude);
-    const i32 k = game.thePot.GetBetsOrRaisesThisRound(PotIndex(me)) + nPlayersInHand - 2;
+    const i32 k = game.GetPot().GetBetsOrRaisesThisRound(PotIndex(me)) + nPlayersInHand - 2;
     if (!bBeforeDraw) {
-        if (game.thePot.IsCheckOrBetPossible())
+        if (game.GetPot().IsCheckOrBetPossible())
             c = c + (100 - c) / 2;
         else if (k == 1)
             c = 2 * c / 3;
@@ -421,7 +422,7 @@ i16 PokerComputerPlayer::GetLowballBetChance(bool bBeforeDraw, i16 shMagnitude)
     if (CurrentSeat() < 0)
         return 0;
     i32 c = Me().GetLowballRaiseChance(shMagnitude);
-    if (!bBeforeDraw && game.thePot.IsCheckOrBetPossible())
+    if (!bBeforeDraw && game.GetPot().IsCheckOrBetPossible())
         c = c + (100 - c) / 2;
     return static_cast<i16>(c);
 }
@@ -462,7 +463,7 @@ int PokerComputerPlayer::Decide(const Variant& v, bool bBeforeDraw, int nPlayers
     const int mySeat = CurrentSeat();
     PokerPlayer& me = Me();
     DrawAISeatState& st = seats[mySeat];
-    PokerPot& pot = game.thePot;
+    const PokerPot& pot = game.GetPot();
     const i16 round = bBeforeDraw ? 1 : 2;
     auto chooseIndex = [&] {
         if (v.bDraw)

@@ -8,8 +8,20 @@
 
 #include <string>
 
-class PokerGame;
 class PokerPlayer;
+class PokerPot;
+
+// What the draw and lowball player reads of its table: the seat to act, any seat, the pot and
+// the stakes. The game object answers.
+class PokerAITable {
+public:
+    virtual ~PokerAITable() = default;
+    virtual int GetCurrentPlayer() const = 0;
+    virtual PokerPlayer* GetPlayer(int seat) const = 0;
+    virtual const PokerPot& GetPot() const = 0;
+    virtual int GetLimitType() const = 0;
+    virtual i32 GetBetBeforeDraw() const = 0;
+};
 
 struct DrawAISeatState {
     // Betting round of the seat's last fresh assessment (1 before the draw, 2 after it); the
@@ -52,7 +64,7 @@ public:
     static constexpr int CALL = 3;
     static constexpr int RAISE = 4;
 
-    explicit PokerComputerPlayer(PokerGame& game) : game(game) {}
+    explicit PokerComputerPlayer(PokerAITable& game) : game(game) {}
 
     int DrawAIChooseAction(bool bBeforeDraw, int nPlayersDealtIn, int nPlayersInHand, int nAnteMultiplier);
     int LowballAIChooseAction(bool bBeforeDraw, int nPlayersDealtIn, int nPlayersInHand);
@@ -93,7 +105,7 @@ private:
     DrawAISeatState& MyState();
     void SetAggressiveness(i16 shAggressiveness);
 
-    PokerGame& game;
+    PokerAITable& game;
     DrawAISeatState seats[8];
     DrawAIDecisionRecord lastDecision;
 };

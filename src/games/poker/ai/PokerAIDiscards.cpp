@@ -3,7 +3,7 @@
 #include "games/poker/ai/PokerAIDecision.h"
 
 #include "base/RandomNumbers.h"
-#include "games/poker/table/PokerGame.h"
+#include "games/poker/ai/PokerPlayer.h"
 
 namespace {
 i32 R(i32 n) { return RandomBelow(n); }

@@ -6,10 +6,48 @@
 #include "base/Types.h"
 #include "games/poker/ai/PokerAIStats.h"
 #include "games/poker/model/PokerHand.h"
-#include "games/poker/table/PokerTalk.h"
 
 #include <string>
 #include <vector>
+
+// A seat's voice: what each hook says is chosen and spoken by the table (table/PokerTalk.cpp).
+class vekScript;
+
+class PokerCharacter {
+public:
+    explicit PokerCharacter(int seat = 0) : nSeat(seat) {}
+
+    void SetSeat(int seat) { nSeat = seat; }
+    int GetSeat() const { return nSeat; }
+    bool IsSeatEmpty() const;
+    bool IsSeatHuman() const;
+
+    void Say(vekScript* caller, int situation, double importance) const;
+
+    void TalkAfterFold(vekScript* caller) const;
+    void TalkAfterFoldBigPot(vekScript* caller) const;
+    void TalkAfterCheck(vekScript* caller) const;
+    void TalkAfterCall(vekScript* caller) const;
+    void TalkAfterOpen(vekScript* caller) const;
+    void TalkAfterRaise(vekScript* caller) const;
+    void TalkIWinHand(vekScript* caller) const;
+    void TalkIWinNoShowdown(vekScript* caller) const;
+    // The human's hand, when it was a straight or better, earns a word of sympathy instead.
+    void TalkIWinHandOrGoodLoser(vekScript* caller) const;
+    void TalkYouWinHand(vekScript* caller) const;
+    void TalkYouWinNoShowdown(vekScript* caller) const;
+    void TalkILoseWithGoodHand(vekScript* caller) const;
+    void TalkIWonGame(vekScript* caller, bool bClose) const;
+    void TalkYouWonGame(vekScript* caller, bool bClose) const;
+    // The moments of a hand where the caller waits on a remark that is never made.
+    void TalkNothing(vekScript* caller, double importance = 0.5) const;
+
+    // The caller goes on at the next frame.
+    static void CueAtOnce(vekScript* caller);
+
+private:
+    int nSeat;
+};
 
 // What a seat reads of its game's stakes and variant.
 class PokerGameRules {

@@ -4,6 +4,7 @@
 // what the table shows of the pot as data. It asks its table for everything on the screen
 // through PokerHost; rules and computer players read it, never their own copies.
 #include "games/poker/model/PokerDeck.h"
+#include "games/poker/ai/PokerAIDecision.h"
 #include "games/poker/ai/PokerPlayer.h"
 #include "games/poker/model/PokerPot.h"
 #include "games/poker/table/PokerSettings.h"
@@ -36,7 +37,7 @@ struct PokerChipPile {
     bool shown = false;
 };
 
-class PokerGame : public PokerGameRules {
+class PokerGame : public PokerGameRules, public PokerAITable {
 public:
     // Variant ids the table knows (0..6 their twins without fixed limit).
     static constexpr int TEXAS_HOLDEM = 7;
@@ -68,7 +69,7 @@ public:
     void ResetChips();
     void ShowPlayers();
     void ShowSeat(int seat);
-    PokerPlayer* GetPlayer(int seat) const;
+    PokerPlayer* GetPlayer(int seat) const override;
     PokerPlayer* GetWidow() const { return theWidow.get(); }
     PokerPlayer* GetHumanPlayer() const;
     bool IsHumanPlayer(const PokerPlayer* p) const;
@@ -82,7 +83,7 @@ public:
     static int PrevSeat(int seat) { return seat <= 0 ? 7 : seat - 1; }
     int NextActiveSeat(int seat) const;
     void SetCurrentPlayer(int seat) { nCurrentPlayer = seat; }
-    int GetCurrentPlayer() const { return nCurrentPlayer; }
+    int GetCurrentPlayer() const override { return nCurrentPlayer; }
     int AdvanceCurrentPlayer() { return nCurrentPlayer = NextSeat(nCurrentPlayer); }
     void SetDealer(int seat);
     int GetDealer() const { return nDealer; }
@@ -109,7 +110,7 @@ public:
     void SetHighLowQualifier(int n) { nHighLowQualifier = n; }
     int GetHighLowQualifier() const { return nHighLowQualifier; }
     void SetLimitType(int n) { nLimitType = n; }
-    int GetLimitType() const { return nLimitType; }
+    int GetLimitType() const override { return nLimitType; }
     void SetWildCardType(int n) { nWildCardType = n; }
     i16 GetWildCardType() const override { return static_cast<i16>(nWildCardType); }
     void SetJacksToOpen(int n) { nJacksToOpen = n; }
@@ -124,7 +125,7 @@ public:
     i32 GetChipValue() const override { return nChipValue; }
     i32 GetAnte() const { return nAnte; }
     i32 GetSmallBlind() const { return nSmallBlind; }
-    i32 GetBetBeforeDraw() const { return nBetBeforeDraw; }
+    i32 GetBetBeforeDraw() const override { return nBetBeforeDraw; }
     i32 GetBetAfterDraw() const override { return nBetAfterDraw; }
     i32 GetLimitMinimumBet() const { return nLimitMinimumBet; }
     i32 GetLimitMaximumBeforeDraw() const { return nLimitMaximumBeforeDraw; }
@@ -268,6 +269,7 @@ public:
     void GetStandingsOrder(short out[PokerPlayer::MAX_POKER_PLAYERS]) const;
 
     PokerPot thePot;
+    const PokerPot& GetPot() const override { return thePot; }
     // Read by the hand-flow script only; nothing sets it.
     bool bHandFlowSwitch = false;
     // The shell's switch that lays the computers' cards face up, taken when the game is made.

@@ -1,10 +1,11 @@
 #pragma once
-// A seat's voice at the poker table. Each hook names the remark's situation and how much it
+// A seat's voice at the poker table: `PokerCharacter`, declared with the seat in ai/PokerPlayer.h,
+// and the speech situations below. Each hook names the remark's situation and how much it
 // matters; Say swaps in what the table would rather hear (a broke player's complaint, a remark
 // on being ahead or behind, a plain cheer) and hands the request to the table. The caller is
 // cued exactly once: when the line ends, when the character says nothing, or at once when there
 // is nothing to say. A null caller is never cued.
-class vekScript;
+#include "games/poker/ai/PokerPlayer.h"
 
 // The speech situations the table asks for.
 constexpr int POKER_GENERIC_I_WON = 1004;
@@ -28,39 +29,3 @@ constexpr int POKER_I_WIN_NO_SHOWDOWN = 2276;
 constexpr int POKER_YOU_WIN_NO_SHOWDOWN = 2277;
 constexpr int POKER_I_LOSE_WITH_GOOD_HAND = 2278;
 constexpr int POKER_YOU_LOSE_WITH_GOOD_HAND = 2279;
-
-class PokerCharacter {
-public:
-    explicit PokerCharacter(int seat = 0) : nSeat(seat) {}
-
-    void SetSeat(int seat) { nSeat = seat; }
-    int GetSeat() const { return nSeat; }
-    bool IsSeatEmpty() const;
-    bool IsSeatHuman() const;
-
-    void Say(vekScript* caller, int situation, double importance) const;
-
-    void TalkAfterFold(vekScript* caller) const;
-    void TalkAfterFoldBigPot(vekScript* caller) const;
-    void TalkAfterCheck(vekScript* caller) const;
-    void TalkAfterCall(vekScript* caller) const;
-    void TalkAfterOpen(vekScript* caller) const;
-    void TalkAfterRaise(vekScript* caller) const;
-    void TalkIWinHand(vekScript* caller) const;
-    void TalkIWinNoShowdown(vekScript* caller) const;
-    // The human's hand, when it was a straight or better, earns a word of sympathy instead.
-    void TalkIWinHandOrGoodLoser(vekScript* caller) const;
-    void TalkYouWinHand(vekScript* caller) const;
-    void TalkYouWinNoShowdown(vekScript* caller) const;
-    void TalkILoseWithGoodHand(vekScript* caller) const;
-    void TalkIWonGame(vekScript* caller, bool bClose) const;
-    void TalkYouWonGame(vekScript* caller, bool bClose) const;
-    // The moments of a hand where the caller waits on a remark that is never made.
-    void TalkNothing(vekScript* caller, double importance = 0.5) const;
-
-    // The caller goes on at the next frame.
-    static void CueAtOnce(vekScript* caller);
-
-private:
-    int nSeat;
-};
