@@ -62,6 +62,32 @@ BRIDGE_RULE_LINE(1S3D)
 BRIDGE_RULE_LINE(1S3H)
 BRIDGE_RULE_LINE(1S3S)
 
+// Over a major opening, partner's double and the responder's two of a minor: game in the other
+// major, 3N with both their suits held, the cue bid with 13 points, then (over 2C only, where
+// diamonds are still free) six diamonds, two of the other major, 2N with their suits held, and
+// (over 2C) four diamonds.
+void RateAdvanceOverMinorResponse(const BridgeRuleHand& h, int nOpened, int nMinor)
+{
+    const int nOther = nOpened == SUITCODE_HEARTS ? SUITCODE_SPADES : SUITCODE_HEARTS;
+    const bool bDiamondsFree = nMinor == SUITCODE_CLUBS;
+    const bool bHeld = h.Len(nOpened) >= 1 && h.Hcp(nOpened) > 2 && h.Len(nMinor) >= 1 && h.Hcp(nMinor) > 2;
+    if (h.Len(nOther) >= 5 && h.Hcp(nOther) > 4 && h.HCP >= 13)
+        return h.Mark(BridgeBidCode(4, nOther + 1));
+    if (bHeld && h.HCP >= 13)
+        return h.Mark(k3N);
+    if (h.HCP >= 13)
+        return h.Mark(BridgeBidCode(2, nOpened + 1));
+    if (bDiamondsFree && h.D >= 6 && h.HCP >= 10)
+        return h.Mark(k2D);
+    if (h.Len(nOther) >= 4 && h.HCP >= 10)
+        return h.Mark(BridgeBidCode(2, nOther + 1));
+    if (bHeld && h.HCP >= 10)
+        return h.Mark(k2N);
+    if (bDiamondsFree && h.D >= 4 && h.HCP >= 10)
+        return h.Mark(k2D);
+    h.Mark(kPass);
+}
+
 }  // namespace
 
 void BridgeSAYCPlayerAI::RateLine_Db_Vs_1CPa(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -519,21 +545,7 @@ void BridgeSAYCPlayerAI::RateLine_Db_Vs_1H2C(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_Db);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2C);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.S >= 5 && h.hcpS > 4 && h.HCP >= 13)
-        return h.Mark(k4S);
-    if (h.H >= 1 && h.hcpH > 2 && h.C >= 1 && h.hcpC > 2 && h.HCP >= 13)
-        return h.Mark(k3N);
-    if (h.HCP >= 13)
-        return h.Mark(k2H);
-    if (h.D >= 6 && h.HCP >= 10)
-        return h.Mark(k2D);
-    if (h.S >= 4 && h.HCP >= 10)
-        return h.Mark(k2S);
-    if (h.H >= 1 && h.hcpH > 2 && h.C >= 1 && h.hcpC > 2 && h.HCP >= 10)
-        return h.Mark(k2N);
-    if (h.D >= 4 && h.HCP >= 10)
-        return h.Mark(k2D);
-    h.Mark(kPass);
+    RateAdvanceOverMinorResponse(h, SUITCODE_HEARTS, SUITCODE_CLUBS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Db_Vs_1H2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -541,17 +553,7 @@ void BridgeSAYCPlayerAI::RateLine_Db_Vs_1H2D(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_Db);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1H2D);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.S >= 5 && h.hcpS > 4 && h.HCP >= 13)
-        return h.Mark(k4S);
-    if (h.H >= 1 && h.hcpH > 2 && h.D >= 1 && h.hcpD > 2 && h.HCP >= 13)
-        return h.Mark(k3N);
-    if (h.HCP >= 13)
-        return h.Mark(k2H);
-    if (h.S >= 4 && h.HCP >= 10)
-        return h.Mark(k2S);
-    if (h.H >= 1 && h.hcpH > 2 && h.D >= 1 && h.hcpD > 2 && h.HCP >= 10)
-        return h.Mark(k2N);
-    h.Mark(kPass);
+    RateAdvanceOverMinorResponse(h, SUITCODE_HEARTS, SUITCODE_DIAMONDS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Db_Vs_1H2S(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -663,21 +665,7 @@ void BridgeSAYCPlayerAI::RateLine_Db_Vs_1S2C(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_Db);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2C);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.H >= 5 && h.hcpH > 4 && h.HCP >= 13)
-        return h.Mark(k4H);
-    if (h.S >= 1 && h.hcpS > 2 && h.C >= 1 && h.hcpC > 2 && h.HCP >= 13)
-        return h.Mark(k3N);
-    if (h.HCP >= 13)
-        return h.Mark(k2S);
-    if (h.D >= 6 && h.HCP >= 10)
-        return h.Mark(k2D);
-    if (h.H >= 4 && h.HCP >= 10)
-        return h.Mark(k2H);
-    if (h.S >= 1 && h.hcpS > 2 && h.C >= 1 && h.hcpC > 2 && h.HCP >= 10)
-        return h.Mark(k2N);
-    if (h.D >= 4 && h.HCP >= 10)
-        return h.Mark(k2D);
-    h.Mark(kPass);
+    RateAdvanceOverMinorResponse(h, SUITCODE_SPADES, SUITCODE_CLUBS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Db_Vs_1S2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -685,17 +673,7 @@ void BridgeSAYCPlayerAI::RateLine_Db_Vs_1S2D(BridgeSAYCPlayerAIAuctionSituation&
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_Db);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_1S2D);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.H >= 5 && h.hcpH > 4 && h.HCP >= 13)
-        return h.Mark(k4H);
-    if (h.S >= 1 && h.hcpS > 2 && h.D >= 1 && h.hcpD > 2 && h.HCP >= 13)
-        return h.Mark(k3N);
-    if (h.HCP >= 13)
-        return h.Mark(k2S);
-    if (h.H >= 4 && h.HCP >= 10)
-        return h.Mark(k2H);
-    if (h.S >= 1 && h.hcpS > 2 && h.D >= 1 && h.hcpD > 2 && h.HCP >= 10)
-        return h.Mark(k2N);
-    h.Mark(kPass);
+    RateAdvanceOverMinorResponse(h, SUITCODE_SPADES, SUITCODE_DIAMONDS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_Db_Vs_1S2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)

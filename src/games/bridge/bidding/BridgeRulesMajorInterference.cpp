@@ -25,6 +25,45 @@ BRIDGE_RULE_LINE(3D)
 BRIDGE_RULE_LINE(3H)
 BRIDGE_RULE_LINE(3S)
 
+// Over partner's major and the right-hand opponent's two of a minor: the weak jump raise, a
+// strong new suit at the three level (the other major, then the other minor), the raises by
+// points, the cue bid, a new suit at the two level (with hearts opened the cheaper diamonds
+// first, with spades the hearts; diamonds only over clubs), notrump with their suit held, the
+// simple raise and the negative double.
+void RateMajorOverMinorOvercall(const BridgeRuleHand& h, int nOpened, int nMinor)
+{
+    const int nOther = nOpened == SUITCODE_HEARTS ? SUITCODE_SPADES : SUITCODE_HEARTS;
+    const int nOtherMinor = nMinor == SUITCODE_CLUBS ? SUITCODE_DIAMONDS : SUITCODE_CLUBS;
+    const int nThree = BridgeBidCode(3, nOpened + 1);
+    if (h.HCP <= 10 && h.Len(nOpened) >= 5 && h.shortest <= 1 && (!h.vul || h.HCP > 4))
+        return MarkMajorGameFromThree(h, nThree);
+    if (h.Len(nOther) >= 5 && h.Hcp(nOther) > 4 && h.HCP >= 17)
+        return h.Mark(BridgeBidCode(3, nOther + 1));
+    if (h.Len(nOtherMinor) >= 5 && h.Hcp(nOtherMinor) > 4 && h.HCP >= 17)
+        return h.Mark(BridgeBidCode(3, nOtherMinor + 1));
+    if (h.Len(nOpened) >= 3 && h.HCP >= 10 && h.HCP <= 12)
+        return h.Mark(nThree);
+    if (h.Len(nOpened) >= 3 && h.HCP >= 13)
+        return h.Mark(BridgeBidCode(3, nMinor + 1));
+    const bool bTwoDiamonds = nMinor == SUITCODE_CLUBS && h.D >= 5 && h.HCP >= 11;
+    const bool bTwoOther = h.Len(nOther) >= 5 && h.HCP >= 11;
+    if (nOpened == SUITCODE_HEARTS && bTwoDiamonds)
+        return h.Mark(k2D);
+    if (bTwoOther)
+        return h.Mark(BridgeBidCode(2, nOther + 1));
+    if (nOpened == SUITCODE_SPADES && bTwoDiamonds)
+        return h.Mark(k2D);
+    if (h.HCP >= 16 && h.Hcp(nMinor) > 2)
+        return MarkNotrumpGame(h);
+    if (h.HCP >= 13 && h.Hcp(nMinor) > 2)
+        return h.Mark(k2N);
+    if (h.Len(nOpened) >= 3 && h.HCP >= 6)
+        return h.Mark(BridgeBidCode(2, nOpened + 1));
+    if (h.Len(nOther) >= 4 && h.HCP >= 11)
+        return h.Mark(CALLCODE_DOUBLE);
+    h.Mark(kPass);
+}
+
 }  // namespace
 
 void BridgeSAYCPlayerAI::RateLine_1H_Vs_Db(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -104,29 +143,7 @@ void BridgeSAYCPlayerAI::RateLine_1H_Vs_2C(BridgeSAYCPlayerAIAuctionSituation& b
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2C);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP <= 10 && h.H >= 5 && h.shortest <= 1 && (!h.vul || h.HCP > 4))
-        return MarkMajorGameFromThree(h, k3H);
-    if (h.S >= 5 && h.hcpS > 4 && h.HCP >= 17)
-        return h.Mark(k3S);
-    if (h.D >= 5 && h.hcpD > 4 && h.HCP >= 17)
-        return h.Mark(k3D);
-    if (h.H >= 3 && h.HCP >= 10 && h.HCP <= 12)
-        return h.Mark(k3H);
-    if (h.H >= 3 && h.HCP >= 13)
-        return h.Mark(k3C);
-    if (h.D >= 5 && h.HCP >= 11)
-        return h.Mark(k2D);
-    if (h.S >= 5 && h.HCP >= 11)
-        return h.Mark(k2S);
-    if (h.HCP >= 16 && h.hcpC > 2)
-        return MarkNotrumpGame(h);
-    if (h.HCP >= 13 && h.hcpC > 2)
-        return h.Mark(k2N);
-    if (h.H >= 3 && h.HCP >= 6)
-        return h.Mark(k2H);
-    if (h.S >= 4 && h.HCP >= 11)
-        return h.Mark(CALLCODE_DOUBLE);
-    h.Mark(kPass);
+    RateMajorOverMinorOvercall(h, SUITCODE_HEARTS, SUITCODE_CLUBS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1H_Vs_2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -134,27 +151,7 @@ void BridgeSAYCPlayerAI::RateLine_1H_Vs_2D(BridgeSAYCPlayerAIAuctionSituation& b
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1H);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP <= 10 && h.H >= 5 && h.shortest <= 1 && (!h.vul || h.HCP > 4))
-        return MarkMajorGameFromThree(h, k3H);
-    if (h.S >= 5 && h.hcpS > 4 && h.HCP >= 17)
-        return h.Mark(k3S);
-    if (h.C >= 5 && h.hcpC > 4 && h.HCP >= 17)
-        return h.Mark(k3C);
-    if (h.H >= 3 && h.HCP >= 10 && h.HCP <= 12)
-        return h.Mark(k3H);
-    if (h.H >= 3 && h.HCP >= 13)
-        return h.Mark(k3D);
-    if (h.S >= 5 && h.HCP >= 11)
-        return h.Mark(k2S);
-    if (h.HCP >= 16 && h.hcpD > 2)
-        return MarkNotrumpGame(h);
-    if (h.HCP >= 13 && h.hcpD > 2)
-        return h.Mark(k2N);
-    if (h.H >= 3 && h.HCP >= 6)
-        return h.Mark(k2H);
-    if (h.S >= 4 && h.HCP >= 11)
-        return h.Mark(CALLCODE_DOUBLE);
-    h.Mark(kPass);
+    RateMajorOverMinorOvercall(h, SUITCODE_HEARTS, SUITCODE_DIAMONDS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1H_Vs_2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -314,29 +311,7 @@ void BridgeSAYCPlayerAI::RateLine_1S_Vs_2C(BridgeSAYCPlayerAIAuctionSituation& b
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1S);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2C);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP <= 10 && h.S >= 5 && h.shortest <= 1 && (!h.vul || h.HCP > 4))
-        return MarkMajorGameFromThree(h, k3S);
-    if (h.H >= 5 && h.hcpH > 4 && h.HCP >= 17)
-        return h.Mark(k3H);
-    if (h.D >= 5 && h.hcpD > 4 && h.HCP >= 17)
-        return h.Mark(k3D);
-    if (h.S >= 3 && h.HCP >= 10 && h.HCP <= 12)
-        return h.Mark(k3S);
-    if (h.S >= 3 && h.HCP >= 13)
-        return h.Mark(k3C);
-    if (h.H >= 5 && h.HCP >= 11)
-        return h.Mark(k2H);
-    if (h.D >= 5 && h.HCP >= 11)
-        return h.Mark(k2D);
-    if (h.HCP >= 16 && h.hcpC > 2)
-        return MarkNotrumpGame(h);
-    if (h.HCP >= 13 && h.hcpC > 2)
-        return h.Mark(k2N);
-    if (h.S >= 3 && h.HCP >= 6)
-        return h.Mark(k2S);
-    if (h.H >= 4 && h.HCP >= 11)
-        return h.Mark(CALLCODE_DOUBLE);
-    h.Mark(kPass);
+    RateMajorOverMinorOvercall(h, SUITCODE_SPADES, SUITCODE_CLUBS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1S_Vs_2D(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)
@@ -344,27 +319,7 @@ void BridgeSAYCPlayerAI::RateLine_1S_Vs_2D(BridgeSAYCPlayerAIAuctionSituation& b
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1S);
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uOpposingLineCode == LINE_2D);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP <= 10 && h.S >= 5 && h.shortest <= 1 && (!h.vul || h.HCP > 4))
-        return MarkMajorGameFromThree(h, k3S);
-    if (h.H >= 5 && h.hcpH > 4 && h.HCP >= 17)
-        return h.Mark(k3H);
-    if (h.C >= 5 && h.hcpC > 4 && h.HCP >= 17)
-        return h.Mark(k3C);
-    if (h.S >= 3 && h.HCP >= 10 && h.HCP <= 12)
-        return h.Mark(k3S);
-    if (h.S >= 3 && h.HCP >= 13)
-        return h.Mark(k3D);
-    if (h.H >= 5 && h.HCP >= 11)
-        return h.Mark(k2H);
-    if (h.HCP >= 16 && h.hcpD > 2)
-        return MarkNotrumpGame(h);
-    if (h.HCP >= 13 && h.hcpD > 2)
-        return h.Mark(k2N);
-    if (h.S >= 3 && h.HCP >= 6)
-        return h.Mark(k2S);
-    if (h.H >= 4 && h.HCP >= 11)
-        return h.Mark(CALLCODE_DOUBLE);
-    h.Mark(kPass);
+    RateMajorOverMinorOvercall(h, SUITCODE_SPADES, SUITCODE_DIAMONDS);
 }
 
 void BridgeSAYCPlayerAI::RateLine_1S_Vs_2H(BridgeSAYCPlayerAIAuctionSituation& bsaycpaias)

@@ -2,8 +2,10 @@
 #include "games/bridge/bidding/BridgeAIAssert.h"
 #include "games/bridge/bidding/BridgeAISAYC.h"
 #include "games/bridge/bidding/BridgeRuleHand.h"
+#include "games/bridge/bidding/BridgeRulesMinorResponse.h"
 
 using namespace bridge_calls;
+using namespace bridge_minor_response;
 
 namespace {
 
@@ -48,54 +50,8 @@ void BridgeSAYCPlayerAI::RateLine_1C(BridgeSAYCPlayerAIAuctionSituation& bsaycpa
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1C);
     const BridgeRuleHand h(bsaycpaias);
-    // Strong jump shifts.
-    if (h.HCP >= 17) {
-        if (h.H >= 5)
-            return h.Mark(k2H);
-        if (h.S >= 5)
-            return h.Mark(k2S);
-        if (h.D >= 5)
-            return h.Mark(k2D);
-    }
-    // A weak hand with long clubs pre-empts to the level the score needs.
-    if (h.HCP <= 6 && h.C >= 7 && h.shortest <= 1) {
-        if (!h.vul || h.HCP >= 4) {
-            if (h.score >= 60)
-                return h.MarkNoTrim(k2C);
-            if (h.score >= 40)
-                return h.MarkNoTrim(k3C);
-            if (h.score >= 20)
-                return h.MarkNoTrim(k4C);
-            return h.MarkNoTrim(k5C);
-        }
-        h.Grade(k5C, 1);
-    }
-    if (h.C >= 5 && h.HCP >= 16)
-        return h.Mark(k3N);
-    if (h.HCP >= 6) {
-        if (h.H >= 6)
-            return h.Mark(k1H);
-        if (h.S >= 6)
-            return h.Mark(k1S);
-        if (h.H >= 5 && h.hcpH > 4)
-            return h.Mark(k1H);
-        if (h.S >= 5 && h.hcpS > 4)
-            return h.Mark(k1S);
-    }
-    if (h.C >= 5 && h.HCP >= 13 && h.HCP <= 15)
-        return h.Mark(k2N);
-    if (h.D >= 4 && h.HCP >= 6)
-        return h.Mark(k1D);
-    if (h.HCP >= 6) {
-        if (h.H >= 5)
-            return h.Mark(k1H);
-        if (h.S >= 5)
-            return h.Mark(k1S);
-        if (h.H >= 4)
-            return h.Mark(k1H);
-        if (h.S >= 4)
-            return h.Mark(k1S);
-    }
+    if (RateFirstMinorResponse(h, SUITCODE_CLUBS))
+        return;
     if (h.C >= 5 && h.HCP >= 11 && h.HCP <= 12)
         return h.MarkNoTrim(h.score >= 60 ? k2C : k3C);
     // Kept as the system has it: 11-16 points without a five-card club suit pass here too.

@@ -2,8 +2,10 @@
 #include "games/bridge/bidding/BridgeAIAssert.h"
 #include "games/bridge/bidding/BridgeAISAYC.h"
 #include "games/bridge/bidding/BridgeRuleHand.h"
+#include "games/bridge/bidding/BridgeRulesMinorResponse.h"
 
 using namespace bridge_calls;
+using namespace bridge_minor_response;
 
 namespace {
 
@@ -45,51 +47,8 @@ void BridgeSAYCPlayerAI::RateLine_1D(BridgeSAYCPlayerAIAuctionSituation& bsaycpa
 {
     BRIDGE_SAAI_ASSERT(bsaycpaias.m_uLineCode == LINE_1D);
     const BridgeRuleHand h(bsaycpaias);
-    if (h.HCP >= 17) {
-        if (h.H >= 5)
-            return h.Mark(k2H);
-        if (h.S >= 5)
-            return h.Mark(k2S);
-        if (h.C >= 5)
-            return h.Mark(k3C);
-    }
-    // A weak hand with long diamonds pre-empts to the level the score needs.
-    if (h.HCP <= 6 && h.D >= 6 && h.shortest <= 1) {
-        if (!h.vul || h.HCP >= 4) {
-            if (h.score >= 60)
-                return h.MarkNoTrim(k2D);
-            if (h.score >= 40)
-                return h.MarkNoTrim(k3D);
-            if (h.score >= 20)
-                return h.MarkNoTrim(k4D);
-            return h.MarkNoTrim(k5D);
-        }
-        h.Grade(k5D, 1);
-    }
-    if (h.D >= 4 && h.HCP >= 16)
-        return h.Mark(k3N);
-    if (h.HCP >= 6) {
-        if (h.H >= 6)
-            return h.Mark(k1H);
-        if (h.S >= 6)
-            return h.Mark(k1S);
-        if (h.H >= 5 && h.hcpH > 4)
-            return h.Mark(k1H);
-        if (h.S >= 5 && h.hcpS > 4)
-            return h.Mark(k1S);
-    }
-    if (h.D >= 4 && h.HCP >= 13 && h.HCP <= 15)
-        return h.Mark(k2N);
-    if (h.HCP >= 6) {
-        if (h.H >= 5)
-            return h.Mark(k1H);
-        if (h.S >= 5)
-            return h.Mark(k1S);
-        if (h.H >= 4)
-            return h.Mark(k1H);
-        if (h.S >= 4)
-            return h.Mark(k1S);
-    }
+    if (RateFirstMinorResponse(h, SUITCODE_DIAMONDS))
+        return;
     if (h.D >= 4 && h.HCP >= 11 && h.HCP <= 12)
         return h.MarkNoTrim(h.score >= 60 ? k2D : k3D);
     if (h.HCP >= 6 && h.HCP <= 10) {

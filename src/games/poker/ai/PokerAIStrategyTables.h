@@ -20,3 +20,15 @@ void StoreColumn(i16* const (&members)[N], const i16 (&values)[N][10], int colum
 using PokerSetupTrace = void (*)(const char* operation);
 void SetPokerSetupTrace(PokerSetupTrace trace);
 void TraceSetup(const char* operation);
+
+// An initialiser's common part: its trace, the id's column, and the column stored into the
+// block's members. Answers the column, -1 when nothing was stored.
+template <std::size_t N>
+int InitStrategyBlock(const char* operation, i16 shStrategyID, i16* const (&members)[N], const i16 (&values)[N][10])
+{
+    TraceSetup(operation);
+    const int column = StrategyColumn(shStrategyID);
+    if (column >= 0)
+        StoreColumn(members, values, column);
+    return column;
+}

@@ -175,10 +175,6 @@ constexpr i16 kHoldemHandUse[10][6][7] = {
 
 void PokerPlayer::InitHoldemStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitHoldemStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shHoldemExpectedUseAllowance, &shHoldemLooseness, &shHoldemUncontestedWinPrior,
         &shHoldemUncontestedWinLimit, &shHoldemExpectedUseWeight, &shHoldemUncontestedWinWeight,
@@ -188,7 +184,9 @@ void PokerPlayer::InitHoldemStrategy(i16 shStrategyID)
         &shHoldemRaiseChance[0], &shHoldemRaiseChance[1], &shHoldemRaiseChance[2], &shHoldemReraiseChance,
         &shHoldemCalmDownChance, &shHoldemCheckBluffWeight, &shHoldemBetFear, &shHoldemBluffiness,
         &shHoldemExtra1, &shHoldemExtra2};
-    StoreColumn(members, kHoldemValues, c);
+    const int c = InitStrategyBlock("InitHoldemStrategy", shStrategyID, members, kHoldemValues);
+    if (c < 0)
+        return;
     for (int s = 0; s < 6; ++s)
         for (int n = 0; n < 7; ++n)
             shHoldemHandUse[s][n] = kHoldemHandUse[c][s][n];
@@ -260,10 +258,6 @@ double PokerPlayer::GetHoldemUncontestedWinRate(i16 shSeat, i16 shPlayerCount) c
 
 void PokerPlayer::InitOmahaStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitOmahaStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shOmahaLooseness, &shOmahaUncontestedWinPrior, &shOmahaUncontestedWinLimit,
         &shOmahaUncontestedWinWeight, &shOmahaOldBetWeight, &shOmahaOldCallWeight, &shOmahaCurrentBetWeight,
@@ -272,7 +266,7 @@ void PokerPlayer::InitOmahaStrategy(i16 shStrategyID)
         &shOmahaRaiseChance[0], &shOmahaRaiseChance[1], &shOmahaRaiseChance[2], &shOmahaReraiseChance,
         &shOmahaCalmDownChance, &shOmahaCheckBluffWeight, &shOmahaBetFear, &shOmahaBluffiness, &shOmahaExtra1,
         &shOmahaExtra2, &shOmahaExtra3, &shOmahaExtra4, &shOmahaExtra5, &shOmahaExtra6, &shOmahaExtra7};
-    StoreColumn(members, kOmahaValues, c);
+    InitStrategyBlock("InitOmahaStrategy", shStrategyID, members, kOmahaValues);
 }
 
 i16 PokerPlayer::GetOmahaLooseness() const { return pr::WideShift10(shOmahaLooseness, shTournamentAttitude); }
@@ -349,10 +343,6 @@ double PokerPlayer::GetOmahaUncontestedWinRate(i16 shSeat, i16 shPlayerCount) co
 
 void PokerPlayer::InitOmahaHiLoStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitOmahaHiLoStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shOmahaHiLoLooseness, &shOmahaHiLoUncontestedWinPrior, &shOmahaHiLoUncontestedWinLimit,
         &shOmahaHiLoUncontestedWinWeight, &shOmahaHiLoOldBetWeight, &shOmahaHiLoOldCallWeight,
@@ -363,7 +353,7 @@ void PokerPlayer::InitOmahaHiLoStrategy(i16 shStrategyID)
         &shOmahaHiLoCalmDownChance, &shOmahaHiLoCheckBluffWeight, &shOmahaHiLoBetFear, &shOmahaHiLoBluffiness,
         &shOmahaHiLoExtra1, &shOmahaHiLoExtra2, &shOmahaHiLoExtra3, &shOmahaHiLoExtra4, &shOmahaHiLoExtra5,
         &shOmahaHiLoExtra6, &shOmahaHiLoExtra7, &shOmahaHiLoExtra8};
-    StoreColumn(members, kOmahaHiLoValues, c);
+    InitStrategyBlock("InitOmahaHiLoStrategy", shStrategyID, members, kOmahaHiLoValues);
 }
 
 i16 PokerPlayer::GetOmahaHiLoLooseness() const { return pr::WideShift10(shOmahaHiLoLooseness, shTournamentAttitude); }

@@ -39,10 +39,6 @@ constexpr i16 kJacksValues[22][10] = {
 
 void PokerPlayer::InitJacksStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitJacksStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shJacksUncontestedWinPrior, &shJacksUncontestedWinLimit, &shJacksUncontestedWinWeight,
         &shJacksOldBetWeight, &shJacksOldCallWeight, &shJacksCurrentBetWeight, &shJacksCurrentCallWeight,
@@ -50,7 +46,7 @@ void PokerPlayer::InitJacksStrategy(i16 shStrategyID)
         &shJacksRaiseThreshold[2], &shJacksThresholdJitter, &shJacksCallNoise, &shJacksRaiseChance[0],
         &shJacksRaiseChance[1], &shJacksRaiseChance[2], &shJacksReraiseChance, &shJacksCalmDownChance,
         &shJacksCheckBluffWeight, &shJacksBetFear, &shJacksBluffiness, &shJacksScaledExtra};
-    StoreColumn(members, kJacksValues, c);
+    InitStrategyBlock("InitJacksStrategy", shStrategyID, members, kJacksValues);
 }
 
 double PokerPlayer::GetJacksUncontestedWinLimit() const { return pr::Fraction(shJacksUncontestedWinLimit); }

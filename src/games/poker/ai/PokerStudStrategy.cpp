@@ -147,10 +147,6 @@ constexpr i16 kHighChicagoValues[22][10] = {
 
 void PokerPlayer::InitSevenStudStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitSevenStudStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shSevenStudUncontestedWinPrior, &shSevenStudUncontestedWinLimit, &shSevenStudUncontestedWinWeight,
         &shSevenStudOldBetWeight, &shSevenStudOldCallWeight, &shSevenStudCurrentBetWeight,
@@ -159,7 +155,7 @@ void PokerPlayer::InitSevenStudStrategy(i16 shStrategyID)
         &shSevenStudCallNoise, &shSevenStudRaiseChance[0], &shSevenStudRaiseChance[1],
         &shSevenStudRaiseChance[2], &shSevenStudReraiseChance, &shSevenStudCalmDownChance,
         &shSevenStudCheckBluffWeight, &shSevenStudBetFear, &shSevenStudBluffiness, &shSevenStudScaledExtra};
-    StoreColumn(members, kSevenStudValues, c);
+    InitStrategyBlock("InitSevenStudStrategy", shStrategyID, members, kSevenStudValues);
 }
 
 double PokerPlayer::GetSevenStudUncontestedWinLimit() const { return pr::Fraction(shSevenStudUncontestedWinLimit); }
@@ -225,10 +221,6 @@ double PokerPlayer::GetSevenStudUncontestedWinRate(i16 shSeat, i16 shPlayerCount
 
 void PokerPlayer::InitSevenStudHiLoStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitSevenStudHiLoStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shSevenStudHiLoUncontestedWinPrior, &shSevenStudHiLoUncontestedWinLimit,
         &shSevenStudHiLoUncontestedWinWeight, &shSevenStudHiLoOldBetWeight, &shSevenStudHiLoOldCallWeight,
@@ -238,7 +230,7 @@ void PokerPlayer::InitSevenStudHiLoStrategy(i16 shStrategyID)
         &shSevenStudHiLoRaiseChance[1], &shSevenStudHiLoRaiseChance[2], &shSevenStudHiLoReraiseChance,
         &shSevenStudHiLoCalmDownChance, &shSevenStudHiLoCheckBluffWeight, &shSevenStudHiLoBetFear,
         &shSevenStudHiLoBluffiness, &shSevenStudHiLoScaledExtra};
-    StoreColumn(members, kSevenStudHiLoValues, c);
+    InitStrategyBlock("InitSevenStudHiLoStrategy", shStrategyID, members, kSevenStudHiLoValues);
 }
 
 double PokerPlayer::GetSevenStudHiLoUncontestedWinLimit() const
@@ -320,10 +312,6 @@ double PokerPlayer::GetSevenStudHiLoUncontestedWinRate(i16 shSeat, i16 shPlayerC
 
 void PokerPlayer::InitFiveStudStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitFiveStudStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shFiveStudLooseness, &shFiveStudUncontestedWinPrior, &shFiveStudUncontestedWinLimit,
         &shFiveStudUncontestedWinWeight, &shFiveStudOldBetWeight, &shFiveStudOldCallWeight,
@@ -332,7 +320,7 @@ void PokerPlayer::InitFiveStudStrategy(i16 shStrategyID)
         &shFiveStudThresholdJitter, &shFiveStudCallNoise, &shFiveStudRaiseChance[0], &shFiveStudRaiseChance[1],
         &shFiveStudRaiseChance[2], &shFiveStudReraiseChance, &shFiveStudCalmDownChance,
         &shFiveStudCheckBluffWeight, &shFiveStudBetFear, &shFiveStudBluffiness, &shFiveStudStepExtra};
-    StoreColumn(members, kFiveStudValues, c);
+    InitStrategyBlock("InitFiveStudStrategy", shStrategyID, members, kFiveStudValues);
 }
 
 i16 PokerPlayer::GetFiveStudLooseness() const { return pr::Shift(shFiveStudLooseness, shTournamentAttitude); }
@@ -399,10 +387,6 @@ double PokerPlayer::GetFiveStudUncontestedWinRate(i16 shSeat, i16 shPlayerCount)
 
 void PokerPlayer::InitBaseballStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitBaseballStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shBaseballLooseness, &shBaseballUncontestedWinPrior, &shBaseballUncontestedWinLimit,
         &shBaseballUncontestedWinWeight, &shBaseballOldBetWeight, &shBaseballOldCallWeight,
@@ -412,7 +396,7 @@ void PokerPlayer::InitBaseballStrategy(i16 shStrategyID)
         &shBaseballRaiseChance[2], &shBaseballReraiseChance, &shBaseballCalmDownChance,
         &shBaseballCheckBluffWeight, &shBaseballBetFear, &shBaseballBluffiness, &shBaseballStepExtra,
         &shBaseballSmallStepExtra};
-    StoreColumn(members, kBaseballValues, c);
+    InitStrategyBlock("InitBaseballStrategy", shStrategyID, members, kBaseballValues);
 }
 
 i16 PokerPlayer::GetBaseballLooseness() const { return pr::Shift(shBaseballLooseness, shTournamentAttitude); }
@@ -483,10 +467,6 @@ double PokerPlayer::GetBaseballUncontestedWinRate(i16 shSeat, i16 shPlayerCount)
 
 void PokerPlayer::InitHighChicagoStrategy(i16 shStrategyID)
 {
-    TraceSetup("InitHighChicagoStrategy");
-    const int c = StrategyColumn(shStrategyID);
-    if (c < 0)
-        return;
     i16* const members[] = {
         &shHighChicagoLooseness, &shHighChicagoUncontestedWinPrior, &shHighChicagoUncontestedWinLimit,
         &shHighChicagoUncontestedWinWeight, &shHighChicagoOldBetWeight, &shHighChicagoOldCallWeight,
@@ -496,7 +476,7 @@ void PokerPlayer::InitHighChicagoStrategy(i16 shStrategyID)
         &shHighChicagoRaiseChance[1], &shHighChicagoRaiseChance[2], &shHighChicagoReraiseChance,
         &shHighChicagoCalmDownChance, &shHighChicagoCheckBluffWeight, &shHighChicagoBetFear,
         &shHighChicagoBluffiness};
-    StoreColumn(members, kHighChicagoValues, c);
+    InitStrategyBlock("InitHighChicagoStrategy", shStrategyID, members, kHighChicagoValues);
 }
 
 i16 PokerPlayer::GetHighChicagoLooseness() const { return pr::Shift(shHighChicagoLooseness, shTournamentAttitude); }
