@@ -141,6 +141,9 @@ public:
         std::vector<SolSimMove> open = ListSimulatorMoves(*game);
         if (rules.moves)
             rules.moves(*game, open);
+        // The automatic mover's own choice (a FreeCell planner's), which the decision times.
+        if (rules.mark)
+            rules.mark(*game, open);
         return open;
     }
 

@@ -38,6 +38,9 @@ const char* (*gameTitleHook)() = nullptr;
 
 char* dialogsBuffer = nullptr;
 
+i32 missingTexts = 0;
+i32 lastMissingText = 0;
+
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -185,6 +188,8 @@ const char* StoredText(i32 number)
 {
     const char* text = FindStored(number);
     if (!text) {
+        ++missingTexts;
+        lastMissingText = number;
         Assert("iStringIndex != -1", kSource, __LINE__);
         text = FindStored(1);
         if (!text)
@@ -301,6 +306,10 @@ void FreeStrings()
 const char* GetText(i32 number) { return GetTextByNumber(number); }
 
 bool HasText(i32 number) { return FindStored(number) != nullptr; }
+
+i32 CountMissingTexts() { return missingTexts; }
+
+i32 LastMissingText() { return lastMissingText; }
 
 const char* GetTextByNumber(i32 number)
 {

@@ -14,6 +14,10 @@ void FreeStrings();
 const char* GetText(i32 number);
 // Whether the loaded file holds that text itself (a missing one answers text 1 from GetText).
 bool HasText(i32 number);
+// How often a text was asked for that the loaded file lacks, and the last such number (0 before
+// any): a test can fail on a text its screen shows as text 1.
+i32 CountMissingTexts();
+i32 LastMissingText();
 const char* GetTextByNumber(i32 number);
 // Copies at most maxChars characters into buffer (maxChars + 1 bytes); returns the text itself.
 const char* GetTextCopy(i32 number, char* buffer, i32 maxChars);

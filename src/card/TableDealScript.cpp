@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* SRC = "card\\tabledealscript";
 constexpr i32 kStartTicks = 60;
-constexpr i32 kFlyingPriority = 100;
+// Over every hand it lands in (South's at the trick table lies over her figure), under the
+// dealer's mark and the name plates it starts from.
+constexpr i32 kFlyingPriority = 200;
 
 }  // namespace
 

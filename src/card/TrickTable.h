@@ -14,5 +14,12 @@ inline constexpr TableSeatLayout kTrickSeats[TRICK_TABLE_SEATS] = {
     {530, 155, 500, 120, 0, 370, 155, 0, 5},
 };
 
+// South's row crosses the foot of South's figure at every size (a full hand spans it, the last
+// cards lie over its middle), so South's hand is drawn over the figure, from this priority up:
+// still under the dealer's mark and the name plate, which the row does not reach.
+constexpr i32 TRICK_SOUTH_HAND_PRIORITY = 150;
+// A card on its way to the table passes over every card left in South's hand.
+constexpr i32 TRICK_FLIGHT_PRIORITY = TRICK_SOUTH_HAND_PRIORITY + TRICK_HAND_SIZE + 1;
+
 inline constexpr TableLayout kTrickTable{kTrickSeats, TRICK_TABLE_SEATS, TRICK_HAND_SIZE, 20, 15, 20, 10,
                                          {145, 109, 482, 296}};

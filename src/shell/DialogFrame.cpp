@@ -4,8 +4,6 @@
 #include "veklib/vekText.h"
 
 namespace {
-// Between the title and the gold rule at its ends.
-constexpr i32 kTitleMargin = 6;
 // The divider leaves a pixel of panel between it and the rule.
 constexpr i32 kDividerInset = kDialogInset + 1;
 }  // namespace

@@ -12,6 +12,8 @@ constexpr i32 kDialogInset = 8;
 // The first row below the title band.
 constexpr i32 kDialogTitleBandEnd = 31;
 constexpr i32 kDialogTitleFont = 73;
+// Between the title and the gold rule at its ends.
+constexpr i32 kTitleMargin = 6;
 
 // The dialog's title, centred in its title band.
 vekText* AddDialogTitle(vekDialogBox* dialog, i32 id, const char* text);

@@ -1,6 +1,7 @@
 #include "shell/PlayerFile.h"
 
 #include "base/LittleEndian.h"
+#include "shell/RoomInterface.h"
 #include "shell/Shell.h"
 #include "veklib/platform/VWindow.h"
 
@@ -134,13 +135,15 @@ void BringIntoRange(GameSettings& s)
     // A colour factor the colours take (0.1 to 10), else the display's.
     if (!IsColorFactorInRange(s.colorFactor))
         s.colorFactor = displayGamma;
-    // Per game: a player count within the game's limits (else its fewest), a getting-started
+    // Per game: a player count the game lets a player choose (else its fewest), a getting-started
     // byte of 0 or 1; past the games both are 0.
     for (i32 game = 0; game < MAX_POSSIBLE_GAMES; ++game) {
         if (game < NumGameRooms()) {
-            const i32 fewest = shell->GetMinPlayers(game);
-            s.playerCount[game] =
-                InRange<i8>(s.playerCount[game], fewest, shell->GetMaxPlayers(game), static_cast<i8>(fewest));
+            const i32 fallback = shell->GetMinPlayers(game);
+            i32 fewest = fallback, most = shell->GetMaxPlayers(game);
+            if (RoomInterface* room = shell->GetRoomInterface(game))
+                room->GetChosenPlayerRange(&fewest, &most);
+            s.playerCount[game] = InRange<i8>(s.playerCount[game], fewest, most, static_cast<i8>(fallback));
             s.showGettingStarted[game] = Switch(s.showGettingStarted[game]);
         } else {
             s.playerCount[game] = 0;

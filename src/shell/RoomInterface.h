@@ -36,6 +36,13 @@ public:
     virtual RoomNameList GetPrfFiles() = 0;
     virtual i32 GetMinPlayers() = 0;
     virtual i32 GetMaxPlayers() = 0;
+    // The player counts a player may choose for the game, whatever its variant: a player file
+    // keeps any of them. The fewest and most players unless the game seats a count outside them.
+    virtual void GetChosenPlayerRange(i32* fewest, i32* most)
+    {
+        *fewest = GetMinPlayers();
+        *most = GetMaxPlayers();
+    }
     // Fills entries 1 to 6 of the seven limits; variant -1 is the logged-in player's. False
     // without an array.
     virtual bool GetPlayerLimits(i32* limits, i32 variant) = 0;

@@ -14,6 +14,7 @@
 #include "veklib/platform/VWindow.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
+#include "veklib/vekMenu.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRoom.h"
 #include "veklib/vekScript.h"
@@ -357,7 +358,25 @@ void vekShell::UpdateColors(double factor)
         GetPlane(i)->RemapColors(factor, 0);
 }
 
-void vekShell::AddPlane(vekPlane* plane) { planes.AddToEnd(plane); }
+void vekShell::AddPlane(vekPlane* plane)
+{
+    // A box that opens or comes forward while a menu is open goes below the menu, which stays
+    // on top until it closes (a press outside it closes it). A modal box takes every event, so
+    // it comes to the top as ever.
+    if (plane && !plane->IsModal() && !dynamic_cast<vekMenu*>(plane)) {
+        for (i32 i = 0; i < planes.Size(); ++i) {
+            auto* menu = dynamic_cast<vekMenu*>(GetPlane(i));
+            if (!menu || !menu->IsOpen())
+                continue;
+            if (i == 0)
+                planes.AddToFront(plane);
+            else
+                planes.AddAfter(planes.At(i - 1), plane);
+            return;
+        }
+    }
+    planes.AddToEnd(plane);
+}
 
 void vekShell::RemovePlane(vekPlane* plane) { planes.Remove(plane); }
 

@@ -87,7 +87,7 @@ public:
     void UpdateColors(double factor);
     void SetKeyFocus(vekFeature* feature) { keyFocus = feature; }
     vekFeature* GetKeyFocus() const { return keyFocus; }
-    // Appended planes are the new top.
+    // Appended planes are the new top; a box that is not modal stays below an open menu.
     void AddPlane(vekPlane* plane);
     void RemovePlane(vekPlane* plane);
     void DisposeChildPlanes(vekPlane* parent);

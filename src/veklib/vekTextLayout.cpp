@@ -58,6 +58,9 @@ void vekText::GetLineExtent(i32 start, i32* lineStart, i32* lineEnd, i32* lineWi
     bool hasBreak = false;
     i32 breakEnd = 0;
     i32 breakWidth = 0;
+    // After a slash: where a path (which has no blanks) may break.
+    i32 slashEnd = 0;
+    i32 slashWidth = 0;
     for (i32 j = i; j < length; ++j) {
         const i32 c = CodeAt(s, j);
         const i32 newWidth = width + Advance(c, j + 1 < length ? CodeAt(s, j + 1) : -1);
@@ -71,13 +74,20 @@ void vekText::GetLineExtent(i32 start, i32* lineStart, i32* lineEnd, i32* lineWi
             break;
         }
         if (newWidth > limit) {
-            // A word longer than the line breaks before the character that does not fit; the
-            // first character of a line always stays on it.
+            // A word longer than the line breaks after its last slash that fits, else before the
+            // character that does not fit; the first character of a line always stays on it.
             if (hasBreak && breakWidth > 0) {
                 end = breakEnd;
                 width = breakWidth;
+            } else if (slashEnd > 0) {
+                end = slashEnd;
+                width = slashWidth;
             }
             break;
+        }
+        if (c == '/' && j + 1 < length && CodeAt(s, j + 1) != ' ') {
+            slashEnd = j + 1;
+            slashWidth = newWidth;
         }
         end = j + 1;
         width = newWidth;

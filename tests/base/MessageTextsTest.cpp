@@ -2,7 +2,10 @@
 #include "base/MessageTexts.h"
 #include "base/Assert.h"
 
+#include "support/MissingTextCheck.h"
+
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -126,8 +129,23 @@ TEST_F(MessageTexts, DuplicateNumberTakesFirstLine)
 
 TEST_F(MessageTexts, MissingNumberAnswersTextOne)
 {
+    const i32 before = CountMissingTexts();
     EXPECT_STREQ(GetText(424242), "Text one");
     EXPECT_EQ(assertCount, 1);
+    EXPECT_EQ(CountMissingTexts(), before + 1);
+    EXPECT_EQ(LastMissingText(), 424242);
+    EXPECT_STREQ(GetText(500130), "first");
+    EXPECT_EQ(CountMissingTexts(), before + 1) << "a text the file holds is not counted";
+}
+
+// The tests' check fails the test that reached a missing text, once, naming its number.
+TEST_F(MessageTexts, TheTestsCheckFailsOnAMissingText)
+{
+    missing_text_check::counted = CountMissingTexts();
+    missing_text_check::Check();
+    GetText(424243);
+    EXPECT_NONFATAL_FAILURE(missing_text_check::Check(), "strings.txt lacks, the last number 424243");
+    missing_text_check::Check();
 }
 
 TEST_F(MessageTexts, MissingTextOneAnswersEmpty)

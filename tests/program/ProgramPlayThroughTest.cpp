@@ -30,7 +30,7 @@ struct HandRow {
     int left, y, shrink, size;
 };
 constexpr HandRow kTrickHand{185, 300, 9, 13};
-constexpr HandRow kPitchHand{200, 320, 9, 6};
+constexpr HandRow kPitchHand{157, 320, 9, 6};
 constexpr int kCardStep = 20;
 
 // The main screen's buttons of the three games, and the bid controls at the tables.
@@ -252,7 +252,15 @@ public:
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int made = 0;
+        bool lastCardKept = false;
         while (std::chrono::steady_clock::now() < deadline) {
+            if (!lastCardKept && table->HandCount(row) == 1) {
+                // South's last card, as the player sees it at the window's scale.
+                unsigned long centre = 0, corner = 0;
+                lastCardKept = KeepScreenshot(
+                    program, std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-last-card.png",
+                    &centre, &corner);
+            }
             if (made == moves) {
                 // The last trick, its talk and the standings.
                 Table::Pause(2000);

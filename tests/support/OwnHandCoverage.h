@@ -6,7 +6,8 @@
 // strip each card shows beside the next one (the whole top card) are asked for, from its top
 // down: half a card where a figure may stand over the foot of the hand, the whole card where a
 // card is told from another of the same index only by its picture (Old Maid's badges). One line
-// per failure, each starting with `when`.
+// per failure, each starting with `when`. OwnHandSizes keeps the sizes a game's hand was looked at,
+// for a test that must see every size from the full hand down to the last card.
 #include "veklib/platform/VWindow.h"
 // (before the coverage, whose drawing reaches the window's frame)
 #include "support/TableCoverage.h"
@@ -54,3 +55,27 @@ inline bool ExpectOwnHandShown(const std::string& when, const std::vector<vekFea
         ADD_FAILURE() << line;
     return failures.empty();
 }
+
+// The own hand looked at through a game, at each size it shrinks to: a hand that moves as it
+// shrinks may run under the figure only near its end.
+class OwnHandSizes {
+public:
+    bool Check(const std::string& when, const std::vector<vekFeature*>& hand, i32 clearDepth = 0,
+               const std::vector<vekFeature*>& marks = {})
+    {
+        const size_t shown = InDrawingOrder(hand).size();
+        m_seen.insert(shown);
+        return ExpectOwnHandShown(when + " (" + std::to_string(shown) + " cards)", hand, clearDepth, marks);
+    }
+    bool Seen(size_t size) const { return m_seen.count(size) != 0; }
+    // Fails the test for every size from full down to last that was never looked at.
+    void ExpectEverySizeSeen(size_t full, size_t last = 1) const
+    {
+        for (size_t size = full; size >= last && size > 0; --size)
+            if (!Seen(size))
+                ADD_FAILURE() << "the own hand was never looked at with " << size << " cards";
+    }
+
+private:
+    std::set<size_t> m_seen;
+};

@@ -217,16 +217,28 @@ protected:
         return rgb;
     }
 
-    // The frame as the window last showed it, written to <build>/review/<name>.png.
-    bool WriteFrame(const std::string& name)
+    // The frame as the window last showed it, written to <build>/review/<name>.png; a scale of
+    // 2 writes it as a player sees it in a doubled window.
+    bool WriteFrame(const std::string& name, int scale = 1)
     {
         VWindow* window = Window();
         FrameBuffer* frame = window ? window->GetFrameBuffer() : nullptr;
-        if (!frame)
+        if (!frame || scale < 1)
             return false;
         const std::string folder = m_programFolder + "/review";
         std::filesystem::create_directories(folder);
-        return WritePngFile(folder + "/" + name + ".png", FrameRgb().data(), frame->GetWidth(), frame->GetHeight(), 3);
+        const i32 w = frame->GetWidth(), h = frame->GetHeight();
+        std::vector<u8> rgb = FrameRgb();
+        if (scale > 1) {
+            std::vector<u8> big(static_cast<size_t>(w * scale) * static_cast<size_t>(h * scale) * 3);
+            for (i32 y = 0; y < h * scale; ++y)
+                for (i32 x = 0; x < w * scale; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        big[(static_cast<size_t>(y) * static_cast<size_t>(w * scale) + static_cast<size_t>(x)) * 3 + static_cast<size_t>(k)] =
+                            rgb[(static_cast<size_t>(y / scale) * static_cast<size_t>(w) + static_cast<size_t>(x / scale)) * 3 + static_cast<size_t>(k)];
+            rgb.swap(big);
+        }
+        return WritePngFile(folder + "/" + name + ".png", rgb.data(), w * scale, h * scale, 3);
     }
 
     // A point of a feature in the window: its middle, or (dx, dy) from its top left corner.

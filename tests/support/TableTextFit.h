@@ -3,6 +3,7 @@
 // box (wider lines wrap, so a line too many shows as too much height), and the box inside the
 // picture it is written on, less a margin. One line per failure.
 #include "card/CardRoom.h"
+#include "card/TeamScoreBox.h"
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
@@ -70,6 +71,37 @@ inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string
             add(TextOverflow(plaque->GetNameText(), name, area, where + ", name", true));
         for (const std::string& line : secondLines)
             add(TextOverflow(plaque->GetSecondLine(), line, area, where + ", second line"));
+    }
+    return failures;
+}
+
+// The partnerships' score box at the top left: every two names as a row's name tag and each of
+// `scores`, inside the box's gold rule with its margin (card/TeamScoreBox.h; a wider box passes
+// its own area).
+inline std::vector<std::string> TeamScoreBoxOverflow(vekText* const names[2], vekText* const scores[2],
+                                                     const std::vector<std::string>& scoreTexts,
+                                                     const Rect& area = kTeamScoreTextArea)
+{
+    std::vector<std::string> failures;
+    auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
+    const std::vector<std::string> all = CharacterNames();
+    for (i32 row = 0; row < 2; ++row) {
+        const std::string before = names[row]->GetText();
+        const std::string where = "the score box's row " + std::to_string(row);
+        for (size_t a = 0; a < all.size(); ++a)
+            for (size_t b = 0; b < all.size(); ++b) {
+                if (a == b)
+                    continue;
+                shell->SetTwoLineNameTagText(all[a].c_str(), all[b].c_str(), names[row]);
+                const std::string tag = names[row]->GetText();
+                add(TextOverflow(names[row], tag, area, where + ", names"));
+            }
+        names[row]->SetText(before.c_str());
+        for (const std::string& score : scoreTexts)
+            add(TextOverflow(scores[row], score, area, where + ", score"));
+        const Rect a = names[row]->GetRect(), b = scores[row]->GetRect();
+        if (a.right > b.left)
+            failures.push_back(where + ": the names reach into the score");
     }
     return failures;
 }

@@ -88,6 +88,14 @@ TEST_F(TextLayoutTest, WrapsAtBlanksBreaksLongWordsAndKeepsOnlyLeadingBlanks)
         {"a\n\nb", 10 * kAdvance, {{0, 2, 6}, {2, 3, 0}, {3, 4, 6}}},
         // The first character of a line always stays on it, even in a box narrower than it.
         {"ab", 3, {{0, 1, 0}, {1, 2, 0}}},
+        // A path breaks after its slashes, never inside a name or at its dot; a name longer than
+        // the line still breaks where it must.
+        {"/ab/cd.html", 8 * kAdvance, {{0, 4, 24}, {4, 11, 42}}},
+        {"x/y/ab.html", 10 * kAdvance, {{0, 4, 24}, {4, 11, 42}}},
+        {"p /ab/cd.html", 8 * kAdvance, {{0, 1, 6}, {2, 6, 24}, {6, 13, 42}}},
+        {"/abcdefghij", 5 * kAdvance, {{0, 1, 6}, {1, 6, 30}, {6, 11, 30}}},
+        // A blank is still the better break.
+        {"a/b cd", 4 * kAdvance, {{0, 3, 18}, {4, 6, 12}}},
     };
     for (const Case& c : cases) {
         vekText* text = MakeText(c.text, c.width);

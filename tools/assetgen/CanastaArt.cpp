@@ -64,13 +64,23 @@ bool CanastaCelsArt(const ResourceSpec& spec, const Style& style, Rendered* out,
     Colour ink;
     if (!ColourOf(spec, style, "ink", "ink", &ink, error))
         return false;
+    // An outline keeps a light letter readable over light and dark ground alike.
+    Colour outline;
+    const bool outlined = !spec.Option("outline").empty();
+    if (outlined && !ColourOf(spec, style, "outline", "", &outline, error))
+        return false;
     const double size = spec.Number("size", spec.height * 0.8);
     std::stringstream texts(spec.Option("texts"));
     std::string text;
     while (std::getline(texts, text, '|')) {
         Canvas canvas(spec.width, spec.height);
-        DrawText(canvas.Cr(), style, "label_bold", size, text, spec.width / 2.0, spec.height / 2.0 + size * 0.36, ink,
-                 false);
+        const double x = spec.width / 2.0, y = spec.height / 2.0 + size * 0.36;
+        if (outlined)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy)
+                        DrawText(canvas.Cr(), style, "label_bold", size, text, x + dx, y + dy, outline, false);
+        DrawText(canvas.Cr(), style, "label_bold", size, text, x, y, ink, false);
         out->cels.push_back(canvas.ToImage());
     }
     if (out->cels.empty()) {
@@ -139,10 +149,12 @@ bool PileOutlineArt(const ResourceSpec& spec, const Style& style, Rendered* out,
 {
     (void)error;
     // Cel 0 a plain place; the others name what the place takes: 1 a discard, 2 a foundation,
-    // 4 a waste, 6 a reserve (3 and 5 are plain).
-    const char* const marks[7] = {"", "\u2715", "A", "", "\u21bb", "", "\u25c7"};
+    // 4 a waste, 6 a reserve (3 and 5 are plain). A foundation's base rank differs from game to
+    // game (and from deal to deal), so its cel carries no rank: a second, inner frame marks it.
+    const char* const marks[7] = {"", "\u2715", "", "", "\u21bb", "", "\u25c7"};
     const double w = spec.width, h = spec.height;
-    for (const char* mark : marks) {
+    for (size_t cel = 0; cel < 7; ++cel) {
+        const char* mark = marks[cel];
         Canvas canvas(spec.width, spec.height);
         cairo_t* cr = canvas.Cr();
         RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, 5);
@@ -153,6 +165,13 @@ bool PileOutlineArt(const ResourceSpec& spec, const Style& style, Rendered* out,
         cairo_set_line_width(cr, 1.5);
         SetColour(cr, style.Palette("gold_light"), 0.9);
         cairo_stroke(cr);
+        if (cel == 2) {
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_set_line_width(cr, 1.2);
+            RoundedRect(cr, 7.5, 7.5, w - 15, h - 15, 3);
+            SetColour(cr, style.Palette("gold_light"), 0.7);
+            cairo_stroke(cr);
+        }
         if (*mark) {
             const double size = w * 0.42;
             DrawText(cr, style, "label_bold", size, mark, w / 2, h / 2 + size * 0.36, style.Palette("gold_light"), false);

@@ -173,17 +173,26 @@ bool Dialog(const ResourceSpec& spec, const Style& style, Rendered* out, std::st
         *error = spec.where + ": frame=" + frameKind + " (wood or green)";
         return false;
     }
-    const double w = spec.width, h = spec.height, r = c.Radius("dialog");
+    // inset_left leaves a clear strip down the left edge: a panel placed against another one
+    // shows what lies under that strip.
+    const i32 inset = static_cast<i32>(spec.Number("inset_left", 0));
+    if (inset < 0 || inset >= spec.width / 2) {
+        *error = spec.where + ": inset_left must lie between 0 and half the width";
+        return false;
+    }
+    const double w = spec.width - inset, h = spec.height, r = c.Radius("dialog");
     const double frame = spec.Number("frame_width", style.Number("dialog", "frame", 8));
     const double band = spec.Number("titlebar", 0);
     Canvas canvas(spec.width, spec.height);
     cairo_t* cr = canvas.Cr();
+    cairo_translate(cr, inset, 0);
 
     RoundedRect(cr, 0, 0, w, h, r);
     if (frameKind == "wood") {
-        FillWoodFrame(cr, style, spec.width, spec.height, frame, c.Seed());
+        FillWoodFrame(cr, style, spec.width - inset, spec.height, frame, c.Seed());
     } else {
-        cairo_surface_t* felt = MakeFeltTexture(style, spec.width, spec.height, style.Palette("felt_dark"), c.Seed());
+        cairo_surface_t* felt =
+            MakeFeltTexture(style, spec.width - inset, spec.height, style.Palette("felt_dark"), c.Seed());
         cairo_set_source_surface(cr, felt, 0, 0);
         cairo_fill(cr);
         cairo_surface_destroy(felt);

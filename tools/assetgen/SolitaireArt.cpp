@@ -221,9 +221,12 @@ bool SolBoardArt(const ResourceSpec& spec, const Style& style, Rendered* out, st
 
 bool BowlSheetArt(const ResourceSpec& spec, const Style& style, Rendered* out, std::string* error)
 {
-    constexpr double kName = 55, kBox = 25, kTenth = 280, kMarks = 15, kTotals = 31, kBottom = 47;
-    if (spec.width < 327 || spec.height < kBottom) {
-        *error = spec.where + ": a sheet of ten frames needs 327 x 47 at least";
+    constexpr double kMarks = 15, kTotals = 31, kBottom = 47;
+    // The name box, the nine frames' width and the tenth frame's left edge, as the table writes
+    // its marks into them; the tenth holds three ball boxes.
+    const double kName = spec.Number("name", 55), kBox = spec.Number("frame", 25), kTenth = spec.Number("tenth", 280);
+    if (kName < 20 || kBox < 20 || kTenth != kName + 9 * kBox || spec.width < kTenth + 44 || spec.height < kBottom) {
+        *error = spec.where + ": a sheet of ten frames: tenth= is name= + 9 x frame=, and the tenth needs 46 pixels";
         return false;
     }
     const double w = spec.width, h = spec.height;
@@ -249,7 +252,7 @@ bool BowlSheetArt(const ResourceSpec& spec, const Style& style, Rendered* out, s
         // The ball boxes in the frame's top corner: one in frames 1-9, three in the tenth.
         const i32 balls = f < 9 ? 1 : 3;
         for (i32 b = 0; b < balls; ++b) {
-            const double bx = f < 9 ? x + 12 : kTenth + 7 + 13 * b;
+            const double bx = f < 9 ? x + kBox - 13 : w - 40 + 13 * b;
             cairo_rectangle(cr, bx + 0.5, kMarks + 0.5, 12, kTotals - kMarks - 1);
             cairo_stroke(cr);
         }

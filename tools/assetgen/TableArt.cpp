@@ -79,6 +79,9 @@ bool EmblemArt(const ResourceSpec& spec, const Style& style, Rendered* out, std:
     if (!ColourOption(spec, style, "colour", "cream", &face, error) ||
         !ColourOption(spec, style, "ink", "ink", &ink, error) || !ColourOption(spec, style, "rim", "gold", &rim, error))
         return false;
+    i32 px = 0, py = 0;
+    if (!ParsePlacement(spec, &px, &py, error))
+        return false;
     const bool disc = spec.Option("shape", "disc") == "disc";
     const i32 cels = static_cast<i32>(spec.Number("cels", 1));
     const std::string text = spec.Option("text");
@@ -86,8 +89,10 @@ bool EmblemArt(const ResourceSpec& spec, const Style& style, Rendered* out, std:
     const double size = spec.Number("size", std::min(w, h) * 0.62);
     for (i32 cel = 0; cel < std::max(1, cels); ++cel) {
         const bool faded = cels == 2 && cel == 0;
-        Canvas canvas(spec.width, spec.height);
+        // A placed emblem is drawn in a canvas grown by its place, so the margins place it.
+        Canvas canvas(spec.width + px, spec.height + py);
         cairo_t* cr = canvas.Cr();
+        cairo_translate(cr, px, py);
         if (disc)
             cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 1, 0, 6.283185307179586);
         else
@@ -103,5 +108,6 @@ bool EmblemArt(const ResourceSpec& spec, const Style& style, Rendered* out, std:
                  faded ? Mix(ink, {0.7, 0.7, 0.7}, 0.65) : ink, false);
         out->cels.push_back(canvas.ToImage());
     }
+    out->placedByMargins = px > 0 || py > 0;
     return true;
 }

@@ -269,7 +269,9 @@ void Decorate(cairo_t* cr, const Table& t, const std::string& deco)
 void Rail(cairo_t* cr, const Table& t, const std::string& rail)
 {
     const double w = kTableWidth, h = kTableHeight;
-    const double width = t.style.Number("wood", "rail", 18), r = t.style.Number("radii", "rail", 28);
+    // The tables' rail is a narrow rim: the card games lay piles and counts to within a few
+    // pixels of the picture's edge, and none of them may lie on the rail.
+    const double width = t.style.Number("wood", "table_rail", 3), r = t.style.Number("radii", "rail", 28);
     if (rail == "wood") {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_rectangle(cr, 0, 0, w, h);
@@ -291,15 +293,15 @@ void Rail(cairo_t* cr, const Table& t, const std::string& rail)
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     } else if (rail == "rope") {
         // A twisted rope laid round the edge.
-        const double inset = 14;
-        cairo_set_line_width(cr, 14);
+        const double inset = width / 2;
+        cairo_set_line_width(cr, width);
         cairo_set_source_rgb(cr, 0.55, 0.43, 0.27);
         RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 18);
         cairo_stroke(cr);
         cairo_set_line_width(cr, 2);
         cairo_set_source_rgba(cr, 0.3, 0.22, 0.12, 0.8);
         const double perimeter = 2 * (w + h - 4 * inset);
-        for (double s = 0; s < perimeter; s += 9) {
+        for (double s = 0; s < perimeter; s += std::max(3.0, width * 0.65)) {
             double x, y;
             if (s < w - 2 * inset) {
                 x = inset + s;
@@ -314,8 +316,8 @@ void Rail(cairo_t* cr, const Table& t, const std::string& rail)
                 x = inset;
                 y = h - inset - (s - (2 * w + h - 6 * inset));
             }
-            cairo_move_to(cr, x - 5, y - 5);
-            cairo_line_to(cr, x + 5, y + 5);
+            cairo_move_to(cr, x - inset, y - inset);
+            cairo_line_to(cr, x + inset, y + inset);
         }
         cairo_stroke(cr);
         return;

@@ -31,6 +31,7 @@ struct PileNames {
     i32 stock = 0;
     i32 turnedTo = 0;   // where the stock turns (the waste or flip; the foundation in Golf)
     i32 reserve = 0;    // a reserve whose card the table moves into an emptied column itself
+    i32 columnCapacity = 0;  // the cards a column holds at most at the table (0: no bound)
 };
 
 template <class S>
@@ -83,6 +84,8 @@ public:
         for (i32 i = at; i < from.Size(); ++i)
             if (!from.faceUp[i])
                 m_faceDownMoved = true;
+        if (m_names.columnCapacity > 0 && IsColumn(move.to) && to.Size() + from.Size() - at > m_names.columnCapacity)
+            m_pastCapacity = true;
         return "drag " + Name(move.from) + " " + std::to_string(from.Size() - at) + " " + Name(move.to) +
                Cards(from, at, from.Size(), false);
     }
@@ -113,6 +116,10 @@ public:
             m_faceDownMoved = false;
             return "a face-down card moved";
         }
+        if (m_pastCapacity) {
+            m_pastCapacity = false;
+            return "a card laid on a full column";
+        }
         return {};
     }
 
@@ -131,6 +138,7 @@ private:
     PileNames m_names;
     i32 m_last;
     bool m_faceDownMoved = false;
+    bool m_pastCapacity = false;
 };
 
 template <>
@@ -155,9 +163,10 @@ template <>
 i32 StateSim<FourSeasonsSearchState>::DrawCount() { return 1; }
 
 // Names by kind letter and hand number, as solitaire-sim writes the table.
-PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve)
+PileNames Names(std::vector<std::pair<i32, std::string>> table, i32 stock, i32 turnedTo, i32 reserve,
+                i32 columnCapacity = 0)
 {
-    return PileNames{std::move(table), stock, turnedTo, reserve};
+    return PileNames{std::move(table), stock, turnedTo, reserve, columnCapacity};
 }
 
 std::vector<std::pair<i32, std::string>> Run(char kind, i32 firstId, i32 count, i32 firstHand)
@@ -212,12 +221,12 @@ std::unique_ptr<SolverSimGame> MakeSolverSimGame(int id, SolSearchRules* rules)
                   EagleSearchState::kStock, EagleSearchState::kFlip, EagleSearchState::kReserve),
             15);
     case 12:
-        // t0-t7, r8-r15 the cells, f16-f19; no stock.
+        // t0-t7, r8-r15 the cells, f16-f19; no stock; a column of 11 takes no card.
         return std::make_unique<StateSim<EightSearchState>>(
             rules,
             Names(Join(Run('t', EightSearchState::kFirstHand, 8, 0), Run('r', EightSearchState::kFirstCell, 8, 8),
                        Run('f', EightSearchState::kFirstFoundation, 4, 16)),
-                  0, 0, 0),
+                  0, 0, 0, 11),
             20);
     case 17:
         // t0-t7, r8-r11 the free cells, f12-f15; no stock.

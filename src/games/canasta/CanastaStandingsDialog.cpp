@@ -1,6 +1,7 @@
 #include "games/canasta/CanastaStandingsDialog.h"
 
 #include "base/MessageTexts.h"
+#include "card/TeamScoreBox.h"
 #include "games/canasta/CanastaResources.h"
 #include "games/canasta/CanastaRoom.h"
 #include "shell/Shell.h"
@@ -14,15 +15,14 @@
 namespace {
 
 // The score box.
-constexpr i32 kBoxX = 3, kBoxY = 3;
 constexpr i32 kBoxFont = 4;
 constexpr i32 kBoxPriority = 10;
 constexpr i32 kBoxLineHeight = 12;
-constexpr i32 kNamesX = 11, kScoreX = 90;
-constexpr i32 kNamesWidth = 78;
-// Wide enough for "120/120" under a four-digit score, inside the box's frame.
-constexpr i32 kScoreWidth = 66;
-constexpr i32 kRowY[2] = {9, 49};
+// Wider than the other tables' box: two long names beside "Meld 120/120" under a five-digit score.
+constexpr Rect kTextArea = TeamScoreTextArea(CANASTA_SCORE_BOX_WIDTH);
+constexpr i32 kNamesX = kTextArea.left, kScoreX = kNamesX + 80;
+constexpr i32 kNamesWidth = kScoreX - kNamesX;
+constexpr i32 kScoreWidth = kTextArea.right - kScoreX;
 
 // The standings.
 constexpr i32 kOkId = 1;
@@ -57,12 +57,13 @@ CanastaScoreDisplay::~CanastaScoreDisplay()
 void CanastaScoreDisplay::Init()
 {
     vekPlane* plane = MainPlane();
-    m_background = plane->AddView(nullptr, -1, CANASTA_VIEW_SCORE_BOX, kBoxX, kBoxY, 1, 0, 255, false);
+    m_background =
+        plane->AddView(nullptr, -1, CANASTA_VIEW_SCORE_BOX, kTeamScoreBoxX, kTeamScoreBoxY, 1, 0, 255, false);
     for (int p = 0; p < 2; ++p) {
-        m_names[p] = plane->AddText(nullptr, -1, "", kBoxFont, kNamesWidth, 27, kNamesX, kRowY[p], kBoxPriority,
-                                    kAlignLeft | kAlignTop, kBoxLineHeight);
-        m_scores[p] = plane->AddText(nullptr, -1, "", kBoxFont, kScoreWidth, 25, kScoreX, kRowY[p], kBoxPriority,
-                                     kAlignHCenter | kAlignTop, kBoxLineHeight);
+        m_names[p] = plane->AddText(nullptr, -1, "", kBoxFont, kNamesWidth, kTeamScoreRowHeight, kNamesX,
+                                    kTeamScoreRowY[p], kBoxPriority, kAlignLeft | kAlignTop, kBoxLineHeight);
+        m_scores[p] = plane->AddText(nullptr, -1, "", kBoxFont, kScoreWidth, kTeamScoreRowHeight, kScoreX,
+                                     kTeamScoreRowY[p], kBoxPriority, kAlignHCenter | kAlignTop, kBoxLineHeight);
     }
 }
 

@@ -13,6 +13,9 @@ constexpr TableSeatLayout kSeats[CANASTA_SEATS] = {
 constexpr i32 kSouthStep = 20;
 constexpr i32 kSouthLongColumnStep = 10;
 constexpr int kSouthLongColumn = 4;
+// A hand of many ranks reaches over the foot of South's figure: her columns are drawn over it,
+// still under its plate, the buttons and the cards in flight.
+constexpr i32 kSouthHandPriority = 150;
 constexpr i32 kSpans[CANASTA_SEATS] = {314, 291, 268, 291};
 constexpr i32 kRackY[2] = {251, 116};
 constexpr i32 kBlackThreeY[2] = {197, 169};
@@ -62,7 +65,7 @@ int LayOutCanastaHand(int seat, const CardCode* hand, int n, bool openHands, boo
                 ++end;
             const i32 step = rank != JOKER && end - i > kSouthLongColumn ? kSouthLongColumnStep : layout.dy;
             for (int k = i; k < end; ++k, ++placed)
-                out[placed] = {k, x, layout.firstY + (k - i) * step, placed + 1};
+                out[placed] = {k, x, layout.firstY + (k - i) * step, kSouthHandPriority + placed + 1};
             x += layout.dx;
             i = end;
         }

@@ -52,6 +52,11 @@ void CrazyStandingsDialog::ShowStandings()
     m_apoCells[1][1]->SetText(::GetText(CRAZY_TEXT_HEADING_POINTS_2));
     m_apoCells[0][2]->SetText(::GetText(CRAZY_TEXT_HEADING_SCORE_1));
     m_apoCells[1][2]->SetText(::GetText(CRAZY_TEXT_HEADING_SCORE_2));
+    // What ends the game, over the names: the points to reach, or the one hand.
+    const int target = s.GetPointsToWin();
+    m_apoCells[0][0]->SetText(target > 0 ? FormatTableText(::GetText(CRAZY_TEXT_STANDINGS_TARGET),
+                                                           {std::to_string(target)}).c_str()
+                                         : ::GetText(CRAZY_TEXT_STANDINGS_ONE_HAND));
     for (i32 seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
         vekText** row = m_apoCells[seat + kFirstSeatRow];
         const bool seated = s.IsOccupied(seat);

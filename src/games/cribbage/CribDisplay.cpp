@@ -23,6 +23,10 @@ CribDisplay* cribDisplay = nullptr;
 
 namespace {
 
+// The board along the right edge, and the room the dialogs leave beside it.
+constexpr i32 kBoardX = 481;
+constexpr i32 kBoardGap = 8;
+
 constexpr i32 FONT_LABEL = 31;
 constexpr i32 FONT_PRESSED = 69;
 constexpr i32 FONT_DISABLED = 66;
@@ -191,7 +195,7 @@ CribDisplay::~CribDisplay()
 
 void CribDisplay::Init()
 {
-    m_board = AddTableView(CRIB_VIEW_BOARD, {481, 0}, 1);
+    m_board = AddTableView(CRIB_VIEW_BOARD, {kBoardX, 0}, 1);
     m_deckBase = AddTableView(CRIB_VIEW_DECK_BASE, kDeckBase, 1);
     m_deckBack = new CardDisplay(0, MainPlane());
     m_deckBack->SetCard(HIDDEN_CARD);
@@ -466,7 +470,8 @@ void CribDisplay::OpenCountDialog(i32 points, bool isCrib, bool quick)
         return;
     m_countDialog = quick ? new QuickMugginsScoreDialog : new MugginsScoreDialog;
     m_countDialog->Build(points, isCrib);
-    m_countDialog->MoveTo(350, 209);
+    // Left of the board, whose peg tracks stay in view while the hand is counted.
+    m_countDialog->MoveTo(kBoardX - kBoardGap - m_countDialog->GetWidth(), 209);
     m_countDialog->Open();
 }
 
@@ -476,7 +481,7 @@ void CribDisplay::ShowQuickCounts()
         return;
     m_quickCounts = new CribQuickCountsDialog;
     m_quickCounts->Build();
-    m_quickCounts->MoveTo(355, 155);
+    m_quickCounts->MoveTo(kBoardX - kBoardGap - m_quickCounts->GetWidth(), 155);
     m_quickCounts->Open();
 }
 

@@ -93,6 +93,7 @@ public:
     const CribPanel& GetHandScorePanel() const { return m_handScore; }
     const CribPanel& GetStandingsPanel() const { return m_standings; }
     MugginsScoreDialog* GetCountDialog() const { return m_countDialog; }
+    vekView* GetBoard() const { return m_board; }
     CribQuickCountsDialog* GetQuickCountsDialog() const { return m_quickCounts; }
     vekView* GetPeg(i32 player, i32 peg) const { return m_pegs[player][peg]; }
 

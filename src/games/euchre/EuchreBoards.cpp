@@ -1,4 +1,5 @@
 #include "games/euchre/EuchreBoards.h"
+#include "card/TeamScoreBox.h"
 
 #include "card/CardDisplay.h"
 #include "card/TableScript.h"
@@ -129,6 +130,27 @@ void EuchreScoreBoard::Init()
     Hide();
 }
 
+std::string EuchreMakerStatus(int maker, bool alone, int tricksPlayed, int makersTricks)
+{
+    const int seat = ((maker % EUCHRE_SEATS) + EUCHRE_SEATS) % EUCHRE_SEATS;
+    if (tricksPlayed < 5) {
+        // A lone hand is named by its seat: the partner sits it out.
+        if (alone)
+            return ::GetText(EUCHRE_TEXT_SOUTH_ALONE + seat);
+        return ::GetText(seat % 2 == 1 ? EUCHRE_TEXT_MAKER_EAST_WEST : EUCHRE_TEXT_MAKER_NORTH_SOUTH);
+    }
+    // The hand is over: what became of the makers.
+    const int result = makersTricks == 5   ? EUCHRE_TEXT_RESULT_MARCH
+                       : makersTricks >= 3 ? EUCHRE_TEXT_RESULT_MADE
+                                           : EUCHRE_TEXT_RESULT_EUCHRED;
+    // Seats run South, West, North, East; the seat names North, East, South, West.
+    constexpr int kSeatName[EUCHRE_SEATS] = {EUCHRE_TEXT_SEAT_SOUTH, EUCHRE_TEXT_SEAT_WEST, EUCHRE_TEXT_SEAT_NORTH,
+                                             EUCHRE_TEXT_SEAT_EAST};
+    const char* who = alone ? ::GetText(kSeatName[seat])
+                            : ::GetText(seat % 2 == 1 ? EUCHRE_TEXT_WEST_EAST : EUCHRE_TEXT_SOUTH_NORTH);
+    return FormatTableText(::GetText(alone ? result + EUCHRE_RESULT_ALONE_OFFSET : result), {who});
+}
+
 void EuchreScoreBoard::Hide()
 {
     if (!board)
@@ -159,12 +181,8 @@ void EuchreScoreBoard::Show(const EuchreGame& game)
     }
     // The icons run clubs, diamonds, hearts, spades; the classic suits spades, clubs, diamonds, hearts.
     icon->SetView(game.trump == 0 ? EUCHRE_VIEW_TRUMP_ICON_SPADES : EUCHRE_VIEW_TRUMP_ICON_CLUBS + game.trump - 1);
-    // A lone hand is named by its seat: the partner sits it out.
-    if (game.alone)
-        maker->SetText(::GetText(EUCHRE_TEXT_SOUTH_ALONE + game.maker % EUCHRE_SEATS));
-    else
-        maker->SetText(::GetText(game.maker % 2 == 1 ? EUCHRE_TEXT_MAKER_EAST_WEST : EUCHRE_TEXT_MAKER_NORTH_SOUTH));
     const int makers = game.TeamTricks(game.maker);
+    maker->SetText(EuchreMakerStatus(game.maker, game.alone, game.trick.tricksPlayed, makers).c_str());
     tricks[0]->SetNumber(makers);
     tricks[1]->SetNumber(std::abs(game.trick.tricksPlayed - makers));
     board->Show();
@@ -183,10 +201,12 @@ void EuchreScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_panel = plane->AddView(nullptr, -1, EUCHRE_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
+    m_panel = plane->AddView(nullptr, -1, EUCHRE_VIEW_SCORE_PANEL, kTeamScoreBoxX, kTeamScoreBoxY, 1, 0, 255, false);
+    const i32 left = kTeamScoreTextArea.left;
     for (int row = 0; row < 2; ++row) {
-        m_names[row] = plane->AddText(nullptr, -1, "", 4, 90, 27, 11, 9 + 40 * row, 10, 5, 12);
-        m_scores[row] = plane->AddText(nullptr, -1, "", 4, 35, 25, 108, 9 + 40 * row, 10, 5, 12);
+        const i32 y = kTeamScoreRowY[row];
+        m_names[row] = plane->AddText(nullptr, -1, "", 4, 108 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
+        m_scores[row] = plane->AddText(nullptr, -1, "", 4, 35, kTeamScoreRowHeight, 108, y, 10, 5, 12);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "card/CardCodes.h"
 #include "base/Types.h"
 
+#include <string>
+
 class CardDisplay;
 class EuchreGame;
 class vekButton;
@@ -38,6 +40,10 @@ private:
     bool m_shown = false;
 };
 
+// The score board's status line: while the hand is played, who made trump (or goes alone);
+// after its fifth trick, whether the makers made it, marched or were euchred.
+std::string EuchreMakerStatus(int maker, bool alone, int tricksPlayed, int makersTricks);
+
 class EuchreScoreBoard {
 public:
     void Init();
@@ -59,6 +65,8 @@ public:
     // The names and scores.
     void Update(const EuchreGame& game);
     vekView* GetPanel() const { return m_panel; }
+    vekText* GetNames(int row) const { return m_names[row]; }
+    vekText* GetScore(int row) const { return m_scores[row]; }
 
 private:
     vekView* m_panel = nullptr;

@@ -25,15 +25,17 @@ namespace {
 vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 
 // Seats 0 South, 1 West, 2 North, 3 East: the figure, the hand's first card and its direction,
-// the trick spot. Hands do not move in as they shrink.
+// the trick spot. Hands do not move in as they shrink. South's, six cards with the turned-up one,
+// lies between the score panel in the corner and South's figure and plate, a little closer.
 constexpr TableSeatLayout kEuchreSeats[EUCHRE_SEATS] = {
-    {330, 305, 200, 315, 1, 300, 215, 0, 0},
+    {330, 305, 182, 315, 1, 300, 215, 0, 0},
     {10, 155, 85, 155, 0, 230, 165, 0, 0},
     {165, 10, 255, 20, 1, 300, 120, 0, 0},
     {530, 155, 500, 155, 0, 370, 165, 0, 0},
 };
 constexpr TableLayout kEuchreTable{kEuchreSeats, EUCHRE_SEATS, EUCHRE_HAND_SLOTS, 20, 17, 20, 20, {145, 109, 482, 325}};
 constexpr i32 kKittyX = 296, kKittyY = 196;
+constexpr i32 kHandStep = 20, kSouthHandStep = 15;
 
 bool IsHumanSeat(int seat) { return shell && shell->IsPlayerHuman(seat); }
 
@@ -202,7 +204,7 @@ void EuchreDisplay::Refresh()
                 card->SetPriority(11);
                 card->SetPosition(EuchreDiscardTray::kDropX, EuchreDiscardTray::kDropY);
             } else {
-                card->SetPosition(layout.handX + (layout.horizontal ? 20 * i : 0),
+                card->SetPosition(layout.handX + (layout.horizontal ? (seat == 0 ? kSouthHandStep : kHandStep) * i : 0),
                                   layout.handY + (layout.horizontal ? 0 : 17 * i));
             }
             card->Show();

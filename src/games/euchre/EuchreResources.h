@@ -25,6 +25,15 @@ constexpr int EUCHRE_TEXT_WINNERS = 3107019;
 constexpr int EUCHRE_TEXT_SCORE = 3107020;
 constexpr int EUCHRE_TEXT_TRICKS = 3107021;
 constexpr int EUCHRE_TEXT_SOUTH_ALONE = 3107080;  // West, North and East follow, by seat
+// The end of a hand, "%s" a partnership; a lone hand's texts follow three on, "%s" its seat.
+constexpr int EUCHRE_TEXT_RESULT_MADE = 3107085;
+constexpr int EUCHRE_TEXT_RESULT_MARCH = 3107086;
+constexpr int EUCHRE_TEXT_RESULT_EUCHRED = 3107087;
+constexpr int EUCHRE_RESULT_ALONE_OFFSET = 3;
+constexpr int EUCHRE_TEXT_SEAT_NORTH = 65;
+constexpr int EUCHRE_TEXT_SEAT_EAST = 66;
+constexpr int EUCHRE_TEXT_SEAT_SOUTH = 67;
+constexpr int EUCHRE_TEXT_SEAT_WEST = 68;
 constexpr int EUCHRE_TEXT_SITS_OUT = 3107084;
 constexpr int EUCHRE_TEXT_SORT_DEALT = 3107022;
 constexpr int EUCHRE_TEXT_TARGET_5 = 3107023;

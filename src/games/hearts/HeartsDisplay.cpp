@@ -143,6 +143,7 @@ void HeartsDisplay::GetSeatLayout(int seat, HeartsSeatLayout* out)
     static_cast<TableSeatLayout&>(*out) = GetTableSeat(kTrickTable, s);
     out->passX = kPass[s][0];
     out->passY = kPass[s][1];
+    out->handPriority = s == 0 ? TRICK_SOUTH_HAND_PRIORITY : 0;
     if (GetShowAllHands()) {
         if (s == 1) {
             out->handX += 25;
@@ -232,7 +233,7 @@ void HeartsPlayerDisplay::Refresh()
         HeartsCardDisplay* card = handCardDisplays[k];
         card->SetCard(fan[k].card);
         card->SetPosition(fan[k].x, fan[k].y);
-        card->SetPriority(fan[k].priority);
+        card->SetPriority(fan[k].priority + layout.handPriority);
         card->SetFaceDown(!human && !showAll && r.trickNumber < 14);
         card->Show();
     }

@@ -17,6 +17,7 @@ class vekView;
 
 struct HeartsSeatLayout : TableSeatLayout {
     i32 passX, passY;
+    i32 handPriority;  // added to the fanned hand's
 };
 
 // While the hands are passed its clicks and drops choose the pass cards; then they play.

@@ -38,7 +38,8 @@ void PinochleBidDialog::Build()
     m_spin = AddSpinBox(nullptr, kSpinId, PIN_VIEW_SPIN_FRAME, 87, 50, 1, PIN_VIEW_SPIN_DOWN, 44, 20, PIN_VIEW_SPIN_UP,
                         44, 4, "", PIN_FONT_TEXT, 66, 33, 16, 7, 10, 0, kMaximum, kStep, kAlignHCenter);
     AddDialogDivider(this, 133);
-    MoveTo(250, 95);
+    // Right of the top seat's plate, which stays in view through the auction.
+    MoveTo(268, 95);
 }
 
 void PinochleBidDialog::ShowForCurrentPlayer()

@@ -13,8 +13,9 @@ class PinochleBidDialog : public vekDialogBox {
 public:
     // The buttons' places, which tell their roles.
     static constexpr i32 kButtonY = 139;
-    static constexpr i32 kBidX = 17;
-    static constexpr i32 kPassX = 87;
+    // Bid and Pass side by side, with as much room between them as beside them.
+    static constexpr i32 kBidX = 12;
+    static constexpr i32 kPassX = 86;
     static constexpr i32 kMaximum = 2000;
     static constexpr i32 kStep = 10;
 

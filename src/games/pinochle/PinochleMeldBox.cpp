@@ -82,7 +82,7 @@ PinochleMeldBox::PinochleMeldBox(PinochleGame& game, vekPlane* plane)
     InitView(PIN_VIEW_MELD_BOX, kX, kY, kPriority, -1);
     vekView::Hide();
     InitButton(m_find, plane, PIN_VIEW_WIDE_BUTTON, kX + kButtonDx, kY + kFindDy, PIN_TEXT_FIND, kEnter);
-    InitButton(m_accept, plane, PIN_VIEW_SMALL_BUTTON, kX + kButtonDx, kY + kAcceptDy, PIN_TEXT_ACCEPT, 0);
+    InitButton(m_accept, plane, PIN_VIEW_WIDE_BUTTON, kX + kButtonDx, kY + kAcceptDy, PIN_TEXT_ACCEPT, 0);
     InitButton(m_ok, plane, PIN_VIEW_WIDE_BUTTON, kX + kButtonDx, kY + kFindDy, PIN_TEXT_OK, kEnter);
     m_ok.Disable();
     InitButton(m_twoHand, plane, PIN_VIEW_WIDE_BUTTON, kX + kTwoHandDx, kY + kTwoHandDy, PIN_TEXT_ACCEPT, kEnter);

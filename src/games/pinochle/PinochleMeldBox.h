@@ -35,7 +35,8 @@ public:
     // The buttons' offsets from the box, which tell their roles.
     static constexpr i32 kButtonDx = 230;
     static constexpr i32 kFindDy = 89;
-    static constexpr i32 kAcceptDy = 119;
+    // Find and Accept alike, one above the other with a gap between them.
+    static constexpr i32 kAcceptDy = 123;
     static constexpr i32 kTwoHandDx = 222;
     static constexpr i32 kTwoHandDy = 113;
 

@@ -200,7 +200,12 @@ void PinochleGame::ProcessMeld(PinochlePlayer& mover, const u8* values)
         card->SetMeldByte(static_cast<u8>(in[2] & 7));
         card->meldGroup = static_cast<i8>(in[1]);
     }
-    mover.hand.LayoutMeldsOnly();
+    // The table shows the others' melds alone; a human keeps his whole hand in view while he
+    // reviews them, his own melds listed in the box.
+    if (mover.IsHuman())
+        mover.hand.Layout(true);
+    else
+        mover.hand.LayoutMeldsOnly();
     host.RedrawWindow();
     mover.didMeld = true;
     Watch().Melded(mover);

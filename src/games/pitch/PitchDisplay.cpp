@@ -29,9 +29,10 @@ vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
 bool IsHuman(int seat) { return shell && shell->IsPlayerHuman(seat); }
 
 // The Pitch table: hands of six, with places of its own for South, the hands' starts and the
-// table cards, and a play area reaching lower than the other trick tables'.
+// table cards, and a play area reaching lower than the other trick tables'. South's full hand
+// ends where South's figure and plate begin, and moves in away from them.
 constexpr TableSeatLayout kPitchSeats[PITCH_NUM_PLAYERS] = {
-    {330, 305, 200, 315, 1, 300, 215, 9, 0},
+    {330, 305, 157, 315, 1, 300, 215, 9, 0},
     {10, 155, 85, 147, 0, 230, 165, 0, 5},
     {165, 10, 260, 15, 1, 300, 120, 0, 0},
     {530, 155, 500, 147, 0, 370, 165, 0, 5},
@@ -39,8 +40,10 @@ constexpr TableSeatLayout kPitchSeats[PITCH_NUM_PLAYERS] = {
 constexpr TableLayout kPitchTable{kPitchSeats, PITCH_NUM_PLAYERS, PITCH_HAND_SIZE, 20, 15, 20, 10,
                                   {145, 109, 482, 310}};
 constexpr i32 kTakenPoint[PITCH_NUM_PLAYERS][2] = {{210, 295}, {110, 145}, {275, 15}, {486, 145}};
-// The side hands move inwards while every hand is shown face up.
+// The side hands move inwards while every hand is shown face up; West's, longer then, rises to
+// end above South's row.
 constexpr i32 kAllShownShiftX[PITCH_NUM_PLAYERS] = {0, 25, 0, -24};
+constexpr i32 kAllShownShiftY[PITCH_NUM_PLAYERS] = {0, -28, 0, 0};
 
 }  // namespace
 
@@ -85,8 +88,10 @@ PitchSeatLayout PitchDisplay::GetSeatLayout(int seat)
     const bool all = pitchDisplay ? pitchDisplay->showAllHands : GetShowAllHands();
     const int s = seat >= 0 && seat < PITCH_NUM_PLAYERS ? seat : 0;
     PitchSeatLayout layout{GetTableSeat(kPitchTable, s), kTakenPoint[s][0], kTakenPoint[s][1]};
-    if (all)
+    if (all) {
         layout.handX += kAllShownShiftX[s];
+        layout.handY += kAllShownShiftY[s];
+    }
     return layout;
 }
 
@@ -138,7 +143,10 @@ void PitchPlayerDisplay::RefreshCharacter()
     const PitchState& s = *pitchState;
     const int bid = s.GetBid(seat);
     std::string text;
-    if (bid != PITCH_NO_BID && (!s.IsBiddingOver() || s.GetBidWinner() == seat))
+    // Every call stays on its caller's plate until the first card is pitched, so that the last
+    // passes say that the auction is over; then only the bidder's stays.
+    const bool auctionShown = !s.IsBiddingOver() || s.GetTrumpSuit() == NOSUIT;
+    if (bid != PITCH_NO_BID && (auctionShown || s.GetBidWinner() == seat))
         text = bid == PITCH_PASS     ? std::string(GetText(PITCH_TEXT_PLAQUE_PASS))
                : bid == PITCH_SMUDGE ? std::string(GetText(PITCH_TEXT_PLAQUE_SMUDGE))
                                      : FormatTableText(GetText(PITCH_TEXT_PLAQUE_BID), {std::to_string(bid)});

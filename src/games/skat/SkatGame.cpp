@@ -357,6 +357,7 @@ void SkatGame::OnBid()
             DebugPrintf("== BID:  Player %d won bid on NO_BIDS_YET\n", cur);
         } else {
             if (bidding) {
+                s.SetLastRaiser(cur);
                 DebugPrintf("== BID:  Player %d raised bid to %d\n", cur, s.GetBid());
             } else {
                 event = 3;

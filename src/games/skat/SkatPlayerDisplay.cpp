@@ -350,6 +350,7 @@ void SkatPlayerDisplay::UpdatePlaqueText(bool auction)
                                ramschStage == RAMSCH_GS_PLAYING;
             first = GetText(early ? SKAT_TEXT_PASSED : SKAT_TEXT_PASSED_LATE);
         } else if ((p == skatState->GetBiddingOpponent(skatState->GetCurrentPlayer()) && bid > 0) ||
+                   (p == skatState->GetLastRaiser() && bid > 0 && stage <= SKAT_GS_NO_BIDS_YET) ||
                    (p == skatState->GetDeclarer() && stage >= SKAT_GS_PICKUP_SKAT)) {
             first = FormatTableText(GetText(SKAT_TEXT_BID), {std::to_string(bid)});
         }
@@ -358,9 +359,10 @@ void SkatPlayerDisplay::UpdatePlaqueText(bool auction)
         if (stage <= SKAT_GS_NO_BIDS_YET) {
             const SkatSeatLayout layout = LayoutOf(p);
             const int dealer = skatState->GetDealer();
-            tags[0]->SetView(p == dealer                          ? SKAT_VIEW_TAG_DEALER
-                             : p == skatState->GetNextPlayer(dealer) ? SKAT_VIEW_TAG_FOREHAND
-                                                                     : SKAT_VIEW_TAG_MIDDLEHAND);
+            // The positions hold for the whole deal: the turn order of the auction does not move them.
+            tags[0]->SetView(p == dealer                      ? SKAT_VIEW_TAG_DEALER
+                             : p == skatState->GetForehand() ? SKAT_VIEW_TAG_FOREHAND
+                                                             : SKAT_VIEW_TAG_MIDDLEHAND);
             Reveal(tags[0], layout.characterX + layout.tagDX, layout.characterY + layout.tagDY);
         }
         return;

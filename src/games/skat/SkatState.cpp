@@ -163,6 +163,7 @@ void SkatState::NewGame()
 
 void SkatState::NewHand()
 {
+    m_lastRaiser = -1;
     SkatStateRecord& r = m_record;
     for (SkatPlayerRecord& p : r.players) {
         const i32 score = p.score;

@@ -103,6 +103,10 @@ public:
     i32 GetRamschStage() const;
     void SetRamschStage(i32 stage);
     int GetDealer() const { return m_record.dealer; }
+    // Who named the standing bid (-1 when not known, as after a restore): his plate keeps it
+    // while the other holds. Not part of the record.
+    int GetLastRaiser() const { return m_lastRaiser; }
+    void SetLastRaiser(int p) { m_lastRaiser = p; }
     void SetDealer(int p);
     int GetDeclarer() const { return m_record.declarer; }
     void SetDeclarer(int p);
@@ -320,6 +324,7 @@ private:
 
     SkatStateRecord m_record;
     SkatStateRecord m_handStartRecord;
+    int m_lastRaiser = -1;
     SkatStateRecord m_trickRecords[SKAT_HAND_SIZE];
     SkatStateRecord m_reviewSavedRecord;
     bool m_forceRamschTie = false;

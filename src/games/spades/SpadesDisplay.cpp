@@ -1,6 +1,7 @@
 #include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesResources.h"
 
+#include "card/TeamScoreBox.h"
 #include "card/TrickTable.h"
 #include "games/spades/SpadesDialogs.h"
 #include "games/spades/SpadesGame.h"
@@ -9,6 +10,7 @@
 #include "games/spades/SpadesState.h"
 #include "games/spades/SpadesText.h"
 #include "shell/Character.h"
+#include "shell/DialogFrame.h"
 #include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
@@ -181,7 +183,8 @@ void SpadesPlayerDisplay::Refresh()
     SpadesState& s = *spadesState;
     const SpadesRecord& r = s.GetRecord();
     const SpadesPlayerRecord& p = r.players[m_seat];
-    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(s.GetDisplaySeat(m_seat));
+    const i32 position = s.GetDisplaySeat(m_seat);
+    const TableSeatLayout layout = SpadesDisplay::GetSeatLayout(position);
 
     if (!r.sweepStep && p.cardPlayed != EMPTY_CARD) {
         m_table->SetCard(p.cardPlayed);
@@ -207,7 +210,7 @@ void SpadesPlayerDisplay::Refresh()
         SpadesCardDisplay* card = m_hand[i];
         card->SetCard(faceDown ? HIDDEN_CARD : fan[i].card);
         card->SetFaceDown(false);
-        card->SetPriority(fan[i].priority);
+        card->SetPriority(fan[i].priority + (position == 0 ? TRICK_SOUTH_HAND_PRIORITY : 0));
         card->SetPosition(fan[i].x, fan[i].y);
         card->Show();
     }
@@ -229,12 +232,13 @@ void SpadesScoreDisplay::Init()
     vekPlane* plane = MainPlane();
     if (!plane)
         return;
-    m_panel = plane->AddView(nullptr, -1, SPADES_VIEW_SCORE_PANEL, 3, 3, 1, 0, 255, false);
+    m_panel = plane->AddView(nullptr, -1, SPADES_VIEW_SCORE_PANEL, kTeamScoreBoxX, kTeamScoreBoxY, 1, 0, 255, false);
+    const i32 left = kTeamScoreTextArea.left, right = kTeamScoreTextArea.right;
     for (i32 team = 0; team < 2; ++team) {
-        const i32 y = team == 0 ? 9 : 49;
-        // Inside the panel's frame with a margin: the names, then the score and bags beside them.
-        m_names[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 92, 27, 11, y, 10, 5, 12);
-        m_score[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 45, 25, 108, y, 10, 5, 12);
+        const i32 y = kTeamScoreRowY[team];
+        // The names, then the score and bags beside them.
+        m_names[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 106 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
+        m_score[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, right - 108, kTeamScoreRowHeight, 108, y, 10, 5, 12);
     }
 }
 
@@ -275,17 +279,25 @@ void SpadesBidDisplay::Init()
     // Centred across, so that its frame lies between West's hand and East's; 20 up.
     m_panel->CenterInPlane(0, -20);
     const i32 px = m_panel->GetX(), py = m_panel->GetY();
+    const i32 width = m_panel->GetRect().right - m_panel->GetRect().left;
+    // Under the title band the numbers in one row, the look and nil buttons below, each row
+    // centred across the box.
+    constexpr i32 kNumberStep = 25, kNumberWidth = 24, kWideWidth = 120, kWideGap = 28;
+    const i32 numbersX = px + (width - (kNumberStep * (SPADES_HAND_SIZE - 1) + kNumberWidth)) / 2;
     for (i32 n = 1; n <= SPADES_HAND_SIZE; ++n) {
         char label[8];
         std::snprintf(label, sizeof label, "%d", n);
-        m_numbers[n - 1] = AddTableButton(n, SPADES_VIEW_NUMBER_BUTTON, px + 6 + 25 * (n - 1), py + 34, 10, label);
+        m_numbers[n - 1] =
+            AddTableButton(n, SPADES_VIEW_NUMBER_BUTTON, numbersX + kNumberStep * (n - 1), py + 42, 10, label);
     }
-    m_look =
-        AddTableButton(SPADES_BUTTON_LOOK, SPADES_VIEW_WIDE_BUTTON, px + 36, py + 84, 10, GetText(SPADES_TEXT_LOOK));
-    m_nil =
-        AddTableButton(SPADES_BUTTON_NIL, SPADES_VIEW_WIDE_BUTTON, px + 185, py + 84, 10, GetText(SPADES_TEXT_NIL));
-    m_caption = plane->AddText(nullptr, -1, GetText(SPADES_TEXT_BID_CAPTION), FONT_CAPTION, 40, 20, px + 280, py + 6,
-                                 2, 18, -1);
+    const i32 wideX = px + (width - (2 * kWideWidth + kWideGap)) / 2;
+    m_look = AddTableButton(SPADES_BUTTON_LOOK, SPADES_VIEW_WIDE_BUTTON, wideX, py + 80, 10, GetText(SPADES_TEXT_LOOK));
+    m_nil = AddTableButton(SPADES_BUTTON_NIL, SPADES_VIEW_WIDE_BUTTON, wideX + kWideWidth + kWideGap, py + 80, 10,
+                           GetText(SPADES_TEXT_NIL));
+    const i32 titleX = kDialogInset + kTitleMargin;
+    m_caption = plane->AddText(nullptr, -1, GetText(SPADES_TEXT_BID_CAPTION), kDialogTitleFont, width - 2 * titleX,
+                               kDialogTitleBandEnd - kDialogInset, px + titleX, py + kDialogInset, 2,
+                               kAlignHCenter | kAlignVCenter, -1);
 }
 
 bool SpadesBidDisplay::IsShown() const { return m_panel && m_panel->IsVisible(); }

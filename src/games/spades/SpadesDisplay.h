@@ -87,6 +87,7 @@ public:
     vekButton* GetNumberButton(i32 bid) const { return m_numbers[bid - 1]; }
     vekButton* GetLookButton() const { return m_look; }
     vekButton* GetNilButton() const { return m_nil; }
+    vekText* GetCaption() const { return m_caption; }
     bool IsShown() const;
 
 private:

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kSource = "card\\spadesscripts";
-constexpr i32 kMovingPriority = 100;
 constexpr i32 kDealGapTicks = 2;
 
 void Refresh()
@@ -75,7 +74,7 @@ void SpadesDealScript::EndDeal()
 }
 
 SpadesPlayCardScript::SpadesPlayCardScript(i32 seat, CardCode card)
-    : TablePlayCardScript(seat, card, {TABLE_AT_ONCE, kMovingPriority, kSource})
+    : TablePlayCardScript(seat, card, {TABLE_AT_ONCE, TRICK_FLIGHT_PRIORITY, kSource})
 {
 }
 

@@ -25,7 +25,9 @@ constexpr ButtonFonts kButtonFonts{TAROT_FONT_BUTTON, TAROT_FONT_BUTTON_PRESSED,
                                    TAROT_FONT_BUTTON};
 // Everything lies this far in from the sheet's corner, inside its gold rule.
 constexpr i32 kIn = 4;
-constexpr i32 kLineWidth = 427;
+// The score lines keep the same margin inside the rule on both sides: a right-aligned "Hand 12"
+// stays clear of it.
+constexpr i32 kLineX = kDialogInset + kIn;
 constexpr i32 kMarkerGap = 16;
 constexpr i32 kGridTop = 243 + kIn;
 constexpr i32 kGridLeft = 5 + kIn;
@@ -51,10 +53,11 @@ void TarotStandingsDialog::Build()
     AddReviewButton(TAROT_BUTTON_STANDINGS_REVIEW, 5 + kIn, 352 + kIn - 5, kButtonFonts);
     AddReplayNotice(-1, 84, 84);
     GetReplayNotice()->Hide();
+    const i32 lineWidth = GetWidth() - 2 * kLineX;
     for (int i = 0; i < TAROT_SCORE_LINES; ++i) {
         const bool poignee = i == 8 || i == 9;
-        m_lines[i] = AddText(nullptr, -1, "", TAROT_FONT_LABEL, poignee ? 250 : kLineWidth, poignee ? 16 : 18,
-                             (poignee ? 146 : 6) + kIn, kLineY[i] + kIn, 1, kLineAlignment[i], -1);
+        m_lines[i] = AddText(nullptr, -1, "", TAROT_FONT_LABEL, poignee ? 250 : lineWidth, poignee ? 16 : 18,
+                             poignee ? 146 + kIn : kLineX, kLineY[i] + kIn, 1, kLineAlignment[i], -1);
     }
     m_poigneeLabel = AddText(nullptr, -1, ::GetText(TAROT_TEXT_POIGNEE_LABEL), TAROT_FONT_LABEL, 125, 16, 6 + kIn,
                              147 + kIn, 1, kLeft, -1);

@@ -59,7 +59,7 @@ TEST(CanastaTableLayout, TheHumansHandStandsInRankColumnsJokersFirst)
     for (size_t k = 0; k < places.size(); ++k) {
         EXPECT_EQ(places[k].x, expected[k].first) << k;
         EXPECT_EQ(places[k].y, expected[k].second) << k;
-        EXPECT_EQ(places[k].priority, static_cast<i32>(k) + 1);
+        EXPECT_EQ(places[k].priority, 150 + static_cast<i32>(k) + 1) << "over South's figure";
     }
     EXPECT_EQ(Lay(0, "5C 5D 5H 5S")[3].y, 360) << "four of a rank keep the full step";
 }

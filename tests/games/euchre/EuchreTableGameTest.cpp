@@ -2,6 +2,8 @@
 // and plays by clicks and drops, the computer seats by the program itself.
 #include "EuchreTableSupport.h"
 
+#include "support/OwnHandCoverage.h"
+
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -63,6 +65,24 @@ TEST_F(EuchreTableGame, AHandWithFlyingCardsReachesTheStandings)
     EXPECT_TRUE(dealSeen);
     EXPECT_EQ(Game().trick.tricksPlayed, 5);
     EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
+}
+
+// From five cards to the last, no pixel of South's hand lies under the figure, its plate or
+// anything else the table draws; a hand South sits out leaves its sizes to the next.
+TEST_F(EuchreTableGame, SouthsHandShowsWholeAtEveryHandSizeDownToTheLastCard)
+{
+    Enter(0);
+    OwnHandSizes sizes;
+    const std::vector<vekFeature*> hand(std::begin(euchreDisplay->hands[0]), std::end(euchreDisplay->hands[0]));
+    auto done = [&] {
+        if (SouthToPlay()) {
+            Window()->UpdateAll();
+            sizes.Check("trick " + std::to_string(Game().trick.tricksPlayed + 1), hand, kOwnHandWholeCard);
+        }
+        return sizes.Seen(1) && sizes.Seen(2) && sizes.Seen(3) && sizes.Seen(4) && sizes.Seen(5);
+    };
+    PlayUntil(done, 60000);
+    sizes.ExpectEverySizeSeen(5);
 }
 
 }  // namespace

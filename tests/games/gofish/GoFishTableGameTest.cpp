@@ -56,6 +56,7 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
 
     int asks = 0, fishes = 0, bottles = 0, books = 0, computerQuestions = 0, raisedCrabs = 0;
     std::set<int> handLookedAt;
+    OwnHandSizes handSizes;
     bool shotQuestion = false, shotFishing = false, shotSparkles = false, shotBalloon = false;
     vekText* line = D().GetTableLine();
     watch = [&] {
@@ -85,16 +86,19 @@ TEST_F(GoFishTableTest, AWholeGameFromTheGamesMenuWithSouthPlayingThroughTheTabl
         ASSERT_NE(turn, Turn::Timeout) << "stage " << Stage() << " seat " << S().GetCurrentPlayer();
         if (turn == Turn::Standings)
             break;
-        // At each kind of South's turn, the first time, every index of her hand shows.
-        if (handLookedAt.insert(static_cast<int>(turn)).second) {
-            std::vector<vekFeature*> hand, glows;
-            for (int k = 0; k < GOFISH_MAX_HAND_SIZE; ++k) {
-                hand.push_back(D().GetPlayer(0)->GetCard(k));
-                if (hand.back())
-                    glows.push_back(D().GetPlayer(0)->GetCard(k)->GetHighlight());
+        // At each kind of South's turn, the first time, and at every size her hand comes to,
+        // every index of her hand shows.
+        // (A slot past the hand's end may still name a pool card another seat now shows.)
+        std::vector<vekFeature*> hand, glows;
+        for (int k = 0; k < GOFISH_MAX_HAND_SIZE; ++k) {
+            GoFishCardDisplay* card = D().GetPlayer(0)->GetCard(k);
+            if (card && card->ownerSeat == 0) {
+                hand.push_back(card);
+                glows.push_back(card->GetHighlight());
             }
-            ExpectOwnHandShown("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, 0, glows);
         }
+        if (handLookedAt.insert(static_cast<int>(turn)).second || !handSizes.Seen(InDrawingOrder(hand).size()))
+            handSizes.Check("South's turn of kind " + std::to_string(static_cast<int>(turn)), hand, 0, glows);
         if (turn == Turn::Ask) {
             // Another seat with cards, a card of South's hand; the order and the click alternate.
             int seat = 1 + asks % 3;

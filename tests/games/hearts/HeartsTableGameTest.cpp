@@ -3,6 +3,7 @@
 
 #include "base/MessageTexts.h"
 #include "support/ExpectTidy.h"
+#include "support/OwnHandCoverage.h"
 #include "veklib/vekText.h"
 
 #include <array>
@@ -52,6 +53,37 @@ TEST_F(HeartsTableGame, AWholeGamePlaysToTheEndWithStandingsAfterEveryHand)
     ASSERT_TRUE(RunUntil([] { return StandingsOpen(); }, 2000));
     EXPECT_EQ(heartsDisplay->standingsDialog->GetText(0)->GetText()[0], GetText(18)[0]);
     EXPECT_EQ(Asserts("false"), 0);
+}
+
+// South's hand moves in as it shrinks: from the full hand at the first trick to the last card
+// of the hand, no pixel of it lies under the figure, its plate or anything else the table draws.
+// A hand that a claim ends early leaves its last sizes to the next.
+TEST_F(HeartsTableGame, SouthsHandShowsWholeAtEveryHandSizeDownToTheLastCard)
+{
+    Enter(0);
+    OwnHandSizes sizes;
+    const auto& cards = heartsDisplay->playerDisplays[0]->handCardDisplays;
+    const std::vector<vekFeature*> hand(std::begin(cards), std::end(cards));
+    auto everySize = [&] {
+        for (size_t size = 1; size <= HEARTS_HAND_SIZE; ++size)
+            if (!sizes.Seen(size))
+                return false;
+        return true;
+    };
+    auto done = [&] {
+        if (SouthToAct()) {
+            Window()->UpdateAll();
+            const bool before = sizes.Seen(1);
+            sizes.Check("hand " + std::to_string(Record().handNumber) + " trick " + std::to_string(Record().trickNumber),
+                        hand, kOwnHandWholeCard);
+            if (!before && sizes.Seen(1)) {
+                EXPECT_TRUE(WriteFrame("hearts-last-trick"));
+            }
+        }
+        return everySize() || Record().handNumber > 4;
+    };
+    ASSERT_TRUE(PlayUntil(done, 60000));
+    sizes.ExpectEverySizeSeen(HEARTS_HAND_SIZE);
 }
 
 }  // namespace

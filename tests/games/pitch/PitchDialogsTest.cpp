@@ -27,6 +27,10 @@ std::string PlaqueBid(int bid)
 
 class PitchDialogs : public PitchTable {
 protected:
+    static std::string PlateLine(int seat)
+    {
+        return shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
+    }
     // The room at the human's first bid, with the deal done.
     void EnterAtFirstBid()
     {
@@ -150,26 +154,71 @@ TEST_F(PitchDialogs, ASmudgeEndsTheBiddingAndThePlaquesCountTheTricks)
               FormatTableText(GetText(3116006), {std::to_string(pitchState->GetTricksWon(1))}));
 }
 
-TEST_F(PitchDialogs, PlaquesShowTheBidsWhileTheBiddingLastsThenTheBiddersOnly)
+TEST_F(PitchDialogs, PlaquesShowEveryCallUntilTheFirstCardThenTheBiddersOnly)
 {
     EnterAtFirstBid();
     for (int seat = 0; seat < 4; ++seat) {
-        const std::string line = shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
         const int bid = pitchState->GetBid(seat);
-        EXPECT_EQ(line, bid == PITCH_NO_BID ? "" : PlaqueBid(bid)) << seat;
+        EXPECT_EQ(PlateLine(seat), bid == PITCH_NO_BID ? "" : PlaqueBid(bid)) << seat;
     }
     ClickBid(0);
-    ASSERT_TRUE(RunUntil([] { return pitchState->IsBiddingOver() && Record().trickNumber == 1 && Idle(); }, 3000));
+    ASSERT_TRUE(RunUntil([] { return pitchState->GetTrumpSuit() != NOSUIT && Idle(); }, 3000));
     pitchDisplay->Refresh();
     const int bidder = pitchState->GetBidWinner();
     for (int seat = 0; seat < 4; ++seat) {
-        const std::string line = shell->GetCharacter(seat)->GetPlaque()->GetSecondLine()->GetText();
         if (seat == bidder) {
-            EXPECT_EQ(line.rfind(PlaqueBid(pitchState->GetBid(seat)), 0), 0u);
+            EXPECT_EQ(PlateLine(seat).rfind(PlaqueBid(pitchState->GetBid(seat)), 0), 0u);
         } else if (pitchState->GetHighBid() != PITCH_SMUDGE) {
-            EXPECT_EQ(line, "") << seat;
+            EXPECT_EQ(PlateLine(seat), "") << seat;
         }
     }
+}
+
+// Three auctions, South bidding as the computer player would: every call is on its caller's
+// plate from the tick after it is made until the first card is pitched, the passes after South's
+// among them; so the four calls say that the auction is over.
+TEST_F(PitchDialogs, EveryCallShowsOnItsCallersPlateUntilTheFirstCard)
+{
+    Enter(3);
+    int auctions = 0, wholeAuctions = 0, wholeTicks = 0;
+    int before[4] = {PITCH_NO_BID, PITCH_NO_BID, PITCH_NO_BID, PITCH_NO_BID};
+    bool pictured = false;
+    for (int i = 0; i < 40000 && auctions < 3; ++i) {
+        if (BidDialogOpen() && Idle()) {
+            SouthBids();
+        } else if (StandingsOpen() && Idle()) {
+            Key(13);
+        } else if (SouthToPlay()) {
+            SouthPlays(false);
+        }
+        Tick();
+        const bool auction = pitchState->GetTrumpSuit() == NOSUIT && Record().trickNumber >= 1;
+        int calls = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            const int bid = pitchState->GetBid(seat);
+            calls += bid != PITCH_NO_BID;
+            // A call the tick before is on the plate now.
+            if (auction && bid != PITCH_NO_BID && bid == before[seat]) {
+                EXPECT_EQ(PlateLine(seat), PlaqueBid(bid)) << "auction " << auctions << ", seat " << seat;
+            }
+            before[seat] = auction ? bid : PITCH_NO_BID;
+        }
+        if (auction && calls == 4 && pitchState->IsBiddingOver()) {
+            ++wholeTicks;
+            if (!pictured && wholeTicks == 10) {
+                pictured = true;
+                EXPECT_TRUE(WriteFrame("pitch-auction-over"));
+            }
+        } else if (wholeTicks > 0) {
+            // A player has time to read the whole auction.
+            EXPECT_GE(wholeTicks, 10) << "auction " << auctions;
+            ++wholeAuctions;
+            ++auctions;
+            wholeTicks = 0;
+        }
+    }
+    EXPECT_EQ(auctions, 3);
+    EXPECT_EQ(wholeAuctions, 3);
 }
 
 // The standings after a hand scored by hand: who took which point, and what the game's end

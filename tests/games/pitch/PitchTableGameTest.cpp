@@ -2,6 +2,8 @@
 // drops, the computer seats by the program itself.
 #include "PitchTableSupport.h"
 
+#include "support/OwnHandCoverage.h"
+
 #include <array>
 #include <vector>
 
@@ -79,6 +81,32 @@ TEST_F(PitchTableGame, TheDealHandsOutTwoPacketsOfThreeOneCardEveryTwoTicks)
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(receivers[i], (firstSeat + i / 3) % 4) << i;
     EXPECT_EQ(Record().trickNumber, 1);
+}
+
+// From the full hand at the bid to the last card, no pixel of South's hand lies under the figure,
+// its plate, the bid box or anything else the table draws.
+TEST_F(PitchTableGame, SouthsHandShowsWholeAtEveryHandSizeDownToTheLastCard)
+{
+    Enter(0);
+    OwnHandSizes sizes;
+    const auto& cards = pitchDisplay->players[0]->handCards;
+    const std::vector<vekFeature*> hand(std::begin(cards), std::end(cards));
+    bool lastTrick = false;
+    auto done = [&] {
+        const bool bidding = BidDialogOpen() && !shell->GetDialog() && Idle();
+        if (bidding || SouthToPlay()) {
+            Window()->UpdateAll();
+            sizes.Check(bidding ? std::string("the bid") : "trick " + std::to_string(Record().trickNumber), hand,
+                        kOwnHandWholeCard);
+            if (!bidding && Record().trickNumber == PITCH_HAND_SIZE && !lastTrick) {
+                lastTrick = true;
+                EXPECT_TRUE(WriteFrame("pitch-last-trick"));
+            }
+        }
+        return StandingsOpen();
+    };
+    ASSERT_TRUE(PlayUntil(done, 20000, false));
+    sizes.ExpectEverySizeSeen(PITCH_HAND_SIZE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Poker hands for the tests from card texts ("AS KH 10D 2C", "BUG", "WILD"), and the
 // assertions reported meanwhile.
 #include "base/Assert.h"
+#include "support/MissingTextCheck.h"
 #include "games/poker/model/PokerHand.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Every poker test fails on a text its table asks for and strings.txt lacks.
+inline const bool kPokerTextsChecked = missing_text_check::Install();
 
 inline std::vector<std::string> pokerAssertions;
 

@@ -4,7 +4,9 @@
 #include "SkatRoomSupport.h"
 
 #include "shell/vekMessageBox.h"
+#include "support/OwnHandCoverage.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,43 @@ TEST_F(SkatOwnHand, TheClaimQuestionAndTheFigureLeaveBothLastCardsIndicesClear)
     });
     skatRoom->ContinueGame(0);
     ASSERT_TRUE(RunUntil([&asked] { return asked; }, 20));
+}
+
+// A Grand's ten tricks, a card each of South, West and East; South holds what the hand has not
+// played yet: at every size from the full hand to the last card, with no claim asked, every index
+// and the upper half of South's hand show beside the figure and its plate.
+TEST_F(SkatOwnHand, EveryHandSizeToTheLastCardLeavesTheIndicesAndUpperHalvesClear)
+{
+    static const std::vector<std::string> kTricks = {"9C 10C QC", "KC AC 9D", "10D QD KD", "AD 7D 8D", "9H 10H QH",
+                                                     "KH AH 9S",  "10S QS KS", "AS JH JD", "JC 7C 7H", "JS 8C 8H"};
+    Enter();
+    Set(SKAT_ALLOW_FINISH_EARLY, 0);
+    ASSERT_TRUE(PlayUntil([] { return SouthToAct() && skatState->GetGameStage() == SKAT_GS_PLAYING; }, 200000, 3));
+    OwnHandSizes sizes;
+    for (int left = SKAT_HAND_SIZE; left >= 1; --left) {
+        const size_t played = static_cast<size_t>(SKAT_HAND_SIZE - left);
+        std::vector<std::string> hands(SKAT_NUM_PLAYERS);
+        for (size_t t = played; t < kTricks.size(); ++t) {
+            std::istringstream cards(kTricks[t]);
+            for (std::string& hand : hands) {
+                std::string card;
+                cards >> card;
+                hand += (hand.empty() ? "" : " ") + card;
+            }
+        }
+        const std::vector<std::string> tricks(kTricks.begin(), kTricks.begin() + static_cast<long>(played));
+        std::vector<const char*> handTexts, trickTexts;
+        for (const std::string& hand : hands)
+            handTexts.push_back(hand.c_str());
+        for (const std::string& trick : tricks)
+            trickTexts.push_back(trick.c_str());
+        SouthLeadsAGrand(handTexts, trickTexts, "7S 8S");
+        skatDisplay->Refresh(false);
+        Tick();
+        Window()->UpdateAll();
+        sizes.Check("South to lead trick " + std::to_string(played + 1), SouthHand(), kOwnHandHalfCard);
+    }
+    sizes.ExpectEverySizeSeen(SKAT_HAND_SIZE);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ protected:
     // Each picture's moment in a hand also asks that every index and the upper half of South's
     // hand show.
     bool checkOwnHand = false;
+    OwnHandSizes ownHandSizes;
 
 private:
     i32 m_stage = -1;

@@ -268,11 +268,18 @@ TEST_F(SkatWholeGame, SouthPlaysASixHandGameThroughEveryDialogAndWins)
             Click(skatDialogs->score->GetOkButton());
         } else if (SouthToAct() || (Idle() && skatState->GetGameStage() == SKAT_GS_EXCHANGE_SKAT &&
                                     skatDisplay->tray->IsVisible())) {
+            // Every index and the upper half of South's hand, at each size it shrinks to.
+            if (!ownHandSizes.Seen(InDrawingOrder(SouthHand()).size())) {
+                Window()->UpdateAll();
+                ownHandSizes.Check("South to act", SouthHand(), kOwnHandHalfCard);
+            }
             Act();
         }
         Tick();
     }
     ASSERT_TRUE(gameOverSheet) << "deal " << m_deal << " stage " << skatState->GetGameStage();
+    // Claims end its hands early: the own-hand test takes the hand on to the last card.
+    ownHandSizes.ExpectEverySizeSeen(SKAT_HAND_SIZE, 4);
     EXPECT_EQ(m_deal, std::size(kDeals) - 1) << "every planned deal was dealt";
     EXPECT_EQ(sheets, 6) << "a sheet after each hand, the last the game's end";
     EXPECT_EQ(raises, 1);

@@ -2,10 +2,13 @@
 #include "games/bridge/bidding/BridgeAIPlayer.h"
 #include "games/bridge/model/BridgeRandom.h"
 
+#include <cstring>
+
 BridgePlayerAIPlaySituation* BridgePlayerAI::MakeFilledPlaySituation(const BridgePlay& bpPlay,
                                                                      const BridgeAuction& baAuction,
                                                                      const BridgeRubber& brRubber,
-                                                                     BridgePlayerAI& bpaiOpponentUnderstanding)
+                                                                     BridgePlayerAI& bpaiOpponentUnderstanding,
+                                                                     BridgePlayerAISuitsShownMemo* pMemo)
 {
     BridgePlayerAIPlaySituation* pbpaips = new BridgePlayerAIPlaySituation();
     pbpaips->m_pbpPlay = &bpPlay;
@@ -13,7 +16,25 @@ BridgePlayerAIPlaySituation* BridgePlayerAI::MakeFilledPlaySituation(const Bridg
     pbpaips->m_pbrRubber = &brRubber;
     pbpaips->m_pbpaiOpponentUnderstanding = &bpaiOpponentUnderstanding;
     FillPlaySituation(*pbpaips);
+    if (pMemo == nullptr || pMemo->pbpaiFiller != this || pMemo->pbaAuction != &baAuction) {
+        FillPlaySuitsShown(*pbpaips);
+        return pbpaips;
+    }
+    const bool bDeclaring = pbpaips->m_nOwnHand == BRIDGE_DECLARER || pbpaips->m_nOwnHand == DUMMY;
+    for (int i = 0; i < pMemo->nCount; ++i) {
+        const BridgePlayerAISuitsShownMemo::Entry& e = pMemo->aEntries[i];
+        if (e.pbpaiUnderstanding == &bpaiOpponentUnderstanding && e.bDeclaring == bDeclaring) {
+            std::memcpy(pbpaips->m_abSuitShown, e.abSuitShown, sizeof e.abSuitShown);
+            return pbpaips;
+        }
+    }
     FillPlaySuitsShown(*pbpaips);
+    if (pMemo->nCount < 4) {
+        BridgePlayerAISuitsShownMemo::Entry& e = pMemo->aEntries[pMemo->nCount++];
+        e.pbpaiUnderstanding = &bpaiOpponentUnderstanding;
+        e.bDeclaring = bDeclaring;
+        std::memcpy(e.abSuitShown, pbpaips->m_abSuitShown, sizeof e.abSuitShown);
+    }
     return pbpaips;
 }
 
@@ -56,7 +77,9 @@ i32 BridgePlayerAI::IsCardPlayPlausible(const BridgeCard& bcCard, const BridgePl
                                         const BridgeRubber& brRubber, BridgePlayerAI& bpaiOpponentUnderstanding,
                                         const BridgePlayerAIPlaySituation* pbpaipsSource)
 {
-    BridgePlayerAIPlaySituation* pbpaips = MakeFilledPlaySituation(bpPlay, baAuction, brRubber, bpaiOpponentUnderstanding);
+    BridgePlayerAIPlaySituation* pbpaips = MakeFilledPlaySituation(
+        bpPlay, baAuction, brRubber, bpaiOpponentUnderstanding,
+        pbpaipsSource != nullptr ? pbpaipsSource->m_pSuitsShownMemo : nullptr);
     i32 nPlausibility = ILLEGAL;
     if (pbpaips->m_shTotalCount == 1) {
         nPlausibility = CORRECT;
@@ -98,6 +121,12 @@ BridgeCard BridgePlayerAI::GetCorrectCardPlay(const BridgePlayerAIPlaySituation&
 void BridgePlayerAI::MarkLegalPlays(BridgePlayerAIPlaySituation& bpaips)
 {
     const BridgeHand& bh = *bpaips.m_pbhHands[bpaips.m_nOwnHand];
+    bool abLegal[13];
+    if (bpaips.m_pbpPlay->GetUnplayedCardsLegal(&bh, bpaips.m_shTotalCount, abLegal)) {
+        for (i16 sh = 0; sh < bpaips.m_shTotalCount; ++sh)
+            bpaips.m_nPlayPlausibility[sh] = abLegal[sh] ? CORRECT : ILLEGAL;
+        return;
+    }
     for (i16 sh = 1; sh <= bpaips.m_shTotalCount; ++sh)
         bpaips.m_nPlayPlausibility[sh - 1] = bpaips.m_pbpPlay->IsCardPlayLegal(bh.GetUnplayedCard(sh)) ? CORRECT : ILLEGAL;
 }

@@ -18,18 +18,15 @@ i16 TrickCardValue(const BridgeCard& bc, int nIndex, const BridgeCardSuit& bcsLe
     return sh;
 }
 
-}  // namespace
-
-i16 BridgePlayerAI::GetCodeFromSuit(const BridgeCardSuit& bcsSuit)
+// GetSuit() == bcs without the checks of a card byte: a played card's byte is a valid one, and
+// any other counts as Spades, as GetSuit reads it.
+bool SameSuit(const BridgeCard& bc, const BridgeCardSuit& bcs)
 {
-    if (bcsSuit == BridgeCard::SpadesSuit)
-        return 3;
-    if (bcsSuit == BridgeCard::HeartsSuit)
-        return 2;
-    if (bcsSuit == BridgeCard::DiamondsSuit)
-        return 1;
-    return 0;
+    const unsigned index = bc.GetByte() >> 4;
+    return (index >= 1 && index <= 4 ? BridgeCard::SuitOf(static_cast<int>(index)) : BridgeCard::SpadesSuit) == bcs;
 }
+
+}  // namespace
 
 void BridgePlayerAI::CopySituationScores(const BridgePlayerAISituation& bpaisSource, BridgePlayerAISituation& bpaisTarget)
 {
@@ -132,11 +129,13 @@ void BridgePlayerAI::FillPlaySituation(BridgePlayerAIPlaySituation& bpaips)
         if (r == shRound && bp.GetPlaysCurrentRound() == 0)
             continue;
         const BridgeCardSuit& bcsLed = bp.GetCardPlayed(r, bp.GetTrickLead(r)).GetSuit();
+        const i16 shLedCode = GetCodeFromSuit(bcsLed);
         for (int h = 0; h < 4; ++h) {
             const BridgeHand& bh = *bpaips.m_pbhHands[h];
+            // A hand that played in round r holds that card in slot r - 1.
             if (r < shRound || bh.CountPlayedCards() == shRound)
-                if (bh.GetPlayedCard(r).GetSuit() != bcsLed)
-                    bpaips.m_abKnownVoids[h][GetCodeFromSuit(bcsLed)] = 1;
+                if (!SameSuit(bh.GetSlot(r - 1), bcsLed))
+                    bpaips.m_abKnownVoids[h][shLedCode] = 1;
         }
     }
     for (const BridgeCardSuit* pbcs : kAskOrder)

@@ -94,6 +94,7 @@ void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation& bpaips)
     bpaips.m_pbhwvSecondHiddenHands = new BridgeHandWithVoids[bpaips.m_nTrialCount];
     bpaips.m_pnTrialPlausibilities = new i32[bpaips.m_nTrialCount];
     bpaips.m_pnKeptTrials = new i32[bpaips.m_nKeptTrialCount];
+    bpaips.m_pSuitsShownMemo = new BridgePlayerAISuitsShownMemo{this, bpaips.m_pbaAuction, {}, 0};
     int nFirst, nSecond;
     HiddenHands(bpaips.m_nOwnHand, nFirst, nSecond);
     for (int t = 0; t < bpaips.m_nTrialCount; ++t) {
@@ -102,9 +103,16 @@ void BridgePlayerAI::RunVoidTrials(BridgePlayerAIPlaySituation& bpaips)
         bpaips.m_pnTrialPlausibilities[t] = CORRECT;
     }
     SetTrialVoids(bpaips);
+    // The check of every trial after each redeal, kept as a count of the wrong ones: a redeal
+    // changes only its own trial.
+    int nWrongTrials = 0;
+    for (int t = 0; t < bpaips.m_nTrialCount; ++t)
+        nWrongTrials += IsVoidTrialCorrect(bpaips, t) ? 0 : 1;
     for (int nTemp = 0; nTemp < bpaips.m_nTrialCount; ++nTemp) {
+        nWrongTrials -= IsVoidTrialCorrect(bpaips, nTemp) ? 0 : 1;
         bpaips.m_pbhwvFirstHiddenHands[nTemp].RedealUnplayedCards(bpaips.m_pbhwvSecondHiddenHands[nTemp]);
-        BRIDGE_PLAI_ASSERT(AssertCorrectVoidTrials(bpaips));
+        nWrongTrials += IsVoidTrialCorrect(bpaips, nTemp) ? 0 : 1;
+        BRIDGE_PLAI_ASSERT(nWrongTrials == 0);
         RateVoidTrial(bpaips, nTemp);
         BRIDGE_PLAI_ASSERT(bpaips.m_pnTrialPlausibilities[nTemp] != ILLEGAL);
     }
@@ -142,15 +150,22 @@ void BridgePlayerAI::SetTrialVoids(BridgePlayerAIPlaySituation& bpaips)
 
 bool BridgePlayerAI::AssertCorrectVoidTrials(const BridgePlayerAIPlaySituation& bpaips)
 {
+    for (int t = 0; t < bpaips.m_nTrialCount; ++t)
+        if (!IsVoidTrialCorrect(bpaips, t))
+            return false;
+    return true;
+}
+
+bool BridgePlayerAI::IsVoidTrialCorrect(const BridgePlayerAIPlaySituation& bpaips, int nTrial)
+{
     int anHidden[2];
     HiddenHands(bpaips.m_nOwnHand, anHidden[0], anHidden[1]);
     const BridgeHandWithVoids* apbhwv[2] = {bpaips.m_pbhwvFirstHiddenHands, bpaips.m_pbhwvSecondHiddenHands};
-    for (int t = 0; t < bpaips.m_nTrialCount; ++t)
-        for (int h = 0; h < 2; ++h)
-            for (int nSuit = 0; nSuit < 4; ++nSuit)
-                if (bpaips.m_abKnownVoids[anHidden[h]][nSuit] &&
-                    apbhwv[h][t].CountUnplayedCardsInSuit(GetSuitFromCode(nSuit)) > 0)
-                    return false;
+    for (int h = 0; h < 2; ++h)
+        for (int nSuit = 0; nSuit < 4; ++nSuit)
+            if (bpaips.m_abKnownVoids[anHidden[h]][nSuit] &&
+                apbhwv[h][nTrial].CountUnplayedCardsInSuit(GetSuitFromCode(nSuit)) > 0)
+                return false;
     return true;
 }
 
@@ -284,8 +299,10 @@ void BridgePlayerAI::FreeVoidTrials(BridgePlayerAIPlaySituation& bpaips)
     delete[] bpaips.m_pbhwvSecondHiddenHands;
     delete[] bpaips.m_pnTrialPlausibilities;
     delete[] bpaips.m_pnKeptTrials;
+    delete bpaips.m_pSuitsShownMemo;
     bpaips.m_pbhwvFirstHiddenHands = nullptr;
     bpaips.m_pbhwvSecondHiddenHands = nullptr;
     bpaips.m_pnTrialPlausibilities = nullptr;
     bpaips.m_pnKeptTrials = nullptr;
+    bpaips.m_pSuitsShownMemo = nullptr;
 }

@@ -4,65 +4,11 @@
 #include "games/bridge/model/BridgeAISituation.h"
 #include "games/bridge/model/BridgeLine.h"
 
-namespace {
-
-const BridgeBidOddTricks* const kLevels[7] = {&BridgeBid::OneOddTrick,   &BridgeBid::TwoOddTricks,
-                                              &BridgeBid::ThreeOddTricks, &BridgeBid::FourOddTricks,
-                                              &BridgeBid::FiveOddTricks,  &BridgeBid::SixOddTricks,
-                                              &BridgeBid::SevenOddTricks};
-const BridgeBidDenomination* const kDenominations[5] = {
-    &BridgeBid::ClubsDenomination, &BridgeBid::DiamondsDenomination, &BridgeBid::HeartsDenomination,
-    &BridgeBid::SpadesDenomination, &BridgeBid::NotrumpDenomination};
-
-}  // namespace
-
 i32 BridgePlayerAIStrength::GetValue() const
 {
     BRIDGE_PLAI_ASSERT(m_nStrength >= BEGINNER);
     BRIDGE_PLAI_ASSERT(m_nStrength <= ADVANCED);
     return m_nStrength;
-}
-
-const BridgeCardSuit& BridgePlayerAI::GetSuitFromCode(int nSuitCode)
-{
-    BRIDGE_PLAI_ASSERT(nSuitCode >= 0);
-    BRIDGE_PLAI_ASSERT(nSuitCode < 4);
-    switch (nSuitCode) {
-    case 1: return BridgeCard::DiamondsSuit;
-    case 2: return BridgeCard::HeartsSuit;
-    case 3: return BridgeCard::SpadesSuit;
-    default: return BridgeCard::ClubsSuit;
-    }
-}
-
-i16 BridgePlayerAI::GetCodeFromCall(const BridgeCall& bcCall)
-{
-    const BridgeCallType& bct = bcCall.GetType();
-    if (bct == BridgeCall::Pass)
-        return CALLCODE_PASS;
-    if (bct == BridgeCall::Double)
-        return CALLCODE_DOUBLE;
-    if (bct == BridgeCall::Redouble)
-        return CALLCODE_REDOUBLE;
-    const BridgeBid bb = bcCall.GetBid();
-    return static_cast<i16>(5 * (bb.GetOddTricks().GetLevel() - 1) + bb.GetDenomination().ToShort());
-}
-
-BridgeCall BridgePlayerAI::GetCallFromCode(int nCallCode)
-{
-    BRIDGE_PLAI_ASSERT(nCallCode >= 0);
-    BRIDGE_PLAI_ASSERT(nCallCode < CALLCODE_COUNT);
-    if (nCallCode == CALLCODE_PASS)
-        return BridgeCall(BridgeCall::Pass);
-    if (nCallCode == CALLCODE_DOUBLE)
-        return BridgeCall(BridgeCall::Double);
-    if (nCallCode == CALLCODE_REDOUBLE)
-        return BridgeCall(BridgeCall::Redouble);
-    if (nCallCode < 0 || nCallCode >= CALLCODE_COUNT) {
-        BRIDGE_PLAI_ASSERT(0);
-        return BridgeCall(BridgeCall::Pass);
-    }
-    return BridgeCall(BridgeBid(*kLevels[(nCallCode - 1) / 5], *kDenominations[(nCallCode - 1) % 5]));
 }
 
 void BridgePlayerAI::FillSituation(BridgePlayerAISituation& bpais)

@@ -1,6 +1,7 @@
 #pragma once
 // The Bridge computer player's abstract base: its strength and the questions the table and the
 // card play put to a player. A player object lives for one decision and keeps nothing else.
+#include "games/bridge/bidding/BridgeAIAssert.h"
 #include "games/bridge/model/BridgeAISituation.h"
 
 class BridgePlayerAIStrength {
@@ -23,6 +24,7 @@ struct BridgePlayerAISituation;
 struct BridgeSAYCPlayerAIAuctionSituation;
 struct BridgeSAYCPlayerAILeadSituation;
 struct BridgePlayerAIPlaySituation;
+struct BridgePlayerAISuitsShownMemo;
 class BridgePlay;
 
 class BridgePlayerAI {
@@ -50,13 +52,65 @@ public:
     const BridgePlayerAIStrength& GetStrength() const { return m_bpaisStrength; }
 
     // 0 clubs, 1 diamonds, 2 hearts, 3 spades; anything else is reported and gives clubs.
-    static const BridgeCardSuit& GetSuitFromCode(int nSuitCode);
-    static i16 GetCodeFromCall(const BridgeCall& bcCall);
+    static const BridgeCardSuit& GetSuitFromCode(int nSuitCode)
+    {
+        BRIDGE_PLAI_ASSERT(nSuitCode >= 0);
+        BRIDGE_PLAI_ASSERT(nSuitCode < 4);
+        switch (nSuitCode) {
+        case 1: return BridgeCard::DiamondsSuit;
+        case 2: return BridgeCard::HeartsSuit;
+        case 3: return BridgeCard::SpadesSuit;
+        default: return BridgeCard::ClubsSuit;
+        }
+    }
+    static i16 GetCodeFromCall(const BridgeCall& bcCall)
+    {
+        // A bid's byte holds its level and denomination nibbles; only other bytes take the
+        // checked way.
+        const u8 byte = bcCall.GetByte();
+        const int level = byte >> 4, denomination = byte & 0x0F;
+        if (level >= 1 && level <= 7 && denomination >= 1 && denomination <= 5)
+            return static_cast<i16>(5 * (level - 1) + denomination);
+        const BridgeCallType& bct = bcCall.GetType();
+        if (bct == BridgeCall::Pass)
+            return CALLCODE_PASS;
+        if (bct == BridgeCall::Double)
+            return CALLCODE_DOUBLE;
+        if (bct == BridgeCall::Redouble)
+            return CALLCODE_REDOUBLE;
+        const BridgeBid bb = bcCall.GetBid();
+        return static_cast<i16>(5 * (bb.GetOddTricks().GetLevel() - 1) + bb.GetDenomination().ToShort());
+    }
     // A code outside 0..37 is reported and gives Pass.
-    static BridgeCall GetCallFromCode(int nCallCode);
+    static BridgeCall GetCallFromCode(int nCallCode)
+    {
+        BRIDGE_PLAI_ASSERT(nCallCode >= 0);
+        BRIDGE_PLAI_ASSERT(nCallCode < CALLCODE_COUNT);
+        if (nCallCode == CALLCODE_PASS)
+            return BridgeCall(BridgeCall::Pass);
+        if (nCallCode == CALLCODE_DOUBLE)
+            return BridgeCall(BridgeCall::Double);
+        if (nCallCode == CALLCODE_REDOUBLE)
+            return BridgeCall(BridgeCall::Redouble);
+        if (nCallCode < 0 || nCallCode >= CALLCODE_COUNT) {
+            BRIDGE_PLAI_ASSERT(0);
+            return BridgeCall(BridgeCall::Pass);
+        }
+        return BridgeCall(
+            BridgeBid(BridgeBid::LevelOf((nCallCode - 1) / 5 + 1), BridgeBid::DenominationOf((nCallCode - 1) % 5 + 1)));
+    }
 
     // Spades 3, hearts 2, diamonds 1, anything else 0.
-    static i16 GetCodeFromSuit(const BridgeCardSuit& bcsSuit);
+    static i16 GetCodeFromSuit(const BridgeCardSuit& bcsSuit)
+    {
+        if (bcsSuit == BridgeCard::SpadesSuit)
+            return 3;
+        if (bcsSuit == BridgeCard::HeartsSuit)
+            return 2;
+        if (bcsSuit == BridgeCard::DiamondsSuit)
+            return 1;
+        return 0;
+    }
 
     // Vulnerability and scores toward game of the seat's side and the other.
     void FillSituation(BridgePlayerAISituation& bpais);
@@ -100,6 +154,8 @@ public:
     void SetTrialVoids(BridgePlayerAIPlaySituation& bpaips);
     // False when a hidden hand of any trial holds a card of a suit it is known void in.
     bool AssertCorrectVoidTrials(const BridgePlayerAIPlaySituation& bpaips);
+    // The same of one trial.
+    static bool IsVoidTrialCorrect(const BridgePlayerAIPlaySituation& bpaips, int nTrial);
     // How well trial nTrial explains the auction and the play: the lowest rating of the hidden
     // seats' calls, lead and cards on its hands.
     void RateVoidTrial(BridgePlayerAIPlaySituation& bpaips, int nTrial);
@@ -127,7 +183,9 @@ protected:
 private:
     // A play situation on the heap with the play, the auction and the suits shown filled; the
     // caller deletes it.
+    // With a memo of this player's for the auction, the suits shown come from it when it holds them.
     BridgePlayerAIPlaySituation* MakeFilledPlaySituation(const BridgePlay& bpPlay, const BridgeAuction& baAuction,
                                                          const BridgeRubber& brRubber,
-                                                         BridgePlayerAI& bpaiOpponentUnderstanding);
+                                                         BridgePlayerAI& bpaiOpponentUnderstanding,
+                                                         BridgePlayerAISuitsShownMemo* pMemo = nullptr);
 };

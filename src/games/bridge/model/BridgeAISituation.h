@@ -85,6 +85,21 @@ struct BridgeSAYCPlayerAILeadSituation : BridgePlayerAILeadSituation {
     i32 m_nLeadPlausibility[13];
 };
 
+// The suits shown as a play situation's fill reads them, kept through the trials of one real
+// decision: their replays ask again for every hidden seat's card, and the answers depend only on
+// the auction, the two interpreters and the side to play.
+struct BridgePlayerAISuitsShownMemo {
+    struct Entry {
+        const BridgePlayerAI* pbpaiUnderstanding;
+        bool bDeclaring;
+        u8 abSuitShown[4][4];
+    };
+    const BridgePlayerAI* pbpaiFiller;
+    const BridgeAuction* pbaAuction;
+    Entry aEntries[4];
+    int nCount;
+};
+
 // One card decision, seen from the seat to play (m_pbsSeat).
 struct BridgePlayerAIPlaySituation : BridgePlayerAISituation {
     const BridgePlay* m_pbpPlay;
@@ -127,4 +142,6 @@ struct BridgePlayerAIPlaySituation : BridgePlayerAISituation {
     BridgeCard m_bcTrickCards[3];
     // -1 when the seat to play leads.
     i32 m_nWinningTrickCard;
+    // Made with the trial arrays and freed with them.
+    BridgePlayerAISuitsShownMemo* m_pSuitsShownMemo = nullptr;
 };

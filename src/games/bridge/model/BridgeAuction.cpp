@@ -140,13 +140,6 @@ bool BridgeAuction::IsCallLegal(BridgeCall bcNewCall) const
     return contractType == BridgeContract::Doubled && lastBidByOwnSide;
 }
 
-const BridgeSeat& BridgeAuction::GetDealer() const
-{
-    if (!BRIDGE_ASSERT(m_pbsDealer != 0))
-        return BridgeSeat::North;
-    return *m_pbsDealer;
-}
-
 const BridgeSeat& BridgeAuction::SeatOfCall(int index) const
 {
     return BridgeSeat::FromSeatCode(static_cast<u32>(index) + GetDealer().GetSeatCode());
@@ -199,12 +192,6 @@ const BridgeSeat& BridgeAuction::GetDeclarer() const
     return *m_pbsDealer;
 }
 
-i16 BridgeAuction::GetCallCountMadeBySeat(const BridgeSeat& bsCallSeat) const
-{
-    const u32 offset = (bsCallSeat.GetSeatCode() + 4 - GetDealer().GetSeatCode()) % 4;
-    return static_cast<i16>(m_shCallCount / 4 + (static_cast<u32>(m_shCallCount % 4) > offset ? 1 : 0));
-}
-
 BridgeCall BridgeAuction::GetCallMadeBySeat(const BridgeSeat& bsCallSeat, i16 shRound) const
 {
     BRIDGE_ASSERT(shRound>=1);
@@ -215,11 +202,3 @@ BridgeCall BridgeAuction::GetCallMadeBySeat(const BridgeSeat& bsCallSeat, i16 sh
     return m_pbcCalls[offset + 4 * static_cast<u32>(shRound - 1)];
 }
 
-BridgeCall BridgeAuction::GetCall(i16 shCallNumber) const
-{
-    BRIDGE_ASSERT(shCallNumber>=1);
-    BRIDGE_ASSERT(shCallNumber<=m_shCallCount);
-    if (shCallNumber < 1 || shCallNumber > m_shCallCount)
-        return BridgeCall();
-    return m_pbcCalls[shCallNumber - 1];
-}

@@ -22,15 +22,31 @@ public:
     bool IsAuctionFinished() const;
     bool IsCallLegal(BridgeCall bcNewCall) const;
 
-    const BridgeSeat& GetDealer() const;
+    const BridgeSeat& GetDealer() const
+    {
+        if (!BRIDGE_ASSERT(m_pbsDealer != 0))
+            return BridgeSeat::North;
+        return *m_pbsDealer;
+    }
     const BridgeSeat& GetCurrentCallSeat() const;
     BridgeContract GetContract() const;
     const BridgeSeat& GetLastBidSeat() const;
     const BridgeSeat& GetDeclarer() const;
-    i16 GetCallCountMadeBySeat(const BridgeSeat& bsCallSeat) const;
+    i16 GetCallCountMadeBySeat(const BridgeSeat& bsCallSeat) const
+    {
+        const u32 offset = (bsCallSeat.GetSeatCode() + 4 - GetDealer().GetSeatCode()) % 4;
+        return static_cast<i16>(m_shCallCount / 4 + (static_cast<u32>(m_shCallCount % 4) > offset ? 1 : 0));
+    }
     BridgeCall GetCallMadeBySeat(const BridgeSeat& bsCallSeat, i16 shRound) const;
     i16 GetCallCount() const { return m_shCallCount; }
-    BridgeCall GetCall(i16 shCallNumber) const;
+    BridgeCall GetCall(i16 shCallNumber) const
+    {
+        BRIDGE_ASSERT(shCallNumber>=1);
+        BRIDGE_ASSERT(shCallNumber<=m_shCallCount);
+        if (shCallNumber < 1 || shCallNumber > m_shCallCount)
+            return BridgeCall();
+        return m_pbcCalls[shCallNumber - 1];
+    }
 
     // Slots the call array holds (a multiple of 32; 0 without an array).
     i16 GetCallCapacity() const { return m_shCapacity; }

@@ -153,26 +153,35 @@ bool BridgeHandDistribution::IsSemiBalanced() const
 
 BridgeHand::BridgeHand() : m_ucPlayed(0), m_ucUnplayed(0) {}
 
-int BridgeHand::Find(const BridgeCard& bc, int from, int to) const
-{
-    const u8 wanted = bc.m_ucSuitAndRank;
-    for (int slot = from; slot < to; ++slot)
-        if (m_bcCards[slot].m_ucSuitAndRank == wanted)
-            return slot;
-    return -1;
-}
+namespace {
 
+// The card bytes of slots from .. to as a set of 256 bits, one per byte value.
+struct ByteSet {
+    u64 words[4] = {0, 0, 0, 0};
+    ByteSet(const BridgeCard* cards, int from, int to)
+    {
+        for (int slot = from; slot < to; ++slot)
+            words[cards[slot].GetByte() >> 6] |= u64{1} << (cards[slot].GetByte() & 63);
+    }
+    bool Holds(const ByteSet& other) const
+    {
+        for (int i = 0; i < 4; ++i)
+            if ((other.words[i] & ~words[i]) != 0)
+                return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+// Every played card of the other is among this hand's played ones, and every unplayed among the
+// unplayed: the counts agree, so the order of the cards does not matter.
 bool BridgeHand::operator==(const BridgeHand& other) const
 {
     if (m_ucPlayed != other.m_ucPlayed || m_ucUnplayed != other.m_ucUnplayed)
         return false;
-    for (int slot = 0; slot < other.m_ucPlayed; ++slot)
-        if (!ContainsPlayedCard(other.m_bcCards[slot]))
-            return false;
-    for (int slot = other.m_ucPlayed; slot < other.End(); ++slot)
-        if (!ContainsUnplayedCard(other.m_bcCards[slot]))
-            return false;
-    return true;
+    return ByteSet(m_bcCards, 0, m_ucPlayed).Holds(ByteSet(other.m_bcCards, 0, other.m_ucPlayed)) &&
+           ByteSet(m_bcCards, m_ucPlayed, End()).Holds(ByteSet(other.m_bcCards, other.m_ucPlayed, other.End()));
 }
 
 void BridgeHand::AddCard(const BridgeCard& bcAdd)
@@ -246,70 +255,13 @@ BridgeHandDistribution BridgeHand::Shape(int from, int to) const
     return bhd;
 }
 
-BridgeCardBunch BridgeHand::Cards(int from, int to) const
-{
-    BridgeCardBunch bcb;
-    for (int slot = from; slot < to; ++slot)
-        bcb.AddCard(m_bcCards[slot]);
-    return bcb;
-}
-
-BridgeRankBunch BridgeHand::Ranks(const BridgeCardSuit& bcs, int from, int to) const
-{
-    BridgeRankBunch brb;
-    for (int slot = from; slot < to; ++slot)
-        if (m_bcCards[slot].GetSuit() == bcs && !brb.ContainsRank(m_bcCards[slot].GetRank()))
-            brb.AddRank(m_bcCards[slot].GetRank());
-    return brb;
-}
-
-i16 BridgeHand::RankCount(const BridgeCardRank& bcr, int from, int to) const
-{
-    i16 count = 0;
-    for (int slot = from; slot < to; ++slot)
-        if (m_bcCards[slot].GetRank() == bcr)
-            ++count;
-    return count;
-}
-
-i16 BridgeHand::SuitCount(const BridgeCardSuit& bcs, int from, int to) const
-{
-    i16 count = 0;
-    // The hand's cards are valid ones, so their high nibble is their suit.
-    for (int slot = from; slot < to; ++slot)
-        if ((m_bcCards[slot].m_ucSuitAndRank & 0xF0) == bcs.m_ucSuit)
-            ++count;
-    return count;
-}
-
+// The Ten, Jack, Queen, King and Ace: bits 8 .. 12.
 i16 BridgeHand::Honors(const BridgeRankBunch& brb)
 {
-    BridgeRankBunch honors;
-    for (const BridgeCardRank* rank = &BridgeCard::TenRank;; rank = &rank->GetNextHigher()) {
-        honors.AddRank(*rank);
-        if (*rank == BridgeCard::AceRank)
-            break;
-    }
-    BridgeRankBunch kept = brb - ~honors;
-    return kept.GetCount();
-}
-
-BridgeCard BridgeHand::GetPlayedCard(i16 shRound) const
-{
-    BRIDGE_ASSERT(shRound >= 1);
-    BRIDGE_ASSERT(m_ucPlayed >= shRound);
-    if (shRound < 1 || shRound > 13)
-        return BridgeCard();
-    return m_bcCards[shRound - 1];
-}
-
-BridgeCard BridgeHand::GetUnplayedCard(i16 shIndex) const
-{
-    BRIDGE_ASSERT(shIndex >= 1);
-    BRIDGE_ASSERT(m_ucUnplayed >= shIndex);
-    if (shIndex < 1 || m_ucPlayed + shIndex > 13)
-        return BridgeCard();
-    return m_bcCards[m_ucPlayed + shIndex - 1];
+    i16 count = 0;
+    for (unsigned bits = (brb.GetBits() >> 8) & 0x1Fu; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
 }
 
 // ---- BridgeHandWithVoids

@@ -90,8 +90,22 @@ public:
     i16 CountRank(const BridgeCardRank& bcr) const { return RankCount(bcr, 0, End()); }
     i16 CountPlayedRank(const BridgeCardRank& bcr) const { return RankCount(bcr, 0, m_ucPlayed); }
     i16 CountUnplayedRank(const BridgeCardRank& bcr) const { return RankCount(bcr, m_ucPlayed, End()); }
-    BridgeCard GetPlayedCard(i16 shRound) const;
-    BridgeCard GetUnplayedCard(i16 shIndex) const;
+    BridgeCard GetPlayedCard(i16 shRound) const
+    {
+        BRIDGE_ASSERT(shRound >= 1);
+        BRIDGE_ASSERT(m_ucPlayed >= shRound);
+        if (shRound < 1 || shRound > 13)
+            return BridgeCard();
+        return m_bcCards[shRound - 1];
+    }
+    BridgeCard GetUnplayedCard(i16 shIndex) const
+    {
+        BRIDGE_ASSERT(shIndex >= 1);
+        BRIDGE_ASSERT(m_ucUnplayed >= shIndex);
+        if (shIndex < 1 || m_ucPlayed + shIndex > 13)
+            return BridgeCard();
+        return m_bcCards[m_ucPlayed + shIndex - 1];
+    }
 
     // The card in a slot (0 .. 12), for tests and the play's own checks.
     BridgeCard GetSlot(int slot) const { return m_bcCards[slot]; }
@@ -104,12 +118,44 @@ protected:
 
 private:
     int End() const { return m_ucPlayed + m_ucUnplayed; }
-    int Find(const BridgeCard& bc, int from, int to) const;
+    int Find(const BridgeCard& bc, int from, int to) const
+    {
+        const u8 wanted = bc.m_ucSuitAndRank;
+        for (int slot = from; slot < to; ++slot)
+            if (m_bcCards[slot].m_ucSuitAndRank == wanted)
+                return slot;
+        return -1;
+    }
     BridgeHandDistribution Shape(int from, int to) const;
-    BridgeCardBunch Cards(int from, int to) const;
-    BridgeRankBunch Ranks(const BridgeCardSuit& bcs, int from, int to) const;
-    i16 RankCount(const BridgeCardRank& bcr, int from, int to) const;
-    i16 SuitCount(const BridgeCardSuit& bcs, int from, int to) const;
+    BridgeCardBunch Cards(int from, int to) const
+    {
+        return BridgeCardBunch::FromCards(m_bcCards + from, to > from ? to - from : 0);
+    }
+    BridgeRankBunch Ranks(const BridgeCardSuit& bcs, int from, int to) const
+    {
+        BridgeRankBunch brb;
+        for (int slot = from; slot < to; ++slot)
+            if (m_bcCards[slot].GetSuit() == bcs && !brb.ContainsRank(m_bcCards[slot].GetRank()))
+                brb.AddRank(m_bcCards[slot].GetRank());
+        return brb;
+    }
+    i16 RankCount(const BridgeCardRank& bcr, int from, int to) const
+    {
+        i16 count = 0;
+        for (int slot = from; slot < to; ++slot)
+            if (m_bcCards[slot].GetRank() == bcr)
+                ++count;
+        return count;
+    }
+    i16 SuitCount(const BridgeCardSuit& bcs, int from, int to) const
+    {
+        i16 count = 0;
+        // The hand's cards are valid ones, so their high nibble is their suit.
+        for (int slot = from; slot < to; ++slot)
+            if ((m_bcCards[slot].m_ucSuitAndRank & 0xF0) == bcs.m_ucSuit)
+                ++count;
+        return count;
+    }
     static i16 Honors(const BridgeRankBunch& brb);
 
     BridgeCard m_bcCards[13];

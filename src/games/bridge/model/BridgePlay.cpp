@@ -4,10 +4,6 @@
 
 namespace {
 
-const BridgeBidDenomination* const kTrumps[5] = {&BridgeBid::ClubsDenomination, &BridgeBid::DiamondsDenomination,
-                                                 &BridgeBid::HeartsDenomination, &BridgeBid::SpadesDenomination,
-                                                 &BridgeBid::NotrumpDenomination};
-
 bool IsSeat(const BridgeSeat& bs)
 {
     return bs == BridgeSeat::North || bs == BridgeSeat::East || bs == BridgeSeat::South || bs == BridgeSeat::West;
@@ -76,22 +72,6 @@ bool BridgePlay::IsInitialized() const
                 return false;
         return true;
     }
-}
-
-bool BridgePlay::IsCardPlayLegal(BridgeCard bcPlay) const
-{
-    BRIDGE_ASSERT(GetStatus() >= INITIALIZED);
-    BRIDGE_ASSERT(GetHandPointer(GetCurrentPlaySeat())->ContainsCard(bcPlay));
-    if (GetStatus() < INITIALIZED)
-        return false;
-    const BridgeHand& hand = *GetHandPointer(SeatToPlay());
-    // Only a card still in the hand can be played at all.
-    if (!hand.ContainsUnplayedCard(bcPlay))
-        return false;
-    if (Plays() == 0)
-        return true;
-    const BridgeCardSuit& led = GetHandPointer(Leader(Round()))->GetPlayedCard(Round()).GetSuit();
-    return bcPlay.GetSuit() == led || hand.CountUnplayedCardsInSuit(led) == 0;
 }
 
 void BridgePlay::PlayCard(BridgeCard bcPlay)
@@ -208,39 +188,6 @@ const BridgeSeat& BridgePlay::GetNextHandSeat() const
     return BridgeSeat::North;
 }
 
-i16 BridgePlay::GetCurrentRound() const
-{
-    BRIDGE_ASSERT(GetStatus() >= INITIALIZED);
-    return Round();
-}
-
-i16 BridgePlay::GetPlaysCurrentRound() const
-{
-    BRIDGE_ASSERT(GetStatus() >= INITIALIZED);
-    return Plays();
-}
-
-const BridgeSeat& BridgePlay::SeatToPlay() const
-{
-    const BridgeSeat& leader = Leader(Round() == 0 ? 1 : Round());
-    switch (Plays()) {
-    case 0:
-        return leader;
-    case 1:
-        return leader.GetNextSeat();
-    case 2:
-        return leader.GetPartnerSeat();
-    default:
-        return leader.GetPreviousSeat();
-    }
-}
-
-const BridgeSeat& BridgePlay::GetCurrentPlaySeat() const
-{
-    BRIDGE_ASSERT(GetStatus() >= INITIALIZED);
-    return SeatToPlay();
-}
-
 i16 BridgePlay::CountTricksWon(const BridgeSeat& bsSeat) const
 {
     BRIDGE_ASSERT(GetStatus() != INITIALIZING);
@@ -255,17 +202,6 @@ i16 BridgePlay::CountTricksWon(const BridgeSeat& bsSeat) const
     return won;
 }
 
-const BridgeSeat& BridgePlay::GetTrickLead(i16 shRound) const
-{
-    BRIDGE_ASSERT(shRound>=1);
-    BRIDGE_ASSERT(shRound<=13);
-    BRIDGE_ASSERT(GetStatus() != INITIALIZING);
-    BRIDGE_ASSERT((GetStatus() == FINISHED) || ((GetStatus() == INITIALIZED) && (shRound == 1)) || (GetCurrentRound() >= shRound));
-    if (shRound < 1 || shRound > 13)
-        return Leader(1);
-    return Leader(shRound);
-}
-
 const BridgeSeat& BridgePlay::GetTrickWinner(i16 shRound) const
 {
     BRIDGE_ASSERT(shRound>=1);
@@ -277,31 +213,6 @@ const BridgeSeat& BridgePlay::GetTrickWinner(i16 shRound) const
     return Leader(static_cast<i16>(shRound + 1));
 }
 
-BridgeCard BridgePlay::GetCardPlayed(i16 shRound, const BridgeSeat& bsSeat) const
-{
-    BRIDGE_ASSERT(shRound>=1);
-    BRIDGE_ASSERT(shRound<=13);
-    BRIDGE_ASSERT(GetStatus() != INITIALIZING);
-    BRIDGE_ASSERT((GetStatus() == FINISHED) || (GetCurrentRound() >= shRound));
-    return GetHandPointer(bsSeat)->GetPlayedCard(shRound);
-}
-
-const BridgeHand* BridgePlay::GetHandPointer(const BridgeSeat& bsSeat) const
-{
-    if (bsSeat == BridgeSeat::North)
-        return &m_bhHands[0];
-    if (bsSeat == BridgeSeat::East)
-        return &m_bhHands[1];
-    if (bsSeat == BridgeSeat::South)
-        return &m_bhHands[2];
-    return &m_bhHands[3];
-}
-
-BridgeHand* BridgePlay::GetHandPointer(const BridgeSeat& bsSeat)
-{
-    return const_cast<BridgeHand*>(static_cast<const BridgePlay*>(this)->GetHandPointer(bsSeat));
-}
-
 BridgeHand BridgePlay::GetHand(const BridgeSeat& bsSeat) const
 {
     BridgeHand bhReturn = *GetHandPointer(bsSeat);
@@ -310,16 +221,6 @@ BridgeHand BridgePlay::GetHand(const BridgeSeat& bsSeat) const
     if (!(bhReturn == *GetHandPointer(bsSeat)))
         Assert("bhReturn == GetHand(bsSeat)", "card\\brdgcore", __LINE__);
     return bhReturn;
-}
-
-const BridgeBidDenomination& BridgePlay::GetTrump() const
-{
-    BRIDGE_ASSERT(GetStatus() != INITIALIZING);
-    const u32 trump = m_uOpeningLeadWinnersAndTrump >> 29;
-    if (trump <= 4)
-        return *kTrumps[trump];
-    BRIDGE_ASSERT((m_uOpeningLeadWinnersAndTrump & 0xE0000000u) == 0x80000000u);
-    return BridgeBid::NotrumpDenomination;
 }
 
 void BridgePlay::SetStatus(i16 shStatus)

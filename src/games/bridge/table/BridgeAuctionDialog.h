@@ -13,8 +13,10 @@ class vekText;
 class vekView;
 
 constexpr i32 BRIDGE_VIEW_AUCTION_REVIEW = 3100268;
-constexpr i32 BRIDGE_VIEW_AUCTION_LIVE = 3100269;
-constexpr i32 BRIDGE_VIEW_PLAY_SUMMARY = 3100267;
+// The live grid and the summary have pictures of their own, fitted to the table: the other
+// games' panels of the same sizes would run into the bid box, the hands and the labels.
+constexpr i32 BRIDGE_VIEW_AUCTION_LIVE = 3111007;
+constexpr i32 BRIDGE_VIEW_PLAY_SUMMARY = 3111006;
 constexpr i32 BRIDGE_AUCTION_MAX_ROWS = 7;
 
 class BridgeAuctionDialog;

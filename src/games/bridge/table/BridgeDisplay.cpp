@@ -31,9 +31,14 @@ const TableSeatLayout kSeats[4] = {
     {530, 155, 500, 125, 0, 370, 165, 0, 5},
 };
 
-constexpr i32 kDummyLabelPriority = 175;
-constexpr i32 kHandPriority = 150;
-constexpr i32 kSeatLabelPriority = 200;
+// Above every part of a seat's figure, a made face's too (110 up to 230), wherever a hand is laid.
+constexpr i32 kHandPriority = 240;
+// A dummy at the side of the table lays its column over its own figure and plate (311, the
+// plate's lines 313 and 314), whose left edge it reaches; the plate's name stands clear of it.
+constexpr i32 kRaisedHandPriority = 315;
+// The labels stand over the plates and a raised dummy's cards, so that neither hides them.
+constexpr i32 kSeatLabelPriority = 330;
+constexpr i32 kDummyLabelPriority = 340;
 // The label's cel by compass seat: N 0, S 1, E 2, W 3.
 i32 SeatLabelCel(const BridgeSeat& bs)
 {
@@ -169,8 +174,8 @@ void BridgeHandList::Lay(bool bShow, bool bFaceUp)
         BridgeCardActor* pCard = m_cards[static_cast<size_t>(fanned[i].slot)];
         pCard->SetPosition(fanned[i].x, fanned[i].y);
         // Above the seats' figures, which stand in front of the hands (South's over its cards),
-        // and below the plaques and a card on its way.
-        pCard->SetPriority(kHandPriority + fanned[i].priority);
+        // and below the plaques (but for a raised dummy's) and a card on its way.
+        pCard->SetPriority((m_bRaised ? kRaisedHandPriority : kHandPriority) + fanned[i].priority);
         if (bShow) {
             if (bFaceUp)
                 pCard->ShowFace();
@@ -253,8 +258,11 @@ void BridgeDisplay::PlaceSeatLabels()
             pLabel->Hide();
             continue;
         }
-        const i32 x = bs == BridgeSeat::East ? pPlaque->GetX() + 2
-                                             : pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth();
+        // East's letter stands at its plate's left, the others' at the right (clear of the dealer
+        // marker at the figure's foot); North's at the left as well, as its plate stands under
+        // North's cards, whose foot the letter would cover at the right.
+        const bool bLeft = bs == BridgeSeat::East || bs == BridgeSeat::North;
+        const i32 x = bLeft ? pPlaque->GetX() + 2 : pPlaque->GetX() + pPlaque->GetWidth() - pLabel->GetWidth();
         pLabel->SetPosition(x, pPlaque->GetY() + 1 - pLabel->GetHeight());
         pLabel->Show();
     }
@@ -415,6 +423,12 @@ void BridgeDisplay::DealCardTo(i16 shDealer, i16 shReceiver, vekScript* pScript)
 void BridgeDisplay::ShowDummyLabel(i16 shPlayer, bool bShow)
 {
     m_game.GetPlayer(shPlayer).m_bIsDummy = bShow ? 1 : 0;
+    BridgeHandList& hand = m_hands[shPlayer];
+    const bool bRaised = bShow && (hand.m_shPosition == LEFT || hand.m_shPosition == RIGHT);
+    if ((hand.m_bRaised != 0) != bRaised) {
+        hand.m_bRaised = bRaised ? 1 : 0;
+        hand.PlaceCards();
+    }
     if (bShow)
         m_pDummyLabels[shPlayer]->Show();
     else

@@ -61,6 +61,8 @@ public:
 
     i16 m_shPosition = 0;
     u8 m_bFaceUp = 0;
+    // Laid over the seat's figure and plate: a dummy at the side of the table.
+    u8 m_bRaised = 0;
     std::vector<BridgeCardActor*> m_cards;
 
 private:

@@ -2,11 +2,14 @@
 
 #include "card/TableScript.h"
 #include "games/bridge/model/BridgeAssert.h"
+#include "base/MessageTexts.h"
 #include "base/RandomNumbers.h"
 
 namespace {
 
 constexpr i32 kDispatch = BRIDGE_FLOW_DISPATCH;
+constexpr i32 kTextCaption = 3111020;
+constexpr i32 kTextRestoredRubber = 3111109;
 
 // The engine's states in the dispatcher's order and the step each goes to; the scoring check
 // stands after the first seven.
@@ -332,6 +335,10 @@ void BridgeFlow::Enter(i32 nState)
         Continue(kDispatch, 0);
         break;
     case 10:
+        if (m_bTellRestoredRubber) {
+            m_bTellRestoredRubber = 0;
+            m_host.DoMessageBox(GetText(kTextRestoredRubber), GetText(kTextCaption), 0);
+        }
         if (m_game.m_bReplayDealNumber) {
             m_game.m_bReplayDealNumber = 0;
             bse.DealChoose(m_game.m_uDealNumber);

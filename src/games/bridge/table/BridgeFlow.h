@@ -106,6 +106,9 @@ public:
     std::vector<i32>* m_pTrace = nullptr;
     u8 m_bClaimOffered = 0;
     i32 m_nClaims = 0;
+    // A restored rubber: before its next deal the table says that the rubber goes on with new
+    // cards (a saved game keeps no deal, whatever the save's picture showed).
+    u8 m_bTellRestoredRubber = 0;
 
     // The table talk: a remark by the character at that screen position; the flow goes on when
     // the line ends (at once when nothing is said), to the step it was last sent to.

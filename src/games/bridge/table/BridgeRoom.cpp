@@ -8,6 +8,8 @@
 #include "games/bridge/model/BridgeAssert.h"
 #include "games/bridge/table/BridgeDealScript.h"
 #include "games/bridge/table/BridgeSaveRestoreDialog.h"
+#include "shell/Character.h"
+#include "shell/Plaque.h"
 #include "shell/Shell.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekShell.h"
@@ -44,10 +46,14 @@ constexpr i32 kSoundShuffle = 4001;
 constexpr u32 kYesNo = 4;
 constexpr int kYes = 6;
 
-constexpr GettingStartedBullet kGettingStarted[] = {{3111098, 3}, {3111099, 5}};
+constexpr GettingStartedBullet kGettingStarted[] = {{3111098, 3}, {3111099, 5}, {3111110, 3}};
 constexpr GameRoomInfo kRoomInfo{4, kTextTitle, kMenuBridge, kGettingStarted};
 
 const ShellPoint kSeatPlaces[4] = {{245, 325}, {10, 155}, {165, 10}, {530, 155}};
+// West's plate ends at its hand's left edge (x 110), below its Dummy label (to y 283); North's
+// starts at the bid box's right edge.
+constexpr ShellPoint kWestPlate{110, 285};
+constexpr ShellPoint kNorthPlate{200, 0};
 
 // The engine's states from the start of one deal's dealing to its end.
 bool IsInsideDeal(const BridgeState& bs)
@@ -473,6 +479,8 @@ void BridgeRoom::RestoreGame(const u8* state, u32 size)
         return;
     Host().CloseAll();
     bridgeGame->m_brsSaved = brs;
+    if (bridgeFlow)
+        bridgeFlow->m_bTellRestoredRubber = 1;
     bridgeGame->ReadSavedGame();
     // The scoring follows the restored rubber, so the flow's scoring check keeps it.
     if (bridgeGame->bse.GetRubbersRecorded() > 0) {
@@ -514,6 +522,20 @@ void BridgeRoom::EndGame()
 }
 
 ShellPoint BridgeRoom::GetCharacterPlace(i32 seat) { return kSeatPlaces[seat & 3]; }
+
+void BridgeRoom::PositionPlaque(Plaque* plaque, Character* character)
+{
+    GameRoom::PositionPlaque(plaque, character);
+    if (!plaque || !character || !shell)
+        return;
+    // Under their figures the plates would lie under the bid box, whose buttons fill it: West's
+    // goes below its Dummy label, left of its hand; North's to the box's right edge, where it
+    // covers only the foot of North's first cards and none of their corners.
+    if (character == shell->GetCharacter(LEFT))
+        plaque->SetPosition(kWestPlate.x - plaque->GetWidth(), kWestPlate.y);
+    else if (character == shell->GetCharacter(TOP))
+        plaque->SetPosition(kNorthPlate.x, plaque->GetY());
+}
 
 void BridgeRoom::ReconsiderTurn()
 {

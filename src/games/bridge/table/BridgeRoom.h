@@ -163,6 +163,8 @@ protected:
     void StartGame() override;
     void ClearTable() override {}
     ShellPoint GetCharacterPlace(i32 seat) override;
+    // West's and North's plates stand clear of the bid box at (0, 0).
+    void PositionPlaque(Plaque* plaque, Character* character) override;
     i32 GetSeatToMove() override { return bridgeFlow ? bridgeFlow->GetActiveSeat() : -1; }
 
 private:

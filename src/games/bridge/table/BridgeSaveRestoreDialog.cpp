@@ -60,6 +60,8 @@ void BridgeFileNameEditBox::OnKeyPress(vekEvent* event)
     vekEditBox::OnKeyPress(event);
     if (!event->claimed)
         return;
+    // Wherever the pointer rests, the help tells what is being typed.
+    m_pDialog->ShowNameHelp();
     const std::string typed = GetText();
     SavedHandsListBox* pList = m_pDialog->GetList();
     pList->ClearSelection();
@@ -157,7 +159,10 @@ void BridgeSaveRestoreDialog::Open()
         return;
     }
     vekPlane::Open();
-    if (!IsSaveMode())
+    // The name box has the caret from the start: its help is the first one shown.
+    if (IsSaveMode())
+        ShowNameHelp();
+    else
         for (i32 b = 0; b < 4; ++b)
             for (i32 j = 0; j < 4; ++j) {
                 m_apSuitViews[b][j]->Show();
@@ -300,6 +305,12 @@ void BridgeSaveRestoreDialog::ShowSelection()
         ShowDeal(record);
     else
         ShowMessageBox(::GetText(kTextUnreadable), ::GetText(kTextErrorCaption), MB_OK);
+}
+
+void BridgeSaveRestoreDialog::ShowNameHelp()
+{
+    if (m_pHelpBox && m_pNameBox)
+        m_pHelpBox->GetHelpText()->SetText(::GetText(kTextSaveHelp + 3));
 }
 
 void BridgeSaveRestoreDialog::ClearSelectionTexts()

@@ -94,6 +94,8 @@ public:
     i32 GetHelpTextAt(vekEvent* event);
     // The selected item, null when none is.
     SavedHandListText* GetSelectedItem();
+    // The name box's help in the help pane (save mode).
+    void ShowNameHelp();
 
 private:
     friend class SavedHandsListBox;

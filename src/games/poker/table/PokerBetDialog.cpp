@@ -17,6 +17,7 @@ constexpr i32 kTextFont = 31;
 constexpr i32 kLabelFont = 72;
 constexpr i32 kPressedFont = 75;
 constexpr i32 kDisabledFont = 74;
+constexpr i32 kWarningFont = 65;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 constexpr u32 kLeftCentred = kAlignLeft | kAlignVCenter;
@@ -101,8 +102,10 @@ void ChipButton::RightClick()
 
 void BetOKButton::Click()
 {
-    if (owner->lBet <= 0 || owner->lBet < owner->lMinimum)
+    if (owner->lBet <= 0 || owner->lBet < owner->lMinimum) {
+        owner->ShowNeedsChips();
         return;
+    }
     owner->ShowAmounts();
     owner->Close();
     owner->WriteAnswer(POKER_ANSWER_OK);
@@ -181,15 +184,15 @@ BetDialog::~BetDialog() = default;
 void BetDialog::Build()
 {
     AddDialogTitle(this, -1, ::GetText(POKER_TEXT_MOVE_TITLE));
-    okButton = AddPushButton(this, new BetOKButton(0, this), POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 35, 155, kEnter);
+    okButton = AddPushButton(this, new BetOKButton(0, this), POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 35, 123, kEnter);
     okButton->SetHotkey2(' ');
     okButton->Enable();
     okButton->SetCels(0, 1, 2, 3);
-    cancelButton = AddPushButton(this, new BetCancelButton(0, this), POKER_TEXT_CANCEL, POKER_VIEW_BUTTON, 125, 155,
+    cancelButton = AddPushButton(this, new BetCancelButton(0, this), POKER_TEXT_CANCEL, POKER_VIEW_BUTTON, 125, 123,
                                  kEscape);
     cancelButton->Enable();
     cancelButton->SetCels(0, 1, 2, 3);
-    clearButton = AddPushButton(this, new BetClearButton(0, this), POKER_TEXT_CLEAR, POKER_VIEW_BUTTON, 215, 155, '0');
+    clearButton = AddPushButton(this, new BetClearButton(0, this), POKER_TEXT_CLEAR, POKER_VIEW_BUTTON, 215, 123, '0');
     clearButton->Enable();
     clearButton->SetCels(0, 1, 2, 3);
     // Each chip's picture carries its place on the dialog.
@@ -203,28 +206,44 @@ void BetDialog::Build()
         button->Hide();
         chipButtons[i] = button;
     }
-    betText = AddPlainText(this, "", 90, 18, 238, 83, kLeftCentred);
-    chipsText = AddPlainText(this, "", 90, 18, 238, 125, kLeftCentred);
-    modeText = AddPlainText(this, "", 120, 15, 198, 63, kLeftCentred);
-    chipsLabel = AddPlainText(this, ::GetText(POKER_TEXT_CHIPS_LABEL), 90, 15, 198, 105, kLeftCentred);
-    potText = AddPlainText(this, "", 90, 15, 198, 36, kLeftCentred);
-    for (vekText* text : {betText, chipsText, modeText, chipsLabel, potText})
+    betText = AddPlainText(this, "", 90, 18, 238, 64, kLeftCentred);
+    chipsText = AddPlainText(this, "", 90, 18, 238, 97, kLeftCentred);
+    modeText = AddPlainText(this, "", 120, 15, 198, 49, kLeftCentred);
+    chipsLabel = AddPlainText(this, ::GetText(POKER_TEXT_CHIPS_LABEL), 90, 15, 198, 82, kLeftCentred);
+    potText = AddPlainText(this, "", 90, 15, 198, 31, kLeftCentred);
+    // In red, over the amount's line from the label's left: the amount is empty meanwhile.
+    needsChipsText = AddText(nullptr, -1, "", kWarningFont, 130, 18, 198, 64, 2, kLeftCentred, -1);
+    for (vekText* text : {betText, chipsText, modeText, chipsLabel, potText, needsChipsText})
         text->Hide();
-    AddDialogDivider(this, 148);
+    AddDialogDivider(this, 117);
     lBet = 0;
 }
 
 void BetDialog::SetBetLabel()
 {
+    bRaise = false;
     if (modeText)
         modeText->SetText(::GetText(POKER_TEXT_BET_MODE));
 }
 
 void BetDialog::SetRaiseLabel()
 {
+    bRaise = true;
     if (modeText)
         modeText->SetText(::GetText(POKER_TEXT_RAISE_MODE));
 }
+
+void BetDialog::ShowNeedsChips()
+{
+    if (!needsChipsText)
+        return;
+    needsChipsText->SetText(::GetText(bRaise ? POKER_TEXT_RAISE_NEEDS_CHIPS : POKER_TEXT_BET_NEEDS_CHIPS));
+    if (betText)
+        betText->Hide();
+    needsChipsText->Show();
+}
+
+bool BetDialog::IsNeedsChipsShown() const { return needsChipsText && needsChipsText->IsVisible(); }
 
 void BetDialog::Open(i32 lChipsIn, i32 lMinimumIn, i32 lMaximumIn, i32 lInitialBet)
 {
@@ -252,6 +271,8 @@ void BetDialog::Open(i32 lChipsIn, i32 lMinimumIn, i32 lMaximumIn, i32 lInitialB
 
 void BetDialog::ShowBet()
 {
+    if (needsChipsText)
+        needsChipsText->Hide();
     if (!betText)
         return;
     // At a limit the amount says which one; the maximum wins when both are the same.

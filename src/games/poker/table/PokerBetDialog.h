@@ -100,6 +100,10 @@ public:
     void ShowBet();
     void ShowChips();
     void ShowAmounts();
+    // OK pressed below the smallest bet: the dialog says that the bet or raise needs chips,
+    // where the amount stands, until the amount changes.
+    void ShowNeedsChips();
+    bool IsNeedsChipsShown() const;
     // The dialog's intermediate value in the room's answer table.
     void WriteAnswer(i32 value);
 
@@ -108,6 +112,8 @@ public:
     vekText* modeText = nullptr;
     vekText* chipsLabel = nullptr;
     vekText* potText = nullptr;
+    vekText* needsChipsText = nullptr;
+    bool bRaise = false;
     i32 lBet = 0;
     i32 lChips = 0;
     BetOKButton* okButton = nullptr;

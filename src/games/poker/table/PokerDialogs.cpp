@@ -18,6 +18,10 @@ constexpr i32 kTableFont = 31;
 constexpr i32 kSmallFont = 4;
 constexpr i32 kPressedFont = 69;
 constexpr i32 kDisabledFont = 66;
+// The dialogs' push buttons: every OK reads in the bold button face.
+constexpr i32 kButtonFont = 72;
+constexpr i32 kButtonPressedFont = 75;
+constexpr i32 kButtonDisabledFont = 74;
 constexpr char kEnter = 13;
 constexpr int kSeats = PokerPlayer::MAX_POKER_PLAYERS;
 
@@ -39,6 +43,9 @@ constexpr GameOverFrame kGameOverFrames[2] = {
     {POKER_VIEW_GAME_OVER, 125, 226, 218},
 };
 constexpr i32 kNameWidth = 175;
+// The names stand this far right of their column, clear of the sheet's frame; their boxes end
+// where the column's did, so a long name is shortened before the chips.
+constexpr i32 kNameInset = 8;
 constexpr i32 kChipsWidth = 55;
 constexpr i32 kRowHeight = 20;
 constexpr i32 kMessageId = 2;
@@ -103,9 +110,15 @@ void PokerGameOverDialog::Fill()
     const GameOverRows& layout = kGameOverRows[nBackground];
     SetBackgroundView(frame.picture, 0);
     Center(0, 0);
+    // The sheet stands above the human's last hand, which stays in view beneath it.
+    const PokerPlayer* human = m_game.GetPlayer(0);
+    const i32 ownCardsTop = human->GetHand().empty() ? 0 : human->GetCardPlace(0).y;
+    if (ownCardsTop > GetHeight() && GetY() + GetHeight() > ownCardsTop)
+        MoveTo(GetX(), (ownCardsTop - GetHeight()) / 2);
     if (!okButton)
         okButton = AddButton(nullptr, OK_BUTTON, POKER_VIEW_GAME_OVER_OK, frame.okX, frame.okY, 3,
-                             ::GetText(POKER_TEXT_OK), kTableFont, kTableFont, kTableFont, -1, kEnter);
+                             ::GetText(POKER_TEXT_OK), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1,
+                             kEnter);
     if (!messageText)
         messageText = AddDialogTitle(this, kMessageId, message.c_str());
     else
@@ -115,8 +128,8 @@ void PokerGameOverDialog::Fill()
         if (seat == -1)
             continue;
         const i32 y = layout.firstY + row * layout.step;
-        nameTexts[row] = SetOrAddText(this, nameTexts[row], kTableFont, kNameWidth, kRowHeight, layout.nameX, y, 1,
-                                      kAlignLeft | kAlignVCenter);
+        nameTexts[row] = SetOrAddText(this, nameTexts[row], kTableFont, kNameWidth - kNameInset, kRowHeight,
+                                      layout.nameX + kNameInset, y, 1, kAlignLeft | kAlignVCenter);
         nameTexts[row]->SetTextFitted(SeatName(seat).c_str());
         chipTexts[row] = SetOrAddText(this, chipTexts[row], kTableFont, kChipsWidth, kRowHeight, layout.chipsX, y, 1,
                                       kAlignHCenter | kAlignVCenter);

@@ -176,6 +176,8 @@ public:
     PokerFlowStep Step();
     // 0 while the deal runs, 1 the hand's flow, -1 neither.
     int RunningScript() const { return nScript; }
+    // The state the running script is in.
+    int State() const { return nState; }
     // Whether the state last run has been cued since it began.
     bool IsCued() const { return bCued; }
     bool IsRunning() const { return nScript >= 0; }

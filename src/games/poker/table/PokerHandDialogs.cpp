@@ -139,7 +139,7 @@ struct MakePlayLayout {
 };
 constexpr MakePlayLayout kMakePlayLayouts[2] = {
     {POKER_VIEW_QUESTION_SHORT, 84, POKER_TEXT_CHECK, 13, 34, 53, 54, 13, 44, 52, 64, 193, 34, 233, 54, true},
-    {POKER_VIEW_QUESTION, 155, POKER_TEXT_CALL, 13, 94, 52, 114, 13, 44, 52, 64, 193, 44, 232, 64, false},
+    {POKER_VIEW_HAND_QUESTION, 123, POKER_TEXT_CALL, 13, 74, 52, 92, 13, 36, 52, 54, 193, 36, 232, 54, false},
 };
 constexpr i32 kButtonX[3] = {35, 125, 215};
 // The short panel is wider: its upper line spans it from rule to rule.
@@ -170,11 +170,11 @@ void MakePlayDialog::Build()
     callCheckButton = new CallCheckButton(this);
     raiseOpenButton = new RaiseOpenButton(this);
     foldButton = new FoldButton(this);
-    AddPushButton(this, callCheckButton, POKER_TEXT_CHECK, POKER_VIEW_BUTTON, kButtonX[0], 155, 'C');
+    AddPushButton(this, callCheckButton, POKER_TEXT_CHECK, POKER_VIEW_BUTTON, kButtonX[0], 123, 'C');
     callCheckButton->SetHotkey2(' ');
-    AddPushButton(this, raiseOpenButton, POKER_TEXT_OPEN, POKER_VIEW_BUTTON, kButtonX[1], 155, 'R');
+    AddPushButton(this, raiseOpenButton, POKER_TEXT_OPEN, POKER_VIEW_BUTTON, kButtonX[1], 123, 'R');
     raiseOpenButton->SetHotkey2('O');
-    AddPushButton(this, foldButton, POKER_TEXT_FOLD, POKER_VIEW_BUTTON, kButtonX[2], 155, 'F');
+    AddPushButton(this, foldButton, POKER_TEXT_FOLD, POKER_VIEW_BUTTON, kButtonX[2], 123, 'F');
     for (vekButton* button : {static_cast<vekButton*>(callCheckButton), static_cast<vekButton*>(raiseOpenButton),
                               static_cast<vekButton*>(foldButton)}) {
         button->Hide();
@@ -190,7 +190,7 @@ void MakePlayDialog::Build()
     potLabel = AddPlainText(this, ::GetText(POKER_TEXT_POT_LABEL), 90, 15, 0, 0, kLeftCentred);
     potValue = AddPlainText(this, "", 80, 15, 0, 0, kLeftCentred);
     AddKeptLine(this, kLineInset, 78, kShortWidth - 2 * kLineInset - 1, upperLine);
-    AddKeptLine(this, kLineInset, 148, kTallWidth - 2 * kLineInset - 1, lowerLine);
+    AddKeptLine(this, kLineInset, 117, kTallWidth - 2 * kLineInset - 1, lowerLine);
     for (vekFeature* f : {static_cast<vekFeature*>(chipsValue), static_cast<vekFeature*>(toCallValue),
                           static_cast<vekFeature*>(chipsLabel), static_cast<vekFeature*>(toCallLabel),
                           static_cast<vekFeature*>(potLabel), static_cast<vekFeature*>(potValue)})
@@ -346,7 +346,7 @@ void DiscardDialog::Build()
 {
     AddDialogTitle(this, -1, ::GetText(POKER_TEXT_DISCARD_TITLE));
     okButton = new OKButton(this);
-    AddPushButton(this, okButton, POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 125, 155, 'O');
+    AddPushButton(this, okButton, POKER_TEXT_OK, POKER_VIEW_DEFAULT_BUTTON, 125, 123, 'O');
     okButton->SetHotkey2(kEnter);
     okButton->Hide();
     okButton->Enable();
@@ -354,16 +354,15 @@ void DiscardDialog::Build()
         const int p = 4 - i;
         const i32 x = 14 + 61 * p;
         auto* button = new DiscardButton(this, static_cast<i16>(i));
-        AddButton(button, -1, 0, x, 33, 1, nullptr, -1, -1, -1, -1, static_cast<char>('1' + p));
+        AddButton(button, -1, 0, x, 30, 1, nullptr, -1, -1, -1, -1, static_cast<char>('1' + p));
         button->Hide();
         button->Enable();
         cardButtons[i] = button;
-        cardLabels[i] = AddPlainText(this, ::GetText(POKER_TEXT_HOLD), 55, 25, x, 114, kCentred);
+        cardLabels[i] = AddPlainText(this, ::GetText(POKER_TEXT_HOLD), 55, 15, x, 107, kCentred);
         cardLabels[i]->Hide();
-        discardMarkers[i] = AddView(nullptr, -1, POKER_VIEW_DISCARD_MARKER, x, 33, 2, 0, 255, false);
+        discardMarkers[i] = AddView(nullptr, -1, POKER_VIEW_DISCARD_MARKER, x, 30, 2, 0, 255, false);
         discardMarkers[i]->Hide();
     }
-    AddDialogDivider(this, 148);
 }
 
 void DiscardDialog::Mark(int i, bool marked)

@@ -44,6 +44,9 @@ constexpr i32 POKER_TEXT_CHIPS_LABEL = 3110003;
 constexpr i32 POKER_TEXT_POT_LABEL = 3110004;
 constexpr i32 POKER_TEXT_BET_MODE = 3110005;
 constexpr i32 POKER_TEXT_RAISE_MODE = 3110006;
+// Said in the bet dialog when OK is pressed before any chip.
+constexpr i32 POKER_TEXT_BET_NEEDS_CHIPS = 3110080;
+constexpr i32 POKER_TEXT_RAISE_NEEDS_CHIPS = 3110081;
 constexpr i32 POKER_TEXT_TO_CALL_LABEL = 3110007;
 constexpr i32 POKER_TEXT_POT_LINE = 3110008;
 constexpr i32 POKER_TEXT_AT_MAXIMUM = 3110009;
@@ -98,6 +101,8 @@ constexpr i32 POKER_VIEW_STANDINGS_OK = 25009;
 // The questions' panels (the make-play panel's nothing-to-call layout on the short one), their
 // buttons, the chips of the bet dialog, the suggestion frame and the discard marker.
 constexpr i32 POKER_VIEW_QUESTION = 3100263;
+// The lower panel the move, bet and draw dialogs stand on, clear of the human's cards.
+constexpr i32 POKER_VIEW_HAND_QUESTION = 3110020;
 constexpr i32 POKER_VIEW_QUESTION_SHORT = 3100262;
 constexpr i32 POKER_VIEW_ANTE = 3100267;
 constexpr i32 POKER_VIEW_DEFAULT_BUTTON = 3300229;

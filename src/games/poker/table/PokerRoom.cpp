@@ -307,12 +307,17 @@ void PokerRoom::ShowGameOver()
 }
 
 namespace {
+// The dialogs of a hand open between the top seats' plaques and the human's cards, so that the
+// five cards and every plate stay in view while the human answers.
+constexpr i32 kHandDialogTop = 134;
+
 template <class Dialog>
-Dialog* MakeDialog(Dialog* dialog, i32 background, i32 dy)
+Dialog* MakeDialog(Dialog* dialog, i32 background)
 {
     dialog->SetBackgroundView(background, 0);
     dialog->Build();
-    dialog->Center(0, dy);
+    dialog->Center(0, 0);
+    dialog->MoveTo(dialog->GetX(), kHandDialogTop);
     return dialog;
 }
 } // namespace
@@ -322,22 +327,22 @@ void PokerRoom::PrepareDialog(i16 kind)
     switch (kind) {
     case POKER_DIALOG_MAKEPLAY:
         if (!m_makePlayDialog)
-            m_makePlayDialog = MakeDialog(new MakePlayDialog, POKER_VIEW_QUESTION, -30);
+            m_makePlayDialog = MakeDialog(new MakePlayDialog, POKER_VIEW_HAND_QUESTION);
         m_makePlayDialog->Close();
         break;
     case POKER_DIALOG_BET:
         if (!m_betDialog)
-            m_betDialog = MakeDialog(new BetDialog(false), POKER_VIEW_QUESTION, -35);
+            m_betDialog = MakeDialog(new BetDialog(false), POKER_VIEW_HAND_QUESTION);
         m_betDialog->Close();
         break;
     case POKER_DIALOG_DISCARD:
         if (!m_discardDialog)
-            m_discardDialog = MakeDialog(new DiscardDialog, POKER_VIEW_QUESTION, 0);
+            m_discardDialog = MakeDialog(new DiscardDialog, POKER_VIEW_HAND_QUESTION);
         m_discardDialog->Close();
         break;
     case POKER_DIALOG_ANTE:
         if (!m_anteDialog)
-            m_anteDialog = MakeDialog(new AnteDialog, POKER_VIEW_ANTE, 25);
+            m_anteDialog = MakeDialog(new AnteDialog, POKER_VIEW_ANTE);
         // Behind the getting-started dialog the ante waits until it closes.
         if (IsGettingStartedOpen())
             m_anteDialog->Close();
@@ -505,6 +510,8 @@ void PokerRoom::RestoreGame(const u8* state, u32 size)
             m_game->GetPlayer(seat)->SetChips(s.lSeatChips[seat]);
     m_game->ShowPlayers();
     m_game->SetDealer(s.shDealer);
+    // The button stands at the saved dealer's seat until the next deal moves it on.
+    m_game->ShowDealerMarker();
     PrepareDialog(POKER_DIALOG_ANTE);
     bAntePending = true;
     if (vekScript* script = GetScript())

@@ -66,7 +66,8 @@ void PokerRoomHost::FlyCard(const PokerCardFlight& flight)
         CueDealScript();
         return;
     }
-    actor->SetPokerCard(*flight.card);
+    // The row gives the card its face and its priority; the flight only carries it there.
+    display->RefreshSeat(flight.seat);
     actor->SetFaceDown(!flight.faceUp);
     actor->SetPosition(flight.fromX, flight.fromY);
     actor->Show();

@@ -17,6 +17,12 @@ public:
     const char* GetKeyName() override { return "poker"; }
     i32 GetMinPlayers() override { return 8; }
     i32 GetMaxPlayers() override { return 8; }
+    // A new player starts at eight, but any table of two to eight is kept.
+    void GetChosenPlayerRange(i32* fewest, i32* most) override
+    {
+        *fewest = 2;
+        *most = 8;
+    }
     // Two to eight players, one human, one to seven computer players.
     bool GetPlayerLimits(i32* limits, i32 variant) override;
     i32 GetSizeOfSettings() override;

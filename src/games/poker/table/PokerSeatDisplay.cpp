@@ -7,10 +7,10 @@
 #include "veklib/vekView.h"
 
 namespace {
-// The plaque's lines stand on its light face; the chip count on the felt takes the bold
-// light face, which the dark one is not readable on.
+// The plaque's lines stand on its light face; the chip count stands on the seat's name plate,
+// a cream panel, and takes the bold dark face to be read there.
 constexpr i32 kSeatFont = 31;
-constexpr i32 kChipsFont = 110;
+constexpr i32 kChipsFont = 47;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 // The plaque's second line, below its point.
 constexpr i32 kSecondLineDY = 15;
@@ -80,21 +80,27 @@ void PokerSeatDisplay::Create(const PokerPlayer& player)
     if (chipsText)
         return;
     const bool bLeft = player.nSeatX <= 320;
-    chipsText = MakeText(96, 20, 1000, kChipsFont);
+    // Two rows short of the plaque's lines: centred so, the letters' tails stay on the plate's
+    // cream panel instead of its wooden rim.
+    chipsText = MakeText(96, 18, 1000, kChipsFont);
     plaqueView = MakeView(bLeft ? POKER_VIEW_PLAQUE_LEFT : POKER_VIEW_PLAQUE_RIGHT, 400);
     plaqueText[0] = MakeText(83, 20, 401);
     plaqueText[1] = MakeText(80, 20, 401);
     handNameText = MakeText(94, 20, 401);
     secondHandNameText = MakeText(94, 20, 401);
-    markers[0] = MakeView(POKER_VIEW_SHOWDOWN_MARKER, 500);
-    markers[1] = MakeView(POKER_VIEW_LOW_WIN_MARKER, 500);
-    markers[2] = MakeView(POKER_VIEW_HIGH_WIN_MARKER, 500);
+    // The human's markers touch the foot of the last card and lie under the hand, not over it.
+    const bool human = player.GetSeatNumber() == 0;
+    const i32 markerPriority = human ? 50 + kPokerSeatCardLift - 1 : 500;
+    const i32 lift = human ? kPokerSeatCardLift : 0;
+    markers[0] = MakeView(POKER_VIEW_SHOWDOWN_MARKER, markerPriority);
+    markers[1] = MakeView(POKER_VIEW_LOW_WIN_MARKER, markerPriority);
+    markers[2] = MakeView(POKER_VIEW_HIGH_WIN_MARKER, markerPriority);
     for (vekView*& tag : cardTags)
-        tag = MakeView(POKER_VIEW_CARD_TAG, 101);
+        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + lift);
     for (vekView*& tag : cardTags2)
-        tag = MakeView(POKER_VIEW_CARD_TAG, 101);
+        tag = MakeView(POKER_VIEW_CARD_TAG, 101 + lift);
     for (vekView*& tag : holeTags)
-        tag = MakeView(POKER_VIEW_HOLE_TAG, 121);
+        tag = MakeView(POKER_VIEW_HOLE_TAG, 121 + lift);
 }
 
 void PokerSeatDisplay::Update(const PokerPlayer& player)

@@ -4,6 +4,11 @@
 // tags laid over its cards. The views are made once and only moved, shown and hidden after.
 #include "base/Types.h"
 
+// The human's cards lie this far above their places' priorities: over the portrait, which the
+// hand reaches into, and below the plates and plaques; the tags laid on the cards rise with them.
+// The other seats' cards keep their places under their characters.
+constexpr i16 kPokerSeatCardLift = 150;
+
 class PokerPlayer;
 class vekText;
 class vekView;

@@ -77,46 +77,74 @@ void PokerTableDisplay::Create()
         card->SetPokerCard(*deck->GetCard(i));
         card->Hide();
         m_cards.push_back(card);
+        m_cardOf.push_back(deck->GetCard(i));
     }
     for (int seat = 0; seat < 8; ++seat)
         if (const PokerPlayer* player = m_game.GetPlayer(seat))
             m_seats[seat].Create(*player);
 }
 
-PokerCardActor* PokerTableDisplay::CardActor(const PokerCard* card) const
+// The deck reorders its list at every shuffle but never its cards, so an actor belongs to the
+// card it was made for.
+int PokerTableDisplay::CardIndex(const PokerCard* card) const
 {
-    const PokerDeck* deck = m_game.GetDeck();
-    for (int i = 0; deck && i < deck->Size() && i < static_cast<int>(m_cards.size()); ++i)
-        if (deck->GetCard(i) == card)
-            return m_cards[static_cast<size_t>(i)];
-    return nullptr;
+    for (size_t i = 0; card && i < m_cardOf.size(); ++i)
+        if (m_cardOf[i] == card)
+            return static_cast<int>(i);
+    return -1;
 }
 
-// A card of a row at its place and face; the table's cards of no row stay as they are (the
-// flights move them).
-void PokerTableDisplay::ShowRow(const PokerPlayer& player)
+PokerCardActor* PokerTableDisplay::CardActor(const PokerCard* card) const
 {
+    const int i = CardIndex(card);
+    return i < 0 ? nullptr : m_cards[static_cast<size_t>(i)];
+}
+
+// The cards of a row at their places and faces.
+void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& placed)
+{
+    const i16 lift = player.GetSeatNumber() == 0 ? kPokerSeatCardLift : 0;
     for (int row = 0; row < 2; ++row) {
         const auto& cards = row ? player.GetSecondRow() : player.GetHand();
         for (size_t i = 0; i < cards.size(); ++i) {
-            PokerCardActor* actor = CardActor(cards[i]);
-            if (!actor)
+            const int index = CardIndex(cards[i]);
+            if (index < 0)
                 continue;
+            PokerCardActor* actor = m_cards[static_cast<size_t>(index)];
             const PokerCardPlace& place =
                 row ? player.GetSecondRowPlace(static_cast<int>(i)) : player.GetCardPlace(static_cast<int>(i));
-            actor->SetPokerCard(*cards[i]);
+            // A hidden place leaves the actor to the seat that shows the card: a folded hand's
+            // cards go back into play from the pile while its row still names them.
+            if (!place.shown)
+                continue;
+            placed[static_cast<size_t>(index)] = true;
+            const bool turned = actor->IsFaceDown() != !place.faceUp;
             actor->SetFaceDown(!place.faceUp);
-            if (actor->GetPriority() != place.priority)
-                actor->SetPriority(place.priority);
+            const i16 priority = static_cast<i16>(place.priority + lift);
+            if (actor->GetPriority() != priority)
+                actor->SetPriority(priority);
             // A card in flight comes to its place when it lands.
             if (!actor->GetMotion() && (actor->GetX() != place.x || actor->GetY() != place.y))
                 actor->SetPosition(place.x, place.y);
-            if (place.shown)
+            if (turned || !actor->IsVisible())
                 actor->Show();
-            else
-                SetShown(actor, false);
         }
     }
+}
+
+void PokerTableDisplay::SyncCards()
+{
+    std::vector<bool> placed(m_cards.size(), false);
+    for (int seat = -1; seat < 8; ++seat) {
+        const PokerPlayer* player = seat == -1 ? m_game.GetWidow() : m_game.GetPlayer(seat);
+        if (player && (seat == -1 || player->GetPlayerType() != PokerPlayer::EMPTYSEAT))
+            ShowRow(*player, placed);
+    }
+    for (size_t i = 0; i < m_cards.size(); ++i)
+        if (!placed[i]) {
+            m_cards[i]->SetMotion(nullptr);
+            SetShown(m_cards[i], false);
+        }
 }
 
 void PokerTableDisplay::RefreshSeat(int seat)
@@ -127,7 +155,7 @@ void PokerTableDisplay::RefreshSeat(int seat)
         return;
     if (seat >= 0)
         m_seats[seat].Update(*player);
-    ShowRow(*player);
+    SyncCards();
 }
 
 void PokerTableDisplay::RefreshPot()
@@ -165,7 +193,10 @@ void PokerTableDisplay::RefreshPot()
 
 void PokerTableDisplay::Refresh()
 {
-    for (int seat = -1; seat < 8; ++seat)
-        RefreshSeat(seat);
+    Create();
+    for (int seat = 0; seat < 8; ++seat)
+        if (const PokerPlayer* player = m_game.GetPlayer(seat))
+            m_seats[seat].Update(*player);
+    SyncCards();
     RefreshPot();
 }

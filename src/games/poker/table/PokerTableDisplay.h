@@ -34,6 +34,7 @@ public:
     void RefreshPot();
     void Refresh();
 
+    // The actor that shows this card of the deck: one for each card, whatever the deck's order.
     PokerCardActor* CardActor(const PokerCard* card) const;
     PokerSeatDisplay& Seat(int seat) { return m_seats[seat]; }
 
@@ -45,9 +46,14 @@ public:
     std::vector<vekView*> chipViews;
 
 private:
-    void ShowRow(const PokerPlayer& player);
+    void ShowRow(const PokerPlayer& player, std::vector<bool>& placed);
+    // Every card at its row's place; a card in no row of a seat in play is hidden, so the table
+    // never shows a thrown card, a folded hand or a card of an earlier hand.
+    void SyncCards();
+    int CardIndex(const PokerCard* card) const;
 
     const PokerGame& m_game;
     std::vector<PokerCardActor*> m_cards;
+    std::vector<const PokerCard*> m_cardOf; // the card each actor of m_cards shows
     PokerSeatDisplay m_seats[8];
 };

@@ -216,6 +216,11 @@ void Solitaire_Game::ResetArcadeClock()
         clockView->SetCel(0);
     secondsLeft = GetArcadeTimeLimit();
     ShowArcadeTime(false);
+    ShowArcadeRound();
+}
+
+void Solitaire_Game::ShowArcadeRound()
+{
     if (roundView)
         roundView->SetCel(RoundCel(GameId(), round));
 }

@@ -89,6 +89,10 @@ namespace {
 
 i32 FindPileFor(Solitaire_Game& game, SolCard* card, i32 kind)
 {
+    // A card already home is never sent to another foundation: an ace would only hop along the
+    // empty ones.
+    if (kind == SOL_PILE_FOUNDATION && card && card->hand && card->hand->GetLayout() == SOL_PILE_FOUNDATION)
+        return -1;
     const i32 piles = Solitaire_Game::GetNumHands();
     for (i32 i = 0; i < piles; ++i) {
         SolHand* pile = game.GetHand(i);

@@ -238,6 +238,8 @@ public:
     // tick: a second has gone (a ten's roll as the ones wrap to nine).
     void ShowArcadeTime(bool tick);
     void ResetArcadeClock();
+    // The table's round plate shows the round the game is in.
+    void ShowArcadeRound();
     i32 GetTimeBonus();
     static bool IsArcadeGame();
     static i32 GetArcadeTimeLimit(i32 id = -1);

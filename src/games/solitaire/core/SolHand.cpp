@@ -350,9 +350,11 @@ void SolHand::Layout(i32 count)
     if (n >= 2) {
         SolCard* top = At(n - 1);
         if (count != -1 && top) {
+            // A reserve's hidden card stays face down under the one lifted (here and below): it
+            // turns up when it becomes the top, which an undo can take back.
             if (id == kClock)
                 top->ShowBack();
-            else
+            else if (top->IsFaceUp() || GetLayout() != SOL_PILE_RESERVE)
                 top->ShowFace();
         }
         if (n >= 3 && At(n - 3))
@@ -370,7 +372,7 @@ void SolHand::Layout(i32 count)
             if (outlineView)
                 single->SetPriority(outlineView->GetPriority() + 2);
             single->SetPosition(homeX, homeY);
-            if (id != kClock)
+            if (id != kClock && (count == -1 || single->IsFaceUp() || GetLayout() != SOL_PILE_RESERVE))
                 single->ShowFace();
             else if (GetLayout() != SOL_PILE_WASTE && solGame && solGame->moveInProgress && !single->beingDragged)
                 single->ShowBack();

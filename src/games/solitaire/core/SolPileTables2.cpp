@@ -71,7 +71,8 @@ constexpr SolPileRow kColorado[] = {
      Y},
     {20, 20, W, E(7), E(173), DOWN, 0, 0, 1, 0, 4, 0, 0, 0, N, N, Y},
     {21, 24, F, E(70, 127, 184, 241), E(50), STACKED, 0, 0, 13, 4, 1, 0, 0, 2, N, Y, Y},
-    {25, 28, F, E(412, 469, 526, 583), E(50), STACKED, 0, 0, 13, 5, 2, 0, 0, 2, N, Y, Y},
+    // 4 pixels left of the columns above: a thick pile's top card lies 4 pixels right.
+    {25, 28, F, E(408, 465, 522, 579), E(50), STACKED, 0, 0, 13, 5, 2, 0, 0, 2, N, Y, Y},
 };
 
 constexpr SolPileRow kFortyThieves[] = {

@@ -30,6 +30,7 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <string>
 
 RoomSol* roomSol = nullptr;
@@ -45,6 +46,13 @@ constexpr i32 kNewGameQuestion = 76;
 constexpr i32 kArcadeNewGameCaption = 3101055;
 constexpr i32 kStockHintText = 3101083;
 constexpr i32 kGettingStartedHeading = 92;
+constexpr i32 kLeaveGameQuestion = 500041;
+// How far a hint keeps from the table picture's edges (its rim and rounded corners), the
+// picture's width and a card's height.
+constexpr i32 kHintMargin = 15;
+constexpr i32 kTableWidth = 640;
+constexpr i32 kCardHeight = 77;
+constexpr i32 kLeaveGameCaption = 500042;
 constexpr i32 kHintFont = 4;
 constexpr i32 kBowling = 5;
 constexpr i32 kClock = 9;
@@ -314,8 +322,16 @@ void RoomSol::ShowPileHint(i32 x, i32 y, i32 kind)
         top = y - 20;
     else if ((id == kSlide || id == kBatsford || id == kPokrSquare) && kind == SOL_PILE_TABLEAU)
         top = y + 1;
-    pileHint->SetPosition(x - 2, top);
+    PlaceHint(x - 2, top, y);
     pileHint->Show();
+}
+
+// Kept on the cloth, clear of its rounded corners too: a hint that would run onto the table's top
+// rim goes below the card instead.
+void RoomSol::PlaceHint(i32 left, i32 top, i32 cardTop)
+{
+    left = std::clamp(left, kHintMargin, kTableWidth - kHintMargin - pileHint->GetWidth());
+    pileHint->SetPosition(left, top >= kHintMargin - 3 ? top : cardTop + kCardHeight + 1);
 }
 
 void RoomSol::ShowStockHint(i32 x, i32 y, i32 count)
@@ -323,7 +339,7 @@ void RoomSol::ShowStockHint(i32 x, i32 y, i32 count)
     if (!GetSolOption(GetSolGameType(), SOL_OPTION_PILE_HINTS))
         return;
     pileHint->SetText(FormatTableText(::GetText(kStockHintText), {std::to_string(count)}).c_str());
-    pileHint->SetPosition(x - 8, y - 15);
+    PlaceHint(x - 8, y - 15, y);
     pileHint->Show();
 }
 
@@ -384,6 +400,14 @@ void RoomSol::DoMenuCommand(i32 commandId, i32 menuId)
 void RoomSol::DisableCurrentGameMenuItem() { DisableMenuItem(kFirstGameItem + GetSolGameType()); }
 
 bool RoomSol::CanDiscardGame() { return !solGame || solGame->NoMovesMade(); }
+
+bool RoomSol::ConfirmLeaveGame()
+{
+    if (CanDiscardGame())
+        return true;
+    const std::string message = FormatTableText(GetText(kLeaveGameQuestion), {GetSolGameName(GetSolGameType())});
+    return ShowMessageBox(message.c_str(), GetText(kLeaveGameCaption), MB_YESNO) == IDYES;
+}
 
 void RoomSol::NewGame(bool confirmed)
 {

@@ -57,6 +57,8 @@ public:
     void DoMenuCommand(i32 commandId, i32 menuId) override;
     void DisableCurrentGameMenuItem() override;
     bool CanDiscardGame() override;
+    // The question names the solitaire game being left, not the room's own title.
+    bool ConfirmLeaveGame() override;
     void NewGame(bool confirmed) override;
     bool HasFixedSaveSize() override { return false; }
     u32 GetSaveGameSize() override;
@@ -80,6 +82,7 @@ public:
     // The hint over a pile (by its kind) and over the stock, when the game's hint option is on.
     void ShowPileHint(i32 x, i32 y, i32 kind);
     void ShowStockHint(i32 x, i32 y, i32 count);
+    void PlaceHint(i32 left, i32 top, i32 cardTop);
 
     vekText* pileHint = nullptr;
     bool gettingStartedShown = false;

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr i32 kEuchreSol = 14;
+constexpr i32 kFlower = 15;
 constexpr i32 kAlhambra = 36;
 
 // Whether the pick-up rules let the card be lifted (with the cards above it), as PickUp judges.
@@ -74,6 +75,15 @@ std::string Face(const std::string& text) { return !text.empty() && text[0] == '
 
 }  // namespace
 
+SolCarriedForAsking::SolCarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
+{
+    SolHand* pile = card->hand;
+    const bool alone = pile && pile->GetLayout() == SOL_PILE_RESERVE && Solitaire_Game::GameId() == kFlower;
+    for (i32 i = card->IndexInHand() + 1; pile && !alone && i < pile->Size(); ++i)
+        m_carried.AddToEnd(pile->At(i));
+    card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
+}
+
 int SolSimAnswerYes(void*, const char*, const char*, u32)
 {
     ++yesAnswers;
@@ -84,11 +94,12 @@ long SolSimYesAnswers() { return yesAnswers; }
 
 std::string SolSimCardText(const SolCard* card)
 {
-    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    // Aces Up's deck ranks its aces 14, above the kings; an ace is written A whatever its rank.
+    static const char* const kRanks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     static const char kSuits[] = "SCDH";  // the card's suit numbers, spades first
     const i32 rank = card->GetRank(), suit = card->GetSuit();
     std::string text = card->IsFaceUp() ? "" : "#";
-    text += rank >= 1 && rank <= 13 ? kRanks[rank] : "?";
+    text += rank >= 1 && rank <= 14 ? kRanks[rank] : "?";
     text += suit >= 0 && suit <= 3 ? kSuits[suit] : '?';
     return text;
 }
@@ -263,33 +274,53 @@ void SolSimulator::WriteMove(i32 number, const SolSimMove& move, const Snapshot&
     switch (move.kind) {
     case SolSimMove::Click:
     case SolSimMove::Drag: {
-        // Where the card lay before the move, and the cards that went with it (the card and all
-        // above it when nothing moved); a face shown by the move is written as it was before.
+        // The move as made, from the table before it and the table it left before the table's
+        // own follow-ups (a finish, a completed run leaving, a refill): where the card lay, the
+        // pile it was laid on and the cards that went with it (the card and all above it when
+        // nothing moved); a face shown by the move is written as it was before.
+        const Snapshot& made = m_madeTaken ? m_made : before;
+        // The card's pile, place and face in a snapshot.
+        struct Place {
+            i32 pile = -1;
+            size_t at = 0;
+            bool up = false;
+            bool operator==(const Place&) const = default;
+        };
+        auto placeOf = [](const Snapshot& s, const SolCard* card) {
+            for (size_t p = 0; p < s.piles.size(); ++p)
+                for (size_t k = 0; k < s.piles[p].size(); ++k)
+                    if (s.piles[p][k].first == card)
+                        return Place{static_cast<i32>(p), k, s.piles[p][k].second};
+            return Place{};
+        };
+        auto pileOf = [&](const Snapshot& s, const SolCard* card) { return placeOf(s, card).pile; };
         std::string from = "?", cards;
         i32 moved = 0;
-        size_t fromPile = before.piles.size();
-        for (size_t p = 0; p < before.piles.size() && fromPile == before.piles.size(); ++p)
-            for (size_t k = 0; k < before.piles[p].size(); ++k)
-                if (before.piles[p][k].first == move.card) {
-                    fromPile = p;
-                    from = PileName(static_cast<i32>(p)) + ":" + std::to_string(k);
-                    const bool left = move.card->hand != m_game->GetHand(static_cast<i32>(p));
-                    for (size_t c = k; c < before.piles[p].size(); ++c) {
-                        SolCard* card = before.piles[p][c].first;
-                        if (left && card->hand != move.card->hand)
-                            continue;
-                        ++moved;
-                        cards += " " + SolSimCardText(card);
-                    }
-                    break;
-                }
+        const i32 p = pileOf(before, move.card);
+        const i32 laidOn = pileOf(made, move.card);
+        const bool left = p >= 0 && laidOn != p;
+        if (p >= 0) {
+            const auto& pile = before.piles[static_cast<size_t>(p)];
+            size_t k = 0;
+            while (pile[k].first != move.card)
+                ++k;
+            from = PileName(p) + ":" + std::to_string(k);
+            for (size_t c = k; c < pile.size(); ++c) {
+                if (left && pileOf(made, pile[c].first) != laidOn)
+                    continue;
+                ++moved;
+                cards += " " + (pile[c].second ? "" : std::string("#")) + Face(SolSimCardText(pile[c].first));
+            }
+        }
+        // A card still in its pile when the table changed was laid on its own pile (a Clock
+        // card on its hour, which then leaves play); a click that changed nothing found no pile.
         std::string to = "none";
-        if (move.kind == SolSimMove::Drag)
+        if (left && laidOn >= 0)
+            to = PileName(laidOn);
+        else if (p >= 0 && !left && (placeOf(made, move.card) != placeOf(before, move.card) || !(Take() == before)))
+            to = PileName(move.to >= 0 ? move.to : p);
+        else if (move.kind == SolSimMove::Drag && move.to >= 0)
             to = PileName(move.to);
-        else
-            for (i32 p = 0; p < Solitaire_Game::GetNumHands(); ++p)
-                if (m_game->GetHand(p) == move.card->hand && static_cast<size_t>(p) != fromPile)
-                    to = PileName(p);
         line += std::string(move.kind == SolSimMove::Drag ? "drag " : "click ") + from + " " +
                 std::to_string(moved) + " " + to + cards;
         break;
@@ -488,9 +519,16 @@ void SolSimulator::CheckSave()
 bool SolSimulator::Settle()
 {
     auto& table = static_cast<SolHeadlessTable&>(GetSolTable());
+    // The table as the move left it: the card laid on its pile, before the steps that follow.
+    auto made = [&] {
+        if (!m_madeTaken)
+            m_made = Take();
+        m_madeTaken = true;
+    };
     for (i32 guard = 0; guard < 1000; ++guard) {
         // A rule set's own script (Euchre Solitaire's opponent) runs its states first.
         if (vekScript* sub = table.script.GetSubScript(); sub && sub->GetValue() >= 0) {
+            made();
             const i32 value = sub->GetValue();
             sub->SetValue(-1);
             sub->ChangeState(value);
@@ -499,6 +537,8 @@ bool SolSimulator::Settle()
         if (table.pending.empty())
             break;
         const i32 state = table.pending.front();
+        if (state != SOL_SCRIPT_AUTO_MOVE)
+            made();
         table.pending.pop_front();
         table.state = state;
         if (state == SOL_SCRIPT_AUTO_MOVE) {
@@ -520,6 +560,7 @@ bool SolSimulator::Settle()
             return false;
         }
     }
+    made();
     table.state = SOL_SCRIPT_IDLE;
     if (IsArcadeSolGame(Solitaire_Game::GameId()))
         return !m_roundEnded;
@@ -529,6 +570,7 @@ bool SolSimulator::Settle()
 void SolSimulator::Apply(const SolSimMove& move)
 {
     Solitaire_Game& g = *m_game;
+    m_madeTaken = false;
     switch (move.kind) {
     case SolSimMove::Click:
         move.card->Press(move.card->GetX() + 1, move.card->GetY() + 1, true);
@@ -700,6 +742,8 @@ void SolSimulator::PlayDeal()
             m_settings.ruleSet.moves(*m_game, open);
         if (open.empty())
             break;
+        if (m_settings.autoMover && m_settings.ruleSet.mark)
+            m_settings.ruleSet.mark(*m_game, open);
         const bool undoOpen = static_cast<SolHeadlessTable&>(GetSolTable()).undoEnabled &&
                               m_game->deck->moveCounter > 0 && !m_game->moveInProgress;
         const SolSimMove chosen =
@@ -793,7 +837,6 @@ void SolSimulator::PlayDeal()
         Settle();
     }
     Solitaire_Game& g = *m_game;
-    ++m_totals.deals;
     m_totals.moves += moves;
     m_totals.maxMoves = std::max(m_totals.maxMoves, moves);
     m_totals.scoreSum += g.GetScore();
@@ -814,7 +857,9 @@ void SolSimulator::PlayDeal()
     } else if (rounds) {
         ++m_totals.rounds;
         result = "round";
-    } else if (moves >= m_settings.cap) {
+    } else if (!g.gameOver && g.MovesLeft()) {
+        // The mover gave up, at its cap or with only moves it declines left: stuck is the rules'
+        // verdict alone (no move left, or the game ended), which counts a loss.
         ++m_totals.capped;
         result = "cap";
     } else {
@@ -828,6 +873,7 @@ void SolSimulator::PlayDeal()
     // A game of rounds counts when the game ends, which the standings decide.
     if (!rounds && GetSolGamesPlayed(id) != playedBefore + 1 && playedBefore < SOL_MAX_PLAYED)
         Violation("the statistics counted " + std::to_string(GetSolGamesPlayed(id) - playedBefore) + " games for a deal");
+    ++m_totals.deals;
     WriteEnd(result, moves);
     if (g.newGameDialog)
         g.newGameDialog->OnButtonClicked(SolNewGameDialog::kNewDeal);

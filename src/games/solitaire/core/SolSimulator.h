@@ -37,17 +37,11 @@ struct SolSimMove {
     }
 };
 
-// The card with the cards above it carried, as a drag lifts it, while it lives; the card is then
-// put back as it was.
+// The card with the cards above it carried, as a drag lifts it, while it lives (Flower's bouquet
+// gives a card up alone); the card is then put back as it was.
 class SolCarriedForAsking {
 public:
-    explicit SolCarriedForAsking(SolCard* card) : m_card(card), m_saved(card->carried)
-    {
-        SolHand* pile = card->hand;
-        for (i32 i = card->IndexInHand() + 1; pile && i < pile->Size(); ++i)
-            m_carried.AddToEnd(pile->At(i));
-        card->carried = m_carried.Size() > 0 ? &m_carried : nullptr;
-    }
+    explicit SolCarriedForAsking(SolCard* card);
     ~SolCarriedForAsking()
     {
         m_card->carried = m_saved;
@@ -87,6 +81,9 @@ struct SolSimRuleSet {
     std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> moves;
     // The moves the movers leave out, before moves marks its choice (a script still finds them).
     std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> prune;
+    // The automatic mover's own choice marked among the open moves (a planner's); the random
+    // mover and a script do not ask for it.
+    std::function<void(Solitaire_Game&, std::vector<SolSimMove>&)> mark;
     std::function<std::vector<std::pair<std::string, i32>>(Solitaire_Game&)> counters;
     std::function<bool(Solitaire_Game&)> undoMayDiffer;
     std::function<i32(Solitaire_Game&)> score;
@@ -231,6 +228,9 @@ private:
     SolSimSettings m_settings;
     std::mt19937 m_mover;
     Solitaire_Game* m_game = nullptr;
+    // The table a card move left before the table's own follow-ups, which its line states.
+    Snapshot m_made;
+    bool m_madeTaken = false;
     std::vector<Snapshot> m_before;
     // The move counter before each of those moves.
     std::vector<i32> m_beforeCounters;

@@ -47,7 +47,7 @@ void BowlingScoreSheet::ShowName()
     const std::string initials = std::string(bowler ? bowler->PlayerName() : "").substr(0, 3);
     if (!nameLabel) {
         nameLabel = new BowlerName;
-        nameLabel->InitText("", kNameFont, 75, 25, GetX() + 8, GetY() + 5, GetPriority() + 1, kNameAlignment, -1);
+        nameLabel->InitText("", kNameFont, kNameWidth - 8, 25, GetX() + 5, GetY() + 5, GetPriority() + 1, kNameAlignment, -1);
     }
     nameLabel->SetText(initials.c_str());
 }
@@ -91,9 +91,11 @@ void BowlingScoreSheet::ShowBall(i32 f, i32 b, i32 p)
         else if ((tenth && b == 2 && frame.pins[0] == 10 && frame.pins[1] + frame.pins[2] == 10) ||
                  frame.GetPinTotal() == 10)
             text = "/";
-        i32 x = GetX() + 289 + 13 * b;
+        // A first ball left in its frame, a second (or a strike's X) in the frame's ball box.
+        i32 x = GetX() + kWidth - 38 + 13 * b;
         if (!tenth) {
-            x = GetX() + (b == 0 && p != 10 ? 59 : 71) + 25 * f + (frame.GetPinTotal() != 10 ? 1 : 0);
+            const i32 left = GetX() + kNameWidth + kFrameWidth * f;
+            x = left + (b == 0 && p != 10 ? 4 : kFrameWidth - 9) + (frame.GetPinTotal() != 10 ? 1 : 0);
         }
         marks[entry] = NewMark(text.c_str(), 11, x, GetY() + 17);
     }
@@ -113,9 +115,10 @@ void BowlingScoreSheet::ShowTotals()
         if ((frame->total == 0 && !gutters) || marks[entry])
             continue;
         const i32 t = frame->total;
-        const i32 shift = t < 10 ? 12 : t < 100 ? 6 : 4;
+        const i32 shift = t < 10 ? 11 : t < 100 ? 5 : 2;
         const i32 width = t < 10 ? 11 : t < 100 ? 22 : 33;
-        marks[entry] = NewMark(std::to_string(t).c_str(), width, GetX() + 59 + 25 * i + shift, GetY() + 33);
+        const i32 left = i < Bowler::kFrames - 1 ? kNameWidth + kFrameWidth * i : kTenthX + (kWidth - kTenthX - kFrameWidth) / 2;
+        marks[entry] = NewMark(std::to_string(t).c_str(), width, GetX() + left + 3 + shift, GetY() + 33);
     }
 }
 

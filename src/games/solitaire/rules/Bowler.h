@@ -30,6 +30,12 @@ public:
 class BowlingScoreSheet : public vekView {
 public:
     static constexpr i32 kView = 2478;
+    // The picture's boxes: the initials, nine frames and the tenth (three balls) to the right
+    // edge, narrow enough that a sheet at the table's place keeps off the rail.
+    static constexpr i32 kNameWidth = 46;
+    static constexpr i32 kFrameWidth = 23;
+    static constexpr i32 kTenthX = kNameWidth + 9 * kFrameWidth;
+    static constexpr i32 kWidth = 300;
     static constexpr i32 kMarks = 31;
     static constexpr i32 kMarkFont = 21;
     static constexpr i32 kNameFont = 115;
@@ -60,7 +66,7 @@ class Bowler : public vekObject {
 public:
     static constexpr i32 kFrames = 10;
     static constexpr i32 kStrikeSound = 5030;
-    static constexpr i32 kSheetHeight = 60;
+    static constexpr i32 kSheetHeight = 50;
 
     explicit Bowler(i32 index) : index(index) {}
     ~Bowler() override;

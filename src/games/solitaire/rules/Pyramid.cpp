@@ -451,6 +451,17 @@ void Pyramid::RestoreGame(const void* block)
                 c->Hide();
         }
     }
+    // The pyramid's cards by their places, as a save writes them: a block that lists them in
+    // another order restores to the table it saves again.
+    SolHand* pyramid = piles[kPyramid];
+    std::vector<SolCard*> placed;
+    for (i32 i = 0; i < pyramid->Size(); ++i)
+        placed.push_back(pyramid->At(i));
+    std::stable_sort(placed.begin(), placed.end(), Before);
+    for (SolCard* c : placed) {
+        pyramid->Remove(c);
+        pyramid->AddToEnd(c);
+    }
     UpdateFaces();
     MarkTime(true);
     GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);

@@ -47,6 +47,8 @@ void SolArcadeRound::End(Solitaire_Game& game, bool quit) const
         game.round = maxRounds;
         game.gameOver = true;
     }
+    // A game ended before its last round shows the round it ended in, as its standings do.
+    game.ShowArcadeRound();
     if (game.clockView)
         game.clockView->SetCycle(nullptr);
     GetSolTable().SetScriptState(game.IsWon() ? SOL_SCRIPT_CELEBRATE : SOL_SCRIPT_END, 0);

@@ -127,12 +127,15 @@ void RestoreSolBlockPiles(const SolBlockLayout& layout, Solitaire_Game& game, co
             const u8 index = cards[static_cast<size_t>(p)][k];
             if (index >= game.deck->Size())
                 break;
-            // The card lies where it was saved, shown or hidden as it was.
+            // The card lies where it was saved, shown or hidden and face up or down as it was
+            // (a squared pile turns up a card that lies alone in it for the moment).
             SolCard* card = game.deck->At(index);
             const i32 x = card->GetX(), y = card->GetY();
-            const bool shown = card->IsVisible();
+            const bool shown = card->IsVisible(), up = card->IsFaceUp();
             pile->AddCard(card);
             card->SetPosition(x, y);
+            if (!up)
+                card->ShowBack();
             if (!shown)
                 card->Hide();
         }

@@ -69,12 +69,20 @@ void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count)
         auto* card = static_cast<SolCard*>(game.deck->DealCard());
         if (!card)
             break;
-        // Face up but hidden: a drag shows the card under the one lifted from a squared pile, and an
-        // undo then leaves the reserve as it lay.
-        card->ShowFace();
+        // Face down, the top turned up below: a card comes face up when it becomes the top, and
+        // an undo turns it back.
+        card->ShowBack();
         card->Hide();
         card->SetPosition(reserve.GetNextX(), reserve.GetNextY());
         reserve.AddCard(card);
+    }
+    // The first card, alone in the pile for a moment, was turned up as the pile's top.
+    for (i32 k = 0; k + 1 < reserve.Size(); ++k) {
+        SolCard* card = reserve.At(k);
+        const bool shown = card->IsVisible();
+        card->ShowBack();
+        if (!shown)
+            card->Hide();
     }
     if (SolCard* top = reserve.GetTopCard())
         top->ShowFace();

@@ -75,7 +75,7 @@ public:
 };
 
 // The reserve of the games whose emptied columns it refills, laid after the opening deal: count
-// cards from the deck, hidden, with only the top one shown.
+// cards from the deck face down, squared, with only the top one turned up.
 void DealSolReserve(Solitaire_Game& game, SolHand& reserve, i32 count);
 // Whether high is one rank above low, an ace one above a king.
 bool IsOneRankAboveWrapping(const SolCard* low, const SolCard* high);

@@ -1697,7 +1697,8 @@ SolSimRuleSet SolSimRulesOf(i32 id)
                 std::unique_ptr<FreeCellPlanner> byRule[2];
             };
             auto planners = std::make_shared<Planners>();
-            rules.moves = [id, planners](Solitaire_Game& g, std::vector<SolSimMove>& open) {
+            rules.moves = nullptr;
+            rules.mark = [id, planners](Solitaire_Game& g, std::vector<SolSimMove>& open) {
                 const bool kingsOnly = id == SEAHAVEN_GAME_ID || (id == EIGHT_GAME_ID && g.GetOption(0));
                 auto& planner = planners->byRule[kingsOnly ? 1 : 0];
                 if (!planner)

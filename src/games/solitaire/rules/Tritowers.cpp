@@ -11,6 +11,7 @@
 #include "veklib/vekView.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -359,7 +360,62 @@ void Tritowers::RestoreGame(const void* block)
     ShowArcadeTime(false);
     clockStarted = false;
     arcadeRunValue = 0;
+    ShowClearedMarkers();
     GetSolTable().SetScriptState(SOL_SCRIPT_IDLE, 0);
+}
+
+// The marks of a restored round. The waste keeps the played cards in order, so the towers' tops
+// there come in the order the towers fell. A top is a card dealt under others that lies over none;
+// its tower is the one whose first card of the front row lies three rows down its left side.
+void Tritowers::ShowClearedMarkers()
+{
+    auto liesOver = [this](const SolCard* card, bool asRight) {
+        for (i32 i = 0; i < deck->Size(); ++i) {
+            const SolCard* under = deck->At(i);
+            if ((!asRight && under->dealtCoveringCard1 == card) || under->dealtCoveringCard2 == card)
+                return true;
+        }
+        return false;
+    };
+    // The front row from left to right: the first lies over one card only, each next one is the
+    // right-hand cover of the card the one before covers on the left.
+    std::vector<const SolCard*> front;
+    for (i32 i = 0; i < deck->Size() && front.empty(); ++i) {
+        const SolCard* card = deck->At(i);
+        if (!card->dealtCoveringCard1 && liesOver(card, false) && !liesOver(card, true))
+            front.push_back(card);
+    }
+    while (!front.empty() && front.size() < 10) {
+        const SolCard* next = nullptr;
+        for (i32 i = 0; i < deck->Size() && !next; ++i)
+            if (deck->At(i)->dealtCoveringCard1 == front.back())
+                next = deck->At(i)->dealtCoveringCard2;
+        if (!next)
+            break;
+        front.push_back(next);
+    }
+    for (vekView* marker : towerMarkers)
+        if (marker)
+            marker->Hide();
+    const SolHand* waste = piles[kWaste];
+    i32 k = 0;
+    for (i32 i = 0; i < waste->Size() && k < 3; ++i) {
+        const SolCard* top = waste->At(i);
+        if (!top->dealtCoveringCard1 || liesOver(top, false))
+            continue;
+        const SolCard* down = top;
+        for (i32 row = 0; row < 3 && down; ++row)
+            down = down->dealtCoveringCard1;
+        const auto at = std::find(front.begin(), front.end(), down);
+        if (at == front.end() || !towerMarkers[k])
+            continue;
+        const i32 tower = static_cast<i32>(at - front.begin()) / 3;
+        if (tower < 3) {
+            towerMarkers[k]->SetPosition(kMarkerX[tower], 0);
+            towerMarkers[k]->Show();
+            ++k;
+        }
+    }
 }
 
 bool Tritowers::IsSoundBlock(const u8* region, size_t size)

@@ -61,6 +61,8 @@ public:
     bool FitsWaste(const SolCard* card);
     // The towers whose top card has left.
     i32 TowersCleared();
+    // The marks over the towers already cleared, as a restored round shows them.
+    void ShowClearedMarkers();
     // The length of the run being played, 0 when none is.
     i32 OpenRun() const;
     // The place of the card dealt n-th into the towers, and the two cards that lie over it

@@ -18,6 +18,8 @@ struct EightPosition {
 class EightSearchState : public SolCellSearchGame<EightSearchState, EightPosition, 8, 8> {
 public:
     static constexpr bool kFirstCoin = false;
+    // A column of 11 takes no card, as at the table.
+    static constexpr i32 kColumnCapacity = 11;
 
     void Reset(const CardCode* given);
     void Reset(bool kingsOnly, bool sixPerHand, const CardCode* given = nullptr);

@@ -15,6 +15,7 @@ struct FourFreePosition {
 class FourFreeSearchState : public SolCellSearchGame<FourFreeSearchState, FourFreePosition, 4, 8> {
 public:
     static constexpr bool kFirstCoin = true;
+    static constexpr i32 kColumnCapacity = SOL_STACK_CAPACITY;
 
     void Reset(const CardCode* given = nullptr);
     void Lay(SolSearchDeck& deck);

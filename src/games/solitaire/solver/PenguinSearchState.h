@@ -19,6 +19,7 @@ struct PenguinPosition {
 class PenguinSearchState : public SolCellSearchGame<PenguinSearchState, PenguinPosition, 7, 7> {
 public:
     static constexpr bool kFirstCoin = false;
+    static constexpr i32 kColumnCapacity = SOL_STACK_CAPACITY;
 
     void Reset(const CardCode* given);
     void Reset(bool restrictEmpty, bool baseCardToHand, const CardCode* given = nullptr);

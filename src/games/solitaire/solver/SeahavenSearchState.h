@@ -15,6 +15,7 @@ struct SeahavenPosition {
 class SeahavenSearchState : public SolCellSearchGame<SeahavenSearchState, SeahavenPosition, 4, 10> {
 public:
     static constexpr bool kFirstCoin = false;
+    static constexpr i32 kColumnCapacity = SOL_STACK_CAPACITY;
 
     void Reset(const CardCode* given = nullptr);
     void Lay(SolSearchDeck& deck);

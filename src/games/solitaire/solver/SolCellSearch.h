@@ -2,8 +2,9 @@
 // The greedy player the open games with cells share (FreeCell, SeaHaven, Eight): single cards
 // only, a move between columns or into a cell made only when it brings a card within four of a
 // foundation, the cheapest such move first, a column move before a cell move of equal cost.
-// Game answers FollowsOnHand (its build rule, 0 an empty column), Lay, RecordDeal, and
-// kFirstCoin (whether a coin opens its choice of foundation moves); it may answer its own
+// Game answers FollowsOnHand (its build rule, 0 an empty column), Lay, RecordDeal, kFirstCoin
+// (whether a coin opens its choice of foundation moves) and kColumnCapacity (a column that holds
+// as many takes no card); it may answer its own
 // CanPlayOnFoundation, MovableCard and a last-resort FallbackMove with HasFallbackMove.
 #include "games/solitaire/solver/SolSearchState.h"
 
@@ -28,7 +29,16 @@ public:
         return nullptr;
     }
 
-    bool CanPlaceOnHand(CardCode card, i32 hand) { return Self().FollowsOnHand(card, Pile(hand)->Top()); }
+    bool CanPlaceOnHand(CardCode card, i32 hand)
+    {
+        // The build rule first: most candidates fail it, and only a bound below the pile's own
+        // needs counting.
+        if (!Self().FollowsOnHand(card, Pile(hand)->Top()))
+            return false;
+        if constexpr (Game::kColumnCapacity < SOL_STACK_CAPACITY)
+            return Pile(hand)->Size() < Game::kColumnCapacity;
+        return true;
+    }
 
     bool CanPlayOnFoundation(CardCode card, i32 foundation)
     {
@@ -41,7 +51,7 @@ public:
     CardCode MovableCard(i32 from, i32 to)
     {
         const CardCode top = Pile(from)->Top();
-        return top != EMPTY_CARD && Self().FollowsOnHand(top, Pile(to)->Top()) ? top : EMPTY_CARD;
+        return top != EMPTY_CARD && CanPlaceOnHand(top, to) ? top : EMPTY_CARD;
     }
 
     i32 CountEmptyReserves()

@@ -16,6 +16,7 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
     EXPECT_TRUE(WriteFrame("canasta-deal"));
     Moves moves;
     int standings = 0, handsLookedAt = 0;
+    OwnHandSizes handSizes;
     bool gameOver = false, celebrated = false;
     int winner = -1;
     for (int step = 0; step < 400000 && !gameOver; ++step) {
@@ -44,13 +45,14 @@ TEST_F(CanastaRoomTest, AGamePlaysFromTheGamesMenuWithTheStandingsAfterEveryHand
             continue;
         }
         if (SouthToMove()) {
-            // At the first turns of each hand every index of South's hand shows.
-            if (handsLookedAt < 3 * (standings + 1)) {
+            // At the first turns of each hand, and at every size the hand comes to, every index of
+            // South's hand shows.
+            std::vector<vekFeature*> hand;
+            for (int k = 0; k < CANASTA_CARDS; ++k)
+                hand.push_back(canastaDisplay->GetPlayer(0)->GetCard(k));
+            if (handsLookedAt < 3 * (standings + 1) || !handSizes.Seen(InDrawingOrder(hand).size())) {
                 ++handsLookedAt;
-                std::vector<vekFeature*> hand;
-                for (int k = 0; k < CANASTA_CARDS; ++k)
-                    hand.push_back(canastaDisplay->GetPlayer(0)->GetCard(k));
-                ExpectOwnHandShown("South to move in hand " + std::to_string(standings + 1), hand);
+                handSizes.Check("South to move in hand " + std::to_string(standings + 1), hand);
             }
             SouthMoves(moves);
         }

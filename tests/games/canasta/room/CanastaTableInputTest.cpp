@@ -8,6 +8,7 @@
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(CanastaTableInputTest, ThePresetHandIsShownInRankColumnsWithBothRacksAndT
     EXPECT_TRUE(WriteFrame("canasta-preset-deal"));
 
     // The score box's labelled lines fit inside its frame at their widest.
-    const Rect inside{7, 7, 159, 83};
+    const Rect inside{7, 7, 3 + CANASTA_SCORE_BOX_WIDTH - 4, 83};
     std::vector<std::string> failures;
     for (int p = 0; p < 2; ++p) {
         vekText* score = canastaDisplay->GetScore()->GetScore(p);
@@ -233,4 +234,27 @@ TEST_F(CanastaTableInputTest, TheMouseOnTheCardsThePilesTheMeldsAndTheDiscardAre
     Tick();
     EXPECT_EQ(HandCount(), 11);
     EXPECT_TRUE(recordedBoxes.empty());
+}
+
+// The partnerships' score box at the top left: every two names and the widest scores stay inside
+// its gold rule with a margin; a picture with the longest names.
+TEST_F(CanastaTableInputTest, TheScoreBoxKeepsItsNamesAndScoresInsideItsRule)
+{
+    MakeShell();
+    EnterCanasta();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+    CanastaScoreDisplay& box = *canastaDisplay->GetScore();
+    vekText* const names[2] = {box.GetNames(0), box.GetNames(1)};
+    vekText* const scores[2] = {box.GetScore(0), box.GetScore(1)};
+    EXPECT_EQ(TeamScoreBoxOverflow(names, scores, {"Score -10230\nMeld 120/120", "Score 12345\nMeld 15/120"},
+                                   TeamScoreTextArea(CANASTA_SCORE_BOX_WIDTH)),
+              std::vector<std::string>{});
+    const std::vector<std::string> all = CharacterNames();
+    const std::string longest = *std::max_element(
+        all.begin(), all.end(), [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    shell->SetTwoLineNameTagText(longest.c_str(), longest.c_str(), names[1]);
+    scores[1]->SetText("Score -10230\nMeld 120/120");
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("canasta-score-box-longest"));
+    box.Refresh();
 }

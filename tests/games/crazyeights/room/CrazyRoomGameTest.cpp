@@ -1,7 +1,8 @@
 // Seeded games of Crazy Eights from the games menu, special cards, to 100 points: South plays by
 // right clicks and drags, draws by the stock and the space bar, names suits with the buttons; the
-// standings come after every hand, the celebration only when South wins, the statistics once a
-// game. A one-hand game shows a box instead of the standings.
+// standings, which name the points the game is played to, come after every hand, the celebration
+// only when South wins, the statistics once a game. A one-hand game's standings say that one hand
+// is the game.
 #include "CrazyRoomTestSupport.h"
 
 #include "card/TableText.h"
@@ -22,6 +23,8 @@ struct GameSeen {
     bool reversedShot = false;
     int handsLookedAt = 0;
     bool suitHandLookedAt = false;
+    bool southWentOut = false;
+    OwnHandSizes handSizes;
 };
 
 class CrazyRoomGame : public CrazyRoomTest, public ::testing::WithParamInterface<i32> {
@@ -39,7 +42,11 @@ protected:
             seen.celebrated = seen.celebrated || crazyRoom->GetWinAnimation() != nullptr;
             if (StandingsOpen()) {
                 ++seen.standings;
+                seen.southWentOut |= S().CountCards(0) == 0;
                 EXPECT_EQ(seen.standings, R().handNumber);
+                // The standings name the target after every hand.
+                EXPECT_EQ(crazyDisplay->GetStandings()->GetCell(0, 0)->GetText(),
+                          FormatTableText(GetText(CRAZY_TEXT_STANDINGS_TARGET), {std::to_string(S().GetPointsToWin())}));
                 if (S().IsGameOver()) {
                     EXPECT_TRUE(crazyDisplay->GetStandings()->GetWinnerMarker()->IsVisible());
                     EXPECT_TRUE(Screenshot(tag + "-standings"));
@@ -59,15 +66,17 @@ protected:
                 EXPECT_TRUE(Screenshot(tag + "-reversed"));
             }
             if (SouthToMove()) {
-                // South's hand when the suit buttons ask for a suit, and at her first moves.
+                // South's hand when the suit buttons ask for a suit, at her first moves and at
+                // every size it shrinks to.
                 const bool suit = S().GetChosenSuit() == ANY_SUIT;
-                if ((suit && !seen.suitHandLookedAt) || seen.handsLookedAt < 3) {
+                std::vector<vekFeature*> hand;
+                for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
+                    hand.push_back(crazyDisplay->GetPlayer(0)->GetCard(k));
+                if ((suit && !seen.suitHandLookedAt) || seen.handsLookedAt < 3 ||
+                    !seen.handSizes.Seen(InDrawingOrder(hand).size())) {
                     seen.suitHandLookedAt |= suit;
                     ++seen.handsLookedAt;
-                    std::vector<vekFeature*> hand;
-                    for (i32 k = 0; k + 1 < CRAZY_PILE_SIZE; ++k)
-                        hand.push_back(crazyDisplay->GetPlayer(0)->GetCard(k));
-                    ExpectOwnHandShown(suit ? "the suit to name" : "South to move", hand);
+                    seen.handSizes.Check(suit ? "the suit to name" : "South to move", hand);
                 }
                 SouthMoves(seen.moves);
             }
@@ -104,6 +113,9 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
     EXPECT_TRUE(seen.markerShot);
     EXPECT_TRUE(seen.reversedShot);
     EXPECT_EQ(seen.celebrated, southWon);
+    // South went out in a hand: every size from the deal's down to the last card was seen.
+    if (seen.southWentOut)
+        seen.handSizes.ExpectEverySizeSeen(static_cast<size_t>(S().GetDealSize()));
     const CrazyEightsGameSettings stats = StoredOptions();
     EXPECT_EQ(stats.gamesPlayed, 1);
     EXPECT_EQ(stats.gamesWon, southWon ? 1 : 0);
@@ -126,7 +138,10 @@ TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithTheStandings)
             EXPECT_EQ(crazyDisplay->GetStandings()->GetTitleLine()->GetText(),
                       winner == -1 ? std::string(GetText(CRAZY_TEXT_STANDINGS))
                                    : FormatTableText(GetText(CRAZY_TEXT_GAME_WON), {shell->GetPlayerName(winner)}));
+            // The box says that one hand is the game.
+            EXPECT_STREQ(crazyDisplay->GetStandings()->GetCell(0, 0)->GetText(), GetText(CRAZY_TEXT_STANDINGS_ONE_HAND));
             if (standings == 1) {
+                ExpectTidy(crazyDisplay->GetStandings(), "crazy-one-hand-standings");
                 EXPECT_TRUE(Screenshot("crazy-one-hand-standings"));
             }
             Key(13);

@@ -6,10 +6,15 @@
 #include "CribRoomTestSupport.h"
 
 #include "games/cribbage/CribCountDialogs.h"
+#include "card/TableText.h"
+#include "shell/vekMessageBox.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
 #include "veklib/vekButton.h"
+#include "veklib/vekText.h"
+#include "veklib/vekView.h"
 
 #include <algorithm>
 #include <set>
@@ -230,6 +235,68 @@ TEST_F(CribRoomCount, ANonDealerWhoGoesOutWithHisHandEndsTheSummaryAtOneRow)
     Click(summary->ok);
     ASSERT_TRUE(RunUntil([] { return cribDisplay->GetStandingsPanel().ok != nullptr; }, 5000));
     EXPECT_EQ(cribGame->Player(0).GetScore(), 121);
+}
+
+// A claim short of the truth: the muggins box says what was missed; its lines break evenly (no
+// line of a sentence holds a lone word), inside the box. The count dialog stands clear of the
+// board.
+TEST_F(CribRoomCount, TheMugginsBoxBreaksItsSentencesEvenlyAndTheCountBoxClearsTheBoard)
+{
+    StartWith(CRIB_MUGGINS);
+    MugginsScoreDialog* dialog = RunToCountDialog();
+    ASSERT_NE(dialog, nullptr);
+    const Rect board = cribDisplay->GetBoard()->GetRect();
+    const Rect box{dialog->GetX(), dialog->GetY(), dialog->GetX() + dialog->GetWidth(), dialog->GetY() + dialog->GetHeight()};
+    EXPECT_FALSE(box.left < board.right && board.left < box.right && box.top < board.bottom && board.top < box.bottom)
+        << "the count box " << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " over the board "
+        << board.left << "," << board.top << "-" << board.right << "," << board.bottom;
+    EXPECT_TRUE(WriteFrame("crib-count-box"));
+    Type("8");
+    // The box is modal: it is read, pictured and answered from inside its own loop.
+    bool seen = false;
+    Queue([] {});
+    Queue([&] {
+        auto* muggins = dynamic_cast<vekMessageBox*>(shell->GetDialog());
+        if (!muggins) {
+            ADD_FAILURE() << "no muggins box";
+            return;
+        }
+        seen = true;
+        vekText* text = muggins->GetText(1);
+        const std::string shown = text->GetText();
+        // The message shown, and both messages at their longest: two-digit counts, the crib, the
+        // longest name.
+        std::string longest;
+        for (const std::string& name : CharacterNames())
+            longest = name.size() > longest.size() ? name : longest;
+        std::vector<std::string> messages = {shown};
+        for (i32 id : {3102080, 3102081})
+            messages.push_back(FormatTableText(GetText(id), {"29", GetText(3102023), "24", longest, "5"}));
+        for (const std::string& message : messages) {
+            text->SetText(message.c_str());
+            for (i32 start = 0; start < static_cast<i32>(message.size());) {
+                i32 from = 0, to = 0, width = 0;
+                text->GetLineExtent(start, &from, &to, &width);
+                std::string line = message.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
+                while (!line.empty() && (line.back() == '\n' || line.back() == ' '))
+                    line.pop_back();
+                EXPECT_NE(line.find(' '), std::string::npos) << "a lone word on a line: \"" << line << "\" of " << message;
+                if (to <= start)
+                    break;
+                start = to;
+            }
+            ExpectTidy(muggins, "muggins box");
+        }
+        text->SetText(shown.c_str());
+        ExpectTidy(muggins, "muggins box");
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame("crib-muggins-box"));
+        Click(muggins->GetButton(0));
+    });
+    Click(dialog->ok);
+    for (int tick = 0; tick < 400 && !seen; ++tick)
+        Tick();
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

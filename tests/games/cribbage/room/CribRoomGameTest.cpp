@@ -108,17 +108,18 @@ protected:
         }
     }
 
-    // Every index of the cards South still holds shows, the first time of each moment.
+    // Every index of the cards South still holds shows, the first time of each moment and at
+    // every size the hand shrinks to.
     void ExpectSouthsHandShown(const char* when)
     {
-        if (!m_handLookedAt.insert(when).second)
-            return;
         const CribHand& hand = cribGame->Player(0).Hand();
         std::vector<vekFeature*> cards;
         for (i32 i = 0; i < hand.Size(); ++i)
             if (!hand.At(i)->inTray && !hand.At(i)->inCrib && !hand.At(i)->played)
                 cards.push_back(Shown(hand.At(i)));
-        ExpectOwnHandShown(when, cards);
+        if (!m_handLookedAt.insert(when).second && handSizes.Seen(InDrawingOrder(cards).size()))
+            return;
+        handSizes.Check(when, cards);
     }
 
     // South lays two cards away: the first by right click, the second by drag into the tray.
@@ -169,6 +170,7 @@ protected:
     }
 
     std::set<std::string> m_kept, m_handLookedAt;
+    OwnHandSizes handSizes;
     std::string m_picturePrefix = "crib-";
     int m_handScores = 0;
     int m_pegFlights = 0;

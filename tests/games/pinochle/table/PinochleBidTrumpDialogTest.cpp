@@ -63,6 +63,12 @@ TEST_P(PinochleBidBoxTest, TheBoxStartsAtTheStepAboveTheHighBid)
     Tick();
     EXPECT_TRUE(WriteFrame(std::string("pinochle_bid_dialog_") + c.name));
     EXPECT_EQ(textfit::FindOverflowsWhileHovering(&box, "bid dialog"), std::vector<std::string>{});
+    // Bid and Pass alike, apart, and as far from the box's sides as from each other.
+    const Rect bidRect = box.BidButton()->GetRect(), passRect = box.PassButton()->GetRect();
+    EXPECT_EQ(bidRect.right - bidRect.left, passRect.right - passRect.left);
+    EXPECT_EQ(bidRect.top, passRect.top);
+    EXPECT_GE(passRect.left - bidRect.right, 4) << "the buttons touch";
+    EXPECT_EQ(bidRect.left, box.GetWidth() - passRect.right) << "the same margin at both sides";
     Click(box.BidButton());
     EXPECT_FALSE(box.IsOpen()) << "the bid sent closes the box";
     EXPECT_EQ(dialogs->bidDialog, &box) << "kept for the next bid";

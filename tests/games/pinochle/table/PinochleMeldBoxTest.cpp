@@ -87,6 +87,12 @@ TEST_F(PinochleMeldBoxTest, TheBoxOpensWithEveryMeldOfTheHandAndAcceptSendsThem)
     EXPECT_EQ(South().CountSelected(), 0) << "the cards are unselected";
     UpdateAll();
     EXPECT_TRUE(WriteFrame("pinochle_meld_box_entry"));
+    // Find and Accept alike, one above the other with a gap.
+    const Rect find = meldBox->FindButton().GetRect(), accept = meldBox->AcceptButton().GetRect();
+    EXPECT_EQ(find.right - find.left, accept.right - accept.left);
+    EXPECT_EQ(find.bottom - find.top, accept.bottom - accept.top);
+    EXPECT_EQ(find.left, accept.left);
+    EXPECT_GE(accept.top - find.bottom, 4) << "the buttons touch";
 
     Click(&meldBox->AcceptButton());
     EXPECT_TRUE(South().didMeld);

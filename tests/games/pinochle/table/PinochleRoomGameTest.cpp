@@ -11,6 +11,7 @@
 #include "games/pinochle/PinochleCardActor.h"
 #include "games/pinochle/PinochleDisplay.h"
 #include "support/OwnHandCoverage.h"
+#include "support/TableTextFit.h"
 #include "support/TextFit.h"
 #include "veklib/vekSpinBox.h"
 
@@ -119,6 +120,22 @@ protected:
         }
     }
 
+    // The box leaves every seat's plate in view: its panel and its two lines.
+    static void ExpectClearOfThePlates(const vekDialogBox& box)
+    {
+        const Rect r{box.GetX(), box.GetY(), box.GetX() + box.GetWidth(), box.GetY() + box.GetHeight()};
+        for (i32 seat = 1; seat < 4; ++seat) {
+            Character* character = shell->GetCharacter(seat);
+            Plaque* plaque = character ? character->GetPlaque() : nullptr;
+            if (!plaque)
+                continue;
+            const Rect panel = OffsetRect(CardRoom::kPlaquePanel, plaque->GetX(), plaque->GetY());
+            for (const Rect& plate : {panel, plaque->GetNameText()->GetRect(), plaque->GetSecondLine()->GetRect()})
+                EXPECT_FALSE(r.left < plate.right && plate.left < r.right && r.top < plate.bottom && plate.top < r.bottom)
+                    << "the box " << RectText(r) << " over the plate of seat " << seat << " " << RectText(plate);
+        }
+    }
+
     // One step of South's answers through the dialogs; false when the table waits for nothing
     // of South's.
     bool ActForSouth()
@@ -132,6 +149,7 @@ protected:
             if (m_bids++ == 0) {
                 Click(bid->SpinBox()->GetIncrementArrow());
                 Picture("pinochle_room_auction");
+                ExpectClearOfThePlates(*bid);
                 Click(bid->BidButton());
             } else if (game.handNumber == 1 && bid->SpinBox()->GetValue() <= 400) {
                 Click(bid->BidButton());
@@ -170,6 +188,9 @@ protected:
         }
         if (game.meldShowMode == 2 && human.meldBox.OkButton().IsEnabled()) {
             Picture("pinochle_room_meld_review");
+            // South's melds are laid down, and the rest of her hand stays in view beside them.
+            for (vekFeature* card : SouthHand())
+                EXPECT_TRUE(card->IsVisible()) << "a card of South's hidden in the review";
             Click(&human.meldBox.OkButton());
             return true;
         }
@@ -185,6 +206,11 @@ protected:
                 Picture("pinochle_room_trick");
             if (game.GetGameType() == PGT_TWOHANDPINOCHLE && game.deck->GetTop() >= 0)
                 Picture("pinochle_room_two_hand_stock");
+            // Every index and the upper half of her hand, at each size it shrinks to.
+            if (!m_handSizes.Seen(InDrawingOrder(SouthHand()).size())) {
+                Window()->UpdateAll();
+                m_handSizes.Check("South to play", SouthHand(), kOwnHandHalfCard, SouthHand(true));
+            }
             PlayByMouse();
             return true;
         }
@@ -192,6 +218,7 @@ protected:
     }
 
     std::set<std::string> m_pictures;
+    OwnHandSizes m_handSizes;
     int m_bids = 0;
     int m_plays = 0;
     int m_mousePlays = 0;
@@ -233,6 +260,7 @@ TEST_F(PinochleRoomGame, TheVariationDialogStartsATeamAuctionGamePlayedToItsEnd)
     for (const char* picture : {"pinochle_room_auction", "pinochle_room_meld_entry", "pinochle_room_meld_review",
                                 "pinochle_room_trick", "pinochle_room_standings"})
         EXPECT_EQ(m_pictures.count(picture), 1u) << picture;
+    m_handSizes.ExpectEverySizeSeen(12);
     Player fromFile;
     ASSERT_TRUE(fromFile.Load("user0.log"));
     const u8* saved = fromFile.GetGameBlock(PINOCHLE_GAME_ID);

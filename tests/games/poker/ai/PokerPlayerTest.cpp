@@ -1,7 +1,7 @@
 // A poker seat as data: starting chips by the stakes, the chip text, the seat's points by the
 // table's half, the sort with and without wild cards, the places and faces of its cards, tags
 // and markers.
-#include "games/poker/PokerTestSupport.h"
+#include "games/poker/PokerGameSupport.h"
 #include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
 #include "card/TableText.h"
@@ -95,6 +95,8 @@ TEST(PokerPlayer, StartingChipsByTheStakes)
 
 TEST(PokerPlayer, ChipText)
 {
+    // The broke seat's word comes from the program's texts.
+    LoadPokerTexts();
     HeadlessTableContext context(12, 16);
     context.seats[2] = HeadlessSeat::Empty;
     TestRules rules;

@@ -184,6 +184,8 @@ TEST_F(PokerTableTalk, GameOverSheetsListTheMoneyInOrder)
         const Rect frame{0, 0, sheet->GetWidth(), sheet->GetHeight()};
         for (i32 text : {POKER_TEXT_HUMAN_BROKE, POKER_TEXT_HUMAN_WON, POKER_TEXT_GAME_OVER})
             EXPECT_EQ(TextOverflow(sheet->messageText, GetText(text), frame, name), std::vector<std::string>());
+        // Its OK reads in the bold face of every other OK.
+        EXPECT_EQ(sheet->okButton->GetLabelFont(), 72) << name;
         const std::vector<int> order = ExpectedOrder(game);
         ASSERT_EQ(static_cast<int>(order.size()), players);
         for (int r = 0; r < 8; ++r) {
@@ -196,7 +198,9 @@ TEST_F(PokerTableTalk, GameOverSheetsListTheMoneyInOrder)
             vekText* chipText = sheet->chipTexts[r];
             ASSERT_NE(nameText, nullptr);
             ASSERT_NE(chipText, nullptr);
-            EXPECT_EQ(nameText->GetLeft(), kSheetRows[b].nameX) << name << " row " << r;
+            // The names stand clear of the sheet's frame and end where their column did.
+            EXPECT_EQ(nameText->GetLeft(), kSheetRows[b].nameX + 8) << name << " row " << r;
+            EXPECT_EQ(nameText->GetRect().right, kSheetRows[b].nameX + 175) << name << " row " << r;
             EXPECT_EQ(nameText->GetTop(), kSheetRows[b].firstY + r * kSheetRows[b].step) << name << " row " << r;
             EXPECT_EQ(chipText->GetLeft(), kSheetRows[b].chipsX) << name << " row " << r;
             EXPECT_EQ(chipText->GetTop(), nameText->GetTop());

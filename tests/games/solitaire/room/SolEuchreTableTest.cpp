@@ -4,10 +4,12 @@
 // a hand saved midway with a damaged save refused, the standings closed by Enter, and a match
 // played to its end.
 #include "SolRoomSupport.h"
+#include "games/solitaire/core/SolEndDisplay.h"
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/rules/EuchreSol.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekCheckBox.h"
+#include "veklib/vekText.h"
 
 #include <string>
 #include <vector>
@@ -149,6 +151,11 @@ TEST_F(SolEuchreTable, AMatchIsPlayedThroughItsDialogsByTheMouse)
     ASSERT_TRUE(solGame->gameOver);
     EXPECT_TRUE(E().playerPoints > 9 || E().opponentPoints > 9);
     Ticks(60);
+    // The end box names whose each figure is: the player's points, then the opponents'.
+    const SolScoreDisplay* box = solGame->scoreDisplay;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->scoreLine->GetText()), "\nYour points: " + std::to_string(E().playerPoints));
+    EXPECT_EQ(std::string(box->detailLine->GetText()), "\nOpponents' points: " + std::to_string(E().opponentPoints));
     WriteFrame("sol_euchresol_end");
 }
 

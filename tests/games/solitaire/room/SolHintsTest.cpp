@@ -1,4 +1,5 @@
-// The pointer hints over the table: the pile kind's word above the pile (with the places of
+// The pointer hints over the table: the pile kind's word above the pile (below its card where
+// above would lie on the rim; with the places of
 // Klondike's discard and of Slide's, Batsford's and Poker Square's tableau), the stock's count,
 // nothing off the piles or with the option off, and the pass count over the redeal box.
 #include "SolRoomSupport.h"
@@ -32,6 +33,13 @@ protected:
         const SolCard* top = hand->GetTopCard();
         return Over((top ? top->GetX() : hand->homeX) + 20, (top ? top->GetY() : hand->homeY) + 40);
     }
+    // Where a pile's hint stands: dy from the pile's place, or just below its card where that
+    // would put it on the table's top rim.
+    static i32 HintTop(i32 pile, i32 dy)
+    {
+        const i32 y = Game().GetHand(pile)->homeY;
+        return y + dy >= 12 ? y + dy : y + 78;
+    }
 };
 
 TEST_F(SolHints, EachPileKindIsNamedAboveItsPileAndKlondikesDiscardHigher)
@@ -50,7 +58,7 @@ TEST_F(SolHints, EachPileKindIsNamedAboveItsPileAndKlondikesDiscardHigher)
         ASSERT_TRUE(hint->IsVisible());
         EXPECT_STREQ(hint->GetText(), GetText(c.text));
         EXPECT_EQ(hint->GetLeft(), Game().GetHand(c.pile)->homeX - 2);
-        EXPECT_EQ(hint->GetTop(), Game().GetHand(c.pile)->homeY + c.dy);
+        EXPECT_EQ(hint->GetTop(), HintTop(c.pile, c.dy));
     }
     // The stock: its count, 8 left and 15 up of it.
     Stock& stock = *Game().stock;
@@ -80,11 +88,11 @@ TEST_F(SolHints, SlideBatsfordAndPokerSquareNameTheirTableauJustBelowItsTop)
         At(id, false);
         vekText* hint = OverPile(2);
         ASSERT_TRUE(hint->IsVisible());
-        EXPECT_EQ(hint->GetTop(), Game().GetHand(2)->homeY + (id == 34 ? -15 : 1));
+        EXPECT_EQ(hint->GetTop(), HintTop(2, id == 34 ? -15 : 1));
         if (id == 34)
             continue;
         vekText* discard = OverPile(SolTestGame::kWaste);
-        EXPECT_EQ(discard->GetTop(), Game().GetHand(SolTestGame::kWaste)->homeY - 15) << "only Klondike's discard is higher";
+        EXPECT_EQ(discard->GetTop(), HintTop(SolTestGame::kWaste, -15)) << "only Klondike's discard is higher";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "games/solitaire/core/SolRuleSets.h"
 #include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolSettings.h"
+#include "games/solitaire/core/SolSimulator.h"
 #include "games/solitaire/support/SolTestGame.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
@@ -104,6 +105,21 @@ protected:
                Script()->GetWakeTick() == 0 && !shell->GetDialog();
     }
     static TimedSolGame& Game() { return *static_cast<TimedSolGame*>(solGame); }
+    // One of the simulator mover's moves made by the mouse, as a player makes it.
+    static void MakeByMouse(const SolSimMove& move)
+    {
+        if (move.kind == SolSimMove::Click) {
+            RightClickShownCard(move.card);
+        } else if (move.kind == SolSimMove::Drag) {
+            const SolHand* target = solGame->GetHand(move.to);
+            const SolCard* top = target->GetTopCard();
+            DropShownCard(move.card, top ? top->GetX() : target->homeX, top ? top->GetY() : target->homeY);
+        } else if (move.kind == SolSimMove::StockDeal) {
+            Click(solGame->stock);
+        } else if (move.kind == SolSimMove::RuleSet && move.make) {
+            move.make();
+        }
+    }
     u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
     // The saved game's file in the user's folder; "" before one is saved.
     std::string SavedFile()

@@ -2,6 +2,7 @@
 // asks for a new game, the new-game warning of the help, Eagle Wing's winnable box help, and the
 // pile-hint box hiding the pass count at once.
 #include "SolRoomSupport.h"
+#include "games/solitaire/core/SolGames.h"
 #include "games/solitaire/core/SolSettingsPage.h"
 #include "games/solitaire/core/SolStock.h"
 #include "shell/SettingsDialog.h"
@@ -9,6 +10,11 @@
 #include "support/ExpectTidy.h"
 #include "veklib/vekCheckBox.h"
 #include "veklib/vekText.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -198,6 +204,123 @@ TEST_F(SolSettingsPage, ThePileHintBoxOffHidesThePassCountAtOnce)
     EXPECT_FALSE(GetSolOption(21, SOL_OPTION_PILE_HINTS));
     EXPECT_FALSE(Game().passText->IsVisible());
     CloseSettingsDialog();
+}
+
+}  // namespace
+
+namespace {
+
+// Each game's option labels as the page shows them: what each bit does in that game.
+struct LabelCase {
+    i32 id;
+    i32 bit;
+    const char* label;
+};
+const LabelCase kLabels[] = {
+    {0, 0, "Play without the extra space"},          {1, 0, "Deal two cards face down, not one"},
+    {2, 0, "Deal only winnable games"},              {3, 0, "Build the foundations in suit"},
+    {5, 0, "Miss piles hold two cards, not three"},  {6, 0, "Let a king fill an empty pile"},
+    {6, 1, "Build the foundations in suit"},         {6, 2, "Deal only winnable games"},
+    {7, 0, "Play with four heaps, not five"},        {8, 0, "Deal thirteen cards to the reserve"},
+    {8, 1, "Move only whole runs"},                  {8, 2, "Deal only winnable games"},
+    {9, 0, "Deal only winnable games"},              {10, 0, "Play without the extra space"},
+    {10, 1, "Show the running scores"},              {11, 0, "Deal a reserve of seventeen"},
+    {11, 1, "Deal only winnable games"},             {12, 0, "Empty columns take only kings"},
+    {12, 1, "Deal four cards to the cells"},         {12, 2, "Deal only winnable games"},
+    {13, 0, "Build in alternate colours"},           {13, 1, "Use the reserve pile"},
+    {15, 0, "Deal beds of six cards"},               {16, 0, "Only an ace starts a foundation"},
+    {16, 1, "Only a king fills an empty pile"},      {17, 0, "Deal only winnable games"},
+    {18, 0, "Deal only winnable games"},             {19, 0, "Fill gaps only from their left"},
+    {19, 1, "Allow two re-deals"},                   {20, 0, "Deal six columns of six"},
+    {20, 1, "Nothing goes on a king"},               {20, 2, "Deal only winnable games"},
+    {22, 0, "Allow only two redeals"},               {23, 0, "Deal columns of eight and four cells"},
+    {23, 1, "Deal only winnable games"},             {24, 0, "Empty piles take rank below base"},
+    {24, 1, "Deal a base card to the first column"}, {24, 2, "Deal only winnable games"},
+    {25, 0, "Play without the extra space"},         {26, 0, "Deal the pyramid face down"},
+    {26, 1, "Win only with every card cleared"},     {26, 2, "Deal no row of seven"},
+    {26, 3, "Play without the extra space"},         {26, 4, "Deal only winnable games"},
+    {27, 0, "Deal three cards face down"},  {27, 1, "Only a king fills an empty pile"},
+    {28, 0, "Deal only winnable games"},             {29, 0, "Only an ace starts a foundation"},
+    {30, 0, "Pushed-out cards are discarded"}, {31, 0, "Deal three cards face down"},
+    {32, 0, "Play with six columns, not eight"},     {33, 0, "Triplets of three different suits"},
+    {34, 0, "Build in alternate colours"},
+};
+
+// The game's help page as one line of text, found from the solitaire page's list of games.
+std::string HelpPageOf(i32 id)
+{
+    const std::string folder = std::string(std::getenv("ZELBO_SOURCE_DIR")) + "/assets/help/";
+    auto read = [](const std::string& file) {
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, flat;
+        for (char c : text)
+            if (c != '\n' || (!flat.empty() && flat.back() != ' '))
+                flat += c == '\n' ? ' ' : c;
+        return flat;
+    };
+    const std::string index = read(folder + "3101000.html");
+    std::string name = GetSolGameName(id);
+    for (size_t at = name.find('\''); at != std::string::npos; at = name.find('\'', at + 6))
+        name.replace(at, 1, "&rsquo;");
+    for (const std::string& shown : {std::string(GetSolGameName(id)), name}) {
+        const size_t at = index.find("\">" + shown + "</a>");
+        if (at == std::string::npos)
+            continue;
+        const size_t href = index.rfind("href=\"", at);
+        return read(folder + index.substr(href + 6, at - href - 6));
+    }
+    return "";
+}
+
+TEST_F(SolSettingsPage, EachBitIsLabelledByWhatItDoesAndTheHelpPageNamesIt)
+{
+    Start();
+    i32 last = -1, bits = 0;
+    for (const LabelCase& c : kLabels) {
+        SCOPED_TRACE(std::string(GetSolGameName(c.id)) + " bit " + std::to_string(c.bit));
+        EXPECT_STREQ(GetText(GetSolRuleOptionLabel(c.id, c.bit)), c.label);
+        const std::string page = HelpPageOf(c.id);
+        ASSERT_FALSE(page.empty());
+        EXPECT_NE(page.find(std::string("<em>") + c.label + "</em>"), std::string::npos) << "the help page names it";
+        if (c.id != last)
+            bits = 0;
+        last = c.id;
+        EXPECT_EQ(c.bit, bits++) << "every bit of the game is in the table";
+    }
+    for (i32 id = 0; id < SOL_NUM_GAMES; ++id) {
+        i32 listed = 0;
+        for (const LabelCase& c : kLabels)
+            listed += c.id == id;
+        if (id != 21) {
+            EXPECT_EQ(listed, GetSolRuleOptionCountOf(id)) << GetSolGameName(id);
+        }
+    }
+}
+
+// Every option's label ends inside its group box.
+TEST_F(SolSettingsPage, EveryLabelFitsItsGroupBox)
+{
+    Start();
+    for (i32 id = 0; id < SOL_NUM_GAMES; ++id) {
+        if (GetSolRuleOptionCountOf(id) == 0 || id == 21)
+            continue;
+        SCOPED_TRACE(GetSolGameName(id));
+        Enter(id);
+        ASSERT_TRUE(RunUntil(Resting, 3000));
+        Open();
+        const SolPagePlaces p = GetSolPagePlaces(id);
+        for (i32 n = 0; n < GetSolRuleOptionCountOf(id); ++n) {
+            vekCheckBox* box = settingsDialog->GetCheckBox(SettingsDialog::GetSettingsControlId(n, -1));
+            ASSERT_NE(box, nullptr) << n;
+            EXPECT_LE(box->GetLeft() + box->GetTotalWidth(), 12 + p.groupWidth - 4)
+                << "option " << n << " runs over the box";
+        }
+        if (id == 20)
+            WriteFrame("sol_settings_golf");
+        CloseSettingsDialog();
+        Tick();
+        solGame->gameOver = true;
+    }
 }
 
 }  // namespace

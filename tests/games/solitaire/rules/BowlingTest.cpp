@@ -124,8 +124,8 @@ TEST_F(BowlingTest, TheSheetDrawsEachMarkAndTotalOnce)
     EXPECT_STREQ(sheet.MarkText(2), "20");
     EXPECT_STREQ(sheet.MarkText(5), "30");
     EXPECT_STREQ(sheet.MarkText(8), "30") << "two gutter balls still show their total";
-    EXPECT_EQ(sheet.marks[0]->GetLeft(), sheet.GetX() + 71) << "a strike's X sits in the second box";
-    EXPECT_EQ(sheet.marks[3]->GetLeft(), sheet.GetX() + 59 + 25 + 1) << "an open count sits one further right";
+    EXPECT_EQ(sheet.marks[0]->GetLeft(), sheet.GetX() + BowlingScoreSheet::kNameWidth + BowlingScoreSheet::kFrameWidth - 9) << "a strike's X sits in the second box";
+    EXPECT_EQ(sheet.marks[3]->GetLeft(), sheet.GetX() + BowlingScoreSheet::kNameWidth + BowlingScoreSheet::kFrameWidth + 4 + 1) << "an open count sits one further right";
     vekText* shown = sheet.marks[3];
     B().scoreSheet->ShowBall(1, 0, 3);
     EXPECT_EQ(sheet.marks[3], shown) << "a mark is never drawn again";

@@ -4,6 +4,7 @@
 
 #include "games/spades/SpadesRoomInterface.h"
 #include "shell/GettingStartedDialog.h"
+#include "support/OwnHandCoverage.h"
 #include "shell/SettingsDialog.h"
 #include "shell/StatisticsDialog.h"
 #include "veklib/vekCheckBox.h"
@@ -69,6 +70,44 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     EXPECT_EQ(R().handNumber, 1u);
     EXPECT_EQ(S().GetTeamScore(0, nullptr), 0);
     EXPECT_EQ(S().GetTeamScore(1, nullptr), 0);
+}
+
+// From the full hand at the bid to the last card, no pixel of South's hand lies under the figure,
+// its plate, the bid box or anything else the table draws. No claim ends the hand early.
+TEST_F(SpadesRoomGameTest, SouthsHandShowsWholeAtEveryHandSizeDownToTheLastCard)
+{
+    MakeSpadesShell();
+    SetSpadesSetting(m_shell->GetGameSpecificSettings(SPADES_GAME_ID), SPADES_CLAIMS_ALLOWED, 0);
+    RoomInterface* spades = m_shell->GetRoomInterface(SPADES_GAME_ID);
+    ASSERT_TRUE(spades->DoMenuCommand(3104000, 100011));
+    Tick();
+    ASSERT_NE(spadesRoom, nullptr);
+    OwnHandSizes sizes;
+    std::vector<vekFeature*> hand;
+    for (i32 i = 0; i < SPADES_HAND_SIZE; ++i)
+        hand.push_back(spadesDisplay->GetPlayer(0)->GetHandCard(i));
+    for (i32 step = 0; step < 200; ++step) {
+        const Turn turn = WaitForHuman();
+        ASSERT_NE(turn, Turn::Timeout);
+        if (turn == Turn::Standings)
+            break;
+        Window()->UpdateAll();
+        if (turn == Turn::Bid) {
+            if (Bid().GetLookButton()->IsEnabled())
+                Click(Bid().GetLookButton());
+            Tick();
+            Window()->UpdateAll();
+            sizes.Check("the bid", hand, kOwnHandWholeCard);
+            Click(Bid().GetNumberButton(3));
+            continue;
+        }
+        sizes.Check("trick " + std::to_string(S().GetTrickNumber()), hand, kOwnHandWholeCard);
+        if (S().GetTrickNumber() == SPADES_NUM_TRICKS) {
+            EXPECT_TRUE(Screenshot("spades-last-trick"));
+        }
+        ASSERT_TRUE(PlayFirstLegalCard());
+    }
+    sizes.ExpectEverySizeSeen(SPADES_HAND_SIZE);
 }
 
 TEST_F(SpadesRoomGameTest, TheRoomInterfaceAnswersTheShell)

@@ -5,9 +5,14 @@
 #include "SpadesRoomTestSupport.h"
 
 #include "card/TrickTable.h"
+#include "games/spades/SpadesResources.h"
 #include "games/spades/SpadesText.h"
 #include "support/TableCoverage.h"
+#include "shell/DialogFrame.h"
 #include "support/TableTextFit.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <array>
 #include <vector>
@@ -44,25 +49,56 @@ TEST_F(SpadesTableLayout, ThePlatesAndTheScorePanelHoldTheirLongestTextsWithAMar
                                                        text(3104056, {13})}))
         ADD_FAILURE() << line;
 
-    // The names of each partnership and its score and bags, inside the panel's frame (4) with a
-    // margin (2).
+    // The names of each partnership and its score and bags, inside the panel's gold rule with a
+    // margin.
     const SpadesScoreDisplay& score = *spadesDisplay->GetScoreDisplay();
-    const Rect frame = score.GetPanel()->GetRect();
-    const Rect inside{frame.left + 6, frame.top + 6, frame.right - 6, frame.bottom - 6};
-    const std::vector<std::string> names = CharacterNames();
-    for (i32 team = 0; team < 2; ++team) {
-        for (size_t a = 0; a < names.size(); ++a) {
-            const std::string& partner = names[(a + 1) % names.size()];
-            shell->SetTwoLineNameTagText(names[a].c_str(), partner.c_str(), score.GetNames(team));
-            for (const std::string& line :
-                 TextOverflow(score.GetNames(team), score.GetNames(team)->GetText(), inside, "the names"))
-                ADD_FAILURE() << line;
-        }
-        for (const std::string& value : {text(3104007, {-999, 19, GetText(3104006)}),
-                                         text(3104007, {1000, 1, GetText(3104005)})})
-            for (const std::string& line : TextOverflow(score.GetScore(team), value, inside, "the score"))
-                ADD_FAILURE() << line;
-    }
+    vekText* const names[2] = {score.GetNames(0), score.GetNames(1)};
+    vekText* const scores[2] = {score.GetScore(0), score.GetScore(1)};
+    for (const std::string& line : TeamScoreBoxOverflow(
+             names, scores, {text(3104007, {-999, 19, GetText(3104006)}), text(3104007, {1000, 1, GetText(3104005)})}))
+        ADD_FAILURE() << line;
+    // The longest names for the review picture.
+    const std::vector<std::string> all = CharacterNames();
+    const auto longest = std::max_element(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
+        return a.size() < b.size();
+    });
+    shell->SetTwoLineNameTagText(longest->c_str(), longest->c_str(), score.GetNames(1));
+    score.GetScore(1)->SetText(text(3104007, {-999, 19, GetText(3104006)}).c_str());
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("spades-score-box-longest"));
+}
+
+// The bid box: its title in the title band, the row of numbers and the row of the look and nil
+// buttons each centred across the box, inside its gold rule.
+TEST_F(SpadesTableLayout, TheBidBoxHasItsTitleInTheBandAndCentredRowsOfButtons)
+{
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    Click(Bid().GetLookButton());
+    Tick();
+    ASSERT_TRUE(Bid().IsShown());
+    const Rect box = Bid().GetPanel()->GetRect();
+    const Rect band{box.left + kDialogInset, box.top + kDialogInset, box.right - kDialogInset, box.top + kDialogTitleBandEnd};
+    for (const std::string& line : TextOverflow(Bid().GetCaption(), GetText(SPADES_TEXT_BID_CAPTION), band, "the title"))
+        ADD_FAILURE() << line;
+    EXPECT_TRUE(Bid().GetCaption()->IsVisible());
+    const Rect inside{box.left + kDialogInset, band.bottom, box.right - kDialogInset, box.bottom - kDialogInset};
+    auto centred = [&](const Rect& row, const char* what) {
+        EXPECT_GE(row.left, inside.left) << what;
+        EXPECT_LE(row.right, inside.right) << what;
+        EXPECT_GE(row.top, inside.top) << what;
+        EXPECT_LE(row.bottom, inside.bottom) << what;
+        EXPECT_LE(std::abs((row.left - box.left) - (box.right - row.right)), 1) << what << " centred";
+    };
+    const Rect first = Bid().GetNumberButton(1)->GetRect(), last = Bid().GetNumberButton(SPADES_HAND_SIZE)->GetRect();
+    centred(Rect{first.left, first.top, last.right, last.bottom}, "the numbers");
+    const Rect look = Bid().GetLookButton()->GetRect(), nil = Bid().GetNilButton()->GetRect();
+    centred(Rect{look.left, look.top, nil.right, nil.bottom}, "look and nil");
+    EXPECT_GT(nil.left, look.right) << "a gap between look and nil";
+    EXPECT_GE(look.top, first.bottom + 8) << "the rows apart";
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("spades-bid-box"));
 }
 
 TEST_F(SpadesTableLayout, SouthsIndicesTheOtherHandsThePlaquesAndTheBidButtonsShowAndATrickLiesApart)

@@ -255,11 +255,23 @@ TEST_F(SpadesTableTest, AtASlowSpeedTheDealAndThePlaysMoveTheirCards)
     // The moving card of the deal is the script's own; the hands' cards stay put.
     EXPECT_FALSE(dealFlew);
     BidByButtons(3);
-    // Through the first trick: the computers' cards fly to the table and the trick is swept.
-    bool computerFlew = false, swept = false;
+    // Through the first trick: the computers' cards fly to the table and the trick is swept;
+    // South's card flies over the cards left in her hand.
+    bool computerFlew = false, swept = false, southFlew = false;
     ASSERT_TRUE(RunUntil([&] {
         for (i32 seat = 1; seat < SPADES_NUM_PLAYERS; ++seat)
             computerFlew |= spadesDisplay->GetPlayer(seat)->GetHandCard(0)->GetMotion() != nullptr;
+        SpadesPlayerDisplay* south = spadesDisplay->GetPlayer(0);
+        for (i32 i = 0; i < SPADES_HAND_SIZE; ++i) {
+            SpadesCardDisplay* moving = south->GetHandCard(i);
+            if (!moving->GetMotion())
+                continue;
+            southFlew = true;
+            for (i32 k = 0; k < SPADES_HAND_SIZE; ++k)
+                if (k != i && south->GetHandCard(k)->IsVisible()) {
+                    EXPECT_GT(moving->GetPriority(), south->GetHandCard(k)->GetPriority()) << k;
+                }
+        }
         swept |= R().sweepStep && spadesDisplay->GetPlayer(0)->GetTableCard()->GetMotion() != nullptr;
         if (S().GetNextToPlay() == 0 && !spadesRoom->IsScriptBusy() && R().players[0].cardPlayed == EMPTY_CARD &&
             S().GetTrickNumber() == 1)
@@ -267,6 +279,7 @@ TEST_F(SpadesTableTest, AtASlowSpeedTheDealAndThePlaysMoveTheirCards)
         return S().GetTrickNumber() == 2;
     }, 3000));
     EXPECT_TRUE(computerFlew);
+    EXPECT_TRUE(southFlew);
     EXPECT_TRUE(swept);
 }
 

@@ -64,6 +64,7 @@ TEST_F(TarotRoomGameTest, AWholeGameFromTheGamesMenuToTheGameOverStandings)
     EXPECT_EQ(hands, 3);
     EXPECT_EQ(ownHandChecked, (std::set<std::string>{"bid", "chien", "declarations", "discard", "play", "play-last-tricks", "poignee"}))
         << "each moment of South's hand is looked at";
+    ownHandSizes.ExpectEverySizeSeen(TAROT_HAND_SIZE);
     EXPECT_EQ(celebrated, tarotState->GetLeadingPlayer() == 0);
     EXPECT_TRUE(Screenshot("tarot-room-game-over"));
     EXPECT_EQ(TarotSettings::GetGamesPlayed(), playedBefore + 1);

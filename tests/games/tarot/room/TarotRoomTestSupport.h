@@ -223,17 +223,24 @@ protected:
         return false;
     }
 
-    // The first time South answers that moment: every index and the upper half of South's hand
-    // show, whatever the table opens over it, and the frame is kept as tarot-own-hand-<moment>.
+    // The first time South answers that moment, and at every size the hand shrinks to: every
+    // index and the upper half of South's hand show, whatever the table opens over it; the
+    // moment's first frame is kept as tarot-own-hand-<moment>.
     void CheckOwnHand(const std::string& moment)
     {
-        if (!checkOwnHand || !ownHandChecked.insert(moment).second)
+        if (!checkOwnHand)
             return;
-        Screenshot("tarot-own-hand-" + moment);
         std::vector<vekFeature*> hand;
         for (int k = 0; k < TAROT_MAX_HAND; ++k)
             hand.push_back(D().GetSeat(0)->GetHandCard(k));
-        ExpectOwnHandShown(moment, hand, kOwnHandHalfCard);
+        const bool first = ownHandChecked.insert(moment).second;
+        if (!first && ownHandSizes.Seen(InDrawingOrder(hand).size()))
+            return;
+        if (first)
+            Screenshot("tarot-own-hand-" + moment);
+        else
+            Window()->UpdateAll();
+        ownHandSizes.Check(moment, hand, kOwnHandHalfCard);
     }
 
     // The next frame, kept as <build>/review/<name>.png.
@@ -254,6 +261,7 @@ protected:
     std::function<void()> onSouthPlays, onDiscard, onPoignee;
     bool checkOwnHand = false;
     std::set<std::string> ownHandChecked;
+    OwnHandSizes ownHandSizes;
     int cardsPlayed = 0, rightClicked = 0, dropped = 0, poigneesAccepted = 0;
     bool celebrated = false;
 };

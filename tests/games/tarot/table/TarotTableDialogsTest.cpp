@@ -3,8 +3,14 @@
 #include "TarotTableSupport.h"
 
 #include "games/tarot/TarotResources.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuButton.h"
+#include "veklib/vekRoom.h"
 
 namespace {
+
+// The Games menu of a table's menu bar.
+constexpr i32 kGamesMenu = 100012;
 
 class TarotTableDialogs : public TarotScreenTable {
 protected:
@@ -93,6 +99,31 @@ TEST_F(TarotTableDialogs, TheSlamGoesOnlyWithTheContractsThatKeepTheChienHidden)
     Ticks(5);
     EXPECT_FALSE(Bid().IsOpen());
     EXPECT_EQ(tarotAssertsSeen, 0);
+}
+
+// The Games menu open when South's bid box comes up: the menu stays on top of the box, and a
+// press outside the menu closes it and leaves the box to be answered.
+TEST_F(TarotTableDialogs, TheBidBoxOpensBelowAnOpenMenu)
+{
+    Enter();
+    Deal(1);
+    static_cast<vekMenuButton*>(currentRoom->GetMenuButton(kGamesMenu))->Click();
+    ASSERT_TRUE(currentRoom->IsMenuOpen(kGamesMenu));
+    R().phase = TAROT_PHASE_BIDDING;
+    R().promptSeat = tarotState->GetNextBidder();
+    ASSERT_EQ(R().promptSeat, 0);
+    Show();
+    ASSERT_TRUE(Bid().IsOpen());
+    vekMenu* menu = currentRoom->GetMenu(kGamesMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GT(shell->planes.IndexOf(menu), shell->planes.IndexOf(&Bid())) << "the bid box over the open menu";
+    WriteFrame("tarot_bid_box_under_the_games_menu");
+    Click(Bid().GetX() + Bid().GetWidth() / 2, Bid().GetY() + 4);
+    EXPECT_FALSE(currentRoom->IsMenuOpen(kGamesMenu));
+    EXPECT_TRUE(Bid().IsOpen());
+    Tick();
+    Click(Bid().GetOkButton());
+    EXPECT_FALSE(Bid().IsOpen()) << "the box answers once the menu is closed";
 }
 
 TEST_F(TarotTableDialogs, OkAtOnceRecordsAPass)

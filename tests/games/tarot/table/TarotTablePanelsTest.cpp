@@ -3,6 +3,8 @@
 
 #include "card/TableText.h"
 #include "games/tarot/TarotDisplayPlane.h"
+#include "shell/DialogFrame.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekText.h"
 
 namespace {
@@ -188,6 +190,37 @@ TEST_F(TarotTableStandings, TheColumnsAddUpAndThePoigneeLabelShowsOnlyWithAPoign
             WriteFrame("tarot_standings_poignee");
         Standings().Close();
     }
+}
+
+// The score lines of This Hand stay inside the sheet's gold rule with a margin on both sides: a
+// two-digit hand number at the right end of the first row among them.
+TEST_F(TarotTableStandings, TheScoreLinesOfATwoDigitHandKeepTheirMargins)
+{
+    Enter();
+    ScoredHand(12);
+    tarotState->ScoreHand(true);
+    D().ShowStandings();
+    Tick();
+    ASSERT_TRUE(Standings().IsOpen());
+    const Rect inside{kDialogInset + 2, kDialogInset, Standings().GetWidth() - kDialogInset - 2,
+                      Standings().GetHeight() - kDialogInset};
+    std::vector<std::string> failures;
+    for (int i = 0; i < TAROT_SCORE_LINES; ++i) {
+        vekText* line = Standings().GetScoreLine(i);
+        const std::string text = line->GetText();
+        if (text.empty())
+            continue;
+        const std::vector<std::string> more = TextOverflow(line, text, inside, "score line " + std::to_string(i));
+        failures.insert(failures.end(), more.begin(), more.end());
+    }
+    const std::vector<std::string> hand =
+        TextOverflow(Standings().GetScoreLine(2), FormatTableText(GetText(3117028), {"99"}), inside, "hand line");
+    failures.insert(failures.end(), hand.begin(), hand.end());
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(std::string(Standings().GetScoreLine(2)->GetText()), FormatTableText(GetText(3117028), {"12"}));
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("tarot_standings_hand_12"));
+    Standings().Close();
 }
 
 TEST_F(TarotTableStandings, TheLastHandNamesTheWinnerOrTheTieAndOkStartsAgain)

@@ -7,7 +7,9 @@
 #include "games/bridge/table/BridgeRoomInterface.h"
 #include "base/MessageBox.h"
 #include "games/bridge/model/BridgeRubberSave.h"
+#include "shell/GettingStartedDialog.h"
 #include "shell/RoomInterface.h"
+#include "shell/ShellDialogs.h"
 #include "shell/SavedGame.h"
 #include "support/SaveChoice.h"
 #include "veklib/vekMenu.h"
@@ -17,7 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -250,9 +256,26 @@ TEST_F(BridgeRoomPlay, SaveDuringTheThirdDealAndRestore)
         return texts;
     };
     const std::vector<std::string> sheetBefore = sheetTexts();
+    // Before it deals, the table says that the rubber goes on with new cards.
+    recordedBoxes.clear();
+    static size_t cardsAtTheMessage;
+    static int (*answer)(const char*, const char*, u32);
+    cardsAtTheMessage = 99;
+    answer = platformHooks.messageBox;
+    platformHooks.messageBox = [](const char* text, const char* caption, u32 flags) {
+        cardsAtTheMessage = 0;
+        for (i16 sh = 0; sh < 4; ++sh)
+            cardsAtTheMessage += bridgeDisplay->GetHandList(sh).m_cards.size();
+        return answer(text, caption, flags);
+    };
     bridgeRoom->RestoreGame(saved.data(), 76);
     EXPECT_TRUE(bridgeGame->m_bGameChanged);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
+    platformHooks.messageBox = answer;
+    ASSERT_EQ(recordedBoxes.size(), 1u);
+    EXPECT_EQ(recordedBoxes[0].text, GetText(3111109));
+    EXPECT_EQ(recordedBoxes[0].caption, GetText(3111020));
+    EXPECT_EQ(cardsAtTheMessage, 0u);
     EXPECT_EQ(Engine().GetCurrentRubber().GetTotalScore(BridgeSide::NorthSouth), before);
     EXPECT_EQ(sheetTexts(), sheetBefore);
     // The deal in progress is not restored: a new one is dealt.
@@ -420,6 +443,50 @@ TEST_F(BridgeRoomPlay, ScoreSheetItemIsNamedInTheBridgeRoomOnly)
     EnterRoom(15);
     ASSERT_TRUE(static_cast<Room*>(room)->GetMenuItemDef(3100000, &item));
     EXPECT_EQ(item.textNumber, 600040);
+}
+
+// The help page (as the source holds it) names every command of the Game menu, every dialog of
+// the table by its title and the options it explains, as the player reads them on screen.
+TEST_F(BridgeRoomPlay, TheHelpPageNamesEveryMenuItemDialogAndOption)
+{
+    MakeShell();
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/assets/help/3111000.html", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const i32 texts[] = {3111107, 3111100, 3111101, 3111102, 3111103, 3111104, 3111105,  // the menu
+                         3111046, 3111075, 3111040, 3111054, 3111001, 3111003,           // the dialogs
+                         3111022, 3111023, 3111024, 3111041, 3111042,                    // their buttons, columns
+                         3111084, 3111078, 3111079, 3111080, 3111083};                   // the options
+    for (i32 text : texts)
+        EXPECT_NE(page.find(GetText(text)), std::string::npos) << text << " \"" << GetText(text) << "\"";
+}
+
+// The Getting Started page: its three bullets, the last of them on the claims that come by
+// themselves, each within the lines the room gives it; a picture of it is kept for review.
+TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
+{
+    MakeShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[BRIDGE_GAME_ID] = 1;
+    EnterBridge();
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    Ticks(2);
+    EXPECT_TRUE(WriteFrame("bridge-getting-started"));
+    std::vector<std::string> bullets;
+    for (i32 id = 0; id < 8; ++id) {
+        vekText* bullet = gettingStartedDialog->GetText(id);
+        if (!bullet || bullet->GetLineHeight() <= 0)
+            continue;
+        for (i32 text : {3111098, 3111099, 3111110})
+            if (std::string(bullet->GetText()) == GetText(text))
+                bullets.push_back(bullet->GetText());
+        EXPECT_LE(bullet->CountLines() * bullet->GetLineHeight(), bullet->GetHeight()) << bullet->GetText();
+    }
+    EXPECT_EQ(bullets.size(), 3u);
+    EXPECT_NE(std::string(GetText(3111110)).find(GetText(3111084)), std::string::npos);
+    CloseGettingStartedDialog();
+    Tick();
 }
 
 }  // namespace

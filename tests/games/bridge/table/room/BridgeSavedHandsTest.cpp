@@ -259,8 +259,13 @@ TEST_F(BridgeSavedHands, TypingAListedNameSelectsItAndDeletingTheLastClosesTheDi
     ASSERT_NE(bridgeSaveRestoreDialog, nullptr);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"alpha", "Beta"}));
     EXPECT_EQ(bridgeSaveRestoreDialog->GetList()->GetSelection(), -1);
+    // The name box has the caret: its help shows from the start and while a name is typed,
+    // wherever the pointer is.
+    EXPECT_STREQ(bridgeSaveRestoreDialog->GetHelpBox()->GetHelpText()->GetText(), GetText(3111014));
+    MouseMove(bridgeSaveRestoreDialog->GetX() + 200, bridgeSaveRestoreDialog->GetY() + 320);
     for (char c : std::string("Beta"))
         Key(static_cast<u8>(c));
+    EXPECT_STREQ(bridgeSaveRestoreDialog->GetHelpBox()->GetHelpText()->GetText(), GetText(3111014));
     EXPECT_STREQ(bridgeSaveRestoreDialog->GetNameBox()->GetText(), "Beta");
     EXPECT_EQ(bridgeSaveRestoreDialog->GetList()->GetSelection(), 1);
     EXPECT_STREQ(bridgeSaveRestoreDialog->GetText(BridgeSaveRestoreDialog::kNameText)->GetText(), "Beta");

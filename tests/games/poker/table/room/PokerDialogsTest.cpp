@@ -181,6 +181,48 @@ TEST_F(PokerDialogsTest, BetChipsKeepToTheLimitsAndTheChipsLeft)
     EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
 }
 
+TEST_F(PokerDialogsTest, OkWithoutChipsSaysTheBetOrRaiseNeedsThem)
+{
+    EnterAtAnte();
+    SetAnteAside();
+    for (bool raise : {true, false}) {
+        SCOPED_TRACE(raise ? "raise" : "bet");
+        BetDialog& d = OpenBet(5000, 50, 2500, 0);
+        if (raise)
+            d.SetRaiseLabel();
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        Click(d.okButton);
+        Tick();
+        // Refused, and said where the amount stands.
+        EXPECT_TRUE(d.IsOpen());
+        ASSERT_TRUE(d.IsNeedsChipsShown());
+        EXPECT_EQ(Text(d.needsChipsText), GetText(raise ? POKER_TEXT_RAISE_NEEDS_CHIPS : POKER_TEXT_BET_NEEDS_CHIPS));
+        EXPECT_FALSE(d.betText->IsVisible());
+        ExpectTidy(&d, raise ? "raise needs chips" : "bet needs chips");
+        if (raise) {
+            ASSERT_TRUE(WriteFrame("poker-dialog-raise-needs-chips"));
+        }
+        // A chip puts the amount back in its place; Clear and OK say it again.
+        Key('4');
+        Tick();
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        EXPECT_TRUE(d.betText->IsVisible());
+        EXPECT_EQ(Text(d.betText), "$100");
+        Key('0');
+        Tick();
+        Key(13);
+        Tick();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_TRUE(d.IsNeedsChipsShown());
+        // Opened again, the dialog starts without the words.
+        d.Close();
+        OpenBet(5000, 50, 2500, 0);
+        EXPECT_FALSE(d.IsNeedsChipsShown());
+        d.Close();
+    }
+    EXPECT_EQ(recordedAsserts, std::vector<std::string>{});
+}
+
 TEST_F(PokerDialogsTest, AHeldChipRepeatsAfterTheDelayAndARightPressActsOnceOnThePress)
 {
     EnterAtAnte();
@@ -248,18 +290,18 @@ TEST_F(PokerDialogsTest, MakePlayLaysOutAndEnablesByTheBettingSituation)
          POKER_TEXT_OPEN, true, "", "$5,000", 0},
         {"cannot open", 5000, 0, false, true, -1, false, true, 0, POKER_VIEW_QUESTION_SHORT, 84, POKER_TEXT_CHECK,
          POKER_TEXT_OPEN, false, "", "$5,000", 0},
-        {"$300 to call with $320", 320, 300, true, false, -1, false, false, 0, POKER_VIEW_QUESTION, 155, POKER_TEXT_CALL,
+        {"$300 to call with $320", 320, 300, true, false, -1, false, false, 0, POKER_VIEW_HAND_QUESTION, 123, POKER_TEXT_CALL,
          POKER_TEXT_RAISE, false, "$300", "$320", 0},
-        {"$500 to call with $200", 200, 500, true, false, -1, false, false, 0, POKER_VIEW_QUESTION, 155, POKER_TEXT_CALL,
+        {"$500 to call with $200", 200, 500, true, false, -1, false, false, 0, POKER_VIEW_HAND_QUESTION, 123, POKER_TEXT_CALL,
          POKER_TEXT_RAISE, false, "$200", "$200", 0},
-        {"no check and no raise possible", 5000, 100, false, false, -1, false, false, 0, POKER_VIEW_QUESTION, 155,
+        {"no check and no raise possible", 5000, 100, false, false, -1, false, false, 0, POKER_VIEW_HAND_QUESTION, 123,
          POKER_TEXT_CALL, POKER_TEXT_RAISE, false, "$100", "$5,000", 0},
-        {"a raise possible", 5000, 100, true, false, -1, false, false, 2, POKER_VIEW_QUESTION, 155, POKER_TEXT_CALL,
+        {"a raise possible", 5000, 100, true, false, -1, false, false, 2, POKER_VIEW_HAND_QUESTION, 123, POKER_TEXT_CALL,
          POKER_TEXT_RAISE, true, "$100", "$5,000", 2},
-        {"no raise affordable", 5000, 100, true, false, 0, false, false, 0, POKER_VIEW_QUESTION, 155, POKER_TEXT_CALL,
+        {"no raise affordable", 5000, 100, true, false, 0, false, false, 0, POKER_VIEW_HAND_QUESTION, 123, POKER_TEXT_CALL,
          POKER_TEXT_RAISE, false, "$100", "$5,000", 0},
-        {"the suggested raise disabled frames the call", 320, 300, true, false, -1, false, false, 2, POKER_VIEW_QUESTION,
-         155, POKER_TEXT_CALL, POKER_TEXT_RAISE, false, "$300", "$320", 1},
+        {"the suggested raise disabled frames the call", 320, 300, true, false, -1, false, false, 2, POKER_VIEW_HAND_QUESTION,
+         123, POKER_TEXT_CALL, POKER_TEXT_RAISE, false, "$300", "$320", 1},
         {"the fold suggested", 5000, 0, false, true, -1, true, false, 3, POKER_VIEW_QUESTION_SHORT, 84, POKER_TEXT_CHECK,
          POKER_TEXT_RAISE, true, "", "$5,000", 3},
     };
@@ -292,7 +334,7 @@ TEST_F(PokerDialogsTest, MakePlayLaysOutAndEnablesByTheBettingSituation)
         EXPECT_EQ(d.toCallLabel->IsVisible(), c.toCallText[0] != 0);
         EXPECT_EQ(Text(d.chipsValue), c.chipsText);
         EXPECT_EQ(d.upperLine[0]->IsVisible(), c.rowY == 84);
-        EXPECT_EQ(d.lowerLine[0]->IsVisible(), c.rowY == 155);
+        EXPECT_EQ(d.lowerLine[0]->IsVisible(), c.rowY == 123);
         EXPECT_EQ(d.highlight->IsVisible(), c.framed != 0);
         if (c.framed) {
             EXPECT_EQ(d.highlight->GetX(), buttons[c.framed - 1]->GetX() - 2);

@@ -71,6 +71,27 @@ TEST_F(PokerRoomInterfaceTest, SeatsLimitsAndTheSettingsBlock)
     EXPECT_EQ(pokerRoom, nullptr) << "no room from a refused command";
 }
 
+TEST_F(PokerRoomInterfaceTest, ThePlayerFileKeepsTheTableSizeChosen)
+{
+    StartShell();
+    Player* ann = m_shell->GetLoggedInPlayer();
+    ASSERT_NE(ann, nullptr);
+    struct Case {
+        i8 saved, readBack;
+    };
+    // Two to eight are the player's to choose; anything else is a damaged byte and reads as the
+    // full table a new player starts with.
+    const Case cases[] = {{3, 3}, {2, 2}, {8, 8}, {5, 5}, {1, 8}, {9, 8}, {-1, 8}};
+    for (const Case& c : cases) {
+        ann->GetGameSettings()->playerCount[POKER_GAME_ID] = c.saved;
+        m_shell->SaveLoggedInPlayer();
+        Player reread;
+        reread.Reset(0, 2);
+        ASSERT_TRUE(reread.Load(ann->GetUserFileName())) << int{c.saved};
+        EXPECT_EQ(reread.GetGameSettings()->playerCount[POKER_GAME_ID], c.readBack) << int{c.saved};
+    }
+}
+
 TEST_F(PokerRoomInterfaceTest, StatisticsRowsShowGamesAndDollars)
 {
     StartShell();

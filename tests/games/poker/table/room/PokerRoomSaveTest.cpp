@@ -4,9 +4,11 @@
 #include "PokerRoomTestSupport.h"
 
 #include "base/MessageBox.h"
+#include "shell/Character.h"
 #include "shell/Room.h"
 #include "support/SaveChoice.h"
 #include "veklib/platform/Paths.h"
+#include "veklib/vekView.h"
 
 #include <cstring>
 
@@ -64,6 +66,14 @@ TEST_F(PokerRoomSaveTest, SavedAtTheAnteRestoresToTheSameBytesWithTheAnteWaiting
     EXPECT_EQ(G().GetPlayer(0)->GetPlayerType(), PokerPlayer::HUMANPLAYER);
     EXPECT_EQ(G().GetHandsPlayed(), 2);
     EXPECT_EQ(G().GetPlayer(5)->GetChips(), 12345);
+    // The dealer's button is back at the saved dealer before any card is dealt.
+    const vekView* button = pokerRoom->GetSeatMarker();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsVisible());
+    Character* dealer = m_shell->GetCharacter(U16At(saved, 0));
+    ASSERT_NE(dealer, nullptr);
+    EXPECT_EQ(button->GetX(), dealer->GetX() + (dealer->IsOnLeftHalf() ? 2 : 81));
+    EXPECT_EQ(button->GetY(), dealer->GetY() + 68);
     // And it plays on.
     pokerRoom->AnswerAnte(true);
     EXPECT_TRUE(PlayToAnte());

@@ -13,10 +13,14 @@
 #include "games/poker/table/PokerTableDisplay.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "support/MissingTextCheck.h"
 #include "support/TableHarness.h"
 
 #include <string>
 #include <vector>
+
+// Every poker test fails on a text its table asks for and strings.txt lacks.
+inline const bool kPokerTextsChecked = missing_text_check::Install();
 
 class PokerRoomTest : public TableHarness {
 protected:
