@@ -5,7 +5,7 @@
 // its block exists).
 #include "games/GameList.h"
 
-#include "games/bridge/BridgeRoomInterface.h"
+#include "games/bridge/table/BridgeRoomInterface.h"
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaRoomInterface.h"
 #include "games/crazyeights/CrazyRecord.h"
@@ -29,8 +29,8 @@
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchRoomInterface.h"
 #include "games/pitch/PitchSettings.h"
-#include "games/poker/PokerRoomInterface.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/table/PokerRoomInterface.h"
+#include "games/poker/table/PokerSettings.h"
 #include "games/skat/SkatRoomInterface.h"
 #include "games/solitaire/core/SolRoomInterface.h"
 #include "games/solitaire/core/SolSettings.h"

@@ -1,7 +1,7 @@
 // Player files: the bytes a save writes, loading them back, a game's block an older version left
 // empty, refusing damaged files, fields brought into range, and keeping the old file when a save
 // fails or a damaged one is in the way.
-#include "games/bridge/BridgeSettings.h"
+#include "games/bridge/table/BridgeSettings.h"
 #include "games/canasta/CanastaRecord.h"
 #include "games/canasta/CanastaSettings.h"
 #include "games/crazyeights/CrazySettings.h"
@@ -15,7 +15,7 @@
 #include "games/oldmaid/OldMaidSettings.h"
 #include "games/pinochle/PinochleSettings.h"
 #include "games/pitch/PitchSettings.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/table/PokerSettings.h"
 #include "games/skat/SkatSettings.h"
 #include "games/solitaire/core/SolSettings.h"
 #include "games/spades/SpadesRecord.h"

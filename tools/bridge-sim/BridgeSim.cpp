@@ -3,11 +3,11 @@
 #include "BridgeSimBidding.h"
 
 #include "base/RandomNumbers.h"
-#include "games/bridge/BridgeHeadless.h"
-#include "games/bridge/BridgeRubberSave.h"
-#include "games/bridge/BridgeSettings.h"
+#include "games/bridge/table/BridgeHeadless.h"
+#include "games/bridge/model/BridgeRubberSave.h"
+#include "games/bridge/table/BridgeSettings.h"
 
-#include "games/bridge/BridgeAIPlayer.h"
+#include "games/bridge/bidding/BridgeAIPlayer.h"
 
 #include <chrono>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "BridgeSimRecount.h"
 #include "SimAssertions.h"
 #include "SimTranscript.h"
-#include "games/bridge/BridgeComputerPlayer.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeStateEngine.h"
+#include "games/bridge/ai/BridgeComputerPlayer.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/table/BridgeStateEngine.h"
 #include "veklib/platform/Random.h"
 
 #include <map>

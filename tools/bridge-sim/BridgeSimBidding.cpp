@@ -2,8 +2,8 @@
 
 #include "BridgeSim.h"
 
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeDeal.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/model/BridgeDeal.h"
 
 #include <cstring>
 #include <sstream>

@@ -2,10 +2,10 @@
 // What bridge-sim asks of the system's bidding apart from the table's interface: the grades of a
 // computer call, the assertions a decision raised with the documented fallbacks of the bidding,
 // the leads and the card play counted by kind, and one decision laid open (--decide call).
-#include "games/bridge/BridgeAuction.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeHand.h"
-#include "games/bridge/BridgeRubber.h"
+#include "games/bridge/model/BridgeAuction.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/model/BridgeHand.h"
+#include "games/bridge/model/BridgeRubber.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
 #include "BridgeSim.h"
 #include "BridgeSimBidding.h"
 
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeRandom.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeRandom.h"
 
 #include <algorithm>
 #include <sstream>

@@ -4,12 +4,12 @@
 #include "BridgeSim.h"
 #include "BridgeSimBidding.h"
 
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeAIRules.h"
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeDeal.h"
-#include "games/bridge/BridgeDispatch.h"
-#include "games/bridge/BridgeRuleBook.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/bidding/BridgeAIRules.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeDeal.h"
+#include "games/bridge/bidding/BridgeDispatch.h"
+#include "games/bridge/bidding/BridgeRuleBook.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,8 +3,8 @@
 // so that it can disagree with them: the records of one deal in the rubber's order, the games,
 // the vulnerability and the end of a rubber or a four-deal rubber, and a board's duplicate
 // score and its match points.
-#include "games/bridge/BridgeCall.h"
-#include "games/bridge/BridgeHand.h"
+#include "games/bridge/model/BridgeCall.h"
+#include "games/bridge/model/BridgeHand.h"
 
 #include <string>
 #include <vector>

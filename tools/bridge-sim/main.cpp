@@ -30,8 +30,8 @@
 
 #include "SimCommandLine.h"
 #include "card/HeadlessTable.h"
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeSettings.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/table/BridgeSettings.h"
 
 #include <algorithm>
 #include <cmath>

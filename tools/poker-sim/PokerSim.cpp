@@ -2,13 +2,13 @@
 
 #include "base/RandomNumbers.h"
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerAIDecision.h"
-#include "games/poker/PokerDeck.h"
-#include "games/poker/PokerGame.h"
-#include "games/poker/PokerHand.h"
-#include "games/poker/PokerHeadless.h"
-#include "games/poker/PokerPlayer.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/ai/PokerAIDecision.h"
+#include "games/poker/model/PokerDeck.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/model/PokerHand.h"
+#include "games/poker/table/PokerHeadless.h"
+#include "games/poker/ai/PokerPlayer.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,8 +5,8 @@
 // goes to the transcript; the run's own checks count violations.
 #include "SimTranscript.h"
 #include "base/Types.h"
-#include "games/poker/PokerFlow.h"
-#include "games/poker/PokerTranscript.h"
+#include "games/poker/table/PokerFlow.h"
+#include "games/poker/table/PokerTranscript.h"
 
 #include <array>
 #include <memory>

@@ -16,9 +16,9 @@
 #include "SimTranscript.h"
 
 #include "card/HeadlessTable.h"
-#include "games/poker/PokerCount.h"
-#include "games/poker/PokerResources.h"
-#include "games/poker/PokerSettings.h"
+#include "games/poker/model/PokerCount.h"
+#include "games/poker/table/PokerResources.h"
+#include "games/poker/table/PokerSettings.h"
 
 #include <cmath>
 #include <cstdio>

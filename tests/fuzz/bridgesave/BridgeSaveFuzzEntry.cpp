@@ -2,7 +2,7 @@
 // that read whole, that the record itself would keep and whose scores are in range, and a rubber rebuilt from an accepted
 // one is under way with its next deal to play.
 #include "support/FuzzSupport.h"
-#include "games/bridge/BridgeRubberVariants.h"
+#include "games/bridge/model/BridgeRubberVariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,10 +4,10 @@
 #include "BridgeAuctionTestSupport.h"
 #include "BridgeTestSupport.h"
 
-#include "games/bridge/BridgeAICall.h"
-#include "games/bridge/BridgeAISAYC.h"
-#include "games/bridge/BridgeAISituation.h"
-#include "games/bridge/BridgePlay.h"
+#include "games/bridge/ai/BridgeAICall.h"
+#include "games/bridge/bidding/BridgeAISAYC.h"
+#include "games/bridge/model/BridgeAISituation.h"
+#include "games/bridge/model/BridgePlay.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Auctions written as text: calls "P", "X", "XX", "1C" .. "7NT" and seats by their letters.
-#include "games/bridge/BridgeAuction.h"
+#include "games/bridge/model/BridgeAuction.h"
 
 #include <gtest/gtest.h>
 

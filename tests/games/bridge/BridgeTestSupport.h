@@ -43,7 +43,7 @@ T BridgeFromByte(u8 byte)
     return std::bit_cast<T>(byte);
 }
 
-#include "games/bridge/BridgeHand.h"
+#include "games/bridge/model/BridgeHand.h"
 
 #include <sstream>
 

@@ -8,7 +8,7 @@
 //   canraise / noraise   IsRaisePossible must be true / false
 // ">X" after an acting word is the code it must answer: a player index, E (ENDOFROUND),
 // O (ONEPLAYERLEFT) or N (NOMOREBETTING).
-#include "games/poker/PokerPot.h"
+#include "games/poker/model/PokerPot.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // assertions reported meanwhile.
 #include "base/Assert.h"
 #include "support/MissingTextCheck.h"
-#include "games/poker/PokerHand.h"
+#include "games/poker/model/PokerHand.h"
 
 #include <gtest/gtest.h>
 

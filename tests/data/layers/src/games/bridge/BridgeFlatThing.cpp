@@ -1,0 +1,1 @@
+#include "games/bridge/model/BridgeThing.h"

@@ -1,0 +1,2 @@
+#include "games/bridge/model/BridgeThing.h"
+#include "games/bridge/table/BridgeRoomThing.h"

@@ -1,0 +1,1 @@
+#include "games/poker/table/PokerRoomThing.h"

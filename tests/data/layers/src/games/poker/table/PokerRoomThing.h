@@ -1,0 +1,2 @@
+#pragma once
+#include "games/poker/ai/PokerThing.h"

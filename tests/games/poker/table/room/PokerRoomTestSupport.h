@@ -1,0 +1,105 @@
+#pragma once
+// The poker room on the table harness, entered as the games menu enters it: Ann in seat 0 and
+// computer players in the other seats, with helpers that give the human's answers through the
+// room's ante and the flow's answer operations.
+#include "games/poker/table/PokerBetDialog.h"
+#include "games/poker/table/PokerDialogs.h"
+#include "games/poker/table/PokerHandDialogs.h"
+#include "games/poker/table/PokerFlow.h"
+#include "games/poker/table/PokerGame.h"
+#include "games/poker/table/PokerRoom.h"
+#include "games/poker/table/PokerRoomInterface.h"
+#include "games/poker/table/PokerSettings.h"
+#include "games/poker/table/PokerTableDisplay.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "support/MissingTextCheck.h"
+#include "support/TableHarness.h"
+
+#include <string>
+#include <vector>
+
+// Every poker test fails on a text its table asks for and strings.txt lacks.
+inline const bool kPokerTextsChecked = missing_text_check::Install();
+
+class PokerRoomTest : public TableHarness {
+protected:
+    explicit PokerRoomTest(i32 seed = 2027) : TableHarness("SkipMovie=1\n", seed) {}
+
+    // The shell with Ann in seat 0 (play speed, player count and game length given), then the
+    // room from the games menu.
+    void Enter(int players = 8, i32 playDelay = 0, int length = 0, bool gettingStarted = false)
+    {
+        StartShell();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = static_cast<i8>(playDelay);
+        settings->chattiness = 0;
+        settings->speechOn = 0;
+        settings->showGettingStarted[POKER_GAME_ID] = gettingStarted ? 1 : 0;
+        settings->playerCount[POKER_GAME_ID] = static_cast<i8>(players);
+        m_shell->SaveLoggedInPlayer();
+        SetPokerGameLength(length);
+        Tick();
+        ASSERT_TRUE(m_shell->GetRoomInterface(POKER_GAME_ID)->DoMenuCommand(POKER_TEXT_BASE, 100011));
+        Tick();
+        ASSERT_NE(pokerRoom, nullptr);
+        Tick();
+        recordedAsserts.clear();
+        SetAssertObserver([](const char* expression, const char* source, int line) {
+            recordedAsserts.push_back(std::string(expression) + " " + source + ":" + std::to_string(line));
+        });
+    }
+
+    static PokerGame& G() { return *pokerRoom->GetGame(); }
+    static PokerFlow& F() { return *pokerRoom->GetFlow(); }
+    static bool AnteWaiting() { return bAntePending && pokerRoom->IsAnteShown(); }
+
+    // The human's answer to the question the flow puts, through its dialog's buttons: call or
+    // check, the smallest bet (Cancel when the chips cannot make it), keep every card.
+    static void Answer()
+    {
+        const PokerQuestion q = F().Question();
+        switch (q.kind) {
+        case POKER_DIALOG_MAKEPLAY: pokerRoom->GetMakePlayDialog()->callCheckButton->Click(); break;
+        case POKER_DIALOG_BET: {
+            BetDialog* bet = pokerRoom->GetBetDialog();
+            bet->chipButtons[0]->Click();
+            if (bet->GetBet() >= q.minimum)
+                bet->okButton->Click();
+            else
+                bet->cancelButton->Click();
+            break;
+        }
+        case POKER_DIALOG_DISCARD: pokerRoom->GetDiscardDialog()->okButton->Click(); break;
+        default: break;
+        }
+    }
+
+    // Ticks, answering, until the next ante waits (true) or the limit runs out.
+    bool PlayToAnte(i32 limit = 20000)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (AnteWaiting() && !pokerRoom->IsScriptBusy())
+                return true;
+            if (GameOverOpen())
+                return false;
+            if (F().IsWaitingOnHuman())
+                Answer();
+            Tick();
+        }
+        return false;
+    }
+
+    static bool GameOverOpen()
+    {
+        PokerGameOverDialog* over = pokerRoom->GetTableDialogs() ? pokerRoom->GetTableDialogs()->GetGameOver() : nullptr;
+        return over && over->IsOpen();
+    }
+
+    static std::vector<u8> Saved()
+    {
+        std::vector<u8> block(POKER_SAVED_STATE_SIZE);
+        pokerRoom->SaveGame(block.data());
+        return block;
+    }
+};
