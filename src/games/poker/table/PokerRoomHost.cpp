@@ -59,15 +59,14 @@ void PokerRoomHost::FlyCard(const PokerCardFlight& flight)
     ++m_flown;
     PokerTableDisplay* display = m_room.GetDisplay();
     PokerCardActor* actor = display && flight.card ? display->CardActor(flight.card) : nullptr;
+    // The row gives the card its face and its priority; the flight only carries it there.
+    if (display)
+        display->RefreshSeat(flight.seat);
     if (!actor || flight.speed <= 0) {
         // At the fastest play speed the card lies at its place at once.
-        if (display)
-            display->RefreshSeat(flight.seat);
         CueDealScript();
         return;
     }
-    // The row gives the card its face and its priority; the flight only carries it there.
-    display->RefreshSeat(flight.seat);
     actor->SetFaceDown(!flight.faceUp);
     actor->SetPosition(flight.fromX, flight.fromY);
     actor->Show();
@@ -150,12 +149,8 @@ void PokerRoomHost::StopAll()
 {
     StopRoomFlow(m_room);
     // Every card comes to rest where the model has it.
-    PokerGame* game = m_room.GetGame();
-    PokerTableDisplay* display = m_room.GetDisplay();
-    if (game && display && game->GetDeck())
-        for (int i = 0; i < game->GetDeck()->Size(); ++i)
-            if (PokerCardActor* actor = display->CardActor(game->GetDeck()->GetCard(i)))
-                actor->SetMotion(nullptr);
+    if (PokerTableDisplay* display = m_room.GetDisplay())
+        display->StopCards();
     m_flights = 0;
 }
 

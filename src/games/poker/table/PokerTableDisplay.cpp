@@ -100,6 +100,12 @@ PokerCardActor* PokerTableDisplay::CardActor(const PokerCard* card) const
     return i < 0 ? nullptr : m_cards[static_cast<size_t>(i)];
 }
 
+void PokerTableDisplay::StopCards()
+{
+    for (PokerCardActor* card : m_cards)
+        card->SetMotion(nullptr);
+}
+
 // The cards of a row at their places and faces.
 void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& placed)
 {

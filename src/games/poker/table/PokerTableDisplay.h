@@ -36,6 +36,8 @@ public:
 
     // The actor that shows this card of the deck: one for each card, whatever the deck's order.
     PokerCardActor* CardActor(const PokerCard* card) const;
+    // Every card's flight ended where it is.
+    void StopCards();
     PokerSeatDisplay& Seat(int seat) { return m_seats[seat]; }
 
     vekText* potText = nullptr;
