@@ -21,6 +21,13 @@ inline void ExpectTidy(vekPlane* dialog, const std::string& name, i32 frame = kD
         ADD_FAILURE() << finding;
 }
 
+// The text breaks evenly: no line holds a lone word of a longer sentence.
+inline void ExpectEvenBreaks(vekText* text, const std::string& name)
+{
+    for (const std::string& finding : textfit::FindLoneWords(text, name))
+        ADD_FAILURE() << finding;
+}
+
 // The same with the mouse over each control in turn, so that each help text is laid out too.
 inline void ExpectTidyWhileHovering(vekPlane* dialog, const std::string& name)
 {

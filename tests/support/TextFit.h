@@ -83,6 +83,36 @@ inline Rect CheckText(vekText* text, std::vector<std::string>* found)
     return ink;
 }
 
+// Each line of the text, as it is laid out, that holds a lone word of a longer paragraph (the text
+// between two line breaks of its own): a sentence broken so reads as if its end fell off.
+inline std::vector<std::string> FindLoneWords(vekText* text, const std::string& name)
+{
+    std::vector<std::string> found;
+    const std::string s = text->GetText();
+    const i32 length = static_cast<i32>(s.size());
+    for (i32 start = 0; start < length;) {
+        i32 from = 0, to = 0, width = 0;
+        text->GetLineExtent(start, &from, &to, &width);
+        if (to <= start)
+            break;
+        const auto trimmed = [&](size_t a, size_t b) {
+            std::string part = s.substr(a, b - a);
+            while (!part.empty() && (part.back() == '\n' || part.back() == ' '))
+                part.pop_back();
+            return part.substr(std::min(part.size(), part.find_first_not_of(' ')));
+        };
+        const std::string line = trimmed(static_cast<size_t>(from), static_cast<size_t>(to));
+        const size_t before = s.rfind('\n', static_cast<size_t>(std::max(0, from - 1)));
+        const size_t paragraphStart = from == 0 || before == std::string::npos ? 0 : before + 1;
+        const size_t paragraphEnd = std::min(s.find('\n', static_cast<size_t>(from)), s.size());
+        if (!line.empty() && line.find(' ') == std::string::npos &&
+            trimmed(paragraphStart, paragraphEnd).find(' ') != std::string::npos)
+            found.push_back(name + ": " + Describe(text) + " leaves \"" + line + "\" alone on a line");
+        start = to;
+    }
+    return found;
+}
+
 inline std::string Where(const Rect& r)
 {
     char where[64];

@@ -31,6 +31,8 @@ const KnockCase knockCases[] = {
      "AD 2D 3D 4D 4H 5H 6H 7H KS 5S", "KD", false, -1, 0, 0, -1},
     {"12 over a limit of 10 against 9 stands as an undercut", 1, 0, "AS 2S 3S 4C 5C 6C 7C AH 2C 9H",
      "AD 2D 3D 4D 4H 5H 6H 7H 8D AC", "KD", true, 1, 28, 0, 2192},
+    {"12 over a limit of 10 against as much stands as an undercut", 1, 0, "AS 2S 3S 4C 5C 6C 7C AH 2C 9H",
+     "AD 2D 3D 4D 4H 5H 6H 7H 10D 2H", "KD", true, 1, 25, 0, 2192},
     {"the human wins by less than 4", 1, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 2H",
      "KD", true, 0, 1, 0, 1019},
     {"the human wins by 4 to 20", 1, 0, "AS 2S 3S 4C 5C 6C 8S 9S 10S AH", "AD 2D 3D 4H 5H 6H 8D 9D 10D 9H", "KD",

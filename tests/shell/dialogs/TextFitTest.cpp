@@ -63,4 +63,26 @@ TEST_F(TextFitTest, NamesEachTextThatDoesNotFitAndNothingElse)
         EXPECT_EQ(line.rfind("fixture: ", 0), 0u) << line;
 }
 
+// The even-break rule: a sentence whose last word wraps onto a line of its own is named; a one-word
+// paragraph after a line break of the text's own, and lines that hold more than a word, are not.
+TEST_F(TextFitTest, NamesALoneWordOfALongerSentenceOnly)
+{
+    vekDialogBox dialog(true, nullptr);
+    dialog.SetBackgroundView(3100215, 0);
+    vekText* measure = dialog.AddText(nullptr, 1, "One two", 31, 400, 14, 20, 40, 1, kAlignLeft | kAlignTop, -1);
+    i32 width = 0, height = 0;
+    measure->MeasureText(nullptr, &width, &height);
+    vekText* widowed =
+        dialog.AddText(nullptr, 2, "One two three", 31, width + 2, 40, 20, 60, 1, kAlignLeft | kAlignTop, -1);
+    vekText* fits = dialog.AddText(nullptr, 3, "One two three", 31, 400, 14, 20, 100, 1, kAlignLeft | kAlignTop, -1);
+    vekText* broken = dialog.AddText(nullptr, 4, "One two\nthree", 31, 400, 40, 20, 120, 1, kAlignLeft | kAlignTop, -1);
+    vekText* word = dialog.AddText(nullptr, 5, "Alone", 31, 400, 14, 20, 160, 1, kAlignLeft | kAlignTop, -1);
+    for (vekText* text : {measure, fits, broken, word})
+        EXPECT_TRUE(textfit::FindLoneWords(text, "fixture").empty()) << text->GetText();
+    const std::vector<std::string> found = textfit::FindLoneWords(widowed, "fixture");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rfind("fixture: ", 0), 0u) << found[0];
+    EXPECT_NE(found[0].find("leaves \"three\" alone on a line"), std::string::npos) << found[0];
+}
+
 }  // namespace

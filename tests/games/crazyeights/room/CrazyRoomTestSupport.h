@@ -139,6 +139,18 @@ protected:
         }
     }
 
+    // South plays on until a card is played or a score made, so that leaving loses something.
+    void PlayUntilUnderWay()
+    {
+        Moves moves;
+        while (S().IsAtStartOfGame()) {
+            ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+            if (S().IsAtStartOfGame())
+                SouthMoves(moves);
+            Tick();
+        }
+    }
+
     // South to move on the upcard with the hand given (its first cards; the rest as dealt), every
     // card still once in the game.
     void SouthHolds(const char* hand, CardCode upcard)

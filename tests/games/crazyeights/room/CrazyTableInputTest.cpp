@@ -1,15 +1,23 @@
 // The table as a player touches it: illegal right clicks and drops each explained, a drop one
 // pixel outside the play area going back without a word, clicks refused while a script runs, a
-// remark is due or a suit must be named, and each suit button taking its own click at the point
-// the four share.
+// remark is due or a suit must be named, each suit button taking its own click at the point the
+// four share, and the question on leaving a game under way, broken evenly for every game's name.
 #include "CrazyRoomTestSupport.h"
 
 #include "games/crazyeights/CrazyResources.h"
+#include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/core/SolSettings.h"
 #include "base/MessageTexts.h"
+#include "card/TableText.h"
+#include "shell/vekMessageBox.h"
+#include "support/ExpectTidy.h"
 
 namespace {
 
 class CrazyTableInput : public CrazyRoomTest {};
+
+// The shell's question on leaving a game under way, and its caption.
+constexpr i32 kLeaveQuestion = 500041, kLeaveCaption = 500042;
 
 } // namespace
 
@@ -139,4 +147,59 @@ TEST_F(CrazyTableInput, EachSuitButtonTakesItsOwnClickAtTheSharedPoint)
         crazyDisplay->Refresh(true);
         Tick();
     }
+}
+
+// Main Screen from the menu with a game under way asks first. The question shows over the table
+// with its sentences whole: no lone word on a line, whichever game's name it holds, every text
+// inside the box; No keeps the game.
+TEST_F(CrazyTableInput, LeavingAGameUnderWayAsksAQuestionBrokenEvenlyForEveryGame)
+{
+    MakeShell(0, Options(1, 100));
+    EnterCrazy();
+    PlayUntilUnderWay();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+    const std::vector<u8> before = RecordBytes(R());
+    std::vector<std::string> names;
+    for (i32 game = 0; game < NUM_GAMES; ++game) {
+        char title[64] = "";
+        m_shell->CopyGameTitle(game, title, sizeof title);
+        if (*title)
+            names.push_back(title);
+    }
+    for (i32 id = 0; id < SOL_NUM_GAMES; ++id)
+        names.push_back(GetSolGameName(id));
+    bool seen = false;
+    Queue([] {});  // the box draws itself after this pump
+    Queue([&] {
+        auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
+        if (!box) {
+            ADD_FAILURE() << "no question is up";
+            return;
+        }
+        seen = true;
+        vekText* text = box->GetText(1);
+        const std::string shown = text->GetText();
+        EXPECT_EQ(shown, FormatTableText(GetText(kLeaveQuestion), {GetText(CRAZY_TEXT_TITLE)}));
+        EXPECT_STREQ(box->GetText(0)->GetText(), GetText(kLeaveCaption));
+        for (const std::string& name : names) {
+            text->SetText(FormatTableText(GetText(kLeaveQuestion), {name}).c_str());
+            ExpectEvenBreaks(text, "the leave question");
+            ExpectTidy(box, "the leave question");
+        }
+        // The longest name's question pictured too: its lines are the widest the box shows.
+        std::string longest;
+        for (const std::string& name : names)
+            longest = name.size() > longest.size() ? name : longest;
+        text->SetText(FormatTableText(GetText(kLeaveQuestion), {longest}).c_str());
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame("crazy-leave-question-longest-name", 2));
+        text->SetText(shown.c_str());
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame("crazy-leave-question", 2));
+        Click(box->GetButton(1));
+    });
+    crazyRoom->DoMenuCommand(kCmdMainScreen, 100012);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(m_shell->GetNewRoomNum(), -1) << "No stays at the table";
+    EXPECT_EQ(RecordBytes(R()), before);
 }

@@ -40,13 +40,7 @@ TEST_F(CrazyTableSettings, ThePageShowsTheOptionsAndAsksForANewGameOnlyForTheRul
         EXPECT_FALSE(crazyRoom->SettingsRequireNewGame(&dialog, 50));
         dialog.SetSettingsRadioSelection(kRules, 1);
     }
-    Moves moves;
-    while (S().IsAtStartOfGame()) {
-        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
-        if (S().IsAtStartOfGame())
-            SouthMoves(moves);
-        Tick();
-    }
+    PlayUntilUnderWay();
     ASSERT_FALSE(crazyRoom->CanDiscardGame());
     EXPECT_FALSE(crazyRoom->SettingsRequireNewGame(&dialog, 50));
     const struct {

@@ -1,5 +1,6 @@
 // Preset deals from the settings file: the human's over-limit knock refused against 15 and
-// standing as an undercut against 9; the deal itself; and the hand rearranged with Shift held.
+// standing as an undercut against 9, each as the help page tells it; the deal itself; and the hand
+// rearranged with Shift held.
 #include "GinRoomTestSupport.h"
 
 #include "base/MessageTexts.h"
@@ -8,6 +9,10 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 namespace {
@@ -20,6 +25,22 @@ std::string Presets(const char* north, const char* south = SOUTH)
 {
     return std::string("SkipMovie=1\nGinDealer=1\nGinSouthHand=") + south + "\nGinNorthHand=" + north +
            "\nGinDrawPile=KH\n";
+}
+
+// The help page's item on a knock with too much deadwood, its tags dropped and its lines joined, as
+// the player reads it.
+std::string OverLimitKnockHelp()
+{
+    const char* source = std::getenv("ZELBO_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : ".") + "/assets/help/3106000.html", std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = page.find("knock with too much deadwood");
+    if (at == std::string::npos)
+        return "";
+    const size_t from = page.rfind("<li>", at), to = page.find("</li>", at);
+    std::string item = page.substr(from, to - from);
+    item = std::regex_replace(item, std::regex("<[^>]*>"), "");
+    return std::regex_replace(item, std::regex("\\s+"), " ");
 }
 
 class GinPresetTest : public GinRoomTest {
@@ -75,6 +96,11 @@ TEST_F(GinKnockAgainstFifteen, IsRefusedTheDiscardTurnsUpAndTheComputerMoves)
     EXPECT_FALSE(T().IsKnocked());
     EXPECT_FALSE(ginDisplay->View(T().UpCard())->IsFaceDown());
     EXPECT_EQ(T().CurrentSeat(), 1);
+    // North's 15 is more than South's 12: the help's refusal, word for word what happened.
+    EXPECT_NE(OverLimitKnockHelp().find("If it holds more deadwood than yours, the knock is refused: you are told "
+                                        "so, the card is turned up and play goes on."),
+              std::string::npos)
+        << OverLimitKnockHelp();
 }
 
 TEST_F(GinKnockAgainstNine, StandsAndScoresAsAnUndercut)
@@ -84,6 +110,15 @@ TEST_F(GinKnockAgainstNine, StandsAndScoresAsAnUndercut)
     EXPECT_EQ(T().Player(1).undercutBonus, GIN_UNDERCUT_BONUS);
     EXPECT_EQ(T().Player(1).handTotal, 12 - 9 + 25);
     EXPECT_EQ(ginDisplay->ScoreSheet()->Cell(4, 0)->GetText(), std::string(GetText(GIN_TEXT_UNDERCUT_BONUS)));
+    // North's 9 is less than South's 12: the help tells the knock standing, and the bonus it names
+    // is the one scored.
+    const std::string help = OverLimitKnockHelp();
+    std::smatch said;
+    ASSERT_TRUE(std::regex_search(help, said,
+                                  std::regex("If it holds as much as yours or less, the knock stands and is scored as "
+                                             "an undercut: your opponent scores the difference and (\\d+) more\\.")))
+        << help;
+    EXPECT_EQ(std::stoi(said[1].str()), GIN_UNDERCUT_BONUS);
 }
 
 TEST_F(GinKnockAgainstNine, TheDealAlternatesFromTheNonDealerAndLeavesThirtyOneInTheStock)
