@@ -7,6 +7,7 @@
 // size.
 #include "BridgeRoomTestSupport.h"
 
+#include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
 #include "support/TableCoverage.h"
 #include "veklib/platform/PngFile.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr i32 kSevenNotrump = 37;
+// The bid box's picture has a one-pixel frame.
+constexpr i32 kBidBoxFrame = 1;
+constexpr i32 kBidGridMargin = 4;
 
 // A part of the table the player must see.
 struct Needed {
@@ -256,6 +261,26 @@ protected:
         }
     }
 
+    // The box as a player reads it: every text whole and inside the frame, and the grid of bids
+    // as far in from the frame on the right as on the left, at its first place beside the auction.
+    void ExpectBidBoxTidy(const std::string& when)
+    {
+        BridgeCallDialog* box = Box(false);
+        ASSERT_TRUE(box && box->IsOpen());
+        EXPECT_EQ(box->GetX(), 0);
+        EXPECT_EQ(box->GetY(), 0);
+        ExpectTidy(box, when + ": the bid box", kBidBoxFrame);
+        i32 left = box->GetWidth(), right = 0;
+        for (i32 i = 3; i < BRIDGE_CALL_COUNT; ++i) {
+            const Rect& r = box->GetButton(i)->GetRect();
+            left = std::min(left, r.left);
+            right = std::max(right, r.right);
+        }
+        const i32 leftMargin = left - kBidBoxFrame, rightMargin = box->GetWidth() - kBidBoxFrame - right;
+        EXPECT_EQ(leftMargin, rightMargin) << when << ": the bids run from x " << left << " to " << right;
+        EXPECT_GE(leftMargin, kBidGridMargin) << when;
+    }
+
     static bool Overlap(const vekFeature* feature, const vekPlane* plane)
     {
         return !IsRectEmpty(IntersectRects(ScreenRectOf(feature), PlaneRect(plane)));
@@ -277,11 +302,13 @@ TEST_F(BridgeTableLayout, TheBidBoxAtItsFirstPlaceLeavesThePlatesTheAuctionAndSo
     EnterBridge();
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     ExpectCallShown("the first call", false, BOTTOM);
+    ExpectBidBoxTidy("the first call");
     EXPECT_TRUE(WriteDoubleFrame("bridge-layout-bid-box"));
     // A second round of calls in the grid, the box open again.
     Key(13);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     ExpectCallShown("the second call", false, BOTTOM);
+    ExpectBidBoxTidy("the second call");
 }
 
 TEST_F(BridgeTableLayout, TheDealerMarkerAtEverySeatLeavesTheLettersAndPlatesClear)
