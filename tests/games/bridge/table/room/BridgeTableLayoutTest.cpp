@@ -53,24 +53,6 @@ protected:
         return cards;
     }
 
-    // The columns and rows of the rectangle that the text, drawn alone, inks.
-    static Rect InkOf(vekFeature* text)
-    {
-        const Rect r = ScreenRectOf(text);
-        Rect ink{r.right, r.bottom, r.left, r.top};
-        for (i32 x = r.left; x < r.right; ++x)
-            if (DrawsInto(text, {x, r.top, x + 1, r.bottom})) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x + 1);
-            }
-        for (i32 y = r.top; y < r.bottom; ++y)
-            if (DrawsInto(text, {r.left, y, r.right, y + 1})) {
-                ink.top = std::min(ink.top, y);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
-        return ink;
-    }
-
     static std::vector<Needed> NeededParts()
     {
         std::vector<Needed> parts;
@@ -104,7 +86,7 @@ protected:
             for (vekText* line : {plaque->GetNameText(), plaque->GetSecondLine()}) {
                 if (!line || !line->IsVisible())
                     continue;
-                const Rect ink = InkOf(line);
+                const Rect ink = InkRectOf(line);
                 if (!IsRectEmpty(ink))
                     parts.push_back({"the plate of seat " + std::to_string(seat) + ", \"" + line->GetText() + "\"",
                                      line, ink, seat, false, {}});
@@ -116,7 +98,7 @@ protected:
                     // A compass letter is a small glyph in the middle of its cel: its ink counts.
                     parts.push_back({std::string(label == bridgeDisplay->GetSeatLabel(sh) ? "the compass" : "the Dummy") +
                                          " label of player " + std::to_string(sh),
-                                     label, label == bridgeDisplay->GetSeatLabel(sh) ? InkOf(label) : ScreenRectOf(label),
+                                     label, label == bridgeDisplay->GetSeatLabel(sh) ? InkRectOf(label) : ScreenRectOf(label),
                                      bridgeGame->GetPlayer(sh).m_shPosition, false, {}});
         // The dealer's marker at the foot of the dealer's figure, its letter: the shell stands it
         // on the top edge of the plate, which covers its last rows in every game.
@@ -251,7 +233,7 @@ protected:
         }
         for (vekText* text : texts)
             if (text->IsVisible()) {
-                EXPECT_TRUE(SameIn(shown, noBox, InkOf(text)))
+                EXPECT_TRUE(SameIn(shown, noBox, InkRectOf(text)))
                     << when << ": the auction's \"" << text->GetText() << "\" lies under the bid box";
             }
         // Beside the box at its first place the auction's picture clears the box entirely (at the
