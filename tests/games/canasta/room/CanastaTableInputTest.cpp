@@ -1,6 +1,7 @@
 // The human's hand on the Canasta table, from a preset deal: the dealt hand in rank columns with
-// both racks and the stock after a natural up card; what the mouse does on the cards, the stock,
-// the meld buttons and the discard area, and what it leaves alone.
+// both racks and the stock after a natural up card, every rank label of both racks clear of the
+// seats' plates; what the mouse does on the cards, the stock, the meld buttons and the discard
+// area, and what it leaves alone.
 #include "CanastaRoomTestSupport.h"
 #include "games/canasta/CanastaStandingsDialog.h"
 #include "support/TableCoverage.h"
