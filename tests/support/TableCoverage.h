@@ -71,6 +71,25 @@ inline bool DrawsInto(vekFeature* feature, const Rect& rect)
     return drawn;
 }
 
+// The columns and rows of the feature's rectangle that it, drawn alone, sets: a text's letters,
+// a picture's opaque part. Empty when it draws nothing.
+inline Rect InkRectOf(vekFeature* feature)
+{
+    const Rect r = ScreenRectOf(feature);
+    Rect ink{r.right, r.bottom, r.left, r.top};
+    for (i32 x = r.left; x < r.right; ++x)
+        if (DrawsInto(feature, {x, r.top, x + 1, r.bottom})) {
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x + 1);
+        }
+    for (i32 y = r.top; y < r.bottom; ++y)
+        if (DrawsInto(feature, {r.left, y, r.right, y + 1})) {
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y + 1);
+        }
+    return ink;
+}
+
 // Everything drawn over the feature's part `rect` (screen coordinates) but the allowed features:
 // one line each, empty when nothing is.
 inline std::vector<std::string> CoveringFeatures(vekFeature* under, const Rect& rect,

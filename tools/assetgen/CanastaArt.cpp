@@ -74,7 +74,7 @@ bool CanastaCelsArt(const ResourceSpec& spec, const Style& style, Rendered* out,
     std::string text;
     while (std::getline(texts, text, '|')) {
         Canvas canvas(spec.width, spec.height);
-        const double x = spec.width / 2.0, y = spec.height / 2.0 + size * 0.36;
+        const double x = spec.width / 2.0, y = spec.Number("baseline", spec.height / 2.0 + size * 0.36);
         if (outlined)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)

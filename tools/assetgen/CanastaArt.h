@@ -5,8 +5,8 @@
 //   canastameld WxH face=COLOUR [label=TEXT ink=COLOUR]: a meld button in its four cels (normal,
 //       pressed, disabled, lit), the label at its top; the rank buttons carry no label (the
 //       rank is a picture of its own drawn over them).
-//   canastacels WxH texts=A|B|... [ink=COLOUR size=N outline=COLOUR]: one transparent cel a text,
-//       centred, with a one-pixel outline when one is given.
+//   canastacels WxH texts=A|B|... [ink=COLOUR size=N outline=COLOUR baseline=Y]: one transparent
+//       cel a text, centred (or standing on row Y), with a one-pixel outline when one is given.
 //   canastarack WxH: a partnership's wooden rack, a bar behind the meld buttons along its
 //       bottom with the name plate at its right end standing above it; the rest is clear.
 //   canastasign WxH text=T at=X,Y: a badge in all four cels (it shows as a disabled button),

@@ -31,6 +31,7 @@ public:
     void SetAcceptsInput(bool on) { m_acceptsInput = on; }
     bool AcceptsInput() const { return m_acceptsInput; }
     int GetSlot() const { return m_slot; }
+    vekView* GetRankLabel() const { return m_rankLabel; }
     vekView* GetCountView() const { return m_count; }
     vekView* GetWildCountView() const { return m_wildCount; }
     vekView* GetTensView() const { return m_tens; }

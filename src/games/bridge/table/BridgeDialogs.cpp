@@ -50,6 +50,12 @@ constexpr i32 kTextOkay = 5;
 constexpr i32 kPassView = 3300229;
 constexpr i32 kDoubleView = 3300222;
 
+// The bid grid: five columns with the same margin to the box's left and right edges (the box is
+// as wide as the live auction beside it allows), seven rows; a suit mark stands 14 pixels into
+// its button.
+constexpr i32 kBidLeft = 6, kBidTop = 32, kBidColumnStep = 38, kBidRowStep = 21, kSuitMarkInset = 14;
+constexpr i32 kSuitMarkTop = 4;
+
 // The level digit and four blanks where the suit mark stands.
 void SuitBidLabel(char* out, size_t size, i32 level) { std::snprintf(out, size, "%d    ", static_cast<int>(level)); }
 
@@ -89,7 +95,8 @@ void BridgeCallDialog::Build()
         else
             std::snprintf(label, sizeof label, "%s", ::GetText(kTextCallRedouble + r + 1));
         m_apButtons[i] = static_cast<BridgeCallButton*>(AddButton(new BridgeCallButton(i, this), -1,
-                                                                  BRIDGE_VIEW_BID_BUTTON, 6 + 39 * c, 32 + 21 * r, 3,
+                                                                  BRIDGE_VIEW_BID_BUTTON, kBidLeft + kBidColumnStep * c,
+                                                                  kBidTop + kBidRowStep * r, 3,
                                                                   label, kTableFont, kTableFont, kTableFont, -1, 0));
     }
     m_apButtons[0] = static_cast<BridgeCallButton*>(AddButton(new BridgeCallButton(0, this), -1, kPassView, 105, 232, 3,
@@ -103,7 +110,8 @@ void BridgeCallDialog::Build()
                                                               kTableFont, -1, 0));
     for (i32 k = 0; k < 28; ++k) {
         const i32 c = k / 7, r = k % 7;
-        m_apSuitMarks[k] = AddView(nullptr, -1, BRIDGE_VIEW_SUIT_MARK + c, 20 + 39 * c, 32 + 21 * r + 4, 10, 0, 255, false);
+        m_apSuitMarks[k] = AddView(nullptr, -1, BRIDGE_VIEW_SUIT_MARK + c, kBidLeft + kSuitMarkInset + kBidColumnStep * c,
+                                   kBidTop + kBidRowStep * r + kSuitMarkTop, 10, 0, 255, false);
     }
     const i32 labelX[3] = {6, 6, 101}, valueX[3] = {51, 51, 146}, rowY[3] = {182, 202, 192};
     const i32 labels[3] = {kTextOurScore, kTextTheirScore, kTextVulnerable};
@@ -113,7 +121,8 @@ void BridgeCallDialog::Build()
         m_apScoreValues[n] = AddText(nullptr, -1, "", kTableFont, 80, 15, valueX[n], rowY[n], 3,
                                      kAlignLeft | kAlignVCenter, -1);
     }
-    DrawEtchedHLine(2, 225, 197);
+    // Inside the frame, its light half one pixel right of its dark one.
+    DrawEtchedHLine(2, 225, 195);
     for (BridgeCallButton* pButton : m_apButtons)
         pButton->Hide();
     for (vekView* pMark : m_apSuitMarks)

@@ -1,14 +1,17 @@
 // The human's hand on the Canasta table, from a preset deal: the dealt hand in rank columns with
-// both racks and the stock after a natural up card; what the mouse does on the cards, the stock,
-// the meld buttons and the discard area, and what it leaves alone.
+// both racks and the stock after a natural up card, every rank label of both racks clear of the
+// seats' plates; what the mouse does on the cards, the stock, the meld buttons and the discard
+// area, and what it leaves alone.
 #include "CanastaRoomTestSupport.h"
 #include "games/canasta/CanastaStandingsDialog.h"
+#include "support/TableCoverage.h"
 #include "support/TableTextFit.h"
 
 #include "veklib/vekRect.h"
 #include "veklib/vekView.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +98,55 @@ TEST_F(CanastaTableInputTest, ThePresetHandIsShownInRankColumnsWithBothRacksAndT
     }
     EXPECT_EQ(failures, std::vector<std::string>{});
     canastaDisplay->GetScore()->Refresh();
+}
+
+TEST_F(CanastaTableInputTest, EveryMeldRowsRankLabelsStayClearOfThePlatesAtEveryMeldCount)
+{
+    MakeShell();
+    EnterCanasta();
+    ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+    // Every rank's slot of both racks holds that many cards, that many of them wild: an empty
+    // slot, a meld, a mixed one, a canasta natural and mixed, a meld of ten and of eleven.
+    const struct {
+        int cards, wild;
+    } cases[] = {{0, 0}, {1, 0}, {3, 1}, {6, 2}, {7, 0}, {7, 2}, {8, 0}, {9, 1}, {10, 2}, {11, 3}};
+    for (const auto& c : cases) {
+        for (int p = 0; p < 2; ++p) {
+            for (int slot = FOUR; slot <= ACEHIGH; ++slot) {
+                CardCode* cards = S().Slot(p, slot);
+                for (int k = 0; k < CANASTA_SLOT_SIZE; ++k)
+                    cards[k] = k < c.wild ? Card(JOKER, CLUBS) : k < c.cards ? Card(slot, k % 4) : EMPTY_CARD;
+            }
+            canastaDisplay->GetRack(p)->Refresh();
+        }
+        const std::string when = std::to_string(c.cards) + " cards, " + std::to_string(c.wild) + " wild";
+        // Each seat's plate as it stands and lit, as it blinks for the seat to move.
+        for (int seat = 0; seat < CANASTA_SEATS; ++seat) {
+            Plaque* plate = shell->GetCharacter(seat) ? shell->GetCharacter(seat)->GetPlaque() : nullptr;
+            ASSERT_TRUE(plate && plate->IsVisible()) << seat;
+            for (const i32 view : {CANASTA_VIEW_PLAQUE, CANASTA_VIEW_PLAQUE_LIT}) {
+                plate->Update(view);
+                const Rect plateRect = ScreenRectOf(plate);
+                for (int p = 0; p < 2; ++p)
+                    for (int slot = FOUR; slot <= ACEHIGH; ++slot) {
+                        vekView* label = canastaDisplay->GetMeld(p, slot)->GetRankLabel();
+                        ASSERT_TRUE(label && label->IsVisible());
+                        const Rect ink = InkRectOf(label);
+                        const std::string what = when + ": the label of slot " + std::to_string(slot) +
+                                                 " of partnership " + std::to_string(p) + " at " + RectText(ink);
+                        EXPECT_TRUE(IsRectEmpty(IntersectRects(ink, plateRect)))
+                            << what << " meets the plate of seat " << seat << " at " << RectText(plateRect);
+                        for (const std::string& over : CoveringFeatures(label, ink, {}))
+                            ADD_FAILURE() << what << " lies under " << over;
+                    }
+            }
+            plate->Update(0);
+        }
+        if (c.cards == 10) {
+            Tick();
+            EXPECT_TRUE(WriteFrame("canasta-layout-meld-rows", 2));
+        }
+    }
 }
 
 TEST_F(CanastaTableBadPresetTest, AKeyWithABadWordOrACardNamedTooOftenIsIgnoredWhole)

@@ -7,6 +7,7 @@
 // size.
 #include "BridgeRoomTestSupport.h"
 
+#include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
 #include "support/TableCoverage.h"
 #include "veklib/platform/PngFile.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr i32 kSevenNotrump = 37;
+// The bid box's picture has a one-pixel frame.
+constexpr i32 kBidBoxFrame = 1;
+constexpr i32 kBidGridMargin = 4;
 
 // A part of the table the player must see.
 struct Needed {
@@ -46,24 +51,6 @@ protected:
         for (BridgeCardActor* card : bridgeDisplay->GetHandList(player).m_cards)
             cards.push_back(card);
         return cards;
-    }
-
-    // The columns and rows of the rectangle that the text, drawn alone, inks.
-    static Rect InkOf(vekFeature* text)
-    {
-        const Rect r = ScreenRectOf(text);
-        Rect ink{r.right, r.bottom, r.left, r.top};
-        for (i32 x = r.left; x < r.right; ++x)
-            if (DrawsInto(text, {x, r.top, x + 1, r.bottom})) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x + 1);
-            }
-        for (i32 y = r.top; y < r.bottom; ++y)
-            if (DrawsInto(text, {r.left, y, r.right, y + 1})) {
-                ink.top = std::min(ink.top, y);
-                ink.bottom = std::max(ink.bottom, y + 1);
-            }
-        return ink;
     }
 
     static std::vector<Needed> NeededParts()
@@ -99,7 +86,7 @@ protected:
             for (vekText* line : {plaque->GetNameText(), plaque->GetSecondLine()}) {
                 if (!line || !line->IsVisible())
                     continue;
-                const Rect ink = InkOf(line);
+                const Rect ink = InkRectOf(line);
                 if (!IsRectEmpty(ink))
                     parts.push_back({"the plate of seat " + std::to_string(seat) + ", \"" + line->GetText() + "\"",
                                      line, ink, seat, false, {}});
@@ -111,7 +98,7 @@ protected:
                     // A compass letter is a small glyph in the middle of its cel: its ink counts.
                     parts.push_back({std::string(label == bridgeDisplay->GetSeatLabel(sh) ? "the compass" : "the Dummy") +
                                          " label of player " + std::to_string(sh),
-                                     label, label == bridgeDisplay->GetSeatLabel(sh) ? InkOf(label) : ScreenRectOf(label),
+                                     label, label == bridgeDisplay->GetSeatLabel(sh) ? InkRectOf(label) : ScreenRectOf(label),
                                      bridgeGame->GetPlayer(sh).m_shPosition, false, {}});
         // The dealer's marker at the foot of the dealer's figure, its letter: the shell stands it
         // on the top edge of the plate, which covers its last rows in every game.
@@ -246,7 +233,7 @@ protected:
         }
         for (vekText* text : texts)
             if (text->IsVisible()) {
-                EXPECT_TRUE(SameIn(shown, noBox, InkOf(text)))
+                EXPECT_TRUE(SameIn(shown, noBox, InkRectOf(text)))
                     << when << ": the auction's \"" << text->GetText() << "\" lies under the bid box";
             }
         // Beside the box at its first place the auction's picture clears the box entirely (at the
@@ -254,6 +241,26 @@ protected:
         if (!right) {
             EXPECT_TRUE(SameIn(shown, FrameLeavingOut({grid}), boxRect)) << when << ": the auction runs into the box";
         }
+    }
+
+    // The box as a player reads it: every text whole and inside the frame, and the grid of bids
+    // as far in from the frame on the right as on the left, at its first place beside the auction.
+    void ExpectBidBoxTidy(const std::string& when)
+    {
+        BridgeCallDialog* box = Box(false);
+        ASSERT_TRUE(box && box->IsOpen());
+        EXPECT_EQ(box->GetX(), 0);
+        EXPECT_EQ(box->GetY(), 0);
+        ExpectTidy(box, when + ": the bid box", kBidBoxFrame);
+        i32 left = box->GetWidth(), right = 0;
+        for (i32 i = 3; i < BRIDGE_CALL_COUNT; ++i) {
+            const Rect& r = box->GetButton(i)->GetRect();
+            left = std::min(left, r.left);
+            right = std::max(right, r.right);
+        }
+        const i32 leftMargin = left - kBidBoxFrame, rightMargin = box->GetWidth() - kBidBoxFrame - right;
+        EXPECT_EQ(leftMargin, rightMargin) << when << ": the bids run from x " << left << " to " << right;
+        EXPECT_GE(leftMargin, kBidGridMargin) << when;
     }
 
     static bool Overlap(const vekFeature* feature, const vekPlane* plane)
@@ -277,11 +284,13 @@ TEST_F(BridgeTableLayout, TheBidBoxAtItsFirstPlaceLeavesThePlatesTheAuctionAndSo
     EnterBridge();
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     ExpectCallShown("the first call", false, BOTTOM);
+    ExpectBidBoxTidy("the first call");
     EXPECT_TRUE(WriteDoubleFrame("bridge-layout-bid-box"));
     // A second round of calls in the grid, the box open again.
     Key(13);
     ASSERT_EQ(WaitForHuman(), Turn::Call);
     ExpectCallShown("the second call", false, BOTTOM);
+    ExpectBidBoxTidy("the second call");
 }
 
 TEST_F(BridgeTableLayout, TheDealerMarkerAtEverySeatLeavesTheLettersAndPlatesClear)
