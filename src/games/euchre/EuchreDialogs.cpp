@@ -18,6 +18,7 @@ namespace {
 
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 constexpr char kEnter = 13;
+constexpr i32 kBoardGap = 4;
 
 vekCheckBox* AddAloneBox(vekDialogBox* dialog, i32 x, i32 y)
 {
@@ -112,6 +113,15 @@ void EuchreTrumpDialog::OnButtonClicked(i32 id)
 void EuchreStandingsDialog::Build()
 {
     AddFrame(EUCHRE_VIEW_STANDINGS);
+    // Right of the scoreboard, whose status line tells how the hand just ended while the
+    // standings wait for their OK.
+    if (euchreDisplay && euchreDisplay->scoreBoard.board) {
+        i32 x = 0, y = 0;
+        EuchreScoreBoard::GetPlace(&x, &y);
+        const i32 clear = x + euchreDisplay->scoreBoard.board->GetWidth() + kBoardGap;
+        if (GetX() < clear)
+            MoveTo(clear, GetY());
+    }
     AddTitleLine(0);
     static constexpr i32 kRowTexts[3] = {EUCHRE_TEXT_ROW_TRICKS, EUCHRE_TEXT_ROW_POINTS, EUCHRE_TEXT_ROW_SCORE};
     for (int row = 0; row < 3; ++row) {

@@ -27,6 +27,8 @@ constexpr i32 kTextHeight = 12;
 // The name and score columns with the points column, and wider without it.
 constexpr i32 kNameWidth = 88, kScoreX = 99;
 constexpr i32 kWideNameWidth = 100, kWideScoreX = 111, kWideScoreWidth = 60;
+// The hand line centred in the panel's bottom band, between its gold rule and the frame.
+constexpr i32 kFooterX = 8, kFooterTop = 78, kFooterWidth = 162;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void SkatScoreDisplay::Init()
         points[row] = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, kColumnWidth, kTextHeight, kPointsX, y,
                                        kPriority, kCentred);
     }
-    footer = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, 162, kTextHeight, 8, 81, kPriority, kCentred);
+    footer = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, kFooterWidth, kTextHeight, kFooterX, kFooterTop,
+                              kPriority, kCentred);
     pointsHeading = AddSkatPanelText(plane, -1, GetText(SKAT_TEXT_POINTS_HEADING), SKAT_PANEL_FONT, kColumnWidth,
                                      kTextHeight, kPointsX, kHeadingTop, kPriority, kCentred);
     pointsHeading->Hide();

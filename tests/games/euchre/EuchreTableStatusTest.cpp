@@ -4,6 +4,7 @@
 
 #include "games/euchre/EuchreBoards.h"
 #include "support/TableTextFit.h"
+#include "support/TextFit.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
@@ -82,6 +83,46 @@ TEST_F(EuchreTableStatus, AtTheEndOfEachHandTheBoardTellsItsOutcome)
         return ends >= 3 && pictured;
     };
     EXPECT_TRUE(PlayUntil(done, 150000)) << ends << " hands ended, a euchre pictured: " << pictured;
+}
+
+// While the standings (or at the game's end the win dialog) wait for their OK, the board's
+// status line, how the hand ended, is not under them: the player reads it whole.
+TEST_F(EuchreTableStatus, WhileTheStandingsShowTheStatusLineReadsWhole)
+{
+    Enter(0);
+    int hands = 0;
+    bool waiting = false;
+    auto done = [&] {
+        vekDialogBox* const open[2] = {StandingsOpen() ? euchreDisplay->standings : nullptr,
+                                       WinOpen() ? euchreDisplay->winDialog : nullptr};
+        if (!open[0] && !open[1]) {
+            waiting = false;
+            return false;
+        }
+        if (waiting)
+            return false;
+        waiting = true;
+        ++hands;
+        vekText* status = euchreDisplay->scoreBoard.maker;
+        EXPECT_TRUE(status->IsVisible()) << "hand " << hands;
+        std::vector<std::string> found;
+        Rect ink = textfit::CheckText(status, &found);
+        EXPECT_EQ(found, std::vector<std::string>{}) << "hand " << hands;
+        ink = OffsetRect(ink, status->GetPlane()->GetX(), status->GetPlane()->GetY());
+        for (vekDialogBox* dialog : open)
+            if (dialog) {
+                const Rect box{dialog->GetX(), dialog->GetY(), dialog->GetX() + dialog->GetWidth(),
+                               dialog->GetY() + dialog->GetHeight()};
+                EXPECT_FALSE(textfit::Overlap(ink, box)) << "\"" << status->GetText() << "\" at " << RectText(ink)
+                                                         << " under the dialog at " << RectText(box);
+            }
+        if (hands == 1) {
+            Tick();
+            EXPECT_TRUE(WriteFrame("euchre_standings_status", 2));
+        }
+        return hands >= 3;
+    };
+    EXPECT_TRUE(PlayUntil(done, 150000)) << hands << " hands ended";
 }
 
 // The partnerships' score box at the top left: every two names and a two-digit score inside its

@@ -6,6 +6,7 @@
 #include "games/skat/SkatKeyDisplay.h"
 #include "games/skat/SkatPanelsResources.h"
 #include "games/skat/SkatScoreDisplay.h"
+#include "support/TableTextFit.h"
 #include "support/TextFit.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -208,9 +209,13 @@ TEST_F(SkatPanels, EachRefreshShowsTheHandInBothPanels)
             EXPECT_TRUE(Inside(Ink(score.scores[row], "score"), panel));
         }
         EXPECT_STREQ(score.footer->GetText(), c.footer);
-        // The hand line's box takes the panel's last rows and the row under it.
+        // The hand line under the last row and inside the frame, also at the longest a game
+        // of hands or of points reaches.
         const Rect footer = Ink(score.footer, "footer");
-        EXPECT_TRUE(footer.left >= panel.left && footer.right <= panel.right && footer.top >= panel.top);
+        EXPECT_TRUE(Inside(footer, panel)) << RectText(footer) << " in " << RectText(panel);
+        EXPECT_GE(footer.top, Ink(score.names[2], "name").bottom);
+        for (const std::string& line : {std::string(c.footer), std::string("Hand 36 of 36"), std::string("Hand 999")})
+            EXPECT_EQ(TextOverflow(score.footer, line, panel, "the hand line"), std::vector<std::string>{});
 
         // The key: the legend, and the contract or Ramsch panel.
         EXPECT_EQ(key.background->IsVisible(), c.keyOn);
@@ -268,7 +273,7 @@ TEST_F(SkatPanels, EachRefreshShowsTheHandInBothPanels)
                     }
         EXPECT_LE(score.background->GetRect().bottom, 92) << "the review button stays visible";
         Window()->UpdateAll();
-        EXPECT_TRUE(WriteFrame(std::string("skat-panels-") + c.name));
+        EXPECT_TRUE(WriteFrame(std::string("skat-panels-") + c.name, 2));
     }
 }
 
