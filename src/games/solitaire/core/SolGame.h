@@ -110,6 +110,8 @@ public:
     // Ctrl+Z and the room's undo command: undo, and a table it changed takes input again (even
     // after the game was found over).
     void UndoCommand();
+    // The room's Undo command and the Undo button together: lit when open, grey otherwise.
+    void ShowUndo(bool open);
     // The part of a saved block every game shares.
     void SaveCommon(void* common);
     void RestoreCommon(const void* common);

@@ -114,10 +114,8 @@ void Solitaire_Game::CreateButtons()
         undoButton->SetPriority(1);
         undoButton->SetPosition(0, 0);
     }
-    if (NoMovesMade()) {
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        undoButton->Disable();
-    }
+    if (NoMovesMade())
+        ShowUndo(false);
     if (OffersUndo(id))
         undoButton->Show();
     else

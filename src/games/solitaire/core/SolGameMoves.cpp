@@ -236,9 +236,7 @@ void Solitaire_Game::AfterMove()
         table.EnableCommand(SOL_COMMAND_SAVE, true);
     const bool undoable = !NoMovesMade() && deck->moveCounter > 0;
     if (!undoable || (!IsArcadeSolGame(id) && id != kEuchreSol && id != kClock)) {
-        table.EnableCommand(SOL_COMMAND_UNDO, undoable);
-        if (undoButton)
-            undoButton->SetEnabled(undoable);
+        ShowUndo(undoable);
     }
     bool over = won;
     if (!won) {
@@ -252,6 +250,13 @@ void Solitaire_Game::AfterMove()
         table.SetScriptState(won && !winRecorded ? SOL_SCRIPT_CELEBRATE : SOL_SCRIPT_END, 0);
     }
     UpdateHighlights();
+}
+
+void Solitaire_Game::ShowUndo(bool open)
+{
+    GetSolTable().EnableCommand(SOL_COMMAND_UNDO, open);
+    if (undoButton)
+        undoButton->SetEnabled(open);
 }
 
 bool Solitaire_Game::StockMayHelp()

@@ -11,7 +11,6 @@
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
-#include "veklib/vekButton.h"
 
 #include <algorithm>
 #include <iterator>
@@ -57,9 +56,7 @@ void Solitaire_Game::Undo()
         stock->Redraw();
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        if (undoButton)
-            undoButton->Disable();
+        ShowUndo(false);
     }
     if (undoAgain)
         Undo();

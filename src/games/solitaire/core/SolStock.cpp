@@ -206,7 +206,9 @@ void Stock::Click()
     if (GetSolOption(id, SOL_OPTION_PILE_HINTS))
         GetSolTable().ShowStockHint(m_size);
     if (!IsArcade(id) && id != kEuchreSol && id != kClock && game->deck->moveCounter > 0) {
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, true);
+        // The turn is settled here and no room script step follows it, so the button lights now
+        // with the command, not at the player's next move.
+        game->ShowUndo(true);
         game->UpdateHighlights();
     }
 }

@@ -10,7 +10,6 @@
 #include "games/solitaire/core/SolTable.h"
 #include "shell/Shell.h"
 #include "veklib/platform/OSHelpers.h"
-#include "veklib/vekButton.h"
 #include "veklib/vekView.h"
 
 #include <cstring>
@@ -219,18 +218,12 @@ void Bowling::ResetRack()
 
 void Bowling::AfterMove()
 {
-    SolTable& table = GetSolTable();
     // A finished ball has no history left to take back.
     const bool undoable = !NoMovesMade() && deck->moveCounter > 0;
-    table.EnableCommand(SOL_COMMAND_UNDO, undoable);
-    if (undoButton)
-        undoButton->SetEnabled(undoable);
+    ShowUndo(undoable);
     CheckBall();
-    if (!(deck->moveCounter > 0)) {
-        table.EnableCommand(SOL_COMMAND_UNDO, false);
-        if (undoButton)
-            undoButton->SetEnabled(false);
-    }
+    if (!(deck->moveCounter > 0))
+        ShowUndo(false);
     if (gameOver) {
         score = bowlers[0]->GetFrameTotal(kLastFrame);
         Solitaire_Game::AfterMove();

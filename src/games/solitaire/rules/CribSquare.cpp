@@ -7,7 +7,6 @@
 #include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
-#include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -235,9 +234,7 @@ void CribSquare::AfterMove()
     SolTable& table = GetSolTable();
     table.EnableCommand(SOL_COMMAND_SAVE, true);
     const bool undoable = !NoMovesMade() && deck->moveCounter > 0;
-    table.EnableCommand(SOL_COMMAND_UNDO, undoable);
-    if (undoButton)
-        undoButton->SetEnabled(undoable);
+    ShowUndo(undoable);
     if (!MovesLeft()) {
         MarkTime(false);
         gameOver = true;

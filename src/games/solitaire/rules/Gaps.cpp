@@ -250,9 +250,7 @@ void Gaps::Undo()
     }
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        if (undoButton)
-            undoButton->Disable();
+        ShowUndo(false);
     }
     UpdateHighlights();
     HideScoreDisplay();
@@ -300,9 +298,7 @@ void Gaps::ReDeal()
     }
     dealing = false;
     deck->moveCounter = 0;
-    GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-    if (undoButton)
-        undoButton->Disable();
+    ShowUndo(false);
     for (i32 i = 0; i < deck->Size(); ++i)
         deck->At(i)->history[0].moveNumber = -1;
 }

@@ -162,9 +162,7 @@ void LaBelleLucie::ReDeal()
         ShowReDealButton(false);
     dealing = false;
     deck->moveCounter = 0;
-    GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-    if (undoButton)
-        undoButton->Disable();
+    ShowUndo(false);
     for (i32 i = 0; i < deck->Size(); ++i)
         for (SolMoveRecord& record : deck->At(i)->history)
             record = SolMoveRecord{};

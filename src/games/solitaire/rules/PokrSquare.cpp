@@ -5,7 +5,6 @@
 #include "games/solitaire/core/SolScripts.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
-#include "veklib/vekButton.h"
 #include "veklib/vekView.h"
 
 #include <cstring>
@@ -193,9 +192,7 @@ void PokrSquare::AfterMove()
     SolTable& table = GetSolTable();
     table.EnableCommand(SOL_COMMAND_SAVE, true);
     const bool undoable = !NoMovesMade() && deck->moveCounter > 0;
-    table.EnableCommand(SOL_COMMAND_UNDO, undoable);
-    if (undoButton)
-        undoButton->SetEnabled(undoable);
+    ShowUndo(undoable);
     if (!MovesLeft()) {
         MarkTime(false);
         score = GetScore();

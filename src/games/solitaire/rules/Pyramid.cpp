@@ -309,9 +309,7 @@ void Pyramid::UndoOnce()
     }
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        if (undoButton)
-            undoButton->Disable();
+        ShowUndo(false);
     }
     for (i32 p = 0; p < kPiles; ++p)
         if (piles[p]->stackView)

@@ -236,10 +236,7 @@ void Slide::SlideRow(i32 side, i32 row)
     piles[kNext]->RemoveCard(next);
     if (pushed)
         PushOut(pushed, matches);
-    SolTable& table = GetSolTable();
-    table.EnableCommand(SOL_COMMAND_UNDO, true);
-    if (undoButton)
-        undoButton->Enable();
+    ShowUndo(true);
     ++deck->moveCounter;
     RemoveColumnSets();
     chainedMove = false;
@@ -286,9 +283,7 @@ void Slide::Undo()
         stock->Redraw();
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        if (undoButton)
-            undoButton->Disable();
+        ShowUndo(false);
     }
     if (undoAgain || repeat)
         Undo();

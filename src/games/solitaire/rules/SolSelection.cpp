@@ -3,8 +3,6 @@
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolGame.h"
 #include "games/solitaire/core/SolHand.h"
-#include "games/solitaire/core/SolTable.h"
-#include "veklib/vekButton.h"
 #include "veklib/vekView.h"
 
 vekView* MakeSolSelectionFrame(i32 priority)
@@ -52,9 +50,7 @@ void LaySolCardOff(SolHand& onto, SolCard* card)
 void RefreshSolUndo(Solitaire_Game& game)
 {
     const bool open = !game.NoMovesMade() && game.deck->moveCounter > 0;
-    GetSolTable().EnableCommand(SOL_COMMAND_UNDO, open);
-    if (game.undoButton)
-        game.undoButton->SetEnabled(open);
+    game.ShowUndo(open);
 }
 
 bool IsSolTopCard(const SolCard* card) { return card && card->hand && card->hand->GetTopCard() == card; }

@@ -3,7 +3,6 @@
 #include "games/solitaire/core/SolCard.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
-#include "veklib/vekButton.h"
 
 #include <cstring>
 
@@ -81,9 +80,7 @@ void UndoWithRuns(Solitaire_Game& game, SolRunUndo& counts)
         game.stock->Redraw();
     if (--deck->moveCounter < 1) {
         deck->moveCounter = 0;
-        GetSolTable().EnableCommand(SOL_COMMAND_UNDO, false);
-        if (game.undoButton)
-            game.undoButton->Disable();
+        game.ShowUndo(false);
     }
     if (game.undoAgain)
         UndoWithRuns(game, counts);
