@@ -150,13 +150,51 @@ bool Room(const ResourceSpec& spec, Rendered* out)
     return true;
 }
 
+// A plank of dark driftwood, whole so that nothing behind it shows through.
+void Plank(cairo_t* cr, double x, double y, double w, double h)
+{
+    RoundedRect(cr, x, y, w, h, 7);
+    SetVerticalGradient(cr, y, h, Hex(0x7a5432), Hex(0x4a2f1a));
+    cairo_fill_preserve(cr);
+    SetColour(cr, Hex(0x2e1c0e));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (int i = 1; i < 4; ++i) {
+        const double gy = y + i * h / 4;
+        cairo_move_to(cr, x + 8, gy);
+        cairo_curve_to(cr, x + w * 0.3, gy - 2, x + w * 0.7, gy + 2, x + w - 8, gy);
+    }
+    SetColour(cr, Hex(0x3a2412), 0.45);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // A knot toward one end, and the top edge lit from above.
+    Ellipse(cr, x + w * 0.85, y + h * 0.62, 5, 2.5);
+    SetColour(cr, Hex(0x3a2412), 0.6);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + 7, y + 1.5);
+    cairo_line_to(cr, x + w - 7, y + 1.5);
+    SetColour(cr, Hex(0xa47a50), 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 // In front of the fish: seaweed, rocks and coral at the sides, the sand's near edge at the
-// bottom; the lanes in between stay clear.
-bool Foreground(const ResourceSpec& spec, Rendered* out)
+// bottom; the lanes in between stay clear but for the plank (sign=X,Y,W,H) that the table's
+// words are written on, which the fish swim behind.
+bool Foreground(const ResourceSpec& spec, Rendered* out, std::string* error)
 {
     Canvas canvas(spec.width, spec.height);
     cairo_t* cr = canvas.Cr();
     const double w = spec.width, h = spec.height;
+    if (!spec.Option("sign").empty()) {
+        double x = 0, y = 0, sw = 0, sh = 0;
+        if (std::sscanf(spec.Option("sign").c_str(), "%lf,%lf,%lf,%lf", &x, &y, &sw, &sh) != 4 || x < 0 || y < 0 ||
+            sw < 16 || sh < 16 || x + sw > w || y + sh > h) {
+            *error = spec.where + ": sign=X,Y,W,H places the plank inside the picture";
+            return false;
+        }
+        Plank(cr, x, y, sw, sh);
+    }
     Sand(cr, w, h - 62, 62, 11);
     for (int i = 0; i < 4; ++i) {
         Seaweed(cr, 8 + i * 11, h - 50, 170 + i * 26, i * 1.3, i % 2 ? kWeed : kWeedDark);
@@ -693,7 +731,7 @@ bool UnderwaterArt(const ResourceSpec& spec, const Style& style, Rendered* out, 
     if (part == "room")
         return Room(spec, out);
     if (part == "foreground")
-        return Foreground(spec, out);
+        return Foreground(spec, out, error);
     if (part == "fish")
         return Fish(spec, out, error);
     if (part == "crab")

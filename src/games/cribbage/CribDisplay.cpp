@@ -59,6 +59,7 @@ constexpr i32 kBubbleX = 228;
 constexpr i32 kPegDx = -4;
 constexpr i32 kPegDy = -15;
 constexpr ShellPoint kHandScore{300, 109};
+constexpr i32 kCountDialogY = 209;
 // Inside the panels' gold rule, and below their title band.
 constexpr i32 kPanelMargin = 14;
 constexpr i32 kFirstLine = 37;
@@ -470,8 +471,11 @@ void CribDisplay::OpenCountDialog(i32 points, bool isCrib, bool quick)
         return;
     m_countDialog = quick ? new QuickMugginsScoreDialog : new MugginsScoreDialog;
     m_countDialog->Build(points, isCrib);
-    // Left of the board, whose peg tracks stay in view while the hand is counted.
-    m_countDialog->MoveTo(kBoardX - kBoardGap - m_countDialog->GetWidth(), 209);
+    // Left of the board, whose peg tracks stay in view while the hand is counted, and off the
+    // cards counted.
+    const ShellPoint at = CountBoxPlace(isCrib, {kBoardX - kBoardGap - m_countDialog->GetWidth(), kCountDialogY},
+                                        m_countDialog->GetWidth(), m_countDialog->GetHeight());
+    m_countDialog->MoveTo(at.x, at.y);
     m_countDialog->Open();
 }
 
@@ -493,12 +497,9 @@ void CribDisplay::ForgetDialog(const vekDialogBox* dialog)
         m_quickCounts = nullptr;
 }
 
-// The breakdown stands beside the table's middle where it covers least of the cards counted
-// (the hand's pegged row or the crib), the nearest such place to its usual one.
-ShellPoint CribDisplay::HandScorePlace(bool isCrib, i32 size) const
+// The cards a count takes in: the hand's pegged row or the crib, and the starter.
+std::vector<Rect> CribDisplay::CountedCards(bool isCrib) const
 {
-    constexpr i32 kHeights[3] = {170, 275, 370};
-    const i32 height = kHeights[std::clamp(size, 0, 2)];
     std::vector<Rect> counted;
     const CribGame& game = *cribGame;
     if (isCrib) {
@@ -511,20 +512,30 @@ ShellPoint CribDisplay::HandScorePlace(bool isCrib, i32 size) const
             if (const CribCardDisplay* shown = card->owner == game.GetTurnIndex() ? GetCard(card) : nullptr)
                 counted.push_back(shown->GetRect());
     }
-    ShellPoint best = kHandScore;
+    if (const CribCardDisplay* starter = GetCard(game.GetStarter()))
+        counted.push_back(starter->GetRect());
+    return counted;
+}
+
+// A box of the count stands beside the table's middle where it covers least of the cards
+// counted, the nearest such place to its usual one; it keeps its column.
+ShellPoint CribDisplay::CountBoxPlace(bool isCrib, ShellPoint usual, i32 width, i32 height) const
+{
+    const std::vector<Rect> counted = CountedCards(isCrib);
+    ShellPoint best = usual;
     i64 bestCover = -1;
     for (i32 y = kPanelTop; y + height <= kPanelBottom; ++y) {
         i64 cover = 0;
         for (const Rect& r : counted) {
-            const i32 w = std::min<i32>(r.right, kHandScore.x + 168) - std::max<i32>(r.left, kHandScore.x);
+            const i32 w = std::min<i32>(r.right, usual.x + width) - std::max<i32>(r.left, usual.x);
             const i32 h = std::min<i32>(r.bottom, y + height) - std::max<i32>(r.top, y);
             if (w > 0 && h > 0)
                 cover += static_cast<i64>(w) * h;
         }
         if (bestCover < 0 || cover < bestCover ||
-            (cover == bestCover && std::abs(y - kHandScore.y) < std::abs(best.y - kHandScore.y))) {
+            (cover == bestCover && std::abs(y - usual.y) < std::abs(best.y - usual.y))) {
             bestCover = cover;
-            best = {kHandScore.x, y};
+            best = {usual.x, y};
         }
     }
     return best;
@@ -545,8 +556,9 @@ void CribDisplay::ShowHandScore(bool isCrib, i32 size)
         lines.push_back({FormatTableText(GetText(scored[i].text), {std::to_string(scored[i].runningTotal)}),
                          kPanelMargin, kFirstLine + 20 * static_cast<i32>(i), 168 - 2 * kPanelMargin, 15, FONT_LABEL,
                          kAlignLeft});
+    constexpr i32 kHeights[3] = {170, 275, 370};
     OpenPanel(m_handScore, CRIB_VIEW_HAND_SCORE + size, CRIB_BUTTON_HAND_SCORE_OK, {42, 139 + 100 * size}, lines,
-              HandScorePlace(isCrib, size));
+              CountBoxPlace(isCrib, kHandScore, 168, kHeights[std::clamp(size, 0, 2)]));
 }
 
 void CribDisplay::ShowStandings()

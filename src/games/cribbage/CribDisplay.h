@@ -107,7 +107,8 @@ private:
     void ShowCard(const CribCard* card, i32 x, i32 y, i32 priority, bool faceUp);
     void OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok, const std::vector<CribPanelLine>& lines,
                    ShellPoint place);
-    ShellPoint HandScorePlace(bool isCrib, i32 size) const;
+    std::vector<Rect> CountedCards(bool isCrib) const;
+    ShellPoint CountBoxPlace(bool isCrib, ShellPoint usual, i32 width, i32 height) const;
     void ClosePanel(CribPanel& panel);
 
     std::array<CribCardDisplay*, CribDeck::kSize> m_cards{};

@@ -28,9 +28,9 @@ constexpr i32 kPlaquePriority = 400;
 constexpr i32 kCrabPriority = kPlaquePriority - 50;
 constexpr i32 kSparklePriority = 200;
 constexpr int kRowLength = 13;
-// The table's line of words: over the water above South's hand (its second row starts at y 300),
-// clear of the side boards, in front of the fish and the cards flying past.
-// Cream title letters with a shadow, read on the blue water.
+// The table's line of words: above South's hand (its second row starts at y 300), clear of the
+// side boards, on the foreground's driftwood plank, which the fish swim behind; in front of the
+// cards flying past. Cream title letters with a shadow, read on the dark wood.
 constexpr i32 kTableLineFont = 25;
 constexpr i32 kTableLineX = 150;
 constexpr i32 kTableLineY = 264;

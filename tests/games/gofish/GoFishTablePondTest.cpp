@@ -1,13 +1,29 @@
 // The pond at the table: with the stock empty the fish leave at their next edge, none comes back
 // and a click on one is refused; a click on a fish while the asked seat's bottle still plays its
 // go fish cuts the animation short; the crab rises while South must fish; a seat with nobody left
-// to ask fishes unasked, computer or South, and the table goes on.
+// to ask fishes unasked, computer or South, and the table goes on; the table's line of words
+// stands in front of every fish.
 #include "GoFishTableSupport.h"
+
+#include "base/MessageTexts.h"
+#include "card/TableText.h"
+#include "support/TableCoverage.h"
+#include "support/TableTextFit.h"
 
 namespace {
 
 class GoFishTablePond : public GoFishTableTest {
 protected:
+    // The window's pixels inside the rectangle, row by row.
+    static std::vector<u8> Pixels(const Rect& r)
+    {
+        const std::vector<u8> rgb = FrameRgb();
+        std::vector<u8> part;
+        for (i32 y = r.top; y < r.bottom; ++y)
+            part.insert(part.end(), rgb.begin() + (y * 640 + r.left) * 3, rgb.begin() + (y * 640 + r.right) * 3);
+        return part;
+    }
+
     int FishOnScreen()
     {
         int n = 0;
@@ -144,6 +160,54 @@ TEST_F(GoFishTablePond, ASeatWithNobodyToAskFishesUnaskedAndTheTableGoesOn)
         EXPECT_EQ(S().GetBooks(0) + S().GetBooks(1) + S().GetBooks(2) + S().GetBooks(3), 13);
         EXPECT_TRUE(recordedAsserts.empty());
     }
+}
+
+// The question and the go fish said on the table stay readable while the fish swim: nothing is
+// drawn over the line, and a fish anywhere across it changes none of the line's pixels (the fish
+// swim behind the plank the words are written on). The longest sentences fit the line.
+TEST_F(GoFishTablePond, TheTableLineStandsInFrontOfEveryFish)
+{
+    MakeGoFishShell(0, true);
+    EnterGoFish();
+    ASSERT_EQ(WaitForSouth(), Turn::Ask);
+    AskByClicks(1, 0, false, false);
+    vekText* line = D().GetTableLine();
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return line->IsVisible(); }, 200));
+    Window()->UpdateAll();
+    const Rect box = ScreenRectOf(line);
+    for (const std::string& what : CoveringFeatures(line, box, {}))
+        ADD_FAILURE() << "over the table line: " << what;
+    for (int i = 0; i < GOFISH_NUM_FISH; ++i) {
+        GoFishFish* fish = D().GetFish(i);
+        const bool shown = fish->IsVisible();
+        const i32 x = fish->GetX(), y = fish->GetY();
+        // Across the line's middle, then over its left and right ends.
+        const i32 room = box.right - box.left - fish->GetWidth();
+        for (i32 along : {room / 2, 0, room}) {
+            fish->SetPosition(box.left + along, box.top + (box.bottom - box.top - fish->GetHeight()) / 2);
+            fish->Show();
+            Window()->UpdateAll();
+            ASSERT_TRUE(DrawsInto(fish, box)) << "fish " << i << " is not across the line";
+            const std::vector<u8> over = Pixels(box);
+            if (i == 3 && along == room / 2) {
+                EXPECT_TRUE(WriteFrame("gofish-table-line-fish", 2));
+            }
+            fish->Hide();
+            Window()->UpdateAll();
+            EXPECT_TRUE(over == Pixels(box)) << "fish " << i << " shows through the table line at " << along;
+        }
+        fish->SetPosition(x, y);
+        fish->SetVisible(shown);
+    }
+    std::string longest, rank;
+    for (const std::string& name : CharacterNames())
+        longest = name.size() > longest.size() ? name : longest;
+    for (int r = 2; r <= 14; ++r)
+        rank = std::strlen(GetText(GOFISH_TEXT_RANK_NAME + r)) > rank.size() ? GetText(GOFISH_TEXT_RANK_NAME + r) : rank;
+    for (const std::string& said : {FormatTableText(GetText(GOFISH_TEXT_ASKED), {longest, longest, rank}),
+                                    FormatTableText(GetText(GOFISH_TEXT_SAYS_GO_FISH), {longest})})
+        for (const std::string& failure : TextOverflow(line, said, line->GetRect(), "the table line"))
+            ADD_FAILURE() << failure;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "card/TableText.h"
 #include "shell/vekMessageBox.h"
 #include "support/ExpectTidy.h"
+#include "support/OwnHandCoverage.h"
 #include "support/TableTextFit.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VIniFile.h"
@@ -44,12 +45,16 @@ const CountCase kCases[] = {
     {"2H 4S 6C 8D QC QD", 0, "0", {"panel", "panel"}},
 };
 
-const std::string kPreset = "SkipMovie=1\nCribbageUpCard=KH\nCribbageDealer=1\nCribbageNorthHand=5C 5D 5S JH 10C 10D\n";
+const std::string kPresetCards = "SkipMovie=1\nCribbageUpCard=KH\nCribbageNorthHand=5C 5D 5S JH 10C 10D\n";
+const std::string kPreset = kPresetCards + "CribbageDealer=1\n";
 
 class CribRoomCount : public CribRoomTable {
 protected:
 
-    CribRoomCount() : CribRoomTable(kPreset + "CribbageSouthHand=" + kCases[0].hand + "\n") {}
+    explicit CribRoomCount(const std::string& preset = kPreset)
+        : CribRoomTable(preset + "CribbageSouthHand=" + kCases[0].hand + "\n")
+    {
+    }
 
     void StartWith(CribSettingsField option)
     {
@@ -298,5 +303,108 @@ TEST_F(CribRoomCount, TheMugginsBoxBreaksItsSentencesEvenlyAndTheCountBoxClearsT
         Tick();
     EXPECT_TRUE(seen);
 }
+
+// Every count a human makes himself: his hand as non-dealer and as dealer, his crib, with the
+// quick count's shorter box too, and at one screen the top player's hand and crib. While the box
+// is open every card of what is counted (the hand's row or the crib, and the starter) shows
+// whole, the box's texts fit, and it stays off the board.
+struct CountBoxCase {
+    const char* name;
+    i32 dealer;
+    bool quick;
+    bool twoHumans;
+    std::vector<std::pair<i32, bool>> counts;  // who counts, and whether the crib, box by box
+};
+
+void PrintTo(const CountBoxCase& c, std::ostream* out) { *out << c.name; }
+
+const CountBoxCase kCountBoxCases[] = {
+    {"NorthDeals", 1, false, false, {{0, false}}},
+    {"SouthDeals", 0, false, false, {{0, false}, {0, true}}},
+    {"QuickNorthDeals", 1, true, false, {{0, false}}},
+    {"QuickSouthDeals", 0, true, false, {{0, false}, {0, true}}},
+    {"TwoHumansNorthDeals", 1, false, true, {{0, false}, {1, false}, {1, true}}},
+};
+
+class CribRoomCountBox : public CribRoomCount, public testing::WithParamInterface<CountBoxCase> {
+protected:
+    CribRoomCountBox() : CribRoomCount(kPresetCards + "CribbageDealer=" + std::to_string(GetParam().dealer) + "\n") {}
+
+    // Runs the table until a count box opens, each human making plain moves and every breakdown
+    // and summary answered on the way.
+    MugginsScoreDialog* RunToCountBox()
+    {
+        for (int tick = 0; tick < 60000; ++tick) {
+            if (MugginsScoreDialog* dialog = cribDisplay->GetCountDialog(); dialog && shell->GetDialog() == dialog)
+                return dialog;
+            if (vekButton* ok = cribDisplay->GetHandScorePanel().ok)
+                Click(ok);
+            else if (CribQuickCountsDialog* summary = cribDisplay->GetQuickCountsDialog();
+                     summary && shell->GetDialog() == summary)
+                Click(summary->ok);
+            else
+                for (i32 player = 0; player < 2; ++player)
+                    if (ToMove(player))
+                        PlainMove(player, 4);
+            if (HasFatalFailure())
+                return nullptr;
+            Tick();
+        }
+        return nullptr;
+    }
+
+    // The cards the box's count takes in besides the starter, as the table shows them: the
+    // counter's row or the crib (which holds the starter too while it is counted).
+    static std::vector<vekFeature*> Counted(bool isCrib)
+    {
+        std::vector<vekFeature*> cards;
+        if (isCrib) {
+            const CribHand& crib = cribGame->Crib();
+            for (i32 k = 0; k < crib.Size(); ++k)
+                if (crib.At(k) != cribGame->GetStarter())
+                    cards.push_back(Shown(crib.At(k)));
+        } else {
+            for (const CribCard* card : cribGame->Pegged())
+                if (card->owner == cribGame->GetTurnIndex())
+                    cards.push_back(Shown(card));
+        }
+        return cards;
+    }
+};
+
+TEST_P(CribRoomCountBox, EveryCardCountedShowsWholeBesideTheCountBox)
+{
+    const CountBoxCase& c = GetParam();
+    Enter(3, c.twoHumans);
+    SetCribSetting(Block(), CRIB_MUGGINS, 1);
+    SetCribSetting(Block(), CRIB_QUICK_COUNT, c.quick ? 1 : 0);
+    for (size_t n = 0; n < c.counts.size(); ++n) {
+        const auto [player, isCrib] = c.counts[n];
+        const std::string when = std::string(c.name) + ", box " + std::to_string(n) + (isCrib ? " (crib)" : " (hand)");
+        SCOPED_TRACE(when);
+        MugginsScoreDialog* dialog = RunToCountBox();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dynamic_cast<QuickMugginsScoreDialog*>(dialog) != nullptr, c.quick);
+        ASSERT_EQ(cribGame->GetTurnIndex(), player);
+        ASSERT_EQ(dialog->IsCrib(), isCrib);
+        Window()->UpdateAll();
+        ExpectTidy(dialog, when);
+        const std::vector<vekFeature*> cards = Counted(isCrib);
+        EXPECT_EQ(InDrawingOrder(cards).size(), 4u);
+        ExpectOwnHandShown(when, cards, kOwnHandWholeCard);
+        ExpectOwnHandShown(when + ", the starter", {Shown(cribGame->GetStarter())}, kOwnHandWholeCard);
+        const Rect board = cribDisplay->GetBoard()->GetRect();
+        EXPECT_LE(dialog->GetX() + dialog->GetWidth(), board.left) << "the count box over the board";
+        EXPECT_GE(dialog->GetY(), 0);
+        EXPECT_LE(dialog->GetY() + dialog->GetHeight(), 480);
+        EXPECT_TRUE(WriteFrame("crib-count-box-" + std::string(c.name) + "-" + std::to_string(n), 2));
+        Type(std::to_string(dialog->GetActualPoints()).c_str());
+        Key(13);
+        Tick();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCount, CribRoomCountBox, testing::ValuesIn(kCountBoxCases),
+                         [](const testing::TestParamInfo<CountBoxCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -52,29 +52,6 @@ protected:
             return IDOK;
         };
     }
-
-    // The player to move makes a plain move: the first two cards to the crib, or the first card
-    // that fits, or Go.
-    void PlainMove(i32 player)
-    {
-        CribHand& hand = cribGame->Player(player).Hand();
-        if (cribGame->GetRunningState() == kCribHumanToCrib) {
-            RightClickShownCard(Shown(hand.At(0)));
-            RightClickShownCard(Shown(hand.At(1)));
-            Tick();
-            Key(13);
-        } else {
-            CribCard* card = nullptr;
-            for (i32 i = 0; i < hand.Size() && !card; ++i)
-                if (cribGame->IsCardClickable(*hand.At(i)) && cribGame->Trick().CanPlay(*hand.At(i)))
-                    card = hand.At(i);
-            if (card)
-                RightClickShownCard(Shown(card));
-            else
-                Click(cribDisplay->GetGoButton());
-        }
-        Tick();
-    }
 };
 
 TEST_F(CribRoomHotSeat, EachPlayerSeesOnlyTheirOwnHandAndOnlyAfterTheBox)
@@ -98,7 +75,7 @@ TEST_F(CribRoomHotSeat, EachPlayerSeesOnlyTheirOwnHandAndOnlyAfterTheBox)
             if (turns++ == 3) {
                 EXPECT_TRUE(WriteFrame("crib-hot-seat"));
             }
-            PlainMove(player);
+            PlainMove(player, 0);
         }
         if (HasFatalFailure())
             return;

@@ -53,10 +53,12 @@ protected:
     u8* Block() { return m_shell->GetPlayer(0)->GetGameBlock(CRIB_GAME_ID); }
     static bool Idle() { return !cribRoom->IsScriptBusy() && cribRoom->GetScript()->GetWakeTick() == 0; }
     // South's move is awaited: the crib choice or its pegging turn, nothing running.
-    static bool SouthToMove()
+    static bool SouthToMove() { return ToMove(0); }
+    // The same for either player (two humans at one screen).
+    static bool ToMove(i32 player)
     {
         return Idle() && !shell->GetDialog() && (cribGame->IsInputOpen() || cribGame->IsGoEnabled()) &&
-               cribGame->GetTurnIndex() == 0 &&
+               cribGame->GetTurnIndex() == player &&
                (cribGame->GetRunningState() == kCribHumanToCrib || cribGame->GetRunningState() == kCribPegTurn);
     }
     // Runs to South's crib choice, answering the breakdowns on the way.
@@ -89,25 +91,27 @@ protected:
     static CribCardDisplay* Shown(const CribCard* card) { return cribDisplay->GetCard(card); }
     // South's plain move: cards 4 and 5 to the crib by right click and Enter; in the pegging the
     // first card that fits by right click, else Go.
-    void PlainSouthMove()
+    void PlainSouthMove() { PlainMove(0, 4); }
+    // The player's plain move, laying away its cards `firstAway` and the next.
+    void PlainMove(i32 player, i32 firstAway)
     {
         if (cribGame->GetRunningState() == kCribHumanToCrib) {
-            CribHand& hand = cribGame->Player(0).Hand();
-            RightClickShownCard(Shown(hand.At(4)));
-            RightClickShownCard(Shown(hand.At(5)));
+            CribHand& hand = cribGame->Player(player).Hand();
+            RightClickShownCard(Shown(hand.At(firstAway)));
+            RightClickShownCard(Shown(hand.At(firstAway + 1)));
             Tick();
             Key(13);
-        } else if (CribCard* card = FittingCard()) {
+        } else if (CribCard* card = FittingCard(player)) {
             RightClickShownCard(Shown(card));
         } else {
             Click(cribDisplay->GetGoButton());
         }
         Tick();
     }
-    // South's first card that fits the count, none when none does.
-    static CribCard* FittingCard()
+    // The player's first card that fits the count, none when none does.
+    static CribCard* FittingCard(i32 player = 0)
     {
-        CribHand& hand = cribGame->Player(0).Hand();
+        CribHand& hand = cribGame->Player(player).Hand();
         for (i32 i = 0; i < hand.Size(); ++i)
             if (cribGame->IsCardClickable(*hand.At(i)) && cribGame->Trick().CanPlay(*hand.At(i)))
                 return hand.At(i);
