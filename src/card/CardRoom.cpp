@@ -66,7 +66,7 @@ std::tm (*CardRoom::localTime)() = LocalClock;
 CardRoom::CardRoom()
 {
     // Shown by Init: the picture of the room change stays up while the room is built.
-    m_iPicture = shell && shell->IsGameRoom(-1) ? shell->GetBackgroundPicture() : kDefaultPicture;
+    m_iPicture = GetEntryPicture();
     if (VEKshell && VEKshell->pMainPlane) {
         m_seatMarker = VEKshell->pMainPlane->AddView(nullptr, -1, kSeatMarkerView, 0, 0, kSeatMarkerPriority, 0,
                                                        255, false);
@@ -157,9 +157,16 @@ i32 CardRoom::GetTableBackground()
     return IsReplaying() ? m_savedPicture : GetPicture();
 }
 
-bool CardRoom::IsTableBackground(i32 picture)
+i32 CardRoom::GetEntryPicture()
 {
-    if (!shell || !shell->IsGameRoom(-1) || HasFixedBackground())
+    return shell && shell->IsGameRoom(-1) ? shell->GetBackgroundPicture() : kDefaultPicture;
+}
+
+bool CardRoom::IsTableBackground(i32 picture) { return IsChoosableBackground(picture) && !HasFixedBackground(); }
+
+bool CardRoom::IsChoosableBackground(i32 picture)
+{
+    if (!shell || !shell->IsGameRoom(-1))
         return false;
     if (picture == shell->GetDefaultBackground())
         return true;

@@ -63,6 +63,10 @@ public:
 protected:
     // The shell speaks the remark; a test records it instead.
     virtual void SpeakIdleRemark(const SpeechRequest& request);
+    // A picture the player may choose for a table, whatever the game now on this one keeps.
+    bool IsChoosableBackground(i32 picture);
+    // The background a table is entered with.
+    i32 GetEntryPicture();
 
     vekView* m_seatMarker = nullptr;  // a view of the shell's main plane
     i32 m_savedPicture = 0;

@@ -258,7 +258,9 @@ bool GameSaver::Restore(SaveRestoreChoice& dialog)
     for (const SavedSeatRecord& seat : contents.seats)
         if (seat.kind == 1 && !m_poHost->IsComputerCharacter(seat.characterId))
             check = SavedGameCheck::Damaged;
-    if (contents.background != 0 && !room->IsTableBackground(contents.background))
+    if (contents.background != 0 &&
+        !room->IsSavedTableBackground(contents.background, contents.settings.data(),
+                                      static_cast<u32>(contents.settings.size())))
         check = SavedGameCheck::Damaged;
     if (check != SavedGameCheck::Ok) {
         Message(kTextCannotRestore, kCaptionNotice, MB_OK);

@@ -39,6 +39,14 @@ public:
         (void)picture;
         return false;
     }
+    // The saved background judged for the game the save holds, whose options are saved beside
+    // it: a room that plays several games learns the saved one from them.
+    virtual bool IsSavedTableBackground(i32 picture, const u8* settings, u32 settingsSize)
+    {
+        (void)settings;
+        (void)settingsSize;
+        return IsTableBackground(picture);
+    }
     virtual void SetTableBackground(i32 picture) { (void)picture; }
     // Ends the win celebration; discard deletes the animation object as well.
     virtual void StopWinAnimation(bool discard) = 0;

@@ -233,8 +233,10 @@ RoomSol::~RoomSol()
 void RoomSol::RoomSolGameFactory(i32 id)
 {
     if (id >= 0 && id < SOL_NUM_GAMES) {
-        if (Solitaire_Game* made = MakeSolRuleSet(id))
+        if (Solitaire_Game* made = MakeSolRuleSet(id)) {
             solGame = made;
+            m_tableGame = id;
+        }
     } else {
         VEK_ASSERT(false, kSource);
     }
@@ -444,9 +446,18 @@ bool RoomSol::IsBadSavedGameFor(const u8* state, u32 size, const u8* settings, u
     return IsSolSavedGameBad(settings, settingsSize, state, size);
 }
 
+bool RoomSol::IsSavedTableBackground(i32 picture, const u8* settings, u32 settingsSize)
+{
+    // An arcade game keeps its own background and saves none.
+    const i32 id = GetSolSavedGameId(settings, settingsSize);
+    return id >= 0 && !IsArcadeSolGame(id) && IsChoosableBackground(picture);
+}
+
 void RoomSol::RestoreGame(const u8* state, u32 size)
 {
     (void)size;
+    // The record names the saved game already; the table still holds the one it replaces.
+    const bool choseBackground = m_tableGame >= 0 && !IsArcadeSolGame(m_tableGame);
     if (solGame)
         for (vekView* frame : solGame->cardFrames)
             if (frame)
@@ -460,6 +471,10 @@ void RoomSol::RestoreGame(const u8* state, u32 size)
     for (i32 k = 0; k < SOL_NUM_GAMES; ++k)
         EnableMenuItem(kFirstGameItem + k, true);
     DisableMenuItem(kFirstGameItem + id);
+    // The saver puts a classic save's background back; an arcade game brought to a classic
+    // table shows the one its own table is entered with.
+    if (choseBackground && HasFixedBackground())
+        SetPicture(GetEntryPicture());
     GreyUndoWhereNotOffered();
     if (!GetScript())
         SetScript(new RoomSolScript);

@@ -67,6 +67,8 @@ public:
     // Checked against the saved game's own record: its chosen game decides the block's shape.
     bool IsBadSavedGameFor(const u8* state, u32 size, const u8* settings, u32 settingsSize) override;
     void RestoreGame(const u8* state, u32 size) override;
+    // The saved game's own table decides, not the one on the table now.
+    bool IsSavedTableBackground(i32 picture, const u8* settings, u32 settingsSize) override;
     bool ShowsCharacters() override { return false; }
     void BuildSettingsPage(vekTab* tab, vekTab* secondTab, SettingsDialog* dialog, i32 idBase) override;
     void ApplySettingsPage(SettingsDialog* dialog, i32 idBase) override;
@@ -94,6 +96,7 @@ private:
 
     RoomSolTable m_table;
     SolTable* m_previousTable = nullptr;
+    i32 m_tableGame = -1;  // the game solGame was made for
 };
 
 // The solitaire room while it lives.

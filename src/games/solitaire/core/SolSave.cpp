@@ -84,13 +84,19 @@ bool IsSoundCommon(i32 id, const u8* common)
 
 i32 GetSolSaveGameSize(i32 id) { return id >= 0 && id < SOL_NUM_GAMES ? kBlockSizes[id] : 0; }
 
-bool IsSolSavedGameBad(const u8* settings, size_t settingsSize, const u8* state, size_t size)
+i32 GetSolSavedGameId(const u8* settings, size_t settingsSize)
 {
-    if (!settings || settingsSize < static_cast<size_t>(SOL_SETTINGS_SIZE) || !state)
-        return true;
+    if (!settings || settingsSize < static_cast<size_t>(SOL_SETTINGS_SIZE))
+        return -1;
     LittleEndianReader reader(settings + SOL_OFFSET_CURRENT, 4);
     const i32 id = reader.I32();
-    if (id < 0 || id >= SOL_NUM_GAMES || !HasSolRuleSet(id))
+    return id >= 0 && id < SOL_NUM_GAMES ? id : -1;
+}
+
+bool IsSolSavedGameBad(const u8* settings, size_t settingsSize, const u8* state, size_t size)
+{
+    const i32 id = GetSolSavedGameId(settings, settingsSize);
+    if (id < 0 || !state || !HasSolRuleSet(id))
         return true;
     if (size != static_cast<size_t>(kBlockSizes[id]))
         return true;

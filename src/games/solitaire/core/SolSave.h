@@ -26,6 +26,9 @@ constexpr i32 SOL_COMMON_TIME = 1256;
 // The block size of a game id; 0 outside 0..49.
 i32 GetSolSaveGameSize(i32 id);
 
+// The game a saved settings record names; -1 when the record is short or names none of the fifty.
+i32 GetSolSavedGameId(const u8* settings, size_t settingsSize);
+
 // Whether a saved block must be refused: the game chosen in the settings record is not a built
 // rule set, the block's size is not that game's, the common part does not hold exactly that
 // game's deck with sound flags, top index and stock, or the rule set's own region is unsound.

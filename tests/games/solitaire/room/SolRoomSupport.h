@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,21 @@ protected:
         } else if (move.kind == SolSimMove::RuleSet && move.make) {
             move.make();
         }
+    }
+    // One of the simulator mover's moves made by the mouse, the rule set's own among them (no
+    // undo, stock reset or redeal); false when there is none to make.
+    static bool MakeAMoverMove(const SolSimRuleSet& rules, std::mt19937& mover)
+    {
+        std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
+        if (rules.moves)
+            rules.moves(*solGame, open);
+        std::erase_if(open, [](const SolSimMove& move) {
+            return move.kind == SolSimMove::Undo || move.kind == SolSimMove::Reset || move.kind == SolSimMove::ReDeal;
+        });
+        if (open.empty())
+            return false;
+        MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
+        return true;
     }
     u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
     // The saved game's file in the user's folder; "" before one is saved.

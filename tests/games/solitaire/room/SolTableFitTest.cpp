@@ -140,17 +140,7 @@ TEST_F(SolTableFit, EveryGamesCardsAndCountsLieOnTheClothDealtAndInPlay)
         std::mt19937 mover(static_cast<u32>(id + 1));
         std::vector<std::string> seen;
         for (i32 m = 0; m < 200 && !solGame->gameOver; ++m) {
-            std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
-            if (rules.moves)
-                rules.moves(*solGame, open);
-            std::erase_if(open, [](const SolSimMove& move) {
-                return move.kind == SolSimMove::Undo || move.kind == SolSimMove::Reset ||
-                       move.kind == SolSimMove::ReDeal;
-            });
-            if (open.empty())
-                break;
-            MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
-            if (!RunUntil(Settled, 3000))
+            if (!MakeAMoverMove(rules, mover) || !RunUntil(Settled, 3000))
                 break;
             if (solGame->stock && solGame->stock->IsVisible())
                 roomSol->ShowStockHint(solGame->stock->GetX(), solGame->stock->GetY(), solGame->stock->Size());
