@@ -3,6 +3,7 @@
 // Every place lies on the table above the menu bar, and a card laid on a place overlaps that
 // place more than any other (a dropped card goes to the place it overlaps most).
 #include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/support/SolGameKey.h"
 #include "games/solitaire/support/SolPilesOnlyGame.h"
 #include "shell/Player.h"
 #include "veklib/vekFeature.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,15 +27,6 @@ i32 Overlap(i32 x1, i32 y1, i32 x2, i32 y2)
     const i32 w = std::min(x1, x2) + kCardWidth - std::max(x1, x2);
     const i32 h = std::min(y1, y2) + kCardHeight - std::max(y1, y2);
     return w > 0 && h > 0 ? w * h : 0;
-}
-
-std::string FileName(i32 id)
-{
-    std::string name = "sol-piles-";
-    for (const char* c = GetSolGameName(id); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    return name;
 }
 
 class SolPileLayoutTest : public SolPilesTest {};
@@ -109,7 +100,7 @@ TEST_F(SolPileLayoutTest, EachGamesTableIsWrittenForReview)
         }
         hideRoom();
         Ticks(2);
-        EXPECT_TRUE(WriteFrame(FileName(id)));
+        EXPECT_TRUE(WriteFrame("sol-piles-" + SolGameKey(id)));
         delete game;
         game = nullptr;
         solGame = nullptr;

@@ -11,13 +11,13 @@
 #include "games/solitaire/rules/Klondike.h"
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/rules/Tritowers.h"
+#include "games/solitaire/support/SolGameKey.h"
 #include "shell/SavedGame.h"
 #include "support/SavedFixture.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekMenu.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -33,15 +33,6 @@ constexpr i32 kSavedBackground = 2300002;
 constexpr i32 kPlayerBackground = 2300006;
 constexpr i32 kFirstGameItem = 3101006;
 constexpr i32 kGamesMenus[] = {3101002, 3101003, 3101004, 3101005};
-
-std::string Name(i32 id)
-{
-    std::string name;
-    for (const char* c = GetSolGameName(id); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    return name;
-}
 
 // What a restore must bring back: the table as the dump writes it, the round, the score of the
 // rounds and the clock.
@@ -191,7 +182,7 @@ TEST_P(SolRestoreEachGame, ComesBackWholeAtAnArcadeAndAClassicTable)
     SetPlayerBackground(kSavedBackground);
     EnterReady(id);
     PlayAFewMoves(id);
-    const std::string description = Name(id).substr(0, SAVE_DESCRIPTION_CHARS);
+    const std::string description = SolGameKey(id).substr(0, SAVE_DESCRIPTION_CHARS);
     const Saved saved = SaveAndRestoreAtHome(description);
     SetPlayerBackground(kPlayerBackground);
     for (const i32 table : {TRITOWERS_GAME_ID, id == KLONDIKE_GAME_ID ? FREECELL_GAME_ID : KLONDIKE_GAME_ID}) {

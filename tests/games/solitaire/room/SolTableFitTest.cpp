@@ -10,6 +10,7 @@
 #include "games/solitaire/rules/Bowler.h"
 #include "games/solitaire/rules/Bowling.h"
 #include "games/solitaire/rules/SolSimRules.h"
+#include "games/solitaire/support/SolGameKey.h"
 #include "shell/Shell.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cctype>
 #include <cmath>
 #include <random>
 #include <string>
@@ -44,15 +44,6 @@ bool OnCloth(const Rect& r)
                 return false;
         }
     return true;
-}
-
-std::string Name(i32 id)
-{
-    std::string name;
-    for (const char* c = GetSolGameName(id); *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    return name;
 }
 
 std::string Where(const Rect& r)
@@ -126,7 +117,7 @@ TEST_F(SolTableFit, EveryGamesCardsAndCountsLieOnTheClothDealtAndInPlay)
         Enter(id);
         ASSERT_TRUE(RunUntil(Settled, 3000));
         Ticks(2);
-        EXPECT_TRUE(WriteFrameAt2x("sol_fit_" + Name(id) + "_deal"));
+        EXPECT_TRUE(WriteFrameAt2x("sol_fit_" + SolGameKey(id) + "_deal"));
         if (const std::vector<std::string> off = OffCloth(); !off.empty())
             ADD_FAILURE() << off.size() << " places off the cloth at the deal, the first " << off.front()
                           << ", the last " << off.back();
@@ -156,7 +147,7 @@ TEST_F(SolTableFit, EveryGamesCardsAndCountsLieOnTheClothDealtAndInPlay)
         if (!solGame->gameOver)
             solGame->EndGame(false, true);
         RunUntil([] { return false; }, 30);
-        EXPECT_TRUE(WriteFrameAt2x("sol_fit_" + Name(id) + "_end"));
+        EXPECT_TRUE(WriteFrameAt2x("sol_fit_" + SolGameKey(id) + "_end"));
         if (shell->GetDialog())
             Key(27);
         RunUntil([] { return !shell->GetDialog(); }, 100);
@@ -261,7 +252,7 @@ TEST_F(SolTableFit, AnEmptyFoundationsOutlineNamesNoRank)
             ++looked;
         }
         EXPECT_GE(looked, 1);
-        WriteFrame("sol_empty_foundations_" + Name(id));
+        WriteFrame("sol_empty_foundations_" + SolGameKey(id));
         solGame->gameOver = true;
     }
 }
