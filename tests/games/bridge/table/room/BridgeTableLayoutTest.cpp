@@ -337,7 +337,10 @@ TEST_F(BridgeTableLayout, ThePlayWithDummyOnEachSideTheReviewAndTheScoreSheet)
     EnterBridge();
     std::set<i32> dummies;
     bool reviewed = false, sheetSeen = false;
-    for (int deal = 0; deal < 16 && !(dummies.size() == 4 && sheetSeen); ++deal) {
+    // The computers' auctions decide where the other dummies sit, and they do not come out alike
+    // from run to run (a loaded machine once showed three sides in 16 deals): deals enough that
+    // each side comes up.
+    for (int deal = 0; deal < 48 && !(dummies.size() == 4 && sheetSeen); ++deal) {
         bool called = false, dealOver = false;
         for (int guard = 0; guard < 400 && !dealOver; ++guard) {
             const Turn turn = WaitForHuman();
