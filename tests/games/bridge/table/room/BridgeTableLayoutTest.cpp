@@ -7,6 +7,7 @@
 // size.
 #include "BridgeRoomTestSupport.h"
 
+#include "games/bridge/model/BridgeDeal.h"
 #include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
 #include "support/TableCoverage.h"
@@ -43,6 +44,10 @@ struct Needed {
 
 class BridgeTableLayout : public BridgeRoomTest {
 protected:
+    // The deals are seeded from the clock; one that stands still gives every run the same deals.
+    BridgeTableLayout() { SetBridgeClock([]() -> u32 { return 20261230; }); }
+    ~BridgeTableLayout() override { SetBridgeClock(nullptr); }
+
     // The cards of the hand at a screen position (0 bottom, 1 left, 2 top, 3 right).
     static std::vector<vekFeature*> Hand(int position)
     {
@@ -337,9 +342,8 @@ TEST_F(BridgeTableLayout, ThePlayWithDummyOnEachSideTheReviewAndTheScoreSheet)
     EnterBridge();
     std::set<i32> dummies;
     bool reviewed = false, sheetSeen = false;
-    // The computers' auctions decide where the other dummies sit, and they do not come out alike
-    // from run to run (a loaded machine once showed three sides in 16 deals): deals enough that
-    // each side comes up.
+    // The computers' auctions decide where the other dummies sit: deals enough that each side
+    // comes up.
     for (int deal = 0; deal < 48 && !(dummies.size() == 4 && sheetSeen); ++deal) {
         bool called = false, dealOver = false;
         for (int guard = 0; guard < 400 && !dealOver; ++guard) {
