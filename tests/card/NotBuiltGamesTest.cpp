@@ -93,24 +93,6 @@ protected:
         const i32 submenu = firstItem(entry.subMenuId);
         room->DoMenuCommand(firstItem(submenu), submenu);
     }
-    void OpenMenu(i32 menu)
-    {
-        auto* bar = static_cast<vekMenuButton*>(room->GetMenuButton(menu));
-        ASSERT_NE(bar, nullptr);
-        Click(bar->GetScreenX() + 10, bar->GetScreenY() + 10);
-        Tick();
-        ASSERT_TRUE(room->IsMenuOpen(menu));
-    }
-    void ChooseFromMenu(i32 menu, i32 item)
-    {
-        OpenMenu(menu);
-        vekMenuItem* entry = room->FindMenuItem(item);
-        ASSERT_NE(entry, nullptr);
-        const i32 x = entry->GetMenu()->GetX() + entry->GetLeft() + entry->GetWidth() / 2;
-        const i32 y = entry->GetMenu()->GetY() + entry->GetTop() + entry->GetHeight() / 2;
-        MouseMove(x, y);
-        Click(x, y);
-    }
 };
 
 TEST_F(NotBuiltGamesTest, AreEveryGameNotYetAtTheTable)

@@ -18,6 +18,9 @@
 #include "veklib/platform/null/NullSoundManager.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekFeature.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuButton.h"
+#include "veklib/vekMenuItem.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
 
@@ -254,6 +257,28 @@ protected:
     {
         i32 x, y;
         WindowPoint(feature, dx, dy, &x, &y);
+        Click(x, y);
+    }
+
+    // A menu of the bar opened as a player opens it, with a click on its button.
+    void OpenMenu(i32 menu)
+    {
+        auto* bar = static_cast<vekMenuButton*>(room->GetMenuButton(menu));
+        ASSERT_NE(bar, nullptr) << "menu " << menu;
+        Click(bar->GetScreenX() + 10, bar->GetScreenY() + 10);
+        Tick();
+        ASSERT_TRUE(room->IsMenuOpen(menu)) << "menu " << menu;
+    }
+    // An item of a bar menu chosen with the mouse: the menu opened, the pointer over the item, a
+    // click on it.
+    void ChooseFromMenu(i32 menu, i32 item)
+    {
+        OpenMenu(menu);
+        vekMenuItem* entry = room->FindMenuItem(item);
+        ASSERT_NE(entry, nullptr) << "item " << item;
+        const i32 x = entry->GetMenu()->GetX() + entry->GetLeft() + entry->GetWidth() / 2;
+        const i32 y = entry->GetMenu()->GetY() + entry->GetTop() + entry->GetHeight() / 2;
+        MouseMove(x, y);
         Click(x, y);
     }
 

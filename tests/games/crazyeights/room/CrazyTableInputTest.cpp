@@ -18,6 +18,8 @@ class CrazyTableInput : public CrazyRoomTest {};
 
 // The shell's question on leaving a game under way, and its caption.
 constexpr i32 kLeaveQuestion = 500041, kLeaveCaption = 500042;
+// The table's Games menu, where Main Screen is.
+constexpr i32 kGamesMenu = 100012;
 
 } // namespace
 
@@ -198,7 +200,7 @@ TEST_F(CrazyTableInput, LeavingAGameUnderWayAsksAQuestionBrokenEvenlyForEveryGam
         EXPECT_TRUE(WriteFrame("crazy-leave-question", 2));
         Click(box->GetButton(1));
     });
-    crazyRoom->DoMenuCommand(kCmdMainScreen, 100012);
+    ChooseFromMenu(kGamesMenu, kCmdMainScreen);
     EXPECT_TRUE(seen);
     EXPECT_EQ(m_shell->GetNewRoomNum(), -1) << "No stays at the table";
     EXPECT_EQ(RecordBytes(R()), before);

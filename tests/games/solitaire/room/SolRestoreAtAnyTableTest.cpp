@@ -102,10 +102,10 @@ protected:
         EXPECT_EQ(Take().table, saved.table) << "at its own table";
         return saved;
     }
-    // The File menu's Restore, the save's row clicked in the list, then OK.
-    static void RestoreThroughList(const std::string& description)
+    // File > Restore Game... by the mouse, the save's row clicked in the list, then OK.
+    void RestoreThroughList(const std::string& description)
     {
-        room->DoMenuCommand(kCmdRestoreGame, savedfixture::kFileMenu);
+        ChooseFromMenu(savedfixture::kFileMenu, kCmdRestoreGame);
         ASSERT_NE(saveRestoreDialog, nullptr);
         SavedGamesListBox* list = saveRestoreDialog->GetSavedGames();
         vekListBoxText* shown = nullptr;
