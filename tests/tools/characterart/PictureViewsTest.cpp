@@ -78,6 +78,10 @@ protected:
 TEST_F(PictureViewsTest, BothViewsOfEveryRecordAreOnePersonFacingEachWay)
 {
     ASSERT_EQ(m_records.size(), 90u);
+    const auto marks = [](const Look& l) {
+        return std::tuple(l.skin.r, l.hair.r, l.hair.g, l.clothes.r, l.clothes.g, l.clothes.b, l.hairStyle);
+    };
+    std::vector<decltype(marks(Look{}))> people;
     i32 pairs = 0;
     for (size_t i = 0; i < m_records.size(); ++i) {
         const PlayerPictureRecord& record = m_records[i];
@@ -89,12 +93,9 @@ TEST_F(PictureViewsTest, BothViewsOfEveryRecordAreOnePersonFacingEachWay)
         EXPECT_EQ(second.mirrored, record.secondView != record.firstView);
         pairs += record.secondView != record.firstView;
         // And a person no other record shows.
-        const auto marks = [](const Look& l) {
-            return std::tuple(l.skin.r, l.hair.r, l.hair.g, l.clothes.r, l.clothes.g, l.clothes.b, l.hairStyle);
-        };
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_NE(marks(first.look), marks(PictureOfView(m_records, m_records[j].firstView).look))
-                << "the same person as picture " << j;
+        const auto same = std::find(people.begin(), people.end(), marks(first.look));
+        EXPECT_EQ(same, people.end()) << "the same person as picture " << same - people.begin();
+        people.push_back(marks(first.look));
     }
     EXPECT_EQ(pairs, 9);
 }
