@@ -663,9 +663,9 @@ Image DrawWhole(const Look& look, const FacePose& face, const HabitPose& habit, 
 // the corner indices of the cards under it show whole.
 constexpr double kPictureTop = 3;
 
-Image DrawPortrait(const Look& look, const FacePose& pose)
+Image DrawPortrait(const Look& look, const FacePose& pose, bool mirrored)
 {
-    Surface s(kArtWidth, kArtHeight, false);
+    Surface s(kArtWidth, kArtHeight, mirrored);
     cairo_t* cr = s.Cr();
     RoundedRect(cr, 1.5, kPictureTop + 1.5, kArtWidth - 3, kArtHeight - kPictureTop - 3, 7);
     cairo_clip(cr);

@@ -38,6 +38,6 @@ Image DrawFace(const Look& look, const FacePose& pose, bool mirrored);
 Image DrawFigure(const Look& look, bool mirrored);
 Image DrawWhole(const Look& look, const FacePose& face, const HabitPose& habit, bool mirrored);
 // A player picture's last cel: a thin frame; its other cels are whole portraits.
-Image DrawPortrait(const Look& look, const FacePose& pose);
+Image DrawPortrait(const Look& look, const FacePose& pose, bool mirrored);
 Image DrawPictureFrame();
 Image DrawPlate(bool lit);

@@ -1,5 +1,9 @@
 #include "Looks.h"
 
+#include "shell/Shell.h"
+
+#include <algorithm>
+
 namespace {
 
 constexpr Rgb kFair = {0.97, 0.84, 0.74};
@@ -89,9 +93,13 @@ Look CharacterLook(int id)
     return l;
 }
 
-Look PictureLook(int number)
+namespace {
+
+// A person varied by a number (a record's first view) and, should that person be taken, a second
+// number.
+Look PictureLook(int number, int retry)
 {
-    const uint32_t h = Mix(static_cast<uint32_t>(number) * 2654435761U);
+    const uint32_t h = Mix(static_cast<uint32_t>(number) * 2654435761U + static_cast<uint32_t>(retry) * 0x9E3779B9U);
     const Rgb skins[] = {kFair, kLight, kTan, kOlive, kBrown, kDark, kRuddy};
     const Rgb hairs[] = {{0.10, 0.08, 0.06}, {0.40, 0.26, 0.12}, {0.88, 0.74, 0.42}, {0.72, 0.28, 0.10},
                          {0.75, 0.75, 0.78}, {0.25, 0.16, 0.10}};
@@ -113,4 +121,28 @@ Look PictureLook(int number)
     l.headWidth = 19 + static_cast<double>((h >> 25) % 4);
     l.headHeight = 23 + static_cast<double>((h >> 27) % 3);
     return l;
+}
+
+// What tells two pictures' people apart at a glance.
+bool LookAlike(const Look& a, const Look& b)
+{
+    return a.skin == b.skin && a.hair == b.hair && a.hairStyle == b.hairStyle && a.clothes == b.clothes;
+}
+
+}  // namespace
+
+PictureArt PictureOfView(const std::vector<PlayerPictureRecord>& records, int view)
+{
+    // The records' people in order, each one unlike those before it.
+    std::vector<Look> people;
+    for (const PlayerPictureRecord& record : records) {
+        Look look = PictureLook(record.firstView, 0);
+        for (int retry = 1; std::any_of(people.begin(), people.end(), [&](const Look& l) { return LookAlike(l, look); });
+             ++retry)
+            look = PictureLook(record.firstView, retry);
+        if (record.firstView == view || record.secondView == view)
+            return {look, view != record.firstView};
+        people.push_back(look);
+    }
+    return {PictureLook(view, 0), false};
 }

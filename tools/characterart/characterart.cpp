@@ -7,6 +7,7 @@
 #include "Looks.h"
 
 #include "shell/CharacterInfo.h"
+#include "shell/Shell.h"
 #include "veklib/platform/TEX.h"
 
 #include <cstdio>
@@ -190,10 +191,20 @@ std::vector<int> PictureNumbers()
     return numbers;
 }
 
-// Cel 0 the still portrait, cels 1 to 8 its idle looks, the last cel the frame in front.
-bool WritePicture(int number)
+// The records of the players' pictures, as the program pairs their views.
+std::vector<PlayerPictureRecord> PictureRecords()
 {
-    const Look look = PictureLook(number);
+    Shell shell(640, 480);
+    std::vector<PlayerPictureRecord> records(static_cast<size_t>(shell.GetNumPlayerPictures()));
+    for (size_t i = 0; i < records.size(); ++i)
+        shell.GetPlayerPicture(&records[i], static_cast<i32>(i));
+    return records;
+}
+
+// Cel 0 the still portrait, cels 1 to 8 its idle looks, the last cel the frame in front.
+bool WritePicture(const std::vector<PlayerPictureRecord>& records, int number)
+{
+    const PictureArt art = PictureOfView(records, number);
     const FacePose poses[] = {
         {0, Eyes::Open, 0, 0},   {0, Eyes::Half, 0, 0}, {0, Eyes::Closed, 0, 0}, {9, Eyes::Open, 0, 1},
         {0, Eyes::Open, -2.5, 0}, {0, Eyes::Open, 2.5, 0}, {0, Eyes::Open, 0, 2.5}, {9, Eyes::Wink, 0, 1},
@@ -201,7 +212,7 @@ bool WritePicture(int number)
     };
     std::vector<Image> cels;
     for (const FacePose& pose : poses)
-        cels.push_back(DrawPortrait(look, pose));
+        cels.push_back(DrawPortrait(art.look, pose, art.mirrored));
     cels.push_back(DrawPictureFrame());
     return WriteTex(number, cels);
 }
@@ -223,8 +234,9 @@ int main(int argc, char** argv)
     std::vector<std::function<bool()>> work;
     for (const CharacterInfo* info = characterTable; info->id != -1; ++info)
         work.push_back([info] { return WriteCharacter(*info); });
+    const std::vector<PlayerPictureRecord> records = PictureRecords();
     for (int number : PictureNumbers())
-        work.push_back([number] { return WritePicture(number); });
+        work.push_back([&records, number] { return WritePicture(records, number); });
     work.push_back([] { return WriteTex(kPlate, {DrawPlate(false)}) && WriteTex(kLitPlate, {DrawPlate(true)}); });
     int done = 0;
     for (size_t i = static_cast<size_t>(part); i < work.size(); i += static_cast<size_t>(count), ++done)
