@@ -91,6 +91,21 @@ char FoldAccent(char character)
     }
 }
 
+bool IsLetter(char character)
+{
+    const u8 c = static_cast<u8>(character);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return true;
+    // The rest of the set: the letters among 0x80 to 0xBF, then all from 0xC0 but the two signs.
+    switch (c) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
+    case 0xAA: case 0xB5: case 0xBA:
+        return true;
+    default:
+        return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+    }
+}
+
 bool IsPointInPolygon(i32 x, i32 y, const i32* vertices, i32 count)
 {
     if (!vertices || count <= 0)

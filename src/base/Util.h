@@ -12,4 +12,6 @@ bool RectsIntersect(const Rect& a, const Rect& b);
 char* TrimBlanks(char* text);
 char* FormatMoney(i32 amount, char* buffer);
 char FoldAccent(char character);
+// A letter of the program's character set (Windows-1252), accented ones among them.
+bool IsLetter(char character);
 bool IsPointInPolygon(i32 x, i32 y, const i32* vertices, i32 count);

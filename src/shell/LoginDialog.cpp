@@ -383,8 +383,11 @@ void LoginDialog::SwitchRadio(i32 id)
     m_bRadioGuard = false;
 }
 
-void LoginDialog::SetPlayerLook(i32 kind, i32 picture, const char* faceName, bool switchMode)
+void LoginDialog::SetPlayerLook(i32 kind, i32 picture, const char* faceNameIn, bool switchMode)
 {
+    // The name may be the selected item's own, which the item is about to take: a copy keeps it.
+    char faceName[FACE_NAME_SIZE];
+    CopyName(faceName, sizeof faceName, faceNameIn);
     LoginListBoxItem* item = GetSelectedItem();
     if (!m_poPictureScroll) {
         m_poPictureScroll = new LoginPictureScroll(this);
@@ -447,9 +450,13 @@ void LoginDialog::Refresh(bool noSavedFaces)
             if (group)
                 group->CheckID(kPicturesRadio);
         } else if (facesChosen) {
-            // The face just made or edited may be any of them; keep the last one shown in range.
-            const i32 index = std::min(m_iLastFaceIndex, faces.GetNumFaces() - 1);
-            SetPlayerLook(SEAT_KIND_HUMAN_FACE, 0, faces.GetFaceName(index), true);
+            // The folder is read afresh, in its own order: the chosen player keeps his face by
+            // its name, and only a face that is gone falls back to the place last shown.
+            const LoginListBoxItem* item = GetSelectedItem();
+            const char* face = item && item->kind == SEAT_KIND_HUMAN_FACE && faces.HasFace(item->faceName)
+                                   ? item->faceName
+                                   : faces.GetFaceName(std::min(m_iLastFaceIndex, faces.GetNumFaces() - 1));
+            SetPlayerLook(SEAT_KIND_HUMAN_FACE, 0, face, true);
         }
     }
     Open();

@@ -9,6 +9,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellDialogs.h"
 #include "base/MessageBox.h"
+#include "base/Util.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
 #include "veklib/vekButton.h"
@@ -96,7 +97,7 @@ bool SavedFacesEditBox::IsAllowedKey(u8 key)
     case ' ':
         return true;
     default:
-        return std::isalnum(key) != 0;
+        return std::isdigit(key) != 0 || IsLetter(static_cast<char>(key));
     }
 }
 

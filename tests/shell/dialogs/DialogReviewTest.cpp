@@ -4,40 +4,14 @@
 #include "shell/dialogs/ShellDialogTestSupport.h"
 #include "shell/AboutDialog.h"
 #include "shell/SaveRestoreDialog.h"
-#include "support/FramePng.h"
-#include "support/TextFit.h"
-#include "veklib/platform/FrameBuffer.h"
-#include "veklib/platform/VWindow.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRoom.h"
-
-#include <cstdio>
-#include <filesystem>
 
 namespace {
 
 using namespace dialogtest;
 
-class DialogReviewTest : public ShellDialogTest {
-protected:
-    // The picture of the screen, and every text of the frontmost dialog checked to fit.
-    void Snap(const char* name)
-    {
-        Tick();
-        Window()->UpdateAll();
-        const FrameBuffer* frame = Window()->GetFrameBuffer();
-        ASSERT_NE(frame, nullptr);
-        const char* program = std::getenv("ZELBO_PROGRAM_DIR");
-        const std::string folder = std::string(program ? program : ".") + "/review";
-        std::filesystem::create_directories(folder);
-        const std::string path = folder + "/" + name + ".png";
-        EXPECT_TRUE(WriteFramePng(*frame, path));
-        std::printf("Review picture: %s\n", path.c_str());
-        ASSERT_NE(Dialog(), nullptr) << name;
-        for (const std::string& finding : textfit::FindOverflowsWhileHovering(Dialog(), name))
-            ADD_FAILURE() << finding;
-    }
-};
+using DialogReviewTest = ShellDialogTest;
 
 TEST_F(DialogReviewTest, TheDialogsOfTheWayIn)
 {

@@ -10,6 +10,10 @@
 #include "shell/ShellDialogs.h"
 #include "shell/Room.h"
 #include "base/MessageBox.h"
+#include "support/FramePng.h"
+#include "support/TextFit.h"
+#include "veklib/platform/FrameBuffer.h"
+#include "veklib/platform/VWindow.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/InputEvents.h"
 #include "veklib/platform/IniFile.h"
@@ -17,6 +21,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -59,17 +64,7 @@ protected:
 
     ShellDialogTest()
     {
-        // The resource manager takes the pack tables when it is made: the application again.
-        m_app.reset();
-        const char* program = std::getenv("ZELBO_PROGRAM_DIR");
-        EXPECT_TRUE(program && std::filesystem::exists(std::string(program) + "/fonts.prf"));
-        ResourceManager::AddPrfFolder(program ? program : ".");
-        ResourceManager::AddResourceFolder((std::string(program ? program : ".") + "/resource").c_str());
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(program ? program : ".", error))
-            if (entry.path().extension() == ".prf")
-                ResourceManager::AddPrfName(entry.path().filename().c_str());
-        m_app = std::make_unique<ShellTestApplication>(m_folder.File("settings.ini"), 12345);
+        StartApplication();
         answers.clear();
         platformHooks.messageBox = [](const char* text, const char* caption, u32) {
             recordedBoxes.push_back({text ? text : "", caption ? caption : ""});
@@ -91,6 +86,23 @@ protected:
         Enter(m_shell->GetMainScreenRoomNum());
     }
     ~ShellDialogTest() override;
+
+    // The application over the program's packs; the resource manager takes the pack tables when
+    // it is made.
+    void StartApplication()
+    {
+        m_app.reset();
+        ClearResourceTables();
+        const char* program = std::getenv("ZELBO_PROGRAM_DIR");
+        EXPECT_TRUE(program && std::filesystem::exists(std::string(program) + "/fonts.prf"));
+        ResourceManager::AddPrfFolder(program ? program : ".");
+        ResourceManager::AddResourceFolder((std::string(program ? program : ".") + "/resource").c_str());
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(program ? program : ".", error))
+            if (entry.path().extension() == ".prf")
+                ResourceManager::AddPrfName(entry.path().filename().c_str());
+        m_app = std::make_unique<ShellTestApplication>(m_folder.File("settings.ini"), 12345);
+    }
 
     void Enter(i32 roomNumber)
     {
@@ -166,6 +178,25 @@ protected:
             if (box.text == GetText(text))
                 return true;
         return false;
+    }
+
+    // The picture of the screen, written to the program folder's review folder (a scale of 2 as a
+    // player sees it in a doubled window), and every text of the frontmost dialog checked to fit.
+    void Snap(const char* name, int scale = 1)
+    {
+        Tick();
+        Window()->UpdateAll();
+        const FrameBuffer* frame = Window()->GetFrameBuffer();
+        ASSERT_NE(frame, nullptr);
+        const char* program = std::getenv("ZELBO_PROGRAM_DIR");
+        const std::string folder = std::string(program ? program : ".") + "/review";
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + name + ".png";
+        EXPECT_TRUE(WriteFramePng(*frame, path, scale));
+        std::printf("Review picture: %s\n", path.c_str());
+        ASSERT_NE(Dialog(), nullptr) << name;
+        for (const std::string& finding : textfit::FindOverflowsWhileHovering(Dialog(), name))
+            ADD_FAILURE() << finding;
     }
 
     std::unique_ptr<TestRoomInterface> game;
