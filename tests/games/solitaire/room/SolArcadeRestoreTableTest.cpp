@@ -29,15 +29,13 @@ struct ArcadeCase {
     const char* name;
     // The blackjack games start the clock as soon as a hand holds a card, a restored one too.
     bool clockAtOnce;
-    u32 seed;
 };
 
 void PrintTo(const ArcadeCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr ArcadeCase kArcadeGames[] = {
-    {TRITOWERS_GAME_ID, "tritowers", false, 1}, {FUN_GAME_ID, "fun", true, 1},
-    {ZIP_GAME_ID, "zip", true, 1},             {TAKETWO_GAME_ID, "taketwo", false, 1},
-    {ELEVENUP_GAME_ID, "elevenup", false, 1},
+    {TRITOWERS_GAME_ID, "tritowers", false}, {FUN_GAME_ID, "fun", true}, {ZIP_GAME_ID, "zip", true},
+    {TAKETWO_GAME_ID, "taketwo", false},     {ELEVENUP_GAME_ID, "elevenup", false},
 };
 
 class SolArcadeRestore : public SolRoomTable {
@@ -74,7 +72,7 @@ protected:
     i32 SaveMidRound(const ArcadeCase& c)
     {
         EnterReady(c.id);
-        std::mt19937 mover(c.seed);
+        std::mt19937 mover(1);
         PlayUntilTheClockRuns(c, mover);
         Ticks(4 * kSecond + 7);
         EXPECT_FALSE(solGame->gameOver);
@@ -146,7 +144,7 @@ TEST_P(SolArcadeRestoreEachGame, AtItsOwnAnotherArcadeAndAClassicTableEndRoundIs
             Ticks(2);
             WriteFrame("sol_arcade_restore_tritowers_end_round_lit", 2);
         }
-        std::mt19937 mover(c.seed + 7);
+        std::mt19937 mover(8);
         ExpectTheClockTakesUp(c, saved, mover);
         EndTheRoundByItsButton();
     }
