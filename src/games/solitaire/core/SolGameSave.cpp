@@ -11,6 +11,7 @@
 #include "games/solitaire/core/SolSave.h"
 #include "games/solitaire/core/SolStock.h"
 #include "games/solitaire/core/SolTable.h"
+#include "veklib/vekButton.h"
 
 #include <algorithm>
 #include <iterator>
@@ -156,7 +157,11 @@ void Solitaire_Game::RestoreGame(const void* block)
     movingCard = nullptr;
     moveTarget = nullptr;
     ShowDropTargets(nullptr);
-    // A restored round's clock starts again from the full time.
-    if (IsArcadeGame())
+    // A restored round is a dealt one: End Round is lit as the deal leaves it. The displays start
+    // from the round's full time; the rule set then puts the saved seconds on the clock.
+    if (IsArcadeGame()) {
         CreateArcadeDisplays();
+        if (newGameButton)
+            newGameButton->Enable();
+    }
 }

@@ -14,8 +14,6 @@
 #include "games/solitaire/support/SolGameKey.h"
 #include "shell/SavedGame.h"
 #include "support/SavedFixture.h"
-#include "veklib/vekButton.h"
-#include "veklib/vekListBox.h"
 #include "veklib/vekMenu.h"
 
 #include <cstdio>
@@ -101,22 +99,6 @@ protected:
         EXPECT_TRUE(RunUntil(Ready, 600));
         EXPECT_EQ(Take().table, saved.table) << "at its own table";
         return saved;
-    }
-    // File > Restore Game... by the mouse, the save's row clicked in the list, then OK.
-    void RestoreThroughList(const std::string& description)
-    {
-        ChooseFromMenu(savedfixture::kFileMenu, kCmdRestoreGame);
-        ASSERT_NE(saveRestoreDialog, nullptr);
-        SavedGamesListBox* list = saveRestoreDialog->GetSavedGames();
-        vekListBoxText* shown = nullptr;
-        for (i32 r = 0; r < list->GetNumVisibleItems() && !shown; ++r)
-            if (vekListBoxText* row = list->GetRow(r); row && row->IsVisible() && description == row->GetText())
-                shown = row;
-        ASSERT_NE(shown, nullptr) << "no row shows " << description;
-        Click(shown);
-        ASSERT_EQ(std::string(list->GetItem(list->GetSelection())->GetText()), description);
-        Click(saveRestoreDialog->GetButton(SaveRestoreDialog::kOkButton));
-        EXPECT_EQ(saveRestoreDialog, nullptr) << "the box closes";
     }
     // The games of the games menu that are greyed.
     static std::vector<i32> GreyedGames()

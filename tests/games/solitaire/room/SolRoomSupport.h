@@ -14,6 +14,9 @@
 #include "shell/Player.h"
 #include "shell/Shell.h"
 #include "support/SaveChoice.h"
+#include "support/SavedFixture.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,22 @@ protected:
             return false;
         MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
         return true;
+    }
+    // File > Restore Game... by the mouse, the save's row clicked in the list, then OK.
+    void RestoreThroughList(const std::string& description)
+    {
+        ChooseFromMenu(savedfixture::kFileMenu, kCmdRestoreGame);
+        ASSERT_NE(saveRestoreDialog, nullptr);
+        SavedGamesListBox* list = saveRestoreDialog->GetSavedGames();
+        vekListBoxText* shown = nullptr;
+        for (i32 r = 0; r < list->GetNumVisibleItems() && !shown; ++r)
+            if (vekListBoxText* row = list->GetRow(r); row && row->IsVisible() && description == row->GetText())
+                shown = row;
+        ASSERT_NE(shown, nullptr) << "no row shows " << description;
+        Click(shown);
+        ASSERT_EQ(std::string(list->GetItem(list->GetSelection())->GetText()), description);
+        Click(saveRestoreDialog->GetButton(SaveRestoreDialog::kOkButton));
+        EXPECT_EQ(saveRestoreDialog, nullptr) << "the box closes";
     }
     u8* Block() { return m_shell->GetLoggedInPlayer()->GetGameBlock(SOL_GAME_ID); }
     // The saved game's file in the user's folder; "" before one is saved.
