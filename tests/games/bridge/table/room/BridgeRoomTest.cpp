@@ -146,7 +146,7 @@ TEST_F(BridgeRoomPlay, DealsFromTheMainScreenToTheScoreSheet)
     PlayDeal(kThreeNotrump, true);
     EXPECT_TRUE(Sheet()->WillResume());
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_after_deal"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_after_deal", 2));
     const u16 deals = Engine().GetDealsRecorded();
     CloseSheet();
     PlayDeal(0);
@@ -186,7 +186,7 @@ TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
     EXPECT_STREQ(Sheet()->GetLabel(8)->GetText(), "");
     EXPECT_FALSE(Sheet()->GetLabel(10)->IsVisible());
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_rubber_stamp"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_rubber_stamp", 2));
     const BridgeGameSettings bgs = BridgeGameSettings::Read(m_shell->GetLoggedInPlayer()->GetGameBlock(BRIDGE_GAME_ID));
     EXPECT_EQ(bgs.m_nRubbersWon, 1);
     EXPECT_GT(bgs.m_nNetPoints, 0);
@@ -206,7 +206,7 @@ TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
     EXPECT_TRUE(Sheet()->GetLabel(10)->IsVisible());
     EXPECT_STREQ(Sheet()->GetLabel(9)->GetText(), GetText(3111071));
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_four_deal_stamp"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_four_deal_stamp", 2));
     EXPECT_EQ(BridgeGameSettings::Read(m_shell->GetLoggedInPlayer()->GetGameBlock(BRIDGE_GAME_ID)).m_nRubbersWon, 2);
 }
 
@@ -525,17 +525,25 @@ TEST_F(BridgeRoomNorthDeclares, TheWhoPlaysLabelAndGettingStartedSayYouPlayBothH
     Tick();
     auto* page = dynamic_cast<SettingsDialog*>(shell->GetDialog());
     ASSERT_NE(page, nullptr);
-    Ticks(2);
-    EXPECT_TRUE(WriteFrame("bridge-options-page", 2));
     EXPECT_EQ(page->GetSettingsRadioSelection(kWhoPlaysGroup), 0);
     ExpectTidyWhileHovering(page, "the Bridge options page");
-    bool labelShown = false;
-    const vekList& cast = page->GetCast();
-    for (i32 i = 0; i < cast.Size(); ++i)
-        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
-            text && text->IsVisible() && std::string(text->GetText()) == GetText(kTextWhoPlaysOwn))
-            labelShown = true;
-    EXPECT_TRUE(labelShown) << GetText(kTextWhoPlaysOwn);
+    // The choice's label, and its help line with the pointer over it.
+    const auto shownText = [page](const std::string& wanted) -> vekText* {
+        const vekList& cast = page->GetCast();
+        for (i32 i = 0; i < cast.Size(); ++i)
+            if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                text && text->IsVisible() && std::string(text->GetText()).find(wanted) != std::string::npos)
+                return text;
+        return nullptr;
+    };
+    vekText* label = shownText(GetText(kTextWhoPlaysOwn));
+    ASSERT_NE(label, nullptr) << GetText(kTextWhoPlaysOwn);
+    i32 x = 0, y = 0;
+    WindowPoint(label, -1, -1, &x, &y);
+    MouseMove(x, y);
+    Ticks(2);
+    EXPECT_NE(shownText(GetText(3111092)), nullptr) << "the help line of the choice";
+    EXPECT_TRUE(WriteFrame("bridge-options-page", 2));
     Click(page->GetButton(SettingsDialog::kCancelButton));
     Tick();
 
