@@ -234,8 +234,8 @@ void BridgeRubberScoreDialog::Build()
     m_bResumeOnClose = 0;
     m_pTitle = AddDialogTitle(this, 0, ::GetText(kTextSheetTitle));
     m_pOkay = static_cast<BridgeRubberScoreOkayButton*>(
-        AddButton(new BridgeRubberScoreOkayButton(this), -1, kPassView, kSheetOkayX, kSheetOkayY, 3, ::GetText(kTextOkay), kButtonFont,
-                  kButtonPressedFont, kButtonDisabledFont, -1, kEnter));
+        AddButton(new BridgeRubberScoreOkayButton(this), -1, kPassView, kSheetOkayX, kSheetOkayY, 3,
+                  ::GetText(kTextOkay), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kEnter));
     const i32 secondColumn = kSheetGridLeft + kSheetColumn;
     m_pFirstHeader = AddText(nullptr, -1, ::GetText(kTextWe), kTableFont, kSheetColumn, kSheetHeaderHeight,
                              kSheetGridLeft, kSheetHeaderTop, 3, kAlignHCenter | kAlignVCenter, -1);

@@ -565,8 +565,7 @@ TEST_F(BridgeRoomNorthDeclares, TheWhoPlaysLabelAndGettingStartedSayYouPlayBothH
     }
     EXPECT_EQ(asked, (std::vector<i16>{BOTTOM, TOP}));
 
-    // Each text tells what the player then does: both hands, when the partner declares as when
-    // he does.
+    // Each text tells what the player then does: he plays both hands whenever his side declares.
     const struct {
         i32 text;
         std::vector<std::string> says;

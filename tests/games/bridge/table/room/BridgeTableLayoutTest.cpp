@@ -294,7 +294,7 @@ protected:
     }
 
     // The score sheet as a player reads it: every text and rule inside the gold rule, the grid
-    // of both columns with a margin to it, and the title in its band.
+    // of both columns with a margin to it, the title in its band and everything else below it.
     void ExpectScoreSheetTidy(BridgeRubberScoreDialog* sheet, const std::string& when)
     {
         ASSERT_TRUE(sheet && sheet->IsOpen());
@@ -308,12 +308,20 @@ protected:
         }
         const vekList& cast = sheet->GetCast();
         for (i32 i = 0; i < cast.Size(); ++i) {
-            auto* rule = dynamic_cast<vekRect*>(static_cast<vekFeature*>(cast.At(i)));
-            if (!rule || !rule->IsVisible())
+            auto* feature = static_cast<vekFeature*>(cast.At(i));
+            if (!feature->IsVisible())
                 continue;
-            const Rect& r = rule->GetRect();
-            if (r.left >= gridLeft) {
-                EXPECT_LE(r.right, limit) << when << ": a rule of the grid at " << textfit::Where(r);
+            // Below the title band: the headers and every row.
+            if (auto* text = dynamic_cast<vekText*>(feature); text && text != sheet->GetTitleText()) {
+                std::vector<std::string> unused;
+                const Rect ink = textfit::CheckText(text, &unused);
+                EXPECT_TRUE(IsRectEmpty(ink) || ink.top > kDialogTitleBandEnd)
+                    << when << ": \"" << text->GetText() << "\" reaches into the title band at " << textfit::Where(ink);
+            }
+            auto* rule = dynamic_cast<vekRect*>(feature);
+            if (rule && rule->GetRect().left >= gridLeft) {
+                EXPECT_LE(rule->GetRect().right, limit)
+                    << when << ": a rule of the grid at " << textfit::Where(rule->GetRect());
             }
         }
     }
