@@ -13,6 +13,9 @@
 namespace {
 
 constexpr i32 kTableFont = 31;
+// The table font's twin (the same face, size and ink) for texts with a line height of their
+// own: every text starts out in the table font, so a line height given with it is not taken.
+constexpr i32 kCellFont = 108;
 constexpr i32 kButtonFont = 72;
 constexpr i32 kButtonPressedFont = 75;
 constexpr i32 kButtonDisabledFont = 74;
@@ -55,6 +58,19 @@ constexpr i32 kDoubleView = 3300222;
 // its button.
 constexpr i32 kBidLeft = 6, kBidTop = 32, kBidColumnStep = 38, kBidRowStep = 21, kSuitMarkInset = 14;
 constexpr i32 kSuitMarkTop = 4;
+// The box's picture has a one-pixel frame and a title band narrower than the shell dialogs',
+// with its gold rule in row 24: the title is centred between the two.
+constexpr i32 kBoxFrame = 1;
+constexpr i32 kBoxBandRule = 24;
+
+// The score sheet, all inside the gold rule of its picture: the headers under the title band,
+// the row labels right-aligned, then two columns of 90 pixels whose right rule keeps 12 pixels
+// in from the gold rule. Each row is 15 pixels, its texts' lines between the two lines of its
+// top rule and the next rule. The rule above OK and OK itself fit under the grid.
+constexpr i32 kSheetGridLeft = 134, kSheetColumn = 90, kSheetGridTop = 48, kSheetRow = 15;
+constexpr i32 kSheetRuleLines = 2, kSheetCellWidth = 87, kSheetHeaderTop = 33, kSheetHeaderHeight = 14;
+constexpr i32 kSheetLabelLeft = kDialogInset + 4, kSheetLabelGap = 6;
+constexpr i32 kSheetDividerY = 218, kSheetOkayX = 126, kSheetOkayY = 222;
 
 // The level digit and four blanks where the suit mark stands.
 void SuitBidLabel(char* out, size_t size, i32 level) { std::snprintf(out, size, "%d    ", static_cast<int>(level)); }
@@ -86,7 +102,9 @@ BridgeCallDialog::~BridgeCallDialog() = default;
 
 void BridgeCallDialog::Build()
 {
-    AddDialogTitle(this, -1, ::GetText(kTextBoxTitle));
+    const i32 titleX = kBoxFrame + kTitleMargin;
+    AddText(nullptr, -1, ::GetText(kTextBoxTitle), kDialogTitleFont, GetWidth() - 2 * titleX, kBoxBandRule - kBoxFrame,
+            titleX, kBoxFrame, 1, kAlignHCenter | kAlignVCenter, -1);
     char label[20];
     for (i32 i = 3; i < BRIDGE_CALL_COUNT; ++i) {
         const i32 c = (i - 3) % 5, r = (i - 3) / 5;
@@ -216,24 +234,34 @@ void BridgeRubberScoreDialog::Build()
     m_bResumeOnClose = 0;
     m_pTitle = AddDialogTitle(this, 0, ::GetText(kTextSheetTitle));
     m_pOkay = static_cast<BridgeRubberScoreOkayButton*>(
-        AddButton(new BridgeRubberScoreOkayButton(this), -1, kPassView, 126, 230, 3, ::GetText(kTextOkay), kButtonFont,
-                  kButtonPressedFont, kButtonDisabledFont, -1, kEnter));
-    m_pFirstHeader = AddText(nullptr, -1, ::GetText(kTextWe), kTableFont, 90, 16, 150, 28, 3, kAlignHCenter | kAlignVCenter, -1);
-    m_pSecondHeader =
-        AddText(nullptr, -1, ::GetText(kTextThey), kTableFont, 90, 16, 240, 28, 3, kAlignHCenter | kAlignVCenter, -1);
+        AddButton(new BridgeRubberScoreOkayButton(this), -1, kPassView, kSheetOkayX, kSheetOkayY, 3,
+                  ::GetText(kTextOkay), kButtonFont, kButtonPressedFont, kButtonDisabledFont, -1, kEnter));
+    const i32 secondColumn = kSheetGridLeft + kSheetColumn;
+    m_pFirstHeader = AddText(nullptr, -1, ::GetText(kTextWe), kTableFont, kSheetColumn, kSheetHeaderHeight,
+                             kSheetGridLeft, kSheetHeaderTop, 3, kAlignHCenter | kAlignVCenter, -1);
+    m_pSecondHeader = AddText(nullptr, -1, ::GetText(kTextThey), kTableFont, kSheetColumn, kSheetHeaderHeight,
+                              secondColumn, kSheetHeaderTop, 3, kAlignHCenter | kAlignVCenter, -1);
+    const i32 labelWidth = kSheetGridLeft - kSheetLabelGap - kSheetLabelLeft;
+    const i32 cellHeight = kSheetRow - kSheetRuleLines;
     for (i32 i = 0; i < BRIDGE_SHEET_ROWS; ++i) {
-        m_apLabels[i] = AddText(nullptr, -1, "", kTableFont, 141, 16, 3, 44 + 16 * i, 3, kAlignRight | kAlignVCenter, -1);
-        m_apFirst[i] = AddText(nullptr, -1, "0", kTableFont, 87, 16, 150, 44 + 16 * i, 3, kAlignHCenter | kAlignVCenter, -1);
-        m_apSecond[i] = AddText(nullptr, -1, "0", kTableFont, 87, 16, 240, 44 + 16 * i, 3, kAlignHCenter | kAlignVCenter, -1);
+        const i32 y = kSheetGridTop + kSheetRow * i + kSheetRuleLines;
+        m_apLabels[i] = AddText(nullptr, -1, "", kCellFont, labelWidth, cellHeight, kSheetLabelLeft, y, 3,
+                                kAlignRight | kAlignVCenter, cellHeight);
+        m_apFirst[i] = AddText(nullptr, -1, "0", kCellFont, kSheetCellWidth, cellHeight, kSheetGridLeft, y, 3,
+                               kAlignHCenter | kAlignVCenter, cellHeight);
+        m_apSecond[i] = AddText(nullptr, -1, "0", kCellFont, kSheetCellWidth, cellHeight, secondColumn, y, 3,
+                                kAlignHCenter | kAlignVCenter, cellHeight);
     }
     m_pStamp = AddView(nullptr, -1, BRIDGE_VIEW_STAMP, 0, 0, 30, 0, 255, false);
     for (i32 r = 0; r <= 5; ++r)
         m_apLabels[r]->SetText(::GetText(kTextSheetRows + r));
-    for (i32 i = 0; i <= 11; ++i)
-        DrawEtchedHLine(150, 44 + 16 * i, 181);
-    for (i32 x : {150, 240, 330})
-        DrawEtchedVLine(x, 44, 177);
-    DrawEtchedHLine(5, 226, 325);
+    // The rules' light lines lie a pixel below and right of their dark ones.
+    const i32 gridWidth = 2 * kSheetColumn + 1;
+    for (i32 i = 0; i <= BRIDGE_SHEET_ROWS; ++i)
+        DrawEtchedHLine(kSheetGridLeft, kSheetGridTop + kSheetRow * i, gridWidth);
+    for (i32 c = 0; c <= 2; ++c)
+        DrawEtchedVLine(kSheetGridLeft + kSheetColumn * c, kSheetGridTop, kSheetRow * BRIDGE_SHEET_ROWS + 1);
+    AddDialogDivider(this, kSheetDividerY);
     m_pOkay->Hide();
     m_pFirstHeader->Hide();
     m_pSecondHeader->Hide();

@@ -10,7 +10,10 @@
 #include "shell/GettingStartedDialog.h"
 #include "shell/RoomInterface.h"
 #include "shell/ShellDialogs.h"
+#include "shell/Room.h"
 #include "shell/SavedGame.h"
+#include "shell/SettingsDialog.h"
+#include "support/ExpectTidy.h"
 #include "support/SaveChoice.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekText.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,6 +41,19 @@ const char* const kLaydown =
     "BridgeEastHand=4S 3S 2S 5H 4H 3H 2H 5D 4D 3D 2D 3C 2C\n";
 
 constexpr i32 kThreeNotrump = 3 + 5 * 2 + 4;
+
+// The same deal with North holding the top cards: North declares, South is dummy.
+const char* const kNorthLaydown =
+    "SkipMovie=1\n"
+    "BridgeNorthHand=AS KS QS JS AH KH QH AD KD QD AC KC QC\n"
+    "BridgeWestHand=10S 9S 8S JH 10H 9H JD 10D 9D JC 10C 9C 8C\n"
+    "BridgeSouthHand=7S 6S 5S 8H 7H 6H 8D 7D 6D 7C 6C 5C 4C\n"
+    "BridgeEastHand=4S 3S 2S 5H 4H 3H 2H 5D 4D 3D 2D 3C 2C\n";
+
+constexpr i32 kOptionsMenu = 100017;
+constexpr i32 kWhoPlaysGroup = 4;
+constexpr i32 kTextWhoPlaysOwn = 3111078;
+constexpr i32 kTextStartPlay = 3111099;
 
 class BridgeRoomPlay : public BridgeRoomTest {
 protected:
@@ -129,7 +146,7 @@ TEST_F(BridgeRoomPlay, DealsFromTheMainScreenToTheScoreSheet)
     PlayDeal(kThreeNotrump, true);
     EXPECT_TRUE(Sheet()->WillResume());
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_after_deal"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_after_deal", 2));
     const u16 deals = Engine().GetDealsRecorded();
     CloseSheet();
     PlayDeal(0);
@@ -169,7 +186,7 @@ TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
     EXPECT_STREQ(Sheet()->GetLabel(8)->GetText(), "");
     EXPECT_FALSE(Sheet()->GetLabel(10)->IsVisible());
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_rubber_stamp"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_rubber_stamp", 2));
     const BridgeGameSettings bgs = BridgeGameSettings::Read(m_shell->GetLoggedInPlayer()->GetGameBlock(BRIDGE_GAME_ID));
     EXPECT_EQ(bgs.m_nRubbersWon, 1);
     EXPECT_GT(bgs.m_nNetPoints, 0);
@@ -189,7 +206,7 @@ TEST_F(BridgeRoomLaydown, ThreeNotrumpMadeUntilTheRubberEnds)
     EXPECT_TRUE(Sheet()->GetLabel(10)->IsVisible());
     EXPECT_STREQ(Sheet()->GetLabel(9)->GetText(), GetText(3111071));
     Tick();
-    EXPECT_TRUE(WriteFrame("bridge_score_sheet_four_deal_stamp"));
+    EXPECT_TRUE(WriteFrame("bridge_score_sheet_four_deal_stamp", 2));
     EXPECT_EQ(BridgeGameSettings::Read(m_shell->GetLoggedInPlayer()->GetGameBlock(BRIDGE_GAME_ID)).m_nRubbersWon, 2);
 }
 
@@ -464,7 +481,8 @@ TEST_F(BridgeRoomPlay, TheHelpPageNamesEveryMenuItemDialogAndOption)
 }
 
 // The Getting Started page: its three bullets, the last of them on the claims that come by
-// themselves, each within the lines the room gives it; a picture of it is kept for review.
+// themselves, each within the lines the room gives it, broken evenly and clear of the page's
+// rules and controls; a picture of it is kept for review.
 TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
 {
     MakeShell();
@@ -472,7 +490,7 @@ TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
     EnterBridge();
     ASSERT_NE(gettingStartedDialog, nullptr);
     Ticks(2);
-    EXPECT_TRUE(WriteFrame("bridge-getting-started"));
+    EXPECT_TRUE(WriteFrame("bridge-getting-started", 2));
     std::vector<std::string> bullets;
     for (i32 id = 0; id < 8; ++id) {
         vekText* bullet = gettingStartedDialog->GetText(id);
@@ -482,11 +500,87 @@ TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
             if (std::string(bullet->GetText()) == GetText(text))
                 bullets.push_back(bullet->GetText());
         EXPECT_LE(bullet->CountLines() * bullet->GetLineHeight(), bullet->GetHeight()) << bullet->GetText();
+        ExpectEvenBreaks(bullet, "the Bridge Getting Started");
     }
     EXPECT_EQ(bullets.size(), 3u);
+    ExpectTidy(gettingStartedDialog, "the Bridge Getting Started");
     EXPECT_NE(std::string(GetText(3111110)).find(GetText(3111084)), std::string::npos);
     CloseGettingStartedDialog();
     Tick();
+}
+
+class BridgeRoomNorthDeclares : public BridgeRoomPlay {
+protected:
+    BridgeRoomNorthDeclares() : BridgeRoomPlay(kNorthLaydown) {}
+};
+
+// With the default Who plays choice and North declaring, the player is asked for dummy's (his
+// own) cards and for North's. What the player reads before that deal must tell him so: the
+// choice's label on the options page, as the Game Options item opens it, and Getting Started.
+TEST_F(BridgeRoomNorthDeclares, TheWhoPlaysLabelAndGettingStartedSayYouPlayBothHandsWhenYourSideDeclares)
+{
+    MakeShell();
+    EnterBridge();
+    ChooseFromMenu(kOptionsMenu, kCmdGameOptionsPage);
+    Tick();
+    auto* page = dynamic_cast<SettingsDialog*>(shell->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetSettingsRadioSelection(kWhoPlaysGroup), 0);
+    ExpectTidyWhileHovering(page, "the Bridge options page");
+    // The choice's label, and its help line with the pointer over it.
+    const auto shownText = [page](const std::string& wanted) -> vekText* {
+        const vekList& cast = page->GetCast();
+        for (i32 i = 0; i < cast.Size(); ++i)
+            if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                text && text->IsVisible() && std::string(text->GetText()).find(wanted) != std::string::npos)
+                return text;
+        return nullptr;
+    };
+    vekText* label = shownText(GetText(kTextWhoPlaysOwn));
+    ASSERT_NE(label, nullptr) << GetText(kTextWhoPlaysOwn);
+    i32 x = 0, y = 0;
+    WindowPoint(label, -1, -1, &x, &y);
+    MouseMove(x, y);
+    Ticks(2);
+    EXPECT_NE(shownText(GetText(3111092)), nullptr) << "the help line of the choice";
+    EXPECT_TRUE(WriteFrame("bridge-options-page", 2));
+    Click(page->GetButton(SettingsDialog::kCancelButton));
+    Tick();
+
+    // The deal: South passes, North declares; after East's lead the player plays dummy's card
+    // and then North's.
+    std::vector<i16> asked;
+    for (int guard = 0; guard < 40 && asked.size() < 2; ++guard) {
+        const Turn turn = WaitForHuman();
+        ASSERT_TRUE(turn == Turn::Call || turn == Turn::Card) << "state " << bridgeFlow->GetState();
+        if (turn == Turn::Call) {
+            Key(13);
+            Ticks(20);
+            continue;
+        }
+        ASSERT_EQ(Engine().GetCurrentAuction().GetDeclarer(), BridgeSeat::North);
+        asked.push_back(bridgeGame->m_pCurrentPlayer->m_shPosition);
+        RightClickShownCard(FirstLegalCard());
+        Tick();
+    }
+    EXPECT_EQ(asked, (std::vector<i16>{BOTTOM, TOP}));
+
+    // Each text tells what the player then does: he plays both hands whenever his side declares.
+    const struct {
+        i32 text;
+        std::vector<std::string> says;
+    } texts[] = {
+        {kTextWhoPlaysOwn, {"both", "we declare"}},
+        {kTextStartPlay, {"you or your partner declares", "you play both hands"}},
+        {3111092, {"you or your partner declares", "you play both hands"}},
+    };
+    for (const auto& t : texts) {
+        std::string text = GetText(t.text);
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const std::string& words : t.says)
+            EXPECT_NE(text.find(words), std::string::npos)
+                << t.text << " \"" << GetText(t.text) << "\" does not say \"" << words << "\"";
+    }
 }
 
 }  // namespace

@@ -28,9 +28,15 @@
 namespace {
 
 constexpr i32 kSevenNotrump = 37;
-// The bid box's picture has a one-pixel frame.
+// The bid box's picture has a one-pixel frame, and the gold rule under its title band in row 24.
 constexpr i32 kBidBoxFrame = 1;
+constexpr i32 kBidBoxBandRule = 24;
 constexpr i32 kBidGridMargin = 4;
+// The rows above the band's rule that the title's letters leave clear.
+constexpr i32 kTitleFeetClear = 3;
+// How far the score sheet's grid keeps in from the gold rule.
+constexpr i32 kSheetGridMargin = 8;
+constexpr i32 kTextBidBoxTitle = 3111046;
 
 // A part of the table the player must see.
 struct Needed {
@@ -266,6 +272,58 @@ protected:
         const i32 leftMargin = left - kBidBoxFrame, rightMargin = box->GetWidth() - kBidBoxFrame - right;
         EXPECT_EQ(leftMargin, rightMargin) << when << ": the bids run from x " << left << " to " << right;
         EXPECT_GE(leftMargin, kBidGridMargin) << when;
+        // The title stands in its band, the band's gold rule whole under it: drawn with and
+        // without the title, the rows down to the rule are the same.
+        vekText* title = nullptr;
+        const vekList& cast = box->GetCast();
+        for (i32 i = 0; i < cast.Size(); ++i)
+            if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                text && text->IsVisible() && std::string(text->GetText()) == GetText(kTextBidBoxTitle))
+                title = text;
+        ASSERT_NE(title, nullptr) << when;
+        ExpectTitleCentred(box, title, kBidBoxFrame, kBidBoxBandRule, when + ": the bid box's title");
+        const Rect boxRect = PlaneRect(box);
+        const std::vector<u8> shown = FrameAsShown();
+        title->Hide();
+        const std::vector<u8> untitled = FrameAsShown();
+        title->Show();
+        const Rect band{boxRect.left, boxRect.top, boxRect.right, boxRect.top + kBidBoxBandRule - kTitleFeetClear};
+        const Rect feet{boxRect.left, band.bottom, boxRect.right, boxRect.top + kBidBoxBandRule + 1};
+        EXPECT_FALSE(SameIn(shown, untitled, band)) << when << ": the title is not drawn in its band";
+        EXPECT_TRUE(SameIn(shown, untitled, feet)) << when << ": the title's letters reach the band's gold rule";
+    }
+
+    // The score sheet as a player reads it: every text and rule inside the gold rule, the grid
+    // of both columns with a margin to it, the title in its band and everything else below it.
+    void ExpectScoreSheetTidy(BridgeRubberScoreDialog* sheet, const std::string& when)
+    {
+        ASSERT_TRUE(sheet && sheet->IsOpen());
+        ExpectTidy(sheet, when);
+        ExpectTitleCentred(sheet, sheet->GetTitleText(), kDialogInset, kDialogTitleBandEnd, when + ": the title");
+        const i32 limit = sheet->GetWidth() - kDialogInset - kSheetGridMargin;
+        const i32 gridLeft = sheet->GetValue(0, 0)->GetLeft();
+        for (i32 row = 0; row < BRIDGE_SHEET_ROWS; ++row) {
+            vekText* cell = sheet->GetValue(1, row);
+            EXPECT_LE(cell->GetLeft() + cell->GetBoxWidth(), limit) << when << ": the They cell of row " << row;
+        }
+        const vekList& cast = sheet->GetCast();
+        for (i32 i = 0; i < cast.Size(); ++i) {
+            auto* feature = static_cast<vekFeature*>(cast.At(i));
+            if (!feature->IsVisible())
+                continue;
+            // Below the title band: the headers and every row.
+            if (auto* text = dynamic_cast<vekText*>(feature); text && text != sheet->GetTitleText()) {
+                std::vector<std::string> unused;
+                const Rect ink = textfit::CheckText(text, &unused);
+                EXPECT_TRUE(IsRectEmpty(ink) || ink.top > kDialogTitleBandEnd)
+                    << when << ": \"" << text->GetText() << "\" reaches into the title band at " << textfit::Where(ink);
+            }
+            auto* rule = dynamic_cast<vekRect*>(feature);
+            if (rule && rule->GetRect().left >= gridLeft) {
+                EXPECT_LE(rule->GetRect().right, limit)
+                    << when << ": a rule of the grid at " << textfit::Where(rule->GetRect());
+            }
+        }
     }
 
     static bool Overlap(const vekFeature* feature, const vekPlane* plane)
@@ -369,6 +427,7 @@ TEST_F(BridgeTableLayout, ThePlayWithDummyOnEachSideTheReviewAndTheScoreSheet)
                     ExpectShown("the score sheet", [&](const Needed& part) {
                         return !IsRectEmpty(IntersectRects(part.rect, sheet));
                     });
+                    ExpectScoreSheetTidy(Sheet(), "the score sheet");
                     EXPECT_TRUE(WriteDoubleFrame("bridge-layout-score-sheet"));
                 }
                 Click(Sheet()->GetOkay());
