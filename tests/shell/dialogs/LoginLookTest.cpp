@@ -1,11 +1,12 @@
-// The look a player is given in the log-in dialog, by clicks in its list, its picture arrows and
-// the face maker, kept in his file by OK and found again when the program starts anew over the
-// same data folder.
+// The look a player is given in the log-in dialog on the program's main screen, by clicks in its
+// list, its picture arrows and the face maker, kept in his file by OK and found again when the
+// program starts anew over the same data folder.
 #include "shell/dialogs/ShellDialogTestSupport.h"
 #include "shell/FMResourceManager.h"
 #include "shell/FaceFiles.h"
 #include "shell/FaceMakerDialog.h"
 #include "shell/FaceMakerFace.h"
+#include "shell/MainScreenRoom.h"
 #include "shell/Player.h"
 #include "shell/SaveFaceDialog.h"
 #include "veklib/vekButton.h"
@@ -21,6 +22,9 @@ using namespace dialogtest;
 
 // The longest name a player may have, with letters the New Player box takes (Windows-1252).
 constexpr const char* kZoe = "Zo\xEB O'Neil-R\xE9!";
+// The main screen's File menu, and a table's Games menu.
+constexpr i32 kFileMenu = 100000;
+constexpr i32 kTableGamesMenu = 100012;
 
 class LoginLookTest : public ShellDialogTest {
 protected:
@@ -32,25 +36,33 @@ protected:
         SetFaceFolder("");
     }
 
-    // The program ends and starts again: a new application and shell over the same folders, and
-    // the log-in dialog of a start with nobody seated.
-    void StartAnew()
+    // The program starts: a new application and shell over the test's folders, and the main
+    // screen, which asks who is playing while nobody is seated.
+    void StartProgram()
     {
-        CloseSaveFaceDialog();
-        CloseFaceMaker();
-        CloseLoginDialog();
-        Tick();
         DeleteShell();
         OfferExtraPictures(false);
         StartApplication();
-        m_shell = std::make_unique<ScreenShell>();
+        m_shell = std::make_unique<ScreenShell>(true);
         m_shell->replaced[kGame] = game.get();
         m_shell->CopyProductTexts();
         m_shell->Init();
         ReadFaceMakerPath(nullptr);
         Enter(m_shell->GetMainScreenRoomNum());
-        room->ShowLoginDialog(true, false, -1, -1, false);
+        Tick();
         ASSERT_NE(loginDialog, nullptr);
+    }
+    // File > Exit on the main screen, Yes, through the goodbye screen; then the program starts
+    // again over the same folders.
+    void StartAnew()
+    {
+        ASSERT_EQ(Dialog(), nullptr);
+        answers = {IDYES};
+        ChooseFromMenu(kFileMenu, kCmdQuit);
+        for (i32 i = 0; i < 1000 && !m_shell->IsQuitting(); ++i)
+            Tick();
+        ASSERT_TRUE(m_shell->IsQuitting());
+        StartProgram();
     }
 
     void ClickPlayer(const char* name)
@@ -146,7 +158,7 @@ TEST_F(LoginLookTest, AFaceMadeWithAnAccentedNameStaysAfterANewStart)
     ASSERT_TRUE(EnsureFaceFolder());
     for (const char* face : {"Al.fac", "Bea.fac", "Cal.fac", "Dot.fac", "Eve.fac"})
         ASSERT_TRUE(WriteFaceFile(face, FaceData{}));
-    room->ShowLoginDialog(true, false, -1, -1, false);
+    StartProgram();
     ClickPlayer("Bob");
     Click(loginDialog->GetPictureScroll()->GetForwardArrow());
     EXPECT_EQ(PictureShown(), 3);
@@ -166,7 +178,6 @@ TEST_F(LoginLookTest, AFaceMadeWithAnAccentedNameStaysAfterANewStart)
     EXPECT_EQ(CheckedLook(), LoginDialog::kFacesRadio);
     EXPECT_EQ(FaceShown(), kZoeFace);
     EXPECT_EQ(PictureShown(), -1);
-    room->SetPicture(m_shell->GetMainScreenPicture());
     Snap("login-made-face-accented-name", 2);
     ExpectOwnLooks({{"Bob", 2, ""}, {kZoe, -1, kZoeFace}, {"Ann", 7, ""}, {kZoe, -1, kZoeFace}});
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
@@ -179,9 +190,10 @@ TEST_F(LoginLookTest, APictureChosenForThePlayerLoggedInStaysAfterANewStart)
 {
     MakePlayerFile(0, "Ann", 7);
     MakePlayerFile(1, "Bob", 2);
-    room->ShowLoginDialog(true, false, -1, -1, false);
+    StartProgram();
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
-    room->DoMenuCommand(kCmdLogIn, 0);
+    ChooseFromMenu(kFileMenu, kCmdLogIn);
+    Tick();
     ASSERT_NE(loginDialog, nullptr);
     ClickPlayer("Bob");
     Click(loginDialog->GetPictureScroll()->GetBackwardArrow());
@@ -206,14 +218,15 @@ TEST_F(LoginLookTest, AfterADeleteEachClickedPlayerShowsHisOwnLookAndKeepsIt)
     MakePlayerFile(1, "Bob", 2);
     MakePlayerFile(2, kZoe);
     MakePlayerFile(3, "Cy", 9);
-    room->ShowLoginDialog(true, false, -1, -1, false);
+    StartProgram();
     ClickPlayer(kZoe);
     MakeFace("Zoe face", "Zoe face");
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
     StartAnew();
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
 
-    room->DoMenuCommand(kCmdLogIn, 0);
+    ChooseFromMenu(kFileMenu, kCmdLogIn);
+    Tick();
     ASSERT_NE(loginDialog, nullptr);
     ClickPlayer("Cy");
     answers = {IDYES};
@@ -226,10 +239,21 @@ TEST_F(LoginLookTest, AfterADeleteEachClickedPlayerShowsHisOwnLookAndKeepsIt)
     EXPECT_EQ(ReadPlayer("user1.log").pictureIndex, 2);
 
     // At the table her face stands in for her; leaving it keeps her file as it was.
-    Enter(kGame);
+    vekButton* table = nullptr;
+    for (i32 i = 0; i < mainScreenRoom->GetNumButtons(); ++i)
+        if (m_shell->GetMainScreenButtonId(i) == kGame)
+            table = mainScreenRoom->GetButton(i);
+    Click(table);
+    Tick(3);
+    ASSERT_EQ(m_shell->GetCurrentRoomNum(), kGame);
+    if (gettingStartedDialog)
+        Click(gettingStartedDialog->GetButton(GettingStartedDialog::kOkButton));
     Tick();
     ExpectFace(*m_shell->GetLoggedInPlayer()->GetGameSettings(), "Zoe face.fac");
-    Enter(m_shell->GetMainScreenRoomNum());
+    answers = {IDYES};  // leave the game
+    ChooseFromMenu(kTableGamesMenu, kCmdMainScreen);
+    Tick(3);
+    ASSERT_EQ(m_shell->GetCurrentRoomNum(), m_shell->GetMainScreenRoomNum());
     StartAnew();
     EXPECT_EQ(SelectedName(), kZoe);
     EXPECT_EQ(FaceShown(), "Zoe face.fac");

@@ -20,6 +20,7 @@
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekFeature.h"
+#include "veklib/vekMenuItem.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,16 +33,21 @@ namespace dialogtest {
 
 inline std::deque<int> answers;
 
-// The shell's screens are not what these tests look at: room 1000 is a bare shell room.
+// The shell's screens are not what most of these tests look at: room 1000 is a bare shell room,
+// unless a test asks for the program's own main screen (its picture, its buttons and its menus).
 class ScreenShell : public TestCardShell {
 public:
+    explicit ScreenShell(bool mainScreen = false) : m_mainScreen(mainScreen) {}
     Room* CreateRoom(i32 roomNumber) override
     {
-        if (roomNumber == GetMainScreenRoomNum())
+        if (roomNumber == GetMainScreenRoomNum() && !m_mainScreen)
             return new Room;
         return TestCardShell::CreateRoom(roomNumber);
     }
     void Tick() { RunTick(); }
+
+private:
+    bool m_mainScreen;
 };
 
 // A game room whose getting-started text is a heading and two bullets, which counts the closing
@@ -146,6 +152,19 @@ protected:
     }
     void Key(u8 key) { SendKeyEvent(Window(), key, false, false); }
     void NavigationKey(u32 virtualKey) { SendNavigationKeyEvent(Window(), virtualKey, false, false); }
+    // An item of a bar menu chosen as a player chooses it: a click on the bar's button, the
+    // pointer over the item, a click on it.
+    void ChooseFromMenu(i32 menu, i32 item)
+    {
+        vekFeature* bar = room->GetMenuButton(menu);
+        ASSERT_NE(bar, nullptr) << "menu " << menu;
+        Click(bar);
+        Tick();
+        ASSERT_TRUE(room->IsMenuOpen(menu)) << "menu " << menu;
+        vekMenuItem* entry = room->FindMenuItem(item);
+        ASSERT_NE(entry, nullptr) << "item " << item;
+        Click(entry);
+    }
 
     // A player file as the new-player dialog makes it, with a name and a picture.
     void MakePlayerFile(i32 number, const char* name, i32 picture = 0)
