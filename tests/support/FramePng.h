@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
-inline bool WriteFramePng(const FrameBuffer& frame, const std::string& path)
+// A scale of 2 writes the picture a player sees in a doubled window.
+inline bool WriteFramePng(const FrameBuffer& frame, const std::string& path, i32 scale = 1)
 {
-    std::vector<u8> rgb(static_cast<size_t>(frame.GetWidth()) * frame.GetHeight() * 3);
+    const i32 width = frame.GetWidth() * scale, height = frame.GetHeight() * scale;
+    std::vector<u8> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     u8* out = rgb.data();
-    for (i32 y = 0; y < frame.GetHeight(); ++y) {
-        const u8* row = frame.GetRow(y);
-        for (i32 x = 0; x < frame.GetWidth(); ++x, out += 3) {
-            out[0] = row[x * 4 + 2];
-            out[1] = row[x * 4 + 1];
-            out[2] = row[x * 4];
+    for (i32 y = 0; y < height; ++y) {
+        const u8* row = frame.GetRow(y / scale);
+        for (i32 x = 0; x < width; ++x, out += 3) {
+            out[0] = row[x / scale * 4 + 2];
+            out[1] = row[x / scale * 4 + 1];
+            out[2] = row[x / scale * 4];
         }
     }
-    return WritePngFile(path, rgb.data(), frame.GetWidth(), frame.GetHeight(), 3);
+    return WritePngFile(path, rgb.data(), width, height, 3);
 }
