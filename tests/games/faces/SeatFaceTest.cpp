@@ -31,6 +31,7 @@
 // (before the coverage, whose drawing reaches the window's frame)
 #include "support/TableCoverage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
