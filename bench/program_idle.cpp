@@ -9,9 +9,12 @@
 // turns within each iteration; the counters carry each build's name. Without it, the program
 // built next to the benchmark ("program").
 #include "support/ObservedProgram.h"
+#include "shell/FaceData.h"
+#include "shell/GameSettings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,32 @@ std::map<std::string, std::string> LoggedInPlayer()
     std::stringstream player;
     player << in.rdbuf();
     return {{"user0.log", player.str()}, {"zelbocards.ini", "[Settings]\nSkipMovie=1\nLastLogin=Ann\n"}};
+}
+
+// The same player sitting with a face of the face maker: every feature chosen (piece 1 of each,
+// the sprite 1100000 + 10000 feature + 10), saved in the face folder and set as the player's look.
+std::map<std::string, std::string> LoggedInPlayerWithMadeFace()
+{
+    std::map<std::string, std::string> fixture = LoggedInPlayer();
+    constexpr char kFaceFile[] = "bench.fac";
+    FaceData face{};
+    for (i32 feature = 0; feature < NUM_FACIAL_FEATURES; ++feature)
+        face.piece[feature] = 1100000 + 10000 * feature + 10;
+    face.skinCel = 2;
+    u8 bytes[FACE_DATA_SIZE];
+    StoreFaceData(face, bytes);
+    fixture["faces/" + std::string(kFaceFile)] = std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    // The settings record follows the file's first size word.
+    std::string& player = fixture["user0.log"];
+    constexpr size_t kRecord = 4;
+    if (player.size() >= kRecord + GAME_SETTINGS_SIZE) {
+        const u8 kind[4] = {SEAT_KIND_HUMAN_FACE, 0, 0, 0};
+        player.replace(kRecord + offsetof(GameSettings, seatKind), 4, reinterpret_cast<const char*>(kind), 4);
+        std::string name(FACE_FILE_NAME_SIZE, '\0');
+        name.replace(0, sizeof kFaceFile - 1, kFaceFile);
+        player.replace(kRecord + offsetof(GameSettings, faceFile), FACE_FILE_NAME_SIZE, name);
+    }
+    return fixture;
 }
 
 XServer& Display1080()
@@ -164,9 +193,10 @@ bool MeasureStill(ObservedProgram& program, pid_t xserver, std::map<std::string,
 
 // The main screen once the player has logged in (OK on the log-in box); with table, the Hearts
 // table after a click on its button, the cards dealt and the human to pass.
-bool RunStill(const Build& build, bool table, std::map<std::string, double>* figures, std::string* error)
+bool RunStill(const Build& build, bool table, std::map<std::string, double>* figures, std::string* error,
+              const std::map<std::string, std::string>& player = LoggedInPlayer())
 {
-    ObservedProgram program(build.program, Display1080().Display(), LoggedInPlayer(), {});
+    ObservedProgram program(build.program, Display1080().Display(), player, {});
     if (!program.WatchUntil([&] { return program.Seen().count > 0; }, 30)) {
         *error = "no window";
         return false;
@@ -212,6 +242,20 @@ void BM_StillHeartsTable(benchmark::State& state)
     });
 }
 BENCHMARK(BM_StillHeartsTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same table with the player's made face at the bottom seat, behind the hand.
+void BM_StillHeartsTableWithMadeFace(benchmark::State& state)
+{
+    if (!Display1080().IsUp()) {
+        state.SkipWithError("Xvfb could not start");
+        return;
+    }
+    const std::map<std::string, std::string> player = LoggedInPlayerWithMadeFace();
+    ForEachBuild(state, [&](const Build& build, std::map<std::string, double>* figures, std::string* error) {
+        return RunStill(build, true, figures, error, player);
+    });
+}
+BENCHMARK(BM_StillHeartsTableWithMadeFace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Solitaire from the main screen: its button (the grid's third column, third row) opens the
 // lobby, where the program waits for the player until a rule set deals a table.

@@ -114,8 +114,11 @@ ObservedProgram::ObservedProgram(const std::string& program, const std::string& 
     if (!::mkdtemp(m_folder.data()))
         return;
     fs::create_directories(m_folder + "/zelbocards");
-    for (const auto& [name, bytes] : fixture)
-        std::ofstream(m_folder + "/zelbocards/" + name, std::ios::binary) << bytes;
+    for (const auto& [name, bytes] : fixture) {
+        const fs::path path = fs::path(m_folder) / "zelbocards" / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
 
     if (!display.empty()) {
         XSetErrorHandler(IgnoreXError);

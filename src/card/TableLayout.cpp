@@ -1,5 +1,9 @@
 #include "card/TableLayout.h"
 
+#include "shell/Character.h"
+
+#include <algorithm>
+
 const TableSeatLayout& GetTableSeat(const TableLayout& table, i32 seat)
 {
     return table.seats[seat >= 0 && seat < table.seatCount ? seat : 0];
@@ -38,4 +42,9 @@ void GetTableDealPoint(const TableLayout& table, const TableSeatLayout& seat, i3
 {
     *x = seat.handX + (seat.horizontal ? index * table.dealStep : 0);
     *y = seat.handY + (seat.horizontal ? 0 : index * table.dealStep);
+}
+
+i32 GetSeatFigurePriority(const Character& character, i32 figurePriority, i32 handPriority)
+{
+    return character.IsHumanSeat() ? std::min(figurePriority, handPriority - 1) : figurePriority;
 }

@@ -6,6 +6,8 @@
 #include "base/Rect.h"
 #include "base/Types.h"
 
+class Character;
+
 constexpr i32 TABLE_MAX_SEATS = 8;
 
 // One seat of a table; horizontal is 1 when the hand runs left to right, 0 top to bottom.
@@ -56,3 +58,8 @@ i32 FanTableHand(const TableLayout& table, const TableSeatLayout& seat, const Ca
 // Where the index-th card dealt to the seat flies: its hand start plus index deal steps along
 // the hand.
 void GetTableDealPoint(const TableLayout& table, const TableSeatLayout& seat, i32 index, i32* x, i32* y);
+
+// The priority of a seat's figure at a table whose hands lie from handPriority up: a human's own
+// look lies under the hands, so no card of his is hidden by it; a computer's figure keeps the
+// table's figurePriority.
+i32 GetSeatFigurePriority(const Character& character, i32 figurePriority, i32 handPriority);

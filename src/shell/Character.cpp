@@ -128,7 +128,7 @@ void Character::Init(Player* seatPlayer, vekPlane* plane, bool showPlaque)
     if (!m_poFace) {
         m_poFace = new FaceMakerFace;
         m_poFace->Init(m_poFacePart->GetPlane(), this);
-        m_poFace->SetPriority(kFacePartPriority);
+        m_poFace->StackUpTo(kFacePartPriority);
     }
     GameSettings* settings = GetSettings();
     if (settings && settings->seatKind == SEAT_KIND_HUMAN_FACE && !m_poFace->Load(settings->faceFile)) {
@@ -174,8 +174,10 @@ void Character::SetPriority(i32 priority)
     const bool faceInFront = IsComputerSeat() && GetCharacterId() == kCharacterWithFaceInFront;
     m_poFacePart->SetPriority(faceInFront ? priority + 1 : priority - 1);
     m_poFigurePart->SetPriority(priority);
+    // A made face lies where the seat's picture would, all of it: a table's cards that lie over
+    // the picture lie over every part of the face too.
     if (IsHumanSeat())
-        m_poFace->SetPriority(priority);
+        m_poFace->StackUpTo(priority - 1);
     m_poPlaque->SetPriority(priority + kPlaquePriorityStep);
 }
 

@@ -28,6 +28,27 @@ constexpr i32 kPropPriority[FaceMakerFace::kNumProps] = {
     10, 1, 15, 20, 2, 62, 61, 60, 62, 61, 60, 110, 6, 32, 31, 30, 52, 51, 50, 45, 44, 43, 42, 41, 40, 80, 120,
 };
 
+// A prop's layer: how many distinct priority offsets lie behind its own.
+constexpr i32 PropLayer(i32 prop)
+{
+    i32 layer = 0;
+    for (i32 offset = 0; offset < kPropPriority[prop]; ++offset)
+        for (i32 other : kPropPriority)
+            if (other == offset) {
+                ++layer;
+                break;
+            }
+    return layer;
+}
+
+constexpr i32 LayerCount()
+{
+    i32 top = 0;
+    for (i32 prop = 0; prop < FaceMakerFace::kNumProps; ++prop)
+        top = std::max(top, PropLayer(prop));
+    return top + 1;
+}
+
 constexpr i32 kStillGlassesSpeed = 4;
 constexpr i32 kGlassesCelTicks = 10;
 
@@ -108,6 +129,16 @@ void FaceMakerFace::SetPriority(i32 newPriority)
     for (i32 i = 0; i < kNumProps; ++i)
         if (props[i])
             props[i]->SetPriority(priority + kPropPriority[i]);
+}
+
+i32 FaceMakerFace::GetLayerCount() { return LayerCount(); }
+
+void FaceMakerFace::StackUpTo(i32 top)
+{
+    priority = top - (LayerCount() - 1);
+    for (i32 i = 0; i < kNumProps; ++i)
+        if (props[i])
+            props[i]->SetPriority(priority + PropLayer(i));
 }
 
 void FaceMakerFace::SetPlane(vekPlane* plane)

@@ -47,6 +47,12 @@ public:
     // Takes effect at the next Show.
     void SetPosition(i32 x, i32 y);
     void SetPriority(i32 priority);
+    // The props in the same order, one priority apart, the front one at top: the face takes
+    // no more room among its neighbours' priorities than one picture of that many layers.
+    void StackUpTo(i32 top);
+    // The distinct layers of the fixed order, so the face stacked up to top starts at
+    // top - GetLayerCount() + 1.
+    static i32 GetLayerCount();
     void SetPlane(vekPlane* plane);
     void Show();
     void Hide();

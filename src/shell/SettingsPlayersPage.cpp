@@ -172,7 +172,9 @@ void SettingsDialog::RefreshPlayersPage()
             AddCharacterToPage(character, GetPageTab(kPlayersTab));
             character->Show(false, 0);
             character->SetPosition(x, y);
-            character->SetPriority(kFigurePriority);
+            // A made face takes the priorities under its figure's: all of them above the
+            // page's frames and texts.
+            character->SetPriority(kFigurePriority + FaceMakerFace::GetLayerCount());
         }
         SetTextString(seat, copy->GetGameSettings()->name);
         if (vekText* name = GetText(seat))

@@ -409,6 +409,15 @@ TEST_F(CharacterFixture, AFaceMakerSeatShowsItsFaceAndLosesItWhenTheFileIsGone)
     EXPECT_EQ(c->GetFaceMakerFace()->GetProp(FaceMakerFace::GetFeatureFirstProp(HEAD))->GetCel(), 2);
     EXPECT_TRUE(c->GetFigurePart()->IsHidden());
     EXPECT_TRUE(c->GetFacePart()->IsHidden());
+    // The whole face lies where the picture would, under what a table lays over the picture.
+    for (i32 priority : {111, 100, 20}) {
+        c->SetPriority(priority);
+        for (i32 p = 0; p < FaceMakerFace::kNumProps; ++p) {
+            EXPECT_LE(c->GetFaceMakerFace()->GetProp(p)->GetPriority(), priority - 1) << priority << ", prop " << p;
+            EXPECT_GE(c->GetFaceMakerFace()->GetProp(p)->GetPriority(), priority - FaceMakerFace::GetLayerCount())
+                << priority << ", prop " << p;
+        }
+    }
     // Its script only waits, its parts being hidden.
     c->GetScript()->ChangeState(CS_IDLE);
     EXPECT_EQ(c->GetScript()->GetWakeTick() - VEKshell->GetTime(), 500);

@@ -8,6 +8,7 @@
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace chartest;
@@ -113,6 +114,29 @@ TEST_F(FaceFixture, PropsAreStackedByTheirFixedPriorities)
     for (i32 f = 0; f < NUM_FACIAL_FEATURES; ++f)
         total += FaceMakerFace::GetFeaturePropCount(f);
     EXPECT_EQ(total, FaceMakerFace::kNumProps);
+}
+
+TEST_F(FaceFixture, StackedUpToAPriorityThePropsKeepTheirOrderOneLayerApart)
+{
+    face.StackUpTo(40);
+    i32 lowest = INT_MAX, highest = INT_MIN;
+    for (i32 a = 0; a < FaceMakerFace::kNumProps; ++a) {
+        const i32 pa = face.GetProp(a)->GetPriority();
+        lowest = std::min(lowest, pa);
+        highest = std::max(highest, pa);
+        for (i32 b = 0; b < FaceMakerFace::kNumProps; ++b) {
+            const i32 oa = FaceMakerFace::GetPropPriorityOffset(a), ob = FaceMakerFace::GetPropPriorityOffset(b);
+            const i32 pb = face.GetProp(b)->GetPriority();
+            EXPECT_EQ(oa < ob, pa < pb) << a << " and " << b;
+            EXPECT_EQ(oa == ob, pa == pb) << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(highest, 40);
+    EXPECT_EQ(face.GetProp(26)->GetPriority(), 40);  // glasses in front
+    EXPECT_EQ(lowest, 40 - FaceMakerFace::GetLayerCount() + 1);
+    EXPECT_EQ(face.GetProp(1)->GetPriority(), lowest);  // torso's back layer at the back
+    // From back to front: 1, 2, 6, 10, 15, 20, three noses, six brows, three mouths, three eyes, 80, 110, 120.
+    EXPECT_EQ(FaceMakerFace::GetLayerCount(), 24);
 }
 
 TEST_F(FaceFixture, GlassesWithSeveralCelsAnimateAndOneCelStaysStill)

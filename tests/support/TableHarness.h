@@ -82,6 +82,9 @@ protected:
         // The packs of the program folder the tables draw from (the celebrations are in the bonus pack).
         for (const char* pack : {"bonus.prf", "fonts.prf", "Zelbo Card Games 5.prf"})
             ResourceManager::AddPrfName(pack);
+        // The face maker's packs, which a made face at a seat draws from.
+        for (const char* pack : {"1000000.prf", "1000001.prf", "1000002.prf", "1000003.prf", "1000004.prf"})
+            ResourceManager::AddPrfName(pack);
         m_app = std::make_unique<TableHarnessApplication>(m_folder.File("settings.ini"), seed);
         m_app->UseTestClock();
         SetTick(3600);

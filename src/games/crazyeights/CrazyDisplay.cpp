@@ -2,6 +2,7 @@
 
 #include "card/RoomFlow.h"
 #include "card/TableContext.h"
+#include "card/TableLayout.h"
 #include "card/TableScript.h"
 #include "card/TableText.h"
 #include "games/crazyeights/CrazyGame.h"
@@ -83,8 +84,9 @@ CrazyPlayerDisplay::~CrazyPlayerDisplay()
 void CrazyPlayerDisplay::Init(i32 seat)
 {
     m_iSeat = seat;
+    // A hand down the side of the table runs over its own player's shoulder.
     if (Character* character = shell ? shell->GetCharacter(seat) : nullptr)
-        character->SetPriority(kCharacterPriority);
+        character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
     for (CrazyClickableCardDisplay*& card : m_apoCards) {
         card = new CrazyClickableCardDisplay(seat, MainPlane());
         card->Hide();

@@ -3,6 +3,7 @@
 #include "card/CardRoom.h"
 #include "card/MoveFeature.h"
 #include "card/TableContext.h"
+#include "card/TableLayout.h"
 #include "card/TableText.h"
 #include "games/skat/SkatCardDisplay.h"
 #include "games/skat/SkatDisplay.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr i32 kCharacterPriority = 100;
 constexpr i32 kPlaquePriority = kCharacterPriority + 200;
+// The first card of a hand; each next one lies two above it.
+constexpr i32 kHandPriority = 20;
 constexpr i32 kPlaqueWidth = 104;
 constexpr i32 kPlaqueFont = 31;
 constexpr i32 kTooltipWidth = 125;
@@ -64,8 +67,8 @@ vekText* MakePlaqueText(i32 width)
 // that a refresh of a still table asks for no redraw.
 void PlaceCharacter(Character* character, const SkatSeatLayout& layout)
 {
-    if (character->GetPriority() != kCharacterPriority)
-        character->SetPriority(kCharacterPriority);
+    // The foot of the own hand reaches down over the player's own look.
+    character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
     if (character->GetX() != layout.characterX || character->GetY() != layout.characterY)
         character->SetPosition(layout.characterX, layout.characterY);
     if (!character->IsShown())
@@ -287,7 +290,7 @@ void SkatPlayerDisplay::LayOutHand(bool revealHands)
                        player == current && skatState->IsCurrentPlayerHuman() && !skatState->IsHandOver() &&
                        !skatState->IsTrickOver();
     const CardCode* received = skatState->GetReceivedSkat();
-    i32 priority = 20;
+    i32 priority = kHandPriority;
     int n = 0;
     for (int k = 0; k < SKAT_HAND_SLOTS; ++k, priority += 2) {
         const int slot = fromFirst ? k : SKAT_HAND_SLOTS - 1 - k;

@@ -4,6 +4,7 @@
 
 #include "card/CardRoom.h"
 #include "card/MoveFeature.h"
+#include "card/TableLayout.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDisplayPlane.h"
 #include "games/tarot/TarotDisplayResources.h"
@@ -45,7 +46,8 @@ void TarotPlayerDisplay::Init(int seat)
     TarotDisplay::GetSeatLayout(seat, &layout);
     Character* character = CharacterOf(seat);
     if (character) {
-        character->SetPriority(kCharacterPriority);
+        // The foot of the own hand reaches down over the player's own look.
+        character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
         character->SetPosition(layout.characterX, layout.characterY);
     }
     vekPlane* plane = GetTarotMainPlane();

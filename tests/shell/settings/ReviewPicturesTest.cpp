@@ -5,9 +5,13 @@
 
 #include "games/hearts/HeartsSettings.h"
 #include "shell/AIBiographyDialog.h"
+#include "shell/FaceFiles.h"
+#include "shell/FaceMakerFace.h"
 #include "shell/HumanSettingsDialog.h"
 #include "shell/MenuRecords.h"
 #include "shell/StatisticsDialog.h"
+#include "support/TableCoverage.h"
+#include "support/TempFolder.h"
 #include "veklib/vekText.h"
 
 namespace {
@@ -79,6 +83,38 @@ protected:
     std::unique_ptr<ReviewGame> m_review;
     SettingsRoom* m_room = nullptr;
 };
+
+TEST_F(ReviewPicturesTest, AMadeFaceOnThePlayersPageShowsWholeOverItsFrame)
+{
+    TempFolder faces;
+    SetFaceFolder(faces.Path().c_str());
+    FaceData face{};
+    for (i32 feature = 0; feature < NUM_FACIAL_FEATURES; ++feature)
+        face.piece[feature] = 1100000 + 10000 * feature + 10;
+    face.skinCel = 2;
+    ASSERT_TRUE(WriteFaceFile("Ann.fac", face));
+    GameSettings* ann = m_shell->GetLoggedInPlayer()->GetGameSettings();
+    ann->seatKind = SEAT_KIND_HUMAN_FACE;
+    std::snprintf(ann->faceFile, sizeof ann->faceFile, "Ann.fac");
+    // The page shows each seat as its player's file has it.
+    ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+
+    ShowSettingsDialog(3);
+    ASSERT_NE(settingsDialog, nullptr);
+    Click(settingsDialog, settingsDialog->GetPageTab(SettingsDialog::kPlayersTab));
+    Frame();
+    std::set<const vekFeature*> parts;
+    const vekList& cast = settingsDialog->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* part = dynamic_cast<FacialFeature*>(static_cast<vekFeature*>(cast.At(i))); part && part->IsVisible())
+            parts.insert(part);
+    EXPECT_GE(parts.size(), 20u);
+    for (const vekFeature* part : parts)
+        for (const std::string& over : CoveringFeatures(const_cast<vekFeature*>(part), ScreenRectOf(part), parts))
+            ADD_FAILURE() << Describe(part) << " lies under " << over;
+    WriteReviewPicture("settings-players-face.png", 2);
+    SetFaceFolder("");
+}
 
 TEST_F(ReviewPicturesTest, SettingsDialogOnBothTabs)
 {

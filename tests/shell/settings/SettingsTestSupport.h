@@ -273,7 +273,7 @@ protected:
 
     // The whole frame as a PNG in the program folder's review folder.
     // The picture of the screen, and every text of the frontmost dialog checked to fit.
-    void WriteReviewPicture(const std::string& name)
+    void WriteReviewPicture(const std::string& name, i32 scale = 1)
     {
         auto* shell = static_cast<SettingsShell*>(m_shell.get());
         for (i32 i = 0; i < shell->GetPlaneCount(); ++i)
@@ -283,7 +283,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         const std::string folder = ProgramFolder() + "/review";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(WriteFramePng(*frame, folder + "/" + name));
+        EXPECT_TRUE(WriteFramePng(*frame, folder + "/" + name, scale));
         ASSERT_NE(shell->GetDialog(), nullptr) << name;
         for (const std::string& finding : textfit::FindOverflowsWhileHovering(shell->GetDialog(), name))
             ADD_FAILURE() << finding;

@@ -2,6 +2,14 @@
 
 #include "games/bridge/table/BridgeDisplay.h"
 
+namespace {
+
+// The dealt cards pile up where the hands are laid out, over the seats' figures (at 111) and
+// under the laid-out hands.
+constexpr i32 kDealPriority = 120;
+
+}  // namespace
+
 void BridgeDealScript::ChangeState(i32 newState)
 {
     TableScript::ChangeState(newState);
@@ -18,7 +26,7 @@ void BridgeDealScript::ChangeState(i32 newState)
         for (i32 i = 0; i < 52; ++i) {
             BridgeCardActor* pCard = pDisplay->GetDeckCard(i);
             pCard->Hide();
-            pCard->SetPriority(i + 10);
+            pCard->SetPriority(kDealPriority + i);
             pCard->m_shOwner = -1;
         }
         SetValueAndWait(1, 0);
