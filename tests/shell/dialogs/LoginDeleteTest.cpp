@@ -2,7 +2,9 @@
 // the disk, the seats, the panel and every later write, at the table and when quitting, and a
 // new start lists exactly the players that remain.
 #include "support/TableHarness.h"
+#include "games/crazyeights/CrazyRecord.h"
 #include "games/hearts/HeartsSettings.h"
+#include "shell/Character.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainScreenRoom.h"
@@ -12,6 +14,7 @@
 #include "shell/ShellDialogs.h"
 #include "veklib/vekListBox.h"
 #include "veklib/vekView.h"
+#include "veklib/platform/TSprite.h"
 
 #include <algorithm>
 #include <string>
@@ -134,6 +137,41 @@ protected:
         vekText* text = loginDialog ? loginDialog->GetText(LoginDialog::kNameText) : nullptr;
         return text ? text->GetText() : "";
     }
+    // A game's button on the main screen, past the Getting Started box, into the first hand.
+    void PlayGame(i32 game)
+    {
+        Click(GameButton(game));
+        Ticks(3);
+        ASSERT_EQ(m_shell->GetCurrentRoomNum(), game);
+        if (gettingStartedDialog) {
+            Click(gettingStartedDialog->GetButton(GettingStartedDialog::kOkButton));
+            Tick();
+        }
+        Ticks(200);
+    }
+    // "Log In a Player..." in the pop-up menu of a click on a computer's figure.
+    void LogInAPlayerAtTheTable()
+    {
+        Character* figure = nullptr;
+        for (i32 seat = 1; !figure && seat < m_shell->GetNumSeats(); ++seat)
+            if (m_shell->GetPlayer(seat)->IsComputer())
+                figure = m_shell->GetPlayer(seat)->GetCharacter();
+        ASSERT_NE(figure, nullptr);
+        Click(figure->GetX() + figure->GetWidth() / 2, figure->GetY() + figure->GetHeight() / 2);
+        Tick();
+        ChooseMenuItem(kCmdSeatLogIn);
+        Tick();
+    }
+    // Who sits where, and the figure each one has.
+    std::vector<std::pair<std::string, const Character*>> Seats()
+    {
+        std::vector<std::pair<std::string, const Character*>> seats;
+        for (i32 seat = 0; seat < m_shell->GetNumSeats(); ++seat) {
+            Player* player = m_shell->GetPlayer(seat);
+            seats.emplace_back(player->GetGameSettings()->name, player->GetCharacter());
+        }
+        return seats;
+    }
     static bool BoxWithCaption(i32 caption)
     {
         return std::any_of(recordedBoxes.begin(), recordedBoxes.end(),
@@ -143,7 +181,8 @@ protected:
 
 // The logged-in player alone, the logged-in player among three, and another player: each deleted
 // with the mouse in File > Log In..., then whoever is left (or a new player) plays Hearts and
-// quits; the deleted player never comes back.
+// quits; the deleted player never comes back. At a table the log-in dialog of a seat offers no
+// seated player, so only another player can be deleted there, and the hand goes on untouched.
 TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryLaterWrite)
 {
     struct Case {
@@ -153,11 +192,13 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
         std::vector<std::string> remaining;  // listed after the delete, item 0 selected
         bool loggedInDeleted;
         const char* playsHearts;  // logged in at the end; typed as a new player when not listed
+        i32 table = -1;           // the game Ann plays when the player is deleted
     };
     const Case cases[] = {
         {"alone", {{"Ann", 7}}, "Ann", {}, true, "Princess Zelbo"},
         {"among-three", {{"Ann", 7}, {"Bob", 3}, {"Cy", 11}}, "Ann", {"Bob", "Cy"}, true, "Bob"},
         {"another", {{"Ann", 7}, {"Bob", 3}, {"Cy", 11}}, "Bob", {"Ann", "Cy"}, false, "Ann"},
+        {"another-at-table", {{"Ann", 7}, {"Bob", 3}, {"Cy", 11}}, "Bob", {"Cy"}, false, "Ann", CRAZY_GAME_ID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -174,11 +215,25 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
         ClickLogin(LoginDialog::kOkButton);
         ASSERT_EQ(loginDialog, nullptr);
         ASSERT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Ann");
-
-        // File > Log In..., a click on the player, Delete, Yes.
-        ChooseFromMenu(kShellFileMenu, kCmdLogIn);
-        Tick();
-        ASSERT_NE(loginDialog, nullptr);
+        const bool atTable = c.table >= 0;
+        const Room* tableRoom = nullptr;
+        std::vector<std::pair<std::string, const Character*>> seatsBefore;
+        if (atTable) {
+            PlayGame(c.table);
+            tableRoom = room;
+            seatsBefore = Seats();
+            ASSERT_NE(seatsBefore[0].second, nullptr);
+            // A seat's "Log In a Player...": everyone but the seated players is offered.
+            LogInAPlayerAtTheTable();
+            ASSERT_NE(loginDialog, nullptr);
+            EXPECT_EQ(Listed(), (std::vector<std::string>{"Bob", "Cy"}));
+        } else {
+            // File > Log In...
+            ChooseFromMenu(kShellFileMenu, kCmdLogIn);
+            Tick();
+            ASSERT_NE(loginDialog, nullptr);
+        }
+        // A click on the player, Delete, Yes.
         ClickPlayer(c.deleted);
         recordedBoxes.clear();
         tableBoxAnswers = {IDYES};
@@ -201,7 +256,7 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
         EXPECT_EQ(PanelPicture(), m_shell->GetPlayerPictureView(shownPicture, false));
         // With nobody logged in the dialog asks as at a first start; otherwise it stays as it was.
         EXPECT_STREQ(loginDialog->GetText(LoginDialog::kTitleText)->GetText(),
-                     GetText(c.loggedInDeleted ? kTitleWhoIsPlaying : kTitleLogIn));
+                     GetText(c.loggedInDeleted || atTable ? kTitleWhoIsPlaying : kTitleLogIn));
         EXPECT_STREQ(loginDialog->GetButton(LoginDialog::kCancelButton)->GetLabelText(),
                      GetText(c.loggedInDeleted ? kExitLabel : kCancelLabel));
         if (!c.loggedInDeleted) {
@@ -239,6 +294,14 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
             ClickLogin(LoginDialog::kCancelButton);
             EXPECT_EQ(loginDialog, nullptr);
         }
+        if (atTable) {
+            Ticks(3);
+            EXPECT_EQ(room, tableRoom);
+            EXPECT_EQ(m_shell->GetCurrentRoomNum(), c.table);
+            EXPECT_EQ(Seats(), seatsBefore);
+            EXPECT_EQ(NamesOnDisk(), onDisk);
+            WriteFrame(std::string("login-delete-") + c.title + "-hand-goes-on", 2);
+        }
 
         if (loginDialog && loginDialog->GetNewPlayerDialog()) {
             Type(c.playsHearts);
@@ -257,14 +320,8 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
         EXPECT_EQ(SeatedHumans(), std::vector<std::string>{c.playsHearts});
 
         // Hearts > Play: the table seats only the players that exist; then File > Exit, Yes.
-        Click(GameButton(HEARTS_GAME_ID));
-        Ticks(3);
-        ASSERT_EQ(m_shell->GetCurrentRoomNum(), HEARTS_GAME_ID);
-        if (gettingStartedDialog) {
-            Click(gettingStartedDialog->GetButton(GettingStartedDialog::kOkButton));
-            Tick();
-        }
-        Ticks(200);
+        if (!atTable)
+            PlayGame(HEARTS_GAME_ID);
         for (i32 seat = 0; seat < m_shell->GetNumSeats(); ++seat)
             EXPECT_STRNE(m_shell->GetPlayer(seat)->GetGameSettings()->name, c.deleted) << seat;
         tableBoxAnswers.clear();  // every question answered Yes
@@ -281,6 +338,10 @@ TEST_F(LoginDeleteTest, ADeletedPlayerIsGoneFromTheDiskTheSeatsThePanelAndEveryL
         StartProgram();
         ASSERT_NE(loginDialog, nullptr);
         EXPECT_EQ(Listed(), remaining);
+        // The new start finds the program's pictures as the first one did.
+        const vekView* look = loginDialog->GetView(LoginDialog::kPictureView);
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(look->GetSprite() && look->GetSprite()->GetNumLoops() > 0) << look->GetView();
         CloseLoginDialog();
         Tick();
         DeleteShell();
