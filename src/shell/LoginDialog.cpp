@@ -676,10 +676,23 @@ void LoginDialog::DeleteSelectedPlayer()
     if (ShowMessageBox(::GetText(kTextDeleteQuestion), ::GetText(kTextDelete), MB_YESNO) != IDYES)
         return;
     DeletePlayer(item);
-    if (m_poList->GetNumItems() == 0)
+    if (m_poList->GetNumItems() == 0) {
+        // The panel shows nobody: the deleted player's name and look go with him.
+        SetTextString(kNameText, "");
+        SetPlayerLook(SEAT_KIND_HUMAN_PICTURE, 0, "", true);
         OpenNewPlayerDialog();
-    else
+    } else {
         m_poList->SelectItem(0, true);
+    }
+}
+
+void LoginDialog::AskAsAtStartUp()
+{
+    m_bAtStartUp = true;
+    m_bLogsIn = true;
+    SetTextString(kTitleText, ::GetText(kTextTitle));
+    if (vekButton* cancel = GetButton(kCancelButton))
+        cancel->SetLabelText(::GetText(kTextExit));
 }
 
 bool LoginDialog::DeletePlayer(LoginListBoxItem* item)
@@ -713,6 +726,14 @@ bool LoginDialog::DeletePlayer(LoginListBoxItem* item)
                 fs::remove(entry.path(), error);
         }
         fs::remove(folder, error);  // only an empty folder goes
+    }
+
+    // He leaves his seat too, or the shell would write his file again. With nobody left logged
+    // in, someone must log in before a game: the dialog asks as at a first start.
+    if (shell && shell->UnseatUser(fileName.c_str()) > 0 && m_bLogsIn) {
+        Player* seatZero = shell->GetLoggedInPlayer();
+        if (seatZero && !seatZero->IsHuman())
+            AskAsAtStartUp();
     }
     return true;
 }

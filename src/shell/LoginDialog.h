@@ -192,6 +192,8 @@ private:
     bool LogInAtSeatZero(LoginListBoxItem* item);
     bool SeatFromSeatMenu(LoginListBoxItem* item);
     bool SeatInFirstFreeSeat(LoginListBoxItem* item);
+    // The logged-in player was deleted: Cancel becomes Exit with the quit question, as at start-up.
+    void AskAsAtStartUp();
 
     NewPlayerDialog* m_poNewPlayerDialog = nullptr;  // owned
     LoginPictureScroll* m_poPictureScroll = nullptr; // one of the dialog's scroll boxes

@@ -333,6 +333,13 @@ bool Player::Load(const char* fileName)
     return true;
 }
 
+bool Player::SaveIfHuman()
+{
+    if (!IsHuman() || !IsUserFileName(m_szUserFileName))
+        return false;
+    return Save();
+}
+
 bool Player::Save()
 {
     if (!VEK_ASSERT(IsUserFileName(m_szUserFileName), kSource))

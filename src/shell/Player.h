@@ -62,6 +62,9 @@ public:
     bool Load(const char* fileName);
     // Writes the player file in full or not at all; a failure is shown and answered false.
     bool Save();
+    // Writes a human who has a player file and nobody else: an emptied seat (a deleted
+    // player's among them) or a computer writes nothing.
+    bool SaveIfHuman();
 
     i32 GetSeat() const { return m_iSeat; }
     void SetSeat(i32 seat) { m_iSeat = seat; }

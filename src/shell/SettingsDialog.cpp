@@ -293,7 +293,7 @@ void SettingsDialog::Apply()
     for (i32 seat = 0; seat < maxPlayers; ++seat) {
         Player* copy = m_ppSeatCopies[seat];
         if (copy->IsHuman())
-            copy->Save();
+            copy->SaveIfHuman();
         if (room)
             room->SetSeatPlayer(seat, copy);
     }

@@ -318,6 +318,9 @@ public:
     bool IsCharacterSeated(i32 characterId);
     bool IsHumanNameSeated(const char* name);
     i32 FindHumanSeatByName(const char* name);
+    // Every seat of the human who lives in that player file is emptied; the number of seats
+    // emptied. A deleted player sits nowhere, so nothing writes his file again.
+    i32 UnseatUser(const char* userFile);
     virtual int PickRandomComputerSeat();
     void StopAllSpeech();
     // The name with the marker on the name line and the text on the second line; when the

@@ -287,6 +287,20 @@ i32 Shell::FindHumanSeatByName(const char* name)
     return -1;
 }
 
+i32 Shell::UnseatUser(const char* userFile)
+{
+    i32 emptied = 0;
+    for (i32 seat = 0; userFile && seat < m_iNumPlayers; ++seat) {
+        Player* player = players[seat];
+        if (!player || !player->IsHuman() || std::strcmp(player->GetUserFileName(), userFile) != 0)
+            continue;
+        player->DeleteCharacter();
+        player->Reset(seat, SEAT_KIND_EMPTY);
+        ++emptied;
+    }
+    return emptied;
+}
+
 bool Shell::IsNameInUse(Player* player)
 {
     if (!player)
@@ -330,7 +344,7 @@ Player* Shell::GetLoggedInPlayer() { return GetPlayer(0); }
 void Shell::SaveLoggedInPlayer()
 {
     if (Player* player = GetLoggedInPlayer())
-        player->Save();
+        player->SaveIfHuman();
 }
 
 bool Shell::IsSoundOn()

@@ -75,16 +75,7 @@ protected:
         // The fixture's application gives way to one that pumps queued input; its resource
         // manager opens the program's folders and packs as it is made.
         m_app.reset();
-        for (const char* folder : {".\\resource", ".\\"}) {
-            ResourceManager::AddResourceFolder(folder);
-            ResourceManager::AddPrfFolder(folder);
-        }
-        // The packs of the program folder the tables draw from (the celebrations are in the bonus pack).
-        for (const char* pack : {"bonus.prf", "fonts.prf", "Zelbo Card Games 5.prf"})
-            ResourceManager::AddPrfName(pack);
-        // The face maker's packs, which a made face at a seat draws from.
-        for (const char* pack : {"1000000.prf", "1000001.prf", "1000002.prf", "1000003.prf", "1000004.prf"})
-            ResourceManager::AddPrfName(pack);
+        AddProgramResourceTables();
         m_app = std::make_unique<TableHarnessApplication>(m_folder.File("settings.ini"), seed);
         m_app->UseTestClock();
         SetTick(3600);
@@ -105,6 +96,27 @@ protected:
         if (m_shell)
             DeleteShell();
         SetProgramFolder(nullptr);
+    }
+
+    // The program's folders and packs. A shell's end empties these tables, as at the program's
+    // exit, so the next shell of the same test is given them again.
+    static void AddProgramResourceTables()
+    {
+        for (const char* folder : {".\\resource", ".\\"}) {
+            ResourceManager::AddResourceFolder(folder);
+            ResourceManager::AddPrfFolder(folder);
+        }
+        // The packs of the program folder the tables draw from (the celebrations are in the bonus pack).
+        for (const char* pack : {"bonus.prf", "fonts.prf", "Zelbo Card Games 5.prf"})
+            ResourceManager::AddPrfName(pack);
+        // The face maker's packs, which a made face at a seat draws from.
+        for (const char* pack : {"1000000.prf", "1000001.prf", "1000002.prf", "1000003.prf", "1000004.prf"})
+            ResourceManager::AddPrfName(pack);
+    }
+    void DeleteShell()
+    {
+        ShellTest::DeleteShell();
+        AddProgramResourceTables();
     }
 
     TableHarnessApplication& App() { return static_cast<TableHarnessApplication&>(*m_app); }
@@ -277,6 +289,11 @@ protected:
     void ChooseFromMenu(i32 menu, i32 item)
     {
         OpenMenu(menu);
+        ChooseMenuItem(item);
+    }
+    // An item of the menu that is open (a bar menu or a pop-up) chosen with the mouse.
+    void ChooseMenuItem(i32 item)
+    {
         vekMenuItem* entry = room->FindMenuItem(item);
         ASSERT_NE(entry, nullptr) << "item " << item;
         const i32 x = entry->GetMenu()->GetX() + entry->GetLeft() + entry->GetWidth() / 2;

@@ -66,5 +66,5 @@ void CrazyRoomHost::CountGame(int seat, bool won)
     if (won)
         ++settings.gamesWon;
     settings.Store(block);
-    player->Save();
+    player->SaveIfHuman();
 }

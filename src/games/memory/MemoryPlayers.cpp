@@ -103,7 +103,7 @@ void MemoryPlayer::RecordTwoPlayerGame(bool won)
     if (!block)
         return;
     RecordMemoryTwoPlayerGame(block, won);
-    player->Save();
+    player->SaveIfHuman();
 }
 
 MemoryIndicator::MemoryIndicator(i32 x, i32 y)

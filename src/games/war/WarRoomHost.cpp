@@ -73,7 +73,7 @@ u8* WarRoomHost::GetSeatBlock(int seat)
 void WarRoomHost::SaveSeatPlayer(int seat)
 {
     if (Player* player = SeatPlayer(seat))
-        player->Save();
+        player->SaveIfHuman();
 }
 
 std::string WarRoomHost::ReadPresetKey(const char* key)

@@ -360,7 +360,7 @@ bool SolitaireRoomInterface::SelectVariant(i32 game, i32 variant)
     SetSolGameType(variant);
     if (Player* player = shell ? shell->GetLoggedInPlayer() : nullptr) {
         player->GetGameSettings()->playerCount[SOL_GAME_ID] = static_cast<i8>(variant == SOL_GAME_BOWLING ? 4 : 1);
-        player->Save();
+        player->SaveIfHuman();
     }
     return true;
 }
