@@ -3,6 +3,7 @@
 #include "shell/Character.h"
 #include "shell/CharacterHost.h"
 #include "shell/GameSettings.h"
+#include "shell/WholeText.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VTimer.h"
 #include "veklib/vekEvent.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr i32 kTextMargin = 12;
 constexpr i32 kTextHeight = 16;
+// The condensed small print, for a name too long for the plate's own font.
+constexpr i32 kLongNameFont = 4;
 
 u32 Milliseconds()
 {
@@ -91,7 +94,7 @@ void Plaque::Update(i32 view)
     if (m_poSecondLine->GetBoxWidth() <= 0)
         m_poSecondLine->SetWidth(GetWidth() - kTextMargin);
     const GameSettings* settings = m_poCharacter ? m_poCharacter->GetSettings() : nullptr;
-    m_poNameText->SetTextFitted(settings ? settings->name : "");
+    SetTextWhole(m_poNameText, settings ? settings->name : "", GetCharacterHost()->GetPlaqueNameFont(), kLongNameFont);
     m_poNameText->Show();
     m_poSecondLine->Show();
 }

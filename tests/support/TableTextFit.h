@@ -5,6 +5,8 @@
 #include "card/CardRoom.h"
 #include "card/TeamScoreBox.h"
 #include "shell/Character.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "shell/NewPlayerDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
@@ -14,6 +16,7 @@
 #include "veklib/vekView.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,8 +120,16 @@ inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string
         const Rect& panel = CardRoom::kPlaquePanel;
         const Rect area = OffsetRect(panel, plaque->GetX(), plaque->GetY());
         const std::string where = "the plate of seat " + std::to_string(seat);
-        for (const std::string& name : PlayerNames())
-            add(TextOverflow(plaque->GetNameText(), name, area, where + ", name", true));
+        // Each name as the seat's own, shown as the plate shows it.
+        char* own = shell->GetPlayer(seat)->GetGameSettings()->name;
+        const std::string before = own;
+        for (const std::string& name : PlayerNames()) {
+            std::snprintf(own, PLAYER_NAME_SIZE, "%s", name.c_str());
+            plaque->Update(0);
+            add(NamedTextOverflow(plaque->GetNameText(), name, area, where + ", name"));
+        }
+        std::snprintf(own, PLAYER_NAME_SIZE, "%s", before.c_str());
+        plaque->Update(0);
         for (const std::string& line : secondLines)
             add(TextOverflow(plaque->GetSecondLine(), line, area, where + ", second line"));
     }
