@@ -69,7 +69,7 @@ void TrickStandingsDialog::ShowReplayLook(bool replaying)
     m_replayNotice->Hide();
     if (!replaying)
         return;
-    m_titleLine->SetText(::GetText(kReplayStatus));
+    SetDialogTitleWhole(m_titleLine, ::GetText(kReplayStatus));
     m_replayNotice->SetPosition(m_noticeX, m_noticeY);
     m_replayNotice->Show();
 }

@@ -3,8 +3,10 @@
 // box at the text's own font takes a smaller font of ours before any letter is dropped.
 #include "base/Types.h"
 
+#include <initializer_list>
+
 class vekText;
 
-// The string at `font`, or at `smallerFont` when one line of it does not fit the box there; only
-// a string too wide for both is shortened to the box.
-void SetTextWhole(vekText* text, const char* string, i32 font, i32 smallerFont);
+// The string on one line in the first of `fonts` (largest first) it fits in; only a string too
+// wide for all of them is shortened to the box, in the last.
+void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);

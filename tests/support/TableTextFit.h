@@ -77,10 +77,19 @@ inline std::vector<std::string> PlayerNames()
     return names;
 }
 
+// The names a table can seat: the characters the tables pick from, and the long human name.
+inline std::vector<std::string> SeatableNames()
+{
+    std::vector<std::string> names{kLongHumanName};
+    for (i32 i = 0; shell && i < shell->GetNumAICharacters(); ++i)
+        names.push_back(shell->GetCharacterName(shell->GetAICharacterId(i)));
+    return names;
+}
+
 // Those names, the widest in the text's font first.
 inline std::vector<std::string> WidestNames(const vekText* text)
 {
-    std::vector<std::string> names = PlayerNames();
+    std::vector<std::string> names = SeatableNames();
     std::stable_sort(names.begin(), names.end(), [text](const std::string& a, const std::string& b) {
         return text->GetSingleLineWidth(a.c_str()) > text->GetSingleLineWidth(b.c_str());
     });

@@ -179,9 +179,9 @@ void EuchreWinDialog::Fill(const EuchreGame& game)
         shell->SetTwoLineNameTagText(name(row).c_str(), name(row + 2).c_str(), names[row]);
         scores[row]->SetNumber(game.players[row].GetScore(target));
     }
-    // Whole: the picture is wide enough for the longest names.
-    GetTitleLine()->SetText(
-        FormatTableText(::GetText(EUCHRE_TEXT_WINNERS), {name(winners), name(winners + 2)}).c_str());
+    // The picture is wide enough for the longest names in the title font.
+    SetDialogTitleWhole(GetTitleLine(),
+                        FormatTableText(::GetText(EUCHRE_TEXT_WINNERS), {name(winners), name(winners + 2)}).c_str());
     Open();
     GetOkButton()->Show();
     vekView* marker = GetWinnerMarker();

@@ -441,7 +441,7 @@ void GoFishStandingsDialog::ShowResults()
 {
     const GoFishState& s = *goFishState;
     Open();
-    GetTitleLine()->SetTextFitted(s.GetWinnerText().c_str());
+    SetDialogTitleWhole(GetTitleLine(), s.GetWinnerText().c_str());
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
         GetName(seat)->SetTextFitted(GetTableContext().GetPlayerName(seat));
         GetBooks(seat)->SetTextFitted(std::to_string(s.GetBooks(seat)).c_str());

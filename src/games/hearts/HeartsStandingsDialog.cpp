@@ -94,10 +94,10 @@ void HeartsStandingsDialog::Fill()
         const std::string title = std::string(::GetText(HEARTS_TEXT_GAME_OVER)) +
                                   (heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
                                                         : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
-        GetTitleLine()->SetText(title.c_str());
+        SetDialogTitleWhole(GetTitleLine(), title.c_str());
         GetWinnerMarker()->Show();
     } else {
-        GetTitleLine()->SetText(::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
                                                                                             : HEARTS_TEXT_STANDINGS));
     }
     ShowReplayLook(replaying);

@@ -137,7 +137,7 @@ void PinochleStandingsDialog::Build()
             result = ::GetText(PIN_TEXT_TIE);
         }
     }
-    GetTitleLine()->SetTextFitted(result.c_str());
+    SetDialogTitleWhole(GetTitleLine(), result.c_str());
 }
 
 // ---- Four-hand ----
@@ -170,7 +170,7 @@ void PinochleFourHandStandingsDialog::Build()
             marker->Show();
         }
     }
-    GetTitleLine()->SetTextFitted(result.c_str());
+    SetDialogTitleWhole(GetTitleLine(), result.c_str());
     AddOkButton(kOkId, PIN_VIEW_OK_BUTTON, 125, 226, kOkFonts);
 
     struct Heading {

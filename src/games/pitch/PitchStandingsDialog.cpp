@@ -129,14 +129,14 @@ void PitchStandingsDialog::Show()
 
     const int winner = s.GetGameWinner();
     if (winner == -1) {
-        GetTitleLine()->SetText(::GetText(PITCH_TEXT_STANDINGS_TITLE));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(PITCH_TEXT_STANDINGS_TITLE));
         GetWinnerMarker()->Hide();
     } else {
         vekText* score = grid[winner + 1][7];
         GetWinnerMarker()->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
         GetWinnerMarker()->Show();
         const std::string name = shell ? shell->GetPlayerName(winner) : "";
-        GetTitleLine()->SetText(FormatTableText(::GetText(PITCH_TEXT_STANDINGS_WINNER), {name}).c_str());
+        SetDialogTitleWhole(GetTitleLine(), FormatTableText(::GetText(PITCH_TEXT_STANDINGS_WINNER), {name}).c_str());
     }
 }
 

@@ -23,15 +23,6 @@ i32 CharacterId(const std::string& name)
     return 0;
 }
 
-// Whether the tables pick that character.
-bool IsSeatable(const std::string& name)
-{
-    for (i32 i = 0; i < shell->GetNumAICharacters(); ++i)
-        if (name == shell->GetCharacterName(shell->GetAICharacterId(i)))
-            return true;
-    return false;
-}
-
 // Who sits at the table and which side wins; no characters named: the widest names of the
 // title's font, the winners' seats taking the widest.
 struct WinCase {
@@ -52,7 +43,7 @@ protected:
         probe.SetBackgroundView(EUCHRE_VIEW_WIN_DIALOG, 0);
         std::vector<std::string> widest;
         for (const std::string& name : WidestNames(AddDialogTitle(&probe, -1, "")))
-            if (IsSeatable(name))
+            if (name != GetParam().human)
                 widest.push_back(name);
         if (GetParam().westEastWin)
             return {widest[0], widest[2], widest[1]};
