@@ -14,8 +14,6 @@ namespace {
 
 constexpr i32 kTextMargin = 12;
 constexpr i32 kTextHeight = 16;
-// The condensed small print, for a name too long for the plate's own font.
-constexpr i32 kLongNameFont = 4;
 
 u32 Milliseconds()
 {
@@ -94,7 +92,7 @@ void Plaque::Update(i32 view)
     if (m_poSecondLine->GetBoxWidth() <= 0)
         m_poSecondLine->SetWidth(GetWidth() - kTextMargin);
     const GameSettings* settings = m_poCharacter ? m_poCharacter->GetSettings() : nullptr;
-    SetTextWhole(m_poNameText, settings ? settings->name : "", {GetCharacterHost()->GetPlaqueNameFont(), kLongNameFont});
+    SetTextWhole(m_poNameText, settings ? settings->name : "", {GetCharacterHost()->GetPlaqueNameFont(), kSmallPrintFont});
     m_poNameText->Show();
     m_poSecondLine->Show();
 }

@@ -7,6 +7,9 @@
 
 class vekText;
 
+// The condensed small print: where a name too long for its box's own font goes.
+constexpr i32 kSmallPrintFont = 4;
+
 // The string on one line in the first of `fonts` (largest first) it fits in; only a string too
 // wide for all of them is shortened to the box, in the last.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);

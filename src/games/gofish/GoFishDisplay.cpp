@@ -1,6 +1,5 @@
 #include "games/gofish/GoFishDisplay.h"
 
-#include "shell/DialogFrame.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
 #include "card/CardRoom.h"
@@ -9,6 +8,7 @@
 #include "games/gofish/GoFishResources.h"
 #include "games/gofish/GoFishState.h"
 #include "shell/Character.h"
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"

@@ -5,6 +5,7 @@
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
@@ -85,7 +86,7 @@ void PitchStandingsDialog::Show()
     for (int col = 1; col < kColumns; ++col)
         grid[0][col]->SetText(::GetText(PITCH_TEXT_STANDINGS_BID + col - 1));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
-        grid[seat + 1][0]->SetTextFitted(shell ? shell->GetPlayerName(seat) : "");
+        SetTextWhole(grid[seat + 1][0], shell ? shell->GetPlayerName(seat) : "", {kCellFont, kSmallPrintFont});
         grid[seat + 1][5]->SetPosition(232, grid[seat + 1][5]->GetTop());
     }
 

@@ -7,10 +7,12 @@
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/solitaire/core/SolSettings.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -81,6 +83,52 @@ TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
                     ADD_FAILURE() << name << ", plane " << p << ": " << finding;
             }
         }
+    }
+}
+
+// The same tables with the longest human name logged in: every text that shows it, shows all of
+// it (a name shortened to its box keeps only its first letters), and fits its box.
+TEST_F(TablePlatesReview, EachBuiltGamesTableTextsShowTheLongestHumanNameWhole)
+{
+    StartShell(kLongHumanName.c_str());
+    const std::string start = kLongHumanName.substr(0, 4);
+    for (const GameListEntry& entry : gameList) {
+        if (!IsAtTheTable(entry))
+            continue;
+        const i32 game = entry.gameId;
+        const std::string name = gameTable[game].roomInterface->GetKeyName();
+        SCOPED_TRACE(name);
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 0;
+        EnterRoom(game);
+        Ticks(600);
+        Window()->UpdateAll();
+        EXPECT_TRUE(WriteFrame("table-names-" + name, 2));
+        i32 shown = 0;
+        for (i32 p = 0; p < shell->planes.Size(); ++p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (!plane->IsOpen())
+                continue;
+            const vekList& cast = plane->GetCast();
+            for (i32 i = 0; i < cast.Size(); ++i) {
+                auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                if (!text || !text->IsVisible())
+                    continue;
+                std::string said = text->GetText();
+                std::replace(said.begin(), said.end(), '\n', ' ');
+                if (said.find(start) == std::string::npos)
+                    continue;
+                ++shown;
+                if (said.find(kLongHumanName) == std::string::npos)
+                    ADD_FAILURE() << name << ", plane " << p << ": \"" << text->GetText() << "\" shortens \""
+                                  << kLongHumanName << "\"";
+                std::vector<std::string> found;
+                textfit::CheckText(text, &found);
+                for (const std::string& finding : found)
+                    ADD_FAILURE() << name << ", plane " << p << ": " << finding;
+            }
+        }
+        // The solitaires seat nobody by name.
+        EXPECT_TRUE(shown > 0 || game == SOL_GAME_ID) << name << " shows the human's name nowhere";
     }
 }
 
