@@ -91,9 +91,8 @@ void HeartsStandingsDialog::Fill()
     const bool replaying = IsReplaying();
     if (heartsState->IsGameOver() && !replaying) {
         const std::string first = shell ? shell->GetPlayerName(order[0]) : "";
-        const std::string title = std::string(::GetText(HEARTS_TEXT_GAME_OVER)) +
-                                  (heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
-                                                        : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
+        const std::string title = GameOverTitle(heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
+                                                                     : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
         SetDialogTitleWhole(GetTitleLine(), title.c_str());
         GetWinnerMarker()->Show();
     } else {
