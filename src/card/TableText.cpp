@@ -1,5 +1,7 @@
 #include "card/TableText.h"
 
+#include "base/MessageTexts.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -51,4 +53,10 @@ std::string FormatTableMoney(i32 amount)
     else
         std::snprintf(text, sizeof text, "$%d", amount);
     return text;
+}
+
+std::string GameOverTitle(const std::string& result)
+{
+    constexpr i32 kGameOver = 18, kGameOverResult = 3100376;
+    return FormatTableText(::GetText(kGameOverResult), {::GetText(kGameOver), result});
 }

@@ -15,3 +15,7 @@ void FormatTableText(char* out, std::size_t size, const char* pattern, std::init
 // An amount of money by its size: "$%d", "$%d,%.3d" from 1000, "$%d,%.3d,%.3d" from 1000000.
 // A negative amount is written whole after the dollar sign.
 std::string FormatTableMoney(i32 amount);
+
+// A standings title that says the game is over and how it ended ("Game Over" and the result,
+// joined so that they read apart).
+std::string GameOverTitle(const std::string& result);

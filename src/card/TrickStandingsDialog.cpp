@@ -14,7 +14,6 @@ constexpr i32 kOkText = 5;
 constexpr i32 kReviewText = 3100356;
 constexpr i32 kEndReplayText = 3100305;
 constexpr i32 kReplayStatus = 3100306;
-constexpr i32 kTableFont = 31;
 // Between the sheet and the menu bar.
 constexpr i32 kMenuBarMargin = 8;
 
@@ -31,7 +30,7 @@ void TrickStandingsDialog::AddFrame(i32 picture)
 
 vekText* TrickStandingsDialog::AddCell(i32 id, i32 x, i32 y, i32 width, i32 height, i32 priority, u32 alignment)
 {
-    return AddText(nullptr, id, "", kTableFont, width, height, x, y, priority, alignment, -1);
+    return AddText(nullptr, id, "", kCellFont, width, height, x, y, priority, alignment, -1);
 }
 
 void TrickStandingsDialog::AddOkButton(i32 id, i32 view, i32 x, i32 y, const ButtonFonts& fonts)
@@ -69,7 +68,7 @@ void TrickStandingsDialog::ShowReplayLook(bool replaying)
     m_replayNotice->Hide();
     if (!replaying)
         return;
-    m_titleLine->SetText(::GetText(kReplayStatus));
+    SetDialogTitleWhole(m_titleLine, ::GetText(kReplayStatus));
     m_replayNotice->SetPosition(m_noticeX, m_noticeY);
     m_replayNotice->Show();
 }

@@ -26,6 +26,8 @@ protected:
 
     // The picture, centred, lifted where it would reach the menu bar.
     void AddFrame(i32 picture);
+    // The font of the table of rows.
+    static constexpr i32 kCellFont = 31;
     // An empty cell of the table of rows.
     vekText* AddCell(i32 id, i32 x, i32 y, i32 width, i32 height, i32 priority, u32 alignment);
     void AddOkButton(i32 id, i32 view, i32 x, i32 y, const ButtonFonts& fonts);

@@ -1,5 +1,6 @@
 #include "shell/DialogFrame.h"
 
+#include "shell/WholeText.h"
 #include "veklib/vekDialogBox.h"
 #include "veklib/vekText.h"
 
@@ -13,6 +14,12 @@ vekText* AddDialogTitle(vekDialogBox* dialog, i32 id, const char* text)
     const i32 x = kDialogInset + kTitleMargin;
     return dialog->AddText(nullptr, id, text, kDialogTitleFont, dialog->GetWidth() - 2 * x,
                            kDialogTitleBandEnd - kDialogInset, x, kDialogInset, 1, kAlignHCenter | kAlignVCenter, -1);
+}
+
+void SetDialogTitleWhole(vekText* title, const char* text)
+{
+    constexpr i32 kBoldLabelFont = 47, kLabelFont = 31;
+    SetTextWhole(title, text, {kDialogTitleFont, kBoldLabelFont, kLabelFont});
 }
 
 void AddDialogDivider(vekDialogBox* dialog, i32 y)

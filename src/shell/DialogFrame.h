@@ -17,5 +17,8 @@ constexpr i32 kTitleMargin = 6;
 
 // The dialog's title, centred in its title band.
 vekText* AddDialogTitle(vekDialogBox* dialog, i32 id, const char* text);
+// A title that names players, whole: in the title font, or where it is too wide for the band in
+// that, in bold label type or at last in plain label type.
+void SetDialogTitleWhole(vekText* title, const char* text);
 // An etched line across the dialog at row y, from rule to rule.
 void AddDialogDivider(vekDialogBox* dialog, i32 y);

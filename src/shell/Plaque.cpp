@@ -3,6 +3,7 @@
 #include "shell/Character.h"
 #include "shell/CharacterHost.h"
 #include "shell/GameSettings.h"
+#include "shell/WholeText.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/platform/VTimer.h"
 #include "veklib/vekEvent.h"
@@ -91,7 +92,7 @@ void Plaque::Update(i32 view)
     if (m_poSecondLine->GetBoxWidth() <= 0)
         m_poSecondLine->SetWidth(GetWidth() - kTextMargin);
     const GameSettings* settings = m_poCharacter ? m_poCharacter->GetSettings() : nullptr;
-    m_poNameText->SetTextFitted(settings ? settings->name : "");
+    SetTextWhole(m_poNameText, settings ? settings->name : "", {GetCharacterHost()->GetPlaqueNameFont(), kSmallPrintFont});
     m_poNameText->Show();
     m_poSecondLine->Show();
 }

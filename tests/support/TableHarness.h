@@ -39,6 +39,16 @@ inline std::vector<i32> tableSounds;
 // The test card shell, noting every sound the games ask for.
 class TableCardShell : public TestCardShell {
 public:
+    // The computer seats take these characters in seat order while any is free, as if the
+    // player had sat them there; empty: the program picks.
+    std::vector<i32> seatedCharacters;
+    i32 PickComputerCharacter(i32 seatsToFill) override
+    {
+        for (i32 id : seatedCharacters)
+            if (!IsCharacterSeated(id))
+                return id;
+        return TestCardShell::PickComputerCharacter(seatsToFill);
+    }
     i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan) override
     {
         tableSounds.push_back(number);
@@ -134,6 +144,9 @@ protected:
         LogIn(name);
         return *m_shell;
     }
+
+    // The characters the next room seats at its computer seats, in seat order.
+    void SeatCharacters(const std::vector<i32>& ids) { static_cast<TableCardShell&>(*m_shell).seatedCharacters = ids; }
 
     // Switches to the room, as the games menu does, and runs the tick that builds it.
     void EnterRoom(i32 number)

@@ -5,12 +5,19 @@
 #include "card/CardRoom.h"
 #include "card/TeamScoreBox.h"
 #include "shell/Character.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/NewPlayerDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "support/TextFit.h"
 #include "veklib/vekRectArea.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,8 +27,9 @@ inline std::string RectText(const Rect& r)
            std::to_string(r.bottom) + ")";
 }
 
-// The text with `string` in it (shortened to its box's width when `fitted`, as names are),
-// against `area` (the text's plane's coordinates); the lines keep `margin` from the box's edges.
+// The text with `string` in it (shortened to its box's width when `fitted`, as names are, and
+// then a failure if the shortening dropped a letter), against `area` (the text's plane's
+// coordinates); the lines keep `margin` from the box's edges.
 inline std::vector<std::string> TextOverflow(vekText* text, const std::string& string, const Rect& area,
                                              const std::string& what, bool fitted = false, i32 margin = 0)
 {
@@ -35,6 +43,9 @@ inline std::vector<std::string> TextOverflow(vekText* text, const std::string& s
     text->MeasureText(nullptr, &width, &height);
     const Rect box = text->GetRect();
     const std::string said = what + " \"" + string + "\" at font " + std::to_string(text->GetFont());
+    if (text->GetText() != string)
+        failures.push_back(said + " shows as \"" + text->GetText() + "\" in its box of " +
+                           std::to_string(text->GetBoxWidth()));
     if (width > text->GetBoxWidth() - 2 * margin || height > text->GetBoxHeight() - 2 * margin)
         failures.push_back(said + " needs " + std::to_string(width) + " x " + std::to_string(height) +
                            " and a margin of " + std::to_string(margin) + ", its box is " +
@@ -54,7 +65,58 @@ inline std::vector<std::string> CharacterNames()
     return names;
 }
 
-// Each seat's plate with every name and every one of `secondLines`, inside the plate's panel.
+// A human name as long as the New Player box takes, of wide letters.
+inline const std::string kLongHumanName = "Wolfgang Meyer";
+static_assert(sizeof "Wolfgang Meyer" - 1 == NewPlayerDialog::kMaxNameLength);
+
+// Every name a seat may show: each computer character's, and the long human name.
+inline std::vector<std::string> PlayerNames()
+{
+    std::vector<std::string> names = CharacterNames();
+    names.push_back(kLongHumanName);
+    return names;
+}
+
+// The names a table can seat: the characters the tables pick from, and the long human name.
+inline std::vector<std::string> SeatableNames()
+{
+    std::vector<std::string> names{kLongHumanName};
+    for (i32 i = 0; shell && i < shell->GetNumAICharacters(); ++i)
+        names.push_back(shell->GetCharacterName(shell->GetAICharacterId(i)));
+    return names;
+}
+
+// Those names, the widest in the text's font first.
+inline std::vector<std::string> WidestNames(const vekText* text)
+{
+    std::vector<std::string> names = SeatableNames();
+    std::stable_sort(names.begin(), names.end(), [text](const std::string& a, const std::string& b) {
+        return text->GetSingleLineWidth(a.c_str()) > text->GetSingleLineWidth(b.c_str());
+    });
+    return names;
+}
+
+// A text that names players as the table shows it: `whole`, every letter of it (a line break
+// may stand for a blank), on no more lines than its box holds, no word cut, its lines inside
+// `area` (the text's plane's coordinates).
+inline std::vector<std::string> NamedTextOverflow(vekText* text, const std::string& whole, const Rect& area,
+                                                  const std::string& what)
+{
+    std::vector<std::string> failures;
+    std::string shown = text->GetText();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    if (shown != whole)
+        failures.push_back(what + " shows \"" + text->GetText() + "\" for \"" + whole + "\"");
+    const Rect ink = textfit::CheckText(text, &failures);
+    if (ink.left < area.left || ink.top < area.top || ink.right > area.right || ink.bottom > area.bottom)
+        failures.push_back(what + ": its lines " + RectText(ink) + " leave " + RectText(area));
+    for (size_t i = 0; i < failures.size(); ++i)
+        if (failures[i].rfind(what, 0) != 0)
+            failures[i] = what + ": " + failures[i];
+    return failures;
+}
+
+// Each seat's plate with every name, whole, and every one of `secondLines`, inside the plate's panel.
 inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string>& secondLines)
 {
     std::vector<std::string> failures;
@@ -67,24 +129,32 @@ inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string
         const Rect& panel = CardRoom::kPlaquePanel;
         const Rect area = OffsetRect(panel, plaque->GetX(), plaque->GetY());
         const std::string where = "the plate of seat " + std::to_string(seat);
-        for (const std::string& name : CharacterNames())
-            add(TextOverflow(plaque->GetNameText(), name, area, where + ", name", true));
+        // Each name as the seat's own, shown as the plate shows it.
+        char* own = shell->GetPlayer(seat)->GetGameSettings()->name;
+        const std::string before = own;
+        for (const std::string& name : PlayerNames()) {
+            std::snprintf(own, PLAYER_NAME_SIZE, "%s", name.c_str());
+            plaque->Update(0);
+            add(NamedTextOverflow(plaque->GetNameText(), name, area, where + ", name"));
+        }
+        std::snprintf(own, PLAYER_NAME_SIZE, "%s", before.c_str());
+        plaque->Update(0);
         for (const std::string& line : secondLines)
             add(TextOverflow(plaque->GetSecondLine(), line, area, where + ", second line"));
     }
     return failures;
 }
 
-// The partnerships' score box at the top left: every two names as a row's name tag and each of
-// `scores`, inside the box's gold rule with its margin (card/TeamScoreBox.h; a wider box passes
-// its own area).
+// The partnerships' score box at the top left: every two names (the long human name among
+// them) as a row's name tag and each of `scores`, inside the box's gold rule with its margin
+// (card/TeamScoreBox.h; a wider box passes its own area).
 inline std::vector<std::string> TeamScoreBoxOverflow(vekText* const names[2], vekText* const scores[2],
                                                      const std::vector<std::string>& scoreTexts,
                                                      const Rect& area = kTeamScoreTextArea)
 {
     std::vector<std::string> failures;
     auto add = [&](const std::vector<std::string>& more) { failures.insert(failures.end(), more.begin(), more.end()); };
-    const std::vector<std::string> all = CharacterNames();
+    const std::vector<std::string> all = PlayerNames();
     for (i32 row = 0; row < 2; ++row) {
         const std::string before = names[row]->GetText();
         const std::string where = "the score box's row " + std::to_string(row);

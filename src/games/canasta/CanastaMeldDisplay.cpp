@@ -7,6 +7,7 @@
 #include "games/canasta/CanastaResources.h"
 #include "games/canasta/CanastaRoom.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekRect.h"
@@ -304,9 +305,15 @@ void CanastaMeldRackDisplay::Refresh()
     m_blackThreeArea->SetVisible(MayMeldBlackThrees(m_partnership));
     for (int slot = CANASTA_BLACK_THREE_SLOT; slot < CANASTA_SLOTS; ++slot)
         m_melds[slot]->Show();
-    if (shell)
-        shell->SetNameTagText(shell->GetPlayerName(m_partnership), shell->GetPlayerName(m_partnership + 2), m_names[0],
-                              m_names[1]);
+    if (shell) {
+        const std::string name = shell->GetPlayerName(m_partnership);
+        if (m_names[0]->GetFont() != kNameFont)
+            m_names[0]->SetFont(kNameFont);
+        shell->SetNameTagText(name.c_str(), shell->GetPlayerName(m_partnership + 2), m_names[0], m_names[1]);
+        // A name too long for the tag even without its marker goes to the small print.
+        if (std::string(m_names[0]->GetText()).rfind(name, 0) != 0)
+            SetTextWhole(m_names[0], name.c_str(), {kNameFont, kSmallPrintFont});
+    }
     for (vekText* text : m_names)
         text->Show();
 }

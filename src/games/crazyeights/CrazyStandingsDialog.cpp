@@ -4,8 +4,8 @@
 #include "card/TableText.h"
 #include "games/crazyeights/CrazyResources.h"
 #include "games/crazyeights/CrazyState.h"
-#include "shell/DialogFrame.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -70,13 +70,13 @@ void CrazyStandingsDialog::ShowStandings()
     GetWinnerMarker()->Hide();
     const int winner = s.GetGameWinner();
     if (winner == -1) {
-        GetTitleLine()->SetText(::GetText(CRAZY_TEXT_STANDINGS));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(CRAZY_TEXT_STANDINGS));
         return;
     }
     const vekText* score = m_apoCells[winner + kFirstSeatRow][kScoreColumn];
     GetWinnerMarker()->SetPosition(score->GetRect().left + kMarkerDx, score->GetRect().top + kMarkerDy);
     GetWinnerMarker()->Show();
-    GetTitleLine()->SetText(
+    SetDialogTitleWhole(GetTitleLine(),
         FormatTableText(::GetText(CRAZY_TEXT_GAME_WON), {GetTableContext().GetPlayerName(winner)}).c_str());
 }
 

@@ -157,12 +157,16 @@ void EuchreWinDialog::Build()
 {
     AddFrame(EUCHRE_VIEW_WIN_DIALOG);
     AddTitleLine(0);
+    // The scores keep to the right, the names take the rest of the row.
+    constexpr i32 kScoreWidth = 55, kNamesX = 12, kScoreMargin = 13;
+    const i32 scoreX = GetWidth() - kScoreMargin - kScoreWidth;
     for (int row = 0; row < 2; ++row) {
-        names[row] = AddCell(-1, 12, 45 + 40 * row, 175, 40, 1, kAlignLeft | kAlignVCenter);
-        scores[row] = AddCell(-1, 188, 45 + 40 * row, 55, 40, 1, kCentred);
+        names[row] = AddCell(-1, kNamesX, 45 + 40 * row, scoreX - 1 - kNamesX, 40, 1, kAlignLeft | kAlignVCenter);
+        scores[row] = AddCell(-1, scoreX, 45 + 40 * row, kScoreWidth, 40, 1, kCentred);
     }
-    DrawEtchedHLine(3, 125, 251);
-    AddOkButton(1, EUCHRE_VIEW_OK_BUTTON, 87, 132, {31, -1, -1, -1});
+    AddDialogDivider(this, 125);
+    AddOkButton(1, EUCHRE_VIEW_OK_BUTTON, 0, 132, {31, -1, -1, -1});
+    GetOkButton()->SetPosition((GetWidth() - GetOkButton()->GetWidth()) / 2, 132);
     AddWinnerMarker(-1, 0, 0);
 }
 
@@ -175,8 +179,9 @@ void EuchreWinDialog::Fill(const EuchreGame& game)
         shell->SetTwoLineNameTagText(name(row).c_str(), name(row + 2).c_str(), names[row]);
         scores[row]->SetNumber(game.players[row].GetScore(target));
     }
-    GetTitleLine()->SetTextFitted(
-        FormatTableText(::GetText(EUCHRE_TEXT_WINNERS), {name(winners), name(winners + 2)}).c_str());
+    // The picture is wide enough for the longest names in the title font.
+    SetDialogTitleWhole(GetTitleLine(),
+                        FormatTableText(::GetText(EUCHRE_TEXT_WINNERS), {name(winners), name(winners + 2)}).c_str());
     Open();
     GetOkButton()->Show();
     vekView* marker = GetWinnerMarker();

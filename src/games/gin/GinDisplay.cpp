@@ -12,6 +12,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekEvent.h"
@@ -535,7 +536,7 @@ void GinDisplay::UpdateStatus()
     m_panel->Show();
     m_header->Show();
     for (i32 seat = 0; seat < 2; ++seat) {
-        m_names[seat]->SetTextFitted(GetTableContext().GetPlayerName(seat));
+        SetTextWhole(m_names[seat], GetTableContext().GetPlayerName(seat), {FONT, kSmallPrintFont});
         const GinPlayer& p = t.Player(seat);
         // The match's own numbers, told apart from the plates' game scores.
         m_scores[seat]->SetText(s.matchKind == GIN_MATCH_POINTS

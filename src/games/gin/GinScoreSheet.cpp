@@ -247,9 +247,9 @@ void GinScoreSheet::Fill()
     GetWinnerMarker()->Hide();
     m_markerColumn = -1;
     if (named < 0) {
-        GetTitleLine()->SetText(::GetText(GIN_TEXT_MATCH_TIED));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(GIN_TEXT_MATCH_TIED));
     } else {
-        GetTitleLine()->SetText(
+        SetDialogTitleWhole(GetTitleLine(),
             FormatTableText(::GetText(GIN_TEXT_WINS), {GetTableContext().GetPlayerName(named), ::GetText(word)}).c_str());
         // Placed once the rows are laid out.
         if (matchOver)

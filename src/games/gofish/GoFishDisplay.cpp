@@ -1,6 +1,5 @@
 #include "games/gofish/GoFishDisplay.h"
 
-#include "shell/DialogFrame.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
 #include "card/CardRoom.h"
@@ -9,6 +8,7 @@
 #include "games/gofish/GoFishResources.h"
 #include "games/gofish/GoFishState.h"
 #include "shell/Character.h"
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
@@ -441,7 +441,7 @@ void GoFishStandingsDialog::ShowResults()
 {
     const GoFishState& s = *goFishState;
     Open();
-    GetTitleLine()->SetTextFitted(s.GetWinnerText().c_str());
+    SetDialogTitleWhole(GetTitleLine(), s.GetWinnerText().c_str());
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
         GetName(seat)->SetTextFitted(GetTableContext().GetPlayerName(seat));
         GetBooks(seat)->SetTextFitted(std::to_string(s.GetBooks(seat)).c_str());

@@ -3,7 +3,6 @@
 #include "base/Types.h"
 
 // Texts of the whole program.
-constexpr i32 HEARTS_TEXT_GAME_OVER = 18;
 constexpr i32 HEARTS_TEXT_NOT_ALLOWED = 77;
 constexpr i32 HEARTS_TEXT_SKILL_TITLE = 78;
 constexpr i32 HEARTS_TEXT_SKILL_EASY = 79;

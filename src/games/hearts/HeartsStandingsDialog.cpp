@@ -3,8 +3,8 @@
 #include "games/hearts/HeartsDialogs.h"
 #include "games/hearts/HeartsRoom.h"
 #include "games/hearts/HeartsState.h"
-#include "shell/DialogFrame.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
 #include "shell/Shell.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -91,13 +91,12 @@ void HeartsStandingsDialog::Fill()
     const bool replaying = IsReplaying();
     if (heartsState->IsGameOver() && !replaying) {
         const std::string first = shell ? shell->GetPlayerName(order[0]) : "";
-        const std::string title = std::string(::GetText(HEARTS_TEXT_GAME_OVER)) +
-                                  (heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
-                                                        : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
-        GetTitleLine()->SetText(title.c_str());
+        const std::string title = GameOverTitle(heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
+                                                                     : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
+        SetDialogTitleWhole(GetTitleLine(), title.c_str());
         GetWinnerMarker()->Show();
     } else {
-        GetTitleLine()->SetText(::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
                                                                                             : HEARTS_TEXT_STANDINGS));
     }
     ShowReplayLook(replaying);

@@ -56,7 +56,7 @@ void MemoryStandingsDialog::BuildOnePlayer(const MemoryCore& core, i32 timerTick
     const MemoryScoreSheet sheet = MakeMemoryScoreSheet(o.grid, o.pictures, core.Matches(0), core.Misses(), core.Bonus());
     AddFrame(MEMORY_VIEW_STANDINGS_ONE);
     AddTitleLine(kTitle);
-    GetTitleLine()->SetText(::GetText(MEMORY_TEXT_GAME_OVER));
+    SetDialogTitleWhole(GetTitleLine(), ::GetText(MEMORY_TEXT_GAME_OVER));
     auto group = [this](i32 title, i32 y, i32 height) {
         AddEtchedGroupBox(nullptr, 0, ::GetText(title), kGroupFont, 317, height, 9, y, 3);
     };
@@ -107,7 +107,7 @@ void MemoryStandingsDialog::BuildTwoPlayers(const MemoryCore& core)
     AddFrame(MEMORY_VIEW_STANDINGS_TWO);
     AddTitleLine(kTitle);
     const char* winnerName = GetTableContext().GetPlayerName(winner);
-    GetTitleLine()->SetTextFitted(
+    SetDialogTitleWhole(GetTitleLine(), 
         FormatTableText(::GetText(MEMORY_TEXT_WINNER), {winnerName ? winnerName : ""}).c_str());
     for (int seat = 0; seat < 2; ++seat) {
         const char* name = GetTableContext().GetPlayerName(seat);

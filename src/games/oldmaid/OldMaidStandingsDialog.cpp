@@ -22,7 +22,7 @@ void OldMaidStandingsDialog::Build()
     SetTitleBarHeight(kTitleBarHeight);
     AddFrame(OLDMAID_VIEW_STANDINGS);
     AddTitleLine(kTitle);
-    GetTitleLine()->SetText("x loses");
+    SetDialogTitleWhole(GetTitleLine(), "x loses");
     AddOkButton(kOk, OLDMAID_VIEW_OK_BUTTON, 97, 132, {72, 75, 74, -1});
     m_poMessage = AddText(nullptr, kMessage, "x turned into the troll!", kMessageFont, 225, 30, 20, 61, 3,
                           kAlignHCenter | kAlignVCenter, -1);
@@ -36,6 +36,6 @@ void OldMaidStandingsDialog::ShowResult()
     const char* name = loser >= 0 ? GetTableContext().GetPlayerName(loser) : "";
     const std::string who = name ? name : "";
     m_poMessage->SetText(FormatTableText(::GetText(OLDMAID_TEXT_LOSER_MESSAGE), {who}).c_str());
-    GetTitleLine()->SetTextFitted(FormatTableText(::GetText(OLDMAID_TEXT_LOSER_TITLE), {who}).c_str());
+    SetDialogTitleWhole(GetTitleLine(), FormatTableText(::GetText(OLDMAID_TEXT_LOSER_TITLE), {who}).c_str());
     Open();
 }

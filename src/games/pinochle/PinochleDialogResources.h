@@ -59,7 +59,6 @@ constexpr int PIN_TEXT_NO_MARRIAGE_BID = 3112052;
 constexpr int PIN_TEXT_NO_MARRIAGE_TRUMP = 3112048;
 constexpr int PIN_TEXT_NO_MARRIAGE_TRUMP_CAPTION = 3112049;
 constexpr int PIN_TEXT_OK = 5;
-constexpr int PIN_TEXT_GAME_OVER = 18;
 constexpr int PIN_TEXT_GAMES_PLAYED = 95;
 constexpr int PIN_TEXT_GAMES_WON = 96;
 constexpr int PIN_TEXT_HANDS_FINISHED = 3112122;

@@ -6,6 +6,7 @@
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleGame.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
@@ -137,7 +138,7 @@ void PinochleStandingsDialog::Build()
             result = ::GetText(PIN_TEXT_TIE);
         }
     }
-    GetTitleLine()->SetTextFitted(result.c_str());
+    SetDialogTitleWhole(GetTitleLine(), result.c_str());
 }
 
 // ---- Four-hand ----
@@ -162,15 +163,14 @@ void PinochleFourHandStandingsDialog::Build()
     if (top < PinGameTarget(PGT_FOURHANDPINOCHLE)) {
         result = ::GetText(m_game.trickNumber > 13 ? PIN_TEXT_FOUR_CLAIMED : PIN_TEXT_FOUR_GOES_ON);
     } else {
-        result = ::GetText(PIN_TEXT_GAME_OVER);
         if (top == At(m_game, m_order[1]).gameScore) {
-            result += ::GetText(PIN_TEXT_FOUR_TIE);
+            result = GameOverTitle(::GetText(PIN_TEXT_FOUR_TIE));
         } else {
-            result += Text(PIN_TEXT_FOUR_WINS, {ShortName(m_game, m_order[0])});
+            result = GameOverTitle(Text(PIN_TEXT_FOUR_WINS, {ShortName(m_game, m_order[0])}));
             marker->Show();
         }
     }
-    GetTitleLine()->SetTextFitted(result.c_str());
+    SetDialogTitleWhole(GetTitleLine(), result.c_str());
     AddOkButton(kOkId, PIN_VIEW_OK_BUTTON, 125, 226, kOkFonts);
 
     struct Heading {
@@ -187,7 +187,7 @@ void PinochleFourHandStandingsDialog::Build()
         const PinochlePlayer& player = At(m_game, m_order[row]);
         const i32 y = 83 + 35 * row;
         m_names[row] = AddCell(-1, 10, y, 85, kRowHeight, kPriority, kAlignLeft | kAlignVCenter);
-        m_names[row]->SetTextFitted(ShortName(m_game, m_order[row]).c_str());
+        SetTextWhole(m_names[row], ShortName(m_game, m_order[row]).c_str(), {kCellFont, kSmallPrintFont});
         const int values[4] = {player.meldPoints, player.counters, player.handScore, player.gameScore};
         const i32 columns[4][2] = {{88, 25}, {148, 25}, {213, 25}, {267, 35}};
         for (int c = 0; c < 4; ++c)

@@ -5,6 +5,7 @@
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
@@ -85,7 +86,7 @@ void PitchStandingsDialog::Show()
     for (int col = 1; col < kColumns; ++col)
         grid[0][col]->SetText(::GetText(PITCH_TEXT_STANDINGS_BID + col - 1));
     for (int seat = 0; seat < PITCH_NUM_PLAYERS; ++seat) {
-        grid[seat + 1][0]->SetTextFitted(shell ? shell->GetPlayerName(seat) : "");
+        SetTextWhole(grid[seat + 1][0], shell ? shell->GetPlayerName(seat) : "", {kCellFont, kSmallPrintFont});
         grid[seat + 1][5]->SetPosition(232, grid[seat + 1][5]->GetTop());
     }
 
@@ -129,14 +130,14 @@ void PitchStandingsDialog::Show()
 
     const int winner = s.GetGameWinner();
     if (winner == -1) {
-        GetTitleLine()->SetText(::GetText(PITCH_TEXT_STANDINGS_TITLE));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(PITCH_TEXT_STANDINGS_TITLE));
         GetWinnerMarker()->Hide();
     } else {
         vekText* score = grid[winner + 1][7];
         GetWinnerMarker()->SetPosition(score->GetLeft() - 17, score->GetTop() - 7);
         GetWinnerMarker()->Show();
         const std::string name = shell ? shell->GetPlayerName(winner) : "";
-        GetTitleLine()->SetText(FormatTableText(::GetText(PITCH_TEXT_STANDINGS_WINNER), {name}).c_str());
+        SetDialogTitleWhole(GetTitleLine(), FormatTableText(::GetText(PITCH_TEXT_STANDINGS_WINNER), {name}).c_str());
     }
 }
 

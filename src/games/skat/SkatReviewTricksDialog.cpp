@@ -192,8 +192,7 @@ void SkatReviewTricksDialog::ShowTrick(bool showDealt)
         trickLabel->SetText(SkatText(SKAT_TEXT_TRICK_NUMBER, {SkatNumber(t)}).c_str());
     }
     HideAfterHandParts();
-    contractText->SetTextFitted(PlayerName(0).c_str());
-    m_humanName = contractText->GetText();
+    m_humanName = PlayerName(0);
 
     TrickReviewPoint frame;
     if (afterHand) {
@@ -271,8 +270,8 @@ void SkatReviewTricksDialog::ShowContract()
     } else {
         const int conceded = skatState->GetConcededPlayer();
         const int declarer = conceded != -1 ? conceded : skatState->GetDeclarer();
-        contractText->SetTextFitted(GetName(declarer).c_str());
-        text = std::string(contractText->GetText()) + "\n\n";
+        // Whole: a name too long for a line takes a second one.
+        text = GetName(declarer) + "\n\n";
         if (conceded == -1)
             text += skatState->GetContractString(true);
         else

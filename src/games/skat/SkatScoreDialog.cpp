@@ -108,10 +108,10 @@ void SkatScoreDialog::Show()
     GetWinnerMarker()->Hide();
     const int winner = s.IsGameOver() ? s.GetGameWinner() : -1;
     if (s.IsGameOver() && !replaying)
-        GetTitleLine()->SetText(winner < 0 ? ::GetText(SKAT_TEXT_GAME_TIED)
+        SetDialogTitleWhole(GetTitleLine(), winner < 0 ? ::GetText(SKAT_TEXT_GAME_TIED)
                                            : SkatText(SKAT_TEXT_GAME_WINNER, {Name(winner)}).c_str());
     else if (!replaying)
-        GetTitleLine()->SetText(::GetText(SKAT_TEXT_SCORE_TITLE));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(SKAT_TEXT_SCORE_TITLE));
     // The review button, OK's label and, for a replayed hand, its title and mark.
     ShowReplayLook(replaying);
     nextLineY = kFirstLineY;

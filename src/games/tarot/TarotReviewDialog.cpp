@@ -14,6 +14,7 @@
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "base/Rect.h"
+#include "shell/WholeText.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekRect.h"
@@ -336,7 +337,7 @@ void TarotReviewTricksDialog::ShowWholeHand(bool showOriginalChien)
     m_nextButton->SetEnabled(m_shownTrick <= TAROT_NUM_TRICKS - 1);
     m_contractBox->Show();
     if (r.taker >= 0 && r.taker < TAROT_NUM_PLAYERS) {
-        m_contractTexts[0]->SetTextFitted(GetTarotPlayerName(r.taker));
+        SetTextWhole(m_contractTexts[0], GetTarotPlayerName(r.taker), {kLabelFont, kSmallPrintFont});
         m_contractTexts[1]->SetText(::GetText(ContractText(r.players[r.taker].bid)));
     } else {
         Assert("false", kSource, __LINE__);

@@ -89,10 +89,10 @@ void TarotStandingsDialog::Update()
     const TarotRecord& r = tarotState->GetRecord();
     if (tarotState->IsGameOver() && !replaying) {
         if (tarotState->IsLeadTied()) {
-            GetTitleLine()->SetText(::GetText(TAROT_TEXT_TIE));
+            SetDialogTitleWhole(GetTitleLine(), ::GetText(TAROT_TEXT_TIE));
         } else {
             const int leader = tarotState->GetLeadingPlayer();
-            GetTitleLine()->SetText(
+            SetDialogTitleWhole(GetTitleLine(), 
                 FormatTableText(::GetText(TAROT_TEXT_WINNER), {GetTarotPlayerName(leader)}).c_str());
             // Beside the winner's total, which it would hide if it stood on it.
             const Rect& cell = m_cells[leader + 1][3]->GetRect();
@@ -102,7 +102,7 @@ void TarotStandingsDialog::Update()
             marker->Show();
         }
     } else if (!replaying) {
-        GetTitleLine()->SetText(::GetText(TAROT_TEXT_HAND_COLUMN));
+        SetDialogTitleWhole(GetTitleLine(), ::GetText(TAROT_TEXT_HAND_COLUMN));
     }
     for (int i = 0; i < TAROT_SCORE_LINES; ++i)
         m_lines[i]->SetText(ScoreLine(r, i).c_str());

@@ -135,7 +135,7 @@ TEST_F(EuchreTableStatus, TheScoreBoxKeepsItsNamesAndScoresInsideItsRule)
     vekText* const names[2] = {box.GetNames(0), box.GetNames(1)};
     vekText* const scores[2] = {box.GetScore(0), box.GetScore(1)};
     EXPECT_EQ(TeamScoreBoxOverflow(names, scores, {"10", "-4"}), std::vector<std::string>{});
-    const std::vector<std::string> all = CharacterNames();
+    const std::vector<std::string> all = PlayerNames();
     const std::string longest = *std::max_element(
         all.begin(), all.end(), [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     shell->SetTwoLineNameTagText(longest.c_str(), longest.c_str(), names[1]);

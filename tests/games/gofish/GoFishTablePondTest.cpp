@@ -200,7 +200,7 @@ TEST_F(GoFishTablePond, TheTableLineStandsInFrontOfEveryFish)
         fish->SetVisible(shown);
     }
     std::string longest, rank;
-    for (const std::string& name : CharacterNames())
+    for (const std::string& name : PlayerNames())
         longest = name.size() > longest.size() ? name : longest;
     for (int r = 2; r <= 14; ++r)
         rank = std::strlen(GetText(GOFISH_TEXT_RANK_NAME + r)) > rank.size() ? GetText(GOFISH_TEXT_RANK_NAME + r) : rank;

@@ -47,7 +47,7 @@ TEST_F(HeartsTableEnd, SouthSharingTheLowestScoreWinsCelebratesAndKeepsItsBestSc
     EXPECT_EQ(after.gamesWon, before.gamesWon + 1);
     EXPECT_EQ(after.bestScore, 61);
     EXPECT_EQ(std::string(heartsDisplay->standingsDialog->GetText(0)->GetText()),
-              std::string(GetText(18)) + GetText(3103009));
+              GameOverTitle(GetText(3103009)));
     EXPECT_TRUE(heartsDisplay->standingsDialog->GetView(1)->IsVisible()) << "the winner picture";
     EXPECT_TRUE(UserFileExists("user0.log")) << "the statistics went to the player's file";
 
@@ -72,7 +72,7 @@ TEST_F(HeartsTableEnd, AGameLostIsCountedWithoutACelebration)
     EXPECT_EQ(Options().gamesWon, before.gamesWon);
     EXPECT_EQ(Options().bestScore, before.bestScore);
     EXPECT_EQ(std::string(heartsDisplay->standingsDialog->GetText(0)->GetText()),
-              std::string(GetText(18)) + FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)}));
+              GameOverTitle(FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)})));
 }
 
 TEST_F(HeartsTableEnd, SouthTakingAllTwentySixCountsAMoon)

@@ -151,12 +151,12 @@ TEST_F(HeartsTableReview, StandingsSortByScoreKeepSeatOrderOnTiesAndShowTheMoon)
     r.seats[0].score = 100;
     standings->Close();
     standings->Fill();
-    EXPECT_EQ(Text(standings, kTitle), std::string(GetText(18)) + GetText(3103009));
+    EXPECT_EQ(Text(standings, kTitle), GameOverTitle(GetText(3103009)));
     r.seats[1].score = 20;
     standings->Close();
     standings->Fill();
     EXPECT_EQ(Text(standings, kTitle),
-              std::string(GetText(18)) + FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)}));
+              GameOverTitle(FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)})));
 }
 
 TEST_F(HeartsTableReview, ShowPassHeldShowsTheCardsEachSeatPassedAndReleasingGivesTheTrickBack)

@@ -6,11 +6,16 @@
 #include "card/TableText.h"
 #include "shell/Character.h"
 #include "base/MessageTexts.h"
+#include "shell/DialogFrame.h"
+#include "shell/GameSettings.h"
 #include "shell/Plaque.h"
+#include "shell/Player.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -314,6 +319,26 @@ TEST_F(PitchStandings, RowsShowTheBidderTheHandPointsAndTheScoresAndOkGoesOn)
     EXPECT_FALSE(StandingsOpen());
     EXPECT_FALSE(Standings()->GetOkButton()->IsVisible());
     EXPECT_NE(pitchRoom->GetScript()->GetWakeTick(), 0);
+}
+
+// The longest human name winning: whole in the title and in its row, both inside the frame.
+TEST_F(PitchStandings, TheLongestNameShowsWholeInTheTitleAndItsRow)
+{
+    EnterAtFirstBid();
+    BidDialog()->Hide();
+    std::snprintf(shell->GetPlayer(0)->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", kLongHumanName.c_str());
+    Score(0, 1, 2, 3, {11, 2, 1, 1});
+    ASSERT_TRUE(StandingsOpen());
+    const Rect inside = {kDialogInset, kDialogInset, Standings()->GetWidth() - kDialogInset,
+                         Standings()->GetHeight() - kDialogInset};
+    for (const std::string& finding : NamedTextOverflow(Cell(1, 0), kLongHumanName, inside, "South's row"))
+        ADD_FAILURE() << finding;
+    for (const std::string& finding : NamedTextOverflow(Standings()->GetTitleLine(),
+                                                        FormatTableText(GetText(3116015), {kLongHumanName}), inside,
+                                                        "the title"))
+        ADD_FAILURE() << finding;
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("pitch_standings_longest_name", 2));
 }
 
 TEST(PitchStatisticsRows, NoShareBeforeTheFirstGameThenTwoDecimals)

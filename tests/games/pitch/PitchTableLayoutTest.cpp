@@ -41,7 +41,7 @@ TEST_F(PitchTableLayout, ThePlatesAndTheScoreBoxHoldTheirLongestTextsWithAMargin
     const Rect frame = box.background->GetRect();
     const Rect inside{frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4};
     for (int seat = 0; seat < 4; ++seat) {
-        for (const std::string& name : CharacterNames())
+        for (const std::string& name : PlayerNames())
             for (const std::string& line : TextOverflow(box.names[seat], name, inside, "a name", true))
                 ADD_FAILURE() << line;
         for (const std::string& line : TextOverflow(box.scores[seat], "-10", inside, "a score"))

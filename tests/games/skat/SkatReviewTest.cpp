@@ -8,12 +8,16 @@
 #include "games/skat/SkatReviewResources.h"
 #include "games/skat/SkatReviewTricksDialog.h"
 #include "games/skat/SkatReviewTricksPlayer.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekView.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -145,6 +149,37 @@ TEST_F(SkatReviewTest, DuringPlayTheLastTrickIsShownAndLeftPressesOnTheTableWait
     EXPECT_TRUE(Review().IsOpen()) << "the menu command";
     Key(13);
     EXPECT_FALSE(Review().IsOpen()) << "Enter is the done button";
+}
+
+// With the longest human name every line of the review names him whole: the contract (on a line
+// of its own or two), who led and won each trick, and his plate.
+TEST_F(SkatReviewTest, TheLongestHumanNameShowsWholeInEveryLineOfTheReview)
+{
+    FinishAHand();
+    std::snprintf(shell->GetPlayer(0)->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", kLongHumanName.c_str());
+    OpenAfterHand();
+    EXPECT_EQ(Review().GetName(0), kLongHumanName);
+    bool named = false;
+    for (int t = 1; t <= SKAT_HAND_SIZE; ++t) {
+        SCOPED_TRACE(t);
+        std::vector<vekText*> texts = {Review().infoText, Review().contractText, Review().players[0]->nameText};
+        for (vekText* text : texts) {
+            std::string shown = text->GetText();
+            std::replace(shown.begin(), shown.end(), '\n', ' ');
+            if (shown.find(kLongHumanName.substr(0, 4)) == std::string::npos)
+                continue;
+            named = true;
+            EXPECT_NE(shown.find(kLongHumanName), std::string::npos) << text->GetText();
+        }
+        if (t == 1) {
+            Look("skat-review-longest-name");
+            EXPECT_TRUE(WriteFrame("skat-review-longest-name", 2));
+        } else {
+            ExpectTidy(&Review(), "skat-review-longest-name", kReviewFrame);
+        }
+        Click(Review().nextButton);
+    }
+    EXPECT_TRUE(named);
 }
 
 TEST_F(SkatReviewTest, AfterTheHandTheArrowsStepThroughTheTricksAndGreyAtTheEnds)

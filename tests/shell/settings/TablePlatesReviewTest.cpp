@@ -7,11 +7,14 @@
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/solitaire/core/SolSettings.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/RoomInterface.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,23 +41,54 @@ std::string WithLargeNumbers(const std::string& line)
     return out;
 }
 
-class TablePlatesReview : public TableHarness {};
+class TablePlatesReview : public TableHarness {
+protected:
+    // Each built game's table a few seconds into its first hand, its picture written under that
+    // prefix, then the check.
+    void AtEachTable(const std::string& picture, int scale, const std::function<void(i32, const std::string&)>& check)
+    {
+        for (const GameListEntry& entry : gameList) {
+            if (!IsAtTheTable(entry))
+                continue;
+            const i32 game = entry.gameId;
+            const std::string name = gameTable[game].roomInterface->GetKeyName();
+            SCOPED_TRACE(name);
+            m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 0;
+            EnterRoom(game);
+            Ticks(600);
+            Window()->UpdateAll();
+            EXPECT_TRUE(WriteFrame(picture + name, scale));
+            check(game, name);
+        }
+    }
+    // Every shown text of the open planes, with its plane's number.
+    static void EachShownText(const std::function<void(vekText*, i32)>& visit)
+    {
+        for (i32 p = 0; p < shell->planes.Size(); ++p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (!plane->IsOpen())
+                continue;
+            const vekList& cast = plane->GetCast();
+            for (i32 i = 0; i < cast.Size(); ++i) {
+                auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                if (text && text->IsVisible())
+                    visit(text, p);
+            }
+        }
+    }
+    static void ExpectFits(vekText* text, const std::string& where)
+    {
+        std::vector<std::string> found;
+        textfit::CheckText(text, &found);
+        for (const std::string& finding : found)
+            ADD_FAILURE() << where << ": " << finding;
+    }
+};
 
 TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
 {
     StartShell();
-    for (const GameListEntry& entry : gameList) {
-        if (!IsAtTheTable(entry))
-            continue;
-        const i32 game = entry.gameId;
-        const std::string name = gameTable[game].roomInterface->GetKeyName();
-        SCOPED_TRACE(name);
-        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[game] = 0;
-        EnterRoom(game);
-        Ticks(600);
-        Window()->UpdateAll();
-        EXPECT_TRUE(WriteFrame("table-texts-" + name));
-
+    AtEachTable("table-texts-", 1, [](i32, const std::string& name) {
         std::set<std::string> lines;
         for (i32 seat = 0; seat < 4; ++seat) {
             Character* character = shell->GetCharacter(seat);
@@ -66,22 +100,32 @@ TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
         }
         for (const std::string& finding : PlaqueTextOverflow({lines.begin(), lines.end()}))
             ADD_FAILURE() << name << ": " << finding;
+        EachShownText([&](vekText* text, i32 p) { ExpectFits(text, name + ", plane " + std::to_string(p)); });
+    });
+}
 
-        for (i32 p = 0; p < shell->planes.Size(); ++p) {
-            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
-            if (!plane->IsOpen())
-                continue;
-            const vekList& cast = plane->GetCast();
-            for (i32 i = 0; i < cast.Size(); ++i) {
-                auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
-                std::vector<std::string> found;
-                if (text && text->IsVisible())
-                    textfit::CheckText(text, &found);
-                for (const std::string& finding : found)
-                    ADD_FAILURE() << name << ", plane " << p << ": " << finding;
-            }
-        }
-    }
+// The same tables with the longest human name logged in: every text that shows it, shows all of
+// it (a name shortened to its box keeps only its first letters), and fits its box.
+TEST_F(TablePlatesReview, EachBuiltGamesTableTextsShowTheLongestHumanNameWhole)
+{
+    StartShell(kLongHumanName.c_str());
+    const std::string start = kLongHumanName.substr(0, 4);
+    AtEachTable("table-names-", 2, [&](i32 game, const std::string& name) {
+        i32 shown = 0;
+        EachShownText([&](vekText* text, i32 p) {
+            std::string said = text->GetText();
+            std::replace(said.begin(), said.end(), '\n', ' ');
+            if (said.find(start) == std::string::npos)
+                return;
+            ++shown;
+            const std::string where = name + ", plane " + std::to_string(p);
+            if (said.find(kLongHumanName) == std::string::npos)
+                ADD_FAILURE() << where << ": \"" << text->GetText() << "\" shortens \"" << kLongHumanName << "\"";
+            ExpectFits(text, where);
+        });
+        // The solitaires seat nobody by name.
+        EXPECT_TRUE(shown > 0 || game == SOL_GAME_ID) << name << " shows the human's name nowhere";
+    });
 }
 
 }  // namespace

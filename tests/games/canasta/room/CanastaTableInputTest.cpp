@@ -301,7 +301,7 @@ TEST_F(CanastaTableInputTest, TheScoreBoxKeepsItsNamesAndScoresInsideItsRule)
     EXPECT_EQ(TeamScoreBoxOverflow(names, scores, {"Score -10230\nMeld 120/120", "Score 12345\nMeld 15/120"},
                                    TeamScoreTextArea(CANASTA_SCORE_BOX_WIDTH)),
               std::vector<std::string>{});
-    const std::vector<std::string> all = CharacterNames();
+    const std::vector<std::string> all = PlayerNames();
     const std::string longest = *std::max_element(
         all.begin(), all.end(), [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     shell->SetTwoLineNameTagText(longest.c_str(), longest.c_str(), names[1]);

@@ -137,6 +137,17 @@ TEST_F(PinochleMeldBoxTest, EveryLineFitsItsPlaceInTheBox)
     }
     add(TextOverflow(&meldBox->Title(), FormatTableText(GetText(PIN_TEXT_COMPUTER_NOT_MELDED), {"Sprocket"}), inside,
                      "title"));
+    // A computer's title with the widest character names, fitted as the box fits it: whole.
+    const std::vector<std::string> widest = WidestNames(&meldBox->Title());
+    for (size_t i = 0, characters = 0; i < widest.size() && characters < 3; ++i) {
+        if (widest[i] == kLongHumanName)
+            continue;
+        ++characters;
+        for (const std::string& title : {FormatTableText(GetText(PIN_TEXT_COMPUTER_NOT_MELDED), {widest[i]}),
+                                         FormatTableText(GetText(PIN_TEXT_COMPUTER_NO_MELD), {widest[i]}),
+                                         FormatTableText(GetText(PIN_TEXT_COMPUTER_MELD), {widest[i], "1500"})})
+            add(TextOverflow(&meldBox->Title(), title, inside, "title", true));
+    }
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 

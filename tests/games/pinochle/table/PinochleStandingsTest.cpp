@@ -5,10 +5,19 @@
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleStandings.h"
 #include "games/pinochle/table/PinochleDialogSupport.h"
+#include "shell/DialogFrame.h"
+#include "veklib/vekDialogBox.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "support/TableTextFit.h"
 #include "support/TextFit.h"
 #include "veklib/vekView.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,10 +134,10 @@ TEST_P(PinochleFourHandStandingsTest, RowsByScoreAndTheResult)
     case FourHandCase::GoesOn: expected = GetText(PIN_TEXT_FOUR_GOES_ON); break;
     case FourHandCase::Claimed: expected = GetText(PIN_TEXT_FOUR_CLAIMED); break;
     case FourHandCase::Wins:
-        expected = std::string(GetText(PIN_TEXT_GAME_OVER)) +
-                   FormatTableText(GetText(PIN_TEXT_FOUR_WINS), {PinochleStandingsBase::ShortName(*game, c.order[0])});
+        expected = GameOverTitle(
+            FormatTableText(GetText(PIN_TEXT_FOUR_WINS), {PinochleStandingsBase::ShortName(*game, c.order[0])}));
         break;
-    case FourHandCase::TieAtTop: expected = std::string(GetText(PIN_TEXT_GAME_OVER)) + GetText(PIN_TEXT_FOUR_TIE); break;
+    case FourHandCase::TieAtTop: expected = GameOverTitle(GetText(PIN_TEXT_FOUR_TIE)); break;
     }
     EXPECT_EQ(std::string(dialog->Result()->GetText()), expected);
     EXPECT_EQ(dialog->GetWinnerMarker()->IsVisible(), c.result == FourHandCase::Wins);
@@ -147,5 +156,59 @@ INSTANTIATE_TEST_SUITE_P(
                     FourHandCase{"TopTwoAt1020", {1020, 400, 1020, 300}, 13, {0, 2, 1, 3}, FourHandCase::TieAtTop},
                     FourHandCase{"EastWins", {900, 400, 1000, 1060}, 13, {3, 2, 0, 1}, FourHandCase::Wins}),
     [](const testing::TestParamInfo<FourHandCase>& info) { return std::string(info.param.name); });
+
+// South the longest human name and his partner the widest character, South's side winning: the
+// result line and the four-hand rows name them whole, and nothing leaves the frame.
+class PinochleLongNamesTest : public PinochleDialogTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PinochleLongNamesTest, TheResultAndTheRowsShowThemWhole)
+{
+    const int variant = GetParam();
+    const bool four = variant == PGT_FOURHANDPINOCHLE;
+    DealWithDialogs(variant);
+    std::vector<std::string> names = {kLongHumanName};
+    {
+        vekDialogBox probe(true, nullptr);
+        probe.SetBackgroundView(four ? PIN_VIEW_FOUR_HAND_STANDINGS : PIN_VIEW_STANDINGS, 0);
+        for (const std::string& name : WidestNames(AddDialogTitle(&probe, -1, "")))
+            if (name != kLongHumanName && names.size() < 4)
+                names.push_back(name);
+    }
+    // By table position: South, then his partner North, then West and East.
+    auto nameAt = [&](int position) -> const std::string& {
+        return names[position == 2 ? 1 : position == 1 ? 2 : position];
+    };
+    for (int position = 0; position < 4; ++position) {
+        const int seat = game->GetPlayerAtPosition(position);
+        std::snprintf(shell->GetPlayer(seat)->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", nameAt(position).c_str());
+        game->Player(seat)->gameScore = static_cast<i16>(position == 0 || (!four && position == 2) ? 1100 : 500);
+    }
+    game->trickNumber = static_cast<i16>(game->GetCardsPerHand() + 1);
+    game->highBidder = 0;
+    game->highBid = 350;
+    dialogs->OpenStandings([] {});
+    Tick();
+    TrickStandingsDialog* dialog = four ? static_cast<TrickStandingsDialog*>(dialogs->fourHandStandingsDialog)
+                                        : static_cast<TrickStandingsDialog*>(dialogs->standingsDialog);
+    ASSERT_NE(dialog, nullptr);
+    const Rect inside = {kDialogInset, kDialogInset, dialog->GetWidth() - kDialogInset,
+                         dialog->GetHeight() - kDialogInset};
+    const std::string result =
+        four ? GameOverTitle(FormatTableText(GetText(PIN_TEXT_FOUR_WINS), {names[0]}))
+             : FormatTableText(GetText(PIN_TEXT_PARTNERS_WIN), {names[0], names[1]});
+    for (const std::string& finding : NamedTextOverflow(dialog->GetTitleLine(), result, inside, "the result"))
+        ADD_FAILURE() << finding;
+    for (int row = 0; four && row < 4; ++row) {
+        const std::string& name = nameAt(dialogs->fourHandStandingsDialog->RowPositions()[row]);
+        for (const std::string& finding :
+             NamedTextOverflow(dialogs->fourHandStandingsDialog->Name(row), name, inside, "a row's name"))
+            ADD_FAILURE() << finding;
+    }
+    EXPECT_EQ(textfit::FindOverflows(dialog, four ? "four-hand" : "partners"), std::vector<std::string>{});
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame(four ? "pinochle_standings_four_hand_longest_names" : "pinochle_standings_partners_longest_names", 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, PinochleLongNamesTest, testing::Values(PGT_TEAMAUCTION, PGT_FOURHANDPINOCHLE));
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(SpadesTableLayout, ThePlatesAndTheScorePanelHoldTheirLongestTextsWithAMar
              names, scores, {text(3104007, {-999, 19, GetText(3104006)}), text(3104007, {1000, 1, GetText(3104005)})}))
         ADD_FAILURE() << line;
     // The longest names for the review picture.
-    const std::vector<std::string> all = CharacterNames();
+    const std::vector<std::string> all = PlayerNames();
     const auto longest = std::max_element(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
         return a.size() < b.size();
     });

@@ -11,11 +11,15 @@
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
 #include "base/Rect.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -48,9 +52,9 @@ protected:
     }
     // A hand played out (South passing) with its standings open, and the whole-hand review
     // opened from them.
-    void OpenWholeHand()
+    void OpenWholeHand(int contract = TAROT_PASS)
     {
-        ASSERT_TRUE(PlayHand(TAROT_PASS));
+        ASSERT_TRUE(PlayHand(contract));
         Click(D().GetStandingsDialog()->GetReviewButton());
         Tick();
         ASSERT_TRUE(Review().IsOpen());
@@ -264,6 +268,23 @@ TEST_F(TarotReviewTest, TheWholeHandStepsByTheArrowsAndByTheCardsOfTheHandsAndHo
     EXPECT_EQ(HandShown(taker), played);
     EXPECT_EQ(Review().GetShownTrick(), 4);
     ExpectNoAsserts();
+}
+
+// The longest human name as the taker: whole in the contract box of the review.
+TEST_F(TarotReviewTest, TheTakersLongestNameShowsWholeInTheContractBox)
+{
+    Enter(0);
+    std::snprintf(shell->GetPlayer(0)->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", kLongHumanName.c_str());
+    OpenWholeHand(TAROT_GARDE_CONTRE);
+    ASSERT_EQ(R().taker, 0);
+    const Rect& box = Review().GetContractText(1)->GetRect();
+    const Rect inside = {kReviewFrame, kReviewFrame, Review().GetWidth() - kReviewFrame, box.bottom};
+    for (const std::string& finding : NamedTextOverflow(Review().GetContractText(0), kLongHumanName, inside, "the taker"))
+        ADD_FAILURE() << finding;
+    ExpectTidy(&Review(), "tarot_review_longest_taker", kReviewFrame);
+    m_shell->pMainPlane->InvalidateAll();
+    Tick();
+    EXPECT_TRUE(WriteFrame("tarot_review_longest_taker", 2));
 }
 
 TEST_F(TarotReviewTest, TheReplayTipNamesTheTrickShownAndTheTrickShownSurvivesOnlyWhereItShould)

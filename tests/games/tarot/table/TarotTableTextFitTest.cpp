@@ -29,7 +29,7 @@ TEST_F(TarotTableTextFit, PanelsRibbonsAndTitlesHoldTheirLongestTexts)
     R().phase = TAROT_PHASE_PLAY;
     Show();
     std::string longestName;
-    for (const std::string& name : CharacterNames())
+    for (const std::string& name : PlayerNames())
         if (name.size() > longestName.size())
             longestName = name;
     // The count lines with the most a side can count.
