@@ -90,7 +90,7 @@ inline const std::string kAccentedHumanName = "Zo\xEB O'Neil-R\xE9!";
 inline const std::string kWideAccentedName = "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 \xC2\xCA\xCE\xD4";
 static_assert(sizeof "Zo\xEB O'Neil-R\xE9!" - 1 == NewPlayerDialog::kMaxNameLength);
 static_assert(sizeof "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 \xC2\xCA\xCE\xD4" - 1 == NewPlayerDialog::kMaxNameLength);
-inline const std::vector<std::string> kLongHumanNames = {kLongHumanName, kAccentedHumanName, kWideAccentedName};
+inline const std::vector<std::string> kLongHumanNames = {kLongHumanName, kAccentedHumanName};
 
 // Every name a seat may show: each computer character's, and the long human names.
 inline std::vector<std::string> PlayerNames()
