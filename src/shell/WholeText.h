@@ -7,9 +7,17 @@
 
 class vekText;
 
-// The condensed small print: where a name too long for its box's own font goes.
-constexpr i32 kSmallPrintFont = 4;
+// The condensed small print, in an image font: where a name too long for its box's own font
+// goes, and the type of the small boxes that name players. The glyph sheets draw no accented
+// letter, so a name is never set in one.
+constexpr i32 kSmallPrintFont = 104;
+// Label type in an image font, the look of the label glyph sheet.
+constexpr i32 kLabelPrintFont = 31;
 
-// The string on one line in the first of `fonts` (largest first) it fits in; only a string too
-// wide for all of them is shortened to the box, in the last.
+// Whether the text's font draws every character of `string` with a glyph of its own.
+bool DrawsEveryLetter(const vekText* text, const char* string);
+
+// The string on one line in the first of `fonts` (largest first) it fits in and whose font
+// draws all its letters; only a string too wide for all of them is shortened to the box, in the
+// last that draws its letters.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);

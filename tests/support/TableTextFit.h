@@ -10,6 +10,7 @@
 #include "shell/NewPlayerDialog.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "support/TextFit.h"
 #include "veklib/vekRectArea.h"
 #include "veklib/vekText.h"
@@ -25,6 +26,19 @@ inline std::string RectText(const Rect& r)
 {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
            std::to_string(r.bottom) + ")";
+}
+
+// A failure for each character of `string` the text's font draws as a blank (glyph 0).
+inline std::vector<std::string> BlankLetters(const vekText* text, const std::string& string, const std::string& said)
+{
+    std::vector<std::string> failures;
+    for (const char c : string)
+        if (c != '\n' && text->MapChar(static_cast<u8>(c)) == 0) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<u8>(c));
+            failures.push_back(said + " draws character " + code + " blank");
+        }
+    return failures;
 }
 
 // The text with `string` in it (shortened to its box's width when `fitted`, as names are, and
@@ -52,6 +66,8 @@ inline std::vector<std::string> TextOverflow(vekText* text, const std::string& s
                            std::to_string(text->GetBoxWidth()) + " x " + std::to_string(text->GetBoxHeight()));
     if (box.left < area.left || box.top < area.top || box.right > area.right || box.bottom > area.bottom)
         failures.push_back(said + ": its box " + RectText(box) + " leaves " + RectText(area));
+    const std::vector<std::string> blanks = BlankLetters(text, string, said);
+    failures.insert(failures.end(), blanks.begin(), blanks.end());
     text->SetText(before.c_str());
     return failures;
 }
@@ -68,19 +84,26 @@ inline std::vector<std::string> CharacterNames()
 // A human name as long as the New Player box takes, of wide letters.
 inline const std::string kLongHumanName = "Wolfgang Meyer";
 static_assert(sizeof "Wolfgang Meyer" - 1 == NewPlayerDialog::kMaxNameLength);
+// Human names of that length with the box's accented letters (Windows-1252): one with signs
+// between, one of the widest capitals.
+inline const std::string kAccentedHumanName = "Zo\xEB O'Neil-R\xE9!";
+inline const std::string kWideAccentedName = "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 \xC2\xCA\xCE\xD4";
+static_assert(sizeof "Zo\xEB O'Neil-R\xE9!" - 1 == NewPlayerDialog::kMaxNameLength);
+static_assert(sizeof "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 \xC2\xCA\xCE\xD4" - 1 == NewPlayerDialog::kMaxNameLength);
+inline const std::vector<std::string> kLongHumanNames = {kLongHumanName, kAccentedHumanName};
 
-// Every name a seat may show: each computer character's, and the long human name.
+// Every name a seat may show: each computer character's, and the long human names.
 inline std::vector<std::string> PlayerNames()
 {
     std::vector<std::string> names = CharacterNames();
-    names.push_back(kLongHumanName);
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
     return names;
 }
 
-// The names a table can seat: the characters the tables pick from, and the long human name.
+// The names a table can seat: the characters the tables pick from, and the long human names.
 inline std::vector<std::string> SeatableNames()
 {
-    std::vector<std::string> names{kLongHumanName};
+    std::vector<std::string> names = kLongHumanNames;
     for (i32 i = 0; shell && i < shell->GetNumAICharacters(); ++i)
         names.push_back(shell->GetCharacterName(shell->GetAICharacterId(i)));
     return names;
@@ -107,6 +130,8 @@ inline std::vector<std::string> NamedTextOverflow(vekText* text, const std::stri
     std::replace(shown.begin(), shown.end(), '\n', ' ');
     if (shown != whole)
         failures.push_back(what + " shows \"" + text->GetText() + "\" for \"" + whole + "\"");
+    const std::vector<std::string> blanks = BlankLetters(text, whole, what + " \"" + whole + "\"");
+    failures.insert(failures.end(), blanks.begin(), blanks.end());
     const Rect ink = textfit::CheckText(text, &failures);
     if (ink.left < area.left || ink.top < area.top || ink.right > area.right || ink.bottom > area.bottom)
         failures.push_back(what + ": its lines " + RectText(ink) + " leave " + RectText(area));

@@ -27,7 +27,6 @@ constexpr i32 kCardStep = 20;
 constexpr i32 kDigitY = 26;
 constexpr i32 kCountX = 14, kWildCountX = 24, kTensX = 2, kMixedCountX = 7, kMixedLongCountX = 10;
 constexpr i32 kNameFont = 31;
-constexpr i32 kCaptionFont = 4;
 constexpr i32 kCaptionWidth = 116, kCaptionHeight = 15, kCaptionAbove = 17;
 constexpr i32 kNameX = 435, kNameWidth = 89, kNameHeight = 18;
 constexpr i32 kRackY[2] = {210, 75};
@@ -101,7 +100,7 @@ void CanastaMeldDisplay::Init(int partnership, int slot)
     captionX = captionX < 2 ? 2 : captionX + kCaptionWidth > 638 ? 638 - kCaptionWidth : captionX;
     m_captionBox = AddPanelRect(kCaptionWidth, kCaptionHeight, captionX, y - kCaptionAbove, kPanelPriority, 244, 239,
                                 226, true);
-    m_caption = plane->AddText(nullptr, -1, "", kCaptionFont, kCaptionWidth, kCaptionHeight, captionX,
+    m_caption = plane->AddText(nullptr, -1, "", kSmallPrintFont, kCaptionWidth, kCaptionHeight, captionX,
                                y - kCaptionAbove, kPanelPriority + 1, kAlignHCenter | kAlignVCenter, -1);
     m_caption->Hide();
     for (CanastaCardDisplay*& card : m_cards) {

@@ -1,4 +1,5 @@
 #include "games/canasta/CanastaStandingsDialog.h"
+#include "shell/WholeText.h"
 
 #include "base/MessageTexts.h"
 #include "card/TeamScoreBox.h"
@@ -60,7 +61,7 @@ void CanastaScoreDisplay::Init()
     m_background =
         plane->AddView(nullptr, -1, CANASTA_VIEW_SCORE_BOX, kTeamScoreBoxX, kTeamScoreBoxY, 1, 0, 255, false);
     for (int p = 0; p < 2; ++p) {
-        m_names[p] = plane->AddText(nullptr, -1, "", kBoxFont, kNamesWidth, kTeamScoreRowHeight, kNamesX,
+        m_names[p] = plane->AddText(nullptr, -1, "", kSmallPrintFont, kNamesWidth, kTeamScoreRowHeight, kNamesX,
                                     kTeamScoreRowY[p], kBoxPriority, kAlignLeft | kAlignTop, kBoxLineHeight);
         m_scores[p] = plane->AddText(nullptr, -1, "", kBoxFont, kScoreWidth, kTeamScoreRowHeight, kScoreX,
                                      kTeamScoreRowY[p], kBoxPriority, kAlignHCenter | kAlignTop, kBoxLineHeight);

@@ -1,4 +1,5 @@
 #include "games/euchre/EuchreBoards.h"
+#include "shell/WholeText.h"
 #include "card/TeamScoreBox.h"
 
 #include "card/CardDisplay.h"
@@ -205,7 +206,7 @@ void EuchreScoreDisplay::Init()
     const i32 left = kTeamScoreTextArea.left;
     for (int row = 0; row < 2; ++row) {
         const i32 y = kTeamScoreRowY[row];
-        m_names[row] = plane->AddText(nullptr, -1, "", 4, 108 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
+        m_names[row] = plane->AddText(nullptr, -1, "", kSmallPrintFont, 108 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
         m_scores[row] = plane->AddText(nullptr, -1, "", 4, 35, kTeamScoreRowHeight, 108, y, 10, 5, 12);
     }
 }

@@ -1,4 +1,5 @@
 #include "games/hearts/HeartsDisplay.h"
+#include "shell/WholeText.h"
 #include "games/hearts/HeartsResources.h"
 
 #include "card/TableContext.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr const char* SRC = "card\\heartsdisplay";
-constexpr i32 kPassPromptFont = 4;
 // How far above its place in the hand a let-go card must be to count as meant for the table.
 constexpr i32 kDropRise = 20;
 // Past the state's own reasons (1 to 5): a card let go partly outside the middle.
@@ -273,7 +273,7 @@ void HeartsPassDisplay::Create()
     panelView = plane->AddView(nullptr, -1, HEARTS_VIEW_PASS_PANEL, 250, 140, 1, 0, 255, false);
     passButton = plane->AddButton(nullptr, HEARTS_BUTTON_PASS, HEARTS_VIEW_PASS_BUTTON, 250 + 36, 140 + 123, 2, "", -1,
                                   -1, -1, -1, 13);
-    promptText = plane->AddText(nullptr, -1, "", kPassPromptFont, 166, 16, 250 + 7, 140 + 8, 2,
+    promptText = plane->AddText(nullptr, -1, "", kSmallPrintFont, 166, 16, 250 + 7, 140 + 8, 2,
                                 kAlignHCenter | kAlignVCenter, -1);
     for (HeartsCardDisplay*& card : panelCardDisplays) {
         card = new HeartsCardDisplay(0);

@@ -1,4 +1,5 @@
 #include "games/pinochle/PinochleTableViews.h"
+#include "shell/WholeText.h"
 
 #include "games/pinochle/PinochleGame.h"
 #include "games/pinochle/PinochleResources.h"
@@ -66,7 +67,7 @@ PinochleTableViews::PinochleTableViews(vekPlane* plane)
         vekText& text = m_panelTexts[i];
         text.Hide();
         text.AssignPlane(plane);
-        text.InitText("", kPanelFont, kPanelBoxes[i].width, kPanelBoxes[i].height, kPanelBoxes[i].x,
+        text.InitText("", kSmallPrintFont, kPanelBoxes[i].width, kPanelBoxes[i].height, kPanelBoxes[i].x,
                       kPanelBoxes[i].y, 10, kAlignLeft | kAlignTop, -1);
         text.SetLineHeight(kPanelLineHeight);
     }

@@ -1,4 +1,5 @@
 #include "games/pitch/PitchDisplay.h"
+#include "shell/WholeText.h"
 #include "games/pitch/PitchResources.h"
 
 #include "card/TableText.h"
@@ -234,7 +235,7 @@ void PitchScoreDisplay::Init()
         return;
     background = plane->AddView(nullptr, -1, PITCH_VIEW_SCORE_BOX, 3, 3, 1, 0, 255, false);
     for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
-        names[i] = plane->AddText(nullptr, -1, "", 4, 88, 15, 13, 16 * i + 9, 10, kAlignLeft | kAlignVCenter, 12);
+        names[i] = plane->AddText(nullptr, -1, "", kSmallPrintFont, 88, 15, 13, 16 * i + 9, 10, kAlignLeft | kAlignVCenter, 12);
         scores[i] = plane->AddText(nullptr, -1, "", 4, 35, 15, 120, 16 * i + 9, 10, kAlignLeft | kAlignVCenter, 12);
     }
 }

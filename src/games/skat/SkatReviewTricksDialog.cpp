@@ -1,4 +1,5 @@
 #include "games/skat/SkatReviewTricksDialog.h"
+#include "shell/WholeText.h"
 
 #include "card/TableArea.h"
 #include "card/TableContext.h"
@@ -108,7 +109,7 @@ void SkatReviewTricksDialog::Init()
     previousButton = AddButton(nullptr, kPreviousButton, SKAT_VIEW_REVIEW_PREVIOUS, 0, 0, 2, "", -1, -1, -1, -1, 0);
     nextButton = AddButton(nullptr, kNextButton, SKAT_VIEW_REVIEW_NEXT, 0, 0, 2, "", -1, -1, -1, -1, 0);
     trickLabel = AddText(nullptr, -1, "", SKAT_FONT_BUTTON, 122, 20, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
-    infoText = AddText(nullptr, -1, "", SKAT_FONT_REVIEW_SMALL, 145, kLegendInFrame.y - kInfoInFrame.y, 0, 0, 2,
+    infoText = AddText(nullptr, -1, "", kSmallPrintFont, 145, kLegendInFrame.y - kInfoInFrame.y, 0, 0, 2,
                        kAlignLeft | kAlignTop, -1);
     ledMark = AddView(nullptr, -1, SKAT_VIEW_REVIEW_LED, 0, 0, 100, 0, 255, false);
     wonMark = AddView(nullptr, -1, SKAT_VIEW_REVIEW_WON, 0, 0, 100, 0, 255, false);

@@ -1,4 +1,5 @@
 #include "games/skat/SkatReviewTricksPlayer.h"
+#include "shell/WholeText.h"
 
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatPlayerDisplay.h"
@@ -18,7 +19,7 @@ constexpr i32 kTextAlignment = kAlignHCenter | kAlignVCenter;
 
 vekText* AddPlateText(SkatReviewTricksDialog* dialog, const vekView* plate)
 {
-    return dialog->AddText(nullptr, -1, "", SKAT_FONT_REVIEW_SMALL, std::max(plate->GetWidth(), 1),
+    return dialog->AddText(nullptr, -1, "", kSmallPrintFont, std::max(plate->GetWidth(), 1),
                            std::max(plate->GetHeight(), 1), 0, 0, kPlatePriority + 1, kTextAlignment, -1);
 }
 

@@ -1,4 +1,5 @@
 #include "games/skat/SkatScoreDisplay.h"
+#include "shell/WholeText.h"
 
 #include "card/TableText.h"
 #include "games/skat/SkatPanels.h"
@@ -40,7 +41,7 @@ void SkatScoreDisplay::Init()
     background = AddSkatPanelView(plane, -1, SKAT_VIEW_SCORE_PANEL, 0, 0, 2);
     for (int row = 0; row < SKAT_NUM_PLAYERS; ++row) {
         const i32 y = kRowTop + kRowStep * row;
-        names[row] = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, kNameWidth, kTextHeight, kNameX, y, kPriority, kLeft);
+        names[row] = AddSkatPanelText(plane, -1, "", kSmallPrintFont, kNameWidth, kTextHeight, kNameX, y, kPriority, kLeft);
         scores[row] = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, kColumnWidth, kTextHeight, kScoreX, y, kPriority,
                                        kCentred);
         points[row] = AddSkatPanelText(plane, -1, "", SKAT_PANEL_FONT, kColumnWidth, kTextHeight, kPointsX, y,

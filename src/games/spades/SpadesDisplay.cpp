@@ -14,6 +14,7 @@
 #include "base/MessageTexts.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "base/MessageBox.h"
 #include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
@@ -237,7 +238,7 @@ void SpadesScoreDisplay::Init()
     for (i32 team = 0; team < 2; ++team) {
         const i32 y = kTeamScoreRowY[team];
         // The names, then the score and bags beside them.
-        m_names[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, 106 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
+        m_names[team] = plane->AddText(nullptr, -1, "", kSmallPrintFont, 106 - left, kTeamScoreRowHeight, left, y, 10, 5, 12);
         m_score[team] = plane->AddText(nullptr, -1, "", FONT_PLAQUE, right - 108, kTeamScoreRowHeight, 108, y, 10, 5, 12);
     }
 }

@@ -1,4 +1,5 @@
 #include "games/tarot/TarotPanels.h"
+#include "shell/WholeText.h"
 
 #include "card/MoveFeature.h"
 #include "card/TableText.h"
@@ -45,7 +46,7 @@ void TarotScoreDisplay::Init()
     m_takerMark->Hide();
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top;
     for (int s = 0; s < TAROT_NUM_PLAYERS; ++s) {
-        m_names[s] = AddTarotText(plane, "", TAROT_FONT_PANEL, 90, 16, px + 11, py + 8 + 16 * s, 10, kLeft);
+        m_names[s] = AddTarotText(plane, "", kSmallPrintFont, 90, 16, px + 11, py + 8 + 16 * s, 10, kLeft);
         m_scores[s] = AddTarotText(plane, "", TAROT_FONT_PANEL, 35, 16, px + 102, py + 8 + 16 * s, 10, kRight);
     }
     // Kept clear of the review button that sits right under the panel.

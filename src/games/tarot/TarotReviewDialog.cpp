@@ -149,7 +149,7 @@ void TarotReviewTricksPlayer::Init(i32 seat, TarotReviewTricksDialog* dialog)
     m_pointsText = dialog->AddText(nullptr, -1, "", TAROT_FONT_PANEL, std::max(m_pointsPlate->GetWidth(), 1),
                                    std::max(m_pointsPlate->GetHeight(), 1), 0, 0, 101, kCentred, -1);
     m_namePlate = dialog->AddView(nullptr, -1, kNamePlate, 0, 0, 100, 0, 255, false);
-    m_nameText = dialog->AddText(nullptr, -1, "", TAROT_FONT_PANEL, std::max(m_namePlate->GetWidth(), 1),
+    m_nameText = dialog->AddText(nullptr, -1, "", kSmallPrintFont, std::max(m_namePlate->GetWidth(), 1),
                                  std::max(m_namePlate->GetHeight(), 1), 0, 0, 101, kCentred, -1);
 }
 
@@ -232,7 +232,7 @@ void TarotReviewTricksDialog::Init()
     m_prevButton = AddButton(nullptr, TAROT_REVIEW_PREVIOUS, kPreviousArrow, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_nextButton = AddButton(nullptr, TAROT_REVIEW_NEXT, kNextArrow, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_trickNumberText = AddText(nullptr, -1, "", TAROT_FONT_BUTTON, 122, 20, 0, 0, 2, kCentred, -1);
-    m_trickText = AddText(nullptr, -1, "", TAROT_FONT_PANEL, 145, kLegendInPanel.y - kTextInPanel.y, 0, 0, 2,
+    m_trickText = AddText(nullptr, -1, "", kSmallPrintFont, 145, kLegendInPanel.y - kTextInPanel.y, 0, 0, 2,
                           kAlignLeft | kAlignTop, -1);
     m_leaderMark = AddView(nullptr, -1, kLeaderMark, 0, 0, 100, 0, 255, false);
     m_winnerMark = AddView(nullptr, -1, kWinnerMark, 0, 0, 100, 0, 255, false);

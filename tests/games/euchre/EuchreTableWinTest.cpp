@@ -42,8 +42,9 @@ protected:
         vekDialogBox probe(true, nullptr);
         probe.SetBackgroundView(EUCHRE_VIEW_WIN_DIALOG, 0);
         std::vector<std::string> widest;
+        // The seats take characters: the human names are not theirs.
         for (const std::string& name : WidestNames(AddDialogTitle(&probe, -1, "")))
-            if (name != GetParam().human)
+            if (std::find(kLongHumanNames.begin(), kLongHumanNames.end(), name) == kLongHumanNames.end())
                 widest.push_back(name);
         if (GetParam().westEastWin)
             return {widest[0], widest[2], widest[1]};

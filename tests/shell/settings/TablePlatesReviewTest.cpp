@@ -104,13 +104,22 @@ TEST_F(TablePlatesReview, EachBuiltGamesPlatesAndTableTextsFit)
     });
 }
 
-// The same tables with the longest human name logged in: every text that shows it, shows all of
-// it (a name shortened to its box keeps only its first letters), and fits its box.
-TEST_F(TablePlatesReview, EachBuiltGamesTableTextsShowTheLongestHumanNameWhole)
+// The same tables with each longest human name logged in: every text that shows it, shows all
+// of it (a name shortened to its box keeps only its first letters), each letter drawn with a
+// glyph of the text's font, and fits its box.
+struct HumanNameCase {
+    std::string name;
+    const char* picture;
+};
+
+class TableHumanNames : public TablePlatesReview, public ::testing::WithParamInterface<HumanNameCase> {};
+
+TEST_P(TableHumanNames, EachBuiltGamesTableTextsShowTheHumanNameWhole)
 {
-    StartShell(kLongHumanName.c_str());
-    const std::string start = kLongHumanName.substr(0, 4);
-    AtEachTable("table-names-", 2, [&](i32 game, const std::string& name) {
+    const std::string human = GetParam().name;
+    StartShell(human.c_str());
+    const std::string start = human.substr(0, 4);
+    AtEachTable(GetParam().picture, 2, [&](i32 game, const std::string& name) {
         i32 shown = 0;
         EachShownText([&](vekText* text, i32 p) {
             std::string said = text->GetText();
@@ -119,13 +128,19 @@ TEST_F(TablePlatesReview, EachBuiltGamesTableTextsShowTheLongestHumanNameWhole)
                 return;
             ++shown;
             const std::string where = name + ", plane " + std::to_string(p);
-            if (said.find(kLongHumanName) == std::string::npos)
-                ADD_FAILURE() << where << ": \"" << text->GetText() << "\" shortens \"" << kLongHumanName << "\"";
+            if (said.find(human) == std::string::npos)
+                ADD_FAILURE() << where << ": \"" << text->GetText() << "\" shortens \"" << human << "\"";
+            for (const std::string& finding : BlankLetters(text, human, where + ", \"" + human + "\""))
+                ADD_FAILURE() << finding;
             ExpectFits(text, where);
         });
         // The solitaires seat nobody by name.
         EXPECT_TRUE(shown > 0 || game == SOL_GAME_ID) << name << " shows the human's name nowhere";
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(LongestNames, TableHumanNames,
+                         ::testing::Values(HumanNameCase{kLongHumanName, "table-names-"},
+                                           HumanNameCase{kAccentedHumanName, "table-accented-names-"}));
 
 }  // namespace
