@@ -11,8 +11,6 @@ class vekText;
 // goes, and the type of the small boxes that name players. The glyph sheets draw no accented
 // letter, so a name is never set in one.
 constexpr i32 kSmallPrintFont = 104;
-// Label type in an image font, the look of the label glyph sheet.
-constexpr i32 kLabelPrintFont = 31;
 
 // Whether the text's font draws every character of `string` with a glyph of its own.
 bool DrawsEveryLetter(const vekText* text, const char* string);
