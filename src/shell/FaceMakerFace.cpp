@@ -41,13 +41,21 @@ constexpr i32 PropLayer(i32 prop)
     return layer;
 }
 
-constexpr i32 LayerCount()
+// Worked out once, when the program is built: a figure's priority is set often.
+struct PropLayers {
+    i32 layer[FaceMakerFace::kNumProps] = {};
+    i32 count = 0;
+};
+constexpr PropLayers MakePropLayers()
 {
-    i32 top = 0;
-    for (i32 prop = 0; prop < FaceMakerFace::kNumProps; ++prop)
-        top = std::max(top, PropLayer(prop));
-    return top + 1;
+    PropLayers layers;
+    for (i32 prop = 0; prop < FaceMakerFace::kNumProps; ++prop) {
+        layers.layer[prop] = PropLayer(prop);
+        layers.count = std::max(layers.count, layers.layer[prop] + 1);
+    }
+    return layers;
 }
+constexpr PropLayers kPropLayers = MakePropLayers();
 
 constexpr i32 kStillGlassesSpeed = 4;
 constexpr i32 kGlassesCelTicks = 10;
@@ -131,14 +139,14 @@ void FaceMakerFace::SetPriority(i32 newPriority)
             props[i]->SetPriority(priority + kPropPriority[i]);
 }
 
-i32 FaceMakerFace::GetLayerCount() { return LayerCount(); }
+i32 FaceMakerFace::GetLayerCount() { return kPropLayers.count; }
 
 void FaceMakerFace::StackUpTo(i32 top)
 {
-    priority = top - (LayerCount() - 1);
+    priority = top - (kPropLayers.count - 1);
     for (i32 i = 0; i < kNumProps; ++i)
         if (props[i])
-            props[i]->SetPriority(priority + PropLayer(i));
+            props[i]->SetPriority(priority + kPropLayers.layer[i]);
 }
 
 void FaceMakerFace::SetPlane(vekPlane* plane)

@@ -292,8 +292,7 @@ void SettingsDialog::Apply()
     const i32 maxPlayers = std::min(shell->GetMaxPlayers(game), m_iNumSeats);
     for (i32 seat = 0; seat < maxPlayers; ++seat) {
         Player* copy = m_ppSeatCopies[seat];
-        if (copy->IsHuman())
-            copy->SaveIfHuman();
+        copy->SaveIfHuman();
         if (room)
             room->SetSeatPlayer(seat, copy);
     }

@@ -107,7 +107,7 @@ void MemoryStandingsDialog::BuildTwoPlayers(const MemoryCore& core)
     AddFrame(MEMORY_VIEW_STANDINGS_TWO);
     AddTitleLine(kTitle);
     const char* winnerName = GetTableContext().GetPlayerName(winner);
-    SetDialogTitleWhole(GetTitleLine(), 
+    SetDialogTitleWhole(GetTitleLine(),
         FormatTableText(::GetText(MEMORY_TEXT_WINNER), {winnerName ? winnerName : ""}).c_str());
     for (int seat = 0; seat < 2; ++seat) {
         const char* name = GetTableContext().GetPlayerName(seat);

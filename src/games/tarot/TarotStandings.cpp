@@ -92,7 +92,7 @@ void TarotStandingsDialog::Update()
             SetDialogTitleWhole(GetTitleLine(), ::GetText(TAROT_TEXT_TIE));
         } else {
             const int leader = tarotState->GetLeadingPlayer();
-            SetDialogTitleWhole(GetTitleLine(), 
+            SetDialogTitleWhole(GetTitleLine(),
                 FormatTableText(::GetText(TAROT_TEXT_WINNER), {GetTarotPlayerName(leader)}).c_str());
             // Beside the winner's total, which it would hide if it stood on it.
             const Rect& cell = m_cells[leader + 1][3]->GetRect();
