@@ -194,7 +194,7 @@ void Window::EnterFullScreenMode()
         m_bFullScreen = true;
         windowLayer.fullScreenSetting = true;
         windowLayer.programActive = true;
-        Show();
+        ShowFitted();
     } else {
         m_bFullScreen = false;
         windowLayer.fullScreenSetting = false;
@@ -207,7 +207,7 @@ void Window::LeaveFullScreenMode(bool permanent)
 {
     m_bFullScreen = false;
     MakeWindow(false);
-    Show();
+    ShowFitted();
     if (permanent) {
         windowLayer.fullScreenSetting = false;
         WriteFullScreenSetting();
@@ -242,6 +242,16 @@ void Window::ToggleFullScreen()
 }
 
 void Window::Show()
+{
+    // Every plane that opens shows its window: a window the player already sees keeps the place,
+    // size and stacking he gave it.
+    const u32 flags = m_pWindow ? SDL_GetWindowFlags(m_pWindow) : 0;
+    if (m_pWindow && (!(flags & SDL_WINDOW_SHOWN) || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))))
+        ShowFitted();
+    VWindow::Show();
+}
+
+void Window::ShowFitted()
 {
     if (m_pWindow) {
         if (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_MINIMIZED)

@@ -67,6 +67,8 @@ private:
     // Sizes the window for the largest whole factor whose window, frame and all, fits the usable
     // desktop, and centres it.
     void FitToDesktop();
+    // Shows, restores or maximises the window, fits it to the desktop and raises it.
+    void ShowFitted();
     void EnterFullScreenMode();
     void LeaveFullScreenMode(bool permanent);
     void WriteFullScreenSetting();

@@ -224,3 +224,27 @@ TEST_F(SdlWindowScene, AnExposedWindowIsPushedWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// A window the player has moved and sized stays where he put it when a dialog opens over the
+// table: opening a plane shows its window, which must not fit, centre or raise it again.
+TEST_F(SdlWindowScene, ADialogOpeningLeavesTheWindowWherePlayerPutIt)
+{
+    Tick(2);
+    SDL_Window* window = Sdl().GetSdlWindow();
+    SDL_SetWindowPosition(window, 17, 23);
+    SDL_SetWindowSize(window, 700, 520);
+    Tick();
+
+    vekPlane dialog(true, main, 200, 120);
+    dialog.Open();
+    Tick();
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{17, 23, 700, 520}));
+    dialog.Close();
+}
+
+}  // namespace
