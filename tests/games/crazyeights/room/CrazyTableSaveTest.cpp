@@ -9,6 +9,8 @@
 #include "shell/Room.h"
 #include "shell/SaveRestoreDialog.h"
 #include "shell/vekMessageBox.h"
+#include "veklib/platform/InputLink.h"
+#include "veklib/platform/VirtualKeys.h"
 #include "veklib/vekEditBox.h"
 
 #include <cstring>
@@ -36,6 +38,15 @@ void PutI32(std::vector<u8>& b, size_t at, i32 v)
 constexpr i32 kFileMenu = 100001;
 constexpr u8 kReturn = 13;
 
+// Return as the window layer hands it on: its key down, the character, and its key up.
+void PressReturn()
+{
+    VWindow* window = shell && shell->pMainPlane ? shell->pMainPlane->GetWindow() : nullptr;
+    GetInputLink().NavigationKey(window, VK_RETURN, true, false);
+    GetInputLink().Key(window, kReturn, false, false);
+    GetInputLink().Key(window, kReturn, false, true);
+}
+
 } // namespace
 
 // A save by the keyboard, a card played, and at once File > Restore Game..., Return, and
@@ -57,7 +68,7 @@ TEST_F(CrazyTableSave, ARestoreByTheKeyboardWhileTheComputersMoveRestoresAndKeep
         ASSERT_NE(saveRestoreDialog, nullptr);
         for (char c : std::string("Before"))
             Key(static_cast<u8>(c));
-        Key(kReturn);
+        PressReturn();
         ASSERT_EQ(saveRestoreDialog, nullptr) << "saved";
         const std::vector<u8> saved = RecordBytes(S().GetSnapshot());
 
@@ -72,9 +83,9 @@ TEST_F(CrazyTableSave, ARestoreByTheKeyboardWhileTheComputersMoveRestoresAndKeep
         Queue([&question] {
             if (auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog()))
                 question = box->GetText(1)->GetText();
-            Key(kReturn);
+            PressReturn();
         });
-        Key(kReturn);
+        PressReturn();
         EXPECT_EQ(question, GetText(500151));
         EXPECT_EQ(saveRestoreDialog, nullptr);
         EXPECT_EQ(shell->GetDialog(), nullptr);
@@ -90,7 +101,7 @@ TEST_F(CrazyTableSave, ARestoreByTheKeyboardWhileTheComputersMoveRestoresAndKeep
         for (char c : std::string("After"))
             Key(static_cast<u8>(c));
         EXPECT_STREQ(saveRestoreDialog->GetNameBox()->GetText(), "After");
-        Key(kReturn);
+        PressReturn();
         EXPECT_EQ(saveRestoreDialog, nullptr);
         EXPECT_EQ(shell->GetDialog(), nullptr);
         EXPECT_TRUE(App().queue.empty());
