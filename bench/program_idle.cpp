@@ -299,6 +299,7 @@ constexpr TableKind kTables[] = {
     {"Hearts", 216, 237, 0, 0},         {"Canasta", 88, 237, 0, 0}, {"Pinochle", 216, 366, 411, 256},
     {"French Tarot", 344, 366, 0, 0}, {"Skat", 344, 237, 0, 0},        {"Poker", 344, 194, 0, 0},
     {"Bridge", 88, 194, 0, 0},        {"Euchre", 88, 366, 0, 0},  {"Go Fish", 216, 194, 0, 0},
+    {"Crazy Eights", 88, 281, 0, 0},
 };
 
 // Logged in and at the table, its getting-started window (if any) closed and the deal over.
@@ -352,7 +353,7 @@ void BM_StillTable(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(BM_StillTable)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StillTable)->DenseRange(0, 9)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Leaving the program from a table as a player does: the window's close, Yes to the question,
 // then a key on the goodbye screen (which otherwise stays its five seconds), and the time from
@@ -376,7 +377,7 @@ void BM_ExitFromTable(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(BM_ExitFromTable)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExitFromTable)->DenseRange(0, 9)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The dummy drivers: no display and no input, so the log-in box waits over the main screen.
 void BM_StillDummyDrivers(benchmark::State& state)

@@ -2,7 +2,6 @@
 
 #include "shell/Character.h"
 
-#include <algorithm>
 
 const TableSeatLayout& GetTableSeat(const TableLayout& table, i32 seat)
 {
@@ -44,7 +43,10 @@ void GetTableDealPoint(const TableLayout& table, const TableSeatLayout& seat, i3
     *y = seat.handY + (seat.horizontal ? 0 : index * table.dealStep);
 }
 
-i32 GetSeatFigurePriority(const Character& character, i32 figurePriority, i32 handPriority)
+void LaySeatFigureUnderHands(Character& character, i32 handPriority)
 {
-    return character.IsHumanSeat() ? std::min(figurePriority, handPriority - 1) : figurePriority;
+    // Left alone when already so: a refresh of a still table asks for no redraw.
+    const CharacterPart* figure = character.GetFigurePart();
+    if (figure && figure->GetPriority() != handPriority - 1)
+        character.SetPriority(handPriority - 1);
 }

@@ -59,7 +59,7 @@ i32 FanTableHand(const TableLayout& table, const TableSeatLayout& seat, const Ca
 // the hand.
 void GetTableDealPoint(const TableLayout& table, const TableSeatLayout& seat, i32 index, i32* x, i32* y);
 
-// The priority of a seat's figure at a table whose hands lie from handPriority up: a human's own
-// look lies under the hands, so no card of his is hidden by it; a computer's figure keeps the
-// table's figurePriority.
-i32 GetSeatFigurePriority(const Character& character, i32 figurePriority, i32 handPriority);
+// A seat's figure at a table whose hands lie from handPriority up lies under the hands, a human's
+// look and a computer player's alike, so no card of its own hand is hidden by it, face down or up.
+// A figure made anew (a restore, a seat taken) is laid there again by the next call.
+void LaySeatFigureUnderHands(Character& character, i32 handPriority);

@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kSource = "card\\crazydisplay";
 
-constexpr i32 kCharacterPriority = 100;
 constexpr i32 kHandPriority = 10;
 constexpr i32 kRaisedPriority = 501;  // the hand of the human to move, over the others
 constexpr i32 kPilePriority = 10;
@@ -84,9 +83,6 @@ CrazyPlayerDisplay::~CrazyPlayerDisplay()
 void CrazyPlayerDisplay::Init(i32 seat)
 {
     m_iSeat = seat;
-    // A hand down the side of the table runs over its own player's shoulder.
-    if (Character* character = shell ? shell->GetCharacter(seat) : nullptr)
-        character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
     for (CrazyClickableCardDisplay*& card : m_apoCards) {
         card = new CrazyClickableCardDisplay(seat, MainPlane());
         card->Hide();
@@ -99,6 +95,8 @@ void CrazyPlayerDisplay::PlaceCharacter()
     if (!character)
         return;
     const TableSeatLayout& layout = GetCrazySeatLayout(m_iSeat);
+    // A hand down the side of the table runs over its own player's shoulder.
+    LaySeatFigureUnderHands(*character, kHandPriority);
     character->SetPosition(layout.characterX, layout.characterY);
     character->Show(false, 0);
     Plaque* plaque = character->GetPlaque();

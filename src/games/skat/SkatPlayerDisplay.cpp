@@ -68,7 +68,7 @@ vekText* MakePlaqueText(i32 width)
 void PlaceCharacter(Character* character, const SkatSeatLayout& layout)
 {
     // The foot of the own hand reaches down over the player's own look.
-    character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
+    LaySeatFigureUnderHands(*character, kHandPriority);
     if (character->GetX() != layout.characterX || character->GetY() != layout.characterY)
         character->SetPosition(layout.characterX, layout.characterY);
     if (!character->IsShown())

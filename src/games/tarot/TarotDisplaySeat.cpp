@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr i32 kCharacterPriority = 100;
 constexpr i32 kHandPriority = 10;
 constexpr i32 kAllShownPriority = 400;
 constexpr i32 kBadgePriority = 200;
@@ -47,7 +46,7 @@ void TarotPlayerDisplay::Init(int seat)
     Character* character = CharacterOf(seat);
     if (character) {
         // The foot of the own hand reaches down over the player's own look.
-        character->SetPriority(GetSeatFigurePriority(*character, kCharacterPriority, kHandPriority));
+        LaySeatFigureUnderHands(*character, kHandPriority);
         character->SetPosition(layout.characterX, layout.characterY);
     }
     vekPlane* plane = GetTarotMainPlane();
@@ -113,8 +112,10 @@ void TarotPlayerDisplay::GetDealPosition(int n, i32* x, i32* y) const
 
 void TarotPlayerDisplay::ShowCharacter()
 {
-    if (Character* character = CharacterOf(m_seat))
+    if (Character* character = CharacterOf(m_seat)) {
+        LaySeatFigureUnderHands(*character, kHandPriority);
         character->Show(false, 0);
+    }
     if (!tarotState || !m_poigneeBadge)
         return;
     const TarotRecord& r = tarotState->GetRecord();

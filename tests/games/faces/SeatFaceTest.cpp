@@ -1,12 +1,17 @@
 // A face made in the face maker, sitting at a table: every part of it lies where a seat's picture
 // lies, behind the cards of every hand, at every seat a human can take, at tables of two, three,
-// four and more seats.
+// four and more seats. At Crazy Eights every seat's figure, a human's picture or made face and a
+// computer player alike, lies behind its own hand, face down or up, also once a restore has made
+// the figures anew.
 #include "card/CardDisplay.h"
 #include "card/Card.h"
 #include "card/ZelboCard.h"
 #include "games/bridge/table/BridgeSettings.h"
 #include "games/canasta/CanastaRecord.h"
+#include "games/crazyeights/CrazyDisplay.h"
 #include "games/crazyeights/CrazyRecord.h"
+#include "games/crazyeights/CrazyState.h"
+#include "games/crazyeights/CrazyTable.h"
 #include "games/cribbage/CribSettings.h"
 #include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
@@ -25,6 +30,7 @@
 #include "shell/FaceMakerFace.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "support/SavedFixture.h"
 #include "support/TableHarness.h"
 #include "support/TempFolder.h"
 #include "veklib/platform/VWindow.h"
@@ -32,6 +38,7 @@
 #include "support/TableCoverage.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -90,10 +97,10 @@ bool IsCard(const vekFeature* feature)
            dynamic_cast<const CardView*>(feature);
 }
 
-class SeatFaceTest : public TableHarness, public ::testing::WithParamInterface<FaceTable> {
+class SeatedFaces : public TableHarness {
 protected:
-    SeatFaceTest() { SetFaceFolder(m_faces.Path().c_str()); }
-    ~SeatFaceTest() override { SetFaceFolder(""); }
+    SeatedFaces() { SetFaceFolder(m_faces.Path().c_str()); }
+    ~SeatedFaces() override { SetFaceFolder(""); }
 
     // The logged-in player and every other human the table takes, all with the made face.
     void SeatFaces(const FaceTable& table)
@@ -166,6 +173,8 @@ protected:
     i32 m_humans = 0;
 };
 
+class SeatFaceTest : public SeatedFaces, public ::testing::WithParamInterface<FaceTable> {};
+
 TEST_P(SeatFaceTest, EveryPartOfAMadeFaceLiesBehindTheCardsOfEveryHand)
 {
     const FaceTable& table = GetParam();
@@ -183,6 +192,128 @@ TEST_P(SeatFaceTest, EveryPartOfAMadeFaceLiesBehindTheCardsOfEveryHand)
         ADD_FAILURE() << table.name << ": " << line;
     EXPECT_TRUE(WriteFrame(std::string("seat-face-") + table.name, 2));
 }
+
+// The Crazy Eights table with several humans: the side seats' hands face down while another
+// human moves, and face up in their own turn.
+struct FigureTable {
+    const char* name;
+    i32 players;
+    i32 humans;
+    bool madeFaces;  // the humans after the first show made faces, else pictures
+};
+
+std::ostream& operator<<(std::ostream& out, const FigureTable& table) { return out << table.name; }
+
+constexpr FigureTable kFigureTables[] = {
+    {"computers4", 4, 1, false},     {"humans2of4", 4, 2, false}, {"faces2of4", 4, 2, true},
+    {"humans3of4", 4, 3, false},     {"humans4of4", 4, 4, false}, {"faces4of4", 4, 4, true},
+    {"humans2of3", 3, 2, false},     {"faces3of3", 3, 3, true},
+};
+
+class SeatFigureTest : public SeatedFaces, public ::testing::WithParamInterface<FigureTable> {
+protected:
+    void SeatHumans(const FigureTable& table)
+    {
+        SeatFaces({table.name, CRAZY_GAME_ID, table.players});
+        for (i32 seat = table.humans; seat < m_humans; ++seat)
+            m_shell->GetPlayer(seat)->Reset(seat, SEAT_KIND_EMPTY);
+        m_humans = table.humans;
+        for (i32 seat = 1; seat < m_humans; ++seat)
+            if (!table.madeFaces) {
+                GameSettings* settings = m_shell->GetPlayer(seat)->GetGameSettings();
+                settings->seatKind = SEAT_KIND_HUMAN_PICTURE;
+                settings->faceFile[0] = 0;
+                settings->pictureIndex = static_cast<i8>(seat);
+            }
+        // Their files, which a restore reads the seats back from.
+        for (i32 seat = 0; seat < m_humans; ++seat)
+            m_shell->GetPlayer(seat)->Save();
+    }
+
+    // Every part of a seat's figure drawn over a card of its own hand, one line each; the seats
+    // whose hands were face down are noted.
+    std::vector<std::string> FiguresOverOwnCards()
+    {
+        std::vector<std::string> found;
+        const vekList& cast = shell->pMainPlane->GetCast();
+        for (i32 seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
+            Character* character = shell->GetCharacter(seat);
+            if (!character || !crazyState->IsOccupied(seat))
+                continue;
+            std::vector<vekFeature*> parts = {character->GetFacePart(), character->GetFigurePart()};
+            if (FaceMakerFace* face = character->GetFaceMakerFace())
+                for (i32 p = 0; p < FaceMakerFace::kNumProps; ++p)
+                    parts.push_back(face->GetProp(p));
+            CrazyPlayerDisplay* hand = crazyDisplay->GetPlayer(seat);
+            for (vekFeature* part : parts) {
+                if (!part || !part->IsVisible())
+                    continue;
+                for (i32 k = 0; k < CRAZY_PILE_SIZE; ++k) {
+                    CrazyClickableCardDisplay* card = hand->GetCard(k);
+                    if (!card->IsVisible())
+                        continue;
+                    if (card->IsFaceDown())
+                        m_faceDownSeats.insert(seat);
+                    else
+                        m_faceUpSeats.insert(seat);
+                    if (cast.IndexOf(part) < cast.IndexOf(card) && DrawsInto(part, ScreenRectOf(card)))
+                        found.push_back("seat " + std::to_string(seat) + (character->IsHumanSeat() ? " (human)" : " (computer)") +
+                                        ": " + Describe(part) + " over its card " + Describe(card) +
+                                        (card->IsFaceDown() ? " face down" : " face up"));
+                }
+            }
+        }
+        return found;
+    }
+
+    std::set<i32> m_faceDownSeats, m_faceUpSeats;
+};
+
+TEST_P(SeatFigureTest, EverySeatsFigureLiesBehindItsOwnHandFaceDownOrUp)
+{
+    const FigureTable& table = GetParam();
+    SeatHumans(table);
+    EnterRoom(CRAZY_GAME_ID);
+    ASSERT_NE(crazyDisplay, nullptr);
+    ASSERT_EQ(crazyState->CountHumanSeats(), table.humans);
+    std::vector<std::string> failures;
+    bool pictureWritten = false;
+    for (i32 step = 0; step < 40 && failures.empty(); ++step) {
+        Ticks(25);
+        // Halfway the game is saved and restored, as the File menu does: each seat's figure is
+        // made anew.
+        if (step == 20) {
+            ASSERT_TRUE(RunUntil([] { return !room->IsScriptBusy() && !shell->GetDialog(); }, 3000));
+            savedfixture::SaveThroughDialog("Side seats");
+            savedfixture::RestoreThroughDialog();
+            Tick();
+        }
+        failures = FiguresOverOwnCards();
+        // The side seat (West) of a second human, its cards face down for another's turn.
+        if (!pictureWritten && table.humans == 2 && table.players == 4 && !table.madeFaces &&
+            !crazyState->IsDealPending() && crazyState->CountCards(1) >= 5 &&
+            crazyDisplay->GetPlayer(1)->GetCard(4)->IsVisible() &&
+            crazyDisplay->GetPlayer(1)->GetCard(4)->IsFaceDown()) {
+            shell->pMainPlane->InvalidateAll();
+            Window()->UpdateDirtyRects();
+            pictureWritten = WriteFrame("seat-figure-crazyeights-side-face-down", 2);
+        }
+    }
+    for (const std::string& line : failures)
+        ADD_FAILURE() << table.name << ": " << line;
+    // Each side seat was looked at with its cards face down.
+    for (i32 seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
+        if (crazyState->IsOccupied(seat) && !GetCrazySeatLayout(seat).horizontal) {
+            EXPECT_TRUE(m_faceDownSeats.count(seat)) << table.name << ": seat " << seat << " never face down";
+        }
+    }
+    if (table.humans == 2 && table.players == 4 && !table.madeFaces) {
+        EXPECT_TRUE(pictureWritten);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CrazyEights, SeatFigureTest, ::testing::ValuesIn(kFigureTables),
+                         [](const ::testing::TestParamInfo<FigureTable>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Tables, SeatFaceTest, ::testing::ValuesIn(kTables),
                          [](const ::testing::TestParamInfo<FaceTable>& info) { return std::string(info.param.name); });

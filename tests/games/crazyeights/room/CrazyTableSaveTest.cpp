@@ -1,12 +1,20 @@
 // Saving and restoring at the table: a save taken while a card flies holds the record before
 // that move and the human is asked again; damaged blocks are refused before anything changes;
 // an empty stock saved without reshuffling comes back drawable when the player's own switch is
-// on.
+// on; a restore by the keyboard while the computer players move restores cleanly and leaves
+// the keys working.
 #include "CrazyRoomTestSupport.h"
 
 #include "games/crazyeights/CrazyResources.h"
+#include "shell/Room.h"
+#include "shell/SaveRestoreDialog.h"
+#include "shell/vekMessageBox.h"
+#include "veklib/platform/InputLink.h"
+#include "veklib/platform/VirtualKeys.h"
+#include "veklib/vekEditBox.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -27,7 +35,81 @@ void PutI32(std::vector<u8>& b, size_t at, i32 v)
         b[at + static_cast<size_t>(i)] = static_cast<u8>(static_cast<u32>(v) >> (8 * i));
 }
 
+constexpr i32 kFileMenu = 100001;
+constexpr u8 kReturn = 13;
+
+// Return as the window layer hands it on: its key down, the character, and its key up.
+void PressReturn()
+{
+    VWindow* window = shell && shell->pMainPlane ? shell->pMainPlane->GetWindow() : nullptr;
+    GetInputLink().NavigationKey(window, VK_RETURN, true, false);
+    GetInputLink().Key(window, kReturn, false, false);
+    GetInputLink().Key(window, kReturn, false, true);
+}
+
 } // namespace
+
+// A save by the keyboard, a card played, and at once File > Restore Game..., Return, and
+// Return on the question while the computer players still move, at moments from the card's
+// flight to the others' turns: the saved game comes back, the table goes on from it, nothing
+// of either dialog is left, and the keys still reach the next dialog.
+TEST_F(CrazyTableSave, ARestoreByTheKeyboardWhileTheComputersMoveRestoresAndKeepsTheKeys)
+{
+    for (const i32 wait : {0, 2, 10, 30, 60, 120, 240}) {
+        SCOPED_TRACE("ticks after the card: " + std::to_string(wait));
+        StartShell("Ann");
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->showGettingStarted[CRAZY_GAME_ID] = 0;
+        m_shell->SaveLoggedInPlayer();
+        EnterCrazy();
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+
+        ChooseFromMenu(kFileMenu, kCmdSaveGame);
+        ASSERT_NE(saveRestoreDialog, nullptr);
+        for (char c : std::string("Before"))
+            Key(static_cast<u8>(c));
+        PressReturn();
+        ASSERT_EQ(saveRestoreDialog, nullptr) << "saved";
+        const std::vector<u8> saved = RecordBytes(S().GetSnapshot());
+
+        Moves moves;
+        SouthMoves(moves);
+        Ticks(wait);
+        ChooseFromMenu(kFileMenu, kCmdRestoreGame);
+        ASSERT_NE(saveRestoreDialog, nullptr);
+        // The question runs its own loop: the box draws itself, then the second Return.
+        std::string question;
+        Queue([] {});
+        Queue([&question] {
+            if (auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog()))
+                question = box->GetText(1)->GetText();
+            PressReturn();
+        });
+        PressReturn();
+        EXPECT_EQ(question, GetText(500151));
+        EXPECT_EQ(saveRestoreDialog, nullptr);
+        EXPECT_EQ(shell->GetDialog(), nullptr);
+        EXPECT_EQ(RecordBytes(R()), saved) << "the saved game is at the table";
+
+        // The table goes on from the save at the same table, and the human is asked again.
+        ASSERT_TRUE(RunUntil([] { return SouthToMove(); }, 3000));
+        EXPECT_EQ(shell->GetCurrentRoomNum(), CRAZY_GAME_ID);
+        EXPECT_EQ(shell->GetNewRoomNum(), -1);
+        // Letters reach the Save box and Return its OK.
+        ChooseFromMenu(kFileMenu, kCmdSaveGame);
+        ASSERT_NE(saveRestoreDialog, nullptr);
+        for (char c : std::string("After"))
+            Key(static_cast<u8>(c));
+        EXPECT_STREQ(saveRestoreDialog->GetNameBox()->GetText(), "After");
+        PressReturn();
+        EXPECT_EQ(saveRestoreDialog, nullptr);
+        EXPECT_EQ(shell->GetDialog(), nullptr);
+        EXPECT_TRUE(App().queue.empty());
+        DeleteShell();
+        // The next moment starts with no saves.
+        std::filesystem::remove_all(m_folder.File("data/zelbocards/user0"));
+    }
+}
 
 TEST_F(CrazyTableSave, ASaveWhileACardFliesRestoresTheMomentBeforeTheMove)
 {
