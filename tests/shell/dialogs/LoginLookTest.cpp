@@ -139,6 +139,20 @@ protected:
             EXPECT_STREQ(loginDialog->GetText(LoginDialog::kNameText)->GetText(), look.name);
         }
     }
+    // File > Log In, then new looks for three players, none of them chosen last: Bob makes a
+    // face, Cy takes the next picture and Ann the one before hers.
+    void GiveThreeLooks()
+    {
+        ChooseFromMenu(kFileMenu, kCmdLogIn);
+        Tick();
+        ASSERT_NE(loginDialog, nullptr);
+        ClickPlayer("Bob");
+        MakeFace("Bob face", "Bob face");
+        ClickPlayer("Cy");
+        Click(loginDialog->GetPictureScroll()->GetForwardArrow());
+        ClickPlayer("Ann");
+        Click(loginDialog->GetPictureScroll()->GetBackwardArrow());
+    }
     // The file's look, and the seat-0 player's when the program seats him.
     void ExpectFace(const GameSettings& settings, const char* face)
     {
@@ -303,15 +317,7 @@ TEST_F(LoginLookTest, ALookGivenToAPlayerWhoIsNotChosenIsKeptAfterANewStart)
     ASSERT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Ann");
     const auto eliWritten = std::filesystem::last_write_time(UserPath("user4.log"));
 
-    ChooseFromMenu(kFileMenu, kCmdLogIn);
-    Tick();
-    ASSERT_NE(loginDialog, nullptr);
-    ClickPlayer("Bob");
-    MakeFace("Bob face", "Bob face");
-    ClickPlayer("Cy");
-    Click(loginDialog->GetPictureScroll()->GetForwardArrow());
-    ClickPlayer("Ann");
-    Click(loginDialog->GetPictureScroll()->GetBackwardArrow());
+    ASSERT_NO_FATAL_FAILURE(GiveThreeLooks());
     ClickPlayer("Eli");
     ClickPlayer("Dee");
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
@@ -343,15 +349,7 @@ TEST_F(LoginLookTest, CancelKeepsNoLookForAnyone)
     for (const char* file : {"user0.log", "user1.log", "user2.log"})
         written.push_back(std::filesystem::last_write_time(UserPath(file)));
 
-    ChooseFromMenu(kFileMenu, kCmdLogIn);
-    Tick();
-    ASSERT_NE(loginDialog, nullptr);
-    ClickPlayer("Bob");
-    MakeFace("Bob face", "Bob face");
-    ClickPlayer("Cy");
-    Click(loginDialog->GetPictureScroll()->GetForwardArrow());
-    ClickPlayer("Ann");
-    Click(loginDialog->GetPictureScroll()->GetBackwardArrow());
+    ASSERT_NO_FATAL_FAILURE(GiveThreeLooks());
     Click(loginDialog->GetButton(LoginDialog::kCancelButton));
     ASSERT_EQ(loginDialog, nullptr);
     i32 n = 0;
