@@ -7,9 +7,13 @@
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/cribbage/CribDisplay.h"
+#include "games/cribbage/CribSettings.h"
+#include "games/hearts/HeartsDisplay.h"
 #include "games/hearts/HeartsSettings.h"
 #include "games/poker/table/PokerHandDialogs.h"
 #include "games/poker/table/PokerRoom.h"
+#include "games/spades/SpadesDisplay.h"
 #include "games/spades/SpadesRecord.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
@@ -158,5 +162,45 @@ TEST_F(NewGameBoxes, AnotherGameFromTheGamesMenuLeavesNoBoxOfTheOldTable)
     }
     EXPECT_GE(tables, kTablesWithABox.size() - 1);
 }
+
+// The tables whose box for the player is drawn on the table itself (a bid panel, the pass, the
+// crib tray): File > New Game takes the old game's away at once, and the new game brings its own
+// when the player is asked again.
+struct PanelCase {
+    const char* name;
+    i32 game;
+    const char* what;
+    bool (*shown)();
+};
+
+class NewGamePanels : public NewGameBoxes, public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(NewGamePanels, ANewGameTakesTheOldGamesPanelAway)
+{
+    const PanelCase& c = GetParam();
+    StartShell();
+    Seat(c.game);
+    EnterRoom(c.game);
+    ASSERT_TRUE(RunUntil(c.shown, 3000)) << c.what << " never shown";
+    NewGameFromTheMenu();
+    EXPECT_FALSE(c.shown()) << c.what << " as the new game deals";
+    Tick();
+    Window()->UpdateAll();
+    EXPECT_FALSE(c.shown()) << c.what << " the tick after";
+    EXPECT_TRUE(WriteFrame(std::string("new-game-panels-") + c.name, 2));
+    EXPECT_TRUE(RunUntil(c.shown, 3000)) << c.what << " of the new game";
+    EXPECT_TRUE(recordedAsserts.empty()) << recordedAsserts.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, NewGamePanels,
+    testing::Values(
+        PanelCase{"Spades", SPADES_GAME_ID, "the Spades bid panel",
+                  [] { return spadesDisplay && spadesDisplay->GetBidDisplay()->IsShown(); }},
+        PanelCase{"Hearts", HEARTS_GAME_ID, "the Hearts pass button",
+                  [] { return heartsDisplay && heartsDisplay->passDisplay->passButton->IsVisible(); }},
+        PanelCase{"Cribbage", CRIB_GAME_ID, "the crib tray's OK",
+                  [] { return cribDisplay && cribDisplay->GetTrayOk() && cribDisplay->GetTrayOk()->IsVisible(); }}),
+    [](const testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
