@@ -29,7 +29,8 @@ void PinochleBidDialog::Build()
     SetBackgroundView(PIN_VIEW_BID_DIALOG, 0);
     SetTitleBarHeight(kDragBar);
     AddDialogTitle(this, -1, ::GetText(PIN_TEXT_BID));
-    m_label = AddText(nullptr, -1, ::GetText(PIN_TEXT_YOUR_BID), PIN_FONT_TEXT, 60, 15, 23, 59, 3, kAlignLeft | kAlignTop, -1);
+    m_label =
+        AddText(nullptr, -1, ::GetText(PIN_TEXT_YOUR_BID), PIN_FONT_TEXT, 60, 15, 23, 59, 3, kAlignLeft | kAlignTop, -1);
     m_status = AddText(nullptr, -1, "", PIN_FONT_TEXT, 150, 15, 9, 103, 3, kAlignHCenter, -1);
     const i32 labels[2] = {PIN_TEXT_BID, PIN_TEXT_PASS};
     const i32 places[2] = {kBidX, kPassX};

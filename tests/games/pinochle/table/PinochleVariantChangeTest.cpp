@@ -1,7 +1,6 @@
 // The variant changed while South's Bid box waits: Options > Game Options, another variant, OK,
 // Yes to the new game. The new game deals with no box of the old one left on the table, through
-// the deal, the dix offer and the others' melds; and the Bid box's status line as South opens
-// the bidding and after a bid.
+// the deal, the dix offer and the others' melds; a new game with an auction opens its own.
 #include "games/pinochle/table/PinochleRoomSupport.h"
 #include "games/pinochle/PinochleSettingsPage.h"
 #include "shell/SettingsDialog.h"
