@@ -7,6 +7,7 @@
 #include "shell/SpeechRequest.h"
 #include "base/RandomNumbers.h"
 #include "veklib/platform/OSHelpers.h"
+#include "veklib/vekDialogBox.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekScript.h"
@@ -78,6 +79,17 @@ CardRoom::CardRoom()
 }
 
 void CardRoom::NoteActivity() { m_lastInputTime = milliseconds(); }
+
+void CardRoom::CloseTableBoxes()
+{
+    if (!VEKshell)
+        return;
+    for (i32 i = VEKshell->planes.Size() - 1; i > 0; --i) {
+        auto* box = dynamic_cast<vekDialogBox*>(static_cast<vekPlane*>(VEKshell->planes.At(i)));
+        if (box && !box->IsModal() && box->IsOpen())
+            box->Close();
+    }
+}
 
 void CardRoom::HandleEvent(vekEvent* event)
 {

@@ -56,6 +56,11 @@ public:
     // The panel of the plate (tools/characterart draws it), from the plate's corner.
     static constexpr Rect kPlaquePanel{6, 5, 98, 35};
 
+    // Every box the game keeps open beside the table (a bid, a discard, a choice) closes: a new
+    // game, of any variant, shows none of the game before. Modal dialogs and the menus stay.
+    // Each new game of a table runs it once the player has confirmed, before the new deal.
+    static void CloseTableBoxes();
+
     // The clocks the room reads; tests put their own in place.
     static u32 (*milliseconds)();
     static std::tm (*localTime)();

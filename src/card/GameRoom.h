@@ -100,6 +100,7 @@ public:
     void NewGame(bool confirmed) override
     {
         (void)confirmed;
+        CloseTableBoxes();
         if (gameDisplay)
             ClearTable();
         if (gameFlow)

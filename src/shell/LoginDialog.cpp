@@ -336,6 +336,13 @@ void LoginDialog::SelectLastLogin()
         const i32 found = m_poList->FindItem(lastLogin);
         if (found >= 0)
             index = found;
+    } else if (m_bLogsIn) {
+        // From the menu the player logged in is chosen, so that OK at once keeps him.
+        const Player* seatZero = shell ? shell->GetLoggedInPlayer() : nullptr;
+        if (seatZero && seatZero->IsHuman())
+            for (i32 i = 0; i < m_poList->GetNumItems(); ++i)
+                if (std::strcmp(m_poList->GetLoginItem(i)->userFile, seatZero->GetUserFileName()) == 0)
+                    index = i;
     }
     m_poList->SelectItem(index, true);
 }
@@ -527,6 +534,8 @@ void LoginDialog::Accept()
     if (!item)
         return;
     m_bSeatedFromSeatMenu = false;
+    // First, so that a seated player written again with the log-in keeps his new look too.
+    KeepListedLooks(item);
     LogInPlayer(item);
     const i32 game = m_nGameToStart;
     const i32 variant = m_nVariantToStart;
@@ -554,6 +563,52 @@ void LoginDialog::GiveLook(Player* player, const LoginListBoxItem* item)
         settings->pictureIndex = item->picture;
     } else {
         CopyName(settings->faceFile, sizeof settings->faceFile, item->faceName);
+    }
+}
+
+namespace {
+
+bool HasLook(const GameSettings& settings, const LoginListBoxItem& item)
+{
+    if (settings.seatKind != item.kind)
+        return false;
+    return item.kind == SEAT_KIND_HUMAN_PICTURE ? settings.pictureIndex == item.picture
+                                                : std::strcmp(settings.faceFile, item.faceName) == 0;
+}
+
+}  // namespace
+
+void LoginDialog::KeepListedLooks(const LoginListBoxItem* chosen)
+{
+    if (!shell)
+        return;
+    for (i32 i = 0; i < m_poList->GetNumItems(); ++i) {
+        LoginListBoxItem* item = m_poList->GetLoginItem(i);
+        if (item == chosen || !Player::IsUserFileName(item->userFile))
+            continue;
+        // A seated player takes the look at his seat, or his seat would write the old one back.
+        bool seated = false;
+        for (i32 seat = 0; seat < NumSeats(); ++seat) {
+            Player* player = shell->GetPlayer(seat);
+            if (!player || !player->IsHuman() || std::strcmp(player->GetUserFileName(), item->userFile) != 0)
+                continue;
+            seated = true;
+            if (HasLook(*player->GetGameSettings(), *item))
+                continue;
+            GiveLook(player, item);
+            player->Save();
+            if (player->GetCharacter())
+                player->CreateCharacter(-1, nullptr, true);
+        }
+        if (seated)
+            continue;
+        Player* listed = shell->CreatePlayer();
+        listed->Reset(-1, SEAT_KIND_EMPTY);
+        if (listed->Load(item->userFile) && !HasLook(*listed->GetGameSettings(), *item)) {
+            GiveLook(listed, item);
+            listed->Save();
+        }
+        delete listed;
     }
 }
 

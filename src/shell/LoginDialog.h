@@ -188,6 +188,9 @@ private:
     // The dialog hides while the face maker is open.
     void OpenFaceMaker();
     void GiveLook(Player* player, const LoginListBoxItem* item);
+    // Every listed player but the chosen one keeps the look the dialog shows for him; a file is
+    // written only when his look changed.
+    void KeepListedLooks(const LoginListBoxItem* chosen);
     // Seat 0 becomes the chosen player.
     bool LogInAtSeatZero(LoginListBoxItem* item);
     bool SeatFromSeatMenu(LoginListBoxItem* item);

@@ -52,6 +52,16 @@ void vekSpinBox::InitSpinBox(i32 background, i32 x, i32 y, i32 priority, i32 dec
     m_iValue = minimum;
 }
 
+void vekSpinBox::MoveBy(i32 dx, i32 dy)
+{
+    for (vekView* part : {static_cast<vekView*>(m_poBackground), static_cast<vekView*>(m_poDecrement),
+                          static_cast<vekView*>(m_poIncrement)})
+        if (part)
+            part->SetPosition(part->GetX() + dx, part->GetY() + dy);
+    if (m_poValueText)
+        m_poValueText->SetPosition(m_poValueText->GetLeft() + dx, m_poValueText->GetTop() + dy);
+}
+
 void vekSpinBox::SetValue(i32 value)
 {
     m_iValue = value;

@@ -55,6 +55,8 @@ public:
     i32 GetStep() const { return m_iStep; }
     void Enable();
     void Disable();
+    // Every part moves by (dx, dy); no redraw.
+    void MoveBy(i32 dx, i32 dy);
 
     vekProp* GetBackground() const { return m_poBackground; }
     vekSpinBoxButton* GetIncrementArrow() const { return m_poIncrement; }

@@ -389,6 +389,11 @@ void CribGame::EndGame(bool force)
         if (!force && m_host.DoMessageBox(GetText(CRIB_TEXT_END_GAME_QUESTION), GetText(CRIB_TEXT_TITLE), MB_YESNO) != IDYES)
             return;
         m_state = kCribNewGamePause;
+        // The old deal's questions go with it: no crib tray or Go waits through the pause.
+        m_inputOpen = false;
+        m_trayShown = false;
+        m_goShown = m_goEnabled = false;
+        m_host.Refresh();
         for (CribPlayer& player : m_players)
             player.gamesWon = 0;
         m_firstDealOfGame = true;

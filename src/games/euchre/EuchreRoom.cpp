@@ -44,6 +44,7 @@ void EuchreRoom::NewGame(bool confirmed)
     (void)confirmed;
     if (!euchreGame || !euchreDisplay)
         return;
+    CloseTableBoxes();
     euchreDisplay->Reset();
     euchreGame->EndGame();
 }

@@ -72,6 +72,7 @@ void GoFishRoom::NewGame(bool confirmed)
 {
     if (!confirmed && DoMessageBox(this, GetText(GOFISH_TEXT_NEW_GAME), GetText(GOFISH_TEXT_TITLE), MB_YESNO) != IDYES)
         return;
+    CloseTableBoxes();
     if (goFishGame)
         goFishGame->StartNewGame();
 }

@@ -319,6 +319,7 @@ void MemoryRoom::NewGame(bool confirmed)
         ShowMessageBox(::GetText(MEMORY_TEXT_NEW_GAME_QUESTION), ::GetText(MEMORY_TEXT_NEW_GAME_CAPTION), MB_YESNO) ==
             IDNO)
         return;
+    CloseTableBoxes();
     RestartGame();
 }
 

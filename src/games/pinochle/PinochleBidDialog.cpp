@@ -17,6 +17,8 @@ namespace {
 
 constexpr i32 kSpinId = 1;
 constexpr i32 kDragBar = 25;
+// With no high bid to name, the bid line stands in the middle between the title and the rule.
+constexpr i32 kOpeningDrop = 12;
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void PinochleBidDialog::Build()
     SetBackgroundView(PIN_VIEW_BID_DIALOG, 0);
     SetTitleBarHeight(kDragBar);
     AddDialogTitle(this, -1, ::GetText(PIN_TEXT_BID));
-    AddText(nullptr, -1, ::GetText(PIN_TEXT_YOUR_BID), PIN_FONT_TEXT, 60, 15, 23, 59, 3, kAlignLeft | kAlignTop, -1);
+    m_label =
+        AddText(nullptr, -1, ::GetText(PIN_TEXT_YOUR_BID), PIN_FONT_TEXT, 60, 15, 23, 59, 3, kAlignLeft | kAlignTop, -1);
     m_status = AddText(nullptr, -1, "", PIN_FONT_TEXT, 150, 15, 9, 103, 3, kAlignHCenter, -1);
     const i32 labels[2] = {PIN_TEXT_BID, PIN_TEXT_PASS};
     const i32 places[2] = {kBidX, kPassX};
@@ -55,6 +58,12 @@ void PinochleBidDialog::ShowForCurrentPlayer()
         m_status->SetText(FormatTableText(::GetText(text), {std::to_string(m_game.highBid)}).c_str());
     } else {
         m_status->SetText("");
+    }
+    const i32 drop = m_game.highBidder != -1 ? 0 : kOpeningDrop;
+    if (drop != m_bidLineDrop) {
+        m_label->SetPosition(m_label->GetLeft(), m_label->GetTop() + drop - m_bidLineDrop);
+        m_spin->MoveBy(0, drop - m_bidLineDrop);
+        m_bidLineDrop = drop;
     }
     Open();
     for (vekButton* button : m_buttons) {

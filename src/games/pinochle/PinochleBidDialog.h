@@ -27,6 +27,7 @@ public:
     void OnButtonClicked(i32 id) override;
 
     vekSpinBox* SpinBox() const { return m_spin; }
+    vekText* Label() const { return m_label; }
     vekText* Status() const { return m_status; }
     vekButton* BidButton() const { return m_buttons[0]; }
     vekButton* PassButton() const { return m_buttons[1]; }
@@ -36,6 +37,9 @@ private:
 
     PinochleGame& m_game;
     vekButton* m_buttons[2] = {};
+    vekText* m_label = nullptr;
     vekText* m_status = nullptr;
     vekSpinBox* m_spin = nullptr;
+    // How far the bid line stands below its place over the status line.
+    i32 m_bidLineDrop = 0;
 };

@@ -64,6 +64,7 @@ void PinochleRoom::ClearTable() { StopRoomFlow(*this); }
 void PinochleRoom::NewGame(bool confirmed)
 {
     (void)confirmed;
+    CloseTableBoxes();
     if (pinochleGame)
         pinochleGame->NewGame();
 }

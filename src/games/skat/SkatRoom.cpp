@@ -201,6 +201,7 @@ void SkatRoom::NewGame(bool confirmed)
 {
     if (!confirmed && ShowMessageBox(GetText(kNewGameQuestion), GetText(SKAT_TEXT_TITLE), MB_YESNO) != IDYES)
         return;
+    CloseTableBoxes();
     if (skatGame)
         skatGame->NewGame();
 }

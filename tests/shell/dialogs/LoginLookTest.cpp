@@ -14,7 +14,9 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,20 @@ protected:
             EXPECT_STREQ(loginDialog->GetText(LoginDialog::kNameText)->GetText(), look.name);
         }
     }
+    // File > Log In, then new looks for three players, none of them chosen last: Bob makes a
+    // face, Cy takes the next picture and Ann the one before hers.
+    void GiveThreeLooks()
+    {
+        ChooseFromMenu(kFileMenu, kCmdLogIn);
+        Tick();
+        ASSERT_NE(loginDialog, nullptr);
+        ClickPlayer("Bob");
+        MakeFace("Bob face", "Bob face");
+        ClickPlayer("Cy");
+        Click(loginDialog->GetPictureScroll()->GetForwardArrow());
+        ClickPlayer("Ann");
+        Click(loginDialog->GetPictureScroll()->GetBackwardArrow());
+    }
     // The file's look, and the seat-0 player's when the program seats him.
     void ExpectFace(const GameSettings& settings, const char* face)
     {
@@ -148,7 +164,8 @@ protected:
 constexpr const char* kZoeFace = "Zo\xEB face.fac";
 
 // Bob's picture is changed and left, then Zoë makes a face whose name holds her accented letter;
-// OK, and the next start shows her with that face, also after other players are clicked.
+// OK, and the next start shows her with that face and Bob with his new picture, also after other
+// players are clicked.
 TEST_F(LoginLookTest, AFaceMadeWithAnAccentedNameStaysAfterANewStart)
 {
     MakePlayerFile(0, "Ann", 7);
@@ -171,7 +188,7 @@ TEST_F(LoginLookTest, AFaceMadeWithAnAccentedNameStaysAfterANewStart)
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
     ASSERT_EQ(loginDialog, nullptr);
     ExpectFace(ReadPlayer("user2.log"), kZoeFace);
-    EXPECT_EQ(ReadPlayer("user1.log").pictureIndex, 2) << "Bob was not logged in";
+    EXPECT_EQ(ReadPlayer("user1.log").pictureIndex, 3) << "Bob keeps the picture the dialog showed for him";
 
     StartAnew();
     EXPECT_EQ(SelectedName(), kZoe);
@@ -179,7 +196,7 @@ TEST_F(LoginLookTest, AFaceMadeWithAnAccentedNameStaysAfterANewStart)
     EXPECT_EQ(FaceShown(), kZoeFace);
     EXPECT_EQ(PictureShown(), -1);
     Snap("login-made-face-accented-name", 2);
-    ExpectOwnLooks({{"Bob", 2, ""}, {kZoe, -1, kZoeFace}, {"Ann", 7, ""}, {kZoe, -1, kZoeFace}});
+    ExpectOwnLooks({{"Bob", 3, ""}, {kZoe, -1, kZoeFace}, {"Ann", 7, ""}, {kZoe, -1, kZoeFace}});
     Click(loginDialog->GetButton(LoginDialog::kOkButton));
     ExpectFace(*m_shell->GetLoggedInPlayer()->GetGameSettings(), kZoeFace);
     ExpectFace(ReadPlayer("user2.log"), kZoeFace);
@@ -257,6 +274,96 @@ TEST_F(LoginLookTest, AfterADeleteEachClickedPlayerShowsHisOwnLookAndKeepsIt)
     StartAnew();
     EXPECT_EQ(SelectedName(), kZoe);
     EXPECT_EQ(FaceShown(), "Zoe face.fac");
+}
+
+// Who Is Playing at start-up with three players; then, logged in as Bob, File > Log In opens on
+// Bob, so that OK at once keeps him.
+TEST_F(LoginLookTest, FromTheMenuTheDialogOpensOnThePlayerLoggedIn)
+{
+    MakePlayerFile(0, "Ann", 7);
+    MakePlayerFile(1, "Bob", 2);
+    MakePlayerFile(2, "Cy", 4);
+    StartProgram();
+    EXPECT_STREQ(loginDialog->GetText(LoginDialog::kTitleText)->GetText(), GetText(500116));
+    Snap("login-who-is-playing-three-players", 2);
+    ClickPlayer("Bob");
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    ASSERT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Bob");
+
+    ChooseFromMenu(kFileMenu, kCmdLogIn);
+    Tick();
+    ASSERT_NE(loginDialog, nullptr);
+    EXPECT_EQ(SelectedName(), "Bob");
+    EXPECT_STREQ(loginDialog->GetText(LoginDialog::kNameText)->GetText(), "Bob");
+    EXPECT_EQ(PictureShown(), 2);
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    ASSERT_EQ(loginDialog, nullptr);
+    EXPECT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Bob");
+    EXPECT_STREQ(m_shell->GetLoggedInPlayer()->GetUserFileName(), "user1.log");
+}
+
+// Looks given to players who are not the one OKed: a made face for Bob, another picture for Cy
+// and for Ann, who is logged in; OK on Dee. Each keeps his look after a new start, and the
+// file of a player whose look did not change is not written.
+TEST_F(LoginLookTest, ALookGivenToAPlayerWhoIsNotChosenIsKeptAfterANewStart)
+{
+    MakePlayerFile(0, "Ann", 7);
+    MakePlayerFile(1, "Bob", 2);
+    MakePlayerFile(2, "Cy", 4);
+    MakePlayerFile(3, "Dee", 1);
+    MakePlayerFile(4, "Eli", 3);
+    StartProgram();
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    ASSERT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Ann");
+    const auto eliWritten = std::filesystem::last_write_time(UserPath("user4.log"));
+
+    ASSERT_NO_FATAL_FAILURE(GiveThreeLooks());
+    ClickPlayer("Eli");
+    ClickPlayer("Dee");
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    ASSERT_EQ(loginDialog, nullptr);
+    EXPECT_STREQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->name, "Dee");
+    ExpectFace(ReadPlayer("user1.log"), "Bob face.fac");
+    EXPECT_EQ(ReadPlayer("user2.log").pictureIndex, 5);
+    EXPECT_EQ(ReadPlayer("user0.log").pictureIndex, 6);
+    EXPECT_EQ(ReadPlayer("user3.log").pictureIndex, 1);
+    EXPECT_EQ(std::filesystem::last_write_time(UserPath("user4.log")), eliWritten) << "Eli's look did not change";
+
+    StartAnew();
+    ExpectOwnLooks({{"Bob", -1, "Bob face.fac"}, {"Cy", 5, ""}, {"Ann", 6, ""}, {"Dee", 1, ""}, {"Eli", 3, ""}});
+    ClickPlayer("Bob");
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    ExpectFace(*m_shell->GetLoggedInPlayer()->GetGameSettings(), "Bob face.fac");
+}
+
+// Looks changed for several players, a made face among them, then Cancel: no file is written and
+// the next opening, and the next start, show every player as before.
+TEST_F(LoginLookTest, CancelKeepsNoLookForAnyone)
+{
+    MakePlayerFile(0, "Ann", 7);
+    MakePlayerFile(1, "Bob", 2);
+    MakePlayerFile(2, "Cy", 4);
+    StartProgram();
+    Click(loginDialog->GetButton(LoginDialog::kOkButton));
+    std::vector<std::filesystem::file_time_type> written;
+    for (const char* file : {"user0.log", "user1.log", "user2.log"})
+        written.push_back(std::filesystem::last_write_time(UserPath(file)));
+
+    ASSERT_NO_FATAL_FAILURE(GiveThreeLooks());
+    Click(loginDialog->GetButton(LoginDialog::kCancelButton));
+    ASSERT_EQ(loginDialog, nullptr);
+    i32 n = 0;
+    for (const char* file : {"user0.log", "user1.log", "user2.log"})
+        EXPECT_EQ(std::filesystem::last_write_time(UserPath(file)), written[static_cast<size_t>(n++)]) << file;
+    EXPECT_EQ(m_shell->GetLoggedInPlayer()->GetGameSettings()->pictureIndex, 7);
+
+    ChooseFromMenu(kFileMenu, kCmdLogIn);
+    Tick();
+    ASSERT_NE(loginDialog, nullptr);
+    ExpectOwnLooks({{"Bob", 2, ""}, {"Cy", 4, ""}, {"Ann", 7, ""}});
+    Click(loginDialog->GetButton(LoginDialog::kCancelButton));
+    StartAnew();
+    ExpectOwnLooks({{"Bob", 2, ""}, {"Cy", 4, ""}, {"Ann", 7, ""}});
 }
 
 }  // namespace

@@ -454,6 +454,7 @@ void BridgeRoom::NewGame(bool confirmed)
     (void)confirmed;
     if (!bridgeGame || !bridgeFlow)
         return;
+    CloseTableBoxes();
     Host().CloseAll();
     bridgeGame->NewGame();
 }

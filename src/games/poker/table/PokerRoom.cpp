@@ -281,6 +281,7 @@ void PokerRoom::NewGame(bool)
         m_transcript->WriteStopped();
         m_transcriptGameWritten = false;
     }
+    CloseTableBoxes();
     if (m_game)
         m_game->NewGame();
 }

@@ -416,6 +416,7 @@ void RoomSol::NewGame(bool confirmed)
     (void)confirmed;
     if (!solGame)
         return;
+    CloseTableBoxes();
     if (IsArcadeSolGame(-1))
         solGame->EndRound(true);
     else

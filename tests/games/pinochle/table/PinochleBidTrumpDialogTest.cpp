@@ -7,10 +7,13 @@
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
 #include "games/pinochle/PinochleResources.h"
+#include "shell/DialogFrame.h"
 #include "support/TextFit.h"
 #include "veklib/vekSpinBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -84,6 +87,46 @@ INSTANTIATE_TEST_SUITE_P(
                     BidCase{"PartnerHolds300", PGT_TEAMAUCTION, 2, 300, 310, PIN_TEXT_PARTNER_HIGH},
                     BidCase{"DoublePackOpening", PGT_DOUBLEPACK, -1, -1, 500, 0}),
     [](const testing::TestParamInfo<BidCase>& info) { return std::string(info.param.name); });
+
+// The player who speaks first has no high bid to read: the box shows no empty line then, its
+// bid line standing in the middle between the title and the rule; once a bid is named the line
+// is back above the status line. Each opening lays the box out afresh.
+TEST_F(PinochleDialogTest, WithNoBidYetTheBoxLeavesNoEmptyLine)
+{
+    DealWithDialogs(PGT_TEAMAUCTION);
+    game->currentPlayer = 0;
+    const i32 rule = 133;
+    for (const bool opening : {true, false, true}) {
+        SCOPED_TRACE(opening ? "opening" : "after a bid of 250");
+        game->highBidder = static_cast<i16>(opening ? -1 : 1);
+        game->highBid = static_cast<i16>(opening ? 90 : 250);
+        South().bid = static_cast<i16>(game->highBid + 10);
+        dialogs->OpenBidDialog();
+        Tick();
+        PinochleBidDialog& box = *dialogs->bidDialog;
+        const Rect spin = box.SpinBox()->GetBackground()->GetRect();
+        const Rect status = box.Status()->GetRect();
+        if (opening) {
+            EXPECT_STREQ(box.Status()->GetText(), "");
+            const i32 above = spin.top - kDialogTitleBandEnd;
+            const i32 below = rule - spin.bottom;
+            EXPECT_LE(std::abs(above - below), 2) << "above " << above << ", below " << below;
+            EXPECT_TRUE(WriteFrame("pinochle_bid_dialog_first_to_speak", 2));
+        } else {
+            EXPECT_EQ(std::string(box.Status()->GetText()),
+                      FormatTableText(GetText(PIN_TEXT_HIGH_BID), {std::to_string(250)}));
+            EXPECT_LE(spin.bottom, status.top) << "the bid line above the status line";
+            EXPECT_LE(status.bottom, rule);
+        }
+        // "Your bid:" stays beside the spin box, on its line.
+        const Rect label = box.Label()->GetRect();
+        EXPECT_GE(label.top, spin.top);
+        EXPECT_LE(label.bottom, spin.bottom);
+        EXPECT_EQ(textfit::FindOverflowsWhileHovering(&box, "bid dialog"), std::vector<std::string>{});
+        Click(box.PassButton());
+        EXPECT_FALSE(box.IsOpen());
+    }
+}
 
 TEST_F(PinochleDialogTest, PassSendsNothingAndKeepsTheHighBidAsTheMoversBid)
 {

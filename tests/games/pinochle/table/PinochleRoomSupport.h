@@ -40,6 +40,24 @@ protected:
         ASSERT_NE(pinochleGame, nullptr);
     }
 
+    // The room from the program's own list of games, Ann at South with the variant's options,
+    // at play speed 0 with speech off.
+    void EnterProgramTable(int variant)
+    {
+        StartShell();
+        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+        settings->playDelay = 0;
+        settings->speechOn = 0;
+        settings->showGettingStarted[PINOCHLE_GAME_ID] = 0;
+        u8* block = m_shell->GetLoggedInPlayer()->GetGameBlock(PINOCHLE_GAME_ID);
+        InitPinochleSettings(block);
+        SetPinochleSetting(block, PIN_GAME_TYPE, variant);
+        m_shell->SaveLoggedInPlayer();
+        EnterRoom(PINOCHLE_GAME_ID);
+        ASSERT_NE(pinochleRoom, nullptr);
+        ASSERT_NE(pinochleGame, nullptr);
+    }
+
     static PinochleHumanTable& Human() { return *pinochleDisplay->Human(); }
 
     // The open standings' OK, as South presses it; false when none are open.

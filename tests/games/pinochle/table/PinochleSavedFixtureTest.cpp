@@ -92,22 +92,7 @@ protected:
     const Recorded& Expected() const { return *kRecorded[Variant() - 1]; }
     int Seats() const { return PinNumberOfPlayers(Variant()); }
 
-    // The room from the program's own list of games, Ann at South with the variant's options.
-    void EnterTable()
-    {
-        StartShell();
-        GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
-        settings->playDelay = 0;
-        settings->speechOn = 0;
-        settings->showGettingStarted[PINOCHLE_GAME_ID] = 0;
-        u8* block = m_shell->GetLoggedInPlayer()->GetGameBlock(PINOCHLE_GAME_ID);
-        InitPinochleSettings(block);
-        SetPinochleSetting(block, PIN_GAME_TYPE, Variant());
-        m_shell->SaveLoggedInPlayer();
-        EnterRoom(PINOCHLE_GAME_ID);
-        ASSERT_NE(pinochleRoom, nullptr);
-        ASSERT_NE(pinochleGame, nullptr);
-    }
+    void EnterTable() { EnterProgramTable(Variant()); }
     bool RunToTrick(int trick)
     {
         return RunUntil(
