@@ -250,32 +250,9 @@ TEST_F(SolTableFit, BowlingsSheetsShowEachBowlersNameWhole)
             // Inside the box's rule, which is a pixel wide all round.
             const Rect box = {sheet.GetX() + 1, sheet.GetY() + 1, sheet.GetX() + BowlingScoreSheet::kNameWidth,
                               sheet.GetY() + sheet.GetHeight() - 3};
-            const std::string where = "bowler " + std::to_string(b) + "'s name";
-            std::string shown = label->GetText();
-            std::replace(shown.begin(), shown.end(), '\n', ' ');
-            bool wordTooWide = false;
-            vekText smallest;
-            smallest.InitText("", kSmallPrintFont, label->GetBoxWidth(), label->GetBoxHeight(), 0, 0, 1, kAlignLeft, -1);
-            for (size_t from = 0; from < name.size();) {
-                const size_t blank = std::min(name.find(' ', from), name.size());
-                wordTooWide |= smallest.GetSingleLineWidth(name.substr(from, blank - from).c_str()) >= label->GetBoxWidth();
-                from = blank + 1;
-            }
-            if (!wordTooWide) {
-                for (const std::string& finding : NamedTextOverflow(label, name, box, where))
-                    ADD_FAILURE() << finding;
-                continue;
-            }
-            const std::string mark = kShortenedMark;
-            ASSERT_GT(shown.size(), mark.size()) << where << " \"" << shown << "\"";
-            EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark) << where << " \"" << shown << "\" shows no mark";
-            EXPECT_EQ(name.rfind(shown.substr(0, shown.size() - mark.size()), 0), 0u) << where << " \"" << shown << "\"";
-            std::vector<std::string> found;
-            const Rect ink = textfit::CheckText(label, &found);
-            for (const std::string& finding : found)
-                ADD_FAILURE() << where << ": " << finding;
-            EXPECT_TRUE(ink.left >= box.left && ink.top >= box.top && ink.right <= box.right && ink.bottom <= box.bottom)
-                << where << ": " << Where(ink);
+            for (const std::string& finding :
+                 WholeOrMarkedNameOverflow(label, name, box, "bowler " + std::to_string(b) + "'s name"))
+                ADD_FAILURE() << finding;
         }
         // The pins' outlines and cards, with cards on them.
         PlayBowling(30);
