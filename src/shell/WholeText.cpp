@@ -4,6 +4,63 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// Whether a line of `line` fits the box as the shortening counts it: narrower than the box.
+bool FitsLine(const vekText* text, const std::string& line)
+{
+    return text->GetSingleLineWidth(line.c_str()) < text->GetBoxWidth();
+}
+
+// The string broken at its blanks onto the fewest lines that each fit the box at the text's
+// font, or "" when a word is wider than the box or the lines are more than the box holds.
+std::string BrokenOntoLines(const vekText* text, const std::string& s)
+{
+    const i32 lineHeight = text->GetLineHeight();
+    const i32 most = lineHeight > 0 ? text->GetBoxHeight() / lineHeight : 0;
+    if (most < 2)
+        return "";
+    std::string broken, line;
+    i32 lines = 1;
+    size_t from = 0;
+    while (from < s.size()) {
+        const size_t blank = std::min(s.find(' ', from), s.size());
+        const std::string word = s.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty())
+            continue;
+        if (!FitsLine(text, word))
+            return "";
+        if (line.empty()) {
+            line = word;
+        } else if (FitsLine(text, line + " " + word)) {
+            line += " " + word;
+        } else {
+            broken += line + "\n";
+            line = word;
+            if (++lines > most)
+                return "";
+        }
+    }
+    return broken + line;
+}
+
+// The longest start of the string that fits one line with the mark after it, and the mark.
+std::string Shortened(const vekText* text, const std::string& s)
+{
+    for (size_t length = s.size(); length > 0; --length) {
+        std::string start = s.substr(0, length);
+        while (!start.empty() && start.back() == ' ')
+            start.pop_back();
+        if (!start.empty() && FitsLine(text, start + kShortenedMark))
+            return start + kShortenedMark;
+    }
+    return FitsLine(text, kShortenedMark) ? kShortenedMark : "";
+}
+
+}  // namespace
 
 bool DrawsEveryLetter(const vekText* text, const char* string)
 {
@@ -19,26 +76,33 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
 {
     if (!text || fonts.size() == 0)
         return;
-    const char* s = string ? string : "";
+    const std::string s = string ? string : "";
     // Shown so already, and fitting (a plate sets its name again at every blink): no font is
     // loaded again.
-    if (std::strcmp(text->GetText(), s) == 0 && std::find(fonts.begin(), fonts.end(), text->GetFont()) != fonts.end() &&
-        text->GetSingleLineWidth(s) < text->GetBoxWidth() && DrawsEveryLetter(text, s))
+    if (s == text->GetText() && std::find(fonts.begin(), fonts.end(), text->GetFont()) != fonts.end() &&
+        FitsLine(text, s) && DrawsEveryLetter(text, s.c_str()))
         return;
     // A font that would draw a letter blank is passed over; the smallest that draws them all
-    // takes a string too wide for every font.
+    // takes a string too long for every font.
     i32 drawing = -1;
     for (const i32 font : fonts) {
         if (text->GetFont() != font)
             text->SetFont(font);
-        if (!DrawsEveryLetter(text, s))
+        if (!DrawsEveryLetter(text, s.c_str()))
             continue;
         drawing = font;
-        // The shortening keeps a line narrower than the box; so does this test.
-        if (text->GetSingleLineWidth(s) < text->GetBoxWidth())
-            break;
+        if (FitsLine(text, s)) {
+            text->SetText(s.c_str());
+            return;
+        }
+        const std::string lines = BrokenOntoLines(text, s);
+        if (!lines.empty()) {
+            text->SetText(lines.c_str());
+            return;
+        }
     }
     if (drawing != -1 && text->GetFont() != drawing)
         text->SetFont(drawing);
-    text->SetTextFitted(s);
+    // No font draws every letter: the last one shows what it can.
+    text->SetText(FitsLine(text, s) ? s.c_str() : Shortened(text, s).c_str());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Texts that must read whole, such as a player's name in a fixed box: a line too wide for its
-// box at the text's own font takes a smaller font of ours before any letter is dropped.
+// box at the text's own font takes more lines where the box is tall enough, or a smaller font of
+// ours, before any letter is dropped; a text that still cannot fit shows that it is shortened.
 #include "base/Types.h"
 
 #include <initializer_list>
@@ -12,10 +13,14 @@ class vekText;
 // letter, so a name is never set in one.
 constexpr i32 kSmallPrintFont = 104;
 
+// What ends a text shortened to its box: every font of ours draws the full stop.
+inline constexpr const char kShortenedMark[] = "...";
+
 // Whether the text's font draws every character of `string` with a glyph of its own.
 bool DrawsEveryLetter(const vekText* text, const char* string);
 
-// The string on one line in the first of `fonts` (largest first) it fits in and whose font
-// draws all its letters; only a string too wide for all of them is shortened to the box, in the
-// last that draws its letters.
+// The string in the first of `fonts` (largest first) whose font draws all its letters and holds
+// it whole: on one line, or, where the box is tall enough, broken at its blanks onto as many
+// lines as the box holds (never inside a word). Only a string too long for all of them is
+// shortened, on one line in the last font that draws its letters, and then ends with the mark.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);

@@ -256,4 +256,37 @@ TEST(HelpPages, TheCheckFindsEachKindOfBadLink)
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 7) << all;
 }
 
+// The solitaire pages tell when and where a score is seen: nothing shows it during play but in
+// the games that keep it on the table (Bowling's sheets, Klondike's running score, the arcade
+// games' board, Euchre Solitaire's standings), so a page that tells how its game scores says the
+// result at the bottom of the table shows it, and no page speaks of a score a fresh table shows.
+TEST(HelpPages, TheSolitairePagesSayTheScoreShowsWithTheResult)
+{
+    const fs::path help = fs::path(Env("ZELBO_SOURCE_DIR")) / "assets" / "help";
+    const std::set<std::string> onTheTable = {"17.html",  "30.html",  "170.html", "250.html",
+                                              "260.html", "270.html", "280.html", "290.html"};
+    const std::regex shownAtTheDeal(
+        R"((reads|shows) \d|fresh game|(\d+|one|two|three|four|eight|nine) (right )?after the deal|until your first move)");
+    const std::regex tellsTheScore(R"((the|your) score (is|counts)|scores? \d|the score, )", std::regex::icase);
+    std::vector<std::string> problems;
+    i32 pages = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(help)) {
+        const std::string name = entry.path().filename().string();
+        std::string text = ReadAll(entry.path());
+        if (text.find("href=\"3101000.html\">Solitaire</a> &middot;") == std::string::npos)
+            continue;
+        ++pages;
+        // The words as a reader meets them: no tags, one blank between words.
+        text = std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>"), " "), std::regex("\\s+"), " ");
+        std::smatch found;
+        if (!onTheTable.count(name) && std::regex_search(text, found, shownAtTheDeal))
+            problems.push_back(name + " speaks of a score shown during play: \"" + found.str() + "\"");
+        if (!onTheTable.count(name) && std::regex_search(text, tellsTheScore) &&
+            text.find("result at the bottom of the table") == std::string::npos)
+            problems.push_back(name + " tells the score without saying that the result at the bottom of the table shows it");
+    }
+    EXPECT_GE(pages, 50);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
 }  // namespace

@@ -141,6 +141,35 @@ inline std::vector<std::string> NamedTextOverflow(vekText* text, const std::stri
     return failures;
 }
 
+// A name in a box that may be too narrow for its widest words: whole as NamedTextOverflow checks
+// it, unless a word of it is wider than the box even in the small print; then the start of the
+// name with the shortened mark after it, on lines inside `area`.
+inline std::vector<std::string> WholeOrMarkedNameOverflow(vekText* text, const std::string& name, const Rect& area,
+                                                          const std::string& what)
+{
+    vekText smallest;
+    smallest.InitText("", kSmallPrintFont, text->GetBoxWidth(), text->GetBoxHeight(), 0, 0, 1, kAlignLeft, -1);
+    bool wordTooWide = false;
+    for (size_t from = 0; from < name.size();) {
+        const size_t blank = std::min(name.find(' ', from), name.size());
+        wordTooWide |= smallest.GetSingleLineWidth(name.substr(from, blank - from).c_str()) >= text->GetBoxWidth();
+        from = blank + 1;
+    }
+    if (!wordTooWide)
+        return NamedTextOverflow(text, name, area, what);
+    std::vector<std::string> failures;
+    std::string shown = text->GetText();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    const std::string mark = kShortenedMark;
+    if (shown.size() <= mark.size() || shown.substr(shown.size() - mark.size()) != mark ||
+        name.rfind(shown.substr(0, shown.size() - mark.size()), 0) != 0)
+        failures.push_back(what + " shows \"" + shown + "\" for \"" + name + "\", not its start and the mark");
+    const Rect ink = textfit::CheckText(text, &failures);
+    if (ink.left < area.left || ink.top < area.top || ink.right > area.right || ink.bottom > area.bottom)
+        failures.push_back(what + ": its lines " + RectText(ink) + " leave " + RectText(area));
+    return failures;
+}
+
 // Each seat's plate with every name, whole, and every one of `secondLines`, inside the plate's panel.
 inline std::vector<std::string> PlaqueTextOverflow(const std::vector<std::string>& secondLines)
 {

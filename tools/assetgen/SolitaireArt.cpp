@@ -156,9 +156,15 @@ bool SolLabelsArt(const ResourceSpec& spec, const Style& style, Rendered* out, s
     }
     const Colour ink = style.Palette(spec.Option("ink", "gold_light"));
     const std::string plate = spec.Option("plate");
-    const double size = spec.Number("size", spec.height * 0.8);
+    const double largest = spec.Number("size", spec.height * 0.8);
     const double w = spec.width, h = spec.height;
+    // On a plate a text keeps clear of the gold rim: a longer one is set smaller.
+    constexpr double kRim = 1.5, kMargin = 4;
+    const double room = w - 2 * (kRim + kMargin);
     for (const std::string& text : texts) {
+        double size = largest;
+        while (!plate.empty() && size > 7 && TextWidth(style, "label_bold", size, text) > room)
+            size -= 0.5;
         Canvas canvas(static_cast<i32>(w + px), static_cast<i32>(h + py));
         cairo_t* cr = canvas.Cr();
         if (!plate.empty()) {

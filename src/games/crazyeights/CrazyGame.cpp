@@ -11,6 +11,8 @@
 #include "base/MessageTexts.h"
 #include "base/Util.h"
 
+#include <string>
+
 CrazyGame* crazyGame = nullptr;
 
 namespace {
@@ -177,8 +179,18 @@ void CrazyGame::HandOver()
     }
     if (!r.resultsShown) {
         r.resultsShown = 1;
-        // A game of one hand too: the standings show the points left in each hand.
-        m_host.ShowStandings();
+        if (s.GetPointsToWin() != 0) {
+            m_host.ShowStandings();
+            return;
+        }
+        // A game of one hand has no totals to stand: a box says who went out, or that the hand
+        // was blocked and nobody scores.
+        const int winner = s.GetHandWinner();
+        const std::string text = winner == -1 ? std::string(GetText(CRAZY_TEXT_BLOCKED))
+                                              : FormatTableText(GetText(CRAZY_TEXT_HAND_WON),
+                                                                {GetTableContext().GetPlayerName(winner)});
+        m_host.DoMessageBox(text.c_str(), GetText(CRAZY_TEXT_TITLE), MB_OK);
+        m_host.Resume(0);
         return;
     }
     r.gameEndRecorded = r.resultsShown = 0;

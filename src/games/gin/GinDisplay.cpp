@@ -37,6 +37,8 @@ constexpr i32 KNOCK_X = 100, KNOCK_Y = 150, PASS_X = 100, PASS_Y = 200;
 constexpr i32 CARD_WIDTH = 54, CARD_HEIGHT = 77;
 constexpr i32 MELD_GAP = 45;
 constexpr i32 FONT = 31;
+constexpr i32 STATUS_NAME_WIDTH = 100;
+constexpr i32 STATUS_SCORE_WIDTH = 44;
 constexpr i32 UP_PANEL_X = 5, UP_PANEL_Y = 82;
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
@@ -502,8 +504,12 @@ void GinDisplay::BuildStatus()
                               px + 10, py + 5, 4, kAlignLeft | kAlignVCenter, -1);
     for (i32 seat = 0; seat < 2; ++seat) {
         const i32 rowY = py + 25 + 20 * seat;
-        m_names[seat] = plane->AddText(nullptr, -1, "", FONT, 80, 20, px + 10, rowY, 4, kAlignLeft | kAlignVCenter, -1);
-        m_scores[seat] = plane->AddText(nullptr, -1, "", FONT, 60, 20, px + 90, rowY, 4, kAlignHCenter | kAlignVCenter, -1);
+        // The score right of the name's whole box, so that the longest name in the small print
+        // never reaches it.
+        m_names[seat] = plane->AddText(nullptr, -1, "", FONT, STATUS_NAME_WIDTH, 20, px + 10, rowY, 4,
+                                       kAlignLeft | kAlignVCenter, -1);
+        m_scores[seat] = plane->AddText(nullptr, -1, "", FONT, STATUS_SCORE_WIDTH, 20, px + 10 + STATUS_NAME_WIDTH, rowY, 4,
+                                        kAlignHCenter | kAlignVCenter, -1);
     }
     m_upCardPanel = new vekView;
     m_upCardPanel->AssignPlane(plane);

@@ -103,6 +103,8 @@ public:
     vekView* UpCardPanel() const { return m_upCardPanel; }
     vekView* SuitIcon() const { return m_suitIcon; }
     vekText* MatchScore(i32 seat) const { return m_scores[seat]; }
+    vekText* MatchName(i32 seat) const { return m_names[seat]; }
+    vekView* MatchPanel() const { return m_panel; }
 
 private:
     void UpdatePlates();

@@ -9,6 +9,7 @@
 #include "games/gin/GinResources.h"
 #include "games/gin/GinTable.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
@@ -25,6 +26,9 @@ constexpr i32 SCREEN_WIDTH = 640;
 constexpr i32 COLUMN_X[GinScoreSheet::COLUMNS] = {14, 184, 304};
 constexpr i32 COLUMN_WIDTH[GinScoreSheet::COLUMNS] = {160, 110, 110};
 constexpr i32 CELL_HEIGHT = 14;
+// The players' names stand right-aligned over their figures and reach further left than the
+// figures do, so that a long name in the small print fits whole.
+constexpr i32 NAME_CELL_WIDTH = 124;
 constexpr i32 UP_CARD_X = 445, UP_CARD_Y = 40, LABEL_X = 435, LABEL_Y = 119;
 constexpr i32 OK_X = 440;
 
@@ -52,6 +56,11 @@ constexpr i32 GROUP[GinScoreSheet::ROWS] = {0, 1, 1, 2, 2, 2, 3, 4, 4, 4, 4, 5, 
 
 std::string Number(i32 n) { return std::to_string(n); }
 
+i32 CellX(i32 row, i32 column)
+{
+    return row == NAMES && column > 0 ? COLUMN_X[column] + COLUMN_WIDTH[column] - NAME_CELL_WIDTH : COLUMN_X[column];
+}
+
 }  // namespace
 
 GinScoreSheet::~GinScoreSheet() { delete m_upCard; }
@@ -64,7 +73,8 @@ void GinScoreSheet::Setup()
     for (i32 row = 0; row < ROWS; ++row)
         for (i32 column = 0; column < COLUMNS; ++column) {
             const u32 alignment = (column == 0 ? kAlignLeft : kAlignRight) | kAlignVCenter;
-            m_cells[row][column] = AddCell(-1, COLUMN_X[column], NAMES_Y, COLUMN_WIDTH[column], CELL_HEIGHT, 1, alignment);
+            const i32 width = row == NAMES && column > 0 ? NAME_CELL_WIDTH : COLUMN_WIDTH[column];
+            m_cells[row][column] = AddCell(-1, CellX(row, column), NAMES_Y, width, CELL_HEIGHT, 1, alignment);
         }
     const vekEtchedColours colours = GetDialogEtchedColours();
     // The lines part the rows only, leaving the up card and OK beside them.
@@ -132,7 +142,7 @@ void GinScoreSheet::LayOut()
             continue;
         if (row == NAMES) {
             for (i32 column = 0; column < COLUMNS; ++column)
-                m_cells[row][column]->SetPosition(COLUMN_X[column], NAMES_Y);
+                m_cells[row][column]->SetPosition(CellX(row, column), NAMES_Y);
             continue;
         }
         if (group >= 0 && GROUP[row] != group && divider < m_dividers.size()) {
@@ -189,7 +199,7 @@ void GinScoreSheet::Fill()
     const GinPlayer& p1 = t.Player(1);
     const GinPlayer& w = t.Player(winner);
     for (i32 seat = 0; seat < 2; ++seat)
-        m_cells[NAMES][1 + seat]->SetTextFitted(GetTableContext().GetPlayerName(seat));
+        SetTextWhole(m_cells[NAMES][1 + seat], GetTableContext().GetPlayerName(seat), {kCellFont, kSmallPrintFont});
 
     label(LAYOFF, p0.layOffPoints > 0 || p1.layOffPoints > 0, GIN_TEXT_ROW_LABELS + LAYOFF);
     for (i32 seat = 0; seat < 2; ++seat)

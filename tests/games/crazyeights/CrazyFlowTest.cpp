@@ -205,19 +205,49 @@ TEST_F(CrazyFlow, AGameWonByAHumanCountsOnceCelebratesAndThenShowsTheResults)
     EXPECT_TRUE(state.IsDealPending());
 }
 
-TEST_F(CrazyFlow, AComputerWinnerBringsTheResultsAtOnceAndAOneHandGameTheStandings)
+// A game of one hand ends with a box, not the standings: North went out and wins the game (counted
+// for the human), or the hand was blocked, nobody scores and the same game deals its hand again.
+TEST_F(CrazyFlow, AOneHandGameShowsABoxNamingTheWinnerOrTheBlockedHand)
 {
-    TwoSeats("5C 9D", "", "7C", "3D 4D");
-    Human(0);
-    state.ScoreHand();
-    R().talkEvent = CRAZY_TALK_NONE;
-    game.NextAction();
-    ASSERT_EQ(host.countedGames.size(), 1u);
-    EXPECT_EQ(host.countedGames[0], std::make_pair(0, false));
-    EXPECT_EQ(host.celebrations, 0);
-    EXPECT_TRUE(Logged("standings"));
-    for (const std::string& line : host.log)
-        EXPECT_NE(line.rfind("box ", 0), 0u) << line;
+    struct Case {
+        const char* what;
+        const char* north;
+        bool blocked;
+    };
+    for (const Case& c : {Case{"North goes out", "", false}, Case{"nobody can play", "5D", true}}) {
+        SCOPED_TRACE(c.what);
+        host.log.clear();
+        host.countedGames.clear();
+        Options(0);
+        TwoSeats("3C", c.north, "4C 7H", "");
+        Human(0);
+        if (c.blocked) {
+            for (int pass = 0; pass < 4; ++pass)
+                state.Pass();
+            ASSERT_TRUE(state.IsHandOver());
+            ASSERT_EQ(state.GetHandWinner(), -1);
+        } else {
+            state.ScoreHand();
+        }
+        R().talkEvent = CRAZY_TALK_NONE;
+        const int games = R().gameNumber, hands = R().handNumber;
+        game.NextAction();
+        EXPECT_EQ(host.countedGames.size(), c.blocked ? 0u : 1u);
+        EXPECT_EQ(host.celebrations, 0);
+        const std::string text = c.blocked ? std::string(GetText(CRAZY_TEXT_BLOCKED))
+                                           : FormatTableText(GetText(CRAZY_TEXT_HAND_WON), {context.GetPlayerName(1)});
+        EXPECT_TRUE(Logged("box " + text + " | " + GetText(CRAZY_TEXT_TITLE)));
+        EXPECT_FALSE(Logged("standings"));
+        EXPECT_EQ(state.GetScore(0), 0);
+        EXPECT_EQ(state.GetScore(1), c.blocked ? 0 : 3);
+        // Dismissed, the box lets the flow deal: a new game, or the blocked game's next hand.
+        ASSERT_TRUE(host.Step());
+        EXPECT_EQ(R().gameNumber, c.blocked ? games : games + 1);
+        if (c.blocked) {
+            EXPECT_EQ(R().handNumber, hands + 1);
+        }
+        EXPECT_TRUE(state.IsDealPending());
+    }
 }
 
 TEST_F(CrazyFlow, ANewGameDealsOnItsFirstStep)

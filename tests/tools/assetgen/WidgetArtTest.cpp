@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -184,6 +185,50 @@ TEST_F(WidgetArtTest, MeldTileSuitsAreRedForDiamondsAndHeartsOnly)
             EXPECT_GT(red * 2, inked) << red << " of " << inked << " pixels red";
         else
             EXPECT_LT(red * 10, inked) << red << " of " << inked << " pixels red";
+    }
+}
+
+// The arcade games' round plates: each text, "Final Round" the longest, lies on the dark plate
+// with a margin inside its gold rim.
+TEST_F(WidgetArtTest, TheRoundPlatesKeepTheirTextsInsideTheRim)
+{
+    std::unique_ptr<TSprite> plates = Sprite(m_product, 1013);
+    ASSERT_EQ(plates->GetNumCels(0), 4);
+    auto pixel = [&](i32 cel, i32 x, i32 y) {
+        u32 colour = 0;
+        u8 kind = 0;
+        plates->GetPixel(0, cel, x, y, colour, kind);
+        return colour;
+    };
+    auto differs = [](u32 a, u32 b) {
+        for (i32 shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<i32>((a >> shift) & 0xFF) - static_cast<i32>((b >> shift) & 0xFF)) > 40)
+                return true;
+        return false;
+    };
+    // The rim is a pixel and a half wide, round corners of 5 pixels; the text keeps three more
+    // pixels from it.
+    constexpr i32 kRim = 2, kMargin = 3, kCorner = 6;
+    for (i32 cel = 0; cel < 4; ++cel) {
+        SCOPED_TRACE(cel);
+        const i32 w = plates->GetWidth(0, cel), h = plates->GetHeight(0, cel);
+        const u32 plate = pixel(cel, w / 2, kRim + 1);
+        i32 left = w, right = -1, top = h, bottom = -1;
+        for (i32 y = kRim; y < h - kRim; ++y)
+            for (i32 x = kRim; x < w - kRim; ++x) {
+                const bool corner = (x < kCorner || x >= w - kCorner) && (y < kCorner || y >= h - kCorner);
+                if (!corner && differs(pixel(cel, x, y), plate)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(right, left) << "no text";
+        EXPECT_GE(left, kRim + kMargin);
+        EXPECT_LE(right, w - 1 - kRim - kMargin);
+        EXPECT_GE(top, kRim + kMargin);
+        EXPECT_LE(bottom, h - 1 - kRim - kMargin);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "games/solitaire/core/SolTable.h"
 #include "shell/Player.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ i32 solBowlersWithoutShell = 1;
 namespace {
 
 constexpr u32 kNameAlignment = 5;
-constexpr i32 kSheetX = 313;
+constexpr i32 kSheetX = 296;
 constexpr i32 kSheetY = 200;
 
 }  // namespace
@@ -44,12 +45,12 @@ void BowlingScoreSheet::Show()
 
 void BowlingScoreSheet::ShowName()
 {
-    const std::string initials = std::string(bowler ? bowler->PlayerName() : "").substr(0, 3);
     if (!nameLabel) {
         nameLabel = new BowlerName;
-        nameLabel->InitText("", kNameFont, kNameWidth - 8, 25, GetX() + 5, GetY() + 5, GetPriority() + 1, kNameAlignment, -1);
+        nameLabel->InitText("", kNameFont, kNameWidthInBox, kNameHeight, GetX() + 5, GetY() + 5, GetPriority() + 1,
+                            kNameAlignment, -1);
     }
-    nameLabel->SetText(initials.c_str());
+    SetTextWhole(nameLabel, bowler ? bowler->PlayerName() : "", {kNameFont, kNameLabelFont, kSmallPrintFont});
 }
 
 void BowlingScoreSheet::ClearMarks()

@@ -1,6 +1,6 @@
 #pragma once
 // A bowler of Bowling: ten frames scored as ten-pin bowling, and the score sheet that shows the
-// bowler's initials, every ball's mark and every scored frame's running total.
+// bowler's name, every ball's mark and every scored frame's running total.
 #include "base/Types.h"
 #include "veklib/vekObject.h"
 #include "veklib/vekText.h"
@@ -21,7 +21,7 @@ public:
     i32 total = 0;
 };
 
-// The initials on a sheet: a picture only, it takes no events.
+// The name on a sheet: a picture only, it takes no events.
 class BowlerName : public vekText {
 public:
     void HandleEvent(vekEvent* event) override { (void)event; }
@@ -30,15 +30,20 @@ public:
 class BowlingScoreSheet : public vekView {
 public:
     static constexpr i32 kView = 2478;
-    // The picture's boxes: the initials, nine frames and the tenth (three balls) to the right
-    // edge, narrow enough that a sheet at the table's place keeps off the rail.
-    static constexpr i32 kNameWidth = 46;
+    // The picture's boxes: the name, nine frames and the tenth (three balls) to the right edge.
+    // The name box holds a long name on two lines; the sheet reaches from beside the pins to
+    // just inside the rail.
+    static constexpr i32 kNameWidth = 78;
     static constexpr i32 kFrameWidth = 23;
     static constexpr i32 kTenthX = kNameWidth + 9 * kFrameWidth;
-    static constexpr i32 kWidth = 300;
+    static constexpr i32 kWidth = 332;
     static constexpr i32 kMarks = 31;
     static constexpr i32 kMarkFont = 21;
+    // The name's fonts, largest first: a long name steps down before it takes a second line.
     static constexpr i32 kNameFont = 115;
+    static constexpr i32 kNameLabelFont = 31;
+    static constexpr i32 kNameWidthInBox = 72;
+    static constexpr i32 kNameHeight = 40;
 
     explicit BowlingScoreSheet(Bowler* bowler) : bowler(bowler) {}
     ~BowlingScoreSheet() override;

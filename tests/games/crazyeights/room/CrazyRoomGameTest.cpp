@@ -1,8 +1,8 @@
 // Seeded games of Crazy Eights from the games menu, special cards, to 100 points: South plays by
 // right clicks and drags, draws by the stock and the space bar, names suits with the buttons; the
 // standings, which name the points the game is played to, come after every hand, the celebration
-// only when South wins, the statistics once a game. A one-hand game's standings say that one hand
-// is the game.
+// only when South wins, the statistics once a game. A one-hand game ends with a box that names who
+// went out; a blocked hand's box says that nobody scores, and the hand is dealt again.
 #include "CrazyRoomTestSupport.h"
 
 #include "card/TableText.h"
@@ -11,7 +11,14 @@
 #include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
 #include "base/MessageTexts.h"
+#include "shell/vekMessageBox.h"
 #include "veklib/vekView.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -121,37 +128,104 @@ TEST_P(CrazyRoomGame, AGameToAHundredIsPlayedThroughTheTable)
     EXPECT_EQ(stats.gamesWon, southWon ? 1 : 0);
 }
 
-class CrazyRoomOneHand : public CrazyRoomTest {};
+class CrazyRoomOneHand : public CrazyRoomTest {
+protected:
+    // The one-hand game's box when it comes: its caption and text, checked as every dialog is,
+    // pictured at the window's size, and answered with its OK button.
+    void AnswerTheResultBox(const std::string& picture, RecordedBox* seen)
+    {
+        m_pumps = 0;
+        m_wait = [this, picture, seen] {
+            auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
+            // The first pumps let the box draw itself.
+            if (!box || ++m_pumps < 3) {
+                Queue(m_wait);
+                return;
+            }
+            seen->caption = box->GetText(0)->GetText();
+            seen->text = box->GetText(1)->GetText();
+            EXPECT_FALSE(StandingsOpen());
+            ExpectTidy(box, picture);
+            Window()->UpdateAll();
+            EXPECT_TRUE(WriteFrame(picture, 2));
+            Click(box->GetButton(0));
+        };
+        Queue(m_wait);
+    }
 
-TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithTheStandings)
+    std::function<void()> m_wait;
+    int m_pumps = 0;
+};
+
+// Played out at the table, the game's one hand ends with the box naming who went out (or, should
+// it block, that nobody scores): never the standings. The next game is dealt after it.
+TEST_F(CrazyRoomOneHand, AGameOfOneHandEndsWithABoxNamingWhoWentOut)
 {
     MakeShell(0, Options(0, 0));
     EnterCrazy();
     Moves moves;
     const int games = R().gameNumber;
-    int standings = 0;
     for (int step = 0; step < 100000 && R().gameNumber == games; ++step) {
-        if (StandingsOpen()) {
-            ++standings;
-            // The points left in each hand, and the winner of the hand and game named.
-            const int winner = S().GetGameWinner();
-            EXPECT_EQ(crazyDisplay->GetStandings()->GetTitleLine()->GetText(),
-                      winner == -1 ? std::string(GetText(CRAZY_TEXT_STANDINGS))
-                                   : FormatTableText(GetText(CRAZY_TEXT_GAME_WON), {shell->GetPlayerName(winner)}));
-            // The box says that one hand is the game.
-            EXPECT_STREQ(crazyDisplay->GetStandings()->GetCell(0, 0)->GetText(), GetText(CRAZY_TEXT_STANDINGS_ONE_HAND));
-            if (standings == 1) {
-                ExpectTidy(crazyDisplay->GetStandings(), "crazy-one-hand-standings");
-                EXPECT_TRUE(Screenshot("crazy-one-hand-standings"));
-            }
-            Key(13);
-        } else if (SouthToMove()) {
+        ASSERT_FALSE(StandingsOpen());
+        if (SouthToMove())
             SouthMoves(moves);
-        }
         Tick();
     }
-    EXPECT_GE(standings, 1);
+    ASSERT_EQ(R().gameNumber, games + 1);
+    std::vector<std::string> results;
     for (const auto& box : recordedBoxes)
-        EXPECT_NE(box.caption, GetText(CRAZY_TEXT_TITLE)) << box.text;
+        if (box.caption == GetText(CRAZY_TEXT_TITLE))
+            results.push_back(box.text);
+    ASSERT_FALSE(results.empty());
+    for (size_t i = 0; i + 1 < results.size(); ++i)
+        EXPECT_EQ(results[i], GetText(CRAZY_TEXT_BLOCKED));
+    const std::string last = results.back();
+    bool named = false;
+    for (i32 seat = 0; seat < CRAZY_NUM_SEATS; ++seat)
+        named |= last == FormatTableText(GetText(CRAZY_TEXT_HAND_WON), {shell->GetPlayerName(seat)});
+    EXPECT_TRUE(named) << last;
     EXPECT_EQ(StoredOptions().gamesPlayed, 1);
+}
+
+// A one-hand game blocked: South plays its last legal card on an empty stock (no reshuffle), and
+// nobody can play after it. The box says the hand is blocked and nobody scores; OK deals the hand
+// again, in the same game, every score still 0 and no game counted.
+TEST_F(CrazyRoomOneHand, ABlockedHandSaysNobodyScoresAndDealsAgain)
+{
+    MakeShell(0, Options(0, 0));
+    EnterCrazy();
+    SouthHolds("4D 3S", MakeCard(4, CLUBS));
+    // Every other card that could follow the four of diamonds goes under the upcard.
+    CrazyEightsSaveBlock& r = R();
+    for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
+        if (!S().IsOccupied(seat))
+            continue;
+        std::vector<CardCode> kept;
+        for (int i = 0; i < S().CountCards(seat); ++i) {
+            const CardCode card = r.seats[seat].hand[i];
+            const bool follows = GetSuit(card) == DIAMONDS || GetRank(card) == 4 || GetRank(card) == 8;
+            if (seat == 0 ? card != MakeCard(4, DIAMONDS) && follows : follows)
+                PutUnderUpcard(card);
+            else
+                kept.push_back(card);
+        }
+        ASSERT_FALSE(kept.empty()) << "seat " << seat;
+        std::fill(std::begin(r.seats[seat].hand), std::end(r.seats[seat].hand), static_cast<u16>(EMPTY_CARD));
+        std::copy(kept.begin(), kept.end(), r.seats[seat].hand);
+    }
+    ShrinkStockTo(0);
+    crazyDisplay->Refresh(true);
+    Tick();
+    const int games = R().gameNumber, hands = R().handNumber;
+    RecordedBox seen;
+    AnswerTheResultBox("crazy-one-hand-blocked", &seen);
+    RightClickShownCard(SouthCard(MakeCard(4, DIAMONDS)));
+    ASSERT_TRUE(RunUntil([&] { return R().handNumber == hands + 1 && SouthToMove(); }));
+    EXPECT_EQ(seen.caption, GetText(CRAZY_TEXT_TITLE));
+    EXPECT_EQ(seen.text, GetText(CRAZY_TEXT_BLOCKED));
+    EXPECT_EQ(R().gameNumber, games) << "a blocked hand is dealt again in the same game";
+    for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat)
+        EXPECT_EQ(S().GetScore(seat), 0) << "seat " << seat;
+    EXPECT_EQ(StoredOptions().gamesPlayed, 0);
+    EXPECT_GT(S().CountCards(0), 0) << "the new hand is dealt";
 }

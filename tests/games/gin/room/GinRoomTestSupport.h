@@ -19,9 +19,9 @@ class GinRoomTest : public TableHarness {
 protected:
     explicit GinRoomTest(const std::string& settings = "SkipMovie=1\n", i32 seed = 606) : TableHarness(settings, seed) {}
 
-    void MakeShell(const GinGameSettings& options = GinGameSettings::Defaults())
+    void MakeShell(const GinGameSettings& options = GinGameSettings::Defaults(), const char* human = "Ann")
     {
-        StartShell("Ann");
+        StartShell(human);
         Player* ann = m_shell->GetLoggedInPlayer();
         GameSettings* settings = ann->GetGameSettings();
         settings->playDelay = 0;

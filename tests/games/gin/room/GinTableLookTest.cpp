@@ -1,12 +1,14 @@
 // What the Gin Rummy table tells and shows a player: a discard before the draw is refused with
 // the reason; the score sheet keeps its rows below the title band, leaves no row without a
 // label, and stands clear of the spreads; the match box says what its numbers count; the
-// up card's suit stands beside its rank.
+// up card's suit stands beside its rank; the longest names read whole in the match box and on
+// the score sheet.
 #include "GinRoomTestSupport.h"
 
 #include "shell/DialogFrame.h"
 #include "shell/ShellDialogs.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -15,7 +17,25 @@
 
 namespace {
 
-class GinTableLook : public GinRoomTest {};
+class GinTableLook : public GinRoomTest {
+protected:
+    // South plays the hand until its score sheet opens.
+    bool PlayToTheSheet()
+    {
+        Moves moves;
+        const bool open = RunUntil(
+            [&] {
+                if (SheetOpen())
+                    return true;
+                if (SouthToMove())
+                    SouthMoves(moves);
+                return false;
+            },
+            60000);
+        Ticks(2);
+        return open;
+    }
+};
 
 bool Mentions(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -96,17 +116,7 @@ TEST_F(GinTableLook, TheSheetTheMatchBoxAndTheUpCardPanelReadPlainly)
     // The match box counts games won, the plates the game's score.
     for (i32 seat = 0; seat < 2; ++seat)
         EXPECT_TRUE(Mentions(ginDisplay->MatchScore(seat)->GetText(), "won")) << ginDisplay->MatchScore(seat)->GetText();
-    Moves moves;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (SheetOpen())
-                return true;
-            if (SouthToMove())
-                SouthMoves(moves);
-            return false;
-        },
-        60000));
-    Ticks(2);
+    ASSERT_TRUE(PlayToTheSheet());
     EXPECT_TRUE(WriteFrame("gin-score-sheet-laid-out"));
     GinScoreSheet& sheet = *ginDisplay->ScoreSheet();
     ExpectTidy(&sheet, "gin score sheet");
@@ -140,6 +150,48 @@ TEST_F(GinTableLook, TheSheetTheMatchBoxAndTheUpCardPanelReadPlainly)
                                      r.top + 25 > sheetRect.top && r.top < sheetRect.bottom;
             EXPECT_FALSE(coversIndex) << "seat " << seat << " card at " << r.left << "," << r.top;
         }
+}
+
+// The longest human names, the widest accented capitals among them: whole in the match box (only
+// a word too wide for it even in the small print ends with the mark), clear of the score beside
+// it, and whole over the human's figures on the score sheet.
+TEST_F(GinTableLook, TheLongestNamesReadWholeInTheMatchBoxAndOnTheScoreSheet)
+{
+    const std::string names[] = {kWideAccentedName, "MWMWMWMWMWMWMW", "Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4nen",
+                                 "Kunigunde \xD6hrn", kLongHumanName, kAccentedHumanName};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        if (m_shell)
+            DeleteShell();
+        MakeShell(GinGameSettings::Defaults(), name.c_str());
+        EnterGin();
+        ASSERT_TRUE(RunUntil([] { return SouthToMove() || SheetOpen(); }));
+        const vekView* panel = ginDisplay->MatchPanel();
+        const Rect box{panel->GetX() + 2, panel->GetY() + 2, panel->GetX() + panel->GetWidth() - 2,
+                       panel->GetY() + panel->GetHeight() - 2};
+        for (const std::string& finding :
+             WholeOrMarkedNameOverflow(ginDisplay->MatchName(0), name, box, "the match box's name"))
+            ADD_FAILURE() << finding;
+        for (i32 seat = 0; seat < 2; ++seat) {
+            EXPECT_LE(ginDisplay->MatchName(seat)->GetRect().right, ginDisplay->MatchScore(seat)->GetRect().left);
+            std::vector<std::string> found;
+            const Rect ink = textfit::CheckText(ginDisplay->MatchScore(seat), &found);
+            EXPECT_TRUE(found.empty() && ink.right <= box.right) << "seat " << seat << "'s score";
+        }
+        const bool widest = name == kWideAccentedName || name == "MWMWMWMWMWMWMW";
+        if (widest) {
+            EXPECT_TRUE(WriteFrame(std::string("gin-match-box-") + (name == kWideAccentedName ? "accented" : "wide"), 2));
+        }
+        ASSERT_TRUE(PlayToTheSheet());
+        GinScoreSheet& sheet = *ginDisplay->ScoreSheet();
+        const Rect inside{kDialogInset, kDialogTitleBandEnd, sheet.GetWidth() - kDialogInset, sheet.GetHeight() - kDialogInset};
+        for (const std::string& finding : NamedTextOverflow(sheet.Cell(0, 1), name, inside, "the score sheet's name"))
+            ADD_FAILURE() << finding;
+        ExpectTidy(&sheet, "gin score sheet");
+        if (widest) {
+            EXPECT_TRUE(WriteFrame(std::string("gin-score-sheet-") + (name == kWideAccentedName ? "accented" : "wide"), 2));
+        }
+    }
 }
 
 // A remark or a sound ending behind a modal dialog does not play the computer's turn.

@@ -104,6 +104,8 @@ TEST_F(SolRoomTable, TriTowersRestoredMidRoundShowsItsMarksAndRoundAndARoundEnde
     EXPECT_EQ(solGame->roundView->GetCel(), 3) << "the final round's plate, round " << solGame->round;
     Ticks(2);
     WriteFrame("sol_tritowers_ended_early");
+    // The final round's plate as the player's window shows it.
+    EXPECT_TRUE(WriteFrame("sol_tritowers_final_round_plate", 2));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(SolBowlingTable, TwoBowlersPlayTenFramesEachByTheMouse)
     EXPECT_TRUE(G().bowlers[0]->scoreSheet->IsVisible());
     EXPECT_TRUE(G().bowlers[1]->scoreSheet->IsVisible());
     EXPECT_STREQ(G().bowlers[0]->scoreSheet->nameLabel->GetText(), "Ann");
-    EXPECT_STREQ(G().bowlers[1]->scoreSheet->nameLabel->GetText(), "Bea") << "a long name shows its first three letters";
+    EXPECT_STREQ(G().bowlers[1]->scoreSheet->nameLabel->GetText(), "Beatrice") << "a longer name shows whole";
     EXPECT_EQ(solGame->stock->Size(), 52);
     bool pictured = false;
     i32 drags = 0, rightClicks = 0;

@@ -12,6 +12,7 @@
 #include "games/solitaire/rules/SolSimRules.h"
 #include "games/solitaire/support/SolGameKey.h"
 #include "shell/Shell.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
@@ -71,6 +72,22 @@ protected:
         return WritePngFile(folder + "/" + name + ".png", big.data(), 1280, 960, 3);
     }
     static bool Settled() { return (Resting() && !solGame->moveInProgress) || solGame->gameOver; }
+    // Moves of Bowling, the simulator's mover's choices made by the mouse.
+    void PlayBowling(i32 moves)
+    {
+        const SolSimRuleSet rules = SolSimRulesOf(BOWLING_GAME_ID);
+        std::mt19937 mover(7);
+        for (i32 m = 0; m < moves && !solGame->gameOver; ++m) {
+            std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
+            if (rules.moves)
+                rules.moves(*solGame, open);
+            std::erase_if(open, [](const SolSimMove& move) { return move.kind == SolSimMove::Undo; });
+            if (open.empty())
+                break;
+            MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
+            ASSERT_TRUE(RunUntil(Settled, 600));
+        }
+    }
 
     // What lies off the cloth now: shown cards of the piles and the stock, and the counts.
     static std::vector<std::string> OffCloth()
@@ -171,18 +188,7 @@ TEST_F(SolTableFit, BowlingsSheetsLieWholeOnTheClothForOneToFourBowlers)
         ASSERT_TRUE(RunUntil(Settled, 600));
         auto& game = *static_cast<Bowling*>(solGame);
         ASSERT_EQ(game.numBowlers, bowlers);
-        const SolSimRuleSet rules = SolSimRulesOf(BOWLING_GAME_ID);
-        std::mt19937 mover(7);
-        for (i32 m = 0; m < 40 * bowlers && !solGame->gameOver; ++m) {
-            std::vector<SolSimMove> open = ListSimulatorMoves(*solGame);
-            if (rules.moves)
-                rules.moves(*solGame, open);
-            std::erase_if(open, [](const SolSimMove& move) { return move.kind == SolSimMove::Undo; });
-            if (open.empty())
-                break;
-            MakeByMouse(SolSimChoose(*solGame, open, true, 0, false, mover));
-            ASSERT_TRUE(RunUntil(Settled, 600));
-        }
+        PlayBowling(40 * bowlers);
         for (i32 b = 0; b < bowlers; ++b) {
             const BowlingScoreSheet& sheet = *game.bowlers[b]->scoreSheet;
             EXPECT_TRUE(sheet.IsVisible()) << b;
@@ -203,6 +209,68 @@ TEST_F(SolTableFit, BowlingsSheetsLieWholeOnTheClothForOneToFourBowlers)
         }
         Ticks(2);
         EXPECT_TRUE(WriteFrameAt2x("sol_fit_bowling_" + std::to_string(bowlers) + "_bowlers"));
+        solGame->gameOver = true;
+    }
+}
+
+// Four bowlers with long names, one a seat, logged in by name: each sheet shows its bowler's
+// name whole in the name box, a long one on two lines or in a smaller font; only a name with a
+// word too wide for the box in every font ends with the mark, never cut without it. The sheets
+// keep clear of the pins.
+TEST_F(SolTableFit, BowlingsSheetsShowEachBowlersNameWhole)
+{
+    struct Table {
+        std::vector<std::string> names;
+        const char* picture;
+    };
+    const Table tables[] = {
+        {{"Tester", "Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4nen", "Kunigunde \xD6hrn"}, "sol_bowling_names"},
+        {{"MWMWMWMWMWMWMW", kWideAccentedName, kLongHumanName, kAccentedHumanName}, "sol_bowling_widest_names"},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.picture);
+        if (m_shell)
+            DeleteShell();
+        StartShell(table.names[0].c_str());
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->playDelay = 0;
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[SOL_GAME_ID] = 0;
+        for (i32 seat = 1; seat < 4; ++seat) {
+            LogIn(table.names[static_cast<size_t>(seat)].c_str(), ("user" + std::to_string(seat) + ".log").c_str(), seat);
+            Tick();
+        }
+        Enter(BOWLING_GAME_ID);
+        ASSERT_TRUE(RunUntil(Settled, 600));
+        auto& game = *static_cast<Bowling*>(solGame);
+        ASSERT_EQ(game.numBowlers, 4);
+        for (i32 b = 0; b < 4; ++b) {
+            const std::string& name = table.names[static_cast<size_t>(b)];
+            const BowlingScoreSheet& sheet = *game.bowlers[b]->scoreSheet;
+            vekText* label = sheet.nameLabel;
+            ASSERT_NE(label, nullptr);
+            // Inside the box's rule, which is a pixel wide all round.
+            const Rect box = {sheet.GetX() + 1, sheet.GetY() + 1, sheet.GetX() + BowlingScoreSheet::kNameWidth,
+                              sheet.GetY() + sheet.GetHeight() - 3};
+            for (const std::string& finding :
+                 WholeOrMarkedNameOverflow(label, name, box, "bowler " + std::to_string(b) + "'s name"))
+                ADD_FAILURE() << finding;
+        }
+        // The pins' outlines and cards, with cards on them.
+        PlayBowling(30);
+        for (i32 p = 0; p < solGame->GetNumHands(); ++p) {
+            SolHand* pile = solGame->GetHand(p);
+            std::vector<Rect> places;
+            if (pile->outlineView && pile->outlineView->IsVisible())
+                places.push_back(pile->outlineView->GetRect());
+            for (i32 i = 0; i < pile->Size(); ++i)
+                if (pile->At(i)->IsVisible())
+                    places.push_back(pile->At(i)->GetRect());
+            for (const Rect& place : places)
+                for (i32 b = 0; b < 4; ++b)
+                    EXPECT_FALSE(textfit::Overlap(place, game.bowlers[b]->scoreSheet->GetRect()))
+                        << "pile " << p << " " << Where(place) << " under sheet " << b;
+        }
+        Ticks(2);
+        EXPECT_TRUE(WriteFrameAt2x(table.picture));
         solGame->gameOver = true;
     }
 }
