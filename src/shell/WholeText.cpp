@@ -40,5 +40,22 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
     }
     if (drawing != -1 && text->GetFont() != drawing)
         text->SetFont(drawing);
-    text->SetTextFitted(s);
+    text->SetText(ShortenedToBox(text, s).c_str());
+}
+
+std::string ShortenedToBox(const vekText* text, const std::string& string)
+{
+    // As the shortening of fitted texts, a line keeps narrower than its box.
+    const i32 room = text->GetBoxWidth();
+    if (text->GetSingleLineWidth(string.c_str()) < room)
+        return string;
+    for (size_t length = string.size(); length > 0; --length) {
+        std::string kept = string.substr(0, length - 1);
+        while (!kept.empty() && kept.back() == ' ')
+            kept.pop_back();
+        const std::string shown = kept + kShortenedMark;
+        if (!kept.empty() && text->GetSingleLineWidth(shown.c_str()) < room)
+            return shown;
+    }
+    return kShortenedMark;
 }

@@ -4,6 +4,7 @@
 #include "base/Types.h"
 
 #include <initializer_list>
+#include <string>
 
 class vekText;
 
@@ -17,5 +18,13 @@ bool DrawsEveryLetter(const vekText* text, const char* string);
 
 // The string on one line in the first of `fonts` (largest first) it fits in and whose font
 // draws all its letters; only a string too wide for all of them is shortened to the box, in the
-// last that draws its letters.
+// last that draws its letters, and then ends in kShortenedMark.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);
+
+// What ends a text that had to be shortened, so that the player sees something is missing (the
+// fonts draw no ellipsis character of their own).
+constexpr const char* kShortenedMark = "...";
+
+// The string as it fits one line of the text's box at its font: whole, or its first letters
+// followed by kShortenedMark.
+std::string ShortenedToBox(const vekText* text, const std::string& string);
