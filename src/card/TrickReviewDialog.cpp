@@ -99,7 +99,7 @@ void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
 {
     const TrickReviewSeatPlaces& places = TrickReviewDialog::GetPlaces(lastTrickMode, m_seat);
     Place(m_plate, places.plate.x, places.plate.y, 100);
-    SetTextWhole(m_name, shell ? shell->GetPlayerName(m_seat) : "", {kSmallPrintFont});
+    SetTextWhole(m_name, shell ? shell->GetPlayerName(m_seat) : "", {kSmallPrintFont, kSmallestPrintFont});
     Place(m_name, places.plate.x + kPlateEnd, places.plate.y, 101);
 
     const bool played = trick >= 1 && trick <= TRICK_HAND_SIZE;

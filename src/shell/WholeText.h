@@ -12,6 +12,9 @@ class vekText;
 // goes, and the type of the small boxes that name players. The glyph sheets draw no accented
 // letter, so a name is never set in one.
 constexpr i32 kSmallPrintFont = 104;
+// The smallest print, one size down: where a name too long even for the small print goes before
+// it is shortened.
+constexpr i32 kSmallestPrintFont = 26;
 
 // Whether the text's font draws every character of `string` with a glyph of its own.
 bool DrawsEveryLetter(const vekText* text, const char* string);
