@@ -91,14 +91,19 @@ void SpadesStandingsDialog::Show()
         const i32 loseAt = spadesState->GetLoseAt();
         const i32 score0 = spadesState->GetTeamScore(0, nullptr);
         const i32 score1 = spadesState->GetTeamScore(1, nullptr);
-        // Each test that holds moves the marker; the last one decides where it stands.
+        // Each test that holds moves the marker; the last one decides where it stands, and the
+        // title names that partnership.
         const bool tests[4] = {score0 > score1, score1 > score0, score0 <= loseAt, score1 <= loseAt};
         const i32 winner[4] = {0, 1, 1, 0};
         for (i32 k = 0; k < 4; ++k) {
             if (!tests[k])
                 continue;
-            GetTitleLine()->SetText(::GetText(SPADES_TEXT_GAME_WON));
-            vekText* total = m_values[winner[k]][kTotalLine];
+            const i32 team = winner[k];
+            char won[256];
+            FormatMessage(won, sizeof won, SPADES_TEXT_GAME_WON,
+                          {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
+            SetDialogTitleWhole(GetTitleLine(), won);
+            vekText* total = m_values[team][kTotalLine];
             GetWinnerMarker()->SetPosition(total->GetLeft() - 8, total->GetTop() - 9);
             GetWinnerMarker()->Show();
         }
