@@ -6,6 +6,7 @@
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/solitaire/support/SolTestGame.h"
 #include "shell/GameSettings.h"
@@ -201,6 +202,22 @@ TEST_F(GameDialogsReview, GinsGettingStartedNamesTheChosenRules)
         CloseGettingStartedDialog();
         EnterRoom(m_shell->GetMainScreenRoomNum());
     }
+}
+
+// Euchre's introduction tells the dealer how the card he gives away goes into the tray: by a
+// drag or a right click, as the tray takes it, and OK.
+TEST_F(GameDialogsReview, EuchresGettingStartedSaysHowTheDiscardGoesIntoTheTray)
+{
+    StartShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[EUCHRE_GAME_ID] = 1;
+    EnterRoom(EUCHRE_GAME_ID);
+    Ticks(2);
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    const std::string all = Joined(Bullets());
+    for (const char* said : {"tray", "drag", "right-click", "OK"})
+        EXPECT_NE(all.find(said), std::string::npos) << said << " in: " << all;
+    Review(gettingStartedDialog, "getting-started-euchre-tray");
+    EXPECT_TRUE(WriteFrame("getting-started-euchre-tray", 2));
 }
 
 // Canasta's introduction names the button that asks the partner by the label it carries.
