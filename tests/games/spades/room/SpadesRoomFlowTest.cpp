@@ -10,6 +10,7 @@
 #include "support/ExpectTidy.h"
 #include "support/TableTextFit.h"
 #include "support/TrickReviewCoverage.h"
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 #include "base/MessageBox.h"
 
@@ -292,6 +293,13 @@ TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
         const std::string whole = "Won by " + name + " and " + shell->GetPlayerName(2);
         const Rect band = {kDialogInset, kDialogInset, Standings(1).GetWidth() - kDialogInset, kDialogTitleBandEnd};
         for (const std::string& finding : NamedTextOverflow(Standings(1).GetTitleLine(), whole, band, "the title"))
+            ADD_FAILURE() << finding;
+        // The partnership's own box names it whole on its frame (the title stands across the top edge).
+        vekGroupBox* group = Standings(1).GetGroup(0);
+        const Rect& box = group->GetRect();
+        const Rect frame = {box.left, box.top - 10, box.right, box.bottom};
+        for (const std::string& finding : NamedTextOverflow(group->GetTitleText(), name + " and " + shell->GetPlayerName(2),
+                                                            frame, "the partnership's box"))
             ADD_FAILURE() << finding;
         if (name == kWidestHumanName) {
             shell->pMainPlane->InvalidateAll();
