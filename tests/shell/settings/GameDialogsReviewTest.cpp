@@ -2,6 +2,7 @@
 // dialog, its settings dialog on both tabs and its statistics, written to review/ in the program
 // folder; every text of each is checked to fit its box and the dialog's frame.
 #include "support/TableHarness.h"
+#include "support/TableTextFit.h"
 #include "support/TextFit.h"
 
 #include "card/GameTable.h"
@@ -218,6 +219,48 @@ TEST_F(GameDialogsReview, EuchresGettingStartedSaysHowTheDiscardGoesIntoTheTray)
         EXPECT_NE(all.find(said), std::string::npos) << said << " in: " << all;
     Review(gettingStartedDialog, "getting-started-euchre-tray");
     EXPECT_TRUE(WriteFrame("getting-started-euchre-tray", 2));
+}
+
+// The players page names each seat on one line under its figure: the typed long names whole, the
+// widest shortened visibly, every letter drawn.
+TEST_F(GameDialogsReview, ThePlayersPageNamesTheSeatsWholeOrMarked)
+{
+    std::vector<std::string> names = kTypedHumanNames;
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        StartShell(name.c_str());
+        // The player has his file, as after the log-in.
+        ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[EUCHRE_GAME_ID] = 0;
+        EnterRoom(EUCHRE_GAME_ID);
+        Ticks(2);
+        ShowSettingsDialog(SettingsDialog::kGameTab);
+        ASSERT_NE(settingsDialog, nullptr);
+        settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
+        Ticks(2);
+        // The seat's name under the human's figure.
+        vekText* seat = nullptr;
+        const vekList& cast = settingsDialog->GetCast();
+        for (i32 i = 0; i < cast.Size() && !seat; ++i)
+            if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                text && text->IsVisible() && std::string(text->GetText()).rfind(name.substr(0, 4), 0) == 0)
+                seat = text;
+        ASSERT_NE(seat, nullptr) << "no text names the human";
+        EXPECT_TRUE(ShowsNameWholeOrMarked(seat->GetText(), name)) << "the page shows " << seat->GetText();
+        if (name != kWidestHumanName) {
+            EXPECT_EQ(std::string(seat->GetText()), name);
+        }
+        for (const std::string& blank : BlankLetters(seat, seat->GetText(), "the seat's name"))
+            ADD_FAILURE() << blank;
+        Review(settingsDialog, "settings-euchre-players-long-name");
+        if (name == kWidestHumanName) {
+            EXPECT_TRUE(WriteFrame("settings-euchre-players-widest-name", 2));
+        }
+        CloseSettingsDialog();
+        Tick();
+        DeleteShell();
+    }
 }
 
 // Canasta's introduction names the button that asks the partner by the label it carries.
