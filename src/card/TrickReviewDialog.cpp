@@ -6,6 +6,7 @@
 #include "card/TrickReviewLayout.h"
 #include "base/MessageTexts.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "base/MessageBox.h"
 #include "base/Rect.h"
 #include "veklib/vekButton.h"
@@ -31,6 +32,8 @@ enum : i32 {
 };
 
 constexpr i32 kScreenWidth = 640;
+// The rounded end of a name plate, which the name keeps clear of.
+constexpr i32 kPlateEnd = 6;
 
 constexpr i32 kBrowseBackground = 3100257;
 constexpr i32 kLastTrickBackground = 3100270;
@@ -88,16 +91,16 @@ void TrickReviewPlayer::AddTrickCard(TrickReviewDialog* dialog)
 void TrickReviewPlayer::AddNamePlate(TrickReviewDialog* dialog)
 {
     m_plate = dialog->AddView(nullptr, -1, 3100104, 0, 0, 100, 0, 255, false);
-    m_name = dialog->AddText(nullptr, -1, "", 4, std::max(m_plate->GetWidth(), 1),
-                               std::max(m_plate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
+    m_name = dialog->AddText(nullptr, -1, "", kSmallPrintFont, std::max(m_plate->GetWidth() - 2 * kPlateEnd, 1),
+                             std::max(m_plate->GetHeight(), 1), 0, 0, 101, kAlignHCenter | kAlignVCenter, -1);
 }
 
 void TrickReviewPlayer::Show(bool lastTrickMode, i32 trick)
 {
     const TrickReviewSeatPlaces& places = TrickReviewDialog::GetPlaces(lastTrickMode, m_seat);
     Place(m_plate, places.plate.x, places.plate.y, 100);
-    m_name->SetText(shell ? shell->GetPlayerName(m_seat) : "");
-    Place(m_name, places.plate.x, places.plate.y, 101);
+    SetTextWhole(m_name, shell ? shell->GetPlayerName(m_seat) : "", {kSmallPrintFont, kSmallestPrintFont});
+    Place(m_name, places.plate.x + kPlateEnd, places.plate.y, 101);
 
     const bool played = trick >= 1 && trick <= TRICK_HAND_SIZE;
     m_trickCard->SetCard(played ? m_dialog->GetCardPlayed(trick, m_seat) : EMPTY_CARD);
@@ -185,7 +188,8 @@ void TrickReviewDialog::Build()
     m_previous = AddButton(nullptr, kReviewPrevious, 3300205, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_next = AddButton(nullptr, kReviewNext, 3300206, 0, 0, 2, "", -1, -1, -1, -1, 0);
     m_trickTitle = AddText(nullptr, kTrickTitle, "", 72, 122, 20, 0, 0, 2, kAlignHCenter | kAlignVCenter, -1);
-    m_winnerText = AddText(nullptr, kWinnerText, "", 4, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
+    // The small print that draws the accented letters of names.
+    m_winnerText = AddText(nullptr, kWinnerText, "", kSmallPrintFont, 145, 142, 0, 0, 2, kAlignLeft | kAlignTop, -1);
     m_leadMarker = AddView(nullptr, kLeadMarker, 3100102, 0, 0, 100, 0, 255, false);
     m_winMarker = AddView(nullptr, kWinMarker, 3100103, 0, 0, 100, 0, 255, false);
     for (i32 seat = 0; seat < TRICK_TABLE_SEATS; ++seat)

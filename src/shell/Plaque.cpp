@@ -92,7 +92,7 @@ void Plaque::Update(i32 view)
     if (m_poSecondLine->GetBoxWidth() <= 0)
         m_poSecondLine->SetWidth(GetWidth() - kTextMargin);
     const GameSettings* settings = m_poCharacter ? m_poCharacter->GetSettings() : nullptr;
-    SetTextWhole(m_poNameText, settings ? settings->name : "", {GetCharacterHost()->GetPlaqueNameFont(), kSmallPrintFont});
+    SetTextWhole(m_poNameText, settings ? settings->name : "", {GetCharacterHost()->GetPlaqueNameFont(), kSmallPrintFont, kSmallestPrintFont});
     m_poNameText->Show();
     m_poSecondLine->Show();
 }

@@ -9,6 +9,7 @@
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/SpeechRequest.h"
+#include "shell/WholeText.h"
 #include "base/RandomNumbers.h"
 #include "base/Assert.h"
 #include "veklib/platform/OSHelpers.h"
@@ -176,9 +177,11 @@ void SettingsDialog::RefreshPlayersPage()
             // page's frames and texts.
             character->SetPriority(kFigurePriority + FaceMakerFace::GetLayerCount());
         }
-        SetTextString(seat, copy->GetGameSettings()->name);
-        if (vekText* name = GetText(seat))
+        if (vekText* name = GetText(seat)) {
+            // One line under the figure: a long name steps down to the small print first.
+            SetTextWhole(name, copy->GetGameSettings()->name, {31, kSmallPrintFont, kSmallestPrintFont});
             name->SetPosition(x + 2, y + 87);
+        }
         if (list)
             list->SetLabelText(::GetText(kTextOccupiedSeat));
         if (vekCheckBox* box = GetCheckBox(kFirstPreferredBox + seat)) {

@@ -1,27 +1,22 @@
 // Name plates: a seat's name with the marker (the first character of text 91) beside it, and a
-// second line under it, shortened to fit their text objects.
+// second line under it. A name too long for the marker beside it puts the marker in front of the
+// second line; a line still too wide for its box ends in the shortened mark, never cut silently.
 #include "base/MessageTexts.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekText.h"
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 namespace {
 
 constexpr i32 kMarkerText = 91;
-constexpr size_t kProbeSize = 28;       // 27 characters
-constexpr size_t kTwoLineSize = 256;    // 255 characters
 
-char Marker() { return GetText(kMarkerText)[0]; }
+std::string Marker() { return std::string(1, GetText(kMarkerText)[0]); }
 
-// Sets "name marker" fitted into the text object; true when it was not shortened.
-bool FitsWithMarker(const char* name, char marker, vekText* text)
+bool FitsOneLine(const vekText* text, const std::string& line)
 {
-    char probe[kProbeSize];
-    std::snprintf(probe, sizeof probe, "%s %c", name ? name : "", marker);
-    text->SetTextFitted(probe);
-    return std::strcmp(text->GetText(), probe) == 0;
+    return text->GetSingleLineWidth(line.c_str()) < text->GetBoxWidth();
 }
 
 }  // namespace
@@ -30,25 +25,29 @@ void Shell::SetNameTagText(const char* name, const char* text, vekText* nameText
 {
     if (!nameText || !secondText)
         return;
-    char marker = Marker();
-    if (FitsWithMarker(name, marker, nameText)) {
-        secondText->SetText(text ? text : "");
+    const std::string own = name ? name : "", second = text ? text : "";
+    const std::string beside = own + " " + Marker();
+    if (FitsOneLine(nameText, beside)) {
+        nameText->SetText(beside.c_str());
+        secondText->SetText(second.c_str());
         return;
     }
-    char line[kProbeSize];
-    std::snprintf(line, sizeof line, "%c %s", marker, text ? text : "");
-    secondText->SetTextFitted(line);
+    nameText->SetText(ShortenedToBox(nameText, own).c_str());
+    secondText->SetText(ShortenedToBox(secondText, Marker() + " " + second).c_str());
 }
 
 void Shell::SetTwoLineNameTagText(const char* name, const char* secondLine, vekText* text)
 {
     if (!text)
         return;
-    char marker = Marker();
-    char final[kTwoLineSize];
-    if (FitsWithMarker(name, marker, text))
-        std::snprintf(final, sizeof final, "%s %c\n%s", name ? name : "", marker, secondLine ? secondLine : "");
+    const std::string own = name ? name : "", second = secondLine ? secondLine : "";
+    // Each line is set apart: the text's wrapping would break a long name inside a word and push
+    // the partner's line out of the box.
+    const std::string beside = own + " " + Marker();
+    std::string tag;
+    if (FitsOneLine(text, beside))
+        tag = beside + "\n" + ShortenedToBox(text, second);
     else
-        std::snprintf(final, sizeof final, "%s\n%c %s", name ? name : "", marker, secondLine ? secondLine : "");
-    text->SetText(final);
+        tag = ShortenedToBox(text, own) + "\n" + ShortenedToBox(text, Marker() + " " + second);
+    text->SetText(tag.c_str());
 }

@@ -103,6 +103,11 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
     }
     if (drawing != -1 && text->GetFont() != drawing)
         text->SetFont(drawing);
-    // No font draws every letter: the last one shows what it can.
-    text->SetText(FitsLine(text, s) ? s.c_str() : Shortened(text, s).c_str());
+    // Too long for every font: shortened, and marked so.
+    text->SetText(ShortenedToBox(text, s).c_str());
+}
+
+std::string ShortenedToBox(const vekText* text, const std::string& string)
+{
+    return FitsLine(text, string) ? string : Shortened(text, string);
 }

@@ -5,6 +5,7 @@
 #include "base/Types.h"
 
 #include <initializer_list>
+#include <string>
 
 class vekText;
 
@@ -12,6 +13,9 @@ class vekText;
 // goes, and the type of the small boxes that name players. The glyph sheets draw no accented
 // letter, so a name is never set in one.
 constexpr i32 kSmallPrintFont = 104;
+// The smallest print, one size down: where a name too long even for the small print goes before
+// it is shortened.
+constexpr i32 kSmallestPrintFont = 26;
 
 // What ends a text shortened to its box: every font of ours draws the full stop.
 inline constexpr const char kShortenedMark[] = "...";
@@ -24,3 +28,7 @@ bool DrawsEveryLetter(const vekText* text, const char* string);
 // lines as the box holds (never inside a word). Only a string too long for all of them is
 // shortened, on one line in the last font that draws its letters, and then ends with the mark.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);
+
+// The string as it fits one line of the text's box at its font: whole, or its first letters
+// followed by kShortenedMark.
+std::string ShortenedToBox(const vekText* text, const std::string& string);

@@ -4,6 +4,9 @@
 #include "veklib/platform/TexTestData.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekText.h"
+#include "shell/WholeText.h"
+
+#include <string>
 
 namespace {
 
@@ -59,6 +62,26 @@ TEST_F(NameTagTest, TheTwoLineFormMovesTheMarkerToTheSecondLine)
     EXPECT_EQ(std::string(tag->GetText()), std::string("Ann ") + marker + "\n42 points");
     m_shell->SetTwoLineNameTagText("Bartholomew", "42 points", tag);
     EXPECT_EQ(std::string(tag->GetText()), std::string("Bartholomew\n") + marker + " 42 points");
+}
+
+// A name too wide for its line keeps its first letters and ends in the shortened mark, and the
+// partner's line below it stays whole: never a silent cut, never a word broken across lines.
+TEST_F(NameTagTest, ALineTooWideEndsInTheMarkAndThePartnerKeepsHisLine)
+{
+    const std::string marker(1, GetText(91)[0]);
+    vekText* tag = MakeText(12, 2);
+    m_shell->SetTwoLineNameTagText("MWMWMWMWMWMWMW", "Rosa", tag);
+    EXPECT_EQ(std::string(tag->GetText()), std::string("MWMWMWMW") + kShortenedMark + "\n" + marker + " Rosa");
+    vekText* name = MakeText(12);
+    vekText* second = MakeText(12);
+    m_shell->SetNameTagText("MWMWMWMWMWMWMW", "Dealer", name, second);
+    EXPECT_EQ(std::string(name->GetText()), std::string("MWMWMWMW") + kShortenedMark);
+    EXPECT_EQ(std::string(second->GetText()), marker + " Dealer");
+    // A text that fits no font of the list is shortened the same way, its blanks before the mark dropped.
+    SetTextWhole(name, "Ann Mary Wolfe", {31});
+    EXPECT_EQ(std::string(name->GetText()), std::string("Ann Mary") + kShortenedMark);
+    SetTextWhole(name, "Ann", {31});
+    EXPECT_STREQ(name->GetText(), "Ann");
 }
 
 }  // namespace

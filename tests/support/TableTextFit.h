@@ -91,6 +91,30 @@ inline const std::string kWideAccentedName = "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 
 static_assert(sizeof "Zo\xEB O'Neil-R\xE9!" - 1 == NewPlayerDialog::kMaxNameLength);
 static_assert(sizeof "\xC5\xC6\xC9\xD6\xDC \xD1\xD8\xC7 \xC2\xCA\xCE\xD4" - 1 == NewPlayerDialog::kMaxNameLength);
 inline const std::vector<std::string> kLongHumanNames = {kLongHumanName, kAccentedHumanName};
+// Names players type (Windows-1252): accented letters in realistic names, and the widest name the
+// New Player box takes, which the smallest boxes cannot hold whole.
+inline const std::string kWidestHumanName = "MWMWMWMWMWMWMW";
+static_assert(sizeof "MWMWMWMWMWMWMW" - 1 == NewPlayerDialog::kMaxNameLength);
+inline const std::vector<std::string> kTypedHumanNames = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4nen",
+                                                         "Kunigunde \xD6hrn", kWidestHumanName};
+
+// The text shows `name` whole, or, where its box cannot hold it, its first letters and the
+// shortened mark: never a silent cut.
+inline bool ShowsNameWholeOrMarked(const std::string& shown, const std::string& name)
+{
+    if (shown.find(name) != std::string::npos)
+        return true;
+    const std::string mark = kShortenedMark;
+    for (size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark, at + 1)) {
+        size_t start = at;
+        while (start > 0 && shown[start - 1] != '\n' && at - start < name.size())
+            --start;
+        for (size_t from = start; from < at; ++from)
+            if (at - from >= 4 && name.compare(0, at - from, shown, from, at - from) == 0)
+                return true;
+    }
+    return false;
+}
 
 // Every name a seat may show: each computer character's, and the long human names.
 inline std::vector<std::string> PlayerNames()

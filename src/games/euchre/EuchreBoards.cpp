@@ -20,6 +20,8 @@
 namespace {
 
 vekPlane* MainPlane() { return shell ? shell->pMainPlane : nullptr; }
+// The tray's word keeps this far in from its frame.
+constexpr i32 kTitleInset = 8;
 
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 
@@ -59,6 +61,9 @@ void EuchreDiscardTray::Init()
     m_view = plane->AddView(nullptr, -1, EUCHRE_VIEW_DISCARD_TRAY, kX, kY, 1, 0, 255, false);
     m_ok = plane->AddButton(nullptr, EUCHRE_BUTTON_TRAY_OK, EUCHRE_VIEW_OK_BUTTON, 263, 268, 2, ::GetText(EUCHRE_TEXT_OK),
                             72, 75, 74, -1, 'o');
+    // What the tray is for, above the place the card goes.
+    m_title = plane->AddText(nullptr, -1, ::GetText(EUCHRE_TEXT_TRAY_TITLE), 72, kWidth - 2 * kTitleInset, 24,
+                             kX + kTitleInset, kY + 6, 2, kAlignHCenter | kAlignVCenter, -1);
     Hide();
 }
 
@@ -69,6 +74,7 @@ void EuchreDiscardTray::Show()
     if (!m_view)
         return;
     m_view->Show();
+    m_title->Show();
     m_ok->Show();
     m_ok->SetEnabled(false);
 }
@@ -80,6 +86,7 @@ void EuchreDiscardTray::Hide()
     if (!m_view)
         return;
     m_view->Hide();
+    m_title->Hide();
     m_ok->Hide();
 }
 

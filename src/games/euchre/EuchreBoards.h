@@ -32,10 +32,12 @@ public:
     void RemoveCard();
     CardCode GetCard() const { return m_card; }
     vekButton* GetOkButton() const { return m_ok; }
+    vekText* GetTitle() const { return m_title; }
 
 private:
     vekView* m_view = nullptr;  // owned by the plane
     vekButton* m_ok = nullptr;  // owned by the plane
+    vekText* m_title = nullptr; // owned by the plane
     CardCode m_card = EMPTY_CARD;
     bool m_shown = false;
 };

@@ -14,7 +14,8 @@ namespace {
 
 constexpr GettingStartedBullet kGettingStarted[] = {{EUCHRE_TEXT_GETTING_STARTED_1, 4},
                                                     {EUCHRE_TEXT_GETTING_STARTED_2, 4},
-                                                    {EUCHRE_TEXT_GETTING_STARTED_3, 4}};
+                                                    {EUCHRE_TEXT_GETTING_STARTED_3, 4},
+                                                    {EUCHRE_TEXT_GETTING_STARTED_4, 3}};
 constexpr GameRoomInfo kRoomInfo{EUCHRE_SEATS, EUCHRE_TEXT_TITLE, 0, kGettingStarted};
 constexpr const char* kSource = "card\\echrroom";
 // The shell's menu item of text 111 (the review of tricks), which Euchre does not offer.

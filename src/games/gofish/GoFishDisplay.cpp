@@ -10,6 +10,7 @@
 #include "shell/Character.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
@@ -306,7 +307,8 @@ void GoFishPlayerDisplay::Refresh(bool platesOnly)
     GoFishDisplay::GetSeatLayout(m_seat, &layout);
     PlaceCharacter();
     m_plaque->GetBooksText()->SetTextFitted(std::to_string(s.GetBooks(m_seat)).c_str());
-    m_plaque->GetNameText()->SetTextFitted(GetTableContext().GetPlayerName(m_seat));
+    SetTextWhole(m_plaque->GetNameText(), GetTableContext().GetPlayerName(m_seat),
+                 {kGoFishPlateFont, kSmallPrintFont, kSmallestPrintFont});
     m_plaque->Show();
     if (platesOnly)
         return;

@@ -66,6 +66,9 @@ private:
     std::unique_ptr<vekView> m_highlight;
 };
 
+// The plate's font, of the name and the books.
+constexpr i32 kGoFishPlateFont = 31;
+
 // The seat's name plate: its picture, the player's name and the books laid down.
 class GoFishPlaque : public vekView {
 public:

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kSource = "card\\GoFishDisplay";
-constexpr i32 kPlateFont = 31;
+constexpr i32 kPlateFont = kGoFishPlateFont;
 constexpr i32 kBalloonFont = 4;
 constexpr u32 kBalloonInk = 0x00010101;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;

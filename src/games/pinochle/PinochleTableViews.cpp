@@ -54,6 +54,23 @@ void SetShown(vekFeature& feature, bool shown)
     }
 }
 
+// Each name on a line of its own, shortened visibly where the line cannot hold it: the text's own
+// wrapping would break a long name inside a word and push the partner's name out of the box.
+std::string OneNameALine(const vekText& text, const std::string& names)
+{
+    std::string shown;
+    size_t from = 0;
+    for (size_t end = names.find('\n'); from <= names.size(); end = names.find('\n', from)) {
+        const std::string line = names.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        shown += ShortenedToBox(&text, line);
+        if (end == std::string::npos)
+            break;
+        shown += '\n';
+        from = end + 1;
+    }
+    return shown;
+}
+
 }  // namespace
 
 PinochleTableViews::PinochleTableViews(vekPlane* plane)
@@ -97,7 +114,7 @@ void PinochleTableViews::Update(const PinochleGame& game)
     const std::string* lines[4] = {&panel.teamNames[0], &panel.teamScores[0], &panel.teamNames[1],
                                    &panel.teamScores[1]};
     for (int i = 0; i < 4; ++i) {
-        m_panelTexts[i].SetText(lines[i]->c_str());
+        m_panelTexts[i].SetText(OneNameALine(m_panelTexts[i], *lines[i]).c_str());
         SetShown(m_panelTexts[i], panel.shown);
     }
     const bool bid = panel.shown && panel.bidShown;

@@ -8,6 +8,7 @@
 #include "games/skat/SkatState.h"
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekText.h"
@@ -55,7 +56,10 @@ void SkatBidDialog::Init()
     spinBox = static_cast<SkatBidSpinBox*>(AddSpinBox(
         new SkatBidSpinBox, -1, SKAT_VIEW_SPIN_FRAME, 258, 55, 1, SKAT_VIEW_SPIN_DOWN, 44, 20, SKAT_VIEW_SPIN_UP, 44, 4,
         "", SKAT_FONT_LABEL, SKAT_FONT_GREYED, 33, 16, 7, 10, 18, SkatState::GetMaxBid(), 0, 0x30));
-    status = AddText(nullptr, kStatus, "", SKAT_FONT_LABEL, 165, 50, 185, 109, 4, 5, -1);
+    // The status keeps inside the frame's gold rule, a margin clear of it.
+    constexpr i32 kStatusX = 185;
+    status = AddText(nullptr, kStatus, "", SKAT_FONT_LABEL, GetWidth() - kDialogInset - 2 - kStatusX, 50, kStatusX,
+                     109, 4, 5, -1);
     DrawEtchedHLine(3, 145, 328);
     bidButton = AddSkatDialogButton(this, kBidButton, SKAT_VIEW_DEFAULT_BUTTON, 80, 155, SKAT_TEXT_BID_BUTTON,
                                     SKAT_KEY_ENTER);

@@ -77,7 +77,7 @@ void SkatReviewTricksPlayer::Show(bool afterHand, i32 trick, bool showDealt)
 {
     const SkatReviewPlaces& places = (afterHand ? kSkatReviewAfterHand : kSkatReviewInPlay)[seat];
     PlaceSkatPart(namePlate, places.namePlate.x, places.namePlate.y);
-    nameText->SetTextFitted(m_dialog->GetName(seat).c_str());
+    SetTextWhole(nameText, m_dialog->GetName(seat).c_str(), {kSmallPrintFont, kSmallestPrintFont});
     PlaceSkatPart(nameText, places.namePlate.x, places.namePlate.y);
 
     if (SkatReviewTricksDialog::IsConceded()) {

@@ -11,10 +11,12 @@
 #include "card/TableContext.h"
 #include "card/TableScript.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekRect.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,9 +133,8 @@ void SkatScoreDialog::Show()
 void SkatScoreDialog::PlaceReport(i32 handPoints[])
 {
     const SkatState& s = *skatState;
-    // The human's name as the table shows it is the one the report uses.
-    cells[1][0]->SetTextFitted(Name(0).c_str());
-    const std::string human = cells[1][0]->GetText();
+    // The report's lines wrap, so they name the human whole even where his cell cannot.
+    const std::string human = Name(0);
     std::vector<std::string> report;
     skatState->ScoreHand(false, &report, handPoints, human.c_str());
     size_t next = 0;
@@ -180,7 +181,7 @@ void SkatScoreDialog::FillTable(const i32 handPoints[])
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
         vekText* const* row = cells[p + 1];
         const i32 score = skatState->GetScore(p);
-        row[0]->SetTextFitted(Name(p).c_str());
+        SetTextWhole(row[0], Name(p).c_str(), {SKAT_FONT_LABEL, kSmallPrintFont});
         row[1]->SetNumber(score - handPoints[p]);
         row[2]->SetNumber(handPoints[p]);
         row[3]->SetNumber(score);
@@ -193,7 +194,9 @@ void SkatScoreDialog::AddLine(const char* text, i32 rows)
         return;
     vekText* line = reportLines[static_cast<size_t>(lineCount)];
     line->SetText(text);
-    // As tall as its rows, so that a wrapped line is not cut off.
+    // The rows a line is given come from its length, which long names outgrow: it takes a row for
+    // each line it wraps to, so that nothing of it is cut off.
+    rows = std::max(rows, line->CountLines());
     line->SetHeight(kRowHeight * rows);
     line->SetPosition(kLineX, nextLineY);
     line->Show();

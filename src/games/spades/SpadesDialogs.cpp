@@ -7,11 +7,13 @@
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +30,20 @@ constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, SPADES_TEXT_REPLAY_FROM_
 void TeamTitle(char* out, i32 size, i32 team)
 {
     FormatMessage(out, size, SPADES_TEXT_TEAM_TITLE, {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
+}
+
+// A partnership's names too wide for the group's title at its own font take the bold label and
+// then the label font, as the dialogs' titles do, before they are shortened.
+void FitGroupTitle(vekGroupBox* group, const char* text)
+{
+    constexpr i32 kTitleFont = 72, kBoldLabelFont = 47, kLabelFont = 31, kTitlePad = 8;
+    group->SetTitleFont(kTitleFont);
+    group->SetTitle(text);
+    vekText* title = group->GetTitleText();
+    if (!title)
+        return;
+    SetTextWhole(title, text, {kTitleFont, kBoldLabelFont, kLabelFont});
+    title->SetWidth(std::min(title->GetSingleLineWidth() + kTitlePad, group->GetWidth() - 15));
 }
 
 } // namespace
@@ -67,7 +83,7 @@ void SpadesStandingsDialog::Show()
     const SpadesRecord& r = spadesState->GetRecord();
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(text, sizeof text, team);
-        m_groups[team]->SetTitle(text);
+        FitGroupTitle(m_groups[team], text);
         m_groups[team]->Show();
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             char line[SPADES_SCORE_LINE_SIZE + 1];
@@ -91,14 +107,19 @@ void SpadesStandingsDialog::Show()
         const i32 loseAt = spadesState->GetLoseAt();
         const i32 score0 = spadesState->GetTeamScore(0, nullptr);
         const i32 score1 = spadesState->GetTeamScore(1, nullptr);
-        // Each test that holds moves the marker; the last one decides where it stands.
+        // Each test that holds moves the marker; the last one decides where it stands, and the
+        // title names that partnership.
         const bool tests[4] = {score0 > score1, score1 > score0, score0 <= loseAt, score1 <= loseAt};
         const i32 winner[4] = {0, 1, 1, 0};
         for (i32 k = 0; k < 4; ++k) {
             if (!tests[k])
                 continue;
-            GetTitleLine()->SetText(::GetText(SPADES_TEXT_GAME_WON));
-            vekText* total = m_values[winner[k]][kTotalLine];
+            const i32 team = winner[k];
+            char won[256];
+            FormatMessage(won, sizeof won, SPADES_TEXT_GAME_WON,
+                          {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
+            SetDialogTitleWhole(GetTitleLine(), won);
+            vekText* total = m_values[team][kTotalLine];
             GetWinnerMarker()->SetPosition(total->GetLeft() - 8, total->GetTop() - 9);
             GetWinnerMarker()->Show();
         }

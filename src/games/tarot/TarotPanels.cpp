@@ -24,6 +24,10 @@ constexpr i32 kCornerX = 467;
 constexpr i32 kCornerPriority = 100;
 // The count panel sits this much lower when the card values take the corner.
 constexpr i32 kCountBelowValues = 56;
+// The score panel's columns, from its left edge.
+constexpr i32 kNameX = 11;
+constexpr i32 kScoreX = 95;
+constexpr i32 kScoreWidth = 35;
 
 std::string CountLine(int points, int oudlers)
 {
@@ -45,9 +49,13 @@ void TarotScoreDisplay::Init()
     m_takerMark = AddTarotView(plane, TAROT_VIEW_TAKER_MARK, 0, 0, 2);
     m_takerMark->Hide();
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top;
+    // The scores end as far inside the panel's right edge as the names start from its left; a
+    // name keeps clear of them.
     for (int s = 0; s < TAROT_NUM_PLAYERS; ++s) {
-        m_names[s] = AddTarotText(plane, "", kSmallPrintFont, 90, 16, px + 11, py + 8 + 16 * s, 10, kLeft);
-        m_scores[s] = AddTarotText(plane, "", TAROT_FONT_PANEL, 35, 16, px + 102, py + 8 + 16 * s, 10, kRight);
+        m_names[s] = AddTarotText(plane, "", kSmallPrintFont, kScoreX - kNameX - 1, 16, px + kNameX,
+                                  py + 8 + 16 * s, 10, kLeft);
+        m_scores[s] = AddTarotText(plane, "", TAROT_FONT_PANEL, kScoreWidth, 16, px + kScoreX, py + 8 + 16 * s, 10,
+                                   kRight);
     }
     // Kept clear of the review button that sits right under the panel.
     m_handLine = AddTarotText(plane, "", TAROT_FONT_PANEL, 120, 12, px + 11, py + 76, 10, kCentred);
@@ -61,7 +69,7 @@ void TarotScoreDisplay::Refresh()
     m_takerMark->Hide();
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top;
     for (int s = 0; s < TAROT_NUM_PLAYERS; ++s) {
-        m_names[s]->SetTextFitted(GetTarotPlayerName(s));
+        SetTextWhole(m_names[s], GetTarotPlayerName(s), {kSmallPrintFont, kSmallestPrintFont});
         if (s == r.taker) {
             m_takerMark->SetPosition(px + 6, py + 8 + 16 * s);
             m_takerMark->Show();

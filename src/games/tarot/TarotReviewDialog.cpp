@@ -157,7 +157,7 @@ void TarotReviewTricksPlayer::Refresh(bool duringHand, i32 trick, bool showOrigi
 {
     const TarotReviewSeatPlaces& places = PlacesOf(duringHand, m_seat);
     Place(m_namePlate, places.plate, 100);
-    m_nameText->SetTextFitted(GetTarotPlayerName(m_seat));
+    SetTextWhole(m_nameText, GetTarotPlayerName(m_seat), {kSmallPrintFont, kSmallestPrintFont});
     Place(m_nameText, places.plate, 101);
 
     const CardCode card = tarotState->GetRecord().tricks[trick - 1].cards[m_seat];

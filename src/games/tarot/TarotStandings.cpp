@@ -1,4 +1,5 @@
 #include "games/tarot/TarotStandings.h"
+#include "shell/WholeText.h"
 
 #include "card/TableText.h"
 #include "games/tarot/TarotDisplayPlane.h"
@@ -112,7 +113,7 @@ void TarotStandingsDialog::Update()
     m_cells[0][3]->SetText(::GetText(TAROT_TEXT_TOTAL_COLUMN));
     for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat) {
         vekText* const* row = m_cells[seat + 1];
-        row[0]->SetTextFitted(GetTarotPlayerName(seat));
+        SetTextWhole(row[0], GetTarotPlayerName(seat), {kCellFont, kSmallPrintFont, kSmallestPrintFont});
         row[1]->SetNumber(r.players[seat].score - r.handScores[seat]);
         row[2]->SetNumber(r.handScores[seat]);
         row[3]->SetNumber(r.players[seat].score);

@@ -6,6 +6,11 @@
 #include "shell/ShellDialogs.h"
 #include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
+#include "support/TableTextFit.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,69 @@ TEST_F(EuchreTableLook, TheDialogsTheTrayATrickAndTheStandingsAsAPlayerSeesThem)
     // Ten games at most: some hands never show South a tray or a second round.
     EXPECT_TRUE(PlayUntil(done, 200000));
     EXPECT_TRUE(recordedAsserts.empty()) << testing::PrintToString(recordedAsserts);
+}
+
+// Each long name a player types, the widest among them, on the human's plate and in the score
+// box: whole, or its first letters marked as shortened; never broken inside a word, the partner's
+// name whole on the line below with the marker, the lines clear of the score.
+TEST_F(EuchreTableLook, TheLongestNamesShowWholeOrMarkedOnThePlateAndInTheScoreBox)
+{
+    StartShell(kWidestHumanName.c_str());
+    GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+    settings->playDelay = 0;
+    settings->showGettingStarted[EUCHRE_GAME_ID] = 0;
+    EnterRoom(EUCHRE_GAME_ID);
+    ASSERT_NE(euchreGame, nullptr);
+    ASSERT_TRUE(PlayUntil([] { return Game().trickCountsShown && SouthToPlay(); }, 60000));
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("euchre_table_widest_name", 2));
+    std::vector<std::string> names = kTypedHumanNames;
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
+    char* own = shell->GetPlayer(0)->GetGameSettings()->name;
+    const std::string partner = shell->GetPlayerName(2);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::snprintf(own, PLAYER_NAME_SIZE, "%s", name.c_str());
+        // As the room shows a seat's new name: the plate again, then its lines placed.
+        Plaque* plaque = shell->GetCharacter(0)->GetPlaque();
+        plaque->Update(0);
+        euchreRoom->PositionPlaqueName(plaque, shell->GetCharacter(0));
+        vekText* plate = plaque->GetNameText();
+        EXPECT_TRUE(ShowsNameWholeOrMarked(plate->GetText(), name)) << "the plate shows " << plate->GetText();
+        const Rect panel = OffsetRect(CardRoom::kPlaquePanel, plaque->GetX(), plaque->GetY());
+        for (const std::string& finding : NamedTextOverflow(plate, plate->GetText(), panel, "the plate"))
+            ADD_FAILURE() << finding;
+
+        euchreDisplay->scoreDisplay.Update(Game());
+        vekText* tag = euchreDisplay->scoreDisplay.GetNames(0);
+        const std::string shown = tag->GetText();
+        const size_t lineBreak = shown.find('\n');
+        ASSERT_NE(lineBreak, std::string::npos) << shown;
+        EXPECT_TRUE(ShowsNameWholeOrMarked(shown.substr(0, lineBreak), name)) << shown;
+        // The marker beside the name, or in front of the partner.
+        const std::string second = shown.substr(lineBreak + 1);
+        EXPECT_TRUE(second == partner || second == "& " + partner) << shown << ": the partner is lost";
+        EXPECT_NE(shown.find('&'), std::string::npos) << shown;
+        std::vector<std::string> found;
+        const Rect ink = textfit::CheckText(tag, &found);
+        for (const std::string& finding : found)
+            ADD_FAILURE() << finding;
+        for (const std::string& blank : BlankLetters(tag, shown, "the score box"))
+            ADD_FAILURE() << blank;
+        const Rect score = textfit::CheckText(euchreDisplay->scoreDisplay.GetScore(0), &found);
+        EXPECT_LT(ink.right, score.left) << shown << ": the names touch the score";
+        if (name == kWidestHumanName) {
+            Window()->UpdateAll();
+            EXPECT_TRUE(WriteFrame("euchre_score_box_widest_name", 2));
+        }
+    }
+    std::snprintf(own, PLAYER_NAME_SIZE, "%s", kWidestHumanName.c_str());
+    euchreDisplay->scoreDisplay.Update(Game());
+    ASSERT_TRUE(PlayUntil([] { return StandingsOpen(); }, 60000, false));
+    Tick();
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("euchre_standings_widest_name", 2));
+    ExpectTidy(euchreDisplay->standings, "euchre-standings-widest-name");
 }
 
 }  // namespace

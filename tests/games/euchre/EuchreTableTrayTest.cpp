@@ -3,6 +3,11 @@
 // its OK button discards; in play a card that does not follow is refused with its message.
 #include "EuchreTableSupport.h"
 #include "EuchreTestSupport.h"
+#include "shell/DialogFrame.h"
+#include "support/TextFit.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,12 +27,27 @@ TEST_F(EuchreTableTray, OneCardGoesInTheTrayADraggedOutCardComesBackAndOkDiscard
     ASSERT_EQ(Game().players[0].hand.Size(), 6);
     vekButton* ok = euchreDisplay->tray.GetOkButton();
     EXPECT_FALSE(ok->IsEnabled());
+    // The tray says what it is for, inside its frame, above the place the card goes.
+    vekText* title = euchreDisplay->tray.GetTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->IsVisible());
+    EXPECT_STREQ(title->GetText(), GetText(EUCHRE_TEXT_TRAY_TITLE));
+    std::vector<std::string> found;
+    const Rect ink = textfit::CheckText(title, &found);
+    for (const std::string& finding : found)
+        ADD_FAILURE() << finding;
+    const Rect tray = {EuchreDiscardTray::kX + kDialogInset, EuchreDiscardTray::kY + 3,
+                       EuchreDiscardTray::kX + EuchreDiscardTray::kWidth - kDialogInset, EuchreDiscardTray::kDropY};
+    EXPECT_TRUE(ink.left >= tray.left && ink.right <= tray.right && ink.top >= tray.top && ink.bottom <= tray.bottom)
+        << "the word at " << ink.left << "," << ink.top << " to " << ink.right << "," << ink.bottom;
 
     const CardCode first = Card("AS"), second = Card("KC");
     RightClickCard(first);
     EXPECT_EQ(euchreDisplay->tray.GetCard(), first);
     EXPECT_TRUE(ok->IsEnabled());
     EXPECT_EQ(SouthCard(first)->GetX(), EuchreDiscardTray::kDropX);
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("euchre_discard_tray_word", 2));
     recordedBoxes.clear();
     RightClickCard(second);
     ASSERT_EQ(recordedBoxes.size(), 1u);

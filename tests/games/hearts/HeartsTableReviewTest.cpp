@@ -5,10 +5,13 @@
 
 #include "base/MessageTexts.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "support/TrickReviewCoverage.h"
 #include "veklib/vekText.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,58 @@ TEST_F(HeartsTableReview, StepThroughTheTricksReplayFromTrickFiveAndStopGivesThe
     EXPECT_TRUE(standings->IsOpen());
     EXPECT_TRUE(review->IsOpen());
     EXPECT_EQ(review->GetBrowseTrick(), 5);
+}
+
+// With each long name the human types, the review names him whole on his plate (or marked as
+// shortened where the plate cannot hold it), clear of the plate's rounded ends, and each trick's
+// line draws every letter of it.
+TEST_F(HeartsTableReview, TheReviewDrawsEveryLetterOfTheLongestNames)
+{
+    Enter(0);
+    ToStandings();
+    HeartsReviewTricksDialog* review = heartsDisplay->reviewDialog;
+    heartsDisplay->standingsDialog->OnButtonClicked(kStandingsReview);
+    ASSERT_TRUE(review->IsOpen());
+    std::vector<std::string> names = kTypedHumanNames;
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
+    char* own = shell->GetPlayer(0)->GetGameSettings()->name;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::snprintf(own, PLAYER_NAME_SIZE, "%s", name.c_str());
+        bool named = false;
+        for (i32 t = 1; t <= 13; ++t) {
+            review->ShowTrick(t);
+            vekText* tag = review->players[0]->GetName();
+            EXPECT_TRUE(ShowsNameWholeOrMarked(tag->GetText(), name)) << "the plate shows " << tag->GetText();
+            for (const std::string& blank : BlankLetters(tag, tag->GetText(), "the plate"))
+                ADD_FAILURE() << blank;
+            // Inside the plate, a margin in from each rounded end.
+            const Rect plate = review->players[0]->GetNamePlate()->GetRect();
+            const Rect inner = {plate.left + 5, plate.top, plate.right - 5, plate.bottom};
+            for (const std::string& finding : NamedTextOverflow(tag, tag->GetText(), inner, "the plate"))
+                ADD_FAILURE() << finding;
+            vekText* line = review->GetWinnerText();
+            const std::string said = line->GetText();
+            for (const std::string& blank : BlankLetters(line, said, "the trick line"))
+                ADD_FAILURE() << blank;
+            std::vector<std::string> found;
+            textfit::CheckText(line, &found);
+            for (const std::string& finding : found)
+                ADD_FAILURE() << finding;
+            if (said.find(name) == std::string::npos)
+                continue;
+            named = true;
+            if (name == "Bartholom\xE4us W") {
+                Tick();
+                EXPECT_TRUE(WriteFrame("hearts-review-accented-name", 2));
+            }
+            if (name == kWidestHumanName) {
+                Tick();
+                EXPECT_TRUE(WriteFrame("hearts-review-widest-name", 2));
+            }
+        }
+        EXPECT_TRUE(named) << "no trick line names the human";
+    }
 }
 
 TEST_F(HeartsTableReview, AReplayedHandEndsWithItsOwnStandingsAndNoStatistics)

@@ -10,8 +10,11 @@
 #include "games/skat/SkatPickupDialog.h"
 #include "veklib/vekRadioButton.h"
 #include "veklib/vekText.h"
+#include "support/TextFit.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,20 @@ TEST_F(SkatDialogsTable, BidSpinBoxWalksTheLadderAndTheButtonsFollowTheRole)
     EXPECT_FALSE(spin.IsVisible());
     EXPECT_EQ(Label(dialog.bidButton), GetText(SKAT_TEXT_BID_BUTTON));
     EXPECT_EQ(TextOf(dialog.status), GetText(SKAT_TEXT_NO_BID_OPEN));
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("skat-dialog-bid-nobody-yet", 2));
+    // Each status the box shows keeps inside the frame's gold rule, on the lines its box holds.
+    for (const auto& [stage, bid] : {std::pair{SKAT_GS_NO_BIDS_YET, 0}, std::pair{SKAT_GS_AUCTION_FM, 0},
+                                     std::pair{SKAT_GS_AUCTION_MR, 264}}) {
+        Bid(stage, 2, bid);
+        std::vector<std::string> found;
+        const Rect ink = textfit::CheckText(dialog.status, &found);
+        for (const std::string& finding : found)
+            ADD_FAILURE() << finding;
+        EXPECT_LE(ink.right, dialog.GetWidth() - kDialogInset) << TextOf(dialog.status) << " reaches the frame";
+        EXPECT_LE(ink.bottom, 145) << TextOf(dialog.status) << " crosses the dividing line";
+    }
+    Bid(SKAT_GS_NO_BIDS_YET, 2, 0);
     Click(dialog.bidButton);
     EXPECT_EQ(skatState->GetBid(), 18);
     EXPECT_FALSE(dialog.IsOpen());

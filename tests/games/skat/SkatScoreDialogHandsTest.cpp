@@ -6,10 +6,12 @@
 
 #include "games/skat/SkatDialogResources.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -211,6 +213,71 @@ TEST_F(SkatScoreSheetHands, GameOverNamesTheWinnerAndOkStartsANewGameUnasked)
     EXPECT_EQ(recordedBoxes.size(), boxes) << "no question";
     for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
         EXPECT_EQ(skatState->GetScore(p), 0);
+}
+
+// With the longest names at the table each report line shows whole (its rows follow the lines it
+// wraps to, however long the names make it) and each name of the table shows whole or marked as
+// shortened, every letter drawn.
+TEST_F(SkatScoreSheetHands, TheReportAndTheTableHoldTheLongestNames)
+{
+    Set(SKAT_ALLOW_KONTRA, 1);
+    const char* won = "1:AS 10S AD|1:10D AC 10C|0:KH QH KD";
+    const char* lost = "0:AS 10S AD|0:10D AC 10C|1:KH QH KD";
+    const std::vector<Hand> hands = {
+        {"won", SKATCT_DIAMONDS, 1, 18, won, 1, -1, false, {}, {}},
+        {"lost", SKATCT_DIAMONDS, 1, 18, lost, 1, -1, false, {}, {}},
+        {"overbid", SKATCT_CLUBS, 1, 30, won, 1, -1, false, {}, {}},
+        {"Kontra and Re", SKATCT_CLUBS, 1, 18, won, 4, -1, false, {}, {}},
+        {"an opponent gives up", SKATCT_CLUBS, 1, 18, "0:AS 10S AD", 1, 0, false, {}, {}},
+        {"Schneider announced", SKATCT_DIAMONDS, 1, 18, won, 1, -1, false, {}, {}, false, true, SKATA_SCHNEIDER},
+        {"Ramsch", SKATCT_RAMSCH, 0, 0, "2:AS 10S AD|0:10D AC 10C|1:KH QH KD", 1, -1, false, {}, {}},
+    };
+    std::vector<std::string> names = kTypedHumanNames;
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
+    const std::vector<std::string> widest = WidestNames(sheet->reportLines[1]);
+    names.push_back(widest.front());
+    for (const std::string& name : names) {
+        // Every seat takes the name, the human's and the declarer's among them.
+        for (int p = 0; p < SKAT_NUM_PLAYERS; ++p)
+            std::snprintf(shell->GetPlayer(SkatState::PlayerToSeat(p))->GetGameSettings()->name, PLAYER_NAME_SIZE,
+                          "%s", (p == 2 ? widest.front() : name).c_str());
+        for (const Hand& h : hands) {
+            const std::string what = name + ", " + h.what;
+            SCOPED_TRACE(what);
+            Lay(h);
+            sheet->Show();
+            std::vector<std::string> report;
+            i32 changes[SKAT_NUM_PLAYERS] = {};
+            skatState->ScoreHand(false, &report, changes, Name(0).c_str());
+            ASSERT_EQ(sheet->lineCount, static_cast<i32>(report.size()));
+            for (i32 i = 0; i < sheet->lineCount; ++i) {
+                vekText* line = sheet->reportLines[static_cast<size_t>(i)];
+                EXPECT_EQ(line->GetText(), report[static_cast<size_t>(i)]) << "line " << i;
+                for (const std::string& blank : BlankLetters(line, report[static_cast<size_t>(i)], "line"))
+                    ADD_FAILURE() << blank;
+                if (i > 0) {
+                    vekText* above = sheet->reportLines[static_cast<size_t>(i - 1)];
+                    EXPECT_GE(line->GetTop(), above->GetTop() + above->GetBoxHeight()) << "line " << i;
+                }
+            }
+            EXPECT_LE(sheet->nextLineY, sheet->cells[0][0]->GetTop()) << "the report runs into the table";
+            for (int p = 0; p < SKAT_NUM_PLAYERS; ++p) {
+                vekText* cell = sheet->cells[p + 1][0];
+                EXPECT_TRUE(ShowsNameWholeOrMarked(cell->GetText(), Name(p))) << cell->GetText() << " for " << Name(p);
+                for (const std::string& blank : BlankLetters(cell, cell->GetText(), "the name cell"))
+                    ADD_FAILURE() << blank;
+            }
+            ExpectTidy(sheet, what);
+            if (name == "Bartholom\xE4us W" && h.contract == SKATCT_CLUBS && h.bid == 30) {
+                Window()->UpdateAll();
+                EXPECT_TRUE(WriteFrame("skat-score-sheet-long-names", 2));
+            }
+            if (name == kWidestHumanName && h.multiplier == 4) {
+                Window()->UpdateAll();
+                EXPECT_TRUE(WriteFrame("skat-score-sheet-widest-name", 2));
+            }
+        }
+    }
 }
 
 // More lines than the sheet holds are refused with the assertion, and the sheet goes on.

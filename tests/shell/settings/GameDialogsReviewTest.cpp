@@ -2,10 +2,12 @@
 // dialog, its settings dialog on both tabs and its statistics, written to review/ in the program
 // folder; every text of each is checked to fit its box and the dialog's frame.
 #include "support/TableHarness.h"
+#include "support/TableTextFit.h"
 #include "support/TextFit.h"
 
 #include "card/GameTable.h"
 #include "games/GameList.h"
+#include "games/euchre/EuchreSettings.h"
 #include "games/gin/GinSettings.h"
 #include "games/solitaire/support/SolTestGame.h"
 #include "shell/GameSettings.h"
@@ -200,6 +202,64 @@ TEST_F(GameDialogsReview, GinsGettingStartedNamesTheChosenRules)
                                          std::to_string(c.matchKind) + "-" + std::to_string(c.games));
         CloseGettingStartedDialog();
         EnterRoom(m_shell->GetMainScreenRoomNum());
+    }
+}
+
+// Euchre's introduction tells the dealer how the card he gives away goes into the tray: by a
+// drag or a right click, as the tray takes it, and OK.
+TEST_F(GameDialogsReview, EuchresGettingStartedSaysHowTheDiscardGoesIntoTheTray)
+{
+    StartShell();
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[EUCHRE_GAME_ID] = 1;
+    EnterRoom(EUCHRE_GAME_ID);
+    Ticks(2);
+    ASSERT_NE(gettingStartedDialog, nullptr);
+    const std::string all = Joined(Bullets());
+    for (const char* said : {"tray", "drag", "right-click", "OK"})
+        EXPECT_NE(all.find(said), std::string::npos) << said << " in: " << all;
+    Review(gettingStartedDialog, "getting-started-euchre-tray");
+    EXPECT_TRUE(WriteFrame("getting-started-euchre-tray", 2));
+}
+
+// The players page names each seat on one line under its figure: the typed long names whole, the
+// widest shortened visibly, every letter drawn.
+TEST_F(GameDialogsReview, ThePlayersPageNamesTheSeatsWholeOrMarked)
+{
+    std::vector<std::string> names = kTypedHumanNames;
+    names.insert(names.end(), kLongHumanNames.begin(), kLongHumanNames.end());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        StartShell(name.c_str());
+        // The player has his file, as after the log-in.
+        ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[EUCHRE_GAME_ID] = 0;
+        EnterRoom(EUCHRE_GAME_ID);
+        Ticks(2);
+        ShowSettingsDialog(SettingsDialog::kGameTab);
+        ASSERT_NE(settingsDialog, nullptr);
+        settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
+        Ticks(2);
+        // The seat's name under the human's figure.
+        vekText* seat = nullptr;
+        const vekList& cast = settingsDialog->GetCast();
+        for (i32 i = 0; i < cast.Size() && !seat; ++i)
+            if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+                text && text->IsVisible() && std::string(text->GetText()).rfind(name.substr(0, 4), 0) == 0)
+                seat = text;
+        ASSERT_NE(seat, nullptr) << "no text names the human";
+        EXPECT_TRUE(ShowsNameWholeOrMarked(seat->GetText(), name)) << "the page shows " << seat->GetText();
+        if (name != kWidestHumanName) {
+            EXPECT_EQ(std::string(seat->GetText()), name);
+        }
+        for (const std::string& blank : BlankLetters(seat, seat->GetText(), "the seat's name"))
+            ADD_FAILURE() << blank;
+        Review(settingsDialog, "settings-euchre-players-long-name");
+        if (name == kWidestHumanName) {
+            EXPECT_TRUE(WriteFrame("settings-euchre-players-widest-name", 2));
+        }
+        CloseSettingsDialog();
+        Tick();
+        DeleteShell();
     }
 }
 

@@ -128,7 +128,9 @@ TEST_P(TableHumanNames, EachBuiltGamesTableTextsShowTheHumanNameWhole)
                 return;
             ++shown;
             const std::string where = name + ", plane " + std::to_string(p);
-            if (said.find(human) == std::string::npos)
+            // Only the widest name may be shortened, and then visibly.
+            const bool whole = said.find(human) != std::string::npos;
+            if (!whole && (human != kWidestHumanName || !ShowsNameWholeOrMarked(said, human)))
                 ADD_FAILURE() << where << ": \"" << text->GetText() << "\" shortens \"" << human << "\"";
             for (const std::string& finding : BlankLetters(text, human, where + ", \"" + human + "\""))
                 ADD_FAILURE() << finding;
@@ -141,6 +143,10 @@ TEST_P(TableHumanNames, EachBuiltGamesTableTextsShowTheHumanNameWhole)
 
 INSTANTIATE_TEST_SUITE_P(LongestNames, TableHumanNames,
                          ::testing::Values(HumanNameCase{kLongHumanName, "table-names-"},
-                                           HumanNameCase{kAccentedHumanName, "table-accented-names-"}));
+                                           HumanNameCase{kAccentedHumanName, "table-accented-names-"},
+                                           HumanNameCase{kTypedHumanNames[0], "table-typed-name-0-"},
+                                           HumanNameCase{kTypedHumanNames[1], "table-typed-name-1-"},
+                                           HumanNameCase{kTypedHumanNames[2], "table-typed-name-2-"},
+                                           HumanNameCase{kWidestHumanName, "table-widest-name-"}));
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include "shell/GameSaver.h"
 #include "shell/SavedGame.h"
 #include "support/ExpectTidy.h"
+#include "support/TableTextFit.h"
 #include "support/TrickReviewCoverage.h"
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 #include "base/MessageBox.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -262,7 +266,13 @@ TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
         R().scoreValues[0][5] = c.score0;
         R().scoreValues[1][5] = c.score1;
         Standings(1).Show();
-        EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(c.status));
+        // A won game's title names the winners.
+        if (c.status == 3104014)
+            EXPECT_EQ(std::string(Standings(1).GetTitleLine()->GetText()),
+                      std::string("Won by ") + shell->GetPlayerName(c.markedTeam) + " and " +
+                          shell->GetPlayerName(c.markedTeam + 2));
+        else
+            EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(c.status));
         EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), c.markedTeam >= 0);
         if (c.markedTeam >= 0) {
             vekText* total = Standings(1).GetValue(c.markedTeam, 5);
@@ -271,6 +281,31 @@ TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
         }
         EXPECT_TRUE(Standings(1).GetReviewButton()->IsVisible());
         EXPECT_STREQ(Standings(1).GetOkButton()->GetLabelText(), GetText(5));
+        Standings(1).Close();
+    }
+    // The winners' names whole in the title band, the widest the table seats among them.
+    R().teamScore[0] = R().scoreValues[0][5] = 520;
+    R().teamScore[1] = R().scoreValues[1][5] = 380;
+    for (const std::string& name : kTypedHumanNames) {
+        SCOPED_TRACE(name);
+        std::snprintf(shell->GetPlayer(0)->GetGameSettings()->name, PLAYER_NAME_SIZE, "%s", name.c_str());
+        Standings(1).Show();
+        const std::string whole = "Won by " + name + " and " + shell->GetPlayerName(2);
+        const Rect band = {kDialogInset, kDialogInset, Standings(1).GetWidth() - kDialogInset, kDialogTitleBandEnd};
+        for (const std::string& finding : NamedTextOverflow(Standings(1).GetTitleLine(), whole, band, "the title"))
+            ADD_FAILURE() << finding;
+        // The partnership's own box names it whole on its frame (the title stands across the top edge).
+        vekGroupBox* group = Standings(1).GetGroup(0);
+        const Rect& box = group->GetRect();
+        const Rect frame = {box.left, box.top - 10, box.right, box.bottom};
+        for (const std::string& finding : NamedTextOverflow(group->GetTitleText(), name + " and " + shell->GetPlayerName(2),
+                                                            frame, "the partnership's box"))
+            ADD_FAILURE() << finding;
+        if (name == kWidestHumanName) {
+            shell->pMainPlane->InvalidateAll();
+            Tick();
+            EXPECT_TRUE(WriteFrame("spades-game-over-widest-name", 2));
+        }
         Standings(1).Close();
     }
 }

@@ -11,6 +11,7 @@
 #include "veklib/vekRadioButton.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -50,13 +51,21 @@ TEST_F(SpadesRoomGameTest, AWholeGameFromTheGamesMenuToItsEndWithTheComputerPlay
     ASSERT_TRUE(over) << "no end after " << hands << " hands";
     const bool southWon = S().IsTeamAhead(0);
     const bool tie = S().GetTeamScore(0, nullptr) == S().GetTeamScore(1, nullptr);
-    EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(tie ? 3104013 : 3104014));
     EXPECT_EQ(Standings(1).GetWinnerMarker()->IsVisible(), !tie);
-    if (!tie) {
-        vekText* total = Standings(1).GetValue(southWon ? 0 : 1, 5);
+    if (tie) {
+        EXPECT_STREQ(Standings(1).GetTitleLine()->GetText(), GetText(3104013));
+    } else {
+        // The title names the winners, the partnership whose total the marker stands by.
+        const i32 team = southWon ? 0 : 1;
+        vekText* total = Standings(1).GetValue(team, 5);
         EXPECT_EQ(Standings(1).GetWinnerMarker()->GetX(), total->GetLeft() - 8);
         EXPECT_EQ(Standings(1).GetWinnerMarker()->GetY(), total->GetTop() - 9);
+        EXPECT_EQ(std::string(Standings(1).GetTitleLine()->GetText()),
+                  std::string("Won by ") + m_shell->GetPlayerName(team) + " and " + m_shell->GetPlayerName(team + 2));
     }
+    m_shell->pMainPlane->InvalidateAll();
+    Tick();
+    EXPECT_TRUE(WriteFrame("spades-game-over", 2));
     const u8* block = m_shell->GetGameSpecificSettings(SPADES_GAME_ID);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_PLAYED), 1);
     EXPECT_EQ(GetSpadesSetting(block, SPADES_GAMES_WON), southWon ? 1 : 0);

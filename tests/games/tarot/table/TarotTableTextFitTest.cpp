@@ -47,7 +47,11 @@ TEST_F(TarotTableTextFit, PanelsRibbonsAndTitlesHoldTheirLongestTexts)
     TarotScoreDisplay* scores = D().GetScorePanel();
     const Rect scoreArea = AreaOf(scores->GetPanel(), 2);
     Add(TextOverflow(scores->GetName(1), longestName, scoreArea, "score name", true));
-    Add(TextOverflow(scores->GetScore(1), "-9999", scoreArea, "score"));
+    // The score keeps a margin from the panel's right edge, as the names from its left.
+    Add(TextOverflow(scores->GetScore(1), "-9999", AreaOf(scores->GetPanel(), 9), "score"));
+    const Rect nameBox = scores->GetName(1)->GetRect(), scoreBox = scores->GetScore(1)->GetRect();
+    if (nameBox.right > scoreBox.left)
+        Add({"the names reach into the scores"});
     Add(TextOverflow(scores->GetHandLine(), FormatTableText(GetText(3117028), {"20"}), scoreArea, "hand line"));
     // The contract ribbons.
     for (i32 text = 3117019; text <= 3117027; ++text) {
@@ -67,6 +71,11 @@ TEST_F(TarotTableTextFit, PanelsRibbonsAndTitlesHoldTheirLongestTexts)
                      AreaOf(poignee->GetPanel(), 7), "poignee count"));
     for (const std::string& f : failures)
         ADD_FAILURE() << f;
+    // As a player sees a long game's score.
+    for (int seat = 0; seat < TAROT_NUM_PLAYERS; ++seat)
+        scores->GetScore(seat)->SetNumber(-328);
+    Window()->UpdateAll();
+    EXPECT_TRUE(WriteFrame("tarot-score-box", 2));
 }
 
 }  // namespace
