@@ -1,9 +1,18 @@
 #include "shell/WholeText.h"
 
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// Three full stops: every font of ours draws them, not all an ellipsis sign.
+constexpr const char* kMissingMark = "...";
+
+}  // namespace
 
 bool DrawsEveryLetter(const vekText* text, const char* string)
 {
@@ -40,5 +49,28 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
     }
     if (drawing != -1 && text->GetFont() != drawing)
         text->SetFont(drawing);
-    text->SetTextFitted(s);
+    if (text->GetSingleLineWidth(s) < text->GetBoxWidth()) {
+        text->SetText(s);
+        return;
+    }
+    // Too wide for every font: the letters that fit, and a mark that some are missing.
+    std::string shown = s;
+    while (!shown.empty() && text->GetSingleLineWidth((shown + kMissingMark).c_str()) >= text->GetBoxWidth())
+        shown.pop_back();
+    while (!shown.empty() && shown.back() == ' ')
+        shown.pop_back();
+    text->SetText((shown + kMissingMark).c_str());
+}
+
+void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts)
+{
+    if (!box)
+        return;
+    for (const i32 font : fonts) {
+        box->SetTitleFont(font);
+        box->SetTitle(title);
+        vekText* text = box->GetTitleText();
+        if (!text || (text->GetSingleLineWidth() < text->GetBoxWidth() && DrawsEveryLetter(text, title)))
+            return;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+class vekGroupBox;
 class vekText;
 
 // The condensed small print, in an image font: where a name too long for its box's own font
@@ -17,5 +18,8 @@ bool DrawsEveryLetter(const vekText* text, const char* string);
 
 // The string on one line in the first of `fonts` (largest first) it fits in and whose font
 // draws all its letters; only a string too wide for all of them is shortened to the box, in the
-// last that draws its letters.
+// last that draws its letters, and ends with "..." to show that it is.
 void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> fonts);
+
+// A group box's title in the first of `fonts` (largest first) that holds it on the box's top edge.
+void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts);

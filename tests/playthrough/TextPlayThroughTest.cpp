@@ -59,6 +59,9 @@ public:
             const std::string word = said.substr(at, end == std::string::npos ? std::string::npos : end - at);
             if (m_human.compare(0, word.size(), word) != 0)
                 continue;
+            // Shortened with a mark that says so.
+            if (end != std::string::npos && said.compare(end, 3, "...") == 0)
+                continue;
             Add("the name shortened: \"" + said + "\" for \"" + m_human + "\", font " +
                 std::to_string(text->GetFont()) + ", room " + std::to_string(shell ? shell->GetCurrentRoomNum() : -1));
         }

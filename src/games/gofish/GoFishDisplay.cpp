@@ -10,6 +10,7 @@
 #include "shell/Character.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
@@ -306,7 +307,8 @@ void GoFishPlayerDisplay::Refresh(bool platesOnly)
     GoFishDisplay::GetSeatLayout(m_seat, &layout);
     PlaceCharacter();
     m_plaque->GetBooksText()->SetTextFitted(std::to_string(s.GetBooks(m_seat)).c_str());
-    m_plaque->GetNameText()->SetTextFitted(GetTableContext().GetPlayerName(m_seat));
+    vekText* name = m_plaque->GetNameText();
+    SetTextWhole(name, GetTableContext().GetPlayerName(m_seat), {name->GetFont(), kSmallPrintFont});
     m_plaque->Show();
     if (platesOnly)
         return;
@@ -443,7 +445,7 @@ void GoFishStandingsDialog::ShowResults()
     Open();
     SetDialogTitleWhole(GetTitleLine(), s.GetWinnerText().c_str());
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
-        GetName(seat)->SetTextFitted(GetTableContext().GetPlayerName(seat));
+        SetTextWhole(GetName(seat), GetTableContext().GetPlayerName(seat), {GetName(seat)->GetFont(), kSmallPrintFont});
         GetBooks(seat)->SetTextFitted(std::to_string(s.GetBooks(seat)).c_str());
     }
     GetText(kTiedText)->SetText(s.GetTiedText().c_str());

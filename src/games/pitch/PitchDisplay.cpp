@@ -246,7 +246,7 @@ void PitchScoreDisplay::Refresh()
         return;
     background->Show();
     for (int i = 0; i < PITCH_NUM_PLAYERS; ++i) {
-        names[i]->SetTextFitted(shell ? shell->GetPlayerName(i) : "");
+        SetTextWhole(names[i], shell ? shell->GetPlayerName(i) : "", {names[i]->GetFont(), kSmallPrintFont});
         scores[i]->SetNumber(pitchState->GetScore(i));
         names[i]->Show();
         scores[i]->Show();

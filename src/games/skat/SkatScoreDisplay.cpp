@@ -104,7 +104,7 @@ void SkatScoreDisplay::Refresh()
                 points[row]->Hide();
             }
         }
-        names[row]->SetTextFitted(GetSkatPlayerName(player));
+        SetTextWhole(names[row], GetSkatPlayerName(player), {names[row]->GetFont(), kSmallPrintFont});
         scores[row]->SetNumber(s.GetScore(player));
         scoreHeading->Show();
     }

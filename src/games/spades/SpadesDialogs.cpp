@@ -7,6 +7,7 @@
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
@@ -41,6 +42,7 @@ void SpadesStandingsDialog::Build()
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(title, sizeof title, team);
         m_groups[team] = AddEtchedGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3);
+        SetGroupTitleWhole(m_groups[team], title, {72, kDialogBoldLabelFont, kDialogLabelFont});
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             const i32 y = (team == 0 ? 61 : 231) + 22 * i;
             m_lines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
@@ -67,7 +69,7 @@ void SpadesStandingsDialog::Show()
     const SpadesRecord& r = spadesState->GetRecord();
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(text, sizeof text, team);
-        m_groups[team]->SetTitle(text);
+        SetGroupTitleWhole(m_groups[team], text, {72, kDialogBoldLabelFont, kDialogLabelFont});
         m_groups[team]->Show();
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             char line[SPADES_SCORE_LINE_SIZE + 1];

@@ -61,7 +61,7 @@ void TarotScoreDisplay::Refresh()
     m_takerMark->Hide();
     const i32 px = m_panel->GetRect().left, py = m_panel->GetRect().top;
     for (int s = 0; s < TAROT_NUM_PLAYERS; ++s) {
-        m_names[s]->SetTextFitted(GetTarotPlayerName(s));
+        SetTextWhole(m_names[s], GetTarotPlayerName(s), {m_names[s]->GetFont(), kSmallPrintFont});
         if (s == r.taker) {
             m_takerMark->SetPosition(px + 6, py + 8 + 16 * s);
             m_takerMark->Show();
