@@ -166,6 +166,7 @@ protected:
                 continue;
             for (vekPlane* box : boxes)
                 if (vekButton* button = GoOnButton(box)) {
+                    Picture(ClassName(box));
                     Click(button);
                     ++answered;
                     break;
@@ -207,6 +208,23 @@ protected:
             }
         }
     }
+    // The screen at 2x, once for each box, when pictures are kept.
+    void Picture(const std::string& what)
+    {
+        if (m_pictures.empty() || !m_pictured.insert(what).second)
+            return;
+        Window()->UpdateAll();
+        WriteFrame(m_pictures + what, 2);
+    }
+    static std::string ClassName(const vekPlane* plane)
+    {
+        std::string name = typeid(*plane).name();
+        name.erase(0, name.find_first_not_of("0123456789"));
+        return name;
+    }
+    std::string m_pictures;
+    std::set<std::string> m_pictured;
+
     // A box the shell opens, shown and then closed with its OK.
     void ShowAndClose(const std::function<void()>& open)
     {
@@ -222,8 +240,12 @@ TEST_P(TextPlayThrough, EveryTextAtTheTableAndInItsBoxesShowsWhole)
     FindingLog log(human);
     SetTextObserver(&log);
     StartAutopilot(human.c_str());
+    // The widest name's pictures are kept for review.
+    if (c.name == 3)
+        m_pictures = "text-" + CaseName({c, 0}) + "-";
     EnterRoom(c.game);
     const i32 answered = PlayOn(9000);
+    Picture("table");
     OpenEachBoxOfTheMenus();
     ShowAndClose([] { OpenStatisticsDialog(); });
     ShowAndClose([] { ShowSettingsDialog(0); });
@@ -284,6 +306,7 @@ TEST_P(SolTextPlayThrough, EveryTextOfTheLobbyAndTheGameShowsWhole)
     const SolSimRuleSet rules = SolSimRulesOf(c.id);
     std::mt19937 mover(7);
     const bool arcade = IsArcadeSolGame(c.id);
+    i32 moves = 0;
     for (i32 m = 0; m < 1500 && !solGame->gameOver; ++m) {
         if (shell->GetDialog()) {
             Ticks(30);
@@ -299,10 +322,12 @@ TEST_P(SolTextPlayThrough, EveryTextOfTheLobbyAndTheGameShowsWhole)
         }
         if (!MakeAMoverMove(rules, mover))
             break;
+        ++moves;
         RunUntil([] { return Resting() || solGame->gameOver || shell->GetDialog(); }, arcade ? 30 : 400);
     }
     Ticks(120);
     SetTextObserver(nullptr);
+    EXPECT_GT(moves, 10) << "the game was hardly played";
     for (const std::string& line : log.Found())
         ADD_FAILURE() << line;
 }
