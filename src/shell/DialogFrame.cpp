@@ -18,8 +18,7 @@ vekText* AddDialogTitle(vekDialogBox* dialog, i32 id, const char* text)
 
 void SetDialogTitleWhole(vekText* title, const char* text)
 {
-    constexpr i32 kBoldLabelFont = 47, kLabelFont = 31;
-    SetTextWhole(title, text, {kDialogTitleFont, kBoldLabelFont, kLabelFont});
+    SetTextWhole(title, text, {kDialogTitleFont, kDialogBoldLabelFont, kDialogLabelFont});
 }
 
 void AddDialogDivider(vekDialogBox* dialog, i32 y)

@@ -12,6 +12,9 @@ constexpr i32 kDialogInset = 8;
 // The first row below the title band.
 constexpr i32 kDialogTitleBandEnd = 31;
 constexpr i32 kDialogTitleFont = 73;
+// The smaller fonts a title or heading steps down to when a name makes it too wide.
+constexpr i32 kDialogBoldLabelFont = 47;
+constexpr i32 kDialogLabelFont = 31;
 // Between the title and the gold rule at its ends.
 constexpr i32 kTitleMargin = 6;
 

@@ -1,5 +1,6 @@
 #include "shell/WholeText.h"
 
+#include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
@@ -110,4 +111,17 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
 std::string ShortenedToBox(const vekText* text, const std::string& string)
 {
     return FitsLine(text, string) ? string : Shortened(text, string);
+}
+
+void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts)
+{
+    if (!box)
+        return;
+    for (const i32 font : fonts) {
+        box->SetTitleFont(font);
+        box->SetTitle(title);
+        vekText* text = box->GetTitleText();
+        if (!text || (text->GetSingleLineWidth() < text->GetBoxWidth() && DrawsEveryLetter(text, title)))
+            return;
+    }
 }

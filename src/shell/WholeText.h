@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+class vekGroupBox;
 class vekText;
 
 // The condensed small print, in an image font: where a name too long for its box's own font
@@ -32,3 +33,6 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
 // The string as it fits one line of the text's box at its font: whole, or its first letters
 // followed by kShortenedMark.
 std::string ShortenedToBox(const vekText* text, const std::string& string);
+
+// A group box's title in the first of `fonts` (largest first) that holds it on the box's top edge.
+void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts);

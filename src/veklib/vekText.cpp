@@ -11,6 +11,7 @@
 #include "veklib/platform/VApplication.h"
 #include "veklib/vekFontSprite.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekTextReport.h"
 #include "base/Assert.h"
 
 namespace {
@@ -57,6 +58,7 @@ vekText::~vekText()
     if (m_bInitialised && IsVisible())
         Invalidate();
     delete[] m_pszText;
+    delete[] m_pszFittedFrom;
     delete[] m_pGlyphTable;
     SetColorMappings(nullptr);
     ReleaseFont();
@@ -272,6 +274,8 @@ void vekText::SetText(const char* text)
         return;
     delete[] m_pszText;
     m_pszText = nullptr;
+    delete[] m_pszFittedFrom;
+    m_pszFittedFrom = nullptr;
     if (text) {
         m_pszText = new char[std::strlen(text) + 1];
         std::strcpy(m_pszText, text);
@@ -291,6 +295,8 @@ const char* vekText::GetText() { return m_pszText ? m_pszText : ""; }
 void vekText::SetTextFitted(const char* text)
 {
     SetText(text);
+    delete[] m_pszFittedFrom;
+    m_pszFittedFrom = nullptr;
     if (!text || std::strlen(text) >= 255)
         return;
     char buffer[256];
@@ -303,6 +309,10 @@ void vekText::SetTextFitted(const char* text)
             buffer[length - 1] = '\0';
         --length;
         SetText(buffer);
+    }
+    if (GetTextObserver() && std::strcmp(buffer, text) != 0) {
+        m_pszFittedFrom = new char[std::strlen(text) + 1];
+        std::strcpy(m_pszFittedFrom, text);
     }
 }
 

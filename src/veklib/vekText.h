@@ -123,7 +123,11 @@ protected:
     i32 HorizontalOffset(i32 lineWidth) const;
     // The measured height as drawing fits it into the box.
     i32 FittedHeight(const char* string) const;
+    // Where a glyph comes from in its picture and lands in the plane; moves x past it.
+    void PlaceGlyph(i32 character, i32 previous, i32& x, i32 y, Rect* source, Rect* dest, i32* cel, bool* draws);
     void DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip);
+    // Tells the text observer what of the drawn text a player does not see (vekTextReport.h).
+    void ReportLayout(i32 top);
     void DrawCaret(i32 caretX, i32 caretY, const Rect& clip);
     void ReleaseFont();
     void SetImageFont(const vekFontMetrics& row);
@@ -162,4 +166,6 @@ protected:
     i8 m_aLeftBearings[256] = {};
     i32 m_iCaretX = 0;
     i32 m_iCaretY = 0;
+    // The whole text a fitting shortened, kept only while a text observer listens; owned.
+    char* m_pszFittedFrom = nullptr;
 };

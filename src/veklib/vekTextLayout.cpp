@@ -8,6 +8,7 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
+#include "veklib/vekTextReport.h"
 
 namespace {
 
@@ -257,36 +258,44 @@ i32 vekText::HorizontalOffset(i32 lineWidth) const
     return AlignedOffset(m_uAlignment, kAlignRight, kAlignHCenter, m_iBoxWidth - lineWidth);
 }
 
-void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip)
+void vekText::PlaceGlyph(i32 character, i32 previous, i32& x, i32 y, Rect* source, Rect* dest, i32* cel, bool* draws)
 {
-    Rect source;
-    i32 cel = 0;
-    bool draws = true;
+    *source = {};
+    *cel = 0;
+    *draws = true;
     if (m_eKind == kFontGlyphSheet) {
         if (const u16* r = GlyphRect(character)) {
-            source.left = r[1];
-            source.top = r[0];
-            source.right = r[3] + 1 + m_oMetrics.widthPad;
-            source.bottom = r[2] + 1 + m_oMetrics.heightPad;
+            source->left = r[1];
+            source->top = r[0];
+            source->right = r[3] + 1 + m_oMetrics.widthPad;
+            source->bottom = r[2] + 1 + m_oMetrics.heightPad;
         }
     } else {
-        cel = CelOf(character);
-        source.right = CharWidth(character, -1);
-        source.bottom = CharHeight(character);
+        *cel = CelOf(character);
+        source->right = CharWidth(character, -1);
+        source->bottom = CharHeight(character);
         if (m_eKind == kFontFace) {
-            draws = character != '\r' && character != '\n';
+            *draws = character != '\r' && character != '\n';
             if (m_rFTFontInfo.bKerning && previous >= 0)
                 x += m_aLeftBearings[character & 0xFF] + Kerning(previous, character);
         }
     }
-    const i32 sourceWidth = RectWidth(source);
+    const i32 sourceWidth = RectWidth(*source);
     if (m_poGlyphSprite->GetNumCels(0) == 1)
-        cel = 0;
-    Rect dest;
-    dest.left = m_rRect.left + x;
-    dest.top = m_rRect.top + y;
-    dest.right = dest.left + sourceWidth;
-    dest.bottom = dest.top + RectHeight(source);
+        *cel = 0;
+    dest->left = m_rRect.left + x;
+    dest->top = m_rRect.top + y;
+    dest->right = dest->left + sourceWidth;
+    dest->bottom = dest->top + RectHeight(*source);
+    x += sourceWidth - m_oMetrics.widthPad + m_oMetrics.spacing;
+}
+
+void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& clip)
+{
+    Rect source, dest;
+    i32 cel = 0;
+    bool draws = true;
+    PlaceGlyph(character, previous, x, y, &source, &dest, &cel, &draws);
     Rect celBounds;
     celBounds.right = m_poGlyphSprite->GetWidth(0, cel);
     celBounds.bottom = m_poGlyphSprite->GetHeight(0, cel);
@@ -300,7 +309,6 @@ void vekText::DrawGlyph(i32 character, i32 previous, i32& x, i32 y, const Rect& 
         dest.bottom += py;
         m_poGlyphSprite->Draw(0, cel, window->GetFrameBuffer(), dest, source, m_uDrawLevel, 1, 0);
     }
-    x += sourceWidth - m_oMetrics.widthPad + m_oMetrics.spacing;
 }
 
 void vekText::Draw(const Rect& update)
@@ -315,6 +323,8 @@ void vekText::Draw(const Rect& update)
     const i32 length = static_cast<i32>(std::strlen(s));
     const i32 lineHeight = m_oMetrics.lineHeight;
     i32 y = VerticalOffset(FittedHeight(s)) + m_iTopMargin;
+    if (GetTextObserver())
+        ReportLayout(y);
 
     const i32 caret = m_iCaretIndex;
     bool caretPlaced = false;

@@ -445,7 +445,7 @@ void GoFishStandingsDialog::ShowResults()
     Open();
     SetDialogTitleWhole(GetTitleLine(), s.GetWinnerText().c_str());
     for (int seat = 0; seat < GOFISH_NUM_PLAYERS; ++seat) {
-        GetName(seat)->SetTextFitted(GetTableContext().GetPlayerName(seat));
+        SetTextWhole(GetName(seat), GetTableContext().GetPlayerName(seat), {GetName(seat)->GetFont(), kSmallPrintFont});
         GetBooks(seat)->SetTextFitted(std::to_string(s.GetBooks(seat)).c_str());
     }
     GetText(kTiedText)->SetText(s.GetTiedText().c_str());

@@ -6,6 +6,7 @@
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
@@ -76,8 +77,7 @@ void HeartsStandingsDialog::Fill()
     SortSeatsByScore(order);
     for (int r = 0; r < 4; ++r) {
         const int s = order[r];
-        const std::string name = std::string(shell ? shell->GetPlayerName(s) : "").substr(0, 15);
-        SetTextString(kNameText + r, name.c_str());
+        SetTextWhole(GetText(kNameText + r), shell ? shell->GetPlayerName(s) : "", {31, kSmallPrintFont});
         SetTextString(kHandText + r, std::to_string(static_cast<short>(handPoints[s])).c_str());
         SetTextString(kTotalText + r, std::to_string(static_cast<short>(heartsState->GetScore(s))).c_str());
         GetText(kNameText + r)->Show();

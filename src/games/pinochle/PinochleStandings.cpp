@@ -72,7 +72,7 @@ void PinochleStandingsDialog::SetRow(int row, const std::string& label, const st
         m_labels[row] = AddCell(-1, 44, y, 180, kRowHeight, kPriority, kAlignLeft | kAlignVCenter);
         m_values[row] = AddCell(-1, 230, y, 40, kRowHeight, kPriority, kValueAlignment);
     }
-    m_labels[row]->SetTextFitted(label.c_str());
+    SetTextWhole(m_labels[row], label.c_str(), {31, kSmallPrintFont});
     m_values[row]->SetText(value.c_str());
 }
 
@@ -89,7 +89,9 @@ void PinochleStandingsDialog::Build()
     const std::string titles[2] = {twoHand ? names[0] : Text(PIN_TEXT_PARTNERS, {names[0], names[2]}),
                                    twoHand ? names[2] : Text(PIN_TEXT_PARTNERS, {names[3], names[1]})};
     for (int side = 0; side < 2; ++side)
-        AddEtchedGroupBox(nullptr, -1, titles[side].c_str(), PIN_FONT_BUTTON, 290, 151, 22, side == 0 ? 46 : 216, 3);
+        SetGroupTitleWhole(AddEtchedGroupBox(nullptr, -1, titles[side].c_str(), PIN_FONT_BUTTON, 290, 151, 22,
+                                             side == 0 ? 46 : 216, 3),
+                           titles[side].c_str(), {PIN_FONT_BUTTON, kDialogBoldLabelFont, kDialogLabelFont});
     // The side of South (positions 0 and 2) above, the other below; a side's counters and scores
     // are those of either partner.
     const int sidePositions[2][2] = {{0, 2}, {3, 1}};

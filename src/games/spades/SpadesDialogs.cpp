@@ -13,13 +13,10 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-
 
 constexpr i32 kStandingsOk = 101;
 constexpr i32 kStandingsReview = 102;
@@ -30,20 +27,6 @@ constexpr TrickReviewLook kReviewLook{{72, 72, 72, 72}, SPADES_TEXT_REPLAY_FROM_
 void TeamTitle(char* out, i32 size, i32 team)
 {
     FormatMessage(out, size, SPADES_TEXT_TEAM_TITLE, {shell->GetPlayerName(team), shell->GetPlayerName(team + 2)});
-}
-
-// A partnership's names too wide for the group's title at its own font take the bold label and
-// then the label font, as the dialogs' titles do, before they are shortened.
-void FitGroupTitle(vekGroupBox* group, const char* text)
-{
-    constexpr i32 kTitleFont = 72, kBoldLabelFont = 47, kLabelFont = 31, kTitlePad = 8;
-    group->SetTitleFont(kTitleFont);
-    group->SetTitle(text);
-    vekText* title = group->GetTitleText();
-    if (!title)
-        return;
-    SetTextWhole(title, text, {kTitleFont, kBoldLabelFont, kLabelFont});
-    title->SetWidth(std::min(title->GetSingleLineWidth() + kTitlePad, group->GetWidth() - 15));
 }
 
 } // namespace
@@ -57,6 +40,7 @@ void SpadesStandingsDialog::Build()
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(title, sizeof title, team);
         m_groups[team] = AddEtchedGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3);
+        SetGroupTitleWhole(m_groups[team], title, {72, kDialogBoldLabelFont, kDialogLabelFont});
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             const i32 y = (team == 0 ? 61 : 231) + 22 * i;
             m_lines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
@@ -83,7 +67,7 @@ void SpadesStandingsDialog::Show()
     const SpadesRecord& r = spadesState->GetRecord();
     for (i32 team = 0; team < 2; ++team) {
         TeamTitle(text, sizeof text, team);
-        FitGroupTitle(m_groups[team], text);
+        SetGroupTitleWhole(m_groups[team], text, {72, kDialogBoldLabelFont, kDialogLabelFont});
         m_groups[team]->Show();
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             char line[SPADES_SCORE_LINE_SIZE + 1];

@@ -2,6 +2,8 @@
 #include "games/tarot/TarotPanels.h"
 
 #include "card/TableText.h"
+#include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDisplay.h"
@@ -127,7 +129,8 @@ void TarotChienDisplay::Refresh()
     }
     const bool named = r.phase >= TAROT_PHASE_CHIEN_SHOWN && r.phase <= TAROT_PHASE_DISCARD && r.taker != -1;
     if (named)
-        m_title->SetText(FormatTableText(::GetText(TAROT_TEXT_CHIEN_OF), {GetTarotPlayerName(r.taker)}).c_str());
+        SetTextWhole(m_title, FormatTableText(::GetText(TAROT_TEXT_CHIEN_OF), {GetTarotPlayerName(r.taker)}).c_str(),
+                     {m_title->GetFont(), kDialogBoldLabelFont, kDialogLabelFont});
     else
         m_title->SetText(::GetText(r.phase == TAROT_PHASE_TRUMPS_SHOWN ? TAROT_TEXT_CHIEN_TRUMPS : TAROT_TEXT_CHIEN));
     const bool ok = (r.phase == TAROT_PHASE_CHIEN_SHOWN && tarotState->GetHighestBid(nullptr) > 0) ||

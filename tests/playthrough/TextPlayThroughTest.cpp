@@ -1,0 +1,358 @@
+// Every table played for a good while with the text engine's report on: each game from the deal
+// through hands and their ends, the computer playing South's seat for the human so that every
+// game runs on by itself, and every box the table opens on the way (standings, score sheets,
+// reviews, bids, game over) answered as a player answers it, with a click on its button; also
+// Getting Started, the statistics and both settings pages. The human is each of the long names
+// below, the computer seats take the characters with the longest names. The check fails on every
+// text the engine reports, and on every drawn text that shows only the start of the human's name.
+#include "games/solitaire/room/SolRoomSupport.h"
+#include "support/TableHarness.h"
+#include "support/TableTextFit.h"
+
+#include "games/solitaire/core/SolGames.h"
+#include "games/solitaire/rules/SolSimRules.h"
+
+#include "card/GameTable.h"
+#include "games/GameList.h"
+#include "base/MessageTexts.h"
+#include "shell/GameSettings.h"
+#include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/ShellDialogs.h"
+#include "veklib/vekTextReport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <cstdio>
+#include <cstring>
+#include <typeinfo>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Human names of the New Player box's 14 letters (Windows-1252).
+const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4nen", "Kunigunde \xD6hrn",
+                              "MWMWMWMWMWMWMW"};
+
+// Every finding once, in the order found.
+class FindingLog : public vekTextObserver {
+public:
+    explicit FindingLog(std::string human) : m_human(std::move(human)) {}
+    void TextFound(const vekTextFinding& finding) override { Add(DescribeTextFinding(finding)); }
+    // A text that shows the human's name starts with its first four letters.
+    void TextDrawn(vekText* text) override
+    {
+        std::string said = text->GetText();
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        const std::string start = m_human.substr(0, 3);
+        for (size_t at = said.find(start); at != std::string::npos; at = said.find(start, at + 1)) {
+            if (said.compare(at, m_human.size(), m_human) == 0)
+                continue;
+            // Only the start of a word: "Bar" inside another word is not the name.
+            if (at > 0 && std::isalpha(static_cast<unsigned char>(said[at - 1])))
+                continue;
+            const size_t end = said.find_first_of(" .,:!", at);
+            const std::string word = said.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (m_human.compare(0, word.size(), word) != 0)
+                continue;
+            // Shortened with a mark that says so.
+            if (end != std::string::npos && said.compare(end, 3, "...") == 0)
+                continue;
+            Add("the name shortened: \"" + said + "\" for \"" + m_human + "\", font " +
+                std::to_string(text->GetFont()) + ", room " + std::to_string(shell ? shell->GetCurrentRoomNum() : -1));
+        }
+    }
+    const std::vector<std::string>& Found() const { return m_found; }
+
+private:
+    void Add(const std::string& line)
+    {
+        if (m_seen.insert(line).second)
+            m_found.push_back(line);
+    }
+    std::string m_human;
+    std::set<std::string> m_seen;
+    std::vector<std::string> m_found;
+};
+
+// South's seat played by the computer, the human's name kept on it.
+class AutopilotShell : public TableCardShell {
+public:
+    bool IsPlayerHuman(int seat) override { return seat == 0 ? false : TableCardShell::IsPlayerHuman(seat); }
+    bool IsPlayerAI(int seat) override { return seat == 0 ? true : TableCardShell::IsPlayerAI(seat); }
+};
+
+struct PlayCase {
+    i32 game;
+    i32 name;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<PlayCase>& info)
+{
+    const char* keys[] = {"Bartholomaeus", "Olof", "Kunigunde", "MWMW"};
+    // In game-id order.
+    const char* games[NUM_GAMES] = {"Bridge", "Canasta", "CrazyEights", "Cribbage", "Euchre", "Gin",
+                                    "GoFish", "Hearts", "Memory", "OldMaid", "Pinochle", "Pitch",
+                                    "Poker", "Skat", "Solitaire", "Spades", "Tarot", "War"};
+    return std::string(games[info.param.game]) + "_" + keys[info.param.name];
+}
+
+class TextPlayThrough : public TableHarness, public ::testing::WithParamInterface<PlayCase> {
+protected:
+    void StartAutopilot(const char* human)
+    {
+        tableSounds.clear();
+        m_shell = std::make_unique<AutopilotShell>();
+        m_shell->CopyProductTexts();
+        m_shell->Init();
+        m_shell->doubleClickEnabled = false;
+        LogIn(human);
+        // The fastest play: more hands and ends in the same ticks.
+        m_shell->GetLoggedInPlayer()->GetGameSettings()->playDelay = 0;
+        // The computer seats take the longest names first.
+        std::vector<i32> ids;
+        for (i32 i = 0; i < m_shell->GetNumAICharacters(); ++i)
+            ids.push_back(m_shell->GetAICharacterId(i));
+        std::stable_sort(ids.begin(), ids.end(), [this](i32 a, i32 b) {
+            return std::strlen(m_shell->GetCharacterName(a)) > std::strlen(m_shell->GetCharacterName(b));
+        });
+        SeatCharacters(ids);
+    }
+
+    // The button a player presses to go on in an open box: its OK, else the first other button
+    // that neither cancels nor leaves.
+    static vekButton* GoOnButton(vekPlane* plane)
+    {
+        vekButton* first = nullptr;
+        vekList& buttons = plane->GetWidgets(kWidgetButtons);
+        for (i32 i = 0; i < buttons.Size(); ++i) {
+            auto* button = static_cast<vekButton*>(buttons.At(i));
+            if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabel())
+                continue;
+            const std::string label = button->GetLabelText() ? button->GetLabelText() : "";
+            if (label == "OK")
+                return button;
+            if (!first && label != "Cancel" && label != "Quit" && label != "Exit" && label != "Help" &&
+                label != "No" && !label.empty())
+                first = button;
+        }
+        return first;
+    }
+    // The open boxes over the table, last opened first.
+    static std::vector<vekPlane*> OpenBoxes()
+    {
+        std::vector<vekPlane*> boxes;
+        for (i32 p = shell->planes.Size() - 1; p >= 0; --p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (plane != shell->pMainPlane && plane->IsOpen() && plane->GetWidgets(kWidgetButtons).Size() > 0)
+                boxes.push_back(plane);
+        }
+        return boxes;
+    }
+    // Plays on for that many ticks, each box that comes up answered after it has been shown a
+    // while; the number of boxes answered.
+    i32 PlayOn(i32 ticks)
+    {
+        i32 answered = 0, shown = 0;
+        for (i32 t = 0; t < ticks; ++t) {
+            Tick();
+            const std::vector<vekPlane*> boxes = OpenBoxes();
+            shown = boxes.empty() ? 0 : shown + 1;
+            if (shown < 40)
+                continue;
+            for (vekPlane* box : boxes)
+                if (vekButton* button = GoOnButton(box)) {
+                    Picture(ClassName(box));
+                    Click(button);
+                    ++answered;
+                    break;
+                }
+            shown = 0;
+        }
+        return answered;
+    }
+    // Each item of the table's bar menus that shows a box to look at (reviews, score sheets,
+    // standings, options), chosen with the mouse, the box shown and answered.
+    void OpenEachBoxOfTheMenus()
+    {
+        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+        std::vector<i32> bar;
+        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
+            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+        for (const i32 menuId : bar) {
+            OpenMenu(menuId);
+            vekMenu* menu = room->GetMenu(menuId);
+            std::vector<std::pair<i32, std::string>> chosen;
+            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+                vekMenuItem* item = menu->GetItem(i);
+                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
+                    return label.find(word) != std::string::npos;
+                });
+                if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
+                    chosen.emplace_back(item->GetItemId(), label);
+            }
+            room->HideAllMenus();
+            Tick();
+            for (const auto& [id, label] : chosen) {
+                SCOPED_TRACE(label);
+                if (!room->GetMenuItemEnabled(id))
+                    continue;
+                ChooseFromMenu(menuId, id);
+                PlayOn(90);
+            }
+        }
+    }
+    // The screen at 2x, once for each box, when pictures are kept.
+    void Picture(const std::string& what)
+    {
+        if (m_pictures.empty() || !m_pictured.insert(what).second)
+            return;
+        Window()->UpdateAll();
+        WriteFrame(m_pictures + what, 2);
+    }
+    static std::string ClassName(const vekPlane* plane)
+    {
+        std::string name = typeid(*plane).name();
+        name.erase(0, name.find_first_not_of("0123456789"));
+        return name;
+    }
+    std::string m_pictures;
+    std::set<std::string> m_pictured;
+
+    // A box the shell opens, shown and then closed with its OK.
+    void ShowAndClose(const std::function<void()>& open)
+    {
+        open();
+        PlayOn(60);
+    }
+};
+
+TEST_P(TextPlayThrough, EveryTextAtTheTableAndInItsBoxesShowsWhole)
+{
+    const PlayCase c = GetParam();
+    const std::string human = kNames[c.name];
+    FindingLog log(human);
+    SetTextObserver(&log);
+    StartAutopilot(human.c_str());
+    // The widest name's pictures are kept for review.
+    if (c.name == 3)
+        m_pictures = "text-" + CaseName({c, 0}) + "-";
+    EnterRoom(c.game);
+    const i32 answered = PlayOn(9000);
+    Picture("table");
+    OpenEachBoxOfTheMenus();
+    ShowAndClose([] { OpenStatisticsDialog(); });
+    ShowAndClose([] { ShowSettingsDialog(0); });
+    ShowAndClose([] { ShowSettingsDialog(1); });
+    ShowAndClose([] {
+        if (auto* r = dynamic_cast<Room*>(room))
+            r->ShowGettingStarted(true, false);
+    });
+    SetTextObserver(nullptr);
+    EXPECT_GT(answered, 0) << "no box came up at the table";
+    for (const std::string& line : log.Found())
+        ADD_FAILURE() << line;
+}
+
+std::vector<PlayCase> AllCases()
+{
+    std::vector<PlayCase> cases;
+    for (const GameListEntry& entry : gameList)
+        if (IsAtTheTable(entry))
+            for (i32 n = 0; n < 4; ++n)
+                cases.push_back({entry.gameId, n});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, TextPlayThrough, ::testing::ValuesIn(AllCases()), CaseName);
+
+// The Solitaire lobby and its games: Bowling, the arcade games and classic ones, chosen in the
+// lobby and played by the simulator's mover through the mouse to the game's end, its result
+// display answered.
+struct SolCase {
+    i32 id;
+    i32 name;
+};
+
+class SolTextPlayThrough : public SolRoomTable, public ::testing::WithParamInterface<SolCase> {};
+
+TEST_P(SolTextPlayThrough, EveryTextOfTheLobbyAndTheGameShowsWhole)
+{
+    const SolCase c = GetParam();
+    const std::string human = kNames[c.name];
+    FindingLog log(human);
+    SetTextObserver(&log);
+    StartShell(human.c_str());
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->playDelay = 0;
+    m_shell->GetLoggedInPlayer()->GetGameSettings()->showGettingStarted[SOL_GAME_ID] = 0;
+    Tick();
+    m_shell->ChooseGame(SOL_GAME_ID);
+    ASSERT_TRUE(RunUntil([] { return room0Sol != nullptr; }, 200));
+    Ticks(30);
+    Click(room0Sol->groupButtons[GetSolGameGroup(c.id)]);
+    ASSERT_TRUE(RunUntil([] { return selectionDialog != nullptr; }, 20));
+    Ticks(30);
+    i32 first = 0, last = 0;
+    GetSolGameGroupRange(GetSolGameGroup(c.id), &first, &last);
+    Click(selectionDialog->gameButtons[c.id - first]);
+    ASSERT_TRUE(RunUntil([] { return roomSol != nullptr && solGame != nullptr; }, 200));
+    ASSERT_TRUE(RunUntil(Resting, 600));
+    const SolSimRuleSet rules = SolSimRulesOf(c.id);
+    std::mt19937 mover(7);
+    const bool arcade = IsArcadeSolGame(c.id);
+    i32 moves = 0;
+    for (i32 m = 0; m < 1500 && !solGame->gameOver; ++m) {
+        if (shell->GetDialog()) {
+            Ticks(30);
+            if (auto* dialog = shell->GetDialog())
+                for (i32 i = 0; i < dialog->GetWidgets(kWidgetButtons).Size(); ++i) {
+                    auto* button = static_cast<vekButton*>(dialog->GetWidgets(kWidgetButtons).At(i));
+                    if (button->IsVisible() && button->IsEnabled()) {
+                        Click(button);
+                        break;
+                    }
+                }
+            continue;
+        }
+        if (!MakeAMoverMove(rules, mover))
+            break;
+        ++moves;
+        RunUntil([] { return Resting() || solGame->gameOver || shell->GetDialog(); }, arcade ? 30 : 400);
+    }
+    Ticks(120);
+    SetTextObserver(nullptr);
+    EXPECT_GT(moves, 10) << "the game was hardly played";
+    for (const std::string& line : log.Found())
+        ADD_FAILURE() << line;
+}
+
+std::vector<SolCase> SolCases()
+{
+    // Bowling, Klondike, Four Seasons, Scorpion, Spider, Two-Pack Spider and the five arcade games.
+    std::vector<i32> ids = {SOL_GAME_BOWLING, SOL_GAME_KLONDIKE, 18, 27, 31, 42};
+    i32 first = 0, last = 0;
+    GetSolGameGroupRange(SOL_GROUP_ARCADE, &first, &last);
+    for (i32 id = first; id <= last; ++id)
+        ids.push_back(id);
+    std::vector<SolCase> cases;
+    for (i32 id : ids)
+        for (i32 n = 0; n < 4; ++n)
+            cases.push_back({id, n});
+    return cases;
+}
+
+std::string SolCaseName(const ::testing::TestParamInfo<SolCase>& info)
+{
+    const char* keys[] = {"Bartholomaeus", "Olof", "Kunigunde", "MWMW"};
+    return "game" + std::to_string(info.param.id) + "_" + keys[info.param.name];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSolitaire, SolTextPlayThrough, ::testing::ValuesIn(SolCases()), SolCaseName);
+
+}  // namespace
