@@ -18,6 +18,9 @@
 #include "games/solitaire/core/SolLobby.h"
 #include "games/solitaire/core/SolRoom.h"
 #include "shell/Character.h"
+#include "shell/LoginDialog.h"
+#include "shell/NewPlayerDialog.h"
+#include "shell/SetupWizardDialog.h"
 #include "shell/MainScreenRoom.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
@@ -279,15 +282,11 @@ public:
     // The whole run; false with the failure told.
     bool Run()
     {
-        StartShell(kLongName);
-        m_shell->doubleClickEnabled = true;
-        EnterRoom(kMainScreenRoom);
+        StartProgram();
         for (m_tick = 0; m_tick < m_ticks && !m_failed; ++m_tick) {
             where.tick = m_tick;
-            App().pumpsSinceTick = 0;
             App().modalPumps = 0;
-            App().Advance();
-            m_shell->Doit();
+            Step();
             if (m_shell->IsQuitting()) {
                 // The player quit (the log-in box cancelled, say): he starts the program again,
                 // over the same user folder.
@@ -296,9 +295,7 @@ public:
                 ++m_restarts;
                 m_steps.clear();
                 DeleteShell();
-                StartShell(kLongName);
-                m_shell->doubleClickEnabled = true;
-                EnterRoom(kMainScreenRoom);
+                StartProgram();
             }
             CheckAfterTick();
         }
@@ -315,6 +312,44 @@ public:
         where.tick = m_firstTick;
         ADD_FAILURE() << all << ReplayLine();
         return false;
+    }
+
+    // The shell at the main screen, which asks for a player: a new one made with his name typed
+    // and the setup wizard done at the first start, the one listed at a restart, then OK.
+    void StartProgram()
+    {
+        tableSounds.clear();
+        App().monkey = nullptr;
+        m_shell = std::make_unique<TableCardShell>();
+        m_shell->CopyProductTexts();
+        m_shell->Init();
+        m_shell->NewRoom(kMainScreenRoom);
+        Step();
+        if (loginDialog && loginDialog->GetNewPlayerDialog()) {
+            for (const char* c = kLongName; *c; ++c)
+                Key(static_cast<u8>(*c));
+            Key(13);
+            Step();
+        }
+        if (setupWizardDialog) {
+            Click(setupWizardDialog->GetButton(SetupWizardDialog::kDoneButton));
+            Step();
+        }
+        if (loginDialog) {
+            Click(loginDialog->GetButton(LoginDialog::kOkButton));
+            Step();
+        }
+        Player* player = m_shell->GetLoggedInPlayer();
+        if (!player || !player->IsHuman())
+            Note("no player is logged in after the log-in box");
+        m_shell->doubleClickEnabled = true;
+        App().monkey = this;
+    }
+    void Step()
+    {
+        App().pumpsSinceTick = 0;
+        App().Advance();
+        m_shell->Doit();
     }
 
     // One pump of the message loop: the next step of the input under way, or a new input.

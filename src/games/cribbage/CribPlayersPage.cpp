@@ -81,7 +81,11 @@ void CribRoom::OnSettingsDropListChosen(SettingsDialog* dialog, i32 idBase, i32 
         choices[seat] = item - choice.item;
         if (choices[1 - seat] == choices[seat])
             choices[1 - seat] = former;
-        BuildPlayersPageExtras(dialog->GetPageTab(SettingsDialog::kPlayersTab), dialog, idBase);
+        // The lists stay and only show the new choices: the chosen list's own item is still being
+        // clicked, and a list made anew would delete its menu under that click.
+        for (i32 other = 0; other < CRIB_NUM_SEATS; ++other)
+            if (vekDropListButton* button = dialog->GetDropListButton(idBase + choice.list + other))
+                button->ChooseItem(choice.item + choices[other], false);
         return;
     }
 }

@@ -13,6 +13,8 @@
 #include "support/ExpectTidy.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuItem.h"
 #include "veklib/vekRadioButton.h"
 
 #include <string>
@@ -88,6 +90,46 @@ TEST_F(CribRoomSettings, TakingTheOtherSeatsColourOrTrackSwapsThemAndOkKeepsSeat
     EXPECT_EQ(cribGame->Player(0).GetTrackSide(), 0);
     EXPECT_EQ(cribGame->Player(1).GetTrackSide(), 1);
     EXPECT_EQ(cribGame->Player(1).Peg(0).place.x, GetCribStartHole(1, 0).x);
+}
+
+// As a player chooses: the list opened with a click on it and the other seat's colour clicked
+// in it. The swap leaves both lists standing (the clicked one was once made anew under its own
+// click, its menu deleted while the click was still in it).
+TEST_F(CribRoomSettings, AColourClickedInTheOpenListSwapsAndTheListsStay)
+{
+    Enter(3);
+    ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+    SetCribSetting(Block(), CRIB_PEG_COLOUR, 0);
+    ASSERT_TRUE(RunUntil([] { return cribGame->Player(1).Hand().Size() == 6; }, 3000));
+    ShowSettingsDialog(SettingsDialog::kGameTab);
+    ASSERT_NE(settingsDialog, nullptr);
+    Ticks(2);
+    settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
+    Ticks(2);
+    vekDropListButton* list = settingsDialog->GetDropListButton(kColourList + 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Chosen(kColourList), CRIB_ITEM_RED_PEGS);
+    Click(list);
+    Tick();
+    vekMenu* menu = room->GetMenu(list->GetMenuNumber());
+    ASSERT_TRUE(menu && room->IsMenuOpen(list->GetMenuNumber()));
+    vekMenuItem* red = nullptr;
+    for (i32 k = 0; k < menu->GetCastSize(); ++k)
+        if (auto* item = dynamic_cast<vekMenuItem*>(menu->GetCast().At(k)); item && item->GetItemId() == CRIB_ITEM_RED_PEGS)
+            red = item;
+    ASSERT_NE(red, nullptr);
+    const i32 x = menu->GetX() + red->GetLeft() + red->GetWidth() / 2;
+    const i32 y = menu->GetY() + red->GetTop() + red->GetHeight() / 2;
+    MouseMove(x, y);
+    Click(x, y);
+    Tick();
+    EXPECT_EQ(settingsDialog->GetDropListButton(kColourList + 1), list);
+    EXPECT_EQ(Chosen(kColourList), CRIB_ITEM_RED_PEGS + 1);
+    EXPECT_EQ(Chosen(kColourList + 1), CRIB_ITEM_RED_PEGS);
+    EXPECT_FALSE(room->IsMenuOpen(list->GetMenuNumber()));
+    settingsDialog->OnButtonClicked(SettingsDialog::kOkButton);
+    Tick();
+    EXPECT_EQ(GetCribSetting(Block(), CRIB_PEG_COLOUR), 1);
 }
 
 TEST_F(CribRoomSettings, TheTopSeatTurningHumanAsksFirstAndCancelKeepsThePlayer)
