@@ -301,8 +301,10 @@ public:
         }
         CheckAsserts();
         CheckOutput();
-        std::printf("monkey: %s seed %u: %d ticks (%d s), %d inputs, the table entered %d times, %d restarts%s\n",
-                    m_table.name.c_str(), m_seed, m_tick, m_tick / kTicksPerSecond, m_actions, m_entries, m_restarts,
+        std::printf("monkey: %s seed %u: %d ticks (%d s), %d at the table, %d for the table to move; %d inputs, "
+                    "the table entered %d times, %d restarts%s\n",
+                    m_table.name.c_str(), m_seed, m_tick, m_tick / kTicksPerSecond, m_tableTicks, m_computerTicks,
+                    m_actions, m_entries, m_restarts,
                     m_findings.empty() ? "" : ", FAILED");
         if (m_findings.empty())
             return true;
@@ -382,6 +384,10 @@ public:
 private:
     static constexpr const char* kLongName = "Maximilianus W";
     static constexpr i32 kMainScreenRoom = 1000;
+    // The bar's menus, and the one that leads back to the main screen.
+    static constexpr i32 kFirstMenu = 100000;
+    static constexpr i32 kLastMenu = 100040;
+    static constexpr i32 kGamesMenu = 100012;
 
     struct Target {
         Rect rect;  // window coordinates, inside the window
@@ -504,6 +510,10 @@ private:
                     return true;
                 }
         }
+        // At another game's table (the games menu led there) he soon heads back.
+        if (shell->IsGameRoom(shell->GetCurrentRoomNum()) && shell->GetCurrentRoomNum() != m_table.game && Chance(5) &&
+            MenuCommand(kGamesMenu, kCmdMainScreen))
+            return true;
         if (room0Sol && m_table.solGroup >= 0 && Chance(60)) {
             if (selectionDialog && shell->GetDialog() == selectionDialog) {
                 std::vector<vekButton*> games;
@@ -522,9 +532,25 @@ private:
         return false;
     }
 
+    // Boxes that have stood for a while (one over another counts as one) are closed as a player
+    // closes them: Escape, later Return.
+    bool LeaveALongDialog()
+    {
+        vekPlane* dialog = shell ? shell->GetDialog() : nullptr;
+        if (!dialog || m_dialogSince < 0)
+            m_dialogSince = dialog ? App().ticks : -1;
+        if (!dialog || App().ticks - m_dialogSince < 10 * kTicksPerSecond || !Chance(25))
+            return false;
+        const u8 key = App().ticks - m_dialogSince > 30 * kTicksPerSecond && Chance(50) ? 13 : 27;
+        TraceKey("key", key);
+        Key(key);
+        ++m_actions;
+        return true;
+    }
+
     void NextInput()
     {
-        if (HeadForTheTable())
+        if (HeadForTheTable() || LeaveALongDialog())
             return;
         const u32 pick = Below(100);
         i32 x, y;
@@ -614,20 +640,21 @@ private:
     }
 
     // A command of the menu bar as a player gives it: the menu opened with a click on its
-    // button, then a click on one of its items.
-    void MenuCommand()
+    // button, then a click on one of its items (that command, or any).
+    bool MenuCommand(i32 menuId = -1, i32 command = -1)
     {
         if (!room || shell->GetDialog())
-            return;
+            return false;
         std::vector<vekFeature*> buttons;
-        for (i32 menu = 100000; menu < 100010; ++menu)
-            if (vekFeature* button = room->GetMenuButton(menu); button && button->IsVisible())
-                buttons.push_back(button);
+        for (i32 menu = kFirstMenu; menu <= kLastMenu; ++menu)
+            if (menuId < 0 || menu == menuId)
+                if (vekFeature* button = room->GetMenuButton(menu); button && button->IsVisible())
+                    buttons.push_back(button);
         if (buttons.empty())
-            return;
+            return false;
         ClickFeature(buttons[Below(static_cast<u32>(buttons.size()))]);
         Later([] {});
-        Later([this] {
+        Later([this, command] {
             if (!room)
                 return;
             std::vector<vekMenuItem*> items;
@@ -639,7 +666,8 @@ private:
                 const vekList& cast = menu->GetCast();
                 for (i32 k = 0; k < cast.Size(); ++k)
                     if (auto* item = dynamic_cast<vekMenuItem*>(cast.At(k));
-                        item && item->IsVisible() && !item->IsSeparator() && item->GetItemId() != kCmdQuit)
+                        item && item->IsVisible() && !item->IsSeparator() && item->GetItemId() != kCmdQuit &&
+                        (command < 0 || item->GetItemId() == command))
                         items.push_back(item);
             }
             if (items.empty())
@@ -650,6 +678,7 @@ private:
             MouseMove(x, y);
             ClickAt(x, y);
         });
+        return true;
     }
 
     // What changes while a game goes on: its cards, its texts and whose turn it is.
@@ -684,14 +713,33 @@ private:
         return h;
     }
 
-    // A computer player is to act at the table, and nothing holds the game up.
-    bool ComputerToAct()
+    // The menus shown now (the room keeps the others, closed).
+    static i32 MenusShown()
     {
-        if (!room || !cardRoom || shell->GetDialog() || room->GetOpenMenus().Size() > 0)
+        i32 shown = 0;
+        if (room)
+            for (i32 m = 0; m < room->GetOpenMenus().Size(); ++m)
+                if (auto* menu = dynamic_cast<vekMenu*>(room->GetOpenMenus().At(m)); menu && menu->IsOpen())
+                    ++shown;
+        return shown;
+    }
+
+    // The table is to move by itself: a computer player is to act, or no one is (a deal, a
+    // trick swept, a remark), at a table of the game, with no box or menu holding it up.
+    bool TableToMove()
+    {
+        if (!room || !cardRoom || shell->GetDialog() || MenusShown() > 0 || !shell->IsGameRoom(shell->GetCurrentRoomNum()))
+            return false;
+        // Without a computer player (Solitaire) the table waits for the player alone.
+        bool computers = false;
+        for (i32 seat = 0; seat < 8; ++seat)
+            if (Player* seated = shell->GetPlayer(seat); seated && seated->IsComputer())
+                computers = true;
+        if (!computers)
             return false;
         Character* toMove = room->GetCharacterToMove();
         Player* player = toMove ? toMove->GetPlayer() : nullptr;
-        return player && player->IsComputer();
+        return !player || player->IsComputer();
     }
 
     void CheckAfterTick()
@@ -699,13 +747,23 @@ private:
         CheckAsserts();
         if (m_failed)
             return;
-        if (ComputerToAct()) {
+        if (shell->GetCurrentRoomNum() == m_table.game)
+            ++m_tableTicks;
+        if (m_trace && m_tick % 300 == 0) {
+            Character* toMove = room ? room->GetCharacterToMove() : nullptr;
+            std::printf("monkey: tick %d room %d: dialog %s, %d menus open, to move: %s\n", m_tick,
+                        shell->GetCurrentRoomNum(), shell->GetDialog() ? typeid(*shell->GetDialog()).name() : "none",
+                        MenusShown(),
+                        !toMove ? "nobody" : toMove->GetPlayer() && toMove->GetPlayer()->IsComputer() ? "a computer" : "a human");
+        }
+        if (TableToMove()) {
+            ++m_computerTicks;
             const u64 signature = TableSignature();
             if (signature != m_signature || m_stillSince < 0) {
                 m_signature = signature;
                 m_stillSince = m_tick;
             } else if (m_tick - m_stillSince > kStallTicks) {
-                Fail("the table stopped: a computer player was to act and nothing changed for " +
+                Fail("the table stopped: no one or a computer player was to act and nothing changed for " +
                      std::to_string(kStallTicks / kTicksPerSecond) + " s (since tick " + std::to_string(m_stillSince) + ")");
                 return;
             }
@@ -803,6 +861,9 @@ private:
     i32 m_actions = 0;
     i32 m_entries = 0;
     i32 m_restarts = 0;
+    i32 m_dialogSince = -1;
+    i32 m_tableTicks = 0;
+    i32 m_computerTicks = 0;
     bool m_failed = false;  // the run cannot go on
     std::vector<std::string> m_findings;
     std::set<std::string> m_seenFindings;
