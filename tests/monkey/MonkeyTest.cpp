@@ -52,7 +52,7 @@ constexpr i32 kStallTicks = 90 * kTicksPerSecond;
 // Inputs sent inside one modal loop before it counts as one that never ends.
 constexpr i32 kModalPumpLimit = 20 * 60 * kTicksPerSecond;
 constexpr i32 kDefaultTicks = 150 * kTicksPerSecond;
-constexpr u32 kCiSeeds[] = {1, 2};
+constexpr u32 kCiSeeds[] = {1, 2, 3};
 
 struct Table {
     std::string name;
