@@ -88,6 +88,7 @@ struct Case {
     std::string table;
     u32 seed;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.table << " seed " << c.seed; }
 
 // The kept seeds: "table seed" a line, # starts a comment.
 std::vector<Case> KeptSeeds()
