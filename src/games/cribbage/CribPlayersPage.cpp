@@ -48,6 +48,12 @@ void CribRoom::BuildPlayersPageExtras(vekTab* tab, SettingsDialog* dialog, i32 i
         for (const SeatChoice& choice : kChoices) {
             const i32 list = idBase + choice.list + seat;
             const i32 caption = list + 1;
+            // The page forgets the old list and caption before they go, or it shows them again
+            // after they are deleted.
+            if (tab) {
+                tab->RemovePageFeature(dialog->GetDropListButton(list));
+                tab->RemovePageFeature(dialog->GetText(caption));
+            }
             dialog->RemoveDropListButton(nullptr, list);
             dialog->RemoveText(nullptr, caption);
             if (!seated)
