@@ -302,9 +302,10 @@ public:
         }
         CheckAsserts();
         CheckOutput();
-        std::printf("monkey: %s seed %u: %d ticks (%d s), %d at the table, %d for the table to move; %d inputs, "
-                    "the table entered %d times, %d restarts%s\n",
-                    m_table.name.c_str(), m_seed, m_tick, m_tick / kTicksPerSecond, m_tableTicks, m_computerTicks,
+        std::printf("monkey: %s seed %u: %d ticks (%d s), %d at the table, %d for the table to move (still for %d at "
+                    "most); %d inputs, the table entered %d times, %d restarts%s\n",
+                    m_table.name.c_str(), m_seed, m_tick, m_tick / kTicksPerSecond, m_tableTicks, m_toMoveTicks,
+                    m_longestStill,
                     m_actions, m_entries, m_restarts,
                     m_findings.empty() ? "" : ", FAILED");
         if (m_findings.empty())
@@ -682,7 +683,8 @@ private:
         return true;
     }
 
-    // What changes while a game goes on: its cards, its texts and whose turn it is.
+    // What changes while a game goes on: its cards and whose turn it is. (Texts change under the
+    // pointer alone, with the help line and the tooltips.)
     u64 TableSignature()
     {
         u64 h = 1469598103934665603ull;
@@ -706,8 +708,6 @@ private:
                     const Rect& r = feature->GetRect();
                     mix(static_cast<u64>(r.left) << 32 | static_cast<u32>(r.top));
                     mix(feature->IsHidden());
-                } else if (auto* text = dynamic_cast<vekText*>(feature); text && text->GetText()) {
-                    mix(std::hash<std::string>()(text->GetText()));
                 }
             }
         }
@@ -725,22 +725,26 @@ private:
         return shown;
     }
 
-    // The table is to move by itself: a computer player is to act, or no one is (a deal, a
-    // trick swept, a remark), at a table of the game, with no box or menu holding it up.
-    bool TableToMove()
+    enum class TableNow { kToMove, kHeldUp, kWaitsForThePlayer };
+    // The table is to move by itself when a computer player is to act, or no one is (a deal, a
+    // trick swept, a remark), at a table of the game with a computer player; a box or a menu
+    // holds it up for as long as it is shown.
+    TableNow TableState()
     {
-        if (!room || !cardRoom || shell->GetDialog() || MenusShown() > 0 || !shell->IsGameRoom(shell->GetCurrentRoomNum()))
-            return false;
+        if (!room || !cardRoom || !shell->IsGameRoom(shell->GetCurrentRoomNum()))
+            return TableNow::kWaitsForThePlayer;
         // Without a computer player (Solitaire) the table waits for the player alone.
         bool computers = false;
         for (i32 seat = 0; seat < 8; ++seat)
             if (Player* seated = shell->GetPlayer(seat); seated && seated->IsComputer())
                 computers = true;
         if (!computers)
-            return false;
+            return TableNow::kWaitsForThePlayer;
+        if (shell->GetDialog() || MenusShown() > 0)
+            return TableNow::kHeldUp;
         Character* toMove = room->GetCharacterToMove();
         Player* player = toMove ? toMove->GetPlayer() : nullptr;
-        return !player || player->IsComputer();
+        return !player || player->IsComputer() ? TableNow::kToMove : TableNow::kWaitsForThePlayer;
     }
 
     void CheckAfterTick()
@@ -757,19 +761,25 @@ private:
                         MenusShown(),
                         !toMove ? "nobody" : toMove->GetPlayer() && toMove->GetPlayer()->IsComputer() ? "a computer" : "a human");
         }
-        if (TableToMove()) {
-            ++m_computerTicks;
+        switch (TableState()) {
+        case TableNow::kToMove: {
+            ++m_toMoveTicks;
             const u64 signature = TableSignature();
-            if (signature != m_signature || m_stillSince < 0) {
+            if (signature != m_signature) {
                 m_signature = signature;
-                m_stillSince = m_tick;
-            } else if (m_tick - m_stillSince > kStallTicks) {
+                m_stillTicks = 0;
+            } else if (m_longestStill = std::max(m_longestStill, ++m_stillTicks); m_stillTicks > kStallTicks) {
                 Fail("the table stopped: no one or a computer player was to act and nothing changed for " +
-                     std::to_string(kStallTicks / kTicksPerSecond) + " s (since tick " + std::to_string(m_stillSince) + ")");
+                     std::to_string(kStallTicks / kTicksPerSecond) + " s");
                 return;
             }
-        } else {
-            m_stillSince = -1;
+            break;
+        }
+        case TableNow::kHeldUp:
+            break;
+        case TableNow::kWaitsForThePlayer:
+            m_stillTicks = 0;
+            break;
         }
         if (m_tick % kTicksPerSecond == 0)
             CheckOutput();
@@ -864,13 +874,14 @@ private:
     i32 m_restarts = 0;
     i32 m_dialogSince = -1;
     i32 m_tableTicks = 0;
-    i32 m_computerTicks = 0;
+    i32 m_toMoveTicks = 0;
     bool m_failed = false;  // the run cannot go on
     std::vector<std::string> m_findings;
     std::set<std::string> m_seenFindings;
     i32 m_firstTick = 0;
     u64 m_signature = 0;
-    i32 m_stillSince = -1;
+    i32 m_stillTicks = 0;
+    i32 m_longestStill = 0;
     size_t m_stderrSeen = 0;
     size_t m_logSeen = 0;
     std::set<std::string> m_loggedBefore;
