@@ -78,6 +78,12 @@ CardRoom::CardRoom()
     m_lastInputTime = milliseconds();
 }
 
+CardRoom::~CardRoom()
+{
+    if (cardRoom == this)
+        cardRoom = nullptr;
+}
+
 void CardRoom::NoteActivity() { m_lastInputTime = milliseconds(); }
 
 void CardRoom::CloseTableBoxes()

@@ -15,7 +15,7 @@ class vekView;
 class CardRoom : public Room {
 public:
     CardRoom();
-    ~CardRoom() override = default;
+    ~CardRoom() override;
 
     void HandleEvent(vekEvent* event) override;
     void Doit() override;

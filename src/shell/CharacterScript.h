@@ -37,7 +37,7 @@ public:
     i32 GetFrameCount() const { return m_iFrameCount; }
     i32 GetFrameIndex() const { return m_iFrameIndex; }
     const u8* GetFrames() const { return m_aFrames; }
-    vekScript* GetRequester() const { return m_poRequester; }
+    vekScript* GetRequester() const { return m_poRequester.Get(); }
     void SetRequester(vekScript* requester) { m_poRequester = requester; }
     i32 GetLineNumber() const { return m_iLineNumber; }
     void SetLineNumber(i32 line) { m_iLineNumber = line; }
@@ -65,7 +65,7 @@ private:
     u8 Hold(i32 frame) const { return m_aFrames[frame * 2 + 1]; }
 
     Character* m_poCharacter;
-    vekScript* m_poRequester = nullptr;  // not owned
+    vekScriptRef m_poRequester;
     i32 m_iLineNumber = -1;
     u8 m_aFrames[kTrackBytes] = {};
     i32 m_iFrameCount = 0;

@@ -51,7 +51,7 @@ protected:
     void FadeStep(i32 ticks);
     void DeleteExtras();
 
-    vekScript* m_poCaller = nullptr;
+    vekScriptRef m_poCaller;
     vekText* m_poNameText = nullptr;          // owned
     vekActor* m_apPieces[kNumPieces] = {};    // owned
     vekProp* m_poSecondPicture = nullptr;     // owned

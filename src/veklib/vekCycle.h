@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Types.h"
 #include "veklib/vekObject.h"
+#include "veklib/vekScript.h"
 
 class vekProp;
-class vekScript;
 
 // Animates a prop by stepping its cel (or its visibility or level) once per cycle-speed ticks
 // of the prop. A cycler that ends cues its caller and has the prop delete it.
@@ -30,7 +30,7 @@ public:
 
 protected:
     vekProp* m_poClient = nullptr;
-    vekScript* m_poCaller;
+    vekScriptRef m_poCaller;
     i32 m_iDirection = 0;
     i32 m_iLastStepTime;
     i32 m_iLastCel = 0;

@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Types.h"
 #include "veklib/vekObject.h"
+#include "veklib/vekScript.h"
 
 class vekActor;
-class vekScript;
 
 // Moves an actor's placement point in a straight line to a goal, one step every move-speed
 // ticks. On arrival it places the actor exactly on the goal, cues its caller and has the actor
@@ -29,7 +29,7 @@ public:
 
 protected:
     vekActor* m_poClient = nullptr;
-    vekScript* m_poCaller;
+    vekScriptRef m_poCaller;
     bool m_bActive = false;
     bool m_bHideWhenDone = false;
     i32 m_iGoalX = 0;

@@ -56,6 +56,32 @@ void vekScript::operator delete(void* memory, std::size_t size)
 
 i32 vekScript::PendingFrees() { return static_cast<i32>(FreeLater().size()); }
 
+void vekScriptRef::Attach(vekScript* script)
+{
+    m_poScript = script;
+    if (!script)
+        return;
+    m_poPrev = nullptr;
+    m_poNext = script->m_poHolders;
+    if (m_poNext)
+        m_poNext->m_poPrev = this;
+    script->m_poHolders = this;
+}
+
+void vekScriptRef::Detach()
+{
+    if (!m_poScript)
+        return;
+    if (m_poPrev)
+        m_poPrev->m_poNext = m_poNext;
+    else
+        m_poScript->m_poHolders = m_poNext;
+    if (m_poNext)
+        m_poNext->m_poPrev = m_poPrev;
+    m_poScript = nullptr;
+    m_poPrev = m_poNext = nullptr;
+}
+
 vekScript::vekScript(vekScript* caller) : m_poCaller(caller)
 {
     if (m_poCaller)
@@ -65,14 +91,21 @@ vekScript::vekScript(vekScript* caller) : m_poCaller(caller)
 vekScript::~vekScript()
 {
     SetSubScript(nullptr);
-    if (m_poCaller) {
-        m_poCaller->Wait(0);
-        m_poCaller->m_poCallee = nullptr;
+    // Deleted by another hand than its parent's: the parent runs on without it.
+    if (m_poParent && m_poParent->m_poSubScript == this)
+        m_poParent->m_poSubScript = nullptr;
+    m_poParent = nullptr;
+    if (vekScript* caller = m_poCaller) {
+        caller->Wait(0);
+        if (caller->m_poCallee == this)
+            caller->m_poCallee = nullptr;
     }
-    if (m_poCallee)
-        m_poCallee->m_poCaller = nullptr;
     m_poCaller = nullptr;
     m_poCallee = nullptr;
+    // Whatever still holds this script to cue it (a sound, a motion, a cycler, a speech, the
+    // scripts it called) now holds nothing.
+    while (m_poHolders)
+        m_poHolders->Detach();
 }
 
 void vekScript::SetValue(i32 value) { m_iValue = value; }
@@ -133,6 +166,8 @@ void vekScript::SetSubScript(vekScript* script)
 {
     delete m_poSubScript;
     m_poSubScript = script;
-    if (m_poSubScript)
+    if (m_poSubScript) {
+        m_poSubScript->m_poParent = this;
         m_poSubScript->Init(this);
+    }
 }

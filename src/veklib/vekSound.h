@@ -1,9 +1,9 @@
 #pragma once
 #include "base/Types.h"
 #include "veklib/vekObject.h"
+#include "veklib/vekScript.h"
 
 class ResourceManager;
-class vekScript;
 
 // The engine's handle on one sound effect or spoken line: a sound number and its play
 // parameters, started through the application's sound manager. It knows when the play ends
@@ -37,7 +37,7 @@ public:
     i32 GetPlayHandle() const { return m_iPlayHandle; }
     i32 GetStartTick() const { return m_iStartTick; }
     i32 GetEndTick() const { return m_iEndTick; }
-    vekScript* GetClient() const { return m_poClient; }
+    vekScript* GetClient() const { return m_poClient.Get(); }
 
 private:
     u8 m_bExclusive = 0;
@@ -49,5 +49,5 @@ private:
     i32 m_iPan = -1;
     i32 m_iEndTick = 0;
     i32 m_iStartTick = 0;
-    vekScript* m_poClient = nullptr;
+    vekScriptRef m_poClient;
 };

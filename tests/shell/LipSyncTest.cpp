@@ -268,6 +268,34 @@ TEST_F(LipSyncTest, EveryWayOfCuttingALineShortCuesItsRequesterOnce)
     }
 }
 
+TEST_F(LipSyncTest, ARequesterDeletedWhileTheLineIsSpokenIsNeverCued)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+    };
+    const Case cases[] = {
+        {"the line ends by itself", [] {}},
+        {"stop with cue", [&] { rosa->StopSpeech(true); }},
+        {"forced show", [&] { rosa->Show(true, 0); }},
+        {"hide stopping speech", [&] { rosa->Hide(true); }},
+        {"a new line", [&] { rosa->PlayLine(kOtherLine, nullptr, kCue); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rosa->Show(true, 0);
+        auto* requester = new Requester;
+        rosa->PlayLine(kLine, requester, kCue);
+        Tick(3);
+        ASSERT_TRUE(rosa->IsTalking());
+        delete requester;
+        EXPECT_EQ(Script()->GetRequester(), nullptr);
+        c.after();
+        Tick(300);
+        EXPECT_FALSE(rosa->IsTalking());
+    }
+}
+
 TEST_F(LipSyncTest, ANewRequestThatStopsEarlyLeavesTheRunningLineAlone)
 {
     Requester first;

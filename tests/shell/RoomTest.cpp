@@ -111,7 +111,9 @@ TEST_F(RoomTest, NewGameAsksOnlyWhenAGameWouldBeLost)
     EXPECT_TRUE(recordedBoxes.empty());
     EXPECT_EQ(game->newGames, (std::vector<bool>{true, true}));
 
-    // A plain room skips the question and says so.
+    // A plain room skips the question and says so. It is the shell's room, made once the game's
+    // room is gone: a room made beside it would take the shell's room from it.
+    m_shell->ChangeRoom(-1);
     ScreenRoom screen;
     screen.DoMenuCommand(kCmdNewGame, 100000);
     EXPECT_TRUE(recordedBoxes.empty());

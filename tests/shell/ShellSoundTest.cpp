@@ -207,4 +207,13 @@ TEST_F(CardRoomActivity, ASoundInACardRoomRenewsItsLastInputTime)
     EXPECT_EQ(table.GetLastInputTime(), 1046000u);
 }
 
+TEST_F(CardRoomActivity, ASoundAfterTheCardRoomIsGoneRenewsNothing)
+{
+    auto* table = new CardRoom;
+    cardRoom = table;
+    delete table;
+    EXPECT_EQ(cardRoom, nullptr);
+    EXPECT_EQ(m_shell->PlaySound(kShort, nullptr, 0, 127, -1), 21);
+}
+
 }  // namespace

@@ -669,6 +669,24 @@ TEST_F(WinAnimationTest, LeavingTheRoomDuringACelebrationDeletesItWithoutReleasi
     EXPECT_EQ(m_game.releases, 0);
 }
 
+TEST_F(WinAnimationTest, AGameDeletedDuringTheCelebrationIsNotReleased)
+{
+    for (bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "ended by a click" : "played to its end");
+        Pick(0);
+        auto* game = new WaitingGame;
+        room->PlayWinAnimation(game, 0);
+        Tick(10);
+        ASSERT_TRUE(Animation()->IsRunning());
+        delete game;
+        if (byClick)
+            Click();
+        else
+            ASSERT_GT(RunToEnd(), 0);
+        Tick(5);
+    }
+}
+
 TEST_F(WinAnimationTest, StoppingAFinishedCelebrationChangesNothing)
 {
     Play(9);

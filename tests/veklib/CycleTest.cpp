@@ -223,4 +223,39 @@ TEST_F(CyclerTest, HandingNullStopsWithoutACue)
     EXPECT_EQ(caller.cues, 0);
 }
 
+TEST_F(CyclerTest, ACallerDeletedBeforeTheEndIsNotCued)
+{
+    struct Case {
+        const char* name;
+        std::function<vekCycle*(vekScript*)> make;
+        i32 cel;
+    } cases[] = {
+        {"forward to 3", [](vekScript* s) { return new vekCycleForwardTo(3, s); }, 0},
+        {"reverse to zero", [](vekScript* s) { return new vekCycleReverseToZero(s); }, 3},
+        {"forward to the end", [](vekScript* s) { return new vekCycleForwardToEnd(s); }, 0},
+        {"forward with a cue at every wrap", [](vekScript* s) { return new vekCycleForwardWithCue(s); }, 0},
+        {"reverse with a cue at every wrap", [](vekScript* s) { return new vekCycleReverseWithCue(s); }, 0},
+        {"flash", [](vekScript* s) { return new vekCycleFlash(2, true, false, 0, s); }, 0},
+        {"fade out", [](vekScript* s) { return new vekCycleFade(s, 64, true, -1); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prop = std::make_unique<vekProp>();
+        prop->InitView(kFourCels, 0, 0, 1, -1);
+        prop->SetCel(c.cel);
+        prop->cycleSpeed = 2;
+        shell->SetTime(700);
+        auto* caller = new CueCounter;
+        prop->SetCycle(c.make(caller));
+        shell->SetTime(702);
+        prop->Doit();
+        delete caller;
+        for (i32 t = 3; t <= 60; ++t) {
+            shell->SetTime(700 + t);
+            prop->Doit();
+        }
+        prop->SetCycle(nullptr);
+    }
+}
+
 }  // namespace

@@ -114,6 +114,30 @@ TEST_F(MotionTest, ReplacingAMotionDeletesTheOldOneWithoutACue)
     EXPECT_EQ(script.GetWakeTick(), 0);
 }
 
+TEST_F(MotionTest, ACallerDeletedOnTheWayIsNotCuedAtTheArrival)
+{
+    vekActor actor;
+    actor.InitView(0, 0, 0, 1, -1);
+    actor.Show();
+    actor.stepSize = 10;
+    actor.moveSpeed = 1;
+    auto* script = new CueScript;
+    actor.SetPosition(0, 0);
+    shell->SetTime(10);
+    actor.SetMotion(new vekMotionTo(script, 100, 0, true));
+    shell->SetTime(13);
+    actor.Doit();
+    ASSERT_NE(actor.GetMotion(), nullptr);
+    delete script;
+    for (i32 t = 14; t < 40 && actor.GetMotion(); ++t) {
+        shell->SetTime(t);
+        actor.Doit();
+    }
+    EXPECT_EQ(actor.GetMotion(), nullptr);
+    EXPECT_EQ(actor.GetX(), 100);
+    EXPECT_TRUE(actor.IsHidden());
+}
+
 TEST_F(MotionTest, SetGoalReaimsFromWhereTheActorIs)
 {
     vekActor actor;

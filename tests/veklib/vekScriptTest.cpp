@@ -161,6 +161,62 @@ TEST_F(ScriptTest, DeletingACalledScriptWakesItsCallerIntoItsValue)
     delete orphan;
 }
 
+TEST_F(ScriptTest, CalledScriptsThatOutliveTheirCallerWakeNobody)
+{
+    // Two calls of one caller: the caller dies first, then each called script ends.
+    auto* caller = new RecordingScript;
+    auto* first = new RecordingScript(caller);
+    auto* second = new RecordingScript(caller);
+    EXPECT_EQ(caller->GetCallee(), second);
+    delete caller;
+    EXPECT_EQ(first->GetCaller(), nullptr);
+    EXPECT_EQ(second->GetCaller(), nullptr);
+    delete first;
+    delete second;
+}
+
+TEST_F(ScriptTest, ASubScriptDeletedByAnotherHandLeavesItsParentRunning)
+{
+    auto* parent = new RecordingScript;
+    parent->onState = [](RecordingScript& s) {
+        if (s.GetState() == 0)
+            s.SetValueAndWait(2, -1);
+    };
+    shell.SetScript(parent);
+    RunTicks(1);
+    auto* sub = new RecordingScript;
+    sub->onState = [](RecordingScript& s) { s.SetValueAndWait(s.GetState() + 1, 5); };
+    parent->SetSubScript(sub);
+    RunTicks(2);
+    delete sub;
+    EXPECT_EQ(parent->GetSubScript(), nullptr);
+    RunTicks(10);
+    parent->Cue();
+    EXPECT_EQ(parent->TimeOf(2), static_cast<i32>(app.Tick()));
+}
+
+TEST_F(ScriptTest, AReferenceReadsNullOnceItsScriptIsGone)
+{
+    auto* held = new RecordingScript;
+    auto* other = new RecordingScript;
+    vekScriptRef ref = held;
+    vekScriptRef copy = ref;
+    vekScriptRef assigned;
+    assigned = copy;
+    copy = other;
+    {
+        vekScriptRef shortLived = held;  // leaves the holders as it ends
+    }
+    EXPECT_EQ(ref.Get(), held);
+    EXPECT_EQ(assigned.Get(), held);
+    delete held;
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(assigned.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), other);
+    delete other;
+    EXPECT_EQ(copy.Get(), nullptr);
+}
+
 TEST_F(ScriptTest, AScriptThatDeletesItselfInItsHandlerIsSafe)
 {
     auto* caller = new RecordingScript;

@@ -136,6 +136,18 @@ TEST_F(SoundObject, StopWakesAWaitingClientOnlyBeforeTheEnd)
     EXPECT_EQ(unwoken.GetWakeTick(), pending);
 }
 
+TEST_F(SoundObject, AClientDeletedWhileTheSoundPlaysIsNeverWoken)
+{
+    vekSound sound;
+    auto* client = new vekScript;
+    sound.Play(kOneSecond, -1, client, -1);
+    RunTicks(5);
+    delete client;
+    EXPECT_EQ(sound.GetClient(), nullptr);
+    sound.Stop(true);
+    EXPECT_EQ(BusyChannels(), 0);
+}
+
 TEST_F(SoundObject, PositionFollowsThePlay)
 {
     vekSound sound;

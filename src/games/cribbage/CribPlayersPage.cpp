@@ -48,6 +48,12 @@ void CribRoom::BuildPlayersPageExtras(vekTab* tab, SettingsDialog* dialog, i32 i
         for (const SeatChoice& choice : kChoices) {
             const i32 list = idBase + choice.list + seat;
             const i32 caption = list + 1;
+            // The page forgets the old list and caption before they go, or it shows them again
+            // after they are deleted.
+            if (tab) {
+                tab->RemovePageFeature(dialog->GetDropListButton(list));
+                tab->RemovePageFeature(dialog->GetText(caption));
+            }
             dialog->RemoveDropListButton(nullptr, list);
             dialog->RemoveText(nullptr, caption);
             if (!seated)
@@ -81,7 +87,11 @@ void CribRoom::OnSettingsDropListChosen(SettingsDialog* dialog, i32 idBase, i32 
         choices[seat] = item - choice.item;
         if (choices[1 - seat] == choices[seat])
             choices[1 - seat] = former;
-        BuildPlayersPageExtras(dialog->GetPageTab(SettingsDialog::kPlayersTab), dialog, idBase);
+        // The lists stay and only show the new choices: the chosen list's own item is still being
+        // clicked, and a list made anew would delete its menu under that click.
+        for (i32 other = 0; other < CRIB_NUM_SEATS; ++other)
+            if (vekDropListButton* button = dialog->GetDropListButton(idBase + choice.list + other))
+                button->ChooseItem(choice.item + choices[other], false);
         return;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
+#include "shell/Character.h"
 #include "support/TableCoverage.h"
 #include "support/TableTextFit.h"
 
@@ -22,6 +23,17 @@ protected:
         for (i32 y = r.top; y < r.bottom; ++y)
             part.insert(part.end(), rgb.begin() + (y * 640 + r.left) * 3, rgb.begin() + (y * 640 + r.right) * 3);
         return part;
+    }
+
+    // South asks West for nines; West has none and sends South fishing.
+    void AskWestForNines()
+    {
+        ASSERT_EQ(WaitForSouth(), Turn::Ask);
+        const std::string hands[4] = {"5C 9C", "5D 6C 6D", "5H 6H", "5S 6S"};
+        const int books[4] = {3, 3, 2, 2};
+        SetTable(0, GOFISH_GS_ASKING_FOR_CARDS, hands, "9D 9H 9S", books);
+        ASSERT_EQ(WaitForSouth(600), Turn::Ask);
+        AskByClicks(1, 1, false, false);
     }
 
     int FishOnScreen()
@@ -99,13 +111,7 @@ TEST_F(GoFishTablePond, AFishClickDuringTheBottlesGoFishRestsTheBottlesAndStopsT
 {
     MakeGoFishShell(0, true);
     EnterGoFish();
-    ASSERT_EQ(WaitForSouth(), Turn::Ask);
-    // South asks West for nines; West has none and its bottle plays the go fish.
-    const std::string hands[4] = {"5C 9C", "5D 6C 6D", "5H 6H", "5S 6S"};
-    const int books[4] = {3, 3, 2, 2};
-    SetTable(0, GOFISH_GS_ASKING_FOR_CARDS, hands, "9D 9H 9S", books);
-    ASSERT_EQ(WaitForSouth(600), Turn::Ask);
-    AskByClicks(1, 1, false, false);
+    AskWestForNines();
     GoFishBottle* bottle = D().GetPlayer(1)->GetBottle();
     ASSERT_TRUE(TableHarness::RunUntil([&] { return bottle->GetCycle() != nullptr; }, 600));
     Ticks(2);
@@ -123,6 +129,30 @@ TEST_F(GoFishTablePond, AFishClickDuringTheBottlesGoFishRestsTheBottlesAndStopsT
         EXPECT_FALSE(b->IsFlashing()) << seat;
     }
     ASSERT_TRUE(TableHarness::RunUntil([&] { return S().GetPlayerHandSize(0) == 3; }, 600)) << "South's catch";
+}
+
+TEST_F(GoFishTablePond, AFishClickWhileTheAskedSeatStillSaysGoFishCatchesTheFishAndTheTableGoesOn)
+{
+    MakeGoFishShell(0, true);
+    // The talk with its real length: the asked seat is still speaking when South clicks.
+    GameSettings* settings = m_shell->GetLoggedInPlayer()->GetGameSettings();
+    settings->speechOn = 1;
+    settings->chattiness = 10;
+    m_shell->SaveLoggedInPlayer();
+    EnterGoFish();
+    AskWestForNines();
+    Character* west = m_shell->GetCharacter(1);
+    ASSERT_NE(west, nullptr);
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return Stage() == GOFISH_GS_GO_FISH && west->IsTalking(); }, 600));
+    ASSERT_TRUE(goFishGame->IsBusy());
+    ASSERT_TRUE(ClickAFish());
+    EXPECT_EQ(Stage(), GOFISH_GS_FISHING);
+    // West's line runs out while South's catch flies in; the table goes on to the next turn.
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return S().GetPlayerHandSize(0) == 3; }, 600)) << "South's catch";
+    ASSERT_TRUE(TableHarness::RunUntil([&] { return !west->IsTalking(); }, 1200));
+    EXPECT_NE(WaitForSouth(), Turn::Timeout);
+    for (const std::string& assertion : recordedAsserts)
+        ADD_FAILURE() << "assertion " << assertion;
 }
 
 TEST_F(GoFishTablePond, ASeatWithNobodyToAskFishesUnaskedAndTheTableGoesOn)

@@ -34,11 +34,9 @@ class SkatTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        static const bool textsLoaded = [] {
-            const char* source = std::getenv("ZELBO_SOURCE_DIR");
-            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
-        }();
-        ASSERT_TRUE(textsLoaded);
+        // Every time: a table test run before in the same process ends its shell, which frees them.
+        const char* source = std::getenv("ZELBO_SOURCE_DIR");
+        ASSERT_TRUE(LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str()));
         context.seats[0] = HeadlessSeat::Human;
         context.seats[2] = HeadlessSeat::Empty;
         InitSkatSettings(context.Settings());

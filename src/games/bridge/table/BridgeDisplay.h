@@ -6,10 +6,10 @@
 #include "card/HandCardDisplay.h"
 #include "card/TableLayout.h"
 #include "games/bridge/table/BridgeGame.h"
+#include "veklib/vekScript.h"
 
 #include <vector>
 
-class vekScript;
 class vekView;
 
 constexpr i32 BRIDGE_VIEW_DUMMY_LABEL = 3111005;
@@ -78,7 +78,7 @@ public:
 
     // The script that card arrivals cue (the room's).
     void SetFlowScript(vekScript* pScript) { m_pFlowScript = pScript; }
-    vekScript* GetFlowScript() const { return m_pFlowScript; }
+    vekScript* GetFlowScript() const { return m_pFlowScript.Get(); }
 
     // ---- the deck
     // Orders the 52 views as the deal: index 13 s + i the i-th card of seat s (North 0, East 1,
@@ -129,7 +129,7 @@ public:
 
 private:
     BridgeGame& m_game;
-    vekScript* m_pFlowScript = nullptr;
+    vekScriptRef m_pFlowScript;
     std::vector<BridgeCardActor*> m_deck;
     BridgeHandList m_hands[4];
     BridgeCardActor* m_pTrickCards[4] = {};

@@ -7,14 +7,18 @@
 #include "games/cribbage/CribRoomInterface.h"
 #include "base/MessageBox.h"
 #include "base/MessageTexts.h"
+#include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 #include "shell/StatisticsDialog.h"
 #include "support/ExpectTidy.h"
 #include "veklib/vekDropListButton.h"
 #include "veklib/vekEvent.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuItem.h"
 #include "veklib/vekRadioButton.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -33,6 +37,28 @@ protected:
         ExpectTidyWhileHovering(dialog, name);
     }
     static i32 Chosen(i32 id) { return settingsDialog->GetDropListButton(id)->GetChosenId(); }
+    // The list opened with a click on it and the item of its menu that the test picks clicked, as
+    // a player chooses; false without such an item.
+    bool ChooseFromList(vekDropListButton* list, const std::function<bool(i32)>& wanted)
+    {
+        Click(list);
+        Tick();
+        vekMenu* menu = room->GetMenu(list->GetMenuNumber());
+        if (!menu || !room->IsMenuOpen(list->GetMenuNumber()))
+            return false;
+        vekMenuItem* chosen = nullptr;
+        for (i32 k = 0; k < menu->GetCastSize(); ++k)
+            if (auto* item = dynamic_cast<vekMenuItem*>(menu->GetCast().At(k)); item && wanted(item->GetItemId()))
+                chosen = item;
+        if (!chosen)
+            return false;
+        const i32 x = menu->GetX() + chosen->GetLeft() + chosen->GetWidth() / 2;
+        const i32 y = menu->GetY() + chosen->GetTop() + chosen->GetHeight() / 2;
+        MouseMove(x, y);
+        Click(x, y);
+        Tick();
+        return true;
+    }
     // The help line over a radio button of the options page.
     static std::string HoverRadio(SettingsDialog& dialog, i32 n, i32 button)
     {
@@ -88,6 +114,62 @@ TEST_F(CribRoomSettings, TakingTheOtherSeatsColourOrTrackSwapsThemAndOkKeepsSeat
     EXPECT_EQ(cribGame->Player(0).GetTrackSide(), 0);
     EXPECT_EQ(cribGame->Player(1).GetTrackSide(), 1);
     EXPECT_EQ(cribGame->Player(1).Peg(0).place.x, GetCribStartHole(1, 0).x);
+}
+
+// As a player chooses: the list opened with a click on it and the other seat's colour clicked
+// in it. The swap leaves both lists standing (the clicked one was once made anew under its own
+// click, its menu deleted while the click was still in it).
+TEST_F(CribRoomSettings, AColourClickedInTheOpenListSwapsAndTheListsStay)
+{
+    Enter(3);
+    ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+    SetCribSetting(Block(), CRIB_PEG_COLOUR, 0);
+    ASSERT_TRUE(RunUntil([] { return cribGame->Player(1).Hand().Size() == 6; }, 3000));
+    ShowSettingsDialog(SettingsDialog::kGameTab);
+    ASSERT_NE(settingsDialog, nullptr);
+    Ticks(2);
+    settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
+    Ticks(2);
+    vekDropListButton* list = settingsDialog->GetDropListButton(kColourList + 1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Chosen(kColourList), CRIB_ITEM_RED_PEGS);
+    ASSERT_TRUE(ChooseFromList(list, [](i32 item) { return item == CRIB_ITEM_RED_PEGS; }));
+    EXPECT_EQ(settingsDialog->GetDropListButton(kColourList + 1), list);
+    EXPECT_EQ(Chosen(kColourList), CRIB_ITEM_RED_PEGS + 1);
+    EXPECT_EQ(Chosen(kColourList + 1), CRIB_ITEM_RED_PEGS);
+    EXPECT_FALSE(room->IsMenuOpen(list->GetMenuNumber()));
+    settingsDialog->OnButtonClicked(SettingsDialog::kOkButton);
+    Tick();
+    EXPECT_EQ(GetCribSetting(Block(), CRIB_PEG_COLOUR), 1);
+}
+
+// Another character chosen for the top seat builds the page again, its colour and track lists
+// with it; the page shows none of the old lists afterwards (it once kept them and drew them
+// after they were deleted, at the next change of tab).
+TEST_F(CribRoomSettings, ANewCharacterAtTheTopSeatRebuildsTheListsAndTheTabsChangeCleanly)
+{
+    Enter(3);
+    ASSERT_TRUE(m_shell->GetLoggedInPlayer()->Save());
+    ShowSettingsDialog(SettingsDialog::kGameTab);
+    ASSERT_NE(settingsDialog, nullptr);
+    Ticks(2);
+    settingsDialog->GetPageTab(SettingsDialog::kPlayersTab)->Check();
+    Ticks(2);
+    const i32 before = settingsDialog->GetSeatCopy(1)->GetCharacterId();
+    vekDropListButton* seatList = settingsDialog->GetDropListButton(SettingsDialog::kFirstSeatList + 1);
+    ASSERT_NE(seatList, nullptr);
+    ASSERT_TRUE(ChooseFromList(seatList, [before](i32 item) {
+        return item >= kCmdFirstCharacter && item <= kCmdLastCharacter && shell->GetCharacterOfMenuCommand(item) != before;
+    }));
+    ASSERT_NE(settingsDialog->GetSeatCopy(1)->GetCharacterId(), before);
+    ASSERT_NE(settingsDialog->GetDropListButton(kColourList + 1), nullptr);
+    Click(settingsDialog->GetPageTab(SettingsDialog::kGameTab));
+    Tick();
+    Click(settingsDialog->GetPageTab(SettingsDialog::kPlayersTab));
+    Tick();
+    EXPECT_TRUE(settingsDialog->GetDropListButton(kColourList + 1)->IsVisible());
+    settingsDialog->OnButtonClicked(SettingsDialog::kCancelButton);
+    Tick();
 }
 
 TEST_F(CribRoomSettings, TheTopSeatTurningHumanAsksFirstAndCancelKeepsThePlayer)
