@@ -11,7 +11,19 @@ bool g_toFile = false;
 std::FILE* g_logFile = nullptr;  // open until the process ends
 }  // namespace
 
-void SetDebugFileHook(DebugFileHook hook) { g_fileHook = hook; }
+void SetDebugFileHook(DebugFileHook hook)
+{
+    // Another hook decides anew at the next write: a test's own log after an application's.
+    if (hook == g_fileHook)
+        return;
+    g_fileHook = hook;
+    g_settingRead = false;
+    g_toFile = false;
+    if (g_logFile) {
+        std::fclose(g_logFile);
+        g_logFile = nullptr;
+    }
+}
 
 void DebugPrintf(const char* format, ...)
 {

@@ -11,5 +11,6 @@ void WriteDebugLogOnly(const char* text);
 // Whether the output is also copied to a file: the application installs this when it is made.
 // It answers false while its settings cannot be read yet (it is asked again at the next write);
 // once it answers true, path holds the file (a new, empty one each run) or is empty for none.
+// Installing another hook has it asked anew, and ends the log file the old one chose.
 using DebugFileHook = bool (*)(std::string* path);
 void SetDebugFileHook(DebugFileHook hook);

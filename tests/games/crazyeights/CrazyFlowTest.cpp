@@ -1,6 +1,7 @@
 // The game flow driven step by step through the headless host, as the room script drives it:
 // the computer's two passes, a human's waits and automatic draws, remarks first, the hot seat,
 // the game's end (statistics once, the celebration for a human winner, the results after it).
+#include "support/SourceTexts.h"
 #include "CrazyTestSupport.h"
 
 #include "games/crazyeights/CrazyGame.h"
@@ -42,11 +43,7 @@ class CrazyFlow : public CrazyTable {
 public:
     void SetUp() override
     {
-        static const bool textsLoaded = [] {
-            const char* source = std::getenv("ZELBO_SOURCE_DIR");
-            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
-        }();
-        ASSERT_TRUE(textsLoaded);
+        ASSERT_TRUE(LoadSourceTexts());
         CrazyTable::SetUp();
         host.SetFlow(&game);
         crazyGame = &game;

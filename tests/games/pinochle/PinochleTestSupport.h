@@ -1,6 +1,7 @@
 #pragma once
 // A Pinochle table of any variant at a headless table, and hands written as the transcripts
 // write cards ("QS", "10H", "9C").
+#include "support/SourceTexts.h"
 #include "games/pinochle/PinochleHeadless.h"
 
 #include "base/Assert.h"
@@ -55,11 +56,7 @@ struct PinochleTable {
     explicit PinochleTable(int variant = PGT_TEAMAUCTION, i32 seed = 1)
         : context(PINOCHLE_GAME_ID, PINOCHLE_SETTINGS_SIZE, seed), game(host)
     {
-        static const bool textsLoaded = [] {
-            const char* source = std::getenv("ZELBO_SOURCE_DIR");
-            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
-        }();
-        (void)textsLoaded;
+        LoadSourceTexts();
         PinAsserts().clear();
         SetAssertObserver([](const char* expression, const char*, int) { PinAsserts().push_back(expression); });
         InitPinochleSettings(context.Settings());

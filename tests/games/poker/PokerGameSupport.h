@@ -1,6 +1,7 @@
 #pragma once
 // A poker table without a screen: the program's generator seeded, seat 0 a human and the chosen
 // number of computers, the headless host, and the game set up and started on it.
+#include "support/SourceTexts.h"
 #include "PokerTestSupport.h"
 #include "base/MessageTexts.h"
 #include "card/HeadlessTable.h"
@@ -15,17 +16,6 @@
 #include <memory>
 #include <string>
 
-// The program's texts, read once from the sources.
-inline void LoadPokerTexts()
-{
-    static const bool loaded = [] {
-        const char* source = std::getenv("ZELBO_SOURCE_DIR");
-        const std::string root =
-            source ? source : std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
-        return LoadStringsFromFile((root + "/assets/strings.txt").c_str());
-    }();
-    (void)loaded;
-}
 
 // A script that waits on a remark: counts the cues it gets.
 class CountingScript : public vekScript {
@@ -44,7 +34,7 @@ struct PokerTable {
     explicit PokerTable(int players = 8, i32 seed = 1234, int gameLength = 0)
         : context(POKER_GAME_ID, static_cast<int>(POKER_SETTINGS_SIZE), seed)
     {
-        LoadPokerTexts();
+        LoadSourceTexts();
         context.SeatComputers(players);
         SetGameLength(gameLength);
         game = std::make_unique<PokerGame>(host);

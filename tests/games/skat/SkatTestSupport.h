@@ -2,6 +2,7 @@
 // A Skat table for the tests: the headless context (player 0 human, the others computer players,
 // the texts loaded), the state, an assertion counter, and helpers that lay out hands and tricks
 // from card texts ("JC 10S AH").
+#include "support/SourceTexts.h"
 #include "games/skat/SkatState.h"
 #include "base/Assert.h"
 #include "base/MessageTexts.h"
@@ -34,9 +35,7 @@ class SkatTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        // Every time: a table test run before in the same process ends its shell, which frees them.
-        const char* source = std::getenv("ZELBO_SOURCE_DIR");
-        ASSERT_TRUE(LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str()));
+        ASSERT_TRUE(LoadSourceTexts());
         context.seats[0] = HeadlessSeat::Human;
         context.seats[2] = HeadlessSeat::Empty;
         InitSkatSettings(context.Settings());

@@ -2,6 +2,7 @@
 // A Spades table for the tests: the headless context and host, the state, the computer player and
 // the game flow in their globals, an assertion counter, and helpers that set up positions from
 // card texts ("AS KH 10D").
+#include "support/SourceTexts.h"
 #include "card/CardCodes.h"
 #include "games/spades/SpadesAI.h"
 #include "games/spades/SpadesGame.h"
@@ -73,11 +74,7 @@ class SpadesTable : public ::testing::Test {
 public:
     void SetUp() override
     {
-        static const bool textsLoaded = [] {
-            const char* source = std::getenv("ZELBO_SOURCE_DIR");
-            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
-        }();
-        ASSERT_TRUE(textsLoaded);
+        ASSERT_TRUE(LoadSourceTexts());
         spadesAssertsSeen = 0;
         spadesLastAssert.clear();
         SetAssertObserver([](const char* expression, const char*, int) {

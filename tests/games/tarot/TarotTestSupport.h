@@ -2,6 +2,7 @@
 // A Tarot table for the tests: the headless context and host, the state and the flow in their
 // globals with a scripted set of computer decisions, an assertion counter, and helpers that set
 // up positions from card texts ("RC 10H 21T 1E").
+#include "support/SourceTexts.h"
 #include "card/CardCodes.h"
 #include "games/tarot/TarotDecisions.h"
 #include "games/tarot/TarotGame.h"
@@ -141,11 +142,7 @@ class TarotTable : public ::testing::Test {
 public:
     void SetUp() override
     {
-        static const bool textsLoaded = [] {
-            const char* source = std::getenv("ZELBO_SOURCE_DIR");
-            return LoadStringsFromFile((std::string(source ? source : ".") + "/assets/strings.txt").c_str());
-        }();
-        ASSERT_TRUE(textsLoaded);
+        ASSERT_TRUE(LoadSourceTexts());
         tarotAssertsSeen = 0;
         SetAssertObserver([](const char*, const char*, int) { ++tarotAssertsSeen; });
         context.pickSeats = TAROT_NUM_PLAYERS;

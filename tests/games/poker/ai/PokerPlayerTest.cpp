@@ -96,7 +96,7 @@ TEST(PokerPlayer, StartingChipsByTheStakes)
 TEST(PokerPlayer, ChipText)
 {
     // The broke seat's word comes from the program's texts.
-    LoadPokerTexts();
+    LoadSourceTexts();
     HeadlessTableContext context(12, 16);
     context.seats[2] = HeadlessSeat::Empty;
     TestRules rules;

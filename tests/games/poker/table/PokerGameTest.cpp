@@ -101,7 +101,7 @@ TEST(PokerGame, StakesNoticeText)
         }
         std::string lastText, lastCaption;
     };
-    LoadPokerTexts();
+    LoadSourceTexts();
     HeadlessTableContext context(POKER_GAME_ID, 16, 5);
     context.SeatComputers(2);
     BoxHost host;
@@ -256,7 +256,7 @@ TEST(PokerGame, SeatsAndTheStartOfAGame)
 
 TEST(PokerGame, HandsLine)
 {
-    LoadPokerTexts();
+    LoadSourceTexts();
     const struct {
         int length, played;
         std::string text;

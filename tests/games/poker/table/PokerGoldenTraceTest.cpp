@@ -26,7 +26,7 @@ std::string FixturePath()
 
 std::vector<std::string> Trace(i32 seed, PokerSim** keep = nullptr)
 {
-    LoadPokerTexts();
+    LoadSourceTexts();
     HeadlessTableContext context(POKER_GAME_ID, static_cast<int>(POKER_SETTINGS_SIZE), seed);
     PokerSimOptions options;
     options.hands = 200;
