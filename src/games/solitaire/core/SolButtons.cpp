@@ -54,7 +54,8 @@ void ReDealButton::Click()
     Solitaire_Game* game = solGame;
     if (!game)
         return;
-    if (!game->dealing)
+    // Not before a new deal has run either: the cards would be fanned twice.
+    if (!game->dealing && !game->IsInputBlocked())
         game->ReDeal();
     game->ShowPassCount();
     game->UpdateHighlights();

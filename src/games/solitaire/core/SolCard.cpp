@@ -50,7 +50,13 @@ void SolCard::ResetHistory()
     SetOwner(-1);
     Hide();
     hand = nullptr;
-    carried = nullptr;  // the list belongs to the drag that made it
+    // A new deal or a restore may come while the card is dragged: the cards it lifted are the
+    // deck's again, and the list the pick-up made goes with the drag.
+    if (carried) {
+        carried->Release();
+        delete carried;
+        carried = nullptr;
+    }
     coveringCard1 = coveringCard2 = nullptr;
     dealtCoveringCard1 = dealtCoveringCard2 = nullptr;
     inPlay = false;
