@@ -46,12 +46,19 @@ bool GetBiographyLayout(i32 characterId, BiographyLayout* layout)
     return true;
 }
 
-AIBiographyDialog::AIBiographyDialog(i32 characterId) : vekDialogBox(true, nullptr), m_iCharacterId(characterId)
+AIBiographyDialog::AIBiographyDialog(i32 characterId, SettingsDialog* owner)
+    : vekDialogBox(true, nullptr), m_iCharacterId(characterId), m_poOwner(owner)
 {
     SetBackgroundView(kBackground, 0);
 }
 
-AIBiographyDialog::~AIBiographyDialog() { m_oFigurePlayer.DeleteCharacter(); }
+AIBiographyDialog::~AIBiographyDialog()
+{
+    // The room's end deletes every plane, this one before the settings dialog under it.
+    if (m_poOwner)
+        m_poOwner->ForgetBiography(this);
+    m_oFigurePlayer.DeleteCharacter();
+}
 
 void AIBiographyDialog::Build()
 {
@@ -94,8 +101,8 @@ void AIBiographyDialog::HandleEvent(vekEvent* event)
 void AIBiographyDialog::OnButtonClicked(i32 id)
 {
     (void)id;
-    if (settingsDialog && settingsDialog->GetBiography() == this)
-        settingsDialog->CloseBiography();
+    if (m_poOwner)
+        m_poOwner->CloseBiography();
     else
         Dispose();
 }

@@ -5,11 +5,14 @@
 #include "base/Types.h"
 #include "veklib/vekDialogBox.h"
 
+class SettingsDialog;
+
 class AIBiographyDialog : public vekDialogBox {
 public:
     enum : i32 { kOkButton = 0, kFirstText = 0, kSecondText = 1, kTitleText = 2, kFrameView = 0 };
 
-    explicit AIBiographyDialog(i32 characterId);
+    // The settings dialog that opened it (or none) is told when it dies, whoever deletes it.
+    explicit AIBiographyDialog(i32 characterId, SettingsDialog* owner = nullptr);
     ~AIBiographyDialog() override;
 
     void Build();
@@ -17,11 +20,13 @@ public:
     void OnButtonClicked(i32 id) override;
 
     i32 GetCharacterId() const { return m_iCharacterId; }
+    void ReleaseOwner() { m_poOwner = nullptr; }
     Player& GetFigurePlayer() { return m_oFigurePlayer; }
 
 private:
     Player m_oFigurePlayer;
     i32 m_iCharacterId;
+    SettingsDialog* m_poOwner;
 };
 
 // The paragraphs of a character: message numbers, 0 for none; false for an id without any.

@@ -145,6 +145,10 @@ public:
     virtual void OnPlayersPageBuilt() {}
     // One {x, y} per seat: the seat boxes of the players page.
     virtual void GetSettingsSeatPositions(ShellPoint* points);
+    // The table seat that a seat box of the players page stands for: a table that leaves a seat
+    // empty between its players (Skat's top) shows them in its first boxes all the same. A
+    // one-to-one mapping of all the shell's seats.
+    virtual i32 GetSettingsTableSeat(i32 pageSeat) { return pageSeat; }
     virtual void OnGettingStartedClosed() {}
     virtual void ShowPlayersPageHelp(vekEvent* event, i32 helpText)
     {

@@ -10,6 +10,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/ShellDialogs.h"
+#include "base/Assert.h"
 #include "base/MessageBox.h"
 #include "veklib/platform/OSHelpers.h"
 #include "veklib/platform/Paths.h"
@@ -82,7 +83,7 @@ SettingsDialog::SettingsDialog() : vekDialogBox(true, nullptr)
     m_pSeatPositions = new ShellPoint[static_cast<size_t>(m_iNumSeats)]();
     for (i32 seat = 0; seat < m_iNumSeats; ++seat) {
         m_ppSeatCopies[seat] = shell->CreatePlayer();
-        Player* seated = shell->GetPlayer(seat);
+        Player* seated = shell->GetPlayer(TableSeat(seat));
         if (room)
             room->CopyPlayer(m_ppSeatCopies[seat], seated);
         else if (seated)
@@ -106,10 +107,13 @@ SettingsDialog::~SettingsDialog()
     }
     delete[] m_ppSeatCopies;
     delete[] m_pSeatPositions;
-    if (m_poBiography) {
-        m_poBiography->Dispose();
-        m_poBiography = nullptr;
-    }
+    CloseBiography();
+}
+
+i32 SettingsDialog::TableSeat(i32 pageSeat) const
+{
+    const i32 seat = room ? room->GetSettingsTableSeat(pageSeat) : pageSeat;
+    return VEK_ASSERT(seat >= 0 && seat < m_iNumSeats, kSettingsDialogSource) ? seat : pageSeat;
 }
 
 Player* SettingsDialog::GetSeatCopy(i32 seat) const
@@ -294,11 +298,11 @@ void SettingsDialog::Apply()
         Player* copy = m_ppSeatCopies[seat];
         copy->SaveIfHuman();
         if (room)
-            room->SetSeatPlayer(seat, copy);
+            room->SetSeatPlayer(TableSeat(seat), copy);
     }
     for (i32 seat = std::max(maxPlayers, 0); seat < m_iNumSeats; ++seat)
-        if (Player* seated = shell->GetPlayer(seat))
-            seated->Reset(seat, SEAT_KIND_EMPTY);
+        if (Player* seated = shell->GetPlayer(TableSeat(seat)))
+            seated->Reset(TableSeat(seat), SEAT_KIND_EMPTY);
     if (Player* loggedIn = shell->GetLoggedInPlayer(); loggedIn && game >= 0 && game < MAX_POSSIBLE_GAMES)
         loggedIn->GetGameSettings()->playerCount[game] = static_cast<i8>(shell->GetNumActivePlayers());
     if (room)

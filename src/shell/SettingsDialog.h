@@ -148,6 +148,12 @@ public:
     const i32* GetPlayerLimits() const { return m_aLimits; }
     const ShellPoint& GetSeatPosition(i32 seat) const { return m_pSeatPositions[seat]; }
     AIBiographyDialog* GetBiography() const { return m_poBiography; }
+    // The biography is deleted by someone else (the room's end): it is not disposed again.
+    void ForgetBiography(const AIBiographyDialog* biography)
+    {
+        if (m_poBiography == biography)
+            m_poBiography = nullptr;
+    }
     SettingsHelpText* GetHelpText() const { return m_poHelpText; }
     vekTab* GetPageTab(i32 tab);
 
@@ -157,6 +163,8 @@ private:
     void ClearSeatControls(i32 seat);
     void MakeButtonIfMissing(i32 id, i32 view, i32 x, i32 y, i32 text);
     void DeleteSeatCharacter(i32 seat);
+    // The table seat behind a seat copy (the room's mapping of the seat boxes).
+    i32 TableSeat(i32 pageSeat) const;
     // Every other human copy of the same name takes this copy's look.
     void CopyLookToNamesakes(Player* copy);
     void OnGroupButton(i32 page);

@@ -305,7 +305,7 @@ void SettingsDialog::OpenBiography(i32 seat)
     if (!copy)
         return;
     if (!m_poBiography) {
-        m_poBiography = new AIBiographyDialog(copy->GetCharacterId());
+        m_poBiography = new AIBiographyDialog(copy->GetCharacterId(), this);
         m_poBiography->Build();
         m_poBiography->Center(0, 0);
     }
@@ -316,6 +316,7 @@ void SettingsDialog::CloseBiography()
 {
     if (!m_poBiography)
         return;
+    m_poBiography->ReleaseOwner();
     m_poBiography->Dispose();
     m_poBiography = nullptr;
 }

@@ -59,6 +59,8 @@ void SkatRoom::Init()
         skatDisplay->Refresh(false);
 }
 
+i32 SkatRoom::GetSettingsTableSeat(i32 pageSeat) { return SkatTableSeat(pageSeat); }
+
 void SkatRoom::StartGame() { skatGame->NewGame(); }
 
 bool SkatRoom::IsHandEndPending() const

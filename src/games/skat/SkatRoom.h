@@ -37,6 +37,7 @@ public:
     void NewGame(bool confirmed) override;
     void OnPlayersChanged(bool restart) override;
     bool CompactsSeats() override { return false; }
+    i32 GetSettingsTableSeat(i32 pageSeat) override;
     u32 GetSaveGameSize() override { return SKAT_SAVE_BLOCK_SIZE; }
     void SaveGame(u8* state) override;
     bool IsBadSavedGame(const u8* state, u32 size) override;

@@ -1,5 +1,7 @@
 #include "games/skat/SkatRoomSeats.h"
 
+#include "games/skat/SkatState.h"
+
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
@@ -12,4 +14,11 @@ void SeatSkatPlayers(Room& room)
         return;
     room.SetSeatPlayer(3, top);
     room.SetSeatPlayer(2, nullptr);
+}
+
+i32 SkatTableSeat(i32 pageSeat)
+{
+    if (pageSeat >= 0 && pageSeat < SKAT_NUM_PLAYERS)
+        return SkatState::PlayerToSeat(pageSeat);
+    return pageSeat == SKAT_NUM_PLAYERS ? 2 : pageSeat;
 }
