@@ -143,7 +143,7 @@ TEST_P(PitchHumanSeat, BidsAndCardsGivenByThePlayerShowEveryTextWhole)
     PlayUntil([] { return false; }, 6000);
     Picture("Pitch", "Later");
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {}, std::string("Pitch_") + kKeys[GetParam()]);
+    ExpectWholeAndEnded(log, {"lost"}, std::string("Pitch_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, PitchHumanSeat, ::testing::Range(0, 4), KeyName);
 
@@ -161,7 +161,7 @@ TEST_P(CribbageHumanSeat, CribAndPeggingGivenByThePlayerShowEveryTextWhole)
     PlayUntil([] { return false; }, 6000);
     Picture("Cribbage", "Later");
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {}, std::string("Cribbage_") + kKeys[GetParam()]);
+    ExpectWholeAndEnded(log, {"lost"}, std::string("Cribbage_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CribbageHumanSeat, ::testing::Range(0, 4), KeyName);
 

@@ -19,9 +19,9 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
                               "MWMWMWMWMWMWMW"};
 
 // The words of a game's result texts and the kind of end each tells of; "over": the game's end,
-// won or lost by whether it names the human.
+// won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
-enum : i32 { kCrazyEights = 2, kEuchre = 4, kHearts = 7, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
+enum : i32 { kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
 struct EndText {
     i32 game;
     const char* words;
@@ -30,10 +30,12 @@ struct EndText {
 const EndText kEndTexts[] = {
     {kCrazyEights, "is out of cards and wins the hand", "hand won"},
     {kCrazyEights, "Nobody can play or draw: the hand is blocked", "blocked"},
+    {kCribbage, " wins the game!", "over"},
     {kEuchre, "Won by ", "over"},
     {kEuchre, "made it", "made"},
     {kEuchre, "euchred", "euchre"},
     {kHearts, "Game Over: ", "over"},
+    {kOldMaid, " keeps the troll", "kept"},
     {kPinochle, " win the game!", "over"},
     {kPitch, " wins the game!", "over"},
     {kSkat, "made the bid", "made"},
@@ -49,6 +51,7 @@ inline std::vector<std::string> ExpectedEnds(i32 game)
     switch (game) {
     case kCrazyEights: return {"hand won", "blocked"};
     case kEuchre: return {"made", "won", "lost"};
+    case kOldMaid:
     case kPinochle:
     case kPitch: return {"lost"};
     case kSkat:
@@ -105,6 +108,8 @@ private:
                 kind = said.find(m_human) != std::string::npos || said.find("South-North") != std::string::npos
                            ? "won"
                            : "lost";
+            if (kind == "kept")
+                kind = said.find(m_human) != std::string::npos ? "lost" : "won";
             m_ends.insert(kind);
         }
     }
