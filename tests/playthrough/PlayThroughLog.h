@@ -72,6 +72,9 @@ public:
         std::replace(said.begin(), said.end(), '\n', ' ');
         if (m_drawn.insert(said).second)
             NoteEnd(said);
+        // A partner's name after the marker is never shortened.
+        if (said.compare(0, 2, "& ") == 0 && said.size() > 5 && said.compare(said.size() - 3, 3, "...") == 0)
+            Add("a partner's name shortened: \"" + said + "\", font " + std::to_string(text->GetFont()));
         const std::string start = m_human.substr(0, 3);
         for (size_t at = said.find(start); at != std::string::npos; at = said.find(start, at + 1)) {
             if (said.compare(at, m_human.size(), m_human) == 0)
