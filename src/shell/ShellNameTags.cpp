@@ -1,6 +1,7 @@
 // Name plates: a seat's name with the marker (the first character of text 91) beside it, and a
 // second line under it. A name too long for the marker beside it puts the marker in front of the
-// second line; a line still too wide for its box ends in the shortened mark, never cut silently.
+// second line; a line still too wide for its box takes the small print, and only then ends in the
+// shortened mark, never cut silently.
 #include "base/MessageTexts.h"
 #include "shell/Shell.h"
 #include "shell/WholeText.h"
@@ -27,13 +28,16 @@ void Shell::SetNameTagText(const char* name, const char* text, vekText* nameText
         return;
     const std::string own = name ? name : "", second = text ? text : "";
     const std::string beside = own + " " + Marker();
+    // A line too wide for the tag's font takes the small print before it is shortened: the
+    // partner's name after the marker is as much the player's to read as his own.
+    const i32 font = nameText->GetFont();
     if (FitsOneLine(nameText, beside)) {
         nameText->SetText(beside.c_str());
-        secondText->SetText(second.c_str());
+        SetTextWhole(secondText, second.c_str(), {font, kSmallPrintFont, kSmallestPrintFont});
         return;
     }
-    nameText->SetText(ShortenedToBox(nameText, own).c_str());
-    secondText->SetText(ShortenedToBox(secondText, Marker() + " " + second).c_str());
+    SetTextWhole(nameText, own.c_str(), {font, kSmallPrintFont, kSmallestPrintFont});
+    SetTextWhole(secondText, (Marker() + " " + second).c_str(), {font, kSmallPrintFont, kSmallestPrintFont});
 }
 
 void Shell::SetTwoLineNameTagText(const char* name, const char* secondLine, vekText* text)

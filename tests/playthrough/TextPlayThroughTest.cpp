@@ -20,9 +20,11 @@
 #include "shell/Room.h"
 #include "shell/ShellDialogs.h"
 #include "veklib/vekTextReport.h"
+#include "playthrough/PlayThroughLog.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <cstdio>
 #include <cstring>
@@ -34,50 +36,7 @@
 
 namespace {
 
-// Human names of the New Player box's 14 letters (Windows-1252).
-const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4nen", "Kunigunde \xD6hrn",
-                              "MWMWMWMWMWMWMW"};
-
-// Every finding once, in the order found.
-class FindingLog : public vekTextObserver {
-public:
-    explicit FindingLog(std::string human) : m_human(std::move(human)) {}
-    void TextFound(const vekTextFinding& finding) override { Add(DescribeTextFinding(finding)); }
-    // A text that shows the human's name starts with its first four letters.
-    void TextDrawn(vekText* text) override
-    {
-        std::string said = text->GetText();
-        std::replace(said.begin(), said.end(), '\n', ' ');
-        const std::string start = m_human.substr(0, 3);
-        for (size_t at = said.find(start); at != std::string::npos; at = said.find(start, at + 1)) {
-            if (said.compare(at, m_human.size(), m_human) == 0)
-                continue;
-            // Only the start of a word: "Bar" inside another word is not the name.
-            if (at > 0 && std::isalpha(static_cast<unsigned char>(said[at - 1])))
-                continue;
-            const size_t end = said.find_first_of(" .,:!", at);
-            const std::string word = said.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            if (m_human.compare(0, word.size(), word) != 0)
-                continue;
-            // Shortened with a mark that says so.
-            if (end != std::string::npos && said.compare(end, 3, "...") == 0)
-                continue;
-            Add("the name shortened: \"" + said + "\" for \"" + m_human + "\", font " +
-                std::to_string(text->GetFont()) + ", room " + std::to_string(shell ? shell->GetCurrentRoomNum() : -1));
-        }
-    }
-    const std::vector<std::string>& Found() const { return m_found; }
-
-private:
-    void Add(const std::string& line)
-    {
-        if (m_seen.insert(line).second)
-            m_found.push_back(line);
-    }
-    std::string m_human;
-    std::set<std::string> m_seen;
-    std::vector<std::string> m_found;
-};
+using namespace playthrough;
 
 // South's seat played by the computer, the human's name kept on it.
 class AutopilotShell : public TableCardShell {
@@ -148,7 +107,8 @@ protected:
         std::vector<vekPlane*> boxes;
         for (i32 p = shell->planes.Size() - 1; p >= 0; --p) {
             auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
-            if (plane != shell->pMainPlane && plane->IsOpen() && plane->GetWidgets(kWidgetButtons).Size() > 0)
+            if (plane != shell->pMainPlane && plane->IsOpen() &&
+                (plane->GetWidgets(kWidgetButtons).Size() > 0 || plane == shell->GetDialog()))
                 boxes.push_back(plane);
         }
         return boxes;
@@ -164,13 +124,19 @@ protected:
             shown = boxes.empty() ? 0 : shown + 1;
             if (shown < 40)
                 continue;
-            for (vekPlane* box : boxes)
-                if (vekButton* button = GoOnButton(box)) {
-                    Picture(ClassName(box));
+            for (vekPlane* box : boxes) {
+                vekButton* button = GoOnButton(box);
+                // A box without a button to go on (a game's end) closes with Enter.
+                if (!button && box != shell->GetDialog())
+                    continue;
+                Picture(ClassName(box));
+                if (button)
                     Click(button);
-                    ++answered;
-                    break;
-                }
+                else
+                    Key(13);
+                ++answered;
+                break;
+            }
             shown = 0;
         }
         return answered;
@@ -185,6 +151,9 @@ protected:
         for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
             bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
         for (const i32 menuId : bar) {
+            // A box still up (a game's end, standings) is answered before the bar is used.
+            for (i32 wait = 0; wait < 20 && shell->GetDialog(); ++wait)
+                PlayOn(45);
             OpenMenu(menuId);
             vekMenu* menu = room->GetMenu(menuId);
             std::vector<std::pair<i32, std::string>> chosen;
@@ -238,6 +207,7 @@ TEST_P(TextPlayThrough, EveryTextAtTheTableAndInItsBoxesShowsWhole)
     const PlayCase c = GetParam();
     const std::string human = kNames[c.name];
     FindingLog log(human);
+    log.game = c.game;
     SetTextObserver(&log);
     StartAutopilot(human.c_str());
     // The widest name's pictures are kept for review.
@@ -256,6 +226,12 @@ TEST_P(TextPlayThrough, EveryTextAtTheTableAndInItsBoxesShowsWhole)
     });
     SetTextObserver(nullptr);
     EXPECT_GT(answered, 0) << "no box came up at the table";
+    std::string seen;
+    for (const std::string& kind : log.EndsSeen())
+        seen += " [" + kind + "]";
+    std::printf("ENDS %s:%s\n", CaseName({c, 0}).c_str(), seen.c_str());
+    for (const std::string& kind : ExpectedEnds(c.game))
+        EXPECT_TRUE(log.EndsSeen().count(kind)) << "the table never reached the end: " << kind;
     for (const std::string& line : log.Found())
         ADD_FAILURE() << line;
 }

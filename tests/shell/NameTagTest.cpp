@@ -74,8 +74,10 @@ TEST_F(NameTagTest, ALineTooWideEndsInTheMarkAndThePartnerKeepsHisLine)
     EXPECT_EQ(std::string(tag->GetText()), std::string("MWMWMWMW") + kShortenedMark + "\n" + marker + " Rosa");
     vekText* name = MakeText(12);
     vekText* second = MakeText(12);
+    // The plate's lines take the small print before either is shortened.
     m_shell->SetNameTagText("MWMWMWMWMWMWMW", "Dealer", name, second);
-    EXPECT_EQ(std::string(name->GetText()), std::string("MWMWMWMW") + kShortenedMark);
+    EXPECT_STREQ(name->GetText(), "MWMWMWMWMWMWMW");
+    EXPECT_EQ(name->GetFont(), kSmallPrintFont);
     EXPECT_EQ(std::string(second->GetText()), marker + " Dealer");
     // A text that fits no font of the list is shortened the same way, its blanks before the mark dropped.
     SetTextWhole(name, "Ann Mary Wolfe", {31});

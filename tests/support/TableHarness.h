@@ -141,9 +141,15 @@ protected:
         // Two scripted presses on one spot within the real double-click time would arrive as a
         // right click, which plays a card.
         m_shell->doubleClickEnabled = false;
-        LogIn(name);
+        LogIn(m_humanName.empty() ? name : m_humanName.c_str());
+        if (m_shellStarted)
+            m_shellStarted();
         return *m_shell;
     }
+    // A test of a whole table may log in its own human and seat its own characters under a
+    // fixture that starts the shell itself.
+    std::string m_humanName;
+    std::function<void()> m_shellStarted;
 
     // The characters the next room seats at its computer seats, in seat order.
     void SeatCharacters(const std::vector<i32>& ids) { static_cast<TableCardShell&>(*m_shell).seatedCharacters = ids; }

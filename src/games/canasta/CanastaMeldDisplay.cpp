@@ -306,12 +306,10 @@ void CanastaMeldRackDisplay::Refresh()
         m_melds[slot]->Show();
     if (shell) {
         const std::string name = shell->GetPlayerName(m_partnership);
-        if (m_names[0]->GetFont() != kNameFont)
-            m_names[0]->SetFont(kNameFont);
+        for (vekText* text : m_names)
+            if (text->GetFont() != kNameFont)
+                text->SetFont(kNameFont);
         shell->SetNameTagText(name.c_str(), shell->GetPlayerName(m_partnership + 2), m_names[0], m_names[1]);
-        // A name too long for the tag even without its marker goes to the small print.
-        if (std::string(m_names[0]->GetText()).rfind(name, 0) != 0)
-            SetTextWhole(m_names[0], name.c_str(), {kNameFont, kSmallPrintFont});
     }
     for (vekText* text : m_names)
         text->Show();

@@ -9,6 +9,7 @@
 #include "shell/Character.h"
 #include "shell/Plaque.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "base/MessageTexts.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekPlane.h"
@@ -430,15 +431,10 @@ void CribDisplay::OpenPanel(CribPanel& panel, i32 view, i32 okId, ShellPoint ok,
     for (const CribPanelLine& line : lines) {
         vekText* text = AddTableText(line.text.c_str(), line.font, line.width, line.height,
                                      {at.x + line.x, at.y + line.y}, 301, line.alignment);
-        // A long name would wrap out of sight in the caption font.
-        i32 width = 0, height = 0;
-        if (text && line.font == FONT_CAPTION) {
-            text->MeasureText(line.text.c_str(), &width, &height);
-            if (width > line.width || height > line.height) {
-                text->SetFont(FONT_LABEL);
-                text->SetText(line.text.c_str());
-            }
-        }
+        // A long name would wrap out of sight in the caption font: the title takes a smaller
+        // font of ours before it is shortened.
+        if (text && line.font == FONT_CAPTION)
+            SetTextWhole(text, line.text.c_str(), {FONT_CAPTION, FONT_LABEL, kSmallPrintFont, kSmallestPrintFont});
         panel.lines.push_back(text);
     }
     panel.ok = AddTableButton(okId, CRIB_VIEW_DIALOG_BUTTON, {at.x + ok.x, at.y + ok.y}, 302, GetText(CRIB_TEXT_OK), 13);
