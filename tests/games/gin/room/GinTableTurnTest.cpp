@@ -4,6 +4,10 @@
 // empty pile.
 #include "GinRoomTestSupport.h"
 
+#include "shell/Character.h"
+#include "shell/Room.h"
+#include "veklib/vekMenuItem.h"
+
 #include <string>
 
 namespace {
@@ -63,6 +67,44 @@ TEST_P(GinEarlyClickTest, TheUpCardStaysUntilSouthIsOfferedIt)
     EXPECT_NE(T().UpCard(), nullptr);
     EXPECT_EQ(T().Player(0).hand.Size(), 10);
     EXPECT_EQ(T().Player(1).hand.Size(), 10);
+}
+
+// Another character chosen for North from his seat menu while South is to move leaves the move
+// with South: it once played the flow on past South's turn, and North drew from an empty pile.
+TEST_F(GinRoomTest, ANewCharacterForNorthLeavesTheMoveWithSouth)
+{
+    MakeShell();
+    EnterGin();
+    for (i32 turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "at the offer" : "at a draw");
+        if (turn == 1) {
+            Click(ginDisplay->PassButton());
+            ASSERT_TRUE(RunUntil([] { return SouthToMove() && T().Phase() == GIN_PHASE_DRAW; }));
+        } else {
+            ASSERT_TRUE(RunUntil([] { return SouthToMove(); }));
+            ASSERT_EQ(T().Phase(), GIN_PHASE_FIRST_MOVE);
+        }
+        const i32 phase = T().Phase();
+        GinCard* up = T().UpCard();
+        Character* north = shell->GetCharacter(1);
+        ASSERT_NE(north, nullptr);
+        const i32 before = north->GetPlayer()->GetCharacterId();
+        Click(north->GetFacePart());
+        vekMenuItem* item = nullptr;
+        for (i32 id = kCmdFirstCharacter; id <= kCmdLastCharacter && !item; ++id)
+            if (shell->GetCharacterOfMenuCommand(id) != before)
+                item = ginRoom->FindMenuItem(id);
+        ASSERT_NE(item, nullptr) << "the seat menu lists no other character";
+        Click(item);
+        Ticks(120);
+        ASSERT_NE(shell->GetCharacter(1)->GetPlayer()->GetCharacterId(), before);
+        EXPECT_TRUE(SouthToMove());
+        EXPECT_EQ(T().Phase(), phase);
+        EXPECT_EQ(T().CurrentSeat(), 0);
+        EXPECT_EQ(T().UpCard(), up);
+        EXPECT_EQ(T().Player(0).hand.Size(), 10);
+        EXPECT_EQ(T().Player(1).hand.Size(), 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gin, GinEarlyClickTest,
