@@ -121,7 +121,10 @@ public:
         }
         if (gameDisplay)
             RefreshSeats();
-        if (!IsScriptBusy())
+        // A human to move is what the flow waits for: a nudge would play on past his move.
+        const i32 seat = GetSeatToMove();
+        const bool humanToMove = shell && HasSeat(seat) && shell->IsPlayerHuman(seat);
+        if (!IsScriptBusy() && !humanToMove)
             ContinueAfter(0);
     }
 

@@ -182,7 +182,7 @@ void GinStockView::OnClick()
     GinTable& t = *Table();
     if (ginGame->DrawFromStock())
         return;
-    if (t.Phase() == GIN_PHASE_FIRST_MOVE && t.humanToMove && t.CurrentSeat() == 0)
+    if (t.Phase() == GIN_PHASE_FIRST_MOVE && ginGame->MustDrawFirst())
         ShowMessageBox(GetText(GIN_TEXT_TAKE_OR_PASS), GetText(GIN_TEXT_TITLE), MB_OK);
     else
         PlayTableSound(GIN_SOUND_REFUSED);

@@ -27,11 +27,12 @@ GinTable& Table() { return *ginTable; }
 
 int GinGame::PlayDelay() const { return GetTableContext().GetPlayDelay(2); }
 
-bool GinGame::HumanToMove() const { return Table().CurrentSeat() == HUMAN && Table().humanToMove; }
+bool GinGame::HumanToMove() const { return m_southHasMove && Table().CurrentSeat() == HUMAN && Table().humanToMove; }
 
 void GinGame::NewMatch()
 {
     m_seatToMove = -1;
+    m_southHasMove = false;
     m_pendingDiscard = nullptr;
     m_next = GIN_STATE_NEW_MATCH;
     m_host.Resume(0);
@@ -53,6 +54,7 @@ void GinGame::Speak(i32 seat, i32 situation, i32 alternative, double probability
 void GinGame::SendMove(const GinMove& move)
 {
     GinTable& t = Table();
+    m_southHasMove = false;
     switch (move.kind) {
     case GIN_MOVE_DEAL:
         t.ProcessMove(move);
@@ -107,7 +109,7 @@ bool GinGame::CanKnock() const
 {
     const GinTable& t = Table();
     const i32 phase = t.Phase();
-    return t.CurrentSeat() == HUMAN && (phase == GIN_PHASE_FIRST_DISCARD || phase == GIN_PHASE_DISCARD) &&
+    return m_southHasMove && t.CurrentSeat() == HUMAN && (phase == GIN_PHASE_FIRST_DISCARD || phase == GIN_PHASE_DISCARD) &&
            !t.IsKnocked() && t.Player(HUMAN).hand.Size() == 11;
 }
 
@@ -115,7 +117,7 @@ bool GinGame::CanDiscard(const GinCard* card) const
 {
     const GinTable& t = Table();
     const i32 phase = t.Phase();
-    return card && t.CurrentSeat() == HUMAN && (phase == GIN_PHASE_FIRST_DISCARD || phase == GIN_PHASE_DISCARD) &&
+    return card && m_southHasMove && t.CurrentSeat() == HUMAN && (phase == GIN_PHASE_FIRST_DISCARD || phase == GIN_PHASE_DISCARD) &&
            t.Player(HUMAN).hand.Size() == 11 && t.Player(HUMAN).hand.Cards().IndexOf(card) >= 0;
 }
 
@@ -167,8 +169,7 @@ bool GinGame::MustDrawFirst() const
 {
     const GinTable& t = Table();
     const i32 phase = t.Phase();
-    return t.CurrentSeat() == HUMAN && t.humanToMove && (phase == GIN_PHASE_FIRST_MOVE || phase == GIN_PHASE_DRAW) &&
-           t.Player(HUMAN).hand.Size() == 10;
+    return HumanToMove() && (phase == GIN_PHASE_FIRST_MOVE || phase == GIN_PHASE_DRAW) && t.Player(HUMAN).hand.Size() == 10;
 }
 
 void GinGame::RefuseEarlyDiscard()
@@ -350,6 +351,7 @@ void GinGame::ChangeState(i32 state)
         if (t.CurrentPlayer().IsHuman()) {
             m_host.EnableSave(true);
             t.humanToMove = true;
+            m_southHasMove = true;
             m_host.EnablePass(true);
             m_next = GIN_STATE_AFTER_FIRST_TAKE;
         } else {
@@ -366,6 +368,7 @@ void GinGame::ChangeState(i32 state)
         t.SetPhase(GIN_PHASE_FIRST_DISCARD);
         m_host.Refresh();
         if (t.CurrentPlayer().IsHuman()) {
+            m_southHasMove = true;
             m_host.EnableKnock(true);
             m_next = GIN_STATE_AFTER_FIRST_DISCARD;
         } else {
@@ -394,6 +397,7 @@ void GinGame::ChangeState(i32 state)
         if (t.CurrentPlayer().IsHuman()) {
             m_host.EnableSave(true);
             t.humanToMove = true;
+            m_southHasMove = true;
             m_next = GIN_STATE_DISCARD_TURN;
             m_host.Refresh();
         } else {
@@ -419,6 +423,7 @@ void GinGame::ChangeState(i32 state)
                 request.situation = GIN_SAY_YOU_TAKE_DISCARD;
                 m_host.SpeakRemark(request, -1);
             }
+            m_southHasMove = true;
             m_host.EnableKnock(true);
         } else {
             ComputerDiscard();
@@ -493,6 +498,7 @@ void GinGame::Restored()
     const bool human = t.CurrentPlayer().IsHuman();
     m_pendingDiscard = nullptr;
     m_seatToMove = t.CurrentSeat();
+    m_southHasMove = human;
     m_host.EnableKnock(false);
     m_host.EnablePass(false);
     switch (t.Phase()) {

@@ -86,6 +86,9 @@ private:
     GinHost& m_host;
     i32 m_next = GIN_STATE_NEW_MATCH;
     i32 m_seatToMove = -1;
+    // South's clicks count only while the flow waits for his move: not while the cards are dealt,
+    // North still speaks or a card still flies.
+    bool m_southHasMove = false;
     GinCard* m_pendingDiscard = nullptr;
 };
 
