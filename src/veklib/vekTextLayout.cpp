@@ -8,6 +8,7 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
+#include "veklib/vekTextLines.h"
 #include "veklib/vekTextReport.h"
 
 namespace {
@@ -19,11 +20,7 @@ const char* StringOr(const char* string, const char* own) { return string ? stri
 
 i32 CodeAt(const char* s, i32 i) { return static_cast<u8>(s[i]); }
 
-struct Line {
-    i32 start;
-    i32 end;
-    i32 width;
-};
+using Line = vekTextLine;
 
 Rect Intersection(const Rect& a, const Rect& b)
 {
@@ -98,10 +95,7 @@ void vekText::GetLineExtent(i32 start, i32* lineStart, i32* lineEnd, i32* lineWi
     *lineWidth = width;
 }
 
-namespace {
-
-// Every wrapped line of the string, the first one even when the string is empty.
-std::vector<Line> WrappedLines(const vekText& text, const char* s)
+std::vector<vekTextLine> WrappedLines(const vekText& text, const char* s)
 {
     std::vector<Line> lines;
     const i32 length = static_cast<i32>(std::strlen(s));
@@ -119,8 +113,6 @@ std::vector<Line> WrappedLines(const vekText& text, const char* s)
     }
     return lines;
 }
-
-}  // namespace
 
 void vekText::MeasureText(const char* string, i32* width, i32* height) const
 {

@@ -13,6 +13,7 @@
 #include "veklib/vekPlane.h"
 #include "veklib/vekShell.h"
 #include "veklib/vekText.h"
+#include "veklib/vekTextLines.h"
 
 namespace {
 
@@ -132,20 +133,7 @@ void vekText::ReportLayout(i32 top)
         listener->TextFound(finding);
     }
 
-    struct Line {
-        i32 start, end, width;
-    };
-    std::vector<Line> lines;
-    for (i32 start = 0;;) {
-        Line line{};
-        GetLineExtent(start, &line.start, &line.end, &line.width, s);
-        if (!lines.empty() && line.start >= length)
-            break;
-        lines.push_back(line);
-        if (line.end >= length || line.end <= start)
-            break;
-        start = line.end;
-    }
+    const std::vector<vekTextLine> lines = WrappedLines(*this, s);
     const i32 lineHeight = m_oMetrics.lineHeight;
     size_t shown = 0;
     for (i32 y = top; shown < lines.size(); ++shown, y += lineHeight)
@@ -166,7 +154,7 @@ void vekText::ReportLayout(i32 top)
     std::string cut, blanks;
     i32 y = top;
     for (size_t n = 0; n < shown; ++n, y += lineHeight) {
-        const Line& line = lines[n];
+        const vekTextLine& line = lines[n];
         i32 x = HorizontalOffset(line.width) + m_iLeftMargin;
         for (i32 i = line.start; i < line.end; ++i) {
             const i32 c = static_cast<u8>(s[i]);
