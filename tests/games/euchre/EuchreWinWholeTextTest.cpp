@@ -8,11 +8,9 @@
 #include "base/MessageTexts.h"
 #include "playthrough/HumanSeat.h"
 #include "shell/Shell.h"
-#include "shell/WholeText.h"
 #include "veklib/vekText.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -47,18 +45,14 @@ TEST_P(EuchreWinWholeText, TheTitleAndTheRowsNameTheWinnersWholeOrMarked)
     const std::string first = shell->GetPlayerName(winners), second = shell->GetPlayerName(winners + 2);
     const std::string title = Read(win->GetTitleLine());
     const std::string whole = FormatTableText(::GetText(EUCHRE_TEXT_WINNERS), {first, second});
-    const size_t mark = std::strlen(kShortenedMark);
-    const bool marked = title.size() > mark && title.compare(title.size() - mark, mark, kShortenedMark) == 0 &&
-                        whole.compare(0, title.size() - mark, title, 0, title.size() - mark) == 0;
-    EXPECT_TRUE(title == whole || marked) << "\"" << title << "\" for \"" << whole << "\"";
+    EXPECT_TRUE(playthrough::WholeOrMarked(title, whole)) << "\"" << title << "\" for \"" << whole << "\"";
     EXPECT_LT(win->GetTitleLine()->GetSingleLineWidth(), win->GetTitleLine()->GetBoxWidth());
     // Each side's row: the seat's own name, then its partner's.
     for (int row = 0; row < 2; ++row) {
         const std::string said = Read(win->names[row]);
         const std::string own = shell->GetPlayerName(row);
-        EXPECT_EQ(said.compare(0, std::min(own.size(), said.find(kShortenedMark)), own, 0,
-                               std::min(own.size(), said.find(kShortenedMark))),
-                  0)
+        const size_t cut = said.find(" & ");
+        EXPECT_TRUE(cut != std::string::npos && playthrough::WholeOrMarked(said.substr(0, cut), own))
             << "row " << row << ": \"" << said << "\"";
         EXPECT_NE(said.find(shell->GetPlayerName(row + 2)), std::string::npos)
             << "row " << row << ": the partner lost from \"" << said << "\"";

@@ -3,10 +3,8 @@
 #include "GoFishTableSupport.h"
 
 #include "playthrough/HumanSeat.h"
-#include "shell/WholeText.h"
 #include "veklib/vekText.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -40,12 +38,8 @@ TEST_P(GoFishPlateWholeText, NamesAndBooksLieInsideTheBoardAndReadWholeOrMarked)
                 << board.right << "," << board.bottom;
             EXPECT_LT(text->GetSingleLineWidth(), text->GetBoxWidth()) << "seat " << seat << ": \"" << text->GetText() << "\"";
         }
-        const std::string shown = plate->GetNameText()->GetText();
-        const size_t mark = std::strlen(kShortenedMark);
-        const bool whole = shown == said;
-        const bool marked = shown.size() > mark && shown.compare(shown.size() - mark, mark, kShortenedMark) == 0 &&
-                            std::string(said).compare(0, shown.size() - mark, shown, 0, shown.size() - mark) == 0;
-        EXPECT_TRUE(whole || marked) << "seat " << seat << ": \"" << shown << "\" for \"" << said << "\"";
+        EXPECT_TRUE(playthrough::WholeOrMarked(plate->GetNameText()->GetText(), said))
+            << "seat " << seat << ": \"" << plate->GetNameText()->GetText() << "\" for \"" << said << "\"";
         // The name and the books do not overlap.
         EXPECT_LE(plate->GetNameText()->GetRect().bottom, plate->GetBooksText()->GetRect().top);
     }

@@ -6,25 +6,19 @@
 #include "base/RandomNumbers.h"
 #include "playthrough/HumanSeat.h"
 #include "shell/GameSettings.h"
-#include "shell/WholeText.h"
 #include "shell/WinAnimation.h"
 #include "veklib/platform/VApplication.h"
 #include "veklib/vekText.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
 
 class CrazyStandingsWholeText : public playthrough::HumanSeat<CrazyRoomTest> {};
 
-// Whole, or its first letters and the mark.
 void ExpectWholeOrMarked(const std::string& shown, const std::string& name, const std::string& where)
 {
-    const size_t mark = std::strlen(kShortenedMark);
-    const bool marked = shown.size() > mark && shown.compare(shown.size() - mark, mark, kShortenedMark) == 0 &&
-                        name.compare(0, shown.size() - mark, shown, 0, shown.size() - mark) == 0;
-    EXPECT_TRUE(shown == name || marked) << where << ": \"" << shown << "\" for \"" << name << "\"";
+    EXPECT_TRUE(playthrough::WholeOrMarked(shown, name)) << where << ": \"" << shown << "\" for \"" << name << "\"";
 }
 
 // The generator set so that its next draw picks the celebration that toasts the winner by name.

@@ -4,25 +4,13 @@
 #include "PokerRoomTestSupport.h"
 
 #include "playthrough/HumanSeat.h"
-#include "shell/WholeText.h"
 #include "veklib/vekText.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
 
 class PokerGameOverWholeText : public playthrough::HumanSeat<PokerRoomTest> {};
-
-// Whole, or its first letters and the mark.
-bool WholeOrMarked(const std::string& shown, const std::string& name)
-{
-    const size_t mark = std::strlen(kShortenedMark);
-    if (shown == name)
-        return true;
-    return shown.size() > mark && shown.compare(shown.size() - mark, mark, kShortenedMark) == 0 &&
-           name.compare(0, shown.size() - mark, shown, 0, shown.size() - mark) == 0;
-}
 
 TEST_P(PokerGameOverWholeText, TheSheetNamesEveryPlayerWholeOrMarked)
 {
@@ -55,7 +43,7 @@ TEST_P(PokerGameOverWholeText, TheSheetNamesEveryPlayerWholeOrMarked)
         bool found = false;
         for (int seat = 0; seat < 8 && !found; ++seat)
             found = GetTableContext().GetPlayerName(seat) &&
-                    WholeOrMarked(text->GetText(), GetTableContext().GetPlayerName(seat));
+                    playthrough::WholeOrMarked(text->GetText(), GetTableContext().GetPlayerName(seat));
         EXPECT_TRUE(found) << "row " << row << ": \"" << text->GetText() << "\" names no player whole";
         EXPECT_LT(text->GetSingleLineWidth(), text->GetBoxWidth()) << "row " << row;
     }
