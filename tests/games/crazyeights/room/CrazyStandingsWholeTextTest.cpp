@@ -65,7 +65,7 @@ TEST_P(CrazyStandingsWholeText, TheCelebrationAndTheStandingsNameEverySeatWholeO
     ASSERT_TRUE(RunUntil([] {
         const WinAnimation* w = crazyRoom->GetWinAnimation();
         return w && w->GetNameText() && w->GetNameText()->IsVisible();
-    })) << "celebration " << (crazyRoom->GetWinAnimation() ? crazyRoom->GetWinAnimation()->GetPicture() : -1) << " over " << S().IsGameOver() << " score " << S().GetScore(0) << " cards " << S().CountCards(0);
+    })) << "the celebration " << crazyRoom->GetWinAnimation()->GetPicture() << " names nobody";
     Tick();
     vekText* toast = crazyRoom->GetWinAnimation()->GetNameText();
     ExpectWholeOrMarked(toast->GetText(), GetTableContext().GetPlayerName(0), "the toast");
