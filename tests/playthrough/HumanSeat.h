@@ -5,6 +5,7 @@
 #include "playthrough/PlayThroughLog.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/WholeText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,17 @@ void SeatLongNames(Table& table, const std::string& human)
         // The fastest play the player can choose.
         shell->GetLoggedInPlayer()->GetGameSettings()->playDelay = 0;
     };
+}
+
+// Whether a text shows the wording whole, or its first letters followed by the mark that says it
+// is shortened.
+inline bool WholeOrMarked(const std::string& shown, const std::string& whole)
+{
+    const std::string mark = kShortenedMark;
+    if (shown == whole)
+        return true;
+    const size_t kept = shown.size() > mark.size() ? shown.size() - mark.size() : 0;
+    return kept > 0 && shown.compare(kept, mark.size(), mark) == 0 && whole.compare(0, kept, shown, 0, kept) == 0;
 }
 
 // The findings and the ends not reached, each a failure.
