@@ -245,6 +245,27 @@ protected:
         }
     }
 
+    // Plays on until the condition holds: South's turns through the table, the standings
+    // answered with their OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        i32 shown = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            shown = StandingsOpen() ? shown + 1 : 0;
+            if (shown > 20) {
+                Click(canastaDisplay->GetStandings()->GetOkButton());
+                shown = 0;
+            } else if (SouthToMove()) {
+                SouthMoves(m_played);
+            }
+            Tick();
+        }
+        return done();
+    }
+    Moves m_played;
+
     bool m_fallback = false;
     bool m_planned = false;
     int m_takenRank = 0;

@@ -151,6 +151,27 @@ protected:
         }
     }
 
+    // Plays on until the condition holds: South's turns through the table (the suit by its
+    // button), the standings answered with their OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        i32 shown = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            shown = StandingsOpen() ? shown + 1 : 0;
+            if (shown > 20) {
+                Click(crazyDisplay->GetStandings()->GetOkButton());
+                shown = 0;
+            } else if (SouthToMove()) {
+                SouthMoves(m_played);
+            }
+            Tick();
+        }
+        return done();
+    }
+    Moves m_played;
+
     // South to move on the upcard with the hand given (its first cards; the rest as dealt), every
     // card still once in the game.
     void SouthHolds(const char* hand, CardCode upcard)

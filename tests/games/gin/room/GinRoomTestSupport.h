@@ -95,4 +95,25 @@ protected:
             ++moves.drops;
         }
     }
+
+    // Plays on until the condition holds: South's turns through the table, the score sheet
+    // answered with its OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        i32 shown = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            shown = SheetOpen() ? shown + 1 : 0;
+            if (shown > 20) {
+                Click(ginDisplay->ScoreSheet()->GetOkButton());
+                shown = 0;
+            } else if (SouthToMove()) {
+                SouthMoves(m_played);
+            }
+            Tick();
+        }
+        return done();
+    }
+    Moves m_played;
 };
