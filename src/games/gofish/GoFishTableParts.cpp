@@ -10,6 +10,7 @@
 #include "games/gofish/GoFishGame.h"
 #include "games/gofish/GoFishResources.h"
 #include "games/gofish/GoFishState.h"
+#include "shell/WholeText.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr const char* kSource = "card\\GoFishDisplay";
 constexpr i32 kPlateFont = kGoFishPlateFont;
-constexpr i32 kBalloonFont = 4;
+// A question names the player asked: the small print with the accented letters names take.
+constexpr i32 kBalloonFont = kSmallPrintFont;
 constexpr u32 kBalloonInk = 0x00010101;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 
