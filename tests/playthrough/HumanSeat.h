@@ -61,6 +61,8 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
 template <class Table>
 class HumanSeat : public Table, public ::testing::WithParamInterface<i32> {
 public:
+    // A fixture's own seed or preset settings, where the case gives them.
+    using Table::Table;
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;

@@ -55,7 +55,11 @@ TEST_P(CanastaHumanSeat, DrawsMeldsAndDiscardsByThePlayerShowEveryTextWhole)
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CanastaHumanSeat, ::testing::Range(0, 4), KeyName);
 
-class GinHumanSeat : public HumanSeat<GinRoomTest> {};
+class GinHumanSeat : public HumanSeat<GinRoomTest> {
+protected:
+    // Seeds whose matches South wins with the even names and loses with the odd ones.
+    GinHumanSeat() : HumanSeat("SkipMovie=1\n", std::vector<i32>{2, 1, 4, 3}[GetParam()]) {}
+};
 
 TEST_P(GinHumanSeat, DrawsKnocksAndDiscardsByThePlayerShowEveryTextWhole)
 {
@@ -83,14 +87,17 @@ TEST_P(GinHumanSeat, DrawsKnocksAndDiscardsByThePlayerShowEveryTextWhole)
     ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
     OpenEachBoxOfTheMenus("Gin", [this](i32 ticks) { PlayUntil([] { return false; }, ticks); });
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {}, std::string("Gin_") + kKeys[GetParam()]);
-    EXPECT_FALSE(log.EndsSeen().empty()) << "no game's end";
+    ExpectWholeAndEnded(log, {GetParam() % 2 ? "lost" : "won"}, std::string("Gin_") + kKeys[GetParam()]);
     std::printf("up cards %d, passes %d, stock %d, discards %d, knocks %d\n", m_played.upCardClicks, m_played.passes,
                 m_played.stockClicks, m_played.drops + m_played.rightClicks, m_played.knocks);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, GinHumanSeat, ::testing::Range(0, 4), KeyName);
 
-class CrazyHumanSeat : public HumanSeat<CrazyRoomTest> {};
+class CrazyHumanSeat : public HumanSeat<CrazyRoomTest> {
+protected:
+    // Seeds whose first game South wins with the even names and loses with the odd ones.
+    CrazyHumanSeat() : HumanSeat(std::vector<i32>{1, 2, 4, 3}[GetParam()]) {}
+};
 
 TEST_P(CrazyHumanSeat, CardsDrawsAndSuitsByThePlayerShowEveryTextWhole)
 {
@@ -121,17 +128,40 @@ TEST_P(CrazyHumanSeat, CardsDrawsAndSuitsByThePlayerShowEveryTextWhole)
     ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
     OpenEachBoxOfTheMenus("CrazyEights", [this](i32 ticks) { PlayUntil([] { return false; }, ticks); });
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"hand won"}, std::string("CrazyEights_") + kKeys[GetParam()]);
-    EXPECT_TRUE(log.EndsSeen().count("won") || log.EndsSeen().count("lost")) << "no game's end";
+    ExpectWholeAndEnded(log, {"hand won", GetParam() % 2 ? "lost" : "won"},
+                        std::string("CrazyEights_") + kKeys[GetParam()]);
     std::printf("right clicks %d, drops %d, stock %d, space %d, suits %d\n", m_played.rightClicks, m_played.drops,
                 m_played.stockClicks, m_played.spaceBars, m_played.suitButtons);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CrazyHumanSeat, ::testing::Range(0, 4), KeyName);
 
-class GoFishHumanSeat : public HumanSeat<GoFishTableTest> {};
+// A game of one hand, as the player sets it, blocked: South plays the last card anyone could play
+// on an empty stock, and the box says nobody scores.
+TEST_P(CrazyHumanSeat, ABlockedHandOfAOneHandGameShowsEveryTextWhole)
+{
+    FindingLog log(kNames[GetParam()]);
+    log.game = kCrazyEights;
+    SetTextObserver(&log);
+    SeatLongNames(*this, kNames[GetParam()]);
+    MakeShell(0, Options(0, 0, false));
+    EnterCrazy();
+    ASSERT_NO_FATAL_FAILURE(SouthHoldsTheLastPlayableCard());
+    Picture("CrazyEights", "Last");
+    RightClickShownCard(SouthCard(MakeCard(4, DIAMONDS)));
+    ASSERT_TRUE(PlayUntil([&] { return log.EndsSeen().count("blocked") && SouthToMove(); }, 6000));
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"blocked"}, std::string("CrazyEightsBlocked_") + kKeys[GetParam()]);
+}
 
-// A whole game played, then the last book laid down by West on a table of the test's making:
-// for the even names a tie with South, for the odd ones West ahead alone.
+class GoFishHumanSeat : public HumanSeat<GoFishTableTest> {
+protected:
+    // Seeds of a game South wins, one tied and two lost.
+    GoFishHumanSeat() : HumanSeat("SkipMovie=1\n", std::vector<i32>{4, 1, 2024, 2024}[GetParam()]) {}
+};
+
+// A whole game played (won, tied or lost by the seed), then the last book laid down by West on a
+// table of the test's making: for the even names a tie with South, for the odd ones West ahead
+// alone.
 TEST_P(GoFishHumanSeat, QuestionsFishAndAnswersByThePlayerShowEveryTextWhole)
 {
     FindingLog log(kNames[GetParam()]);
@@ -164,7 +194,8 @@ TEST_P(GoFishHumanSeat, QuestionsFishAndAnswersByThePlayerShowEveryTextWhole)
     fastForward = false;
     OpenEachBoxOfTheMenus("GoFish", [this](i32 ticks) { PlayUntil([] { return false; }, ticks); });
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {GetParam() % 2 ? "lost" : "tie"}, std::string("GoFish_") + kKeys[GetParam()]);
+    const std::vector<std::vector<std::string>> ends = {{"won", "tie"}, {"tie", "lost"}, {"lost", "tie"}, {"lost"}};
+    ExpectWholeAndEnded(log, ends[GetParam()], std::string("GoFish_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, GoFishHumanSeat, ::testing::Range(0, 4), KeyName);
 

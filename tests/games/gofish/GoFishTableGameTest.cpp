@@ -10,6 +10,7 @@
 #include "support/OwnHandCoverage.h"
 #include "shell/Character.h"
 #include "shell/WholeText.h"
+#include "veklib/vekTextReport.h"
 
 #include <set>
 
@@ -235,6 +236,31 @@ TEST_F(GoFishTableTest, AComputersQuestionDrawsEveryLetterOfTheAccentedNameItAsk
     };
     fastForward = true;
     EXPECT_TRUE(PlayUntil([&] { return asked > 0; }, 40000)) << "no computer asked South";
+}
+
+}  // namespace
+
+namespace {
+
+// The table's line of who asks whom keeps every letter inside its plank, the shadow of the last
+// one too, when the line just fills it.
+TEST_F(GoFishTableTest, TheTableLineKeepsALineThatJustFillsItInsideItsBox)
+{
+    struct Findings : vekTextObserver {
+        std::vector<std::string> found;
+        void TextFound(const vekTextFinding& finding) override { found.push_back(DescribeTextFinding(finding)); }
+    } findings;
+    MakeGoFishShell();
+    EnterGoFish();
+    SetTextObserver(&findings);
+    for (const char* line : {"Professor Ike asks Madame Luna for jacks.", "Madame Luna asks Professor Ike for jacks."}) {
+        D().SayOnTable(line);
+        m_shell->pMainPlane->InvalidateAll();
+        Tick();
+    }
+    SetTextObserver(nullptr);
+    for (const std::string& line : findings.found)
+        ADD_FAILURE() << line;
 }
 
 }  // namespace
