@@ -67,7 +67,11 @@ TEST_P(GinHumanSeat, DrawsKnocksAndDiscardsByThePlayerShowEveryTextWhole)
     log.game = kGin;
     SetTextObserver(&log);
     SeatLongNames(*this, kNames[GetParam()]);
-    MakeShell(GinGameSettings::Defaults(), kNames[GetParam()]);
+    // The shortest match the player can choose.
+    GinGameSettings options = GinGameSettings::Defaults();
+    options.matchKind = GIN_MATCH_POINTS;
+    options.target = 300;
+    MakeShell(options, kNames[GetParam()]);
     EnterGin();
     ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
     Picture("Gin", "Hand");
@@ -84,10 +88,12 @@ TEST_P(GinHumanSeat, DrawsKnocksAndDiscardsByThePlayerShowEveryTextWhole)
         },
         60000));
     Picture("Gin", "End");
+    ASSERT_TRUE(PlayUntil([&] { return SheetOpen() && log.EndsSeen().count("match"); }, 80000));
+    Picture("Gin", "Match");
     ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
     OpenEachBoxOfTheMenus("Gin", [this](i32 ticks) { PlayUntil([] { return false; }, ticks); });
     SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {GetParam() % 2 ? "lost" : "won"}, std::string("Gin_") + kKeys[GetParam()]);
+    ExpectWholeAndEnded(log, {GetParam() % 2 ? "lost" : "won", "match"}, std::string("Gin_") + kKeys[GetParam()]);
     std::printf("up cards %d, passes %d, stock %d, discards %d, knocks %d\n", m_played.upCardClicks, m_played.passes,
                 m_played.stockClicks, m_played.drops + m_played.rightClicks, m_played.knocks);
 }

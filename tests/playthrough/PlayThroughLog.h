@@ -36,6 +36,7 @@ const EndText kEndTexts[] = {
     {kCanasta, "The game ended in a tie.", "tie"},
     {kGin, " wins the game!", "over"},
     {kGin, " wins the match!", "over"},
+    {kGin, " wins the match!", "match"},
     {kGin, "The match ends in a tie!", "tie"},
     {kGoFish, " wins!", "over"},
     {kGoFish, "It's a tie!", "tie"},
