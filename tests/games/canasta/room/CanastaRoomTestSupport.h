@@ -249,20 +249,9 @@ protected:
     // answered with their OK once shown a while.
     bool PlayUntil(const std::function<bool()>& done, i32 limit)
     {
-        i32 shown = 0;
-        for (i32 i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            shown = StandingsOpen() ? shown + 1 : 0;
-            if (shown > 20) {
-                Click(canastaDisplay->GetStandings()->GetOkButton());
-                shown = 0;
-            } else if (SouthToMove()) {
-                SouthMoves(m_played);
-            }
-            Tick();
-        }
-        return done();
+        return PlayMovesUntil(
+            done, limit, [] { return StandingsOpen() ? canastaDisplay->GetStandings()->GetOkButton() : nullptr; },
+            SouthToMove, [this] { SouthMoves(m_played); });
     }
     Moves m_played;
 

@@ -100,20 +100,9 @@ protected:
     // answered with its OK once shown a while.
     bool PlayUntil(const std::function<bool()>& done, i32 limit)
     {
-        i32 shown = 0;
-        for (i32 i = 0; i < limit; ++i) {
-            if (done())
-                return true;
-            shown = SheetOpen() ? shown + 1 : 0;
-            if (shown > 20) {
-                Click(ginDisplay->ScoreSheet()->GetOkButton());
-                shown = 0;
-            } else if (SouthToMove()) {
-                SouthMoves(m_played);
-            }
-            Tick();
-        }
-        return done();
+        return PlayMovesUntil(
+            done, limit, [] { return SheetOpen() ? ginDisplay->ScoreSheet()->GetOkButton() : nullptr; }, SouthToMove,
+            [this] { SouthMoves(m_played); });
     }
     Moves m_played;
 };
