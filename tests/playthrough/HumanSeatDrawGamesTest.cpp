@@ -77,12 +77,13 @@ TEST_P(GinHumanSeat, DrawsKnocksAndDiscardsByThePlayerShowEveryTextWhole)
     Picture("Gin", "Hand");
     ASSERT_TRUE(PlayUntil(SheetOpen, 20000));
     Picture("Gin", "Sheet");
-    bool knocked = false;
+    bool offered = false;
     ASSERT_TRUE(PlayUntil(
         [&] {
-            if (!knocked && m_played.knocks > 0 && Idle()) {
-                knocked = true;
-                Picture("Gin", "Knock");
+            // The next hand's offer of the up card, with the pass and knock buttons.
+            if (!offered && SouthToMove() && T().Phase() == GIN_PHASE_FIRST_MOVE) {
+                offered = true;
+                Picture("Gin", "Offer");
             }
             return SheetOpen() && !log.EndsSeen().empty();
         },
