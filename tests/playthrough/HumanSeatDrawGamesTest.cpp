@@ -180,9 +180,14 @@ TEST_P(GoFishHumanSeat, QuestionsFishAndAnswersByThePlayerShowEveryTextWhole)
     fastForward = true;
     ASSERT_TRUE(PlayUntil([this] { return IsIdle() && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_ASKING_FOR_CARDS; }, 20000));
     Picture("GoFish", "Hand");
-    bool fishShot = false;
+    bool fishShot = false, balloonShot = false;
     ASSERT_TRUE(PlayUntil(
         [&] {
+            for (int seat = 1; seat < GOFISH_NUM_PLAYERS && !balloonShot; ++seat)
+                if (D().GetPlayer(seat)->GetBalloon()->IsVisible() && S().GetChosenPlayer() == 0) {
+                    balloonShot = true;
+                    Picture("GoFish", "Balloon");
+                }
             if (!fishShot && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_GO_FISH && AnyFishOnScreen()) {
                 fishShot = true;
                 Picture("GoFish", "Fish");
