@@ -6,12 +6,18 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/WholeText.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuButton.h"
+#include "veklib/vekMenuItem.h"
+#include "veklib/vekRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +73,8 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
 template <class Table>
 class HumanSeat : public Table, public ::testing::WithParamInterface<i32> {
 public:
+    // A fixture's own seed or preset settings, where the case gives them.
+    using Table::Table;
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
@@ -79,6 +87,66 @@ protected:
             return;
         this->Window()->UpdateAll();
         this->WriteFrame(std::string("text-human-") + game + "-" + when, 2);
+    }
+
+    // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,
+    // standings, options, statistics), chosen with the mouse while South is the human's seat; the
+    // box shown a while (a picture of it for the widest name) and closed with its OK, else with
+    // Enter. playOn plays the table on for that many ticks as the fixture plays it.
+    void OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn)
+    {
+        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+        std::vector<i32> bar;
+        for (i32 i = 0; i < room->GetMenuBarButtons().Size(); ++i)
+            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+        i32 opened = 0;
+        for (const i32 menuId : bar) {
+            this->OpenMenu(menuId);
+            std::vector<i32> chosen;
+            vekMenu* menu = room->GetMenu(menuId);
+            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+                vekMenuItem* item = menu->GetItem(i);
+                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+                if (item && item->GetSubmenu() == -1 && item->IsEnabled() &&
+                    std::any_of(std::begin(kLooks), std::end(kLooks),
+                                [&](const char* word) { return label.find(word) != std::string::npos; }))
+                    chosen.push_back(item->GetItemId());
+            }
+            room->HideAllMenus();
+            playOn(1);
+            for (const i32 id : chosen) {
+                if (!room->GetMenuItemEnabled(id))
+                    continue;
+                this->ChooseFromMenu(menuId, id);
+                playOn(40);
+                Picture(game, ("Menu" + std::to_string(opened++)).c_str());
+                CloseTheBoxOnTop();
+                playOn(20);
+            }
+        }
+    }
+
+private:
+    // The box opened last over the table closed with its OK, else with Enter.
+    static void CloseTheBoxOnTop()
+    {
+        for (i32 p = shell->planes.Size() - 1; p >= 0; --p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (plane == shell->pMainPlane || !plane->IsOpen())
+                continue;
+            vekList& buttons = plane->GetWidgets(kWidgetButtons);
+            for (i32 i = 0; i < buttons.Size(); ++i) {
+                auto* button = static_cast<vekButton*>(buttons.At(i));
+                if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
+                    std::string(button->GetLabelText()) == "OK") {
+                    Table::Click(button);
+                    return;
+                }
+            }
+        }
+        if (shell->GetDialog())
+            Table::Key(13);
     }
 };
 

@@ -21,7 +21,7 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // The words of a game's result texts and the kind of end each tells of; "over": the game's end,
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
-enum : i32 { kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
+enum : i32 { kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
 struct EndText {
     i32 game;
     const char* words;
@@ -30,6 +30,16 @@ struct EndText {
 const EndText kEndTexts[] = {
     {kCrazyEights, "is out of cards and wins the hand", "hand won"},
     {kCrazyEights, "Nobody can play or draw: the hand is blocked", "blocked"},
+    {kCrazyEights, " wins the game!", "over"},
+    {kCanasta, "Your side has won the game!", "won"},
+    {kCanasta, "The other side has won the game.", "lost"},
+    {kCanasta, "The game ended in a tie.", "tie"},
+    {kGin, " wins the game!", "over"},
+    {kGin, " wins the match!", "over"},
+    {kGin, " wins the match!", "match"},
+    {kGin, "The match ends in a tie!", "tie"},
+    {kGoFish, " wins!", "over"},
+    {kGoFish, "It's a tie!", "tie"},
     {kCribbage, " wins the game!", "over"},
     {kEuchre, "Won by ", "over"},
     {kEuchre, "made it", "made"},
