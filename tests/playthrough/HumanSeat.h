@@ -5,12 +5,15 @@
 #include "playthrough/PlayThroughLog.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "support/TableHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,10 +54,27 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
         ADD_FAILURE() << line;
 }
 
+// A human-seat case: South seated under the case's name, the play run with the report on, the
+// findings and the ends not reached each a failure.
+template <class Seat>
+void CheckEnd(Seat& seat, i32 game, const char* name, const std::vector<std::string>& ends,
+              const std::function<void()>& play)
+{
+    FindingLog log(kNames[seat.GetParam()]);
+    log.game = game;
+    SetTextObserver(&log);
+    SeatLongNames(seat, kNames[seat.GetParam()]);
+    play();
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, ends, std::string(name) + "_" + kKeys[seat.GetParam()]);
+}
+
 // A table's fixture with South a human seat under the case's name.
 template <class Table>
 class HumanSeat : public Table, public ::testing::WithParamInterface<i32> {
 public:
+    // A fixture's own settings (preset deals) or seed.
+    using Table::Table;
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
@@ -67,6 +87,85 @@ protected:
             return;
         this->Window()->UpdateAll();
         this->WriteFrame(std::string("text-human-") + game + "-" + when, 2);
+    }
+
+    // Each item of the table's bar menus that shows a box to look at (reviews, score sheets,
+    // standings, options, statistics), chosen with the mouse while South is the human's seat, the
+    // box shown (its picture kept for the widest name) and closed as a player closes it.
+    void OpenEachBoxOfTheMenus(const char* game)
+    {
+        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+        CloseOpenBoxes();
+        std::vector<i32> bar;
+        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
+            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+        for (const i32 menuId : bar) {
+            this->OpenMenu(menuId);
+            vekMenu* menu = room->GetMenu(menuId);
+            std::vector<std::pair<i32, std::string>> chosen;
+            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+                vekMenuItem* item = menu->GetItem(i);
+                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
+                    return label.find(word) != std::string::npos;
+                });
+                if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
+                    chosen.emplace_back(item->GetItemId(), label);
+            }
+            room->HideAllMenus();
+            this->Tick();
+            for (const auto& [id, label] : chosen) {
+                SCOPED_TRACE(label);
+                if (!room->GetMenuItemEnabled(id))
+                    continue;
+                this->ChooseFromMenu(menuId, id);
+                this->Ticks(60);
+                std::string what = "Menu-";
+                for (char c : label)
+                    if (std::isalnum(static_cast<unsigned char>(c)))
+                        what += c;
+                Picture(game, what.c_str());
+                EXPECT_TRUE(CloseOpenBoxes()) << "the box stays open";
+            }
+        }
+    }
+    // Each box over the table closed with its OK, else its first button that neither cancels
+    // nor leaves, else Enter; false when one stays open.
+    bool CloseOpenBoxes()
+    {
+        for (i32 round = 0; round < 6; ++round) {
+            vekPlane* box = nullptr;
+            for (i32 p = shell->planes.Size() - 1; p >= 0 && !box; --p) {
+                auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+                if (plane != shell->pMainPlane && plane->IsOpen() &&
+                    (plane->GetWidgets(kWidgetButtons).Size() > 0 || plane == shell->GetDialog()))
+                    box = plane;
+            }
+            if (!box)
+                return true;
+            vekButton* go = nullptr;
+            vekList& buttons = box->GetWidgets(kWidgetButtons);
+            for (i32 i = 0; i < buttons.Size(); ++i) {
+                auto* button = static_cast<vekButton*>(buttons.At(i));
+                if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabelText())
+                    continue;
+                const std::string label = button->GetLabelText();
+                if (label == "OK") {
+                    go = button;
+                    break;
+                }
+                if (!go && !label.empty() && label != "Cancel" && label != "Quit" && label != "Exit" &&
+                    label != "Help" && label != "No")
+                    go = button;
+            }
+            if (go)
+                this->Click(go);
+            else
+                this->Key(13);
+            this->Ticks(30);
+        }
+        return false;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "support/MissingTextCheck.h"
 #include "support/TableHarness.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,69 @@ protected:
         }
         return false;
     }
+
+    // The human's hands played with the mouse as a player plays them: the ante box's Ante, then
+    // each question through its dialog's buttons: a raise (or an open) at every third question
+    // that allows one, the amount built with the smallest chip; else a call or a check, or with
+    // m_folds a fold whenever there is a bet to call; the two left cards marked for the draw and
+    // the draw button pressed. Until the condition holds; false after the limit.
+    bool PlayByMouse(const std::function<bool()>& done, i32 limit)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (AnteWaiting() && !pokerRoom->IsScriptBusy())
+                Click(pokerRoom->GetAnteDialog()->anteButton);
+            else if (F().IsWaitingOnHuman())
+                AnswerByMouse();
+            Tick();
+        }
+        return done();
+    }
+    void AnswerByMouse()
+    {
+        switch (F().Question().kind) {
+        case POKER_DIALOG_MAKEPLAY: {
+            MakePlayDialog& d = *pokerRoom->GetMakePlayDialog();
+            if (!d.IsOpen())
+                return;
+            ++m_questions;
+            if (m_folds && d.bToCallLayout)
+                Click(d.foldButton);
+            else if (!m_folds && d.raiseOpenButton->IsEnabled() && m_questions % 3 == 1)
+                Click(d.raiseOpenButton);
+            else
+                Click(d.callCheckButton);
+            break;
+        }
+        case POKER_DIALOG_BET: {
+            BetDialog& bet = *pokerRoom->GetBetDialog();
+            if (!bet.IsOpen())
+                return;
+            if (m_beforeBet)
+                m_beforeBet();
+            Click(bet.chipButtons[0]);
+            Click(bet.GetBet() >= bet.GetMinimum() ? static_cast<vekFeature*>(bet.okButton) : bet.cancelButton);
+            break;
+        }
+        case POKER_DIALOG_DISCARD: {
+            DiscardDialog& d = *pokerRoom->GetDiscardDialog();
+            if (!d.IsOpen())
+                return;
+            Click(d.cardButtons[0]);
+            Click(d.cardButtons[1]);
+            if (m_beforeDraw)
+                m_beforeDraw();
+            Click(d.okButton);
+            break;
+        }
+        default: break;
+        }
+    }
+    bool m_folds = false;
+    int m_questions = 0;
+    // Called with the bet box open, and with the draw box's cards marked, before they are answered.
+    std::function<void()> m_beforeBet, m_beforeDraw;
 
     static bool GameOverOpen()
     {
