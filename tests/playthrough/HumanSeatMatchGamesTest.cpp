@@ -64,13 +64,14 @@ TEST_P(MemoryHumanSeat, TwoPlayersSouthWins) { PlayTwo(1, "won", "Won"); }
 TEST_P(MemoryHumanSeat, TwoPlayersSouthLoses) { PlayTwo(0, "lost", "Lost"); }
 INSTANTIATE_TEST_SUITE_P(EachName, MemoryHumanSeat, ::testing::Range(0, 4), KeyName);
 
-// ---- Old Maid: won from a deal of one pair, lost from a seed where South keeps the troll ----
+// ---- Old Maid: won from a deal of one pair to South, lost from a seed where South keeps the
+// troll ----
 
 template <int Lost>
 class OldMaidHumanSeat : public HumanSeat<OldMaidRoomTest> {
 protected:
     OldMaidHumanSeat()
-        : HumanSeat(Lost ? 2026 : 2026, Lost ? "SkipMovie=1\n" : "SkipMovie=1\nOldMaidSouthHand=Cat1 Cat2\n")
+        : HumanSeat(Lost ? 1 : 2026, Lost ? "SkipMovie=1\n" : "SkipMovie=1\nOldMaidSouthHand=Cat1 Cat2\n")
     {
     }
     void Play(const char* end)
@@ -97,10 +98,18 @@ TEST_P(OldMaidLostSeat, SouthKeepsTheTroll) { Play("lost"); }
 INSTANTIATE_TEST_SUITE_P(EachName, OldMaidWonSeat, ::testing::Range(0, 4), KeyName);
 INSTANTIATE_TEST_SUITE_P(EachName, OldMaidLostSeat, ::testing::Range(0, 4), KeyName);
 
-// ---- Poker: 25 hands; won by calling and raising, lost by folding every bet ----
+// ---- Poker: 25 hands; won from a deal of four aces, lost by folding every bet ----
 
+// Every hand the same deal, the dealer at the seat before South: four aces to South, to each
+// computer seat five odd cards of no suit, pair or run.
+const char* const kPokerAces =
+    "SkipMovie=1\nPokerDealer=3\nPokerDeck=AS 2C 2D 2H AH 3D 3H 3S AD 4H 4S 4C AC 6S 6C 6D KS 8C 8D 8H "
+    "2S 3C 4D 5C 5D 5H 5S 6H 7C 7D 7H 7S 8S 9C 9D 9H 9S 10C 10D 10H 10S JC JD JH JS QC QD QH QS KC KD KH\n";
+
+template <int Aces>
 class PokerHumanSeat : public HumanSeat<PokerRoomTest> {
 protected:
+    PokerHumanSeat() : HumanSeat(2027, Aces ? kPokerAces : "SkipMovie=1\n") {}
     void Play(bool folds, const char* end)
     {
         CheckEnd(*this, kPoker, (std::string("Poker") + end).c_str(), {end}, [&] {
@@ -117,10 +126,15 @@ protected:
             };
             m_beforeDraw = [&] { once("Draw"); };
             Enter(4, 0, 1);
-            i32 antes = 0;
+            // A computer seat's hand named: the hands are shown down.
+            i32 shownDown = 0;
             ASSERT_TRUE(PlayByMouse(
                 [&] {
-                    if (AnteWaiting() && !pokerRoom->IsScriptBusy() && ++antes == 3)
+                    bool named = false;
+                    for (int seat = 1; seat < PokerPlayer::MAX_POKER_PLAYERS; ++seat)
+                        named = named || (G().IsOccupied(seat) && G().GetPlayer(seat)->IsHandNameShown());
+                    shownDown = named ? shownDown + 1 : 0;
+                    if (shownDown == 30)
                         once("Showdown");
                     if (F().IsWaitingOnHuman() && F().Question().kind == POKER_DIALOG_MAKEPLAY &&
                         pokerRoom->GetMakePlayDialog()->IsOpen())
@@ -137,8 +151,11 @@ protected:
         });
     }
 };
-TEST_P(PokerHumanSeat, CallsAndRaisesToTheWin) { Play(false, "won"); }
-TEST_P(PokerHumanSeat, FoldsEveryBetToTheLoss) { Play(true, "lost"); }
-INSTANTIATE_TEST_SUITE_P(EachName, PokerHumanSeat, ::testing::Range(0, 4), KeyName);
+using PokerAcesSeat = PokerHumanSeat<1>;
+using PokerDealtSeat = PokerHumanSeat<0>;
+TEST_P(PokerAcesSeat, RaisesFourAcesToTheWin) { Play(false, "won"); }
+TEST_P(PokerDealtSeat, FoldsEveryBetToTheLoss) { Play(true, "lost"); }
+INSTANTIATE_TEST_SUITE_P(EachName, PokerAcesSeat, ::testing::Range(0, 4), KeyName);
+INSTANTIATE_TEST_SUITE_P(EachName, PokerDealtSeat, ::testing::Range(0, 4), KeyName);
 
 }  // namespace

@@ -25,7 +25,7 @@ inline const bool kPokerTextsChecked = missing_text_check::Install();
 
 class PokerRoomTest : public TableHarness {
 protected:
-    explicit PokerRoomTest(i32 seed = 2027) : TableHarness("SkipMovie=1\n", seed) {}
+    explicit PokerRoomTest(i32 seed = 2027, const std::string& settings = "SkipMovie=1\n") : TableHarness(settings, seed) {}
 
     // The shell with Ann in seat 0 (play speed, player count and game length given), then the
     // room from the games menu.
@@ -92,10 +92,11 @@ protected:
     }
 
     // The human's hands played with the mouse as a player plays them: the ante box's Ante, then
-    // each question through its dialog's buttons: a raise (or an open) at every third question
-    // that allows one, the amount built with the smallest chip; else a call or a check, or with
-    // m_folds a fold whenever there is a bet to call; the two left cards marked for the draw and
-    // the draw button pressed. Until the condition holds; false after the limit.
+    // each question through its dialog's buttons: with a pair or better a raise (or an open)
+    // where one is allowed, the amount built with the smallest chip; else a call or a check, or
+    // with m_folds a fold whenever there is a bet to call; for the draw the cards that pair with
+    // none of the others clicked (three at most) and the draw button pressed. Until the
+    // condition holds; false after the limit.
     bool PlayByMouse(const std::function<bool()>& done, i32 limit)
     {
         for (i32 i = 0; i < limit; ++i) {
@@ -116,10 +117,9 @@ protected:
             MakePlayDialog& d = *pokerRoom->GetMakePlayDialog();
             if (!d.IsOpen())
                 return;
-            ++m_questions;
             if (m_folds && d.bToCallLayout)
                 Click(d.foldButton);
-            else if (!m_folds && d.raiseOpenButton->IsEnabled() && m_questions % 3 == 1)
+            else if (!m_folds && d.raiseOpenButton->IsEnabled() && HumanHasAPair())
                 Click(d.raiseOpenButton);
             else
                 Click(d.callCheckButton);
@@ -139,8 +139,13 @@ protected:
             DiscardDialog& d = *pokerRoom->GetDiscardDialog();
             if (!d.IsOpen())
                 return;
-            Click(d.cardButtons[0]);
-            Click(d.cardButtons[1]);
+            // Button i shows the card at hand position 4 - i.
+            int marked = 0;
+            for (int i = 0; i < 5 && marked < 3; ++i)
+                if (Pairs(4 - i) == 0) {
+                    Click(d.cardButtons[i]);
+                    ++marked;
+                }
             if (m_beforeDraw)
                 m_beforeDraw();
             Click(d.okButton);
@@ -149,8 +154,26 @@ protected:
         default: break;
         }
     }
+    // How many other cards of the human's hand share the rank of the card at that position.
+    static int Pairs(int position)
+    {
+        const auto& hand = G().GetPlayer(0)->GetHand();
+        if (position >= static_cast<int>(hand.size()))
+            return 0;
+        int n = 0;
+        for (size_t other = 0; other < hand.size(); ++other)
+            n += static_cast<int>(other) != position &&
+                 PokerGame::GetCardRankNumber(*hand[other]) == PokerGame::GetCardRankNumber(*hand[static_cast<size_t>(position)]);
+        return n;
+    }
+    static bool HumanHasAPair()
+    {
+        for (int position = 0; position < 5; ++position)
+            if (Pairs(position) > 0)
+                return true;
+        return false;
+    }
     bool m_folds = false;
-    int m_questions = 0;
     // Called with the bet box open, and with the draw box's cards marked, before they are answered.
     std::function<void()> m_beforeBet, m_beforeDraw;
 
