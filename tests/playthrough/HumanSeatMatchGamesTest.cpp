@@ -39,6 +39,8 @@ protected:
             m_missingSeat = missing;
             Enter(2, 0, Short);
             ASSERT_TRUE(PlayUntil([] { return Core().First() >= 0 && Core().Second() >= 0; }, 3000));
+            // Both turned all the way.
+            Ticks(12);
             Picture("Memory", (std::string(when) + "-TwoUp").c_str());
             ASSERT_TRUE(PlayUntil(StandingsOpen, 40000)) << "the game never ended";
             Ticks(20);
@@ -53,6 +55,7 @@ TEST_P(MemoryHumanSeat, AloneTheGridsClearedByClicksToTheSheet)
     CheckEnd(*this, kMemory, "MemoryAlone", {"ended"}, [&] {
         Enter(1, 0, Short);
         ASSERT_TRUE(PlayUntil([] { return Core().First() >= 0 && Core().Second() >= 0; }, 3000));
+        Ticks(12);
         Picture("Memory", "Alone-TwoUp");
         ASSERT_TRUE(PlayUntil(StandingsOpen, 40000)) << "the game never ended";
         Ticks(20);

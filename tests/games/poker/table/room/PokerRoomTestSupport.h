@@ -129,9 +129,9 @@ protected:
             BetDialog& bet = *pokerRoom->GetBetDialog();
             if (!bet.IsOpen())
                 return;
+            Click(bet.chipButtons[0]);
             if (m_beforeBet)
                 m_beforeBet();
-            Click(bet.chipButtons[0]);
             Click(bet.GetBet() >= bet.GetMinimum() ? static_cast<vekFeature*>(bet.okButton) : bet.cancelButton);
             break;
         }
@@ -174,7 +174,7 @@ protected:
         return false;
     }
     bool m_folds = false;
-    // Called with the bet box open, and with the draw box's cards marked, before they are answered.
+    // Called with the bet box's amount built, and with the draw box's cards marked, before they are answered.
     std::function<void()> m_beforeBet, m_beforeDraw;
 
     static bool GameOverOpen()
