@@ -8,6 +8,7 @@
 
 #include "games/war/WarRoomSupport.h"
 
+#include <functional>
 #include <string>
 
 using namespace playthrough;
@@ -36,12 +37,28 @@ protected:
     {
         CheckEnd(*this, kWar, (std::string("War") + end).c_str(), {end}, [&] {
             Enter(0, 3);
+            // The result's box, once drawn, pictured and answered with its OK: each pump of the
+            // program's loops looks for it.
+            bool resultShown = false, drawn = false;
+            std::function<void()> watch = [&] {
+                auto* box = dynamic_cast<vekMessageBox*>(shell->GetDialog());
+                if (box && drawn) {
+                    resultShown = true;
+                    Picture("War", end);
+                    Click(box->GetButton(0));
+                    return;
+                }
+                drawn = box != nullptr;
+                Queue(watch);
+            };
+            Queue(watch);
             PlayUntilByClicks([] { return Record().roundNumber >= 3; }, 3000);
             Picture("War", (std::string(end) + "-Battle").c_str());
-            ASSERT_TRUE(PlayUntilByClicks([] { return warState->IsGameOver() && Idle(); }, 40000))
+            ASSERT_TRUE(PlayUntilByClicks([&] { return resultShown; }, 40000))
                 << "the game never ended";
             Ticks(60);
-            Picture("War", end);
+            App().queue.clear();
+            EXPECT_TRUE(resultShown) << "no box told of the result";
             OpenEachBoxOfTheMenus("War");
         });
     }
