@@ -38,6 +38,16 @@ protected:
             m_secondName = kNames[(GetParam() + 1) % 4];
             m_missingSeat = missing;
             Enter(2, 0, Short);
+            // The banner of South's turn.
+            const auto banner = [this] {
+                MemoryPlayerStart* start = memoryRoom->GetPlayerStart();
+                return start && start->GetNameLine()->IsVisible() &&
+                       std::string(start->GetNameLine()->GetText()).find(m_humanName) != std::string::npos;
+            };
+            if (PlayUntil(banner, 3000)) {
+                Ticks(5);
+                Picture("Memory", (std::string(when) + "-Banner").c_str());
+            }
             ASSERT_TRUE(PlayUntil([] { return Core().First() >= 0 && Core().Second() >= 0; }, 3000));
             // Both turned all the way.
             Ticks(12);

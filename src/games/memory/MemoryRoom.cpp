@@ -25,7 +25,9 @@ constexpr i32 kGettingStartedHeading = 92;
 constexpr i32 kPlaque = 2300602;
 constexpr i32 kPlaqueHighlighted = 2300603;
 constexpr i32 kBannerFont = 73;
+// Smaller fonts a long name takes in the banner, largest first: the table's and the dialogs' type.
 constexpr i32 kNameFallbackFont = 70;
+constexpr i32 kNameSmallFont = 31;
 constexpr i32 kStartTicks = 10;
 constexpr i32 kAfterSoundTicks = 60;
 constexpr i32 kAfterDealTicks = 30;
@@ -91,7 +93,7 @@ void MemoryPlayerStart::Show(const MemoryPlayer* player, bool withSecondView, in
     const char* name = player && shell ? shell->GetPlayerName(player->GetSeat()) : "";
     // A long name takes the banner's second line, or a smaller font, never a break inside it.
     SetTextWhole(m_name, FormatTableText(::GetText(MEMORY_TEXT_BANNER), {name ? name : ""}).c_str(),
-                 {kBannerFont, kNameFallbackFont, kSmallPrintFont});
+                 {kBannerFont, kNameFallbackFont, kNameSmallFont, kSmallPrintFont});
     m_name->Show();
     if (mode == 1 || mode == 2) {
         m_second->SetText(::GetText(mode == 1 ? MEMORY_TEXT_BANNER_PEEK : MEMORY_TEXT_BANNER_BLACKOUT));
