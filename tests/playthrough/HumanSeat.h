@@ -54,6 +54,53 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
         ADD_FAILURE() << line;
 }
 
+// The button a player presses to go on in an open box: its OK, else the first other button
+// that neither cancels nor leaves.
+inline vekButton* GoOnButton(vekPlane* plane)
+{
+    vekButton* first = nullptr;
+    vekList& buttons = plane->GetWidgets(kWidgetButtons);
+    for (i32 i = 0; i < buttons.Size(); ++i) {
+        auto* button = static_cast<vekButton*>(buttons.At(i));
+        if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabel())
+            continue;
+        const std::string label = button->GetLabelText() ? button->GetLabelText() : "";
+        if (label == "OK")
+            return button;
+        if (!first && label != "Cancel" && label != "Quit" && label != "Exit" && label != "Help" &&
+            label != "No" && !label.empty())
+            first = button;
+    }
+    return first;
+}
+// The table's bar menus, in the bar's order.
+inline std::vector<i32> BarMenus()
+{
+    std::vector<i32> bar;
+    for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
+        bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+    return bar;
+}
+
+// The items of a bar menu that show a box to look at (reviews, score sheets, standings, options,
+// statistics), enabled, each with its label.
+inline std::vector<std::pair<i32, std::string>> ItemsThatShowABox(i32 menuId)
+{
+    static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                         "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+    vekMenu* menu = room ? room->GetMenu(menuId) : nullptr;
+    std::vector<std::pair<i32, std::string>> chosen;
+    for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+        vekMenuItem* item = menu->GetItem(i);
+        const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+        const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks),
+                                       [&](const char* word) { return label.find(word) != std::string::npos; });
+        if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
+            chosen.emplace_back(item->GetItemId(), label);
+    }
+    return chosen;
+}
+
 // A human-seat case: South seated under the case's name, the play run with the report on, the
 // findings and the ends not reached each a failure.
 template <class Seat>
@@ -94,25 +141,10 @@ protected:
     // box shown (its picture kept for the widest name) and closed as a player closes it.
     void OpenEachBoxOfTheMenus(const char* game)
     {
-        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
-                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
         CloseOpenBoxes();
-        std::vector<i32> bar;
-        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
-            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
-        for (const i32 menuId : bar) {
+        for (const i32 menuId : BarMenus()) {
             this->OpenMenu(menuId);
-            vekMenu* menu = room->GetMenu(menuId);
-            std::vector<std::pair<i32, std::string>> chosen;
-            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
-                vekMenuItem* item = menu->GetItem(i);
-                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
-                    return label.find(word) != std::string::npos;
-                });
-                if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
-                    chosen.emplace_back(item->GetItemId(), label);
-            }
+            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId);
             room->HideAllMenus();
             this->Tick();
             for (const auto& [id, label] : chosen) {
@@ -144,21 +176,7 @@ protected:
             }
             if (!box)
                 return true;
-            vekButton* go = nullptr;
-            vekList& buttons = box->GetWidgets(kWidgetButtons);
-            for (i32 i = 0; i < buttons.Size(); ++i) {
-                auto* button = static_cast<vekButton*>(buttons.At(i));
-                if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabelText())
-                    continue;
-                const std::string label = button->GetLabelText();
-                if (label == "OK") {
-                    go = button;
-                    break;
-                }
-                if (!go && !label.empty() && label != "Cancel" && label != "Quit" && label != "Exit" &&
-                    label != "Help" && label != "No")
-                    go = button;
-            }
+            vekButton* go = GoOnButton(box);
             if (go)
                 this->Click(go);
             else
