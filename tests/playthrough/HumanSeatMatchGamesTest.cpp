@@ -77,8 +77,8 @@ TEST_P(MemoryHumanSeat, TwoPlayersSouthWins) { PlayTwo(1, "won", "Won"); }
 TEST_P(MemoryHumanSeat, TwoPlayersSouthLoses) { PlayTwo(0, "lost", "Lost"); }
 INSTANTIATE_TEST_SUITE_P(EachName, MemoryHumanSeat, ::testing::Range(0, 4), KeyName);
 
-// ---- Old Maid: won from a deal of one pair to South, lost from a seed where South keeps the
-// troll ----
+// ---- Old Maid: won from a deal where South's first cards are a pair and another seat keeps
+// the troll, lost from a seed where South keeps it ----
 
 template <int Lost>
 class OldMaidHumanSeat : public HumanSeat<OldMaidRoomTest> {
