@@ -21,7 +21,10 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // The words of a game's result texts and the kind of end each tells of; "over": the game's end,
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
-enum : i32 { kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
+enum : i32 {
+    kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7, kMemory = 8,
+    kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kWar = 17
+};
 struct EndText {
     i32 game;
     const char* words;
@@ -52,6 +55,15 @@ const EndText kEndTexts[] = {
     {kSkat, " loses.", "set"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
+    // Alone the sheet has no winner; with two, it names him.
+    {kMemory, "Game Over", "ended"},
+    {kMemory, " wins!", "over"},
+    {kPoker, "You have won the game!", "won"},
+    {kPoker, "You ran out of money.", "lost"},
+    // The last hand played with a computer seat richer.
+    {kPoker, "Game Over", "lost"},
+    {kWar, " has won the war!", "over"},
+    {kWar, "The war ends in a draw.", "tie"},
 };
 
 // The kinds of end each game's play-through reaches with every name (the computer playing South

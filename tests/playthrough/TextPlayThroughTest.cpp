@@ -20,6 +20,7 @@
 #include "shell/Room.h"
 #include "shell/ShellDialogs.h"
 #include "veklib/vekTextReport.h"
+#include "playthrough/HumanSeat.h"
 #include "playthrough/PlayThroughLog.h"
 
 #include <algorithm>
@@ -82,25 +83,6 @@ protected:
         SeatCharacters(ids);
     }
 
-    // The button a player presses to go on in an open box: its OK, else the first other button
-    // that neither cancels nor leaves.
-    static vekButton* GoOnButton(vekPlane* plane)
-    {
-        vekButton* first = nullptr;
-        vekList& buttons = plane->GetWidgets(kWidgetButtons);
-        for (i32 i = 0; i < buttons.Size(); ++i) {
-            auto* button = static_cast<vekButton*>(buttons.At(i));
-            if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabel())
-                continue;
-            const std::string label = button->GetLabelText() ? button->GetLabelText() : "";
-            if (label == "OK")
-                return button;
-            if (!first && label != "Cancel" && label != "Quit" && label != "Exit" && label != "Help" &&
-                label != "No" && !label.empty())
-                first = button;
-        }
-        return first;
-    }
     // The open boxes over the table, last opened first.
     static std::vector<vekPlane*> OpenBoxes()
     {
@@ -145,27 +127,12 @@ protected:
     // standings, options), chosen with the mouse, the box shown and answered.
     void OpenEachBoxOfTheMenus()
     {
-        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
-                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
-        std::vector<i32> bar;
-        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
-            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
-        for (const i32 menuId : bar) {
+        for (const i32 menuId : BarMenus()) {
             // A box still up (a game's end, standings) is answered before the bar is used.
             for (i32 wait = 0; wait < 20 && shell->GetDialog(); ++wait)
                 PlayOn(45);
             OpenMenu(menuId);
-            vekMenu* menu = room->GetMenu(menuId);
-            std::vector<std::pair<i32, std::string>> chosen;
-            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
-                vekMenuItem* item = menu->GetItem(i);
-                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
-                    return label.find(word) != std::string::npos;
-                });
-                if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
-                    chosen.emplace_back(item->GetItemId(), label);
-            }
+            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId);
             room->HideAllMenus();
             Tick();
             for (const auto& [id, label] : chosen) {
