@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace playthrough {
@@ -58,6 +59,11 @@ public:
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
+    // A table of a chosen deal: the fixture's own settings and seed.
+    template <class... Args>
+    explicit HumanSeat(Args&&... args) : Table(std::forward<Args>(args)...)
+    {
+    }
 
 protected:
     // The table at 2x for review, with the widest name.
