@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,28 @@ public:
     }
 
 protected:
+    // The table played under the case's name with the report on until it has told of each of
+    // the ends (or for that many steps), the player's own choices made first; then the findings
+    // and the ends not reached, each a failure, and the table's picture.
+    void PlayToTheEnds(i32 game, const char* table, const char* when, const std::vector<std::string>& ends, i32 limit,
+                       const std::function<void()>& choices = {})
+    {
+        FindingLog log(kNames[this->GetParam()]);
+        log.game = game;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[this->GetParam()]);
+        this->Enter(0);
+        if (choices)
+            choices();
+        this->PlayUntil(
+            [&] {
+                return std::all_of(ends.begin(), ends.end(), [&](const std::string& end) { return log.EndsSeen().count(end) > 0; });
+            },
+            limit);
+        Picture(table, when);
+        SetTextObserver(nullptr);
+        ExpectWholeAndEnded(log, ends, std::string(table) + "_" + when + "_" + kKeys[this->GetParam()]);
+    }
     // The table at 2x for review, with the widest name.
     void Picture(const char* game, const char* when)
     {

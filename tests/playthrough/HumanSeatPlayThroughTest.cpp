@@ -18,7 +18,6 @@
 #include "veklib/vekDropListButton.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -119,88 +118,47 @@ INSTANTIATE_TEST_SUITE_P(EachName, CribbageHumanSeat, ::testing::Range(0, 4), Ke
 
 // The ends the long play-throughs above do not come to, each from a deal chosen for it (the
 // shell's seed) and played as above until the table tells of it: a euchre, Hearts won and tied,
-// Cribbage won, and Skat's game's end in a game of 6 hands chosen in the Options box.
-i32 ProbeSeed(i32 seed)
-{
-    const char* probe = std::getenv("ENDS_SEED");
-    return probe ? std::atoi(probe) : seed;
-}
-
+// Cribbage won, and Skat's game's end won and lost in games of 6 hands chosen in the Options box.
 class EuchreEuchred : public HumanSeat<EuchreRoomTable> {
 public:
-    EuchreEuchred() : HumanSeat(std::string("SkipMovie=1\n"), ProbeSeed(1)) {}
+    EuchreEuchred() : HumanSeat(std::string("SkipMovie=1\n"), 1) {}
 };
-
 TEST_P(EuchreEuchred, TheMakersEuchredShowEveryTextWhole)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = EUCHRE_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
-    Enter(0);
-    PlayUntil([&] { return log.EndsSeen().count("euchre") > 0; }, 12000);
-    Picture("Euchre", "Euchred");
-    SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"euchre"}, std::string("Euchre_euchred_") + kKeys[GetParam()]);
+    PlayToTheEnds(EUCHRE_GAME_ID, "Euchre", "euchred", {"euchre"}, 12000);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, EuchreEuchred, ::testing::Range(0, 4), KeyName);
 
-// Hearts to the end of a game the human wins, and of one two players end on the same lowest score.
-class HeartsEnd : public HumanSeat<HeartsTable> {
-protected:
-    explicit HeartsEnd(i32 seed) : HumanSeat(ProbeSeed(seed)) {}
-    void PlayTo(const char* end)
-    {
-        FindingLog log(kNames[GetParam()]);
-        log.game = HEARTS_GAME_ID;
-        SetTextObserver(&log);
-        SeatLongNames(*this, kNames[GetParam()]);
-        Enter(0);
-        PlayUntil([&] { return log.EndsSeen().count(end) > 0; }, 30000);
-        Picture("Hearts", end);
-        SetTextObserver(nullptr);
-        ExpectWholeAndEnded(log, {end}, std::string("Hearts_") + end + "_" + kKeys[GetParam()]);
-    }
+// A first game the human wins; a first game two players end on the same lowest score.
+class HeartsWon : public HumanSeat<HeartsTable> {
+public:
+    HeartsWon() : HumanSeat(24) {}
 };
-class HeartsWon : public HeartsEnd {
-protected:
-    HeartsWon() : HeartsEnd(3) {}
-};
-class HeartsTied : public HeartsEnd {
-protected:
-    HeartsTied() : HeartsEnd(1) {}
-};
-
-TEST_P(HeartsWon, TheHumanWinningShowsEveryTextWhole) { PlayTo("won"); }
+TEST_P(HeartsWon, TheHumanWinningShowsEveryTextWhole) { PlayToTheEnds(HEARTS_GAME_ID, "Hearts", "won", {"won"}, 30000); }
 INSTANTIATE_TEST_SUITE_P(EachName, HeartsWon, ::testing::Range(0, 4), KeyName);
 
-TEST_P(HeartsTied, ATieShowsEveryTextWhole) { PlayTo("tie"); }
+class HeartsTied : public HumanSeat<HeartsTable> {
+public:
+    HeartsTied() : HumanSeat(16) {}
+};
+TEST_P(HeartsTied, ATieShowsEveryTextWhole) { PlayToTheEnds(HEARTS_GAME_ID, "Hearts", "tie", {"tie"}, 30000); }
 INSTANTIATE_TEST_SUITE_P(EachName, HeartsTied, ::testing::Range(0, 4), KeyName);
 
 class CribbageWon : public HumanSeat<CribRoomTable> {
 public:
-    CribbageWon() : HumanSeat(std::string("SkipMovie=1\n"), ProbeSeed(6)) {}
+    CribbageWon() : HumanSeat(std::string("SkipMovie=1\n"), 6) {}
 };
-
 TEST_P(CribbageWon, TheHumanWinningShowsEveryTextWhole)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = CRIB_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
-    Enter(0);
-    PlayUntil([&] { return !log.EndsSeen().empty(); }, 12000);
-    Picture("Cribbage", "Won");
-    SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"won"}, std::string("Cribbage_won_") + kKeys[GetParam()]);
+    PlayToTheEnds(CRIB_GAME_ID, "Cribbage", "won", {"won"}, 12000);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CribbageWon, ::testing::Range(0, 4), KeyName);
 
-// Skat to the game's end: a game of 6 hands chosen as a player chooses it, in the Options box
-// opened from the bar, its length picked from the drop list, then OK.
+// Skat game after game until one is won and one lost, each of 6 hands, chosen as a player
+// chooses it: the Options box opened from the bar, the length picked from its drop list, OK.
 class SkatGameEnd : public HumanSeat<SkatRoomTable> {
 public:
-    SkatGameEnd() : HumanSeat(ProbeSeed(1)) {}
+    SkatGameEnd() : HumanSeat(1) {}
 
 protected:
     void ChooseSixHands()
@@ -220,20 +178,9 @@ protected:
     }
     static constexpr i32 kOptionsMenu = 100017;
 };
-
-TEST_P(SkatGameEnd, AGameOfSixHandsToItsEndShowsEveryTextWhole)
+TEST_P(SkatGameEnd, GamesOfSixHandsToTheirEndsShowEveryTextWhole)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = SKAT_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
-    Enter(0);
-    ChooseSixHands();
-    // Game after game until one is won and one lost.
-    PlayUntil([&] { return log.EndsSeen().count("won") && log.EndsSeen().count("lost"); }, 40000);
-    Picture("Skat", "GameOver");
-    SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"won", "lost"}, std::string("Skat_over_") + kKeys[GetParam()]);
+    PlayToTheEnds(SKAT_GAME_ID, "Skat", "over", {"won", "lost"}, 40000, [this] { ChooseSixHands(); });
 }
 INSTANTIATE_TEST_SUITE_P(EachName, SkatGameEnd, ::testing::Range(0, 4), KeyName);
 
