@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace playthrough {
@@ -142,8 +143,35 @@ public:
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
+    // A table of a chosen deal: the fixture's own settings and seed.
+    template <class... Args>
+    explicit HumanSeat(Args&&... args) : Table(std::forward<Args>(args)...)
+    {
+    }
 
 protected:
+    // The table played under the case's name with the report on until it has told of each of
+    // the ends (or for that many steps), the player's own choices made first; then the findings
+    // and the ends not reached, each a failure, and the table's picture.
+    void PlayToTheEnds(i32 game, const char* table, const char* when, const std::vector<std::string>& ends, i32 limit,
+                       const std::function<void()>& choices = {})
+    {
+        FindingLog log(kNames[this->GetParam()]);
+        log.game = game;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[this->GetParam()]);
+        this->Enter(0);
+        if (choices)
+            choices();
+        this->PlayUntil(
+            [&] {
+                return std::all_of(ends.begin(), ends.end(), [&](const std::string& end) { return log.EndsSeen().count(end) > 0; });
+            },
+            limit);
+        Picture(table, when);
+        SetTextObserver(nullptr);
+        ExpectWholeAndEnded(log, ends, std::string(table) + "_" + when + "_" + kKeys[this->GetParam()]);
+    }
     // The table at 2x for review, with the widest name.
     void Picture(const char* game, const char* when)
     {

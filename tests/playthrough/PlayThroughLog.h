@@ -47,12 +47,16 @@ const EndText kEndTexts[] = {
     {kEuchre, "Won by ", "over"},
     {kEuchre, "made it", "made"},
     {kEuchre, "euchred", "euchre"},
+    {kEuchre, "Euchred: ", "euchre"},
     {kHearts, "Game Over: ", "over"},
+    {kHearts, "Game Over: It's a tie!", "tie"},
     {kOldMaid, " keeps the troll", "kept"},
     {kPinochle, " win the game!", "over"},
     {kPitch, " wins the game!", "over"},
     {kSkat, "made the bid", "made"},
     {kSkat, " loses.", "set"},
+    {kSkat, " wins the game", "over"},
+    {kSkat, "The game ends in a tie", "tie"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
     // Alone the sheet has no winner; with two, it names him.
@@ -123,12 +127,18 @@ private:
     // The kind of end a text tells of, by the words the game's result texts use.
     void NoteEnd(const std::string& said)
     {
+        // A tie told in a game-over text is neither won nor lost.
+        const bool tie = std::any_of(std::begin(kEndTexts), std::end(kEndTexts), [&](const EndText& end) {
+            return end.game == game && std::string(end.kind) == "tie" && said.find(end.words) != std::string::npos;
+        });
         for (const EndText& end : kEndTexts) {
             // A statistics label ("Nils made:") tells of no end.
             if (end.game != game || said.find(end.words) == std::string::npos || said.back() == ':')
                 continue;
             std::string kind = end.kind;
             // A game's end: won when it names the human (or his side), else lost.
+            if (kind == "over" && tie)
+                continue;
             if (kind == "over")
                 kind = said.find(m_human) != std::string::npos || said.find("South-North") != std::string::npos
                            ? "won"
