@@ -143,11 +143,6 @@ public:
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
-    // A table of a chosen deal: the fixture's own settings and seed.
-    template <class... Args>
-    explicit HumanSeat(Args&&... args) : Table(std::forward<Args>(args)...)
-    {
-    }
 
 protected:
     // The table played under the case's name with the report on until it has told of each of
