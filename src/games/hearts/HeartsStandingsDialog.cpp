@@ -94,7 +94,10 @@ void HeartsStandingsDialog::Fill()
         const std::string title = GameOverTitle(heartsState->IsTie() ? ::GetText(HEARTS_TEXT_TIE)
                                                                      : FormatTableText(::GetText(HEARTS_TEXT_WINNER), {first}));
         SetDialogTitleWhole(GetTitleLine(), title.c_str());
-        GetWinnerMarker()->Show();
+        // The star stands by the first row's score: on a tie it would name one of the tied seats
+        // the winner.
+        if (!heartsState->IsTie())
+            GetWinnerMarker()->Show();
     } else {
         SetDialogTitleWhole(GetTitleLine(), ::GetText(heartsState->GetTrickNumber() > HEARTS_NUM_TRICKS ? HEARTS_TEXT_HAND_OVER
                                                                                             : HEARTS_TEXT_STANDINGS));

@@ -1,5 +1,6 @@
 // The end of a hand and of a game: the statistics in the player's block, the celebration only
-// when South is among the winners (a tie counts), the game-over standings and the next game.
+// when South is among the winners (a tie counts), the game-over standings (the winner's star only
+// where one seat won alone) and the next game.
 #include "HeartsTableSupport.h"
 
 #include "base/MessageTexts.h"
@@ -48,7 +49,8 @@ TEST_F(HeartsTableEnd, SouthSharingTheLowestScoreWinsCelebratesAndKeepsItsBestSc
     EXPECT_EQ(after.bestScore, 61);
     EXPECT_EQ(std::string(heartsDisplay->standingsDialog->GetText(0)->GetText()),
               GameOverTitle(GetText(3103009)));
-    EXPECT_TRUE(heartsDisplay->standingsDialog->GetView(1)->IsVisible()) << "the winner picture";
+    EXPECT_FALSE(heartsDisplay->standingsDialog->GetView(1)->IsVisible())
+        << "a star by the first of the tied seats names him the winner";
     EXPECT_TRUE(UserFileExists("user0.log")) << "the statistics went to the player's file";
 
     // The next game starts with a new deal and scores of nothing.
@@ -73,6 +75,7 @@ TEST_F(HeartsTableEnd, AGameLostIsCountedWithoutACelebration)
     EXPECT_EQ(Options().bestScore, before.bestScore);
     EXPECT_EQ(std::string(heartsDisplay->standingsDialog->GetText(0)->GetText()),
               GameOverTitle(FormatTableText(GetText(3103010), {m_shell->GetPlayerName(1)})));
+    EXPECT_TRUE(heartsDisplay->standingsDialog->GetView(1)->IsVisible()) << "the winner's star";
 }
 
 TEST_F(HeartsTableEnd, SouthTakingAllTwentySixCountsAMoon)
