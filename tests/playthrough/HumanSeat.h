@@ -5,11 +5,19 @@
 #include "playthrough/PlayThroughLog.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "veklib/vekButton.h"
+#include "veklib/vekMenu.h"
+#include "veklib/vekMenuButton.h"
+#include "veklib/vekMenuItem.h"
+#include "veklib/vekPlane.h"
+#include "veklib/vekRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -67,6 +75,99 @@ protected:
             return;
         this->Window()->UpdateAll();
         this->WriteFrame(std::string("text-human-") + game + "-" + when, 2);
+    }
+
+    // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,
+    // standings, options, statistics), chosen with the mouse, the box shown a while (and pictured
+    // for the widest name) and closed with its button to go on; the labels of the boxes opened.
+    std::vector<std::string> OpenEachBoxOfTheMenus(const char* game)
+    {
+        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+        std::vector<std::string> opened;
+        std::vector<i32> bar;
+        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
+            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+        for (const i32 menuId : bar) {
+            this->OpenMenu(menuId);
+            std::vector<std::pair<i32, std::string>> chosen;
+            vekMenu* menu = room->GetMenu(menuId);
+            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+                vekMenuItem* item = menu->GetItem(i);
+                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+                // Not the items that take a deal back and play it again.
+                if (item && item->GetSubmenu() == -1 && item->IsEnabled() && label.find("Again") == std::string::npos &&
+                    std::any_of(std::begin(kLooks), std::end(kLooks),
+                                [&](const char* word) { return label.find(word) != std::string::npos; }))
+                    chosen.emplace_back(item->GetItemId(), label);
+            }
+            room->HideAllMenus();
+            this->Tick();
+            for (const auto& [id, label] : chosen) {
+                SCOPED_TRACE(label);
+                const std::vector<vekPlane*> before = OpenPlanes();
+                this->ChooseFromMenu(menuId, id);
+                for (i32 t = 0; t < 40; ++t)
+                    this->Tick();
+                if (NewBox(before) == nullptr)
+                    continue;
+                opened.push_back(label);
+                std::string name = label;
+                name.erase(std::remove_if(name.begin(), name.end(),
+                                          [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                           name.end());
+                Picture(game, name.c_str());
+                // A box over another (a page of the options) is closed first.
+                for (i32 n = 0; n < 4; ++n) {
+                    vekPlane* box = NewBox(before);
+                    if (!box)
+                        break;
+                    if (vekButton* button = GoOnButton(box))
+                        this->Click(button);
+                    else
+                        this->Key(13);
+                    for (i32 t = 0; t < 10; ++t)
+                        this->Tick();
+                }
+                EXPECT_EQ(NewBox(before), nullptr) << "the box stayed open";
+            }
+        }
+        return opened;
+    }
+
+private:
+    // The boxes open over the table, the last opened last.
+    static std::vector<vekPlane*> OpenPlanes()
+    {
+        std::vector<vekPlane*> open;
+        for (i32 p = 0; p < shell->planes.Size(); ++p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (plane != shell->pMainPlane && plane->IsOpen())
+                open.push_back(plane);
+        }
+        return open;
+    }
+    // The box last opened that was not open before.
+    static vekPlane* NewBox(const std::vector<vekPlane*>& before)
+    {
+        const std::vector<vekPlane*> now = OpenPlanes();
+        for (auto it = now.rbegin(); it != now.rend(); ++it)
+            if (std::find(before.begin(), before.end(), *it) == before.end())
+                return *it;
+        return nullptr;
+    }
+    // The button a player presses to close a box he only looks at: its OK, else Close or Done.
+    static vekButton* GoOnButton(vekPlane* plane)
+    {
+        vekList& buttons = plane->GetWidgets(kWidgetButtons);
+        for (const char* wanted : {"OK", "Close", "Done"})
+            for (i32 i = 0; i < buttons.Size(); ++i) {
+                auto* button = static_cast<vekButton*>(buttons.At(i));
+                if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
+                    std::string(button->GetLabelText()) == wanted)
+                    return button;
+            }
+        return nullptr;
     }
 };
 

@@ -21,13 +21,19 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // The words of a game's result texts and the kind of end each tells of; "over": the game's end,
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
-enum : i32 { kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
+enum : i32 { kBridge = 0, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
 struct EndText {
     i32 game;
     const char* words;
     const char* kind;
 };
 const EndText kEndTexts[] = {
+    // The score sheet's row of the deal's tricks past the contract, and its title at the end.
+    {kBridge, "Overtricks", "made"},
+    {kBridge, "Undertricks", "set"},
+    {kBridge, "We won!", "won"},
+    {kBridge, "They won", "lost"},
+    {kBridge, "A tie", "tie"},
     {kCrazyEights, "is out of cards and wins the hand", "hand won"},
     {kCrazyEights, "Nobody can play or draw: the hand is blocked", "blocked"},
     {kCribbage, " wins the game!", "over"},
@@ -42,6 +48,8 @@ const EndText kEndTexts[] = {
     {kSkat, " loses.", "set"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
+    {kSpades, "Won by ", "over"},
+    {kSpades, "ended in a tie", "tie"},
 };
 
 // The kinds of end each game's play-through reaches with every name (the computer playing South
