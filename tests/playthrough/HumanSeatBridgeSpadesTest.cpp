@@ -82,10 +82,16 @@ TEST_P(BridgeHumanSeat, CallsAndCardsGivenByThePlayerShowEveryTextWhole)
     const std::vector<std::string> boxes = OpenEachBoxOfTheMenus("Bridge");
     std::printf("BOXES Bridge_%s:%s\n", kKeys[GetParam()], Joined(boxes).c_str());
     EXPECT_GE(boxes.size(), 3u);
-    // Seven notrump down one.
+    // Seven notrump down one; the sheet's row of the deal's tricks tells so (an empty sheet
+    // names the row as a made deal does).
     ASSERT_TRUE(PlayUntil(sheetUp, 6000, call, false));
     Picture("Bridge", "Set");
-    // Three notrump twice: the rubber won.
+    EXPECT_STREQ(Sheet()->GetLabel(4)->GetText(), "Undertricks");
+    // Three notrump made: the first game.
+    ASSERT_TRUE(PlayUntil([&] { return sheetUp() && Engine().GetCurrentRubber().GetDealsRecorded() == 2; }, 10000, call));
+    EXPECT_STREQ(Sheet()->GetLabel(4)->GetText(), "Overtricks");
+    EXPECT_STREQ(Sheet()->GetValue(0, 6)->GetText(), "100");
+    // Three notrump again: the rubber won.
     ASSERT_TRUE(PlayUntil([&] { return sheetUp() && Engine().GetCurrentRubber().IsRubberFinished(); }, 20000, call));
     Picture("Bridge", "RubberWon");
     // East-West with South's cards make two games of their own: the next rubber lost.
