@@ -11,6 +11,9 @@
 #include "games/spades/room/SpadesRoomTestSupport.h"
 
 #include "games/spades/SpadesResources.h"
+#include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "veklib/vekText.h"
 
 #include <cstdio>
 #include <string>
@@ -41,8 +44,13 @@ const char* const kSouthTwelveTricks =
 const char* const kWestHolds[][2] = {{"BridgeWestHand", "AS KS QS JS AH KH QH AD KD QD AC KC QC"},
                                      {"BridgeSouthHand", "10S 9S 8S 2S JH 10H 9H JD 10D 9D JC 10C 9C"}};
 
+// The twelve tricks in West's hand instead: West bids seven notrump himself and goes down one.
+const char* const kWestTwelveTricks[][2] = {{"BridgeWestHand", "AS KS QS 2S AH KH QH AD KD QD AC KC QC"},
+                                            {"BridgeSouthHand", "JS 10S 9S 8S JH 10H 9H JD 10D 9D JC 10C 9C"}};
 constexpr i32 kThreeNotrump = 3 + 5 * 2 + 4;
 constexpr i32 kSevenNotrump = 3 + 5 * 6 + 4;
+// The bar's Options menu.
+constexpr i32 kOptionsMenu = 100017;
 // Players in the game's order: South, West, North, East.
 constexpr i16 kNorth = 2;
 
@@ -105,6 +113,51 @@ TEST_P(BridgeHumanSeat, CallsAndCardsGivenByThePlayerShowEveryTextWhole)
     ExpectWholeAndEnded(log, {"made", "set", "won", "lost"}, std::string("Bridge_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, BridgeHumanSeat, ::testing::Range(0, 4), KeyName);
+
+// Four-deal scoring, chosen on the options page as a player chooses it, and a match that ends
+// level: each side goes down one in seven notrump once not vulnerable and once vulnerable,
+// holding the four aces both times.
+TEST_P(BridgeHumanSeat, AFourDealMatchEndsInATie)
+{
+    FindingLog log(kNames[GetParam()]);
+    log.game = BRIDGE_GAME_ID;
+    SetTextObserver(&log);
+    SeatLongNames(*this, kNames[GetParam()]);
+    MakeShell();
+    EnterBridge();
+    ASSERT_TRUE(PlayUntil([this] { return Box(false) && Box(false)->IsOpen(); }, 3000));
+    ChooseFromMenu(kOptionsMenu, kCmdGameOptionsPage);
+    Tick();
+    auto* page = dynamic_cast<SettingsDialog*>(shell->GetDialog());
+    ASSERT_NE(page, nullptr);
+    vekText* fourDeal = nullptr;
+    const vekList& cast = page->GetCast();
+    for (i32 i = 0; i < cast.Size(); ++i)
+        if (auto* text = dynamic_cast<vekText*>(static_cast<vekFeature*>(cast.At(i)));
+            text && text->IsVisible() && std::string(text->GetText()) == "Four-deal scoring")
+            fourDeal = text;
+    ASSERT_NE(fourDeal, nullptr);
+    Click(fourDeal);
+    Tick();
+    ASSERT_EQ(page->GetSettingsRadioSelection(1), 1);
+    // Its help, with the notice that the change starts a new game.
+    Picture("Bridge", "FourDealOption");
+    Click(page->GetButton(SettingsDialog::kOkButton));
+    Ticks(5);
+    auto played = [this] { return Engine().GetCurrentRubber().GetDealsRecorded(); };
+    // South deals every deal, so North-South are vulnerable on the second and third: South holds
+    // the twelve tricks and calls seven notrump on the first two deals, West on the last two.
+    auto call = [&] { return played() <= 1 ? kSevenNotrump : 0; };
+    ASSERT_TRUE(PlayUntil([&] { return Sheet() && Sheet()->IsOpen() && played() == 2; }, 16000, call));
+    EXPECT_EQ(Engine().GetCurrentRubberType(), BridgeStateEngine::SIMPLIFIEDFOURDEAL);
+    for (const auto& [key, hand] : kWestTwelveTricks)
+        m_app->GetIniFile()->WriteString(key, hand);
+    ASSERT_TRUE(PlayUntil([&] { return Sheet() && Sheet()->IsOpen() && Engine().GetCurrentRubber().IsRubberFinished(); },
+                          16000, call));
+    Picture("Bridge", "FourDealTie");
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"set", "tie"}, std::string("BridgeFourDeal_") + kKeys[GetParam()]);
+}
 
 class SpadesHumanSeat : public HumanSeat<SpadesRoomTest> {};
 
