@@ -116,10 +116,24 @@ protected:
                 name.erase(std::remove_if(name.begin(), name.end(),
                                           [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
                            name.end());
+                // The pointer over each of its parts, which shows the help a part has.
+                vekPlane* box = NewBox(before);
+                const vekList& cast = box->GetCast();
+                std::vector<std::pair<i32, i32>> points;
+                for (i32 i = 0; i < cast.Size(); ++i) {
+                    const auto* part = static_cast<const vekFeature*>(cast.At(i));
+                    const Rect& r = part->GetRect();
+                    if (part->IsVisible() && r.right > r.left && r.bottom > r.top)
+                        points.emplace_back(box->GetX() + (r.left + r.right) / 2, box->GetY() + (r.top + r.bottom) / 2);
+                }
+                for (const auto& [x, y] : points) {
+                    this->MouseMove(x, y);
+                    this->Tick();
+                }
                 Picture(game, name.c_str());
                 // A box over another (a page of the options) is closed first.
                 for (i32 n = 0; n < 4; ++n) {
-                    vekPlane* box = NewBox(before);
+                    box = NewBox(before);
                     if (!box)
                         break;
                     if (vekButton* button = GoOnButton(box))
