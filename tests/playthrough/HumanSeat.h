@@ -83,7 +83,8 @@ protected:
     std::vector<std::string> OpenEachBoxOfTheMenus(const char* game)
     {
         static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
-                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+                                             "Statistics", "Options", "Getting Started", "Rules", "Settings",
+                                             "Players", "Save"};
         std::vector<std::string> opened;
         std::vector<i32> bar;
         for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
@@ -136,7 +137,8 @@ protected:
                     box = NewBox(before);
                     if (!box)
                         break;
-                    if (vekButton* button = GoOnButton(box))
+                    // A box that would keep or deal something is left with Cancel.
+                    if (vekButton* button = GoOnButton(box, label.find("Save") != std::string::npos))
                         this->Click(button);
                     else
                         this->Key(13);
@@ -170,11 +172,12 @@ private:
                 return *it;
         return nullptr;
     }
-    // The button a player presses to close a box he only looks at: its OK, else Close or Done.
-    static vekButton* GoOnButton(vekPlane* plane)
+    // The button a player presses to close a box he only looks at: its OK, else Close or Done;
+    // Cancel first when he backs out.
+    static vekButton* GoOnButton(vekPlane* plane, bool backOut)
     {
         vekList& buttons = plane->GetWidgets(kWidgetButtons);
-        for (const char* wanted : {"OK", "Close", "Done"})
+        for (const char* wanted : {backOut ? "Cancel" : "OK", "OK", "Close", "Done"})
             for (i32 i = 0; i < buttons.Size(); ++i) {
                 auto* button = static_cast<vekButton*>(buttons.At(i));
                 if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
