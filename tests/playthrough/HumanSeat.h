@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,6 +69,23 @@ public:
     using Table::SeatCharacters;
 
 protected:
+    // The text engine's report on for the case's name at that game, South logged in under the
+    // name and the longest computer names seated; the report goes off with the case, even one
+    // that stops early.
+    FindingLog& ReportFor(i32 game)
+    {
+        m_log = std::make_unique<FindingLog>(kNames[this->GetParam()]);
+        m_log->game = game;
+        SetTextObserver(m_log.get());
+        SeatLongNames(*this, kNames[this->GetParam()]);
+        return *m_log;
+    }
+    void TearDown() override
+    {
+        SetTextObserver(nullptr);
+        Table::TearDown();
+    }
+
     // The table at 2x for review, with the widest name.
     void Picture(const char* game, const char* when)
     {
@@ -152,6 +170,8 @@ protected:
     }
 
 private:
+    std::unique_ptr<FindingLog> m_log;
+
     // The boxes open over the table, the last opened last.
     static std::vector<vekPlane*> OpenPlanes()
     {

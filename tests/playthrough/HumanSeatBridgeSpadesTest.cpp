@@ -63,10 +63,7 @@ class BridgeHumanSeat : public HumanSeat<BridgeHumanTable> {};
 
 TEST_P(BridgeHumanSeat, CallsAndCardsGivenByThePlayerShowEveryTextWhole)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = BRIDGE_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
+    FindingLog& log = ReportFor(BRIDGE_GAME_ID);
     MakeShell();
     EnterBridge();
     // Seven notrump on the rubber's first deal, then three notrump; a call the auction has passed
@@ -119,10 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EachName, BridgeHumanSeat, ::testing::Range(0, 4), KeyN
 // holding the four aces both times.
 TEST_P(BridgeHumanSeat, AFourDealMatchEndsInATie)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = BRIDGE_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
+    FindingLog& log = ReportFor(BRIDGE_GAME_ID);
     MakeShell();
     EnterBridge();
     ASSERT_TRUE(PlayUntil([this] { return Box(false) && Box(false)->IsOpen(); }, 3000));
@@ -163,10 +157,7 @@ class SpadesHumanSeat : public HumanSeat<SpadesRoomTest> {};
 
 TEST_P(SpadesHumanSeat, BidsAndCardsGivenByThePlayerShowEveryTextWhole)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = SPADES_GAME_ID;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
+    FindingLog& log = ReportFor(SPADES_GAME_ID);
     MakeSpadesShell();
     EnterSpades();
     // One made hand of a bid of one, then thirteen a hand until the partnership's score falls
