@@ -11,6 +11,7 @@
 #include "veklib/vekMenu.h"
 #include "veklib/vekMenuButton.h"
 #include "veklib/vekMenuItem.h"
+#include "veklib/vekPlane.h"
 #include "veklib/vekRoom.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -101,19 +104,22 @@ inline std::vector<i32> BarMenus()
 }
 
 // The items of a bar menu that show a box to look at (reviews, score sheets, standings, options,
-// statistics), enabled, each with its label.
-inline std::vector<std::pair<i32, std::string>> ItemsThatShowABox(i32 menuId)
+// statistics; with `players`, the players page and the save boxes too), enabled, each with its
+// label. Not the items that take a deal back and play it again.
+inline std::vector<std::pair<i32, std::string>> ItemsThatShowABox(i32 menuId, bool players = false)
 {
     static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
                                          "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+    static const char* const kAlso[] = {"Players", "Save"};
     vekMenu* menu = room ? room->GetMenu(menuId) : nullptr;
     std::vector<std::pair<i32, std::string>> chosen;
     for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
         vekMenuItem* item = menu->GetItem(i);
         const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-        const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks),
-                                       [&](const char* word) { return label.find(word) != std::string::npos; });
-        if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
+        const auto named = [&](const char* word) { return label.find(word) != std::string::npos; };
+        const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), named) ||
+                           (players && std::any_of(std::begin(kAlso), std::end(kAlso), named));
+        if (looks && !named("Again") && item->GetSubmenu() == -1 && item->IsEnabled())
             chosen.emplace_back(item->GetItemId(), label);
     }
     return chosen;
@@ -167,6 +173,23 @@ protected:
         SetTextObserver(nullptr);
         ExpectWholeAndEnded(log, ends, std::string(table) + "_" + when + "_" + kKeys[this->GetParam()]);
     }
+    // The text engine's report on for the case's name at that game, South logged in under the
+    // name and the longest computer names seated; the report goes off with the case, even one
+    // that stops early.
+    FindingLog& ReportFor(i32 game)
+    {
+        m_log = std::make_unique<FindingLog>(kNames[this->GetParam()]);
+        m_log->game = game;
+        SetTextObserver(m_log.get());
+        SeatLongNames(*this, kNames[this->GetParam()]);
+        return *m_log;
+    }
+    void TearDown() override
+    {
+        SetTextObserver(nullptr);
+        Table::TearDown();
+    }
+
     // The table at 2x for review, with the widest name.
     void Picture(const char* game, const char* when)
     {
@@ -176,12 +199,13 @@ protected:
         this->WriteFrame(std::string("text-human-") + game + "-" + when, 2);
     }
 
-    // Each item of the table's bar menus that shows a box to look at (reviews, score sheets,
-    // standings, options, statistics), chosen with the mouse while South is the human's seat, the
-    // box shown (its picture kept for the widest name) and closed as a player closes it. playOn,
-    // where given, plays the table on for that many ticks as the fixture plays it (the human's
-    // turns among them); else the clock just runs.
-    void OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn = {})
+    // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,
+    // standings, options, statistics, the players page, the save boxes), chosen with the mouse,
+    // the box shown a while with the pointer over each of its parts (and pictured for the widest
+    // name), then closed as a player closes a box he only looks at; the labels of the boxes
+    // opened. playOn, where given, plays the table on for that many ticks as the fixture plays it
+    // (the human's turns among them); else the clock just runs.
+    std::vector<std::string> OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn = {})
     {
         const auto run = [&](i32 ticks) {
             if (playOn)
@@ -189,49 +213,116 @@ protected:
             else
                 this->Ticks(ticks);
         };
+        std::vector<std::string> opened;
         CloseOpenBoxes();
         for (const i32 menuId : BarMenus()) {
             this->OpenMenu(menuId);
-            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId);
+            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId, true);
             room->HideAllMenus();
             run(1);
             for (const auto& [id, label] : chosen) {
                 SCOPED_TRACE(label);
                 if (!room->GetMenuItemEnabled(id))
                     continue;
+                const std::vector<vekPlane*> before = OpenPlanes();
                 this->ChooseFromMenu(menuId, id);
-                run(60);
-                std::string what = "Menu-";
-                for (char c : label)
-                    if (std::isalnum(static_cast<unsigned char>(c)))
-                        what += c;
-                Picture(game, what.c_str());
-                EXPECT_TRUE(CloseOpenBoxes()) << "the box stays open";
+                run(40);
+                vekPlane* box = NewBox(before);
+                if (!box)
+                    continue;
+                opened.push_back(label);
+                std::string name = label;
+                name.erase(std::remove_if(name.begin(), name.end(),
+                                          [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                           name.end());
+                // The pointer over each of its parts, which shows the help a part has.
+                const vekList& cast = box->GetCast();
+                std::vector<std::pair<i32, i32>> points;
+                for (i32 i = 0; i < cast.Size(); ++i) {
+                    const auto* part = static_cast<const vekFeature*>(cast.At(i));
+                    const Rect& r = part->GetRect();
+                    if (part->IsVisible() && r.right > r.left && r.bottom > r.top)
+                        points.emplace_back(box->GetX() + (r.left + r.right) / 2, box->GetY() + (r.top + r.bottom) / 2);
+                }
+                for (const auto& [x, y] : points) {
+                    this->MouseMove(x, y);
+                    this->Tick();
+                }
+                Picture(game, name.c_str());
+                // A box over another (a page of the options) is closed first.
+                for (i32 n = 0; n < 4; ++n) {
+                    box = NewBox(before);
+                    if (!box)
+                        break;
+                    // A box that would keep or deal something is left with Cancel.
+                    if (vekButton* button = CloseButton(box, label.find("Save") != std::string::npos))
+                        this->Click(button);
+                    else
+                        this->Key(13);
+                    this->Ticks(10);
+                }
+                EXPECT_EQ(NewBox(before), nullptr) << "the box stayed open";
             }
         }
+        return opened;
     }
     // Each box over the table closed with its OK, else its first button that neither cancels
     // nor leaves, else Enter; false when one stays open.
     bool CloseOpenBoxes()
     {
         for (i32 round = 0; round < 6; ++round) {
+            const std::vector<vekPlane*> open = OpenPlanes();
             vekPlane* box = nullptr;
-            for (i32 p = shell->planes.Size() - 1; p >= 0 && !box; --p) {
-                auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
-                if (plane != shell->pMainPlane && plane->IsOpen() &&
-                    (plane->GetWidgets(kWidgetButtons).Size() > 0 || plane == shell->GetDialog()))
-                    box = plane;
-            }
+            for (auto it = open.rbegin(); it != open.rend() && !box; ++it)
+                if ((*it)->GetWidgets(kWidgetButtons).Size() > 0 || *it == shell->GetDialog())
+                    box = *it;
             if (!box)
                 return true;
-            vekButton* go = GoOnButton(box);
-            if (go)
+            if (vekButton* go = GoOnButton(box))
                 this->Click(go);
             else
                 this->Key(13);
             this->Ticks(30);
         }
         return false;
+    }
+
+private:
+    std::unique_ptr<FindingLog> m_log;
+
+    // The boxes open over the table, the last opened last.
+    static std::vector<vekPlane*> OpenPlanes()
+    {
+        std::vector<vekPlane*> open;
+        for (i32 p = 0; p < shell->planes.Size(); ++p) {
+            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+            if (plane != shell->pMainPlane && plane->IsOpen())
+                open.push_back(plane);
+        }
+        return open;
+    }
+    // The box last opened that was not open before.
+    static vekPlane* NewBox(const std::vector<vekPlane*>& before)
+    {
+        const std::vector<vekPlane*> now = OpenPlanes();
+        for (auto it = now.rbegin(); it != now.rend(); ++it)
+            if (std::find(before.begin(), before.end(), *it) == before.end())
+                return *it;
+        return nullptr;
+    }
+    // The button a player presses to close a box he only looks at: its OK, else Close or Done,
+    // else the box's own button to go on (Getting Started's Play); Cancel first when he backs out.
+    static vekButton* CloseButton(vekPlane* plane, bool backOut)
+    {
+        vekList& buttons = plane->GetWidgets(kWidgetButtons);
+        for (const char* wanted : {backOut ? "Cancel" : "OK", "OK", "Close", "Done"})
+            for (i32 i = 0; i < buttons.Size(); ++i) {
+                auto* button = static_cast<vekButton*>(buttons.At(i));
+                if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
+                    std::string(button->GetLabelText()) == wanted)
+                    return button;
+            }
+        return backOut ? nullptr : GoOnButton(plane);
     }
 };
 

@@ -22,8 +22,8 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
 enum : i32 {
-    kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7, kMemory = 8,
-    kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kWar = 17
+    kBridge = 0, kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7,
+    kMemory = 8, kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kWar = 17
 };
 struct EndText {
     i32 game;
@@ -31,6 +31,12 @@ struct EndText {
     const char* kind;
 };
 const EndText kEndTexts[] = {
+    // The score sheet's row of the deal's tricks past the contract, and its title at the end.
+    {kBridge, "Overtricks", "made"},
+    {kBridge, "Undertricks", "set"},
+    {kBridge, "We won!", "won"},
+    {kBridge, "They won", "lost"},
+    {kBridge, "A tie", "tie"},
     {kCrazyEights, "is out of cards and wins the hand", "hand won"},
     {kCrazyEights, "Nobody can play or draw: the hand is blocked", "blocked"},
     {kCrazyEights, " wins the game!", "over"},
@@ -59,6 +65,8 @@ const EndText kEndTexts[] = {
     {kSkat, "The game ends in a tie", "tie"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
+    {kSpades, "Won by ", "over"},
+    {kSpades, "ended in a tie", "tie"},
     // Alone the sheet has no winner; with two, it names him.
     {kMemory, "Game Over", "ended"},
     {kMemory, " wins!", "over"},

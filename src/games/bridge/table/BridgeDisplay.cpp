@@ -33,8 +33,10 @@ const TableSeatLayout kSeats[4] = {
 
 // Above every part of a seat's figure, a made face's too (110 up to 230), wherever a hand is laid.
 constexpr i32 kHandPriority = 240;
-// A dummy at the side of the table lays its column over its own figure and plate (311, the
-// plate's lines 313 and 314), whose left edge it reaches; the plate's name stands clear of it.
+// West's dummy lays its column over its own figure and plate (311, the plate's lines 313 and
+// 314), whose right edge it reaches. East's plate lies across its hand's column: there the plate
+// stays in front, over the cards' right parts but clear of their corners, so that a long name
+// on it is not hidden under the cards.
 constexpr i32 kRaisedHandPriority = 315;
 // The labels stand over the plates and a raised dummy's cards, so that neither hides them.
 constexpr i32 kSeatLabelPriority = 330;
@@ -424,7 +426,7 @@ void BridgeDisplay::ShowDummyLabel(i16 shPlayer, bool bShow)
 {
     m_game.GetPlayer(shPlayer).m_bIsDummy = bShow ? 1 : 0;
     BridgeHandList& hand = m_hands[shPlayer];
-    const bool bRaised = bShow && (hand.m_shPosition == LEFT || hand.m_shPosition == RIGHT);
+    const bool bRaised = bShow && hand.m_shPosition == LEFT;
     if ((hand.m_bRaised != 0) != bRaised) {
         hand.m_bRaised = bRaised ? 1 : 0;
         hand.PlaceCards();

@@ -25,13 +25,13 @@ inline std::vector<u8> RecordBytes(const SpadesRecord& record)
     return bytes;
 }
 
-// The card shell with its frame exposed and the sounds it plays noted.
-class SpadesRoomShell : public TestCardShell {
+// The table's card shell (which may seat chosen characters) with the sounds it plays noted.
+class SpadesRoomShell : public TableCardShell {
 public:
     i32 PlaySound(i32 number, vekScript* client, i32 loopCount, i32 volume, i32 pan) override
     {
         sounds.push_back(number);
-        return TestCardShell::PlaySound(number, client, loopCount, volume, pan);
+        return TableCardShell::PlaySound(number, client, loopCount, volume, pan);
     }
     std::vector<i32> sounds;
 };
@@ -51,7 +51,9 @@ protected:
         m_shell->Init();
         // Presses follow each other at once here; as double clicks they would play cards.
         m_shell->doubleClickEnabled = false;
-        Player& ann = LogIn("Ann");
+        Player& ann = LogIn(m_humanName.empty() ? "Ann" : m_humanName.c_str());
+        if (m_shellStarted)
+            m_shellStarted();
         GameSettings* settings = ann.GetGameSettings();
         settings->playDelay = static_cast<i8>(playDelay);
         settings->chattiness = 0;
@@ -185,6 +187,35 @@ protected:
             }
         }
         return false;
+    }
+
+    // Plays on until done holds, South's part given through his own input: each bid on the
+    // panel's buttons (the number the chooser names, 0 for nil), each card a right click or
+    // (every other one) a drag to the middle of the table, the standings closed with their OK.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit, const std::function<i32()>& bid = {},
+                   bool closeStandings = true)
+    {
+        i32 cards = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            const Turn turn = WaitForHuman(0);
+            if (turn == Turn::Standings && closeStandings) {
+                Click((Standings(1).IsOpen() ? Standings(1) : Standings(2)).GetOkButton());
+            } else if (turn == Turn::Bid) {
+                BidByButtons(bid ? bid() : 3);
+            } else if (turn == Turn::Play) {
+                const CardCode card = FirstLegalCard();
+                if (SpadesCardDisplay* display = card == EMPTY_CARD ? nullptr : spadesDisplay->GetPlayer(0)->FindHandCard(card)) {
+                    if (cards++ % 2 == 0)
+                        RightClick(display);
+                    else
+                        Drag(display, 250, 170);
+                }
+            }
+            Tick();
+        }
+        return done();
     }
 
     // The next frame, kept as <build>/review/<name>.png.

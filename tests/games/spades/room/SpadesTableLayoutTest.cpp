@@ -9,6 +9,7 @@
 #include "games/spades/SpadesText.h"
 #include "support/TableCoverage.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "support/TableTextFit.h"
 
 #include <algorithm>
@@ -67,6 +68,32 @@ TEST_F(SpadesTableLayout, ThePlatesAndTheScorePanelHoldTheirLongestTextsWithAMar
     Window()->UpdateAll();
     EXPECT_TRUE(WriteFrame("spades-score-box-longest"));
 }
+
+// A partnership's names too long for the score panel's small print take the smallest print
+// before a name is shortened; names the small print holds keep it.
+struct TeamNamesCase {
+    const char* human;
+    i32 font;
+};
+
+class SpadesScorePanelNames : public SpadesTableLayout, public ::testing::WithParamInterface<TeamNamesCase> {};
+
+TEST_P(SpadesScorePanelNames, TakeTheSmallestPrintBeforeANameIsShortened)
+{
+    m_humanName = GetParam().human;
+    MakeSpadesShell();
+    EnterSpades();
+    ASSERT_EQ(WaitForHuman(), Turn::Bid);
+    vekText* names = spadesDisplay->GetScoreDisplay()->GetNames(0);
+    EXPECT_EQ(names->GetFont(), GetParam().font) << names->GetText();
+    // The partner's line whole under the name.
+    const std::string tag = names->GetText();
+    const std::string partner = shell->GetPlayerName(2);
+    EXPECT_EQ(tag.compare(tag.size() - partner.size(), partner.size(), partner), 0) << tag;
+}
+INSTANTIATE_TEST_SUITE_P(EachName, SpadesScorePanelNames,
+                         ::testing::Values(TeamNamesCase{"\xD3l\xF6" "f V\xE4\xE4n\xE4nen", kSmallPrintFont},
+                                           TeamNamesCase{"MWMWMWMWMWMWMW", kSmallestPrintFont}));
 
 // The bid box: its title in the title band, the row of numbers and the row of the look and nil
 // buttons each centred across the box, inside its gold rule.

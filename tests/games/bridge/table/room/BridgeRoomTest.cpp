@@ -509,6 +509,22 @@ TEST_F(BridgeRoomPlay, TheGettingStartedBulletsFitTheirLinesAndTellOfClaims)
     Tick();
 }
 
+// Once a deal is on the table, the help of an option whose change starts a new game says so
+// under its own words: every help text with that notice fits the help box.
+TEST_F(BridgeRoomPlay, TheOptionsHelpWithTheNewGameNoticeFitsItsBoxDuringADeal)
+{
+    MakeShell();
+    EnterBridge();
+    ASSERT_EQ(WaitForHuman(), Turn::Call);
+    ChooseFromMenu(kOptionsMenu, kCmdGameOptionsPage);
+    Tick();
+    auto* page = dynamic_cast<SettingsDialog*>(shell->GetDialog());
+    ASSERT_NE(page, nullptr);
+    ExpectTidyWhileHovering(page, "the Bridge options page during a deal");
+    Click(page->GetButton(SettingsDialog::kCancelButton));
+    Tick();
+}
+
 class BridgeRoomNorthDeclares : public BridgeRoomPlay {
 protected:
     BridgeRoomNorthDeclares() : BridgeRoomPlay(kNorthLaydown) {}

@@ -89,4 +89,37 @@ protected:
     }
 
     void ClickCall(bool right, i32 callIndex) { Click(Box(right)->GetButton(callIndex)); }
+
+    // Plays on until done holds, South's part given through his own input: each call a click on
+    // its button in the bid box (the call the chooser names when the auction allows it, else
+    // Pass), each card of his hand, and of dummy's when his side declares, a right click or (every
+    // other one) a drag to the middle of the table, the score sheet closed with its OK.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit, const std::function<i32()>& call = {},
+                   bool closeSheet = true)
+    {
+        i32 cards = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            const bool right = !(Box(false) && Box(false)->IsOpen()) && Box(true) && Box(true)->IsOpen();
+            if (Sheet() && Sheet()->IsOpen()) {
+                if (closeSheet)
+                    Click(Sheet()->GetOkay());
+            } else if ((Box(false) && Box(false)->IsOpen()) || right) {
+                const i32 wanted = call ? call() : 0;
+                BridgeCall bc;
+                BridgeCallFromIndex(wanted, bc);
+                ClickCall(right, Engine().GetCurrentAuction().IsCallLegal(bc) ? wanted : 0);
+            } else if (bridgeGame->IsHumanCardAwaited() && !bridgeRoom->IsFlowPending()) {
+                if (BridgeCardActor* card = FirstLegalCard()) {
+                    if (cards++ % 2 == 0)
+                        RightClickShownCard(card);
+                    else
+                        DropShownCard(card, 280, 190);
+                }
+            }
+            Tick();
+        }
+        return done();
+    }
 };

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -51,7 +52,10 @@ struct Needed {
 class BridgeTableLayout : public BridgeRoomTest {
 protected:
     // The deals are seeded from the clock; one that stands still gives every run the same deals.
-    BridgeTableLayout() { SetBridgeClock([]() -> u32 { return 20261230; }); }
+    explicit BridgeTableLayout(const std::string& settings = "SkipMovie=1\n") : BridgeRoomTest(settings)
+    {
+        SetBridgeClock([]() -> u32 { return 20261230; });
+    }
     ~BridgeTableLayout() override { SetBridgeClock(nullptr); }
 
     // The cards of the hand at a screen position (0 bottom, 1 left, 2 top, 3 right).
@@ -464,6 +468,60 @@ TEST_F(BridgeTableLayout, ThePlayWithDummyOnEachSideTheReviewAndTheScoreSheet)
     EXPECT_EQ(dummies.size(), 4u);
     EXPECT_TRUE(reviewed);
     EXPECT_TRUE(sheetSeen);
+}
+
+// West holds every top card and declares, East's dummy comes down beside its plate.
+const char* const kWestDeclares =
+    "SkipMovie=1\n"
+    "BridgeDealer=0\n"
+    "BridgeWestHand=AS KS QS JS AH KH QH AD KD QD AC KC QC\n"
+    "BridgeSouthHand=10S 9S 8S 2S JH 10H 9H JD 10D 9D JC 10C 9C\n"
+    "BridgeNorthHand=7S 6S 5S 8H 7H 6H 8D 7D 6D 8C 7C 6C 5C\n"
+    "BridgeEastHand=4S 3S 5H 4H 3H 2H 5D 4D 3D 2D 4C 3C 2C\n";
+
+class BridgeTableLayoutLongestNames : public BridgeTableLayout {
+protected:
+    BridgeTableLayoutLongestNames() : BridgeTableLayout(kWestDeclares)
+    {
+        // The characters take West, North and East in turn: the longest name goes to East.
+        m_shellStarted = [this] {
+            std::vector<i32> ids;
+            for (i32 i = 0; i < shell->GetNumAICharacters(); ++i)
+                ids.push_back(shell->GetAICharacterId(i));
+            std::stable_sort(ids.begin(), ids.end(), [](i32 a, i32 b) {
+                return std::strlen(shell->GetCharacterName(a)) > std::strlen(shell->GetCharacterName(b));
+            });
+            std::rotate(ids.begin(), ids.begin() + 1, ids.begin() + 3);
+            SeatCharacters(ids);
+        };
+    }
+};
+
+TEST_F(BridgeTableLayoutLongestNames, EastsDummyLeavesTheLongestNameOnItsPlateClear)
+{
+    MakeShell();
+    EnterBridge();
+    Character* east = shell->GetCharacter(RIGHT);
+    ASSERT_NE(east, nullptr);
+    for (i32 i = 0; i < shell->GetNumAICharacters(); ++i)
+        EXPECT_LE(std::strlen(shell->GetCharacterName(shell->GetAICharacterId(i))),
+                  std::strlen(east->GetPlaque()->GetNameText()->GetText()));
+    bool seen = false;
+    for (int guard = 0; guard < 40 && !seen; ++guard) {
+        const Turn turn = WaitForHuman();
+        ASSERT_TRUE(turn == Turn::Call || turn == Turn::Card) << "state " << bridgeFlow->GetState();
+        if (turn == Turn::Call) {
+            Click(Box(false)->GetButton(0));
+            Tick();
+            continue;
+        }
+        const i16 player = bridgeGame->GetPlayerIndexAtPosition(RIGHT);
+        ASSERT_TRUE(bridgeDisplay->GetDummyLabel(player)->IsVisible());
+        seen = true;
+        ExpectShown("East's dummy beside \"" + std::string(east->GetPlaque()->GetNameText()->GetText()) + "\"");
+        EXPECT_TRUE(WriteDoubleFrame("bridge-layout-east-dummy-longest-name"));
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
