@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,6 +25,17 @@ i32 GameSettingsHelpText::AddNewGameNotice(bool needsNewGame, bool canDiscard, c
     return kNoticeFont;
 }
 
+void GameSettingsHelpText::ShowHelp(vekText* pane, const char* text, i32 font)
+{
+    pane->SetFont(font);
+    pane->SetText(text);
+    const std::string shown = text ? text : "", notice = ::GetText(kNewGameNotice);
+    if (pane->GetTextHeight() <= pane->GetBoxHeight() || notice.compare(0, 2, "\n\n") != 0 ||
+        shown.size() < notice.size() || shown.compare(shown.size() - notice.size(), notice.size(), notice) != 0)
+        return;
+    pane->SetText((shown.substr(0, shown.size() - notice.size()) + notice.substr(1)).c_str());
+}
+
 void GameSettingsHelpText::HandleEvent(vekEvent* event)
 {
     vekText::HandleEvent(event);
@@ -35,8 +47,7 @@ void GameSettingsHelpText::HandleEvent(vekEvent* event)
         return;
     char text[1024];
     std::snprintf(text, sizeof text, "%s", GetText());
-    SetFont(AddNewGameNotice(IsRowLocked(row), false, text, sizeof text));
-    SetText(text);
+    ShowHelp(this, text, AddNewGameNotice(IsRowLocked(row), false, text, sizeof text));
 }
 
 bool GameSettingsHelpText::IsRowLocked(i32 row) const

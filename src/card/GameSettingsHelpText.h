@@ -19,6 +19,10 @@ public:
 
     // Adds the notice to the text when it is due; answers the font the pane shows the text in.
     static i32 AddNewGameNotice(bool needsNewGame, bool canDiscard, char* text, i32 size);
+    // Shows the help (with the notice, where added) in the pane at that font. A help too long for
+    // the pane with the blank line before the notice gives up that blank line, so the notice
+    // still shows.
+    static void ShowHelp(vekText* pane, const char* text, i32 font);
 
 private:
     const SettingsHelpEntry* m_rows;

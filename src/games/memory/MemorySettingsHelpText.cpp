@@ -46,7 +46,7 @@ void MemorySettingsHelpText::HandleEvent(vekEvent* event)
     }
     char text[500];
     std::snprintf(text, sizeof text, "%s", ::GetText(MEMORY_TEXT_HELP + index));
-    SetFont(GameSettingsHelpText::AddNewGameNotice(index < kNewGameIndexes, cardRoom && cardRoom->CanDiscardGame(),
-                                                   text, sizeof text));
-    SetText(text);
+    const i32 font = GameSettingsHelpText::AddNewGameNotice(index < kNewGameIndexes,
+                                                             cardRoom && cardRoom->CanDiscardGame(), text, sizeof text);
+    GameSettingsHelpText::ShowHelp(this, text, font);
 }
