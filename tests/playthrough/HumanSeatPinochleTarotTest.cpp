@@ -75,8 +75,6 @@ protected:
         onStandings = [&] {
             const PinochleGame& game = *pinochleGame;
             if (const PinochlePlayer* bidder = game.Player(game.highBidder))
-                std::printf("BIDDER pos %d bid %d trump %d dealer %d title [%s]\n", bidder->position, game.highBid, game.trumpSuit, game.dealer, Human().dialogs.standingsDialog ? Human().dialogs.standingsDialog->GetTitleLine()->GetText() : "");
-            if (const PinochlePlayer* bidder = game.Player(game.highBidder))
                 fromState.insert(bidder->handScore < 0 ? "set" : "made");
         };
         bool pictured = false;
@@ -121,5 +119,151 @@ TEST_P(PinochleHumanSeat, AContractSetLosesTheGameWithEveryTextWhole)
     PlayToTheEnd(PinochleBidDialog::kMaximum, false, {"set", "lost"}, "Lost");
 }
 INSTANTIATE_TEST_SUITE_P(EachName, PinochleHumanSeat, ::testing::Range(0, 4), KeyName);
+
+// ---- French Tarot ----
+
+class TarotHumanSeat : public HumanSeat<TarotRoomTest> {
+protected:
+    // South's hand and the chien preset for every deal, the other cards dealt round one at a
+    // time, so that no other seat holds a long run of trumps.
+    static void PresetSouth(const std::string& south, const std::string& chien)
+    {
+        std::vector<std::string> hands(TAROT_NUM_PLAYERS);
+        hands[0] = south;
+        int n = 0;
+        auto give = [&](CardCode card) {
+            const std::string word = GetTarotCardText(card);
+            if ((" " + south + " " + chien + " ").find(" " + word + " ") != std::string::npos)
+                return;
+            std::string& hand = hands[static_cast<size_t>(1 + n++ % 3)];
+            hand += (hand.empty() ? "" : " ") + word;
+        };
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            for (int rank = 1; rank <= TAROT_KING; ++rank)
+                give(MakeCard(rank, suit));
+        for (int rank = 1; rank <= 21; ++rank)
+            give(MakeCard(rank, TAROT_TRUMPS));
+        give(TAROT_EXCUSE_CARD);
+        PresetDeal(hands, chien);
+    }
+
+    // The game to 500 points chosen on the options page, South bidding the contract every hand
+    // (a handful declared when he holds one) until the game's end shows; its standings and every
+    // box of the menus looked at.
+    void PlayToTheEnd(int contract, const std::vector<std::string>& ends, const char* key)
+    {
+        FindingLog log(kNames[GetParam()]);
+        log.game = kTarot;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[GetParam()]);
+        Enter(0);
+        ChooseGameOption(TAROT_SETTINGS_GAME_END, TAROT_END_500);
+        std::set<std::string> pictured;
+        auto pictureOnce = [&](const std::string& when) {
+            if (pictured.insert(when).second)
+                Picture("Tarot", (std::string(key) + "-" + when).c_str());
+        };
+        southPlaysAsComputer = true;
+        onChienShown = [&] { pictureOnce("Chien"); };
+        onSouthPlays = [&] { pictureOnce("Hand"); };
+        i32 hands = 0;
+        for (; hands < 6; ++hands) {
+            // The box opens at South's turn to bid, unless a contract above every one is bid first.
+            if (RunUntil([] { return (D().GetBidDialog()->IsOpen() && Idle()) || R().phase > TAROT_PHASE_BIDDING; }, 5000) &&
+                D().GetBidDialog()->IsOpen())
+                pictureOnce("Bid");
+            ASSERT_TRUE(PlayHand(contract, true)) << "hand " << hands + 1;
+            if (tarotState->IsGameOver())
+                break;
+            Click(D().GetStandingsDialog()->GetOkButton());
+        }
+        EXPECT_TRUE(tarotState->IsGameOver()) << "no end after " << hands << " hands";
+        Ticks(5);
+        Picture("Tarot", (std::string(key) + "-End").c_str());
+        onChienShown = onSouthPlays = nullptr;
+        Click(D().GetStandingsDialog()->GetOkButton());
+        Ticks(30);
+        OpenEachBoxOfTheMenus();
+        SetTextObserver(nullptr);
+        ExpectReached(log, {}, ends, std::string("Tarot_") + key + "_" + kKeys[GetParam()]);
+    }
+};
+
+// Twelve trumps with the petit and the 21, three kings: a garde made every hand, the chien taken
+// and six cards laid away by click and drag, the handful shown; the game won at 500.
+TEST_P(TarotHumanSeat, AContractMadeWinsTheGameWithEveryTextWhole)
+{
+    PresetSouth("1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C", "4C 5C 6C 7C 8C 9C");
+    PlayToTheEnd(TAROT_GARDE, {"made", "won"}, "Won");
+}
+
+// Low clubs and diamonds: a garde contre that fails every hand, until the three defenders,
+// scored alike, share the lead at 500.
+TEST_P(TarotHumanSeat, AContractFailedEndsTheGameWithTheLeadSharedWithEveryTextWhole)
+{
+    PresetSouth("1C 2C 3C 4C 5C 6C 7C 8C 9C 1D 2D 3D 4D 5D 6D 7D 8D 9D", "1H 2H 3H 4H 5H 6H");
+    PlayToTheEnd(TAROT_GARDE_CONTRE, {"set", "tie"}, "Shared");
+}
+INSTANTIATE_TEST_SUITE_P(EachName, TarotHumanSeat, ::testing::Range(0, 4), KeyName);
+
+// ---- Pitch ----
+
+class PitchEndsHumanSeat : public HumanSeat<PitchTable> {
+protected:
+    // The game to 7 chosen on the options page, South's hand preset for every deal and South
+    // bidding a smudge, which nobody can top, every hand; played until the game's end.
+    void PlayToTheEnd(const char* hand, const std::vector<std::string>& ends, const char* key)
+    {
+        FindingLog log(kNames[GetParam()]);
+        log.game = kPitch;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[GetParam()]);
+        application->GetIniFile()->WriteString("PitchSouthHand", hand);
+        Enter(0);
+        // The player's file is on the disk, as the New Player box leaves it; the options page
+        // reads the seats back from it.
+        m_shell->SaveLoggedInPlayer();
+        ChooseGameOption(PITCH_SETTINGS_TARGET, 0);
+        southBid = 5;
+        std::set<std::string> fromState;
+        bool standingsSeen = false, pictured = false;
+        PlayUntil(
+            [&] {
+                if (!pictured && BidDialogOpen()) {
+                    pictured = true;
+                    Ticks(3);
+                    Picture("Pitch", (std::string(key) + "-Bid").c_str());
+                }
+                const bool open = StandingsOpen();
+                if (open && !standingsSeen)
+                    fromState.insert(pitchState->IsBidderSet() ? "set" : "made");
+                standingsSeen = open;
+                return (open && pitchState->IsGameOver()) || log.EndsSeen().count("won") || log.EndsSeen().count("lost");
+            },
+            30000);
+        EXPECT_TRUE(pitchState->IsGameOver()) << "the game did not end";
+        Ticks(5);
+        Picture("Pitch", (std::string(key) + "-End").c_str());
+        Key(13);
+        Ticks(30);
+        OpenEachBoxOfTheMenus();
+        SetTextObserver(nullptr);
+        ExpectReached(log, fromState, ends, std::string("Pitch_") + key + "_" + kKeys[GetParam()]);
+    }
+};
+
+// The top six spades: every smudge made, the game won.
+TEST_P(PitchEndsHumanSeat, ASmudgeMadeWinsTheGameWithEveryTextWhole)
+{
+    PlayToTheEnd("AS KS QS JS 10S 2S", {"made", "won"}, "Won");
+}
+
+// Six low cards of four suits: every smudge set, the bidder's score taken down until another
+// player wins.
+TEST_P(PitchEndsHumanSeat, ASmudgeSetLosesTheGameWithEveryTextWhole)
+{
+    PlayToTheEnd("3C 4D 5H 6S 7C 8D", {"set", "lost"}, "Set");
+}
+INSTANTIATE_TEST_SUITE_P(EachName, PitchEndsHumanSeat, ::testing::Range(0, 4), KeyName);
 
 }  // namespace

@@ -22,6 +22,7 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
 enum : i32 { kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
+enum : i32 { kTarot = 16 };
 struct EndText {
     i32 game;
     const char* words;
@@ -42,6 +43,13 @@ const EndText kEndTexts[] = {
     {kSkat, " loses.", "set"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
+    {kPinochle, " win!", "over"},
+    {kPinochle, "The game ends in a tie!", "tie"},
+    {kPinochle, "a tie at the top!", "tie"},
+    {kTarot, "The contract is made.", "made"},
+    {kTarot, "The contract fails.", "set"},
+    {kTarot, " wins the game!", "over"},
+    {kTarot, "The game ends with the lead shared.", "tie"},
 };
 
 // The kinds of end each game's play-through reaches with every name (the computer playing South

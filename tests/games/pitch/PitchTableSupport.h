@@ -112,7 +112,18 @@ protected:
     }
     void SouthPlays(bool drop)
     {
-        const CardCode card = pitchAI->ChooseCard(0, 2);
+        CardCode card = pitchAI->ChooseCard(0, 2);
+        // With his own bids South plays his own way: the highest card he may play.
+        if (southBid >= 0) {
+            const auto high = [](CardCode c) { return GetRank(c) == 1 ? ACEHIGH : GetRank(c); };
+            card = EMPTY_CARD;
+            for (PitchCardDisplay* display : pitchDisplay->players[0]->handCards) {
+                int reason = 0;
+                if (display->IsVisible() && pitchState->IsLegalPlay(0, display->GetCard(), &reason) &&
+                    (card == EMPTY_CARD || high(display->GetCard()) > high(card)))
+                    card = display->GetCard();
+            }
+        }
         if (drop)
             DropCard(card, 300, 200);
         else

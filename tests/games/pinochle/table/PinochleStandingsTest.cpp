@@ -6,6 +6,7 @@
 #include "games/pinochle/PinochleStandings.h"
 #include "games/pinochle/table/PinochleDialogSupport.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekDialogBox.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -204,14 +206,24 @@ TEST_P(PinochleLongNamesTest, TheResultAndTheRowsShowThemWhole)
         ADD_FAILURE() << finding;
     for (int row = 0; four && row < 4; ++row) {
         const std::string& name = nameAt(dialogs->fourHandStandingsDialog->RowPositions()[row]);
-        for (const std::string& finding :
-             NamedTextOverflow(dialogs->fourHandStandingsDialog->Name(row), name, inside, "a row's name"))
+        vekText* cell = dialogs->fourHandStandingsDialog->Name(row);
+        // The widest name the New Player box takes is more than a row's cell holds in the
+        // smallest print: it shows as many of its letters as fit there, and the mark.
+        if (name == kWidestHumanName) {
+            const std::string shown = cell->GetText();
+            EXPECT_EQ(shown, ShortenedToBox(cell, name)) << "a row's name";
+            EXPECT_EQ(cell->GetFont(), kSmallestPrintFont) << "a row's name";
+            EXPECT_GE(shown.size(), std::string("MWMWMWMWMW").size() + std::strlen(kShortenedMark)) << shown;
+            continue;
+        }
+        for (const std::string& finding : NamedTextOverflow(cell, name, inside, "a row's name"))
             ADD_FAILURE() << finding;
     }
     EXPECT_EQ(textfit::FindOverflows(dialog, four ? "four-hand" : "partners"), std::vector<std::string>{});
     Window()->UpdateAll();
-    if (human == kLongHumanName)
+    if (human == kLongHumanName) {
         EXPECT_TRUE(WriteFrame(four ? "pinochle_standings_four_hand_longest_names" : "pinochle_standings_partners_longest_names", 2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PinochleLongNamesTest,

@@ -3,6 +3,7 @@
 // and three computer players, with helpers that answer South's part through the table's dialogs,
 // panels and cards, and a first deal that can be preset through the settings file.
 #include "card/TableScript.h"
+#include "games/tarot/TarotAI.h"
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDeclareDialog.h"
@@ -139,13 +140,17 @@ protected:
         Click(D().GetChienPanel()->GetOkButton());
     }
 
-    // The first legal card of South's hand, by right click or by a drop in the middle.
+    // The first legal card of South's hand (with southPlaysAsComputer the card the computer
+    // player would choose for him), by right click or by a drop in the middle.
     bool PlayCard(bool drop)
     {
+        const CardCode chosen = southPlaysAsComputer && tarotAI ? tarotAI->ChooseCard(0, 2) : EMPTY_CARD;
         for (int k = TAROT_MAX_HAND - 1; k >= 0; --k) {
             TarotCardDisplay* card = D().GetSeat(0)->GetHandCard(k);
             int reason = 0;
             if (!card->IsVisible() || !tarotState->CanPlayCard(0, card->GetCard(), &reason))
+                continue;
+            if (chosen != EMPTY_CARD && card->GetCard() != chosen)
                 continue;
             if (drop)
                 DropShownCard(card, 270, 200);
@@ -192,6 +197,8 @@ protected:
         }
         if (D().GetChienPanel()->GetOkButton()->IsVisible() && r.phase != TAROT_PHASE_DISCARD) {
             CheckOwnHand("chien");
+            if (onChienShown)
+                onChienShown();
             Click(D().GetChienPanel()->GetOkButton());
             return true;
         }
@@ -258,7 +265,8 @@ protected:
         recordedAsserts.clear();
     }
 
-    std::function<void()> onSouthPlays, onDiscard, onPoignee;
+    std::function<void()> onSouthPlays, onDiscard, onPoignee, onChienShown;
+    bool southPlaysAsComputer = false;
     bool checkOwnHand = false;
     std::set<std::string> ownHandChecked;
     OwnHandSizes ownHandSizes;
