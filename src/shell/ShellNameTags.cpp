@@ -15,11 +15,6 @@ constexpr i32 kMarkerText = 91;
 
 std::string Marker() { return std::string(1, GetText(kMarkerText)[0]); }
 
-bool FitsOneLine(const vekText* text, const std::string& line)
-{
-    return text->GetSingleLineWidth(line.c_str()) < text->GetBoxWidth();
-}
-
 }  // namespace
 
 void Shell::SetNameTagText(const char* name, const char* text, vekText* nameText, vekText* secondText)

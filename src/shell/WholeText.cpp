@@ -9,12 +9,6 @@
 
 namespace {
 
-// Whether a line of `line` fits the box as the shortening counts it: narrower than the box.
-bool FitsLine(const vekText* text, const std::string& line)
-{
-    return text->GetSingleLineWidth(line.c_str()) < text->GetBoxWidth();
-}
-
 // The string broken at its blanks onto the fewest lines that each fit the box at the text's
 // font, or "" when a word is wider than the box or the lines are more than the box holds.
 std::string BrokenOntoLines(const vekText* text, const std::string& s)
@@ -32,11 +26,11 @@ std::string BrokenOntoLines(const vekText* text, const std::string& s)
         from = blank + 1;
         if (word.empty())
             continue;
-        if (!FitsLine(text, word))
+        if (!FitsOneLine(text, word))
             return "";
         if (line.empty()) {
             line = word;
-        } else if (FitsLine(text, line + " " + word)) {
+        } else if (FitsOneLine(text, line + " " + word)) {
             line += " " + word;
         } else {
             broken += line + "\n";
@@ -55,13 +49,18 @@ std::string Shortened(const vekText* text, const std::string& s)
         std::string start = s.substr(0, length);
         while (!start.empty() && start.back() == ' ')
             start.pop_back();
-        if (!start.empty() && FitsLine(text, start + kShortenedMark))
+        if (!start.empty() && FitsOneLine(text, start + kShortenedMark))
             return start + kShortenedMark;
     }
-    return FitsLine(text, kShortenedMark) ? kShortenedMark : "";
+    return FitsOneLine(text, kShortenedMark) ? kShortenedMark : "";
 }
 
 }  // namespace
+
+bool FitsOneLine(const vekText* text, const std::string& line)
+{
+    return text->GetSingleLineWidth(line.c_str()) < text->GetBoxWidth();
+}
 
 bool DrawsEveryLetter(const vekText* text, const char* string)
 {
@@ -81,7 +80,7 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
     // Shown so already, and fitting (a plate sets its name again at every blink): no font is
     // loaded again.
     if (s == text->GetText() && std::find(fonts.begin(), fonts.end(), text->GetFont()) != fonts.end() &&
-        FitsLine(text, s) && DrawsEveryLetter(text, s.c_str()))
+        FitsOneLine(text, s) && DrawsEveryLetter(text, s.c_str()))
         return;
     // A font that would draw a letter blank is passed over; the smallest that draws them all
     // takes a string too long for every font.
@@ -92,7 +91,7 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
         if (!DrawsEveryLetter(text, s.c_str()))
             continue;
         drawing = font;
-        if (FitsLine(text, s)) {
+        if (FitsOneLine(text, s)) {
             text->SetText(s.c_str());
             return;
         }
@@ -110,7 +109,7 @@ void SetTextWhole(vekText* text, const char* string, std::initializer_list<i32> 
 
 std::string ShortenedToBox(const vekText* text, const std::string& string)
 {
-    return FitsLine(text, string) ? string : Shortened(text, string);
+    return FitsOneLine(text, string) ? string : Shortened(text, string);
 }
 
 void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts)

@@ -21,6 +21,10 @@ constexpr i32 kSmallestPrintFont = 26;
 // What ends a text shortened to its box: every font of ours draws the full stop.
 inline constexpr const char kShortenedMark[] = "...";
 
+// Whether `line` fits one line of the text's box at its font, as the shortening counts it:
+// narrower than the box.
+bool FitsOneLine(const vekText* text, const std::string& line);
+
 // Whether the text's font draws every character of `string` with a glyph of its own.
 bool DrawsEveryLetter(const vekText* text, const char* string);
 

@@ -3,6 +3,7 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "base/RandomNumbers.h"
 #include "base/Assert.h"
 #include "veklib/platform/VApplication.h"
@@ -139,7 +140,7 @@ void WinAnimation::Start(vekScript* caller, i32 seat)
             m_poNameText->AssignPlane(GetPlane());
         }
         m_poNameText->InitText("", 31, 130, 15, 0, 0, kPriority + 1, kAlignHCenter | kAlignVCenter, -1);
-        m_poNameText->SetTextFitted(m_pszWinnerName);
+        SetTextWhole(m_poNameText, m_pszWinnerName, {31, kSmallPrintFont, kSmallestPrintFont});
         if (m_iPicture == kToast) {
             m_poNameText->SetPosition(258, 352);
             m_poNameText->Show();

@@ -7,16 +7,20 @@
 #include "shell/Player.h"
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
+#include "shell/WholeText.h"
+#include "veklib/vekButton.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekMenuButton.h"
 #include "veklib/vekMenuItem.h"
 #include "veklib/vekRadioButton.h"
+#include "veklib/vekRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,17 @@ void SeatLongNames(Table& table, const std::string& human)
     };
 }
 
+// Whether a text shows the wording whole, or its first letters followed by the mark that says it
+// is shortened.
+inline bool WholeOrMarked(const std::string& shown, const std::string& whole)
+{
+    const std::string mark = kShortenedMark;
+    if (shown == whole)
+        return true;
+    const size_t kept = shown.size() > mark.size() ? shown.size() - mark.size() : 0;
+    return kept > 0 && shown.compare(kept, mark.size(), mark) == 0 && whole.compare(0, kept, shown, 0, kept) == 0;
+}
+
 // The findings and the ends not reached, each a failure.
 inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::string>& ends, const std::string& name)
 {
@@ -61,6 +76,8 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
 template <class Table>
 class HumanSeat : public Table, public ::testing::WithParamInterface<i32> {
 public:
+    // A fixture's own seed or preset settings, where the case gives them.
+    using Table::Table;
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
@@ -76,7 +93,7 @@ protected:
     }
 
     // A button of the game's own options page chosen as a player chooses it: Options > the
-    // game's page, the button of the group, OK (and Yes when a new game is asked for).
+    // game's page, the button of the group, OK.
     void ChooseGameOption(i32 group, i32 button)
     {
         vekMenuItem* item = room->FindMenuItem(kCmdGameOptionsPage);
@@ -93,68 +110,64 @@ protected:
         this->Ticks(2);
     }
 
-    // Each item of the table's bar menus that shows a box to look at, chosen with the mouse while
-    // South is the human's seat; the box shown a while, then closed with its OK (or Close,
-    // Cancel, Done), else with Enter.
-    void OpenEachBoxOfTheMenus()
+    // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,
+    // standings, options, statistics), chosen with the mouse while South is the human's seat; the
+    // box shown a while (a picture of it for the widest name) and closed with its OK, else with
+    // Enter. playOn plays the table on for that many ticks as the fixture plays it.
+    void OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn)
     {
         static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
                                              "Statistics", "Options", "Getting Started", "Rules", "Settings"};
-        std::vector<std::pair<i32, i32>> chosen;
-        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i) {
-            const i32 menuId = static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber();
+        std::vector<i32> bar;
+        for (i32 i = 0; i < room->GetMenuBarButtons().Size(); ++i)
+            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+        i32 opened = 0;
+        for (const i32 menuId : bar) {
+            this->OpenMenu(menuId);
+            std::vector<i32> chosen;
             vekMenu* menu = room->GetMenu(menuId);
-            for (i32 k = 0; menu && k < menu->GetNumItems(); ++k) {
-                vekMenuItem* item = menu->GetItem(k);
+            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+                vekMenuItem* item = menu->GetItem(i);
                 const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
-                    return label.find(word) != std::string::npos;
-                });
-                if (looks && item->GetSubmenu() == -1)
-                    chosen.emplace_back(menuId, item->GetItemId());
+                if (item && item->GetSubmenu() == -1 && item->IsEnabled() &&
+                    std::any_of(std::begin(kLooks), std::end(kLooks),
+                                [&](const char* word) { return label.find(word) != std::string::npos; }))
+                    chosen.push_back(item->GetItemId());
             }
-        }
-        for (const auto& [menuId, id] : chosen) {
-            if (!room->GetMenuItemEnabled(id))
-                continue;
-            std::vector<vekPlane*> before = OpenPlanes();
-            this->ChooseFromMenu(menuId, id);
-            this->Ticks(30);
-            for (vekPlane* box : OpenPlanes()) {
-                if (std::find(before.begin(), before.end(), box) != before.end())
+            room->HideAllMenus();
+            playOn(1);
+            for (const i32 id : chosen) {
+                if (!room->GetMenuItemEnabled(id))
                     continue;
-                if (vekButton* button = CloseButton(box))
-                    this->Click(button);
-                else
-                    this->Key(13);
-                this->Ticks(10);
-                break;
+                this->ChooseFromMenu(menuId, id);
+                playOn(40);
+                Picture(game, ("Menu" + std::to_string(opened++)).c_str());
+                CloseTheBoxOnTop();
+                playOn(20);
             }
         }
     }
 
 private:
-    static std::vector<vekPlane*> OpenPlanes()
+    // The box opened last over the table closed with its OK, else with Enter.
+    static void CloseTheBoxOnTop()
     {
-        std::vector<vekPlane*> open;
         for (i32 p = shell->planes.Size() - 1; p >= 0; --p) {
             auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
-            if (plane != shell->pMainPlane && plane->IsOpen())
-                open.push_back(plane);
-        }
-        return open;
-    }
-    static vekButton* CloseButton(vekPlane* plane)
-    {
-        vekList& buttons = plane->GetWidgets(kWidgetButtons);
-        for (const char* wanted : {"OK", "Close", "Done", "Cancel"})
+            if (plane == shell->pMainPlane || !plane->IsOpen())
+                continue;
+            vekList& buttons = plane->GetWidgets(kWidgetButtons);
             for (i32 i = 0; i < buttons.Size(); ++i) {
                 auto* button = static_cast<vekButton*>(buttons.At(i));
                 if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
-                    std::string(button->GetLabelText()) == wanted)
-                    return button;
+                    std::string(button->GetLabelText()) == "OK") {
+                    Table::Click(button);
+                    return;
+                }
             }
-        return nullptr;
+        }
+        if (shell->GetDialog())
+            Table::Key(13);
     }
 };
 

@@ -99,7 +99,7 @@ protected:
         if (Human().dialogs.standingsDialog)
             Click(Human().dialogs.standingsDialog->GetOkButton());
         Ticks(30);
-        OpenEachBoxOfTheMenus();
+        OpenEachBoxOfTheMenus("Pinochle", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, fromState, ends, std::string("Pinochle_") + key + "_" + kKeys[GetParam()]);
     }
@@ -183,7 +183,7 @@ protected:
         onChienShown = onSouthPlays = nullptr;
         Click(D().GetStandingsDialog()->GetOkButton());
         Ticks(30);
-        OpenEachBoxOfTheMenus();
+        OpenEachBoxOfTheMenus("Tarot", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, {}, ends, std::string("Tarot_") + key + "_" + kKeys[GetParam()]);
     }
@@ -246,7 +246,7 @@ protected:
         Picture("Pitch", (std::string(key) + "-End").c_str());
         Key(13);
         Ticks(30);
-        OpenEachBoxOfTheMenus();
+        OpenEachBoxOfTheMenus("Pitch", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, fromState, ends, std::string("Pitch_") + key + "_" + kKeys[GetParam()]);
     }

@@ -189,7 +189,9 @@ protected:
             glyphs.push_back({kAdvance, 10, 0, 0, std::vector<textest::Bytes>(10, row)});
         }
         const textest::Bytes font = textest::MakeTex({glyphs});
-        manager->AddResource(new TSprite(kResourceTypeTEX, 2100031, font.data(), font.size(), manager));
+        // The name's own font and the two smaller ones a long name steps down to, all alike.
+        for (const u32 number : {2100031u, 2100104u, 2100026u})
+            manager->AddResource(new TSprite(kResourceTypeTEX, number, font.data(), font.size(), manager));
     }
 
     // Sets the seeded generator so that the next celebration is the one of that index.
@@ -528,7 +530,7 @@ TEST_F(WinAnimationTest, WithoutAnimationsTheGameGoesOnAtOnce)
     EXPECT_EQ(room->GetWinAnimation(), nullptr);
 }
 
-TEST_F(WinAnimationTest, ALongWinnerNameIsShortenedFromTheEndToFitItsBox)
+TEST_F(WinAnimationTest, ALongWinnerNameIsShortenedFromTheEndToFitItsBoxAndMarkedSo)
 {
     LogIn("Bartholomew Fitzwilliam Smythe", "user1.log", 2);
     for (const i32 index : {1, 5}) {
@@ -537,8 +539,9 @@ TEST_F(WinAnimationTest, ALongWinnerNameIsShortenedFromTheEndToFitItsBox)
         ASSERT_NE(name, nullptr);
         const std::string shown = name->GetText();
         EXPECT_LT(name->GetSingleLineWidth(), 130);
-        EXPECT_EQ(std::string("Bartholomew Fitzwilliam Smythe").rfind(shown, 0), 0u) << shown;
-        EXPECT_EQ(shown, "Bartholomew ") << "as much as fits: 12 characters of 10 pixels";
+        // In every font it steps down to the name is too wide for the box: as much as fits,
+        // eleven characters of 10 pixels with the mark, and the mark says it is shortened.
+        EXPECT_EQ(shown, "Bartholo...");
         Click();
     }
     // A short name stays whole.

@@ -6,6 +6,7 @@
 #include "games/crazyeights/CrazyState.h"
 #include "base/MessageTexts.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -60,7 +61,7 @@ void CrazyStandingsDialog::ShowStandings()
     for (i32 seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
         vekText** row = m_apoCells[seat + kFirstSeatRow];
         const bool seated = s.IsOccupied(seat);
-        row[0]->SetTextFitted(seated ? GetTableContext().GetPlayerName(seat) : "");
+        SetTextWhole(row[0], seated ? GetTableContext().GetPlayerName(seat) : "", {kCellFont, kSmallPrintFont, kSmallestPrintFont});
         row[1]->SetText(seated ? std::to_string(s.GetHandPoints(seat)).c_str() : "");
         row[2]->SetText(seated ? std::to_string(s.GetScore(seat)).c_str() : "");
     }

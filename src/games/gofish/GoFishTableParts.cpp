@@ -10,6 +10,7 @@
 #include "games/gofish/GoFishGame.h"
 #include "games/gofish/GoFishResources.h"
 #include "games/gofish/GoFishState.h"
+#include "shell/WholeText.h"
 #include "veklib/vekEvent.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -23,6 +24,10 @@ constexpr i32 kPlateFont = kGoFishPlateFont;
 constexpr i32 kBalloonFont = 4;
 constexpr u32 kBalloonInk = 0x00010101;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
+// The plate's wooden board, inside its rim and clear of its rounded corners: the name above, the
+// books below, both inside the wood.
+constexpr Rect kBoardInner{23, 27, 129, 56};
+constexpr i32 kBooksTop = 42;
 
 bool IsBusy() { return !goFishGame || goFishGame->IsBusy(); }
 
@@ -165,8 +170,9 @@ GoFishPlaque::~GoFishPlaque()
 void GoFishPlaque::Init()
 {
     vekView::Init();
-    m_nameText = MakeText(GetTableContext().GetPlayerName(m_seat), kPlateFont, GetWidth() - 12, 15, 500, kCentred);
-    m_booksText = MakeText("0", kPlateFont, GetWidth() - 12, 14, 500, kCentred);
+    m_nameText = MakeText("", kPlateFont, kBoardInner.right - kBoardInner.left, kBooksTop - kBoardInner.top, 500, kCentred);
+    m_booksText = MakeText("0", kPlateFont, kBoardInner.right - kBoardInner.left, kBoardInner.bottom - kBooksTop, 500, kCentred);
+    SetTextWhole(m_nameText, GetTableContext().GetPlayerName(m_seat), {kGoFishPlateFont, kSmallPrintFont, kSmallestPrintFont});
     static constexpr int kCels[GOFISH_NUM_PLAYERS] = {2, 0, 3, 1};
     SetCel(kCels[m_seat]);
 }
@@ -185,9 +191,9 @@ void GoFishPlaque::Show()
     vekView::Show();
     if (!m_nameText)
         return;
-    m_nameText->SetPosition(GetX() + 16, GetY() + 29);
+    m_nameText->SetPosition(GetX() + kBoardInner.left, GetY() + kBoardInner.top);
     m_nameText->Show();
-    m_booksText->SetPosition(GetX() + 16, GetY() + 42);
+    m_booksText->SetPosition(GetX() + kBoardInner.left, GetY() + kBooksTop);
     m_booksText->Show();
 }
 

@@ -7,6 +7,7 @@
 #include "games/pinochle/PinochleAI.h"
 #include "games/pinochle/PinochleDialogResources.h"
 #include "games/pinochle/PinochleGame.h"
+#include "shell/DialogFrame.h"
 #include "veklib/vekEvent.h"
 
 #include <string>
@@ -245,7 +246,8 @@ void PinochleMeldBox::UpdateMeldTitle(PinochlePlayer* player)
                     : FormatTableText(::GetText(notYet ? PIN_TEXT_COMPUTER_NOT_MELDED : PIN_TEXT_COMPUTER_NO_MELD),
                                       {name});
     }
-    m_title.SetTextFitted(title.c_str());
+    // The box's title type, stepping down as a dialog title does where a long name needs it.
+    SetDialogTitleWhole(&m_title, title.c_str());
 }
 
 void PinochleMeldBox::ButtonClicked(PinochleMeldButton* button)

@@ -79,17 +79,17 @@ void TarotPlayerDisplay::Init(int seat)
 
 void TarotPlayerDisplay::PlaceContractBadge()
 {
-    if (!m_contractBadge || !m_contractText)
+    if (!m_contractBadge || !m_contractText || m_seat < 0 || m_seat >= TAROT_NUM_PLAYERS)
         return;
-    // The bid's ribbon lies on the plate's panel under the name, where a plate's second line
-    // would be: hanging below the plate it lay over the side seats' cards.
-    Character* character = CharacterOf(m_seat);
-    const Plaque* plaque = character ? character->GetPlaque() : nullptr;
-    if (!plaque || plaque->GetWidth() <= 0)
-        return;
-    const Rect& panel = CardRoom::kPlaquePanel;
-    const i32 x = plaque->GetRect().left + (panel.left + panel.right - m_contractBadge->GetWidth()) / 2;
-    const i32 y = plaque->GetRect().top + panel.bottom - m_contractBadge->GetHeight();
+    // Each bid's ribbon lies on open table at the foot of its seat's hand (South's beside its
+    // figure): on a plate it hid the name's second line, and the table has no other room that
+    // every hand, plate, score box, the bid box, the chien and the trick leave free while all four
+    // bids show.
+    static constexpr struct {
+        i32 x, y;
+    } kRibbons[TAROT_NUM_PLAYERS] = {{346, 420}, {13, 438}, {372, 99}, {544, 438}};
+    const i32 x = kRibbons[m_seat].x;
+    const i32 y = kRibbons[m_seat].y;
     if (m_contractBadge->GetRect().left == x && m_contractBadge->GetRect().top == y)
         return;
     m_contractBadge->SetPosition(x, y);

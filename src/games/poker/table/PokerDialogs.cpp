@@ -7,6 +7,7 @@
 #include "games/poker/table/PokerGame.h"
 #include "games/poker/table/PokerResources.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
 
@@ -130,7 +131,7 @@ void PokerGameOverDialog::Fill()
         const i32 y = layout.firstY + row * layout.step;
         nameTexts[row] = SetOrAddText(this, nameTexts[row], kTableFont, kNameWidth - kNameInset, kRowHeight,
                                       layout.nameX + kNameInset, y, 1, kAlignLeft | kAlignVCenter);
-        nameTexts[row]->SetTextFitted(SeatName(seat).c_str());
+        SetTextWhole(nameTexts[row], SeatName(seat).c_str(), {kTableFont, kSmallPrintFont, kSmallestPrintFont});
         chipTexts[row] = SetOrAddText(this, chipTexts[row], kTableFont, kChipsWidth, kRowHeight, layout.chipsX, y, 1,
                                       kAlignHCenter | kAlignVCenter);
         chipTexts[row]->SetText(PokerGame::FormatDollars(m_game.GetPlayer(seat)->GetChips()).c_str());

@@ -160,14 +160,18 @@ TEST_F(TarotTableLook, BadgesStandUnderTheCharacterAndTheContractShowsWhileItMat
     EXPECT_TRUE(D().GetSeat(2)->GetContractBadge()->IsVisible());
     EXPECT_STREQ(D().GetSeat(2)->GetContractText()->GetText(), GetText(3117024));
     EXPECT_STREQ(D().GetSeat(0)->GetContractText()->GetText(), GetText(3117019));
-    // Each bid's ribbon lies on its own plate, so that it covers no card of the seat's hand.
+    // Each bid's ribbon lies off every plate and covers no card of the seat's hand.
     for (int seat = 0; seat < 4; ++seat) {
         const Rect& ribbon = D().GetSeat(seat)->GetContractBadge()->GetRect();
-        const Rect& plate = shell->GetCharacter(seat)->GetPlaque()->GetRect();
-        EXPECT_TRUE(ribbon.left >= plate.left && ribbon.right <= plate.right && ribbon.top >= plate.top &&
-                    ribbon.bottom <= plate.bottom)
-            << "seat " << seat << ": ribbon " << ribbon.left << "," << ribbon.top << " off its plate " << plate.left
-            << "," << plate.top;
+        auto on = [&ribbon](const Rect& r) {
+            return ribbon.left < r.right && r.left < ribbon.right && ribbon.top < r.bottom && r.top < ribbon.bottom;
+        };
+        for (int other = 0; other < 4; ++other)
+            EXPECT_FALSE(on(shell->GetCharacter(other)->GetPlaque()->GetRect()))
+                << "seat " << seat << ": ribbon " << ribbon.left << "," << ribbon.top << " on the plate of seat " << other;
+        for (int k = 0; k < TAROT_MAX_HAND; ++k)
+            EXPECT_FALSE(D().GetSeat(seat)->GetHandCard(k)->IsVisible() && on(D().GetSeat(seat)->GetHandCard(k)->GetRect()))
+                << "seat " << seat << ": ribbon on its own hand";
     }
     WriteFrame("tarot_phase3_chien_shown");
     R().phase = TAROT_PHASE_TAKE_CHIEN;
