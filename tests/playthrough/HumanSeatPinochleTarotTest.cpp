@@ -60,8 +60,8 @@ std::string MonoSuitDeck()
 class PinochleHumanSeat : public HumanSeat<PinochleRoomTable> {
 protected:
     // The partnership auction dealt a suit a hand, South bidding up to `bid` and naming his own
-    // suit or West's; played until the game's end shows, its standings and every box of the menus
-    // looked at.
+    // suit or West's; every box of the menus opened in the hand's middle, then played until the
+    // game's end shows, its standings looked at.
     void PlayToTheEnd(i32 bid, bool ownSuit, const std::vector<std::string>& ends, const char* key)
     {
         FindingLog log(kNames[GetParam()]);
@@ -77,9 +77,14 @@ protected:
             if (const PinochlePlayer* bidder = game.Player(game.highBidder))
                 fromState.insert(bidder->handScore < 0 ? "set" : "made");
         };
-        bool pictured = false;
+        bool pictured = false, menusOpened = false;
         const bool ended = PlayUntil(
             [&] {
+                // Every box of the menus while South is to play in the hand's middle.
+                if (!menusOpened && SouthToPlay() && pinochleGame->trickNumber >= 3) {
+                    menusOpened = true;
+                    OpenEachBoxOfTheMenus("Pinochle", [this](i32 ticks) { Ticks(ticks); });
+                }
                 PinochleBidDialog* box = Human().dialogs.bidDialog;
                 if (!pictured && box && box->IsOpen()) {
                     pictured = true;
@@ -99,7 +104,6 @@ protected:
         if (Human().dialogs.standingsDialog)
             Click(Human().dialogs.standingsDialog->GetOkButton());
         Ticks(30);
-        OpenEachBoxOfTheMenus("Pinochle", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, fromState, ends, std::string("Pinochle_") + key + "_" + kKeys[GetParam()]);
     }
@@ -148,8 +152,8 @@ protected:
     }
 
     // The game to 500 points chosen on the options page, South bidding the contract every hand
-    // (a handful declared when he holds one) until the game's end shows; its standings and every
-    // box of the menus looked at.
+    // (a handful declared when he holds one) until the game's end shows, its standings looked at;
+    // every box of the menus opened in the first hand's middle.
     void PlayToTheEnd(int contract, const std::vector<std::string>& ends, const char* key)
     {
         FindingLog log(kNames[GetParam()]);
@@ -165,7 +169,15 @@ protected:
         };
         southPlaysAsComputer = true;
         onChienShown = [&] { pictureOnce("Chien"); };
-        onSouthPlays = [&] { pictureOnce("Hand"); };
+        bool menusOpened = false;
+        onSouthPlays = [&] {
+            pictureOnce("Hand");
+            // Every box of the menus while South is to play in the hand's middle.
+            if (!menusOpened && R().trickNumber >= 3) {
+                menusOpened = true;
+                OpenEachBoxOfTheMenus("Tarot", [this](i32 ticks) { Ticks(ticks); });
+            }
+        };
         i32 hands = 0;
         for (; hands < 6; ++hands) {
             // The box opens at South's turn to bid, unless a contract above every one is bid first.
@@ -183,7 +195,6 @@ protected:
         onChienShown = onSouthPlays = nullptr;
         Click(D().GetStandingsDialog()->GetOkButton());
         Ticks(30);
-        OpenEachBoxOfTheMenus("Tarot", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, {}, ends, std::string("Tarot_") + key + "_" + kKeys[GetParam()]);
     }
@@ -211,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(EachName, TarotHumanSeat, ::testing::Range(0, 4), KeyNa
 class PitchEndsHumanSeat : public HumanSeat<PitchTable> {
 protected:
     // The game to 7 chosen on the options page, South's hand preset for every deal and South
-    // bidding a smudge, which nobody can top, every hand; played until the game's end.
+    // bidding a smudge, which nobody can top, every hand; played until the game's end, every box
+    // of the menus opened in the first hand's middle.
     void PlayToTheEnd(const char* hand, const std::vector<std::string>& ends, const char* key)
     {
         FindingLog log(kNames[GetParam()]);
@@ -226,9 +238,14 @@ protected:
         ChooseGameOption(PITCH_SETTINGS_TARGET, 0);
         southBid = 5;
         std::set<std::string> fromState;
-        bool standingsSeen = false, pictured = false;
+        bool standingsSeen = false, pictured = false, menusOpened = false;
         PlayUntil(
             [&] {
+                // Every box of the menus while South is to play in the hand's middle.
+                if (!menusOpened && SouthToPlay() && Record().trickNumber >= 3) {
+                    menusOpened = true;
+                    OpenEachBoxOfTheMenus("Pitch", [this](i32 ticks) { Ticks(ticks); });
+                }
                 if (!pictured && BidDialogOpen()) {
                     pictured = true;
                     Ticks(3);
@@ -246,7 +263,6 @@ protected:
         Picture("Pitch", (std::string(key) + "-End").c_str());
         Key(13);
         Ticks(30);
-        OpenEachBoxOfTheMenus("Pitch", [this](i32 ticks) { Ticks(ticks); });
         SetTextObserver(nullptr);
         ExpectReached(log, fromState, ends, std::string("Pitch_") + key + "_" + kKeys[GetParam()]);
     }
