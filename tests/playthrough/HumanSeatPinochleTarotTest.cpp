@@ -128,27 +128,22 @@ INSTANTIATE_TEST_SUITE_P(EachName, PinochleHumanSeat, ::testing::Range(0, 4), Ke
 
 class TarotHumanSeat : public HumanSeat<TarotRoomTest> {
 protected:
-    // South's hand and the chien preset for every deal, the other cards dealt round one at a
-    // time, so that no other seat holds a long run of trumps.
-    static void PresetSouth(const std::string& south, const std::string& chien)
+    // The standings' first row holds the taker's name on the left, the result in the middle and
+    // the hand's number on the right: none of the three runs into the next.
+    static void ExpectTheFirstRowClear()
     {
-        std::vector<std::string> hands(TAROT_NUM_PLAYERS);
-        hands[0] = south;
-        int n = 0;
-        auto give = [&](CardCode card) {
-            const std::string word = GetTarotCardText(card);
-            if ((" " + south + " " + chien + " ").find(" " + word + " ") != std::string::npos)
-                return;
-            std::string& hand = hands[static_cast<size_t>(1 + n++ % 3)];
-            hand += (hand.empty() ? "" : " ") + word;
-        };
-        for (int suit = CLUBS; suit <= SPADES; ++suit)
-            for (int rank = 1; rank <= TAROT_KING; ++rank)
-                give(MakeCard(rank, suit));
-        for (int rank = 1; rank <= 21; ++rank)
-            give(MakeCard(rank, TAROT_TRUMPS));
-        give(TAROT_EXCUSE_CARD);
-        PresetDeal(hands, chien);
+        TarotStandingsDialog* standings = D().GetStandingsDialog();
+        i32 ends[3][2] = {};
+        for (int i = 0; i < 3; ++i) {
+            vekText* line = standings->GetScoreLine(i);
+            const Rect& box = line->GetRect();
+            const i32 width = line->GetSingleLineWidth(line->GetText());
+            const i32 left = i == 0 ? box.left : i == 1 ? (box.left + box.right - width) / 2 : box.right - width;
+            ends[i][0] = left;
+            ends[i][1] = left + width;
+        }
+        EXPECT_LT(ends[0][1], ends[1][0]) << "the result runs into \"" << standings->GetScoreLine(0)->GetText() << "\"";
+        EXPECT_LT(ends[1][1], ends[2][0]) << "the result runs into \"" << standings->GetScoreLine(2)->GetText() << "\"";
     }
 
     // The game to 500 points chosen on the options page, South bidding the contract every hand
@@ -185,6 +180,7 @@ protected:
                 D().GetBidDialog()->IsOpen())
                 pictureOnce("Bid");
             ASSERT_TRUE(PlayHand(contract, true)) << "hand " << hands + 1;
+            ExpectTheFirstRowClear();
             if (tarotState->IsGameOver())
                 break;
             Click(D().GetStandingsDialog()->GetOkButton());
@@ -204,7 +200,7 @@ protected:
 // and six cards laid away by click and drag, the handful shown; the game won at 500.
 TEST_P(TarotHumanSeat, AContractMadeWinsTheGameWithEveryTextWhole)
 {
-    PresetSouth("1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C", "4C 5C 6C 7C 8C 9C");
+    PresetStrongSouth();
     PlayToTheEnd(TAROT_GARDE, {"made", "won"}, "Won");
 }
 
@@ -212,7 +208,8 @@ TEST_P(TarotHumanSeat, AContractMadeWinsTheGameWithEveryTextWhole)
 // scored alike, share the lead at 500.
 TEST_P(TarotHumanSeat, AContractFailedEndsTheGameWithTheLeadSharedWithEveryTextWhole)
 {
-    PresetSouth("1C 2C 3C 4C 5C 6C 7C 8C 9C 1D 2D 3D 4D 5D 6D 7D 8D 9D", "1H 2H 3H 4H 5H 6H");
+    // Dealt round one card at a time, so that no other seat holds a long run of trumps.
+    PresetSouth("1C 2C 3C 4C 5C 6C 7C 8C 9C 1D 2D 3D 4D 5D 6D 7D 8D 9D", "1H 2H 3H 4H 5H 6H", true);
     PlayToTheEnd(TAROT_GARDE_CONTRE, {"set", "tie"}, "Shared");
 }
 INSTANTIATE_TEST_SUITE_P(EachName, TarotHumanSeat, ::testing::Range(0, 4), KeyName);

@@ -76,21 +76,20 @@ protected:
             ini->WriteString(keys[seat], seat < static_cast<int>(hands.size()) ? hands[seat].c_str() : "");
         ini->WriteString("TarotChien", chien.c_str());
     }
-    // South with twelve trumps and the petit and 21, a chien of low clubs, the rest dealt round.
-    static void PresetStrongSouth()
+    // South's hand and the chien preset, the other cards dealt round in the order of the deck:
+    // a hand at a time, or one card at a time to each seat in turn.
+    static void PresetSouth(const std::string& south, const std::string& chien, bool oneAtATime = false)
     {
         std::vector<std::string> hands(TAROT_NUM_PLAYERS);
-        hands[0] = "1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C";
-        const std::string chien = "4C 5C 6C 7C 8C 9C";
-        int seat = 1, n = 0;
+        hands[0] = south;
+        int n = 0;
         auto give = [&](CardCode card) {
             const std::string word = GetTarotCardText(card);
-            if (hands[0].find(word + " ") == 0 || (" " + hands[0] + " ").find(" " + word + " ") != std::string::npos ||
-                (" " + chien + " ").find(" " + word + " ") != std::string::npos)
+            if ((" " + south + " " + chien + " ").find(" " + word + " ") != std::string::npos)
                 return;
-            hands[seat] += (hands[seat].empty() ? "" : " ") + word;
-            if (++n % TAROT_HAND_SIZE == 0)
-                ++seat;
+            std::string& hand = hands[static_cast<size_t>(1 + (oneAtATime ? n % 3 : n / TAROT_HAND_SIZE))];
+            hand += (hand.empty() ? "" : " ") + word;
+            ++n;
         };
         for (int suit = CLUBS; suit <= SPADES; ++suit)
             for (int rank = 1; rank <= TAROT_KING; ++rank)
@@ -99,6 +98,11 @@ protected:
             give(MakeCard(rank, TAROT_TRUMPS));
         give(TAROT_EXCUSE_CARD);
         PresetDeal(hands, chien);
+    }
+    // South with twelve trumps and the petit and 21, a chien of low clubs, the rest dealt round.
+    static void PresetStrongSouth()
+    {
+        PresetSouth("1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C", "4C 5C 6C 7C 8C 9C");
     }
 
     // South's bid: the contract when the dialog offers it, else a pass.
