@@ -8,6 +8,7 @@
 #include "shell/Room.h"
 #include "shell/SettingsDialog.h"
 #include "shell/WholeText.h"
+#include "support/TableHarness.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekMenu.h"
 #include "veklib/vekMenuButton.h"
@@ -18,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace playthrough {
@@ -72,17 +75,101 @@ inline void ExpectWholeAndEnded(const FindingLog& log, const std::vector<std::st
         ADD_FAILURE() << line;
 }
 
+// The button a player presses to go on in an open box: its OK, else the first other button
+// that neither cancels nor leaves.
+inline vekButton* GoOnButton(vekPlane* plane)
+{
+    vekButton* first = nullptr;
+    vekList& buttons = plane->GetWidgets(kWidgetButtons);
+    for (i32 i = 0; i < buttons.Size(); ++i) {
+        auto* button = static_cast<vekButton*>(buttons.At(i));
+        if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabel())
+            continue;
+        const std::string label = button->GetLabelText() ? button->GetLabelText() : "";
+        if (label == "OK")
+            return button;
+        if (!first && label != "Cancel" && label != "Quit" && label != "Exit" && label != "Help" &&
+            label != "No" && !label.empty())
+            first = button;
+    }
+    return first;
+}
+// The table's bar menus, in the bar's order.
+inline std::vector<i32> BarMenus()
+{
+    std::vector<i32> bar;
+    for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
+        bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
+    return bar;
+}
+
+// The items of a bar menu that show a box to look at (reviews, score sheets, standings, options,
+// statistics), enabled, each with its label.
+inline std::vector<std::pair<i32, std::string>> ItemsThatShowABox(i32 menuId)
+{
+    static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
+                                         "Statistics", "Options", "Getting Started", "Rules", "Settings"};
+    vekMenu* menu = room ? room->GetMenu(menuId) : nullptr;
+    std::vector<std::pair<i32, std::string>> chosen;
+    for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
+        vekMenuItem* item = menu->GetItem(i);
+        const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
+        const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks),
+                                       [&](const char* word) { return label.find(word) != std::string::npos; });
+        if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
+            chosen.emplace_back(item->GetItemId(), label);
+    }
+    return chosen;
+}
+
+// A human-seat case: South seated under the case's name, the play run with the report on, the
+// findings and the ends not reached each a failure.
+template <class Seat>
+void CheckEnd(Seat& seat, i32 game, const char* name, const std::vector<std::string>& ends,
+              const std::function<void()>& play)
+{
+    FindingLog log(kNames[seat.GetParam()]);
+    log.game = game;
+    SetTextObserver(&log);
+    SeatLongNames(seat, kNames[seat.GetParam()]);
+    play();
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, ends, std::string(name) + "_" + kKeys[seat.GetParam()]);
+}
+
 // A table's fixture with South a human seat under the case's name.
 template <class Table>
 class HumanSeat : public Table, public ::testing::WithParamInterface<i32> {
 public:
-    // A fixture's own seed or preset settings, where the case gives them.
+    // A fixture's own settings (preset deals) or seed.
     using Table::Table;
     using Table::m_humanName;
     using Table::m_shellStarted;
     using Table::SeatCharacters;
 
 protected:
+    // The table played under the case's name with the report on until it has told of each of
+    // the ends (or for that many steps), the player's own choices made first; then the findings
+    // and the ends not reached, each a failure, and the table's picture.
+    void PlayToTheEnds(i32 game, const char* table, const char* when, const std::vector<std::string>& ends, i32 limit,
+                       const std::function<void()>& choices = {})
+    {
+        FindingLog log(kNames[this->GetParam()]);
+        log.game = game;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[this->GetParam()]);
+        this->Enter(0);
+        if (choices)
+            choices();
+        this->PlayUntil(
+            [&] {
+                return std::all_of(ends.begin(), ends.end(), [&](const std::string& end) { return log.EndsSeen().count(end) > 0; });
+            },
+            limit);
+        Picture(table, when);
+        SetTextObserver(nullptr);
+        ExpectWholeAndEnded(log, ends, std::string(table) + "_" + when + "_" + kKeys[this->GetParam()]);
+    }
     // The table at 2x for review, with the widest name.
     void Picture(const char* game, const char* when)
     {
@@ -110,64 +197,62 @@ protected:
         this->Ticks(2);
     }
 
-    // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,
-    // standings, options, statistics), chosen with the mouse while South is the human's seat; the
-    // box shown a while (a picture of it for the widest name) and closed with its OK, else with
-    // Enter. playOn plays the table on for that many ticks as the fixture plays it.
-    void OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn)
+    // Each item of the table's bar menus that shows a box to look at (reviews, score sheets,
+    // standings, options, statistics), chosen with the mouse while South is the human's seat, the
+    // box shown (its picture kept for the widest name) and closed as a player closes it. playOn,
+    // where given, plays the table on for that many ticks as the fixture plays it (the human's
+    // turns among them); else the clock just runs.
+    void OpenEachBoxOfTheMenus(const char* game, const std::function<void(i32)>& playOn = {})
     {
-        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
-                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
-        std::vector<i32> bar;
-        for (i32 i = 0; i < room->GetMenuBarButtons().Size(); ++i)
-            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
-        i32 opened = 0;
-        for (const i32 menuId : bar) {
+        const auto run = [&](i32 ticks) {
+            if (playOn)
+                playOn(ticks);
+            else
+                this->Ticks(ticks);
+        };
+        CloseOpenBoxes();
+        for (const i32 menuId : BarMenus()) {
             this->OpenMenu(menuId);
-            std::vector<i32> chosen;
-            vekMenu* menu = room->GetMenu(menuId);
-            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
-                vekMenuItem* item = menu->GetItem(i);
-                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-                if (item && item->GetSubmenu() == -1 && item->IsEnabled() &&
-                    std::any_of(std::begin(kLooks), std::end(kLooks),
-                                [&](const char* word) { return label.find(word) != std::string::npos; }))
-                    chosen.push_back(item->GetItemId());
-            }
+            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId);
             room->HideAllMenus();
-            playOn(1);
-            for (const i32 id : chosen) {
+            run(1);
+            for (const auto& [id, label] : chosen) {
+                SCOPED_TRACE(label);
                 if (!room->GetMenuItemEnabled(id))
                     continue;
                 this->ChooseFromMenu(menuId, id);
-                playOn(40);
-                Picture(game, ("Menu" + std::to_string(opened++)).c_str());
-                CloseTheBoxOnTop();
-                playOn(20);
+                run(60);
+                std::string what = "Menu-";
+                for (char c : label)
+                    if (std::isalnum(static_cast<unsigned char>(c)))
+                        what += c;
+                Picture(game, what.c_str());
+                EXPECT_TRUE(CloseOpenBoxes()) << "the box stays open";
             }
         }
     }
-
-private:
-    // The box opened last over the table closed with its OK, else with Enter.
-    static void CloseTheBoxOnTop()
+    // Each box over the table closed with its OK, else its first button that neither cancels
+    // nor leaves, else Enter; false when one stays open.
+    bool CloseOpenBoxes()
     {
-        for (i32 p = shell->planes.Size() - 1; p >= 0; --p) {
-            auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
-            if (plane == shell->pMainPlane || !plane->IsOpen())
-                continue;
-            vekList& buttons = plane->GetWidgets(kWidgetButtons);
-            for (i32 i = 0; i < buttons.Size(); ++i) {
-                auto* button = static_cast<vekButton*>(buttons.At(i));
-                if (button->IsVisible() && button->IsEnabled() && button->GetLabelText() &&
-                    std::string(button->GetLabelText()) == "OK") {
-                    Table::Click(button);
-                    return;
-                }
+        for (i32 round = 0; round < 6; ++round) {
+            vekPlane* box = nullptr;
+            for (i32 p = shell->planes.Size() - 1; p >= 0 && !box; --p) {
+                auto* plane = static_cast<vekPlane*>(shell->planes.At(p));
+                if (plane != shell->pMainPlane && plane->IsOpen() &&
+                    (plane->GetWidgets(kWidgetButtons).Size() > 0 || plane == shell->GetDialog()))
+                    box = plane;
             }
+            if (!box)
+                return true;
+            vekButton* go = GoOnButton(box);
+            if (go)
+                this->Click(go);
+            else
+                this->Key(13);
+            this->Ticks(30);
         }
-        if (shell->GetDialog())
-            Table::Key(13);
+        return false;
     }
 };
 

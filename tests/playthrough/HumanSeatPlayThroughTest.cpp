@@ -11,6 +11,11 @@
 #include "games/hearts/HeartsTableSupport.h"
 #include "games/pitch/PitchTableSupport.h"
 #include "games/skat/SkatRoomSupport.h"
+#include "games/skat/SkatSettingsPage.h"
+#include "shell/Room.h"
+#include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
+#include "veklib/vekDropListButton.h"
 
 #include <cstdio>
 #include <cstring>
@@ -110,5 +115,73 @@ TEST_P(CribbageHumanSeat, CribAndPeggingGivenByThePlayerShowEveryTextWhole)
     ExpectWholeAndEnded(log, {"lost"}, std::string("Cribbage_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CribbageHumanSeat, ::testing::Range(0, 4), KeyName);
+
+// The ends the long play-throughs above do not come to, each from a deal chosen for it (the
+// shell's seed) and played as above until the table tells of it: a euchre, Hearts won and tied,
+// Cribbage won, and Skat's game's end won and lost in games of 6 hands chosen in the Options box.
+class EuchreEuchred : public HumanSeat<EuchreRoomTable> {
+public:
+    EuchreEuchred() : HumanSeat(std::string("SkipMovie=1\n"), 1) {}
+};
+TEST_P(EuchreEuchred, TheMakersEuchredShowEveryTextWhole)
+{
+    PlayToTheEnds(EUCHRE_GAME_ID, "Euchre", "euchred", {"euchre"}, 12000);
+}
+INSTANTIATE_TEST_SUITE_P(EachName, EuchreEuchred, ::testing::Range(0, 4), KeyName);
+
+// A first game the human wins; a first game two players end on the same lowest score.
+class HeartsWon : public HumanSeat<HeartsTable> {
+public:
+    HeartsWon() : HumanSeat(24) {}
+};
+TEST_P(HeartsWon, TheHumanWinningShowsEveryTextWhole) { PlayToTheEnds(HEARTS_GAME_ID, "Hearts", "won", {"won"}, 30000); }
+INSTANTIATE_TEST_SUITE_P(EachName, HeartsWon, ::testing::Range(0, 4), KeyName);
+
+class HeartsTied : public HumanSeat<HeartsTable> {
+public:
+    HeartsTied() : HumanSeat(16) {}
+};
+TEST_P(HeartsTied, ATieShowsEveryTextWhole) { PlayToTheEnds(HEARTS_GAME_ID, "Hearts", "tie", {"tie"}, 30000); }
+INSTANTIATE_TEST_SUITE_P(EachName, HeartsTied, ::testing::Range(0, 4), KeyName);
+
+class CribbageWon : public HumanSeat<CribRoomTable> {
+public:
+    CribbageWon() : HumanSeat(std::string("SkipMovie=1\n"), 6) {}
+};
+TEST_P(CribbageWon, TheHumanWinningShowsEveryTextWhole)
+{
+    PlayToTheEnds(CRIB_GAME_ID, "Cribbage", "won", {"won"}, 12000);
+}
+INSTANTIATE_TEST_SUITE_P(EachName, CribbageWon, ::testing::Range(0, 4), KeyName);
+
+// Skat game after game until one is won and one lost, each of 6 hands, chosen as a player
+// chooses it: the Options box opened from the bar, the length picked from its drop list, OK.
+class SkatGameEnd : public HumanSeat<SkatRoomTable> {
+public:
+    SkatGameEnd() : HumanSeat(1) {}
+
+protected:
+    void ChooseSixHands()
+    {
+        ChooseFromMenu(kOptionsMenu, kCmdGameOptionsPage);
+        ASSERT_TRUE(RunUntil([] { return IsSettingsDialogOpen(); }, 30));
+        vekDropListButton* length =
+            settingsDialog->GetDropListButton(SettingsDialog::GetSettingsControlId(SKAT_PAGE_GAME_LENGTH, -1));
+        ASSERT_NE(length, nullptr);
+        Click(length);
+        Tick();
+        ChooseMenuItem(SKAT_ITEM_6_HANDS);
+        Tick();
+        ASSERT_EQ(settingsDialog->GetSettingsDropListSelection(SKAT_PAGE_GAME_LENGTH), SKAT_ITEM_6_HANDS);
+        Click(settingsDialog->GetButton(SettingsDialog::kOkButton));
+        ASSERT_TRUE(RunUntil([] { return !IsSettingsDialogOpen(); }, 30));
+    }
+    static constexpr i32 kOptionsMenu = 100017;
+};
+TEST_P(SkatGameEnd, GamesOfSixHandsToTheirEndsShowEveryTextWhole)
+{
+    PlayToTheEnds(SKAT_GAME_ID, "Skat", "over", {"won", "lost"}, 40000, [this] { ChooseSixHands(); });
+}
+INSTANTIATE_TEST_SUITE_P(EachName, SkatGameEnd, ::testing::Range(0, 4), KeyName);
 
 }  // namespace

@@ -21,8 +21,10 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // The words of a game's result texts and the kind of end each tells of; "over": the game's end,
 // won or lost by whether it names the human; "kept": the loser named (Old Maid's troll).
 // The game ids, in the order of the game list.
-enum : i32 { kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kHearts = 7, kOldMaid = 9, kPinochle = 10, kPitch = 11, kSkat = 13, kSpades = 15 };
-enum : i32 { kTarot = 16 };
+enum : i32 {
+    kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7, kMemory = 8,
+    kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kTarot = 16, kWar = 17
+};
 struct EndText {
     i32 game;
     const char* words;
@@ -31,16 +33,30 @@ struct EndText {
 const EndText kEndTexts[] = {
     {kCrazyEights, "is out of cards and wins the hand", "hand won"},
     {kCrazyEights, "Nobody can play or draw: the hand is blocked", "blocked"},
+    {kCrazyEights, " wins the game!", "over"},
+    {kCanasta, "Your side has won the game!", "won"},
+    {kCanasta, "The other side has won the game.", "lost"},
+    {kCanasta, "The game ended in a tie.", "tie"},
+    {kGin, " wins the game!", "over"},
+    {kGin, " wins the match!", "over"},
+    {kGin, " wins the match!", "match"},
+    {kGin, "The match ends in a tie!", "tie"},
+    {kGoFish, " wins!", "over"},
+    {kGoFish, "It's a tie!", "tie"},
     {kCribbage, " wins the game!", "over"},
     {kEuchre, "Won by ", "over"},
     {kEuchre, "made it", "made"},
     {kEuchre, "euchred", "euchre"},
+    {kEuchre, "Euchred: ", "euchre"},
     {kHearts, "Game Over: ", "over"},
+    {kHearts, "Game Over: It's a tie!", "tie"},
     {kOldMaid, " keeps the troll", "kept"},
     {kPinochle, " win the game!", "over"},
     {kPitch, " wins the game!", "over"},
     {kSkat, "made the bid", "made"},
     {kSkat, " loses.", "set"},
+    {kSkat, " wins the game", "over"},
+    {kSkat, "The game ends in a tie", "tie"},
     {kSpades, " made", "made"},
     {kSpades, " set", "set"},
     {kPinochle, " win!", "over"},
@@ -50,6 +66,15 @@ const EndText kEndTexts[] = {
     {kTarot, "The contract fails.", "set"},
     {kTarot, " wins the game!", "over"},
     {kTarot, "The game ends with the lead shared.", "tie"},
+    // Alone the sheet has no winner; with two, it names him.
+    {kMemory, "Game Over", "ended"},
+    {kMemory, " wins!", "over"},
+    {kPoker, "You have won the game!", "won"},
+    {kPoker, "You ran out of money.", "lost"},
+    // The last hand played with a computer seat richer.
+    {kPoker, "Game Over", "lost"},
+    {kWar, " has won the war!", "over"},
+    {kWar, "The war ends in a draw.", "tie"},
 };
 
 // The kinds of end each game's play-through reaches with every name (the computer playing South
@@ -109,12 +134,18 @@ private:
     // The kind of end a text tells of, by the words the game's result texts use.
     void NoteEnd(const std::string& said)
     {
+        // A tie told in a game-over text is neither won nor lost.
+        const bool tie = std::any_of(std::begin(kEndTexts), std::end(kEndTexts), [&](const EndText& end) {
+            return end.game == game && std::string(end.kind) == "tie" && said.find(end.words) != std::string::npos;
+        });
         for (const EndText& end : kEndTexts) {
             // A statistics label ("Nils made:") tells of no end.
             if (end.game != game || said.find(end.words) == std::string::npos || said.back() == ':')
                 continue;
             std::string kind = end.kind;
             // A game's end: won when it names the human (or his side), else lost.
+            if (kind == "over" && tie)
+                continue;
             if (kind == "over")
                 kind = said.find(m_human) != std::string::npos || said.find("South-North") != std::string::npos
                            ? "won"

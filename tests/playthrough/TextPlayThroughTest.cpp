@@ -2,9 +2,10 @@
 // through hands and their ends, the computer playing South's seat for the human so that every
 // game runs on by itself, and every box the table opens on the way (standings, score sheets,
 // reviews, bids, game over) answered as a player answers it, with a click on its button; also
-// Getting Started, the statistics and both settings pages. The human is each of the long names
-// below, the computer seats take the characters with the longest names. The check fails on every
-// text the engine reports, and on every drawn text that shows only the start of the human's name.
+// the statistics, both settings pages and Getting Started, each chosen from the bar's menus. The
+// human is each of the long names below, the computer seats take the characters with the longest
+// names. The check fails on every text the engine reports, and on every drawn text that shows
+// only the start of the human's name.
 #include "games/solitaire/room/SolRoomSupport.h"
 #include "support/TableHarness.h"
 #include "support/TableTextFit.h"
@@ -18,8 +19,12 @@
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
 #include "shell/Room.h"
-#include "shell/ShellDialogs.h"
+#include "shell/GettingStartedDialog.h"
+#include "shell/SettingsDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "veklib/vekTab.h"
 #include "veklib/vekTextReport.h"
+#include "playthrough/HumanSeat.h"
 #include "playthrough/PlayThroughLog.h"
 
 #include <algorithm>
@@ -82,25 +87,6 @@ protected:
         SeatCharacters(ids);
     }
 
-    // The button a player presses to go on in an open box: its OK, else the first other button
-    // that neither cancels nor leaves.
-    static vekButton* GoOnButton(vekPlane* plane)
-    {
-        vekButton* first = nullptr;
-        vekList& buttons = plane->GetWidgets(kWidgetButtons);
-        for (i32 i = 0; i < buttons.Size(); ++i) {
-            auto* button = static_cast<vekButton*>(buttons.At(i));
-            if (!button->IsVisible() || !button->IsEnabled() || !button->GetLabel())
-                continue;
-            const std::string label = button->GetLabelText() ? button->GetLabelText() : "";
-            if (label == "OK")
-                return button;
-            if (!first && label != "Cancel" && label != "Quit" && label != "Exit" && label != "Help" &&
-                label != "No" && !label.empty())
-                first = button;
-        }
-        return first;
-    }
     // The open boxes over the table, last opened first.
     static std::vector<vekPlane*> OpenBoxes()
     {
@@ -145,27 +131,12 @@ protected:
     // standings, options), chosen with the mouse, the box shown and answered.
     void OpenEachBoxOfTheMenus()
     {
-        static const char* const kLooks[] = {"Review", "Score", "Standings", "Auction", "Trick", "Bid", "Meld",
-                                             "Statistics", "Options", "Getting Started", "Rules", "Settings"};
-        std::vector<i32> bar;
-        for (i32 i = 0; room && i < room->GetMenuBarButtons().Size(); ++i)
-            bar.push_back(static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber());
-        for (const i32 menuId : bar) {
+        for (const i32 menuId : BarMenus()) {
             // A box still up (a game's end, standings) is answered before the bar is used.
             for (i32 wait = 0; wait < 20 && shell->GetDialog(); ++wait)
                 PlayOn(45);
             OpenMenu(menuId);
-            vekMenu* menu = room->GetMenu(menuId);
-            std::vector<std::pair<i32, std::string>> chosen;
-            for (i32 i = 0; menu && i < menu->GetNumItems(); ++i) {
-                vekMenuItem* item = menu->GetItem(i);
-                const std::string label = item && item->GetLabelText() ? item->GetLabelText() : "";
-                const bool looks = std::any_of(std::begin(kLooks), std::end(kLooks), [&](const char* word) {
-                    return label.find(word) != std::string::npos;
-                });
-                if (looks && item->GetSubmenu() == -1 && item->IsEnabled())
-                    chosen.emplace_back(item->GetItemId(), label);
-            }
+            const std::vector<std::pair<i32, std::string>> chosen = ItemsThatShowABox(menuId);
             room->HideAllMenus();
             Tick();
             for (const auto& [id, label] : chosen) {
@@ -194,11 +165,73 @@ protected:
     std::string m_pictures;
     std::set<std::string> m_pictured;
 
-    // A box the shell opens, shown and then closed with its OK.
-    void ShowAndClose(const std::function<void()>& open)
+    // The bar menu that holds that item, or -1: each menu opened with a click and looked at.
+    i32 BarMenuHolding(i32 item)
     {
-        open();
-        PlayOn(60);
+        i32 holding = -1;
+        for (i32 i = 0; room && holding == -1 && i < room->GetMenuBarButtons().Size(); ++i) {
+            const i32 menuId = static_cast<vekMenuButton*>(room->GetMenuBarButtons().At(i))->GetMenuNumber();
+            OpenMenu(menuId);
+            vekMenu* menu = room->GetMenu(menuId);
+            for (i32 j = 0; menu && j < menu->GetNumItems(); ++j)
+                if (menu->GetItem(j) && menu->GetItem(j)->GetItemId() == item)
+                    holding = menuId;
+            room->HideAllMenus();
+            Tick();
+        }
+        return holding;
+    }
+    // The shell's boxes as a player opens them: the item chosen with the mouse from the bar menu
+    // that holds it, the box shown a while, then closed with its OK.
+    void OpenTheShellsBoxesFromTheBar()
+    {
+        struct ShellBox {
+            i32 item;
+            const char* what;
+            vekPlane* (*box)();
+            i32 page;  // the settings page the box shows, else -1
+        };
+        const ShellBox boxes[] = {
+            {kCmdStatistics, "Statistics", [] { return static_cast<vekPlane*>(statisticsDialog); }, -1},
+            {kCmdPlayersPage, "Players", [] { return static_cast<vekPlane*>(settingsDialog); }, SettingsDialog::kPlayersTab},
+            {kCmdGameOptionsPage, "GameOptions", [] { return static_cast<vekPlane*>(settingsDialog); },
+             SettingsDialog::kGameTab},
+            {kCmdGettingStarted, "GettingStarted", [] { return static_cast<vekPlane*>(gettingStartedDialog); }, -1},
+        };
+        for (const ShellBox& b : boxes) {
+            SCOPED_TRACE(b.what);
+            // A box still up (a game's end, standings) is answered before the bar is used.
+            for (i32 wait = 0; wait < 20 && shell->GetDialog(); ++wait)
+                PlayOn(45);
+            const i32 menu = BarMenuHolding(b.item);
+            if (menu == -1) {
+                ADD_FAILURE() << "no menu of the bar holds the item";
+                continue;
+            }
+            ChooseFromMenu(menu, b.item);
+            RunUntil([&] { return b.box() && b.box()->IsOpen(); }, 30);
+            vekPlane* box = b.box();
+            if (!box || !box->IsOpen()) {
+                ADD_FAILURE() << "the item opened no box";
+                continue;
+            }
+            if (b.page >= 0) {
+                vekTabGroup* tabs = box->GetTabGroup(SettingsDialog::kTabGroup);
+                vekTab* tab = tabs ? tabs->FindTab(b.page) : nullptr;
+                EXPECT_TRUE(tab && tab->IsChecked()) << "the box shows another page";
+            }
+            Ticks(40);
+            Picture(b.what);
+            // The shell's boxes number their OK 0.
+            vekButton* ok = box->GetButton(0);
+            if (!ok || !ok->IsVisible() || !ok->IsEnabled()) {
+                ADD_FAILURE() << "the box has no OK to close it with";
+                continue;
+            }
+            Click(ok);
+            RunUntil([&] { return !b.box() || !b.box()->IsOpen(); }, 30);
+            EXPECT_FALSE(b.box() && b.box()->IsOpen()) << "OK left the box open";
+        }
     }
 };
 
@@ -217,13 +250,7 @@ TEST_P(TextPlayThrough, EveryTextAtTheTableAndInItsBoxesShowsWhole)
     const i32 answered = PlayOn(9000);
     Picture("table");
     OpenEachBoxOfTheMenus();
-    ShowAndClose([] { OpenStatisticsDialog(); });
-    ShowAndClose([] { ShowSettingsDialog(0); });
-    ShowAndClose([] { ShowSettingsDialog(1); });
-    ShowAndClose([] {
-        if (auto* r = dynamic_cast<Room*>(room))
-            r->ShowGettingStarted(true, false);
-    });
+    OpenTheShellsBoxesFromTheBar();
     SetTextObserver(nullptr);
     EXPECT_GT(answered, 0) << "no box came up at the table";
     std::string seen;

@@ -185,6 +185,29 @@ protected:
         return done();
     }
 
+    // Plays on until the condition holds: the player's move whenever he is to move, and the box
+    // the table shows between hands (`shownBoxOk`: its OK button while it is up, else null)
+    // answered once it has been shown a while.
+    bool PlayMovesUntil(const std::function<bool()>& done, i32 limit, const std::function<vekButton*()>& shownBoxOk,
+                        const std::function<bool()>& toMove, const std::function<void()>& move)
+    {
+        i32 shown = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            vekButton* ok = shownBoxOk();
+            shown = ok ? shown + 1 : 0;
+            if (shown > 20) {
+                Click(ok);
+                shown = 0;
+            } else if (!ok && toMove()) {
+                move();
+            }
+            Tick();
+        }
+        return done();
+    }
+
     static VWindow* Window() { return shell && shell->pMainPlane ? shell->pMainPlane->GetWindow() : nullptr; }
     // Mouse input in the window's 640 x 480 coordinates, handed to the program at once.
     static void MouseMove(i32 x, i32 y) { SendMouseMoveEvent(x, y); }

@@ -38,6 +38,9 @@ constexpr i32 kTableLineY = 264;
 constexpr i32 kTableLineWidth = 340;
 constexpr i32 kTableLineHeight = 34;
 constexpr i32 kTableLinePriority = 1000;
+// The shadow of a line's last letter reaches past its measured width (the font's spacing is
+// negative): a centred line keeps that much room on either side.
+constexpr i32 kTableLineShadowRoom = 6;
 
 constexpr GoFishSeatLayout kLayouts[GOFISH_NUM_PLAYERS] = {
     {186, 321, 288, 320, 1, 0},
@@ -140,6 +143,7 @@ void GoFishDisplay::Init()
     m_tableLine = new vekText;
     m_tableLine->InitText("", kTableLineFont, kTableLineWidth, kTableLineHeight, kTableLineX, kTableLineY,
                           kTableLinePriority, kAlignHCenter | kAlignVCenter, -1);
+    m_tableLine->SetMarginsBottomRight(kTableLineShadowRoom, 0);
     m_tableLine->Hide();
 }
 

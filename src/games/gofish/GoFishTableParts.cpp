@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kSource = "card\\GoFishDisplay";
 constexpr i32 kPlateFont = kGoFishPlateFont;
-constexpr i32 kBalloonFont = 4;
+// A question names the player asked: the small print with the accented letters names take.
+constexpr i32 kBalloonFont = kSmallPrintFont;
 constexpr u32 kBalloonInk = 0x00010101;
 constexpr u32 kCentred = kAlignHCenter | kAlignVCenter;
 // The plate's wooden board, inside its rim and clear of its rounded corners: the name above, the

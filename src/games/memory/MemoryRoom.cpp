@@ -12,6 +12,7 @@
 #include "games/memory/MemoryScripts.h"
 #include "shell/GettingStartedDialog.h"
 #include "shell/Shell.h"
+#include "shell/WholeText.h"
 #include "veklib/platform/StartupFindings.h"
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
@@ -24,6 +25,9 @@ constexpr i32 kGettingStartedHeading = 92;
 constexpr i32 kPlaque = 2300602;
 constexpr i32 kPlaqueHighlighted = 2300603;
 constexpr i32 kBannerFont = 73;
+// Smaller fonts a long name takes in the banner, largest first: the table's and the dialogs' type.
+constexpr i32 kNameFallbackFont = 70;
+constexpr i32 kNameSmallFont = 31;
 constexpr i32 kStartTicks = 10;
 constexpr i32 kAfterSoundTicks = 60;
 constexpr i32 kAfterDealTicks = 30;
@@ -87,7 +91,9 @@ void MemoryPlayerStart::Show(const MemoryPlayer* player, bool withSecondView, in
     }
     m_name->SetPosition(225, dataInProgramFolder ? 168 : 318);
     const char* name = player && shell ? shell->GetPlayerName(player->GetSeat()) : "";
-    m_name->SetText(FormatTableText(::GetText(MEMORY_TEXT_BANNER), {name ? name : ""}).c_str());
+    // A long name takes the banner's second line, or a smaller font, never a break inside it.
+    SetTextWhole(m_name, FormatTableText(::GetText(MEMORY_TEXT_BANNER), {name ? name : ""}).c_str(),
+                 {kBannerFont, kNameFallbackFont, kNameSmallFont, kSmallPrintFont});
     m_name->Show();
     if (mode == 1 || mode == 2) {
         m_second->SetText(::GetText(mode == 1 ? MEMORY_TEXT_BANNER_PEEK : MEMORY_TEXT_BANNER_BLACKOUT));

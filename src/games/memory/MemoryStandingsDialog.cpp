@@ -8,6 +8,7 @@
 #include "games/memory/MemoryRoom.h"
 #include "games/memory/MemoryScoreSheet.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekButton.h"
 #include "veklib/vekGroupBox.h"
 #include "veklib/vekText.h"
@@ -113,7 +114,7 @@ void MemoryStandingsDialog::BuildTwoPlayers(const MemoryCore& core)
         const char* name = GetTableContext().GetPlayerName(seat);
         const i32 y = 45 + 40 * seat;
         // Clear of the gold rule, and of the count beside it.
-        Cell(name ? name : "", kNameX, y, 150 - kNameX - 4, kLabel);
+        SetTextWhole(Cell("", kNameX, y, 150 - kNameX - 4, kLabel), name ? name : "", {kFont, kSmallPrintFont});
         Cell(std::to_string(core.Matches(seat)).c_str(), 150, y, 55, kNumber);
     }
     AddWinnerMarker(kMarker, 212, 44 + 40 * winner);

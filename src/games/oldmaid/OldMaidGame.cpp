@@ -91,6 +91,8 @@ void OldMaidGame::NextAction()
     }
     if (s.IsGameOver()) {
         if (!m_gameEndStarted) {
+            // South's last pair may have ended it: his prompt goes with the game.
+            m_host.ShowPrompt(0);
             RecordGameEnd();
             m_gameEndStarted = true;
             m_host.RunHandDoneScript();

@@ -9,6 +9,8 @@
 #include "support/ExpectTidy.h"
 #include "support/OwnHandCoverage.h"
 #include "shell/Character.h"
+#include "shell/WholeText.h"
+#include "veklib/vekTextReport.h"
 
 #include <set>
 
@@ -210,3 +212,55 @@ TEST_F(GoFishTableTest, TheCelebrationOnlyWhenSouthLeadsAloneAndASharedLeadCount
 }
 
 } // namespace
+
+namespace {
+
+// A computer's question to South names her in its balloon with every letter drawn, the accented
+// ones too.
+TEST_F(GoFishTableTest, AComputersQuestionDrawsEveryLetterOfTheAccentedNameItAsks)
+{
+    m_humanName = "\xD3l\xF6" "f V\xE4\xE4n\xE4nen";
+    MakeGoFishShell();
+    EnterGoFish();
+    const std::string name = m_humanName;
+    int asked = 0;
+    watch = [&] {
+        for (int seat = 1; seat < GOFISH_NUM_PLAYERS; ++seat) {
+            vekText* text = D().GetPlayer(seat)->GetBalloon()->GetText();
+            const std::string said = text->GetText();
+            if (D().GetPlayer(seat)->GetBalloon()->IsVisible() && said.compare(0, name.size(), name) == 0) {
+                ++asked;
+                EXPECT_TRUE(DrawsEveryLetter(text, said.c_str())) << said;
+            }
+        }
+    };
+    fastForward = true;
+    EXPECT_TRUE(PlayUntil([&] { return asked > 0; }, 40000)) << "no computer asked South";
+}
+
+}  // namespace
+
+namespace {
+
+// The table's line of who asks whom keeps every letter inside its plank, the shadow of the last
+// one too, when the line just fills it.
+TEST_F(GoFishTableTest, TheTableLineKeepsALineThatJustFillsItInsideItsBox)
+{
+    struct Findings : vekTextObserver {
+        std::vector<std::string> found;
+        void TextFound(const vekTextFinding& finding) override { found.push_back(DescribeTextFinding(finding)); }
+    } findings;
+    MakeGoFishShell();
+    EnterGoFish();
+    SetTextObserver(&findings);
+    for (const char* line : {"Professor Ike asks Madame Luna for jacks.", "Madame Luna asks Professor Ike for jacks."}) {
+        D().SayOnTable(line);
+        m_shell->pMainPlane->InvalidateAll();
+        Tick();
+    }
+    SetTextObserver(nullptr);
+    for (const std::string& line : findings.found)
+        ADD_FAILURE() << line;
+}
+
+}  // namespace

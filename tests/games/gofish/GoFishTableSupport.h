@@ -150,6 +150,38 @@ protected:
         return false;
     }
 
+    // Plays on until the condition holds: South's questions (a character or its card, then a card
+    // of South's own), fish and answers through the table, the standings answered with their OK
+    // once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        i32 shown = 0, asks = 0;
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (watch)
+                watch();
+            shown = D().GetStandings()->IsOpen() ? shown + 1 : 0;
+            if (shown > 20) {
+                Click(D().GetStandings()->GetOkButton());
+                shown = 0;
+            } else if (shown == 0 && IsIdle() && Stage() == GOFISH_GS_WAITING_FOR_GO_FISH) {
+                PressFeature(D().GetPlayer(0)->GetBottle(), false, -1, -1);
+            } else if (shown == 0 && IsIdle() && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_ASKING_FOR_CARDS &&
+                       S().GetPlayerHandSize(0) > 0) {
+                int seat = 1 + asks % 3;
+                for (int k = 0; k < 3 && S().GetPlayerHandSize(seat) == 0; ++k)
+                    seat = seat % 3 + 1;
+                AskByClicks(seat, asks % S().GetPlayerHandSize(0), asks % 2 == 1, asks % 4 >= 2);
+                ++asks;
+            } else if (shown == 0 && IsIdle() && S().GetCurrentPlayer() == 0 && Stage() == GOFISH_GS_GO_FISH) {
+                ClickAFish(false, 0);
+            }
+            Step();
+        }
+        return done();
+    }
+
     // The next frame, kept as <build>/review/<name>.png.
     bool Screenshot(const std::string& name)
     {

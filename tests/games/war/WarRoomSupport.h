@@ -95,6 +95,20 @@ protected:
         return done();
     }
 
+    // Plays on with the human seat's cards played by clicks on its stock alone, as a player with
+    // the mouse plays them (a war's cards too), until the condition holds; false after the limit.
+    bool PlayUntilByClicks(const std::function<bool()>& done, i32 limit)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (HumanToPlay())
+                PlayCard(Play::Click);
+            Tick();
+        }
+        return done();
+    }
+
     // The states the running play script passes through, until it ends.
     std::vector<i32> FollowPlayScript(i32 limit = 5000)
     {

@@ -124,6 +124,9 @@ void PokerTableDisplay::ShowRow(const PokerPlayer& player, std::vector<bool>& pl
             if (!place.shown)
                 continue;
             placed[static_cast<size_t>(index)] = true;
+            // A preset deck rewrites the cards after their actors were made.
+            if (actor->GetCard() != MakeCard(PokerGame::GetCardRankNumber(*cards[i]), PokerGame::GetCardSuitNumber(*cards[i])))
+                actor->SetPokerCard(*cards[i]);
             const bool turned = actor->IsFaceDown() != !place.faceUp;
             actor->SetFaceDown(!place.faceUp);
             const i16 priority = static_cast<i16>(place.priority + lift);

@@ -245,6 +245,16 @@ protected:
         }
     }
 
+    // Plays on until the condition holds: South's turns through the table, the standings
+    // answered with their OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        return PlayMovesUntil(
+            done, limit, [] { return StandingsOpen() ? canastaDisplay->GetStandings()->GetOkButton() : nullptr; },
+            SouthToMove, [this] { SouthMoves(m_played); });
+    }
+    Moves m_played;
+
     bool m_fallback = false;
     bool m_planned = false;
     int m_takenRank = 0;

@@ -194,28 +194,7 @@ TEST_F(CrazyRoomOneHand, ABlockedHandSaysNobodyScoresAndDealsAgain)
 {
     MakeShell(0, Options(0, 0));
     EnterCrazy();
-    SouthHolds("4D 3S", MakeCard(4, CLUBS));
-    // Every other card that could follow the four of diamonds goes under the upcard.
-    CrazyEightsSaveBlock& r = R();
-    for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
-        if (!S().IsOccupied(seat))
-            continue;
-        std::vector<CardCode> kept;
-        for (int i = 0; i < S().CountCards(seat); ++i) {
-            const CardCode card = r.seats[seat].hand[i];
-            const bool follows = GetSuit(card) == DIAMONDS || GetRank(card) == 4 || GetRank(card) == 8;
-            if (seat == 0 ? card != MakeCard(4, DIAMONDS) && follows : follows)
-                PutUnderUpcard(card);
-            else
-                kept.push_back(card);
-        }
-        ASSERT_FALSE(kept.empty()) << "seat " << seat;
-        std::fill(std::begin(r.seats[seat].hand), std::end(r.seats[seat].hand), static_cast<u16>(EMPTY_CARD));
-        std::copy(kept.begin(), kept.end(), r.seats[seat].hand);
-    }
-    ShrinkStockTo(0);
-    crazyDisplay->Refresh(true);
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(SouthHoldsTheLastPlayableCard());
     const int games = R().gameNumber, hands = R().handNumber;
     RecordedBox seen;
     AnswerTheResultBox("crazy-one-hand-blocked", &seen);

@@ -13,6 +13,7 @@
 #include "support/TableHarness.h"
 #include "veklib/vekButton.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +152,16 @@ protected:
         }
     }
 
+    // Plays on until the condition holds: South's turns through the table (the suit by its
+    // button), the standings answered with their OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        return PlayMovesUntil(
+            done, limit, [] { return StandingsOpen() ? crazyDisplay->GetStandings()->GetOkButton() : nullptr; },
+            SouthToMove, [this] { SouthMoves(m_played); });
+    }
+    Moves m_played;
+
     // South to move on the upcard with the hand given (its first cards; the rest as dealt), every
     // card still once in the game.
     void SouthHolds(const char* hand, CardCode upcard)
@@ -183,6 +194,42 @@ protected:
             PutUnderUpcard(r.seats[0].hand[i]);
             r.seats[0].hand[i] = EMPTY_CARD;
         }
+    }
+    // South to move holding the four of diamonds and the three of spades on the four of clubs, the
+    // stock empty and every other card that could follow the four of diamonds under the upcard:
+    // once South plays the four nobody can play.
+    void SouthHoldsTheLastPlayableCard()
+    {
+        SouthHolds("4D 3S", MakeCard(4, CLUBS));
+        CrazyEightsSaveBlock& r = R();
+        for (int seat = 0; seat < CRAZY_NUM_SEATS; ++seat) {
+            if (!S().IsOccupied(seat))
+                continue;
+            std::vector<CardCode> kept;
+            for (int i = 0; i < S().CountCards(seat); ++i) {
+                const CardCode card = r.seats[seat].hand[i];
+                const bool follows = GetSuit(card) == DIAMONDS || GetRank(card) == 4 || GetRank(card) == 8;
+                if (seat == 0 ? card != MakeCard(4, DIAMONDS) && follows : follows)
+                    PutUnderUpcard(card);
+                else
+                    kept.push_back(card);
+            }
+            // A hand of nothing but followers keeps a card of the stock that does not follow.
+            for (int i = r.stockTop; kept.empty() && i >= 0; --i) {
+                const CardCode card = r.stock[i];
+                if (GetSuit(card) != DIAMONDS && GetRank(card) != 4 && GetRank(card) != 8) {
+                    kept.push_back(card);
+                    r.stock[i] = r.stock[r.stockTop];
+                    r.stock[r.stockTop--] = EMPTY_CARD;
+                }
+            }
+            ASSERT_FALSE(kept.empty()) << "seat " << seat;
+            std::fill(std::begin(r.seats[seat].hand), std::end(r.seats[seat].hand), static_cast<u16>(EMPTY_CARD));
+            std::copy(kept.begin(), kept.end(), r.seats[seat].hand);
+        }
+        ShrinkStockTo(0);
+        crazyDisplay->Refresh(true);
+        Tick();
     }
     static void PutUnderUpcard(CardCode card)
     {

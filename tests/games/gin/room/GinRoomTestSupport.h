@@ -95,4 +95,14 @@ protected:
             ++moves.drops;
         }
     }
+
+    // Plays on until the condition holds: South's turns through the table, the score sheet
+    // answered with its OK once shown a while.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        return PlayMovesUntil(
+            done, limit, [] { return SheetOpen() ? ginDisplay->ScoreSheet()->GetOkButton() : nullptr; }, SouthToMove,
+            [this] { SouthMoves(m_played); });
+    }
+    Moves m_played;
 };

@@ -6,7 +6,11 @@
 #include "base/MessageTexts.h"
 #include "card/TableText.h"
 #include "veklib/vekText.h"
+#include "veklib/vekTextReport.h"
 #include "veklib/vekView.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,33 @@ TEST_F(MemoryRoomTable, ARightClickTurnsACardAndBusyOrFaceUpCardsTakeNoClick)
     EXPECT_EQ(Core().Second(), b);
     EXPECT_TRUE(memoryGame->IsBusy()) << "from the second card";
     EXPECT_FALSE(memoryRoom->CanDiscardGame());
+}
+
+}  // namespace
+
+namespace {
+
+// Every text the engine reports as not seen whole.
+struct ReportedTexts : vekTextObserver {
+    void TextFound(const vekTextFinding& finding) override { found.push_back(DescribeTextFinding(finding)); }
+    std::vector<std::string> found;
+};
+
+// Two players under the widest names a player can give: the turn banner and the sheet's rows
+// hold them whole, on a second line or in a smaller font, never broken inside.
+TEST_F(MemoryRoomTable, TheTurnBannerAndTheSheetHoldTheWidestNamesWhole)
+{
+    ReportedTexts report;
+    SetTextObserver(&report);
+    m_humanName = "MWMWMWMWMWMWMW";
+    m_secondName = "WMWMWMWMWMWMWM";
+    m_missingSeat = 1;
+    Enter(2, 0, [](u8* block) { SetMemorySetting(block, MEMORY_TARGET, 0); });
+    const bool ended = PlayUntil(StandingsOpen, 40000);
+    Ticks(10);
+    SetTextObserver(nullptr);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(report.found, std::vector<std::string>{});
 }
 
 }  // namespace

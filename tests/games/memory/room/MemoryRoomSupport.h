@@ -32,7 +32,7 @@ protected:
         StartShell();
         Prepare(m_shell->GetLoggedInPlayer(), speed, options);
         if (players == 2)
-            Prepare(&LogIn("Bea", "user1.log", 1), speed, options);
+            Prepare(&LogIn(m_secondName.c_str(), "user1.log", 1), speed, options);
         Tick();
         ASSERT_TRUE(shell->GetRoomInterface(MEMORY_GAME_ID)
                         ->DoMenuCommand(players == 1 ? MEMORY_MENU_ONE_PLAYER : MEMORY_MENU_TWO_PLAYERS, MEMORY_MENU));
@@ -106,11 +106,15 @@ protected:
             if (done())
                 return true;
             if (WaitsForCard())
-                PlayTurn(++m_turns % 3 == 0);
+                PlayTurn(m_missingSeat >= 0 ? Core().CurrentPlayer() == m_missingSeat : ++m_turns % 3 == 0);
             Tick();
         }
         return done();
     }
 
     int m_turns = 0;
+    // The second human of two players; the seat PlayUntil makes miss every turn it can (-1: every
+    // third turn a miss, whoever plays), so that the other one wins.
+    std::string m_secondName = "Bea";
+    int m_missingSeat = -1;
 };

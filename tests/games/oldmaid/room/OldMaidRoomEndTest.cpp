@@ -114,3 +114,26 @@ TEST_F(OldMaidRoomEndTest, TheLoserTurnsIntoTheTrollAndComesBackBeforeTheStandin
 }
 
 }  // namespace
+
+namespace {
+
+// A deal where South lays down his last pair and is out while the game ends: the prompt to lay
+// down pairs goes with the game, not left under the standings.
+class OldMaidRoomOutLastTest : public OldMaidRoomTest {
+protected:
+    OldMaidRoomOutLastTest() : OldMaidRoomTest(2026, "SkipMovie=1\nOldMaidSouthHand=Cat1 Cat2\n") {}
+};
+
+TEST_F(OldMaidRoomOutLastTest, NoPromptIsLeftAtTheGameEnd)
+{
+    MakeOldMaidShell();
+    EnterOldMaid();
+    ASSERT_TRUE(PlayGame());
+    ASSERT_TRUE(oldMaidDisplay->GetStandings()->IsOpen());
+    EXPECT_EQ(S().GetCardCount(0), 0);
+    vekText* prompt = oldMaidDisplay->GetPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->IsVisible()) << prompt->GetText();
+}
+
+}  // namespace

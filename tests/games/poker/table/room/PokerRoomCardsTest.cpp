@@ -236,4 +236,36 @@ INSTANTIATE_TEST_SUITE_P(Tables, PokerRoomCardsTest,
                              return name;
                          });
 
+// The settings file's preset deck rewrites the cards after the table made their actors: what the
+// human sees is what he holds, and it is what the preset dealt him.
+class PokerPresetDeckCardsTest : public PokerRoomTest {
+protected:
+    PokerPresetDeckCardsTest()
+        : PokerRoomTest(2027, "SkipMovie=1\nPokerDealer=3\nPokerDeck=AS 2C 2D 2H AH 3D 3H 3S AD 4H 4S 4C AC 6S 6C 6D "
+                              "KS 8C 8D 8H 2S 3C 4D 5C 5D 5H 5S 6H 7C 7D 7H 7S 8S 9C 9D 9H 9S 10C 10D 10H 10S JC "
+                              "JD JH JS QC QD QH QS KC KD KH\n")
+    {
+    }
+};
+
+TEST_F(PokerPresetDeckCardsTest, TheHumanSeesTheCardsThePresetDealtHim)
+{
+    Enter(4, 3);
+    ASSERT_TRUE(RunUntil([] { return AnteWaiting() && !pokerRoom->IsScriptBusy(); }, 200));
+    Click(pokerRoom->GetAnteDialog()->anteButton);
+    ASSERT_TRUE(RunUntil([] { return F().IsWaitingOnHuman(); }, 5000));
+    Ticks(10);
+    std::multiset<std::string> held, shown;
+    for (const PokerCard* card : G().GetPlayer(0)->GetHand()) {
+        held.insert(CardName(MakeCard(PokerGame::GetCardRankNumber(*card), PokerGame::GetCardSuitNumber(*card))));
+        PokerCardActor* actor = pokerRoom->GetDisplay()->CardActor(card);
+        ASSERT_NE(actor, nullptr);
+        EXPECT_TRUE(actor->IsVisible() && !actor->IsFaceDown());
+        shown.insert(CardName(actor->GetCard()));
+    }
+    EXPECT_EQ(held.size(), 5u);
+    EXPECT_EQ(held.count(CardName(MakeCard(14, 4))), 1u) << "the preset's ace of spades dealt to the human";
+    EXPECT_EQ(shown, held);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/MissingTextCheck.h"
 #include "support/TableHarness.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ inline const bool kPokerTextsChecked = missing_text_check::Install();
 
 class PokerRoomTest : public TableHarness {
 protected:
-    explicit PokerRoomTest(i32 seed = 2027) : TableHarness("SkipMovie=1\n", seed) {}
+    explicit PokerRoomTest(i32 seed = 2027, const std::string& settings = "SkipMovie=1\n") : TableHarness(settings, seed) {}
 
     // The shell with Ann in seat 0 (play speed, player count and game length given), then the
     // room from the games menu.
@@ -89,6 +90,92 @@ protected:
         }
         return false;
     }
+
+    // The human's hands played with the mouse as a player plays them: the ante box's Ante, then
+    // each question through its dialog's buttons: with a pair or better a raise (or an open)
+    // where one is allowed, the amount built with the smallest chip; else a call or a check, or
+    // with m_folds a fold whenever there is a bet to call; for the draw the cards that pair with
+    // none of the others clicked (three at most) and the draw button pressed. Until the
+    // condition holds; false after the limit.
+    bool PlayByMouse(const std::function<bool()>& done, i32 limit)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            if (AnteWaiting() && !pokerRoom->IsScriptBusy())
+                Click(pokerRoom->GetAnteDialog()->anteButton);
+            else if (F().IsWaitingOnHuman())
+                AnswerByMouse();
+            Tick();
+        }
+        return done();
+    }
+    void AnswerByMouse()
+    {
+        switch (F().Question().kind) {
+        case POKER_DIALOG_MAKEPLAY: {
+            MakePlayDialog& d = *pokerRoom->GetMakePlayDialog();
+            if (!d.IsOpen())
+                return;
+            if (m_folds && d.bToCallLayout)
+                Click(d.foldButton);
+            else if (!m_folds && d.raiseOpenButton->IsEnabled() && HumanHasAPair())
+                Click(d.raiseOpenButton);
+            else
+                Click(d.callCheckButton);
+            break;
+        }
+        case POKER_DIALOG_BET: {
+            BetDialog& bet = *pokerRoom->GetBetDialog();
+            if (!bet.IsOpen())
+                return;
+            Click(bet.chipButtons[0]);
+            if (m_beforeBet)
+                m_beforeBet();
+            Click(bet.GetBet() >= bet.GetMinimum() ? static_cast<vekFeature*>(bet.okButton) : bet.cancelButton);
+            break;
+        }
+        case POKER_DIALOG_DISCARD: {
+            DiscardDialog& d = *pokerRoom->GetDiscardDialog();
+            if (!d.IsOpen())
+                return;
+            // Button i shows the card at hand position 4 - i.
+            int marked = 0;
+            for (int i = 0; i < 5 && marked < 3; ++i)
+                if (Pairs(4 - i) == 0) {
+                    Click(d.cardButtons[i]);
+                    ++marked;
+                }
+            if (m_beforeDraw)
+                m_beforeDraw();
+            Click(d.okButton);
+            break;
+        }
+        default: break;
+        }
+    }
+    // How many other cards of the human's hand share the rank of the card at that position.
+    static int Pairs(int position)
+    {
+        const auto& hand = G().GetPlayer(0)->GetHand();
+        if (position >= static_cast<int>(hand.size()))
+            return 0;
+        int n = 0;
+        for (size_t other = 0; other < hand.size(); ++other)
+            n += static_cast<int>(other) != position &&
+                 PokerGame::GetCardRankNumber(*hand[other]) == PokerGame::GetCardRankNumber(*hand[static_cast<size_t>(position)]);
+        return n;
+    }
+    static bool HumanHasAPair()
+    {
+        for (int position = 0; position < 5; ++position)
+            if (Pairs(position) > 0)
+                return true;
+        return false;
+    }
+    bool m_folds = false;
+    // Called with the bet box's amount built, and with the draw box's cards marked, before they are answered.
+    std::function<void()> m_beforeBet, m_beforeDraw;
 
     static bool GameOverOpen()
     {
