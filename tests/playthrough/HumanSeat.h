@@ -5,6 +5,8 @@
 #include "playthrough/PlayThroughLog.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
+#include "shell/Room.h"
+#include "shell/SettingsDialog.h"
 #include "shell/WholeText.h"
 #include "support/TableHarness.h"
 #include "veklib/vekButton.h"
@@ -12,6 +14,7 @@
 #include "veklib/vekMenuButton.h"
 #include "veklib/vekMenuItem.h"
 #include "veklib/vekPlane.h"
+#include "veklib/vekRadioButton.h"
 #include "veklib/vekRoom.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +200,24 @@ protected:
             return;
         this->Window()->UpdateAll();
         this->WriteFrame(std::string("text-human-") + game + "-" + when, 2);
+    }
+
+    // A button of the game's own options page chosen as a player chooses it: Options > the
+    // game's page, the button of the group, OK.
+    void ChooseGameOption(i32 group, i32 button)
+    {
+        vekMenuItem* item = room->FindMenuItem(kCmdGameOptionsPage);
+        ASSERT_NE(item, nullptr);
+        this->ChooseFromMenu(item->GetMenu()->GetMenuId(), kCmdGameOptionsPage);
+        this->Ticks(2);
+        auto* page = dynamic_cast<SettingsDialog*>(shell->GetDialog());
+        ASSERT_NE(page, nullptr);
+        vekRadioButton* radio = page->GetRadioButton(SettingsDialog::GetSettingsControlId(group, button), group * 100 + 51);
+        ASSERT_NE(radio, nullptr);
+        this->Click(radio);
+        ASSERT_EQ(page->GetSettingsRadioSelection(group), button);
+        this->Click(page->GetButton(SettingsDialog::kOkButton));
+        this->Ticks(2);
     }
 
     // Each item of the table's bar menus that opens a box to look at (reviews, score sheets,

@@ -23,7 +23,8 @@ const char* const kNames[] = {"Bartholom\xE4us W", "\xD3l\xF6" "f V\xE4\xE4n\xE4
 // The game ids, in the order of the game list.
 enum : i32 {
     kBridge = 0, kCanasta = 1, kCrazyEights = 2, kCribbage = 3, kEuchre = 4, kGin = 5, kGoFish = 6, kHearts = 7,
-    kMemory = 8, kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kWar = 17
+    kMemory = 8, kOldMaid = 9, kPinochle = 10, kPitch = 11, kPoker = 12, kSkat = 13, kSpades = 15, kTarot = 16,
+    kWar = 17
 };
 struct EndText {
     i32 game;
@@ -67,6 +68,13 @@ const EndText kEndTexts[] = {
     {kSpades, " set", "set"},
     {kSpades, "Won by ", "over"},
     {kSpades, "ended in a tie", "tie"},
+    {kPinochle, " win!", "over"},
+    {kPinochle, "The game ends in a tie!", "tie"},
+    {kPinochle, "a tie at the top!", "tie"},
+    {kTarot, "The contract is made.", "made"},
+    {kTarot, "The contract fails.", "set"},
+    {kTarot, " wins the game!", "over"},
+    {kTarot, "The game ends with the lead shared.", "tie"},
     // Alone the sheet has no winner; with two, it names him.
     {kMemory, "Game Over", "ended"},
     {kMemory, " wins!", "over"},

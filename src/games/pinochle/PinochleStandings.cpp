@@ -189,7 +189,8 @@ void PinochleFourHandStandingsDialog::Build()
         const PinochlePlayer& player = At(m_game, m_order[row]);
         const i32 y = 83 + 35 * row;
         m_names[row] = AddCell(-1, 10, y, 85, kRowHeight, kPriority, kAlignLeft | kAlignVCenter);
-        SetTextWhole(m_names[row], ShortName(m_game, m_order[row]).c_str(), {kCellFont, kSmallPrintFont});
+        SetTextWhole(m_names[row], ShortName(m_game, m_order[row]).c_str(),
+                     {kCellFont, kSmallPrintFont, kSmallestPrintFont});
         const int values[4] = {player.meldPoints, player.counters, player.handScore, player.gameScore};
         const i32 columns[4][2] = {{88, 25}, {148, 25}, {213, 25}, {267, 35}};
         for (int c = 0; c < 4; ++c)

@@ -213,9 +213,12 @@ void TarotPoigneeDisplay::Show()
         Assert("false", kSource, __LINE__);
         level = 1;
     }
-    m_title->SetText(FormatTableText(::GetText(TAROT_TEXT_POIGNEE_TITLE),
-                                     {GetTarotPlayerName(seat), ::GetText(TAROT_TEXT_POIGNEE_WORD + level - 1)})
-                         .c_str());
+    // A long name takes a smaller font before a word of the title is lost below its line.
+    SetTextWhole(m_title,
+                 FormatTableText(::GetText(TAROT_TEXT_POIGNEE_TITLE),
+                                 {GetTarotPlayerName(seat), ::GetText(TAROT_TEXT_POIGNEE_WORD + level - 1)})
+                     .c_str(),
+                 {TAROT_FONT_BUTTON, kDialogBoldLabelFont, kDialogLabelFont});
     m_panel->Show();
     m_title->Show();
     m_okButton->Show();

@@ -18,7 +18,8 @@ constexpr i32 kMenu = 3117001;
 constexpr i32 kCommandStopReplay = 100034;
 constexpr i32 kTarotPlaque = 2300600;
 constexpr i32 kTarotPlaqueHighlighted = 2300601;
-constexpr GettingStartedBullet kGettingStarted[] = {{3117118, 3}, {3117119, 4}, {3117120, 4}};
+// Each bullet as tall as its sentence: a fixed count left a blank line where one needed fewer.
+constexpr GettingStartedBullet kGettingStarted[] = {{3117118, 0}, {3117119, 0}, {3117120, 0}};
 constexpr GameRoomInfo kRoomInfo{TAROT_NUM_PLAYERS, TAROT_TEXT_TITLE, kMenu, kGettingStarted};
 constexpr const char* kSource = "card\\tarotroom";
 

@@ -14,7 +14,9 @@
 #include "veklib/vekText.h"
 #include "veklib/vekView.h"
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -43,6 +45,29 @@ std::string ScoreLine(const TarotRecord& r, int i)
     return std::string(r.scoreLines[i], strnlen(r.scoreLines[i], TAROT_SCORE_LINE_SIZE));
 }
 
+constexpr std::initializer_list<i32> kLineFonts = {TAROT_FONT_LABEL, kSmallPrintFont, kSmallestPrintFont};
+
+// The result shares its row with the taker's name on the left and the hand's number on the
+// right. It stands in the middle of the row unless a long name reaches it; then in the middle of
+// the room between the two, in a smaller font where that room is short.
+void PlaceResultLine(vekText* taker, vekText* result, vekText* hand, i32 rowWidth, const std::string& text)
+{
+    constexpr i32 kGap = 8;
+    result->SetPosition(kLineX, result->GetTop());
+    result->SetWidth(rowWidth);
+    result->SetFont(TAROT_FONT_LABEL);
+    result->SetText(text.c_str());
+    const i32 takerEnd = kLineX + taker->GetSingleLineWidth(taker->GetText());
+    const i32 half = (result->GetSingleLineWidth(text.c_str()) + 1) / 2;
+    if (takerEnd + kGap <= kLineX + rowWidth / 2 - half)
+        return;
+    const i32 handStart = kLineX + rowWidth - hand->GetSingleLineWidth(hand->GetText());
+    const i32 left = takerEnd + kGap;
+    result->SetPosition(left, result->GetTop());
+    result->SetWidth(std::max<i32>(handStart - kGap - left, 1));
+    SetTextWhole(result, text.c_str(), kLineFonts);
+}
+
 }  // namespace
 
 void TarotStandingsDialog::Build()
@@ -57,7 +82,9 @@ void TarotStandingsDialog::Build()
     const i32 lineWidth = GetWidth() - 2 * kLineX;
     for (int i = 0; i < TAROT_SCORE_LINES; ++i) {
         const bool poignee = i == 8 || i == 9;
-        m_lines[i] = AddText(nullptr, -1, "", TAROT_FONT_LABEL, poignee ? 250 : lineWidth, poignee ? 16 : 18,
+        // A poignee's line reaches the rule on the right, as every other line does.
+        m_lines[i] = AddText(nullptr, -1, "", TAROT_FONT_LABEL, poignee ? kLineX + lineWidth - (146 + kIn) : lineWidth,
+                             poignee ? 16 : 18,
                              poignee ? 146 + kIn : kLineX, kLineY[i] + kIn, 1, kLineAlignment[i], -1);
     }
     m_poigneeLabel = AddText(nullptr, -1, ::GetText(TAROT_TEXT_POIGNEE_LABEL), TAROT_FONT_LABEL, 125, 16, 6 + kIn,
@@ -105,8 +132,14 @@ void TarotStandingsDialog::Update()
     } else if (!replaying) {
         SetDialogTitleWhole(GetTitleLine(), ::GetText(TAROT_TEXT_HAND_COLUMN));
     }
-    for (int i = 0; i < TAROT_SCORE_LINES; ++i)
-        m_lines[i]->SetText(ScoreLine(r, i).c_str());
+    for (int i = 0; i < TAROT_SCORE_LINES; ++i) {
+        // A poignee's line is one short row: a long name takes a smaller font, never the row below.
+        if (i == 8 || i == 9)
+            SetTextWhole(m_lines[i], ScoreLine(r, i).c_str(), kLineFonts);
+        else if (i != 1)
+            m_lines[i]->SetText(ScoreLine(r, i).c_str());
+    }
+    PlaceResultLine(m_lines[0], m_lines[1], m_lines[2], GetWidth() - 2 * kLineX, ScoreLine(r, 1));
     m_poigneeLabel->SetVisible(r.scoreLines[8][0] != '\0' || r.scoreLines[9][0] != '\0');
     m_cells[0][1]->SetText(::GetText(TAROT_TEXT_BEFORE_COLUMN));
     m_cells[0][2]->SetText(::GetText(TAROT_TEXT_HAND_COLUMN));

@@ -95,8 +95,16 @@ protected:
 
     // South's move as the computer player would choose it: a bid by the dialog's buttons, a
     // card by right click or by drag and drop.
+    // The bid South always clicks when the box offers it (0 pass, 2 to 4, 5 smudge), else a
+    // pass; -1: the computer player's choice.
+    int southBid = -1;
     void SouthBids()
     {
+        if (southBid >= 0) {
+            const bool offered = southBid == 5 || southBid > pitchState->GetHighBid();
+            ClickBid(offered ? southBid : 0);
+            return;
+        }
         int bid = pitchAI->ChooseBid(0, 2);
         if (bid != 0 && bid <= pitchState->GetHighBid() && bid != 5)
             bid = 0;
@@ -104,7 +112,18 @@ protected:
     }
     void SouthPlays(bool drop)
     {
-        const CardCode card = pitchAI->ChooseCard(0, 2);
+        CardCode card = pitchAI->ChooseCard(0, 2);
+        // With his own bids South plays his own way: the highest card he may play.
+        if (southBid >= 0) {
+            const auto high = [](CardCode c) { return GetRank(c) == 1 ? ACEHIGH : GetRank(c); };
+            card = EMPTY_CARD;
+            for (PitchCardDisplay* display : pitchDisplay->players[0]->handCards) {
+                int reason = 0;
+                if (display->IsVisible() && pitchState->IsLegalPlay(0, display->GetCard(), &reason) &&
+                    (card == EMPTY_CARD || high(display->GetCard()) > high(card)))
+                    card = display->GetCard();
+            }
+        }
         if (drop)
             DropCard(card, 300, 200);
         else

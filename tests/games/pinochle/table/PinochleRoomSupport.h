@@ -3,6 +3,7 @@
 // that makes the room, Ann at South with computer characters around her, and South's dialogs
 // answered through their buttons.
 #include "games/pinochle/PinochleBidDialog.h"
+#include "games/pinochle/PinochleCardActor.h"
 #include "games/pinochle/PinochleDisplay.h"
 #include "games/pinochle/PinochleStandings.h"
 #include "games/pinochle/PinochleTrumpDialog.h"
@@ -10,7 +11,9 @@
 #include "games/pinochle/PinochleSettings.h"
 #include "shell/GameSettings.h"
 #include "support/TableHarness.h"
+#include "veklib/vekSpinBox.h"
 
+#include <functional>
 #include <memory>
 
 class PinochleRoomTable : public TableHarness {
@@ -138,6 +141,88 @@ protected:
             },
             limit);
     }
+
+    // South's part through his own input until the condition holds: the Bid box's spin box
+    // raised to southBid and Bid (Pass once the box asks more, or with southBid 0), trump named
+    // with a click on southTrump's button, the meld box's Accept and the melds' OK, each card
+    // right-clicked or dragged into the middle in turn, the standings' OK. False after the limit.
+    bool PlayUntil(const std::function<bool()>& done, i32 limit)
+    {
+        for (i32 i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            ActForSouthByMouse();
+            Tick();
+        }
+        return done();
+    }
+    i32 southBid = 0;
+    int southTrump = SPADES;
+    i32 southCardsPlayed = 0;
+
+    // One answer of South's, clicked; false when the table waits for nothing of his.
+    bool ActForSouthByMouse()
+    {
+        PinochleGame& game = *pinochleGame;
+        PinochleHumanTable& human = Human();
+        if (PinochleBidDialog* bid = human.dialogs.bidDialog; bid && bid->IsOpen()) {
+            vekSpinBox& spin = *bid->SpinBox();
+            if (southBid < spin.GetValue()) {
+                Click(bid->PassButton());
+                return true;
+            }
+            for (i32 n = 0; n < 300 && spin.GetValue() < southBid && spin.GetValue() < spin.GetMax(); ++n)
+                Click(spin.GetIncrementArrow());
+            Click(bid->BidButton());
+            return true;
+        }
+        if (PinochleTrumpDialog* trump = human.dialogs.trumpDialog) {
+            Click(trump->SuitButton(southTrump));
+            return true;
+        }
+        if (game.meldShowMode == 1 && game.GetGameType() != PGT_TWOHANDPINOCHLE && human.meldBox.IsVisible() &&
+            human.meldBox.AcceptButton().IsVisible()) {
+            Click(&human.meldBox.AcceptButton());
+            return true;
+        }
+        if (game.meldShowMode == 1 && human.meldBox.TwoHandButton().IsVisible()) {
+            Click(&human.meldBox.TwoHandButton());
+            return true;
+        }
+        if (game.meldShowMode == 2 && game.AllMelded() && human.meldBox.OkButton().IsVisible() &&
+            human.meldBox.OkButton().IsEnabled()) {
+            Click(&human.meldBox.OkButton());
+            return true;
+        }
+        PinochleDialogs& dialogs = human.dialogs;
+        if (TrickStandingsDialog* open = dialogs.standingsDialog ? static_cast<TrickStandingsDialog*>(dialogs.standingsDialog)
+                                                                 : dialogs.fourHandStandingsDialog) {
+            if (onStandings)
+                onStandings();
+            Click(open->GetOkButton());
+            return true;
+        }
+        if (!SouthToPlay())
+            return false;
+        PinochleHand& hand = game.Player(0)->hand;
+        const bool stock = game.GetGameType() == PGT_TWOHANDPINOCHLE && game.trickNumber <= 12;
+        for (i32 k = 0; k < hand.Size(); ++k) {
+            i16 reason = 0;
+            if (!stock && !game.IsLegalPlay(hand.CardAt(k), &reason))
+                continue;
+            PinochleCardActor* actor = pinochleDisplay->Screen()->ActorOf(hand.CardAt(k));
+            if (actor == nullptr)
+                return false;
+            if (southCardsPlayed++ % 2 == 0)
+                RightClickShownCard(actor);
+            else
+                DropShownCard(actor, 280, 170);
+            return true;
+        }
+        return false;
+    }
+    // Called as each standings box comes up, before its OK.
+    std::function<void()> onStandings;
 
     std::unique_ptr<TestRoomInterface> m_game;
 };

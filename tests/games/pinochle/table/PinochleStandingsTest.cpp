@@ -6,6 +6,7 @@
 #include "games/pinochle/PinochleStandings.h"
 #include "games/pinochle/table/PinochleDialogSupport.h"
 #include "shell/DialogFrame.h"
+#include "shell/WholeText.h"
 #include "veklib/vekDialogBox.h"
 #include "shell/GameSettings.h"
 #include "shell/Player.h"
@@ -16,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -157,21 +160,24 @@ INSTANTIATE_TEST_SUITE_P(
                     FourHandCase{"EastWins", {900, 400, 1000, 1060}, 13, {3, 2, 0, 1}, FourHandCase::Wins}),
     [](const testing::TestParamInfo<FourHandCase>& info) { return std::string(info.param.name); });
 
-// South the longest human name and his partner the widest character, South's side winning: the
-// result line and the four-hand rows name them whole, and nothing leaves the frame.
-class PinochleLongNamesTest : public PinochleDialogTest, public testing::WithParamInterface<int> {};
+// South a long human name (the longest, and the widest the New Player box takes) and his partner
+// the widest character, South's side winning: the result line and the four-hand rows name them
+// whole, and nothing leaves the frame.
+class PinochleLongNamesTest : public PinochleDialogTest,
+                              public testing::WithParamInterface<std::tuple<int, std::string>> {};
 
 TEST_P(PinochleLongNamesTest, TheResultAndTheRowsShowThemWhole)
 {
-    const int variant = GetParam();
+    const int variant = std::get<0>(GetParam());
+    const std::string& human = std::get<1>(GetParam());
     const bool four = variant == PGT_FOURHANDPINOCHLE;
     DealWithDialogs(variant);
-    std::vector<std::string> names = {kLongHumanName};
+    std::vector<std::string> names = {human};
     {
         vekDialogBox probe(true, nullptr);
         probe.SetBackgroundView(four ? PIN_VIEW_FOUR_HAND_STANDINGS : PIN_VIEW_STANDINGS, 0);
         for (const std::string& name : WidestNames(AddDialogTitle(&probe, -1, "")))
-            if (name != kLongHumanName && names.size() < 4)
+            if (name != human && names.size() < 4)
                 names.push_back(name);
     }
     // By table position: South, then his partner North, then West and East.
@@ -200,15 +206,28 @@ TEST_P(PinochleLongNamesTest, TheResultAndTheRowsShowThemWhole)
         ADD_FAILURE() << finding;
     for (int row = 0; four && row < 4; ++row) {
         const std::string& name = nameAt(dialogs->fourHandStandingsDialog->RowPositions()[row]);
-        for (const std::string& finding :
-             NamedTextOverflow(dialogs->fourHandStandingsDialog->Name(row), name, inside, "a row's name"))
+        vekText* cell = dialogs->fourHandStandingsDialog->Name(row);
+        // The widest name the New Player box takes is more than a row's cell holds in the
+        // smallest print: it shows as many of its letters as fit there, and the mark.
+        if (name == kWidestHumanName) {
+            const std::string shown = cell->GetText();
+            EXPECT_EQ(shown, ShortenedToBox(cell, name)) << "a row's name";
+            EXPECT_EQ(cell->GetFont(), kSmallestPrintFont) << "a row's name";
+            EXPECT_GE(shown.size(), std::string("MWMWMWMWMW").size() + std::strlen(kShortenedMark)) << shown;
+            continue;
+        }
+        for (const std::string& finding : NamedTextOverflow(cell, name, inside, "a row's name"))
             ADD_FAILURE() << finding;
     }
     EXPECT_EQ(textfit::FindOverflows(dialog, four ? "four-hand" : "partners"), std::vector<std::string>{});
     Window()->UpdateAll();
-    EXPECT_TRUE(WriteFrame(four ? "pinochle_standings_four_hand_longest_names" : "pinochle_standings_partners_longest_names", 2));
+    if (human == kLongHumanName) {
+        EXPECT_TRUE(WriteFrame(four ? "pinochle_standings_four_hand_longest_names" : "pinochle_standings_partners_longest_names", 2));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, PinochleLongNamesTest, testing::Values(PGT_TEAMAUCTION, PGT_FOURHANDPINOCHLE));
+INSTANTIATE_TEST_SUITE_P(Variants, PinochleLongNamesTest,
+                         testing::Combine(testing::Values(PGT_TEAMAUCTION, PGT_FOURHANDPINOCHLE),
+                                          testing::Values(kLongHumanName, kWidestHumanName)));
 
 }  // namespace

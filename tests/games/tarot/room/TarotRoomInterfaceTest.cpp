@@ -121,6 +121,8 @@ TEST_F(TarotRoomInterfaceTest, TheGettingStartedPageShowsTheThreeTarotBullets)
     for (i32 bullet = 0; bullet < 3; ++bullet) {
         ASSERT_NE(intro.GetText(bullet), nullptr);
         EXPECT_STREQ(intro.GetText(bullet)->GetText(), GetText(3117118 + bullet));
+        // As tall as its sentence: no blank line before the next bullet.
+        EXPECT_EQ(intro.GetText(bullet)->GetHeight(), 16 * intro.GetText(bullet)->CountLines()) << bullet;
     }
     ASSERT_TRUE(tarotRoom->ShowGettingStarted(true, true));
     EXPECT_TRUE(Screenshot("tarot-room-getting-started"));

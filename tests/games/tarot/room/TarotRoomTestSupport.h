@@ -3,6 +3,7 @@
 // and three computer players, with helpers that answer South's part through the table's dialogs,
 // panels and cards, and a first deal that can be preset through the settings file.
 #include "card/TableScript.h"
+#include "games/tarot/TarotAI.h"
 #include "games/tarot/TarotBidDialog.h"
 #include "games/tarot/TarotCardDisplay.h"
 #include "games/tarot/TarotDeclareDialog.h"
@@ -75,21 +76,20 @@ protected:
             ini->WriteString(keys[seat], seat < static_cast<int>(hands.size()) ? hands[seat].c_str() : "");
         ini->WriteString("TarotChien", chien.c_str());
     }
-    // South with twelve trumps and the petit and 21, a chien of low clubs, the rest dealt round.
-    static void PresetStrongSouth()
+    // South's hand and the chien preset, the other cards dealt round in the order of the deck:
+    // a hand at a time, or one card at a time to each seat in turn.
+    static void PresetSouth(const std::string& south, const std::string& chien, bool oneAtATime = false)
     {
         std::vector<std::string> hands(TAROT_NUM_PLAYERS);
-        hands[0] = "1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C";
-        const std::string chien = "4C 5C 6C 7C 8C 9C";
-        int seat = 1, n = 0;
+        hands[0] = south;
+        int n = 0;
         auto give = [&](CardCode card) {
             const std::string word = GetTarotCardText(card);
-            if (hands[0].find(word + " ") == 0 || (" " + hands[0] + " ").find(" " + word + " ") != std::string::npos ||
-                (" " + chien + " ").find(" " + word + " ") != std::string::npos)
+            if ((" " + south + " " + chien + " ").find(" " + word + " ") != std::string::npos)
                 return;
-            hands[seat] += (hands[seat].empty() ? "" : " ") + word;
-            if (++n % TAROT_HAND_SIZE == 0)
-                ++seat;
+            std::string& hand = hands[static_cast<size_t>(1 + (oneAtATime ? n % 3 : n / TAROT_HAND_SIZE))];
+            hand += (hand.empty() ? "" : " ") + word;
+            ++n;
         };
         for (int suit = CLUBS; suit <= SPADES; ++suit)
             for (int rank = 1; rank <= TAROT_KING; ++rank)
@@ -98,6 +98,11 @@ protected:
             give(MakeCard(rank, TAROT_TRUMPS));
         give(TAROT_EXCUSE_CARD);
         PresetDeal(hands, chien);
+    }
+    // South with twelve trumps and the petit and 21, a chien of low clubs, the rest dealt round.
+    static void PresetStrongSouth()
+    {
+        PresetSouth("1T 11T 12T 13T 14T 15T 16T 17T 18T 19T 20T 21T RH RS RD DH 2C 3C", "4C 5C 6C 7C 8C 9C");
     }
 
     // South's bid: the contract when the dialog offers it, else a pass.
@@ -139,13 +144,17 @@ protected:
         Click(D().GetChienPanel()->GetOkButton());
     }
 
-    // The first legal card of South's hand, by right click or by a drop in the middle.
+    // The first legal card of South's hand (with southPlaysAsComputer the card the computer
+    // player would choose for him), by right click or by a drop in the middle.
     bool PlayCard(bool drop)
     {
+        const CardCode chosen = southPlaysAsComputer && tarotAI ? tarotAI->ChooseCard(0, 2) : EMPTY_CARD;
         for (int k = TAROT_MAX_HAND - 1; k >= 0; --k) {
             TarotCardDisplay* card = D().GetSeat(0)->GetHandCard(k);
             int reason = 0;
             if (!card->IsVisible() || !tarotState->CanPlayCard(0, card->GetCard(), &reason))
+                continue;
+            if (chosen != EMPTY_CARD && card->GetCard() != chosen)
                 continue;
             if (drop)
                 DropShownCard(card, 270, 200);
@@ -192,6 +201,8 @@ protected:
         }
         if (D().GetChienPanel()->GetOkButton()->IsVisible() && r.phase != TAROT_PHASE_DISCARD) {
             CheckOwnHand("chien");
+            if (onChienShown)
+                onChienShown();
             Click(D().GetChienPanel()->GetOkButton());
             return true;
         }
@@ -258,7 +269,8 @@ protected:
         recordedAsserts.clear();
     }
 
-    std::function<void()> onSouthPlays, onDiscard, onPoignee;
+    std::function<void()> onSouthPlays, onDiscard, onPoignee, onChienShown;
+    bool southPlaysAsComputer = false;
     bool checkOwnHand = false;
     std::set<std::string> ownHandChecked;
     OwnHandSizes ownHandSizes;
