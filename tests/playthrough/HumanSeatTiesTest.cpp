@@ -1,0 +1,85 @@
+// The ends the other human-seat play-throughs do not reach: a Spades game won by South's side,
+// played as the others are with South a real human seat under each long name, every bid a
+// button of the bid panel and every card a right click or a drag. The text engine's report is on
+// the whole way, and the check fails on every report and every end not reached.
+#include "playthrough/HumanSeat.h"
+
+#include "games/spades/SpadesResources.h"
+#include "games/spades/room/SpadesRoomTestSupport.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace playthrough;
+
+namespace {
+
+// The options page's group of the score that ends the game, and its 250.
+constexpr i32 kSpadesPlayTo = 3;
+constexpr i32 kSpadesTo250 = 0;
+
+// South bids the tricks his hand is sure of by a rough count: each ace, each spade past the
+// third, the king of spades; at least one.
+i32 SureTricks(const SpadesRecord& r)
+{
+    i32 tricks = 0, spades = 0;
+    for (u16 card : r.players[0].hand) {
+        if (card == EMPTY_CARD)
+            continue;
+        const i32 suit = card >> 8, rank = card & 0xff;
+        spades += suit == 4;
+        tricks += rank == 14 || (suit == 4 && rank == 13);
+    }
+    return std::max(1, tricks + std::max(0, spades - 3));
+}
+
+// A seed whose game to 250 South's side wins with the count bid every hand.
+class SpadesWonTable : public SpadesRoomTest {
+protected:
+    SpadesWonTable() : SpadesRoomTest(1) {}
+};
+
+class SpadesWonSeat : public HumanSeat<SpadesWonTable> {};
+
+TEST_P(SpadesWonSeat, AGameToTwoHundredFiftyWonBySouthsSide)
+{
+    FindingLog& log = ReportFor(SPADES_GAME_ID);
+    MakeSpadesShell();
+    EnterSpades();
+    ChooseGameOption(kSpadesPlayTo, kSpadesTo250);
+    ASSERT_EQ(S().GetPlayTo(), 250);
+    auto bid = [this] { return SureTricks(R()); };
+    ASSERT_TRUE(PlayUntil([this] { return Standings(1).IsOpen() && S().IsGameOver(); }, 40000, bid));
+    std::printf("SPADES hands %u scores %d/%d\n", R().handNumber, S().GetTeamScore(0, nullptr),
+                S().GetTeamScore(1, nullptr));
+    Picture("Spades", "Won");
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"won"}, std::string("SpadesWon_") + kKeys[GetParam()]);
+}
+INSTANTIATE_TEST_SUITE_P(EachName, SpadesWonSeat, ::testing::Range(0, 4), KeyName);
+
+// No deal the seed gives ends level, so the table starts from scores that the first hand (52 to
+// South's side, 42 to the other with the count bid) takes to 252 each: the starting position only,
+// the hand itself played through South's own input.
+TEST_P(SpadesWonSeat, AGameThatEndsLevelIsATie)
+{
+    FindingLog& log = ReportFor(SPADES_GAME_ID);
+    MakeSpadesShell();
+    EnterSpades();
+    ChooseGameOption(kSpadesPlayTo, kSpadesTo250);
+    ASSERT_TRUE(PlayUntil([this] { return Bid().IsShown() && IsIdle(); }, 3000));
+    S().SetTeamScore(0, 200, 0);
+    S().SetTeamScore(1, 210, 0);
+    auto bid = [this] { return SureTricks(R()); };
+    ASSERT_TRUE(PlayUntil([this] { return Standings(1).IsOpen(); }, 40000, bid, false));
+    ASSERT_TRUE(S().IsGameOver());
+    EXPECT_EQ(S().GetTeamScore(0, nullptr), S().GetTeamScore(1, nullptr));
+    EXPECT_FALSE(Standings(1).GetWinnerMarker()->IsVisible());
+    Tick(5);
+    Picture("Spades", "Tie");
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"tie"}, std::string("SpadesTie_") + kKeys[GetParam()]);
+}
+
+}  // namespace
