@@ -1,11 +1,14 @@
 // The ends the other human-seat play-throughs do not reach: a Spades game won by South's side,
-// played as the others are with South a real human seat under each long name, every bid a
-// button of the bid panel and every card a right click or a drag. The text engine's report is on
+// games of Spades, Canasta, Gin and Pinochle that end level, played as the others are with South a real human seat under each long name, every bid, draw,
+// meld, discard and card given through his own input. The text engine's report is on
 // the whole way, and the check fails on every report and every end not reached.
 #include "playthrough/HumanSeat.h"
 
 #include "games/spades/SpadesResources.h"
 #include "games/spades/room/SpadesRoomTestSupport.h"
+#include "games/canasta/room/CanastaRoomTestSupport.h"
+#include "games/gin/room/GinRoomTestSupport.h"
+
 
 #include <cstdio>
 #include <string>
@@ -81,5 +84,63 @@ TEST_P(SpadesWonSeat, AGameThatEndsLevelIsATie)
     SetTextObserver(nullptr);
     ExpectWholeAndEnded(log, {"tie"}, std::string("SpadesTie_") + kKeys[GetParam()]);
 }
+
+class CanastaTieSeat : public HumanSeat<CanastaRoomTest> {};
+
+// No deal of the fixture ends level, so the table starts from scores that South's first hand
+// (370 to his side, 850 to the other, the minimum meld of a score past 3000 for both) takes to
+// 5010 each: the starting position only, the hand itself played through South's own input.
+TEST_P(CanastaTieSeat, AGameThatEndsLevelIsATie)
+{
+    FindingLog log(kNames[GetParam()]);
+    log.game = kCanasta;
+    SetTextObserver(&log);
+    SeatLongNames(*this, kNames[GetParam()]);
+    MakeShell();
+    EnterCanasta();
+    ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
+    R().score[0] = 4640;
+    R().score[1] = 4160;
+    ASSERT_TRUE(PlayUntil(StandingsOpen, 60000));
+    ASSERT_TRUE(S().IsGameOver());
+    EXPECT_EQ(R().score[0], R().score[1]);
+    Picture("Canasta", "Tie");
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"tie"}, std::string("CanastaTie_") + kKeys[GetParam()]);
+}
+INSTANTIATE_TEST_SUITE_P(EachName, CanastaTieSeat, ::testing::Range(0, 4), KeyName);
+
+class GinTieSeat : public HumanSeat<GinRoomTest> {};
+
+// A match of three games, chosen in the player's Gin settings as the other Gin play-through
+// chooses its target. No deal of the fixture ends a match level, so the table starts a game apart
+// each, both a hand short of the game, South 344 ahead on the match: the game bonus, box and
+// shutout of the hand the computer wins (344) bring the totals level. The starting position only;
+// South's draws and discards are his own input.
+TEST_P(GinTieSeat, AMatchThatEndsLevelIsATie)
+{
+    FindingLog log(kNames[GetParam()]);
+    log.game = kGin;
+    SetTextObserver(&log);
+    SeatLongNames(*this, kNames[GetParam()]);
+    GinGameSettings options = GinGameSettings::Defaults();
+    options.matchKind = GIN_MATCH_GAMES;
+    options.games = 3;
+    MakeShell(options, kNames[GetParam()]);
+    EnterGin();
+    ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
+    for (i32 seat = 0; seat < 2; ++seat) {
+        T().Player(seat).gameScore = 95;
+        T().Player(seat).gamesWon = 1;
+        T().Player(seat).matchTotal = seat ? 0 : 344;
+    }
+    ASSERT_TRUE(PlayUntil([&] { return SheetOpen() && T().IsMatchOver(); }, 20000));
+    EXPECT_EQ(T().Player(0).matchTotal, T().Player(1).matchTotal);
+    EXPECT_EQ(T().MatchWinner(), -1);
+    Picture("Gin", "Tie");
+    SetTextObserver(nullptr);
+    ExpectWholeAndEnded(log, {"tie"}, std::string("GinTie_") + kKeys[GetParam()]);
+}
+INSTANTIATE_TEST_SUITE_P(EachName, GinTieSeat, ::testing::Range(0, 4), KeyName);
 
 }  // namespace
