@@ -8,6 +8,7 @@
 #include "games/spades/room/SpadesRoomTestSupport.h"
 #include "games/canasta/room/CanastaRoomTestSupport.h"
 #include "games/gin/room/GinRoomTestSupport.h"
+#include "games/pinochle/table/PinochleRoomSupport.h"
 
 
 #include <cstdio>
@@ -142,5 +143,57 @@ TEST_P(GinTieSeat, AMatchThatEndsLevelIsATie)
     ExpectWholeAndEnded(log, {"tie"}, std::string("GinTie_") + kKeys[GetParam()]);
 }
 INSTANTIATE_TEST_SUITE_P(EachName, GinTieSeat, ::testing::Range(0, 4), KeyName);
+
+// No deal of the fixture ends level, so the table starts from scores that the first hand takes
+// level past 1000, South passing: the starting position only, the cards played through South's
+// own input.
+class PinochleTieSeat : public HumanSeat<PinochleRoomTable> {
+protected:
+    PinochlePlayer& AtPosition(int position) { return *pinochleGame->Player(pinochleGame->GetPlayerAtPosition(position)); }
+
+    // The variant's table with the scores at the positions from South round the table, played to
+    // the first standings; the tie told there.
+    void PlayLevel(int variant, const std::vector<int>& scores, const char* key)
+    {
+        FindingLog log(kNames[GetParam()]);
+        log.game = kPinochle;
+        SetTextObserver(&log);
+        SeatLongNames(*this, kNames[GetParam()]);
+        EnterProgramTable(variant);
+        const int players = pinochleGame->GetNumberOfPlayers();
+        ASSERT_EQ(players, static_cast<int>(scores.size()));
+        for (int position = 0; position < players; ++position)
+            AtPosition(position).gameScore = static_cast<i16>(scores[position]);
+        southBid = 0;
+        bool shown = false;
+        std::vector<int> after;
+        onStandings = [&] {
+            if (shown)
+                return;
+            shown = true;
+            for (int position = 0; position < players; ++position)
+                after.push_back(AtPosition(position).gameScore);
+            Ticks(5);
+            Picture("Pinochle", key);
+        };
+        ASSERT_TRUE(PlayUntil([&] { return shown; }, 60000));
+        onStandings = nullptr;
+        std::sort(after.rbegin(), after.rend());
+        EXPECT_GE(after[0], 1000);
+        EXPECT_EQ(after[0], after[1]);
+        SetTextObserver(nullptr);
+        ExpectWholeAndEnded(log, {"tie"}, std::string("Pinochle") + key + "_" + kKeys[GetParam()]);
+    }
+};
+
+// The partnership auction: 180 to South's side, 310 to the other, 1080 each.
+TEST_P(PinochleTieSeat, APartnershipGameThatEndsLevelIsATie) { PlayLevel(PGT_TEAMAUCTION, {900, 770, 900, 770}, "Tie"); }
+
+// Four hands each for himself: 200 to South, 220 to West, 1050 each at the top.
+TEST_P(PinochleTieSeat, AFourHandGameLevelAtTheTopIsATie)
+{
+    PlayLevel(PGT_FOURHANDPINOCHLE, {850, 830, 0, 0}, "FourHandTie");
+}
+INSTANTIATE_TEST_SUITE_P(EachName, PinochleTieSeat, ::testing::Range(0, 4), KeyName);
 
 }  // namespace
