@@ -1,16 +1,18 @@
 // The ends the other human-seat play-throughs do not reach: a Spades game won by South's side,
-// games of Spades, Canasta, Gin and Pinochle that end level, played as the others are with South a real human seat under each long name, every bid, draw,
-// meld, discard and card given through his own input. The text engine's report is on
-// the whole way, and the check fails on every report and every end not reached.
+// and games of Spades, Canasta, Pinochle and a Gin match that end level, played as the others
+// are with South a real human seat under each long name, every bid, draw, meld, discard and card
+// given through his own input. No seed of the fixtures deals a level end, so those tables start
+// from scores the hand then brings level. The text engine's report is on the whole way, and the
+// check fails on every report and every end not reached.
 #include "playthrough/HumanSeat.h"
 
-#include "games/spades/SpadesResources.h"
-#include "games/spades/room/SpadesRoomTestSupport.h"
 #include "games/canasta/room/CanastaRoomTestSupport.h"
 #include "games/gin/room/GinRoomTestSupport.h"
 #include "games/pinochle/table/PinochleRoomSupport.h"
+#include "games/spades/SpadesResources.h"
+#include "games/spades/room/SpadesRoomTestSupport.h"
 
-
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -138,6 +140,8 @@ TEST_P(GinTieSeat, AMatchThatEndsLevelIsATie)
     ASSERT_TRUE(PlayUntil([&] { return SheetOpen() && T().IsMatchOver(); }, 20000));
     EXPECT_EQ(T().Player(0).matchTotal, T().Player(1).matchTotal);
     EXPECT_EQ(T().MatchWinner(), -1);
+    // The hand was played, South's turns among it.
+    EXPECT_GT(m_played.upCardClicks + m_played.passes + m_played.stockClicks, 0);
     Picture("Gin", "Tie");
     SetTextObserver(nullptr);
     ExpectWholeAndEnded(log, {"tie"}, std::string("GinTie_") + kKeys[GetParam()]);
