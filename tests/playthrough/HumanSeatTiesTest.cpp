@@ -95,21 +95,17 @@ class CanastaTieSeat : public HumanSeat<CanastaRoomTest> {};
 // 5010 each: the starting position only, the hand itself played through South's own input.
 TEST_P(CanastaTieSeat, AGameThatEndsLevelIsATie)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = kCanasta;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
-    MakeShell();
-    EnterCanasta();
-    ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
-    R().score[0] = 4640;
-    R().score[1] = 4160;
-    ASSERT_TRUE(PlayUntil(StandingsOpen, 60000));
-    ASSERT_TRUE(S().IsGameOver());
-    EXPECT_EQ(R().score[0], R().score[1]);
-    Picture("Canasta", "Tie");
-    SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"tie"}, std::string("CanastaTie_") + kKeys[GetParam()]);
+    CheckEnd(*this, kCanasta, "CanastaTie", {"tie"}, [this] {
+        MakeShell();
+        EnterCanasta();
+        ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
+        R().score[0] = 4640;
+        R().score[1] = 4160;
+        ASSERT_TRUE(PlayUntil(StandingsOpen, 60000));
+        ASSERT_TRUE(S().IsGameOver());
+        EXPECT_EQ(R().score[0], R().score[1]);
+        Picture("Canasta", "Tie");
+    });
 }
 INSTANTIATE_TEST_SUITE_P(EachName, CanastaTieSeat, ::testing::Range(0, 4), KeyName);
 
@@ -122,29 +118,25 @@ class GinTieSeat : public HumanSeat<GinRoomTest> {};
 // South's draws and discards are his own input.
 TEST_P(GinTieSeat, AMatchThatEndsLevelIsATie)
 {
-    FindingLog log(kNames[GetParam()]);
-    log.game = kGin;
-    SetTextObserver(&log);
-    SeatLongNames(*this, kNames[GetParam()]);
-    GinGameSettings options = GinGameSettings::Defaults();
-    options.matchKind = GIN_MATCH_GAMES;
-    options.games = 3;
-    MakeShell(options, kNames[GetParam()]);
-    EnterGin();
-    ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
-    for (i32 seat = 0; seat < 2; ++seat) {
-        T().Player(seat).gameScore = 95;
-        T().Player(seat).gamesWon = 1;
-        T().Player(seat).matchTotal = seat ? 0 : 344;
-    }
-    ASSERT_TRUE(PlayUntil([&] { return SheetOpen() && T().IsMatchOver(); }, 20000));
-    EXPECT_EQ(T().Player(0).matchTotal, T().Player(1).matchTotal);
-    EXPECT_EQ(T().MatchWinner(), -1);
-    // The hand was played, South's turns among it.
-    EXPECT_GT(m_played.upCardClicks + m_played.passes + m_played.stockClicks, 0);
-    Picture("Gin", "Tie");
-    SetTextObserver(nullptr);
-    ExpectWholeAndEnded(log, {"tie"}, std::string("GinTie_") + kKeys[GetParam()]);
+    CheckEnd(*this, kGin, "GinTie", {"tie"}, [this] {
+        GinGameSettings options = GinGameSettings::Defaults();
+        options.matchKind = GIN_MATCH_GAMES;
+        options.games = 3;
+        MakeShell(options, kNames[GetParam()]);
+        EnterGin();
+        ASSERT_TRUE(PlayUntil(SouthToMove, 3000));
+        for (i32 seat = 0; seat < 2; ++seat) {
+            T().Player(seat).gameScore = 95;
+            T().Player(seat).gamesWon = 1;
+            T().Player(seat).matchTotal = seat ? 0 : 344;
+        }
+        ASSERT_TRUE(PlayUntil([&] { return SheetOpen() && T().IsMatchOver(); }, 20000));
+        EXPECT_EQ(T().Player(0).matchTotal, T().Player(1).matchTotal);
+        EXPECT_EQ(T().MatchWinner(), -1);
+        // The hand was played, South's turns among it.
+        EXPECT_GT(m_played.upCardClicks + m_played.passes + m_played.stockClicks, 0);
+        Picture("Gin", "Tie");
+    });
 }
 INSTANTIATE_TEST_SUITE_P(EachName, GinTieSeat, ::testing::Range(0, 4), KeyName);
 
@@ -159,34 +151,29 @@ protected:
     // the first standings; the tie told there.
     void PlayLevel(int variant, const std::vector<int>& scores, const char* key)
     {
-        FindingLog log(kNames[GetParam()]);
-        log.game = kPinochle;
-        SetTextObserver(&log);
-        SeatLongNames(*this, kNames[GetParam()]);
-        EnterProgramTable(variant);
-        const int players = pinochleGame->GetNumberOfPlayers();
-        ASSERT_EQ(players, static_cast<int>(scores.size()));
-        for (int position = 0; position < players; ++position)
-            AtPosition(position).gameScore = static_cast<i16>(scores[position]);
-        southBid = 0;
-        bool shown = false;
-        std::vector<int> after;
-        onStandings = [&] {
-            if (shown)
-                return;
-            shown = true;
+        CheckEnd(*this, kPinochle, (std::string("Pinochle") + key).c_str(), {"tie"}, [&] {
+            EnterProgramTable(variant);
+            const int players = pinochleGame->GetNumberOfPlayers();
+            ASSERT_EQ(players, static_cast<int>(scores.size()));
             for (int position = 0; position < players; ++position)
-                after.push_back(AtPosition(position).gameScore);
-            Ticks(5);
-            Picture("Pinochle", key);
-        };
-        ASSERT_TRUE(PlayUntil([&] { return shown; }, 60000));
-        onStandings = nullptr;
-        std::sort(after.rbegin(), after.rend());
-        EXPECT_GE(after[0], 1000);
-        EXPECT_EQ(after[0], after[1]);
-        SetTextObserver(nullptr);
-        ExpectWholeAndEnded(log, {"tie"}, std::string("Pinochle") + key + "_" + kKeys[GetParam()]);
+                AtPosition(position).gameScore = static_cast<i16>(scores[position]);
+            southBid = 0;
+            std::vector<int> after;
+            onStandings = [&] {
+                if (!after.empty())
+                    return;
+                for (int position = 0; position < players; ++position)
+                    after.push_back(AtPosition(position).gameScore);
+                Ticks(5);
+                Picture("Pinochle", key);
+            };
+            const bool shown = PlayUntil([&] { return !after.empty(); }, 60000);
+            onStandings = nullptr;
+            ASSERT_TRUE(shown);
+            std::sort(after.rbegin(), after.rend());
+            EXPECT_GE(after[0], 1000);
+            EXPECT_EQ(after[0], after[1]);
+        });
     }
 };
 
