@@ -112,15 +112,35 @@ std::string ShortenedToBox(const vekText* text, const std::string& string)
     return FitsOneLine(text, string) ? string : Shortened(text, string);
 }
 
+namespace {
+
+// Whether the box's title, as set, stands whole on its top edge.
+bool GroupTitleFits(vekGroupBox* box, const char* title)
+{
+    vekText* text = box->GetTitleText();
+    return !text || (text->GetSingleLineWidth() < text->GetBoxWidth() && DrawsEveryLetter(text, title));
+}
+
+}  // namespace
+
 void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts)
 {
-    if (!box)
-        return;
+    SetGroupTitlesWhole({{box, title}}, fonts);
+}
+
+void SetGroupTitlesWhole(std::initializer_list<std::pair<vekGroupBox*, const char*>> titles,
+                         std::initializer_list<i32> fonts)
+{
     for (const i32 font : fonts) {
-        box->SetTitleFont(font);
-        box->SetTitle(title);
-        vekText* text = box->GetTitleText();
-        if (!text || (text->GetSingleLineWidth() < text->GetBoxWidth() && DrawsEveryLetter(text, title)))
+        bool all = true;
+        for (const auto& [box, title] : titles) {
+            if (!box)
+                continue;
+            box->SetTitleFont(font);
+            box->SetTitle(title);
+            all = all && GroupTitleFits(box, title);
+        }
+        if (all)
             return;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 class vekGroupBox;
 class vekText;
@@ -40,3 +41,8 @@ std::string ShortenedToBox(const vekText* text, const std::string& string);
 
 // A group box's title in the first of `fonts` (largest first) that holds it on the box's top edge.
 void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts);
+
+// Group boxes that stand side by side (the two sides of a score sheet): every title in the first
+// of `fonts` that holds them all, so that they read alike.
+void SetGroupTitlesWhole(std::initializer_list<std::pair<vekGroupBox*, const char*>> titles,
+                         std::initializer_list<i32> fonts);

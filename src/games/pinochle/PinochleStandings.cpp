@@ -88,10 +88,13 @@ void PinochleStandingsDialog::Build()
                                   twoHand ? "" : ShortName(m_game, 3)};
     const std::string titles[2] = {twoHand ? names[0] : Text(PIN_TEXT_PARTNERS, {names[0], names[2]}),
                                    twoHand ? names[2] : Text(PIN_TEXT_PARTNERS, {names[3], names[1]})};
+    vekGroupBox* groups[2] = {};
     for (int side = 0; side < 2; ++side)
-        SetGroupTitleWhole(AddEtchedGroupBox(nullptr, -1, titles[side].c_str(), PIN_FONT_BUTTON, 290, 151, 22,
-                                             side == 0 ? 46 : 216, 3),
-                           titles[side].c_str(), {PIN_FONT_BUTTON, kDialogBoldLabelFont, kDialogLabelFont});
+        groups[side] = AddEtchedGroupBox(nullptr, -1, titles[side].c_str(), PIN_FONT_BUTTON, 290, 151, 22,
+                                         side == 0 ? 46 : 216, 3);
+    // Both sides' titles in one type, the largest that holds each whole.
+    SetGroupTitlesWhole({{groups[0], titles[0].c_str()}, {groups[1], titles[1].c_str()}},
+                        {PIN_FONT_BUTTON, kDialogBoldLabelFont, kDialogLabelFont});
     // The side of South (positions 0 and 2) above, the other below; a side's counters and scores
     // are those of either partner.
     const int sidePositions[2][2] = {{0, 2}, {3, 1}};

@@ -36,17 +36,17 @@ void TeamTitle(char* out, i32 size, i32 team)
 void SpadesStandingsDialog::Build()
 {
     AddFrame(SPADES_VIEW_STANDINGS);
-    char title[256];
+    char title[2][256];
     for (i32 team = 0; team < 2; ++team) {
-        TeamTitle(title, sizeof title, team);
-        m_groups[team] = AddEtchedGroupBox(nullptr, -1, title, 72, 290, 151, 22, team == 0 ? 46 : 216, 3);
-        SetGroupTitleWhole(m_groups[team], title, {72, kDialogBoldLabelFont, kDialogLabelFont});
+        TeamTitle(title[team], sizeof title[team], team);
+        m_groups[team] = AddEtchedGroupBox(nullptr, -1, title[team], 72, 290, 151, 22, team == 0 ? 46 : 216, 3);
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             const i32 y = (team == 0 ? 61 : 231) + 22 * i;
             m_lines[team][i] = AddCell(-1, 44, y, 220, 15, 3, kAlignLeft | kAlignTop);
             m_values[team][i] = AddCell(-1, 250, y, 40, 15, 3, kAlignRight | kAlignVCenter);
         }
     }
+    SetTeamTitles();
     AddOkButton(kStandingsOk, SPADES_VIEW_OK_BUTTON, 213, 394, {72, 75, 74, 72});
     AddReviewButton(kStandingsReview, kDialogInset + 1, 394, {72, 72, 72, 72});
     AddWinnerMarker(-1, 0, 0);
@@ -57,6 +57,15 @@ void SpadesStandingsDialog::Build()
     AddDialogDivider(this, 384);
 }
 
+void SpadesStandingsDialog::SetTeamTitles()
+{
+    // Both partnerships' titles in one type, the largest that holds each whole.
+    char title[2][256];
+    for (i32 team = 0; team < 2; ++team)
+        TeamTitle(title[team], sizeof title[team], team);
+    SetGroupTitlesWhole({{m_groups[0], title[0]}, {m_groups[1], title[1]}}, {72, kDialogBoldLabelFont, kDialogLabelFont});
+}
+
 void SpadesStandingsDialog::Show()
 {
     Open();
@@ -65,9 +74,8 @@ void SpadesStandingsDialog::Show()
 
     char text[256];
     const SpadesRecord& r = spadesState->GetRecord();
+    SetTeamTitles();
     for (i32 team = 0; team < 2; ++team) {
-        TeamTitle(text, sizeof text, team);
-        SetGroupTitleWhole(m_groups[team], text, {72, kDialogBoldLabelFont, kDialogLabelFont});
         m_groups[team]->Show();
         for (i32 i = 0; i < SPADES_SCORE_LINES; ++i) {
             char line[SPADES_SCORE_LINE_SIZE + 1];

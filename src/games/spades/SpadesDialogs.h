@@ -25,6 +25,7 @@ protected:
     void OpenReview() override;
 
 private:
+    void SetTeamTitles();
     vekGroupBox* m_groups[2] = {};
     vekText* m_lines[2][SPADES_SCORE_LINES] = {};
     vekText* m_values[2][SPADES_SCORE_LINES] = {};

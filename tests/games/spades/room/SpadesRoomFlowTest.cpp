@@ -301,6 +301,8 @@ TEST_F(SpadesRoomFlowTest, TheStandingsMarkTheWinnersAndATieMarksNone)
         for (const std::string& finding : NamedTextOverflow(group->GetTitleText(), name + " and " + shell->GetPlayerName(2),
                                                             frame, "the partnership's box"))
             ADD_FAILURE() << finding;
+        // The other partnership's title in the same type, so the two read alike.
+        EXPECT_EQ(Standings(1).GetGroup(1)->GetTitleText()->GetFont(), group->GetTitleText()->GetFont());
         if (name == kWidestHumanName) {
             shell->pMainPlane->InvalidateAll();
             Tick();
