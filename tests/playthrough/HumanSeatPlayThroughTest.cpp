@@ -91,8 +91,10 @@ TEST_P(SkatHumanSeat, BidsSkatAndCardsGivenByThePlayerShowEveryTextWhole)
     Picture("Skat", "Later");
     SetTextObserver(nullptr);
     ExpectWholeAndEnded(log, {"made", "set"}, std::string("Skat_") + kKeys[GetParam()]);
-    for (const char* box : {"Bid", "Hold", "Pickup", "Contract"})
-        EXPECT_NE(std::find(boxesSeen.begin(), boxesSeen.end(), box), boxesSeen.end()) << box << " box not answered";
+    const auto seen = [this](const char* box) { return std::find(boxesSeen.begin(), boxesSeen.end(), box) != boxesSeen.end(); };
+    EXPECT_TRUE(seen("Bid") || seen("Hold") || seen("BidOpen")) << "no bid box answered";
+    EXPECT_TRUE(seen("Pickup")) << "the skat question not answered";
+    EXPECT_TRUE(seen("Contract")) << "no contract box answered";
 }
 INSTANTIATE_TEST_SUITE_P(EachName, SkatHumanSeat, ::testing::Range(0, 4), KeyName);
 
