@@ -17,6 +17,7 @@
 #include "shell/ShellDialogs.h"
 #include "veklib/vekDropListButton.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -62,7 +63,20 @@ TEST_P(HeartsHumanSeat, PassAndCardsGivenByThePlayerShowEveryTextWhole)
 }
 INSTANTIATE_TEST_SUITE_P(EachName, HeartsHumanSeat, ::testing::Range(0, 4), KeyName);
 
-class SkatHumanSeat : public HumanSeat<SkatRoomTable> {};
+// South's bids, skat question, Ramsch grand and contract clicked on the boxes the table shows,
+// each box's picture the first time it is up.
+template <class Base>
+class SkatByTheBoxes : public Base {
+protected:
+    template <class... Args>
+    explicit SkatByTheBoxes(Args... args) : Base(args...)
+    {
+        this->byTheBoxes = true;
+        this->boxPicture = [this](const std::string& box) { this->Picture("Skat", ("Box" + box).c_str()); };
+    }
+};
+
+class SkatHumanSeat : public SkatByTheBoxes<HumanSeat<SkatRoomTable>> {};
 
 TEST_P(SkatHumanSeat, BidsSkatAndCardsGivenByThePlayerShowEveryTextWhole)
 {
@@ -77,6 +91,10 @@ TEST_P(SkatHumanSeat, BidsSkatAndCardsGivenByThePlayerShowEveryTextWhole)
     Picture("Skat", "Later");
     SetTextObserver(nullptr);
     ExpectWholeAndEnded(log, {"made", "set"}, std::string("Skat_") + kKeys[GetParam()]);
+    const auto seen = [this](const char* box) { return std::find(boxesSeen.begin(), boxesSeen.end(), box) != boxesSeen.end(); };
+    EXPECT_TRUE(seen("Bid") || seen("Hold") || seen("BidOpen")) << "no bid box answered";
+    EXPECT_TRUE(seen("Pickup")) << "the skat question not answered";
+    EXPECT_TRUE(seen("Contract")) << "no contract box answered";
 }
 INSTANTIATE_TEST_SUITE_P(EachName, SkatHumanSeat, ::testing::Range(0, 4), KeyName);
 
@@ -156,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(EachName, CribbageWon, ::testing::Range(0, 4), KeyName)
 
 // Skat game after game until one is won and one lost, each of 6 hands, chosen as a player
 // chooses it: the Options box opened from the bar, the length picked from its drop list, OK.
-class SkatGameEnd : public HumanSeat<SkatRoomTable> {
+class SkatGameEnd : public SkatByTheBoxes<HumanSeat<SkatRoomTable>> {
 public:
-    SkatGameEnd() : HumanSeat(1) {}
+    SkatGameEnd() : SkatByTheBoxes(1) {}
 
 protected:
     void ChooseSixHands()

@@ -1,16 +1,19 @@
 #pragma once
 // Skat in the real shell, headless: the room entered as from the games menu, the computer seats
 // played by the program, South by scripted choices: the computer player's own advice answered
-// through the flow's operations where a dialog would ask (until the dialogs have pictures), the
-// skat laid into the tray and the cards played by right click and by drag.
+// through the flow's operations where a dialog would ask, or (byTheBoxes) clicked on the boxes the
+// table shows him, the skat laid into the tray and the cards played by right click and by drag.
 #include "SkatTestSupport.h"
 
 #include "games/skat/SkatAI.h"
+#include "games/skat/SkatBidDialog.h"
 #include "games/skat/SkatCardDisplay.h"
+#include "games/skat/SkatContractDialog.h"
 #include "games/skat/SkatDisplay.h"
 #include "games/skat/SkatDialogs.h"
 #include "games/skat/SkatDisplayResources.h"
 #include "games/skat/SkatGame.h"
+#include "games/skat/SkatPickupDialog.h"
 #include "games/skat/SkatPlayerDisplay.h"
 #include "games/skat/SkatResources.h"
 #include "games/skat/SkatRoom.h"
@@ -18,6 +21,7 @@
 #include "games/skat/SkatScripts.h"
 #include "games/skat/SkatState.h"
 #include "games/skat/SkatTray.h"
+#include "veklib/vekRadioButton.h"
 #include "shell/GameSettings.h"
 #include "support/OwnHandCoverage.h"
 #include "support/TableHarness.h"
@@ -83,6 +87,10 @@ protected:
     {
         SkatState& s = *skatState;
         const int skill = s.GetSkillLevel();
+        if (byTheBoxes && s.GetGameStage() != SKAT_GS_EXCHANGE_SKAT && s.GetGameStage() != SKAT_GS_PLAYING) {
+            AnswerTheBox();
+            return;
+        }
         switch (s.GetGameStage()) {
         case SKAT_GS_AUCTION_FM:
         case SKAT_GS_AUCTION_MR:
@@ -119,6 +127,92 @@ protected:
         default: break;
         }
     }
+    // South's choice where a box asks, the computer player's own, given on the box as a player
+    // gives it: the spin box stepped to the bid and the bid button, hold or pass; yes or no; the
+    // contract, the announcement and OK. A box not up yet is waited for.
+    void AnswerTheBox()
+    {
+        SkatState& s = *skatState;
+        const int skill = s.GetSkillLevel();
+        SkatDialogs& boxes = *skatDialogs;
+        const auto up = [](vekDialogBox* box) { return box && box->IsOpen(); };
+        switch (s.GetGameStage()) {
+        case SKAT_GS_AUCTION_FM:
+        case SKAT_GS_AUCTION_MR:
+        case SKAT_GS_NO_BIDS_YET: {
+            if (!up(boxes.bid))
+                return Waited();
+            SkatBidDialog& box = *boxes.bid;
+            const i32 bid = skatAI->ChooseBid(0, skill);
+            const bool spin = box.spinBox->IsVisible();
+            Seen(s.GetGameStage() == SKAT_GS_NO_BIDS_YET ? "BidOpen" : spin ? "Bid" : "Hold");
+            if (bid < 1) {
+                Click(box.GetButton(SkatBidDialog::kPassButton));
+                return;
+            }
+            for (int n = 0; spin && box.spinBox->GetValue() < bid && box.spinBox->GetIncrementArrow()->IsEnabled() && n < 40; ++n)
+                Click(box.spinBox->GetIncrementArrow());
+            if (spin) {
+                EXPECT_EQ(box.spinBox->GetValue(), bid) << "the spin box does not reach the bid";
+            }
+            Click(box.bidButton);
+            return;
+        }
+        case SKAT_GS_RAMSCH_GRAND_BID:
+            if (!up(boxes.ramschGrand))
+                return Waited();
+            Seen("RamschGrand");
+            Click(boxes.ramschGrand->GetButton(skatAI->DecideRamschGrandBid(0, skill) ? 1 : 2));
+            return;
+        case SKAT_GS_PICKUP_SKAT:
+            if (!up(boxes.pickup))
+                return Waited();
+            Seen(s.GetRamschStage() == RAMSCH_GS_EXCHANGE_SKAT ? "PushOn" : "Pickup");
+            // Every fourth time South plays from hand (or pushes the skat on unseen).
+            Click(boxes.pickup->GetButton(++m_pickups % 4 != 0 ? 1 : 2));
+            return;
+        case SKAT_GS_CHOOSE_CONTRACT: {
+            if (!up(boxes.contract))
+                return Waited();
+            SkatContractDialog& box = *boxes.contract;
+            i32 contract = s.GetRamschStage() == RAMSCH_GS_GRAND ? SKATCT_GRAND : skatAI->ChooseContract(0, skill);
+            if (contract == SKATCT_NONE)
+                contract = SKATCT_CLUBS;
+            Click(box.GetRadioButton(SkatContractButtonOf(contract), SkatContractDialog::kContractGroup));
+            // The advice on announcements weighs the contract as declared; the record is put back.
+            const i32 before = R().contract;
+            R().contract = contract;
+            const i32 announced = skatAI->ChooseAnnouncements(0, skill);
+            R().contract = before;
+            const i32 id = announced == SKATA_OPEN   ? SkatContractDialog::kOpen
+                           : announced == SKATA_SCHWARZ ? SkatContractDialog::kNoAnnouncement + 2
+                           : announced == SKATA_SCHNEIDER ? SkatContractDialog::kNoAnnouncement + 1
+                                                          : SkatContractDialog::kNoAnnouncement;
+            vekRadioButton* announcement = box.GetRadioButton(id, SkatContractDialog::kAnnounceGroup);
+            if (announcement->IsEnabled())
+                Click(announcement);
+            Seen("Contract");
+            Click(box.playButton);
+            return;
+        }
+        default: break;
+        }
+    }
+    // The first time each box is up, its picture (when the case takes pictures of the boxes).
+    void Seen(const std::string& box)
+    {
+        m_waited = 0;
+        if (!boxPicture || std::find(boxesSeen.begin(), boxesSeen.end(), box) != boxesSeen.end())
+            return;
+        boxesSeen.push_back(box);
+        boxPicture(box);
+    }
+    void Waited()
+    {
+        if (++m_waited == 200)
+            ADD_FAILURE() << "South's box does not come up at stage " << skatState->GetGameStage();
+    }
+
     // The two cards the computer player would lay away go into the tray; OK with Enter.
     void LayAway(bool drop)
     {
@@ -269,8 +363,14 @@ protected:
     // hand show.
     bool checkOwnHand = false;
     OwnHandSizes ownHandSizes;
+    // South's bids, the skat question, the Ramsch grand and the contract given on the boxes.
+    bool byTheBoxes = false;
+    // Called with each box's name the first time it is up (before it is answered).
+    std::function<void(const std::string&)> boxPicture;
+    std::vector<std::string> boxesSeen;
 
 private:
+    int m_waited = 0;
     i32 m_stage = -1;
     bool m_scoredHand = false;
     int m_pickups = 0;
