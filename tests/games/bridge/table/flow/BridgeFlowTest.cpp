@@ -181,13 +181,17 @@ TEST(BridgeFlow, OptionsOutOfRangeReadAsDefaults)
     const BridgeOptions o = ReadBridgeOptions();
     EXPECT_EQ(o.nScoring, 0);
     EXPECT_EQ(o.shWhoPlays, 0);
-    // A block with scoring 5 deals as rubber scoring and is not restarted at each dispatch.
+    // A block with scoring 5 deals as rubber scoring and is not restarted at each dispatch: a
+    // new rubber is chosen at the start and after each rubber that ends (the computer's play
+    // varies, so a side may win two games within the deals).
     Table t(8, 5, 0);
     ASSERT_TRUE(t.PlayDeals(3));
-    i32 starts = 0;
-    for (i32 step : t.trace)
+    i32 starts = 0, ended = 0;
+    for (i32 step : t.trace) {
         starts += step == 4;
-    EXPECT_EQ(starts, 1);
+        ended += step == 6;
+    }
+    EXPECT_EQ(starts, 1 + ended);
 }
 
 TEST(BridgeFlow, ScoringChangeRestartsOnlyWhileNobodyCalled)
