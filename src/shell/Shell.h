@@ -8,6 +8,8 @@
 #include "base/Types.h"
 #include "veklib/vekShell.h"
 
+#include <initializer_list>
+
 class Character;
 class Player;
 class Room;
@@ -328,6 +330,10 @@ public:
     void SetNameTagText(const char* name, const char* text, vekText* nameText, vekText* secondText);
     // The same on one two-line text object.
     void SetTwoLineNameTagText(const char* name, const char* secondLine, vekText* text);
+    // The same in the first of `fonts` (largest first) that draws every letter of both lines and
+    // holds both names whole; else in the smallest that draws them, shortened as above.
+    void SetTwoLineNameTagWhole(const char* name, const char* secondLine, vekText* text,
+                                std::initializer_list<i32> fonts);
     void StopAllSpeechAndCue();
 
     // The logged-in player (seat 0) and its switches.

@@ -50,3 +50,27 @@ void Shell::SetTwoLineNameTagText(const char* name, const char* secondLine, vekT
         tag = ShortenedToBox(text, own) + "\n" + ShortenedToBox(text, Marker() + " " + second);
     text->SetText(tag.c_str());
 }
+
+void Shell::SetTwoLineNameTagWhole(const char* name, const char* secondLine, vekText* text,
+                                   std::initializer_list<i32> fonts)
+{
+    if (!text || fonts.size() == 0)
+        return;
+    const std::string own = name ? name : "", second = secondLine ? secondLine : "";
+    i32 drawing = *fonts.begin();
+    for (const i32 font : fonts) {
+        if (text->GetFont() != font)
+            text->SetFont(font);
+        SetTwoLineNameTagText(name, secondLine, text);
+        if (!DrawsEveryLetter(text, text->GetText()))
+            continue;
+        drawing = font;
+        const std::string tag = text->GetText();
+        if (tag.find(own) != std::string::npos && tag.find(second) != std::string::npos)
+            return;
+    }
+    if (text->GetFont() != drawing) {
+        text->SetFont(drawing);
+        SetTwoLineNameTagText(name, secondLine, text);
+    }
+}

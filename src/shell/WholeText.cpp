@@ -112,17 +112,6 @@ std::string ShortenedToBox(const vekText* text, const std::string& string)
     return FitsOneLine(text, string) ? string : Shortened(text, string);
 }
 
-namespace {
-
-// Whether the box's title, as set, stands whole on its top edge.
-bool GroupTitleFits(vekGroupBox* box, const char* title)
-{
-    vekText* text = box->GetTitleText();
-    return !text || (text->GetSingleLineWidth() < text->GetBoxWidth() && DrawsEveryLetter(text, title));
-}
-
-}  // namespace
-
 void SetGroupTitleWhole(vekGroupBox* box, const char* title, std::initializer_list<i32> fonts)
 {
     SetGroupTitlesWhole({{box, title}}, fonts);
@@ -138,7 +127,8 @@ void SetGroupTitlesWhole(std::initializer_list<std::pair<vekGroupBox*, const cha
                 continue;
             box->SetTitleFont(font);
             box->SetTitle(title);
-            all = all && GroupTitleFits(box, title);
+            const vekText* text = box->GetTitleText();
+            all = all && (!text || (FitsOneLine(text, title) && DrawsEveryLetter(text, title)));
         }
         if (all)
             return;

@@ -49,28 +49,6 @@ constexpr i32 kBlindNil = 100;
 
 vekPlane* MainPlane() { return VEKshell ? VEKshell->pMainPlane : nullptr; }
 
-// A partnership's two names in the score box: in the small print, else the smallest print,
-// before a name is shortened; never in a font that would draw one of their letters blank.
-void SetTeamNames(vekText* text, const char* first, const char* second)
-{
-    i32 drawing = kSmallPrintFont;
-    for (const i32 font : {kSmallPrintFont, kSmallestPrintFont}) {
-        if (text->GetFont() != font)
-            text->SetFont(font);
-        shell->SetTwoLineNameTagText(first, second, text);
-        if (!DrawsEveryLetter(text, text->GetText()))
-            continue;
-        drawing = font;
-        const std::string tag = text->GetText();
-        if (tag.find(first) != std::string::npos && tag.find(second) != std::string::npos)
-            return;
-    }
-    if (text->GetFont() != drawing) {
-        text->SetFont(drawing);
-        shell->SetTwoLineNameTagText(first, second, text);
-    }
-}
-
 void RemoveView(vekView*& view)
 {
     if (view && MainPlane())
@@ -272,7 +250,9 @@ void SpadesScoreDisplay::Refresh()
         // Team 0 is South and North, team 1 West and East.
         const i32 first = team == 0 ? 0 : 1;
         if (m_names[team])
-            SetTeamNames(m_names[team], shell->GetPlayerName(first), shell->GetPlayerName(first + 2));
+            // In the small print, else the smallest, before a name is shortened.
+            shell->SetTwoLineNameTagWhole(shell->GetPlayerName(first), shell->GetPlayerName(first + 2), m_names[team],
+                                          {kSmallPrintFont, kSmallestPrintFont});
         int bags = 0;
         const int score = spadesState->GetTeamScore(first, &bags);
         char text[128];
